@@ -1,0 +1,117 @@
+# Build helpers shared by every folder. A folder under src/ is one static library named after its
+# path ("src/platform/engine" -> platform_engine); tests/ mirrors src/ with one test program a folder.
+
+include(GoogleTest)
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+set(PORTAL_WARNINGS -Wall -Wextra)
+set(PORTAL_SAN_FLAGS "")
+if(PORTAL_SANITIZE)
+  set(PORTAL_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+elseif(PORTAL_TSAN)
+  set(PORTAL_SAN_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
+endif()
+if(PORTAL_FUZZ)
+  list(APPEND PORTAL_SAN_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+endif()
+add_compile_options(${PORTAL_WARNINGS} ${PORTAL_SAN_FLAGS})
+add_link_options(${PORTAL_SAN_FLAGS})
+
+# Adds every folder below ROOT that has a CMakeLists.txt, in path order, filtered by PORTAL_DIRS.
+function(portal_add_folders root)
+  file(GLOB_RECURSE lists RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${root}/CMakeLists.txt)
+  list(FILTER lists EXCLUDE REGEX "^${root}/CMakeLists.txt$")
+  list(FILTER lists EXCLUDE REGEX "node_modules")
+  list(SORT lists)
+  foreach(f ${lists})
+    get_filename_component(dir ${f} DIRECTORY)
+    if(PORTAL_DIRS STREQUAL "" OR dir MATCHES "${PORTAL_DIRS}")
+      add_subdirectory(${CMAKE_SOURCE_DIR}/${dir} ${CMAKE_BINARY_DIR}/${dir})
+    endif()
+  endforeach()
+endfunction()
+
+# The target name of the current folder: its path below the first folder, '/' -> '_'.
+function(portal_folder_name out)
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(FIND ${rel} "/" slash)
+  math(EXPR start "${slash} + 1")
+  string(SUBSTRING ${rel} ${start} -1 rel)
+  string(REPLACE "/" "_" name ${rel})
+  set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
+# portal_library([DEPS targets...] [SOURCES extra...])
+# Builds the *.cpp of the current folder (not below) into a static library named after the folder.
+function(portal_library)
+  cmake_parse_arguments(A "" "" "DEPS;SOURCES" ${ARGN})
+  portal_folder_name(name)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${srcs} ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${A_DEPS} Threads::Threads)
+  set(PORTAL_LIB ${name} PARENT_SCOPE)
+endfunction()
+
+# portal_test([DEPS targets...]): one GoogleTest program from the *.cpp of the current folder.
+# Each test case becomes its own CTest test so the suite runs in parallel.
+function(portal_test)
+  cmake_parse_arguments(A "" "TIMEOUT" "DEPS;SOURCES;LABELS" ${ARGN})
+  portal_folder_name(name)
+  set(name test_${name})
+  # The thread-sanitized build carries only the tests labelled "tsan".
+  if(PORTAL_TSAN AND NOT "tsan" IN_LIST A_LABELS)
+    return()
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${srcs} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest_main GTest::gmock Threads::Threads)
+  target_compile_definitions(${name} PRIVATE PORTAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PORTAL_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 120)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS "${A_LABELS}")
+  set(PORTAL_TEST ${name} PARENT_SCOPE)
+  if("tsan" IN_LIST A_LABELS)
+    set_property(GLOBAL APPEND PROPERTY PORTAL_TSAN_TARGETS ${name})
+  endif()
+endfunction()
+
+# portal_bench(NAME [DEPS targets...] SOURCES files...): a Google Benchmark program.
+function(portal_bench bname)
+  cmake_parse_arguments(A "" "" "DEPS;SOURCES" ${ARGN})
+  add_executable(${bname} ${A_SOURCES})
+  target_include_directories(${bname} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${bname} PRIVATE ${A_DEPS} benchmark::benchmark Threads::Threads)
+  target_compile_definitions(${bname} PRIVATE PORTAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# portal_fuzz(NAME [DEPS targets...] SOURCES files...): a libFuzzer target, built only with clang.
+function(portal_fuzz fname)
+  cmake_parse_arguments(A "" "" "DEPS;SOURCES" ${ARGN})
+  add_executable(${fname} ${A_SOURCES})
+  target_include_directories(${fname} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${fname} PRIVATE ${A_DEPS})
+  target_link_options(${fname} PRIVATE -fsanitize=fuzzer)
+  set_property(GLOBAL APPEND PROPERTY PORTAL_FUZZ_TARGETS ${fname})
+endfunction()
+
+find_package(GTest REQUIRED)
+if(PORTAL_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+# Aggregate targets that scripts/build.sh builds for the fuzz and thread-sanitized kinds.
+function(portal_finish)
+  foreach(kind FUZZ TSAN)
+    string(TOLOWER ${kind} lower)
+    get_property(list GLOBAL PROPERTY PORTAL_${kind}_TARGETS)
+    add_custom_target(${lower}_all)
+    if(list)
+      add_dependencies(${lower}_all ${list})
+    endif()
+  endforeach()
+endfunction()

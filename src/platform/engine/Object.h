@@ -1,0 +1,65 @@
+#pragma once
+// Object: the base of everything that lives in the engine's object tree (game objects and their
+// components). It carries a name, an id and a life token. Handle<T> is the weak reference to an
+// Object: it reports "gone" once the object has been destroyed, so code that runs after a scene
+// change (timers, network callbacks) can test its target instead of touching freed memory.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace Platform {
+
+class Object {
+public:
+    explicit Object(std::string name = {});
+    Object(const Object& other);             // a copy is a new object: new id, new life token
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    uint64_t InstanceId() const { return id_; }
+
+    // Shared with every Handle; expires when the object is freed.
+    std::weak_ptr<const void> LifeToken() const { return life_; }
+
+private:
+    std::string name_;
+    uint64_t id_;
+    std::shared_ptr<const void> life_;
+};
+
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* p) : ptr_(p) {
+        if (p) life_ = static_cast<const Object*>(p)->LifeToken();
+    }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Handle(const Handle<U>& other) : Handle(other.Get()) {}
+
+    // The object, or nullptr once it is gone.
+    T* Get() const { return ptr_ && !life_.expired() ? ptr_ : nullptr; }
+    bool IsAlive() const { return Get() != nullptr; }
+    explicit operator bool() const { return IsAlive(); }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    void Reset() { ptr_ = nullptr; life_.reset(); }
+
+    // Compares identity, alive or not.
+    bool operator==(const Handle& o) const { return ptr_ == o.ptr_; }
+    bool operator==(const T* p) const { return Get() == p; }
+
+    // The raw pointer even when dead; only for identity (never dereference).
+    const void* Identity() const { return ptr_; }
+
+private:
+    T* ptr_ = nullptr;
+    std::weak_ptr<const void> life_;
+};
+
+}  // namespace Platform
