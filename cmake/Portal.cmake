@@ -115,3 +115,25 @@ function(portal_finish)
     endif()
   endforeach()
 endfunction()
+
+# portal_benches(DEPS targets...): one Google Benchmark program per *.cpp of the current folder,
+# named bench_<file stem> (FrameBench.cpp -> bench_FrameBench).
+function(portal_benches)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(src ${srcs})
+    get_filename_component(stem ${src} NAME_WE)
+    portal_bench(bench_${stem} DEPS ${A_DEPS} SOURCES ${src})
+  endforeach()
+endfunction()
+
+# portal_fuzzers(DEPS targets...): one libFuzzer target per *.cpp of the current folder, named
+# fuzz_<file stem>.
+function(portal_fuzzers)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(src ${srcs})
+    get_filename_component(stem ${src} NAME_WE)
+    portal_fuzz(fuzz_${stem} DEPS ${A_DEPS} SOURCES ${src})
+  endforeach()
+endfunction()

@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
     settings.Open(data + "/settings.db");
     Platform::Settings::SetShared(&settings);
     Platform::Engine engine;
+    engine.AddSystem(Platform::FramePhase::AfterLateUpdate, [&settings] {
+        if (settings.Dirty()) settings.Save();
+    });
     auto* root = Platform::GameObject::Create("MenuScene");
     Platform::GameObject::Create("Canvas", root);
     for (int i = 0; i < frames; ++i) engine.Frame();

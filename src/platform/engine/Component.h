@@ -32,16 +32,16 @@ public:
     void Add(const Object* original, Object* copy) { map_[original] = copy; }
     // The copy of `original`, or `original` itself when it lies outside the copied hierarchy.
     template <class T>
-    T* Remap(T* original) const {
+    T* Map(T* original) const {
         auto it = map_.find(original);
         return it == map_.end() ? original : static_cast<T*>(it->second);
     }
     template <class T>
     void Remap(Handle<T>& h) const {
-        if (auto* p = h.Get()) h = Handle<T>(Remap(p));
+        if (auto* p = h.Get()) h = Handle<T>(Map(p));
     }
     template <class T>
-    void Remap(T*& p) const { p = Remap(p); }
+    void Remap(T*& p) const { p = Map(p); }
 
 private:
     std::unordered_map<const Object*, Object*> map_;

@@ -1,6 +1,6 @@
 #pragma once
 // The key-value settings store: strings, integers and floats by key, as the engine's store was.
-// Values are kept in memory and written to an SQLite file in one transaction by Save(); the engine
+// Values are kept in memory and written to an SQLite file in one transaction by Save(); the program
 // saves at the end of any frame in which something changed. A crash or a kill at any moment loses
 // at most what was set since the last save and never leaves a store that cannot be read.
 //
