@@ -1,0 +1,263 @@
+#include "FishScenario.h"
+
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sodium.h>
+#include <sstream>
+
+namespace Sandbox {
+
+using nlohmann::json;
+using namespace Platform::Realtime;
+
+namespace {
+
+struct ParseError {
+    std::string what;
+};
+
+[[noreturn]] void Throw(const std::string& path, const std::string& what) { throw ParseError{path + ": " + what}; }
+
+template <class I>
+I Integer(const json& j, const std::string& path) {
+    if (j.is_string()) {
+        // 64-bit amounts may be written as text so that no JSON tool rounds them.
+        const std::string& s = j.get_ref<const std::string&>();
+        size_t used = 0;
+        long long v = 0;
+        try {
+            v = std::stoll(s, &used);
+        } catch (...) {
+            Throw(path, "not an integer");
+        }
+        if (used != s.size()) Throw(path, "not an integer");
+        if (v < std::numeric_limits<I>::min() || v > std::numeric_limits<I>::max()) Throw(path, "out of range");
+        return static_cast<I>(v);
+    }
+    if (j.is_number_unsigned()) {
+        auto v = j.get<uint64_t>();
+        if (v > static_cast<uint64_t>(std::numeric_limits<I>::max())) Throw(path, "out of range");
+        return static_cast<I>(v);
+    }
+    if (j.is_number_integer()) {
+        auto v = j.get<int64_t>();
+        if (v < std::numeric_limits<I>::min() || v > std::numeric_limits<I>::max()) Throw(path, "out of range");
+        return static_cast<I>(v);
+    }
+    Throw(path, "not an integer");
+}
+
+double Number(const json& j, const std::string& path) {
+    if (!j.is_number()) Throw(path, "not a number");
+    return j.get<double>();
+}
+
+const std::string& Text(const json& j, const std::string& path) {
+    if (!j.is_string()) Throw(path, "not a string");
+    return j.get_ref<const std::string&>();
+}
+
+const json& Array(const json& j, const std::string& path) {
+    if (!j.is_array()) Throw(path, "not an array");
+    return j;
+}
+
+uint8_t Key(const std::string& text, const std::string& path) {
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+        Throw(path, "key \"" + text + "\" is not a number from 0 to 255");
+    int k = std::stoi(text);
+    if (k > 255) Throw(path, "key \"" + text + "\" is not a number from 0 to 255");
+    return static_cast<uint8_t>(k);
+}
+
+ParameterTable Table(const json& j, const std::string& path, std::vector<std::pair<uint8_t, uint8_t>>* fromRequest);
+
+// {"int32": 5}, {"string": "x"}, {"table": {...}}, {"fromRequest": 1} ...
+ParameterValue Value(const json& j, const std::string& path, uint8_t key,
+                     std::vector<std::pair<uint8_t, uint8_t>>* fromRequest, bool& isCopy) {
+    isCopy = false;
+    if (!j.is_object() || j.size() != 1) Throw(path, "a value is an object of one type name and its value");
+    auto first = j.begin();
+    const std::string type = first.key();
+    const json& v = first.value();
+    std::string p = path + "." + type;
+    if (type == "fromRequest") {
+        if (!fromRequest) Throw(p, "only a message's own keys can copy from the request");
+        fromRequest->push_back({key, Integer<uint8_t>(v, p)});
+        isCopy = true;
+        return {};
+    }
+    if (type == "bool") {
+        if (!v.is_boolean()) Throw(p, "not a bool");
+        return v.get<bool>();
+    }
+    if (type == "byte") return Integer<uint8_t>(v, p);
+    if (type == "int16") return Integer<int16_t>(v, p);
+    if (type == "int32") return Integer<int32_t>(v, p);
+    if (type == "int64") return Integer<int64_t>(v, p);
+    if (type == "float") return static_cast<float>(Number(v, p));
+    if (type == "double") return Number(v, p);
+    if (type == "string") return Text(v, p);
+    if (type == "bytes") {
+        const std::string& b64 = Text(v, p);
+        ByteArray out(b64.size());
+        size_t len = 0;
+        if (sodium_init() < 0 ||
+            sodium_base642bin(out.data(), out.size(), b64.data(), b64.size(), nullptr, &len, nullptr,
+                              sodium_base64_VARIANT_ORIGINAL) != 0)
+            Throw(p, "not Base64");
+        out.resize(len);
+        return out;
+    }
+    if (type == "bools") {
+        BoolArray out;
+        for (const auto& x : Array(v, p)) {
+            if (!x.is_boolean()) Throw(p, "not a bool");
+            out.push_back(x.get<bool>());
+        }
+        return out;
+    }
+    if (type == "int32s") {
+        Int32Array out;
+        for (const auto& x : Array(v, p)) out.push_back(Integer<int32_t>(x, p));
+        return out;
+    }
+    if (type == "int64s") {
+        Int64Array out;
+        for (const auto& x : Array(v, p)) out.push_back(Integer<int64_t>(x, p));
+        return out;
+    }
+    if (type == "floats") {
+        FloatArray out;
+        for (const auto& x : Array(v, p)) out.push_back(static_cast<float>(Number(x, p)));
+        return out;
+    }
+    if (type == "strings") {
+        StringArray out;
+        for (const auto& x : Array(v, p)) out.push_back(Text(x, p));
+        return out;
+    }
+    if (type == "table") return Table(v, p, nullptr);
+    Throw(path, "unknown value type \"" + type + "\"");
+}
+
+ParameterTable Table(const json& j, const std::string& path, std::vector<std::pair<uint8_t, uint8_t>>* fromRequest) {
+    if (!j.is_object()) Throw(path, "parameters are an object keyed by number");
+    ParameterTable t;
+    for (const auto& [k, v] : j.items()) {
+        uint8_t key = Key(k, path);
+        bool isCopy = false;
+        ParameterValue value = Value(v, path + "." + k, key, fromRequest, isCopy);
+        if (!isCopy) t.Set(key, std::move(value));
+    }
+    return t;
+}
+
+ScenarioMessage Message(const json& j, const std::string& path) {
+    if (!j.is_object()) Throw(path, "a message is an object");
+    ScenarioMessage m;
+    if (j.contains("event")) {
+        m.isEvent = true;
+        m.event.code = Integer<uint8_t>(j["event"], path + ".event");
+    } else {
+        m.response.operationCode = j.contains("operation") ? Integer<uint8_t>(j["operation"], path + ".operation") : 100;
+        if (j.contains("returnCode")) m.response.returnCode = Integer<int16_t>(j["returnCode"], path + ".returnCode");
+        if (j.contains("debugMessage")) m.response.debugMessage = Text(j["debugMessage"], path + ".debugMessage");
+    }
+    if (j.contains("reliable")) {
+        if (!j["reliable"].is_boolean()) Throw(path + ".reliable", "not a bool");
+        m.reliable = j["reliable"].get<bool>();
+    }
+    if (j.contains("parameters")) {
+        auto t = Table(j["parameters"], path + ".parameters", &m.fromRequest);
+        (m.isEvent ? m.event.parameters : m.response.parameters) = std::move(t);
+    }
+    return m;
+}
+
+Link::DisconnectReason Reason(const json& j, const std::string& path) {
+    const std::string& s = Text(j, path);
+    if (s == "closed") return Link::DisconnectReason::Closed;
+    if (s == "serverLogic") return Link::DisconnectReason::ServerLogic;
+    if (s == "userLimit") return Link::DisconnectReason::UserLimit;
+    Throw(path, "one of \"closed\", \"serverLogic\", \"userLimit\"");
+}
+
+FishScenario Scenario(const json& j) {
+    if (!j.is_object()) Throw("scenario", "not an object");
+    FishScenario s;
+    if (j.contains("applications")) {
+        s.applications.clear();
+        for (const auto& a : Array(j["applications"], "applications")) s.applications.push_back(Text(a, "applications"));
+    }
+    if (j.contains("maxUsers")) s.maxUsers = Integer<uint32_t>(j["maxUsers"], "maxUsers");
+    if (j.contains("rules")) {
+        int i = 0;
+        for (const auto& r : Array(j["rules"], "rules")) {
+            std::string p = "rules[" + std::to_string(i++) + "]";
+            if (!r.is_object()) Throw(p, "a rule is an object");
+            ScenarioRule rule;
+            if (r.contains("operation")) rule.operation = Integer<uint8_t>(r["operation"], p + ".operation");
+            if (r.contains("request")) rule.requestCode = Integer<int32_t>(r["request"], p + ".request");
+            if (r.contains("echo")) {
+                if (!r["echo"].is_boolean()) Throw(p + ".echo", "not a bool");
+                rule.echo = r["echo"].get<bool>();
+            }
+            if (r.contains("respond"))
+                for (const auto& m : Array(r["respond"], p + ".respond")) rule.respond.push_back(Message(m, p + ".respond"));
+            if (r.contains("disconnect")) rule.disconnect = Reason(r["disconnect"], p + ".disconnect");
+            s.rules.push_back(std::move(rule));
+        }
+    }
+    if (j.contains("onConnect"))
+        for (const auto& m : Array(j["onConnect"], "onConnect")) s.onConnect.push_back(Message(m, "onConnect"));
+    if (j.contains("timers")) {
+        int i = 0;
+        for (const auto& t : Array(j["timers"], "timers")) {
+            std::string p = "timers[" + std::to_string(i++) + "]";
+            if (!t.is_object() || !t.contains("message")) Throw(p, "a timer is an object with a message");
+            ScenarioTimer timer;
+            if (t.contains("after")) timer.after = Number(t["after"], p + ".after");
+            if (t.contains("every")) timer.every = Number(t["every"], p + ".every");
+            if (timer.after < 0 || timer.every < 0) Throw(p, "times are not negative");
+            timer.message = Message(t["message"], p + ".message");
+            if (!timer.message.fromRequest.empty()) Throw(p, "a timed message answers no request");
+            s.timers.push_back(std::move(timer));
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+std::optional<FishScenario> FishScenario::Parse(const std::string& text, std::string* error) {
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        if (error) *error = "the scenario is not JSON";
+        return std::nullopt;
+    }
+    try {
+        return Scenario(j);
+    } catch (const ParseError& e) {
+        if (error) *error = e.what;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+    }
+    return std::nullopt;
+}
+
+std::optional<FishScenario> FishScenario::Load(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto s = Parse(ss.str(), error);
+    if (!s && error) *error = path + ": " + *error;
+    return s;
+}
+
+}  // namespace Sandbox

@@ -1,0 +1,54 @@
+#pragma once
+// FishScenario: what the sandbox fish server says, read from a JSON scenario file: which
+// applications it runs, how many users it takes, which responses answer which requests, what it
+// pushes on connect and on a timer. The file format is in docs/realtime-protocol.md.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/realtime/LinkProtocol.h"
+#include "platform/realtime/Operation.h"
+
+namespace Sandbox {
+
+// One scripted message from the server.
+struct ScenarioMessage {
+    bool isEvent = false;
+    Platform::Realtime::OperationResponse response;  // when !isEvent
+    Platform::Realtime::ServerEvent event;             // when isEvent
+    bool reliable = true;
+    // Keys filled from the request that is being answered: (response key, request key).
+    std::vector<std::pair<uint8_t, uint8_t>> fromRequest;
+};
+
+struct ScenarioRule {
+    std::optional<uint8_t> operation;   // matches any operation code when empty
+    std::optional<int32_t> requestCode;  // the int32 under key 200; any when empty
+    bool echo = false;                   // answer with the request's own code and table
+    bool echoReliable = true;
+    std::vector<ScenarioMessage> respond;
+    // Closes the client's connection after answering.
+    std::optional<Platform::Realtime::Link::DisconnectReason> disconnect;
+};
+
+struct ScenarioTimer {
+    double after = 0;  // seconds after the client was accepted
+    double every = 0;  // repeat interval; 0: once
+    ScenarioMessage message;
+};
+
+struct FishScenario {
+    std::vector<std::string> applications = {"ServerApplication", "Darorud2Application"};
+    size_t maxUsers = 64;
+    std::vector<ScenarioRule> rules;        // the first that matches answers
+    std::vector<ScenarioMessage> onConnect;  // pushed when a client is accepted
+    std::vector<ScenarioTimer> timers;
+
+    static std::optional<FishScenario> Parse(const std::string& json, std::string* error);
+    static std::optional<FishScenario> Load(const std::string& path, std::string* error);
+};
+
+}  // namespace Sandbox

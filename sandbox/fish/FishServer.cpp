@@ -1,0 +1,317 @@
+#include "FishServer.h"
+
+#include <algorithm>
+
+#include "platform/engine/Log.h"
+#include "platform/realtime/EnetSupport.h"
+#include "platform/realtime/Handshake.h"
+#include "platform/realtime/MessageCodec.h"
+#include "platform/realtime/SecureChannel.h"
+
+namespace Sandbox {
+
+using namespace Platform::Realtime;
+using Link::DisconnectReason;
+using Link::FrameType;
+using Platform::Log;
+using Platform::Nanos;
+
+namespace {
+
+uint32_t IdOf(ENetPeer* peer) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(peer->data)); }
+
+}  // namespace
+
+FishServer::FishServer(FishScenario scenario) : FishServer(std::move(scenario), Options{}) {}
+
+FishServer::FishServer(FishScenario scenario, Options options)
+    : scenario_(std::move(scenario)), options_(std::move(options)) {}
+
+FishServer::~FishServer() {
+    if (host_) {
+        for (auto& [id, c] : clients_) enet_peer_disconnect_now(c.peer, static_cast<enet_uint32>(DisconnectReason::Closed));
+        enet_host_destroy(host_);
+    }
+}
+
+Nanos FishServer::Now() const { return options_.clock ? options_.clock->Now() : realClock_.Now(); }
+
+bool FishServer::Start(std::string* error) {
+    if (!EnsureEnet() || !EnsureSodium()) {
+        if (error) *error = "the network library did not start";
+        return false;
+    }
+    ENetAddress address{};
+    enet_address_set_host_ip(&address, "127.0.0.1");
+    address.port = options_.port;
+    // Room for more connections than users, so that a full server can still say so.
+    host_ = enet_host_create(&address, scenario_.maxUsers + 8, Link::kChannelCount, 0, 0);
+    if (!host_) {
+        if (error) *error = "cannot bind 127.0.0.1:" + std::to_string(options_.port);
+        return false;
+    }
+    host_->maximumPacketSize = Link::kMaxPacketSize;
+    host_->maximumWaitingData = Link::kMaxWaitingData;
+    ENetAddress bound{};
+    enet_socket_get_address(host_->socket, &bound);
+    port_ = bound.port;
+    Log::Info("fish server: listening on " + Address());
+    return true;
+}
+
+std::vector<uint32_t> FishServer::Clients() const {
+    std::vector<uint32_t> out;
+    for (const auto& [id, c] : clients_)
+        if (c.stage == Stage::Ready) out.push_back(id);
+    return out;
+}
+
+FishServer::Client* FishServer::Find(uint32_t id) {
+    auto it = clients_.find(id);
+    return it == clients_.end() ? nullptr : &it->second;
+}
+
+void FishServer::Service() {
+    if (!host_ || silent_) return;
+    ENetEvent event;
+    while (enet_host_service(host_, &event, 0) > 0) {
+        switch (event.type) {
+            case ENET_EVENT_TYPE_CONNECT: OnConnect(event.peer, event.data); break;
+            case ENET_EVENT_TYPE_RECEIVE:
+                if (Client* c = Find(IdOf(event.peer))) OnReceive(*c, event.channelID, event.packet->data, event.packet->dataLength);
+                enet_packet_destroy(event.packet);
+                break;
+            case ENET_EVENT_TYPE_DISCONNECT:
+                if (Client* c = Find(IdOf(event.peer))) {
+                    Log::Info("fish server: client " + std::to_string(c->id) + " left");
+                    clients_.erase(c->id);
+                }
+                event.peer->data = nullptr;
+                break;
+            case ENET_EVENT_TYPE_NONE: break;
+        }
+    }
+    Nanos now = Now();
+    std::vector<uint32_t> idle;
+    for (auto& [id, c] : clients_) {
+        if (now - c.lastReceived > Platform::SecondsToNanos(options_.idleTimeout)) {
+            idle.push_back(id);
+            continue;
+        }
+        if (c.stage != Stage::Ready) continue;
+        for (auto& t : c.timers) {
+            if (t.due < 0 || now < t.due) continue;
+            const ScenarioTimer& timer = scenario_.timers[t.index];
+            SendMessage(c, timer.message, nullptr);
+            t.due = timer.every > 0 ? t.due + Platform::SecondsToNanos(timer.every) : -1;
+        }
+    }
+    for (uint32_t id : idle) {
+        Log::Info("fish server: client " + std::to_string(id) + " went silent");
+        Drop(clients_.at(id), DisconnectReason::IdleTimeout);
+    }
+    enet_host_flush(host_);
+}
+
+void FishServer::OnConnect(ENetPeer* peer, uint32_t data) {
+    peer->data = nullptr;
+    if (data != Link::kProtocolVersion) {
+        Log::Warning("fish server: refused a client of protocol version " + std::to_string(data));
+        enet_peer_disconnect(peer, static_cast<enet_uint32>(DisconnectReason::VersionMismatch));
+        return;
+    }
+    if (clients_.size() >= scenario_.maxUsers) {
+        Log::Info("fish server: full, refused a client");
+        enet_peer_disconnect(peer, static_cast<enet_uint32>(DisconnectReason::UserLimit));
+        return;
+    }
+    Client c;
+    c.id = nextId_++;
+    c.peer = peer;
+    c.lastReceived = Now();
+    peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(c.id));
+    clients_.emplace(c.id, std::move(c));
+}
+
+void FishServer::OnReceive(Client& c, uint8_t channel, const uint8_t* data, size_t size) {
+    c.lastReceived = Now();
+    if (c.stage == Stage::AwaitHello) {
+        std::vector<uint8_t> reply;
+        SessionKeys keys;
+        std::string error;
+        if (channel != Link::kReliableChannel || !ServerHandshake::Answer(options_.key, data, size, reply, keys, &error)) {
+            Log::Warning("fish server: client " + std::to_string(c.id) + " failed the handshake: " + error);
+            Drop(c, DisconnectReason::ProtocolError);
+            return;
+        }
+        ENetPacket* p = enet_packet_create(reply.data(), reply.size(), ENET_PACKET_FLAG_RELIABLE);
+        enet_peer_send(c.peer, Link::kReliableChannel, p);
+        c.channel = std::make_unique<SecureChannel>(keys, SecureChannel::Side::Server);
+        c.stage = Stage::AwaitConnect;
+        return;
+    }
+    std::vector<uint8_t> frame;
+    auto result = c.channel->Open(channel, data, size, frame);
+    if (result == SecureChannel::OpenResult::Replayed) {
+        Log::Warning("fish server: dropped a replayed datagram of client " + std::to_string(c.id));
+        return;
+    }
+    if (result == SecureChannel::OpenResult::Forged || frame.empty()) {
+        Log::Warning("fish server: a datagram of client " + std::to_string(c.id) + " did not authenticate");
+        Drop(c, DisconnectReason::ProtocolError);
+        return;
+    }
+    auto type = static_cast<FrameType>(frame[0]);
+    if (c.stage == Stage::AwaitConnect && type == FrameType::Connect) {
+        std::string app(frame.begin() + 1, frame.end());
+        if (std::find(scenario_.applications.begin(), scenario_.applications.end(), app) ==
+            scenario_.applications.end()) {
+            Log::Warning("fish server: client " + std::to_string(c.id) + " asked for an unknown application");
+            Drop(c, DisconnectReason::UnknownApplication);
+            return;
+        }
+        Log::Info("fish server: client " + std::to_string(c.id) + " connected to " + app);
+        Accept(c);
+        return;
+    }
+    if (c.stage == Stage::Ready && type == FrameType::KeepAlive) {
+        SendFrame(c, FrameType::KeepAlive, {}, false);
+        return;
+    }
+    if (c.stage == Stage::Ready && type == FrameType::Message) {
+        std::string error;
+        auto message = MessageCodec::Decode(frame.data() + 1, frame.size() - 1, &error);
+        if (!message || !std::holds_alternative<OperationRequest>(*message)) {
+            Log::Warning("fish server: a malformed request of client " + std::to_string(c.id) + ": " +
+                         (message ? "not a request" : error));
+            Drop(c, DisconnectReason::ProtocolError);
+            return;
+        }
+        auto& request = std::get<OperationRequest>(*message);
+        received_.push_back({c.id, request, channel == Link::kReliableChannel});
+        OnRequest(c, request);
+        return;
+    }
+    Log::Warning("fish server: a frame out of place from client " + std::to_string(c.id));
+    Drop(c, DisconnectReason::ProtocolError);
+}
+
+void FishServer::Accept(Client& c) {
+    c.stage = Stage::Ready;
+    SendFrame(c, FrameType::Accept, {}, true);
+    for (const auto& m : scenario_.onConnect) SendMessage(c, m, nullptr);
+    Nanos now = Now();
+    for (size_t i = 0; i < scenario_.timers.size(); ++i)
+        c.timers.push_back({i, now + Platform::SecondsToNanos(scenario_.timers[i].after)});
+}
+
+void FishServer::OnRequest(Client& c, const OperationRequest& request) {
+    const int32_t* code = request.parameters.Get<int32_t>(200);
+    // Codes only: request parameters may hold tokens and account records.
+    Log::Debug("fish server: client " + std::to_string(c.id) + " operation " + std::to_string(request.operationCode) +
+               " request " + (code ? std::to_string(*code) : std::string("-")));
+    for (const auto& rule : scenario_.rules) {
+        if (rule.operation && *rule.operation != request.operationCode) continue;
+        if (rule.requestCode && (!code || *code != *rule.requestCode)) continue;
+        if (rule.echo) {
+            ScenarioMessage echo;
+            echo.response.operationCode = request.operationCode;
+            echo.response.parameters = request.parameters;
+            echo.reliable = rule.echoReliable;
+            SendMessage(c, echo, &request);
+        }
+        for (const auto& m : rule.respond) SendMessage(c, m, &request);
+        if (rule.disconnect) {
+            enet_host_flush(host_);
+            Drop(c, *rule.disconnect);
+        }
+        return;
+    }
+}
+
+bool FishServer::SendMessage(Client& c, const ScenarioMessage& m, const OperationRequest* answering) {
+    std::vector<uint8_t> body;
+    std::string error;
+    bool ok;
+    if (m.fromRequest.empty()) {
+        ok = m.isEvent ? MessageCodec::Encode(m.event, body, &error) : MessageCodec::Encode(m.response, body, &error);
+    } else {
+        ScenarioMessage filled = m;
+        auto& table = filled.isEvent ? filled.event.parameters : filled.response.parameters;
+        for (auto [to, from] : m.fromRequest)
+            if (answering)
+                if (const ParameterValue* v = answering->parameters.Find(from)) table.Set(to, *v);
+        ok = filled.isEvent ? MessageCodec::Encode(filled.event, body, &error)
+                            : MessageCodec::Encode(filled.response, body, &error);
+    }
+    if (!ok) {
+        Log::Error("fish server: cannot encode a scripted message: " + error);
+        return false;
+    }
+    return SendFrame(c, FrameType::Message, body, m.reliable);
+}
+
+bool FishServer::SendFrame(Client& c, FrameType type, const std::vector<uint8_t>& body, bool reliable) {
+    if (!c.channel) return false;
+    std::vector<uint8_t> frame;
+    frame.reserve(body.size() + 1);
+    frame.push_back(static_cast<uint8_t>(type));
+    frame.insert(frame.end(), body.begin(), body.end());
+    std::vector<uint8_t> sealed;
+    uint8_t ch = reliable ? Link::kReliableChannel : Link::kUnreliableChannel;
+    c.channel->Seal(ch, frame.data(), frame.size(), sealed);
+    return SendRaw(c.id, ch, sealed, reliable);
+}
+
+bool FishServer::SendRaw(uint32_t client, uint8_t channel, const std::vector<uint8_t>& bytes, bool reliable) {
+    Client* c = Find(client);
+    if (!c || channel >= Link::kChannelCount) return false;
+    ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (!p) return false;
+    if (enet_peer_send(c->peer, channel, p) < 0) {
+        enet_packet_destroy(p);
+        return false;
+    }
+    return true;
+}
+
+bool FishServer::SendRawMessage(uint32_t client, const std::vector<uint8_t>& bytes, bool reliable) {
+    Client* c = Find(client);
+    return c && c->stage == Stage::Ready && SendFrame(*c, FrameType::Message, bytes, reliable);
+}
+
+bool FishServer::Push(uint32_t client, const OperationResponse& response, bool reliable) {
+    Client* c = Find(client);
+    if (!c || c->stage != Stage::Ready) return false;
+    ScenarioMessage m;
+    m.response = response;
+    m.reliable = reliable;
+    return SendMessage(*c, m, nullptr);
+}
+
+bool FishServer::PushEvent(uint32_t client, const ServerEvent& event, bool reliable) {
+    Client* c = Find(client);
+    if (!c || c->stage != Stage::Ready) return false;
+    ScenarioMessage m;
+    m.isEvent = true;
+    m.event = event;
+    m.reliable = reliable;
+    return SendMessage(*c, m, nullptr);
+}
+
+void FishServer::Kick(uint32_t client, DisconnectReason reason) {
+    if (Client* c = Find(client)) {
+        enet_host_flush(host_);
+        Drop(*c, reason);
+    }
+}
+
+void FishServer::Drop(Client& c, DisconnectReason reason) {
+    if (reason == DisconnectReason::ProtocolError) ++protocolFaults_;
+    // A graceful disconnect: queued messages go first, and the client learns the reason.
+    enet_peer_disconnect_later(c.peer, static_cast<enet_uint32>(reason));
+    c.peer->data = nullptr;
+    clients_.erase(c.id);
+}
+
+}  // namespace Sandbox

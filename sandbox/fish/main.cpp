@@ -1,0 +1,95 @@
+// sandbox_fish: runs the sandbox fish server on 127.0.0.1 until interrupted.
+//   sandbox_fish --scenario FILE [--port N] [--key-file FILE]
+// The key file holds the server's secret key in Base64; it is made (readable by its owner only)
+// when missing. The program prints the address and the public key that the client's deployment
+// needs, never the secret.
+#include <sys/stat.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "FishServer.h"
+#include "platform/realtime/LinkKeys.h"
+
+namespace {
+
+volatile std::sig_atomic_t stop = 0;
+void OnSignal(int) { stop = 1; }
+
+bool LoadOrMakeKey(const std::string& path, Platform::Realtime::KeyPair& key) {
+    std::ifstream in(path);
+    if (in) {
+        std::stringstream ss;
+        ss << in.rdbuf();
+        auto k = Platform::Realtime::KeyPair::FromSecretBase64(ss.str());
+        if (!k) {
+            std::fprintf(stderr, "sandbox_fish: %s does not hold a key\n", path.c_str());
+            return false;
+        }
+        key = *k;
+        return true;
+    }
+    mode_t old = umask(077);
+    std::ofstream out(path);
+    umask(old);
+    if (!out) {
+        std::fprintf(stderr, "sandbox_fish: cannot write %s\n", path.c_str());
+        return false;
+    }
+    out << key.SecretToBase64() << "\n";
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string scenarioPath, keyPath;
+    int port = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--scenario") && i + 1 < argc) scenarioPath = argv[++i];
+        else if (!std::strcmp(argv[i], "--port") && i + 1 < argc) port = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--key-file") && i + 1 < argc) keyPath = argv[++i];
+        else {
+            std::fprintf(stderr, "usage: sandbox_fish --scenario FILE [--port N] [--key-file FILE]\n");
+            return 2;
+        }
+    }
+    Sandbox::FishScenario scenario;
+    if (!scenarioPath.empty()) {
+        std::string error;
+        auto s = Sandbox::FishScenario::Load(scenarioPath, &error);
+        if (!s) {
+            std::fprintf(stderr, "sandbox_fish: %s\n", error.c_str());
+            return 1;
+        }
+        scenario = std::move(*s);
+    }
+    if (port < 0 || port > 65535) {
+        std::fprintf(stderr, "sandbox_fish: bad port\n");
+        return 2;
+    }
+    Sandbox::FishServer::Options options;
+    options.port = static_cast<uint16_t>(port);
+    if (!keyPath.empty() && !LoadOrMakeKey(keyPath, options.key)) return 1;
+    Sandbox::FishServer server(std::move(scenario), std::move(options));
+    std::string error;
+    if (!server.Start(&error)) {
+        std::fprintf(stderr, "sandbox_fish: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("fish server on %s key %s\n", server.Address().c_str(), server.ServerKey().ToBase64().c_str());
+    std::fflush(stdout);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    while (!stop) {
+        server.Service();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return 0;
+}
