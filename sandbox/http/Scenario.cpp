@@ -1,0 +1,192 @@
+#include "sandbox/http/Scenario.h"
+
+#include <nlohmann/json.hpp>
+
+#include <strings.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "sandbox/http/ConfigEndpoint.h"
+#include "sandbox/http/HttpSandbox.h"
+#include "sandbox/http/ScenarioRoute.h"
+#include "sandbox/http/StaticFiles.h"
+
+namespace Sandbox {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+bool ReadFile(const fs::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return true;
+}
+
+std::string Text(const json& v, const char* what) {
+    if (!v.is_string()) throw std::runtime_error(std::string(what) + " must be a string");
+    return v.get<std::string>();
+}
+
+// A query or header value given as a string, number or bool, as text.
+std::string Scalar(const json& v, const char* what) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number() || v.is_boolean()) return v.dump();
+    throw std::runtime_error(std::string(what) + " must be a string or a number");
+}
+
+SandboxAnswer ReadAnswer(const json& a, const fs::path& baseDir) {
+    SandboxAnswer answer;
+    if (!a.is_object()) throw std::runtime_error("\"answer\" must be an object");
+    if (a.contains("status")) {
+        if (!a["status"].is_number_integer()) throw std::runtime_error("\"status\" must be an integer");
+        answer.status = a["status"].get<int>();
+        if (answer.status < 100 || answer.status > 999) throw std::runtime_error("\"status\" out of range");
+    }
+    bool hasContentType = false;
+    if (a.contains("headers")) {
+        const json& h = a["headers"];
+        auto add = [&](std::string name, std::string value) {
+            if (name.find_first_of("\r\n:") != std::string::npos || value.find_first_of("\r\n") != std::string::npos)
+                throw std::runtime_error("header \"" + name + "\" has a line break");
+            hasContentType = hasContentType || strcasecmp(name.c_str(), "content-type") == 0;
+            answer.headers.emplace_back(std::move(name), std::move(value));
+        };
+        if (h.is_object()) {
+            for (auto it = h.begin(); it != h.end(); ++it) {
+                if (it.value().is_array())
+                    for (const auto& v : it.value()) add(it.key(), Scalar(v, "a header value"));
+                else
+                    add(it.key(), Scalar(it.value(), "a header value"));
+            }
+        } else if (h.is_array()) {
+            for (const auto& pair : h) {
+                if (!pair.is_array() || pair.size() != 2) throw std::runtime_error("a header must be [name, value]");
+                add(Text(pair[0], "a header name"), Scalar(pair[1], "a header value"));
+            }
+        } else {
+            throw std::runtime_error("\"headers\" must be an object or a list");
+        }
+    }
+    if (a.contains("bodyFile")) {
+        fs::path file = baseDir / Text(a["bodyFile"], "\"bodyFile\"");
+        if (!ReadFile(file, answer.body)) throw std::runtime_error("cannot read " + file.string());
+    } else if (a.contains("body")) {
+        const json& b = a["body"];
+        if (b.is_string()) {
+            answer.body = b.get<std::string>();
+        } else {
+            answer.body = b.dump();
+            if (!hasContentType) answer.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
+        }
+    }
+    if (a.contains("delay")) {
+        if (!a["delay"].is_number() || a["delay"].get<double>() < 0)
+            throw std::runtime_error("\"delay\" must be a number of seconds");
+        answer.delaySeconds = a["delay"].get<double>();
+    }
+    if (a.contains("never")) {
+        if (!a["never"].is_boolean()) throw std::runtime_error("\"never\" must be true or false");
+        answer.neverAnswer = a["never"].get<bool>();
+    }
+    return answer;
+}
+
+std::shared_ptr<ScenarioRoute> ReadRoute(const json& r, const fs::path& baseDir) {
+    if (!r.is_object()) throw std::runtime_error("a route must be an object");
+    auto route = std::make_shared<ScenarioRoute>();
+    if (r.contains("method")) route->method = Text(r["method"], "\"method\"");
+    if (!r.contains("path")) throw std::runtime_error("a route needs a \"path\"");
+    route->path = Text(r["path"], "\"path\"");
+    if (r.contains("match")) {
+        const json& m = r["match"];
+        if (!m.is_object()) throw std::runtime_error("\"match\" must be an object");
+        if (m.contains("query")) {
+            if (!m["query"].is_object()) throw std::runtime_error("\"query\" must be an object");
+            for (auto it = m["query"].begin(); it != m["query"].end(); ++it)
+                route->query.emplace_back(it.key(), Scalar(it.value(), "a query value"));
+        }
+        if (m.contains("body")) route->body = m["body"];
+        if (m.contains("bodyContains")) route->bodyContains = Text(m["bodyContains"], "\"bodyContains\"");
+    }
+    route->answer = ReadAnswer(r.contains("answer") ? r["answer"] : json::object(), baseDir);
+    return route;
+}
+
+}  // namespace
+
+bool Scenario::Load(const fs::path& file, HttpSandbox& server, std::string& error) {
+    std::string text;
+    if (!ReadFile(file, text)) {
+        error = "cannot read scenario " + file.string();
+        return false;
+    }
+    return LoadText(text, file.parent_path(), server, error);
+}
+
+bool Scenario::LoadText(const std::string& text, const fs::path& baseDir, HttpSandbox& server, std::string& error) {
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        error = "the scenario is not a JSON object";
+        return false;
+    }
+    std::vector<std::shared_ptr<RouteHandler>> handlers;
+    std::string where = "scenario";
+    try {
+        if (doc.contains("routes")) {
+            if (!doc["routes"].is_array()) throw std::runtime_error("\"routes\" must be a list");
+            size_t i = 0;
+            for (const auto& r : doc["routes"]) {
+                where = "route " + std::to_string(i++);
+                handlers.push_back(ReadRoute(r, baseDir));
+            }
+        }
+        if (doc.contains("config")) {
+            where = "config";
+            const json& c = doc["config"];
+            if (!c.is_object()) throw std::runtime_error("\"config\" must be an object");
+            std::string document;
+            if (c.contains("documentFile")) {
+                fs::path file = baseDir / Text(c["documentFile"], "\"documentFile\"");
+                if (!ReadFile(file, document)) throw std::runtime_error("cannot read " + file.string());
+            } else if (c.contains("document")) {
+                document = c["document"].is_string() ? c["document"].get<std::string>() : c["document"].dump();
+            } else {
+                throw std::runtime_error("needs \"document\" or \"documentFile\"");
+            }
+            bool quoted = c.contains("quoted") && c["quoted"].is_boolean() && c["quoted"].get<bool>();
+            std::string keyError;
+            auto endpoint = ConfigEndpoint::Create(std::move(document), Text(c.value("key", json()), "\"key\""),
+                                                   quoted, keyError);
+            if (!endpoint) throw std::runtime_error(keyError);
+            handlers.push_back(endpoint);
+        }
+        if (doc.contains("static")) {
+            if (!doc["static"].is_array()) throw std::runtime_error("\"static\" must be a list");
+            size_t i = 0;
+            for (const auto& s : doc["static"]) {
+                where = "static " + std::to_string(i++);
+                if (!s.is_object()) throw std::runtime_error("must be an object");
+                std::string prefix = Text(s.value("prefix", json()), "\"prefix\"");
+                fs::path dir = baseDir / Text(s.value("dir", json()), "\"dir\"");
+                if (!fs::is_directory(dir)) throw std::runtime_error("no folder " + dir.string());
+                handlers.push_back(std::make_shared<StaticFiles>(prefix, dir));
+            }
+        }
+    } catch (const std::exception& e) {
+        error = where + ": " + e.what();
+        return false;
+    }
+    for (auto& h : handlers) server.AddHandler(std::move(h));
+    return true;
+}
+
+}  // namespace Sandbox

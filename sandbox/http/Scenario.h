@@ -1,0 +1,41 @@
+#pragma once
+// Scenario: a JSON file that sets up a sandbox server. Routes are tried in the order written, then
+// the configuration endpoint, then the static folders:
+//
+// {
+//   "routes": [
+//     { "method": "POST", "path": "/api/Account/Login",          // "*" method, "/prefix*" path
+//       "match": { "query": { "page": "1" },                      // every key must be equal
+//                  "body": { "UserName": "tester" },              // JSON body contains these
+//                  "bodyContains": "tester" },                    // raw body contains the text
+//       "answer": { "status": 200,
+//                   "headers": { "Set-Cookie": "sid=1; path=/" }, // or [["Name", "value"], ...]
+//                   "body": { "c": 0 },                           // JSON (sent as text) or a string
+//                   "bodyFile": "answers/login.json",             // instead of "body"
+//                   "delay": 0.5,                                 // seconds before answering
+//                   "never": false } }                            // true: never answer
+//   ],
+//   "config": { "key": "<Base64 of 32 bytes>", "document": { ... } or "documentFile": "config.json",
+//               "quoted": false },
+//   "static": [ { "prefix": "/bundles/", "dir": "bundles" } ]
+// }
+//
+// File names are relative to the scenario file's folder.
+
+#include <filesystem>
+#include <string>
+
+namespace Sandbox {
+
+class HttpSandbox;
+
+class Scenario {
+public:
+    // Adds the scenario's handlers to `server`; false, with `error`, for a file that cannot be used
+    // (then nothing was added).
+    static bool Load(const std::filesystem::path& file, HttpSandbox& server, std::string& error);
+    static bool LoadText(const std::string& text, const std::filesystem::path& baseDir, HttpSandbox& server,
+                         std::string& error);
+};
+
+}  // namespace Sandbox

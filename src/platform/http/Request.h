@@ -1,0 +1,48 @@
+#pragma once
+// Request: what one HTTP request sends. An absolute http or https address, a method, headers in
+// the order they are sent, a cookie list (sent as one Cookie header), a raw body, and optional
+// time-outs that override the client's own settings for this request only.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Platform::Http {
+
+class Form;
+
+struct Header {
+    std::string name;
+    std::string value;
+    bool operator==(const Header&) const = default;
+};
+
+struct Cookie {
+    std::string name;
+    std::string value;
+};
+
+class Request {
+public:
+    Request() = default;
+    Request(std::string method, std::string url) : method(std::move(method)), url(std::move(url)) {}
+
+    static Request Get(std::string url) { return Request("GET", std::move(url)); }
+    static Request Post(std::string url, std::string body);
+    // A POST of the form's fields as "application/x-www-form-urlencoded".
+    static Request PostForm(std::string url, const Form& form);
+
+    Request& AddHeader(std::string name, std::string value);
+    Request& AddCookie(std::string name, std::string value);
+
+    std::string method = "GET";
+    std::string url;
+    std::vector<Header> headers;
+    std::vector<Cookie> cookies;
+    std::string body;
+    // Seconds; unset means the client's settings.
+    std::optional<double> connectTimeout;
+    std::optional<double> responseTimeout;
+};
+
+}  // namespace Platform::Http
