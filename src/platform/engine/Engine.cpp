@@ -39,6 +39,7 @@ Engine::~Engine() {
     for (auto& r : roots_) pendingDestroy_.push_back(Handle<GameObject>(r.get()));
     ProcessDestroys();
     roots_.clear();
+    while (!services_.empty()) services_.pop_back();  // newest first; they may still use the engine
     timers_.Clear();
     routines_->Clear();
     routines_.reset();

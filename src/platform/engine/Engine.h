@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Clock.h"
@@ -101,6 +103,14 @@ public:
 
     size_t UpdateListSize() const { return updateCount_; }
 
+    // Engine-wide services of the layers above the core (tweens, pointer input, colliders, scenes):
+    // one instance a type, made on first use with the engine as its argument and freed with the
+    // engine, after its objects and in the reverse order of creation.
+    template <class T>
+    T& Service();
+    template <class T>
+    T* FindService() const;
+
 private:
     friend class GameObject;
     friend class Component;
@@ -159,7 +169,24 @@ private:
     std::vector<Handle<Component>> pendingDestroyComponents_;
     bool destroying_ = false;
     Engine* previous_ = nullptr;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
 };
+
+template <class T>
+T& Engine::Service() {
+    if (T* found = FindService<T>()) return *found;
+    auto made = std::make_shared<T>(*this);
+    T* raw = made.get();
+    services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+    return *raw;
+}
+
+template <class T>
+T* Engine::FindService() const {
+    for (auto& [type, service] : services_)
+        if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
+    return nullptr;
+}
 
 template <class T>
 void Engine::Collect(const GameObject* go, bool includeInactive, std::vector<T*>& out, bool firstOnly) {

@@ -1,0 +1,117 @@
+#include "core/VerrinLocalization.h"
+
+#include <unordered_set>
+
+#include "platform/engine/Settings.h"
+
+std::shared_ptr<VerrinTranslation> VerrinLocalization::GetTranslation(const std::string& name) {
+    auto it = Translations.find(name);
+    return it == Translations.end() ? nullptr : it->second;
+}
+
+std::string VerrinLocalization::GetTranslationText(const std::string& name) {
+    auto it = Translations.find(name);
+    if (it == Translations.end() || !it->second) return name;
+    return it->second->Text.value_or(std::string());
+}
+
+std::any VerrinLocalization::GetTranslationObject(const std::string& name) {
+    auto t = GetTranslation(name);
+    return t ? t->Object : std::any();
+}
+
+void VerrinLocalization::UpdateTranslations() {
+    Translations.clear();
+    auto instance = Instance();
+    if (!instance) return;
+    const std::string& current = instance->CurrentLanguage;
+    const bool english = current == DefaultLanguage;
+    auto& phrases = instance->Phrases;
+    for (size_t i = phrases.size(); i-- > 0;) {
+        const VerrinPhrasePtr& phrase = phrases[i];
+        if (!phrase || Translations.count(phrase->Name)) continue;
+        auto t = phrase->FindTranslation(current);
+        if (!english) {
+            auto e = phrase->FindTranslation(DefaultLanguage);
+            if (!t && !e) continue;
+            if (!t) {
+                t = e;
+            } else if (e) {
+                // The fallback is written into the current language's record itself.
+                if (!t->Object.has_value() && e->Object.has_value())
+                    t->Object = e->Object;
+                else if ((!t->Text || t->Text->empty()) && e->Text)
+                    t->Text = e->Text;
+            }
+        }
+        Translations.emplace(phrase->Name, t);
+    }
+    if (OnLocalizationChanged.HasSubscribers()) OnLocalizationChanged.Raise();
+}
+
+void VerrinLocalization::ResetTable() {
+    Translations.clear();
+    OnLocalizationChanged.Clear();
+    OnLocalizationTextLoaded.Clear();
+    IsLoadedText = false;
+}
+
+void VerrinLocalization::SetLanguage(const std::string& language) {
+    CurrentLanguage = language;
+    UpdateTranslations();
+}
+
+void VerrinLocalization::AddLanguage(const std::string& language) {
+    for (auto& l : Languages)
+        if (l == language) return;
+    Languages.push_back(language);
+}
+
+VerrinPhrasePtr VerrinLocalization::AddPhrase(const std::string& name) {
+    for (auto& p : Phrases)
+        if (p && p->Name == name) return p;
+    auto p = std::make_shared<VerrinPhrase>(name);
+    Phrases.push_back(p);
+    return p;
+}
+
+std::shared_ptr<VerrinTranslation> VerrinLocalization::AddTranslation(const std::string& language, const std::string& name) {
+    AddLanguage(language);
+    return AddPhrase(name)->AddTranslation(language);
+}
+
+void VerrinLocalization::AddRangePhrases(const std::vector<VerrinPhrasePtr>& list) {
+    for (const VerrinPhrasePtr& phrase : list) {
+        if (!phrase) continue;
+        phrase->ConvertNewLine();
+        bool replaced = false;
+        for (auto& p : Phrases) {
+            if (p && p->Name == phrase->Name) {
+                p = phrase;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) Phrases.push_back(phrase);
+    }
+    UpdateTranslations();
+}
+
+void VerrinLocalization::OnLoadLocalizedText() {
+    _textNumberLoaded += 1;
+    if (static_cast<size_t>(_textNumberLoaded) == Languages.size()) {
+        if (OnLocalizationTextLoaded.HasSubscribers()) OnLocalizationTextLoaded.Raise();
+        IsLoadedText = true;
+        UpdateTranslations();
+    }
+}
+
+void VerrinLocalization::OnEnable() {
+    if (IsDuplicate()) return;  // a copy that came with a reloaded scene is on its way out
+    Platform::Settings& settings = Platform::Settings::Shared();
+    SetLanguage(settings.HasKey(LanguageSetting) ? settings.GetString(LanguageSetting) : std::string(DefaultLanguage));
+}
+
+std::string VerrinLocalization::Describe() const {
+    return "language=" + CurrentLanguage + " phrases=" + std::to_string(Phrases.size());
+}
