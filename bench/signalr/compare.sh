@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Invocation round trips per second over loopback, the C++ client (Google Benchmark program) and
+# then the JavaScript SignalR Core client, against the same sandbox hub.
+#   bench/signalr/compare.sh [BUILD_DIR]   (default build/release, from scripts/build.sh release)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-$top/build/release}
+server=$build/sandbox/hubs/sandbox_hubs_server
+bench=$build/bench/signalr/bench_HubRoundTrip
+for f in "$server" "$bench"; do
+  [ -x "$f" ] || { echo "missing $f (build the release kind first)" >&2; exit 1; }
+done
+(cd "$top/tests/platform/signalr/node" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+
+coproc HUB { exec "$server" --core "$top/bench/signalr/echo-hub.json"; }
+trap 'exec {HUB[1]}>&- 2>/dev/null || true; wait 2>/dev/null || true' EXIT
+read -r line <&"${HUB[0]}"
+url=$(node -e 'console.log(JSON.parse(process.argv[1]).core)' "$line")
+echo "hub: $url"
+
+PORTAL_HUB_URL=$url "$bench" --benchmark_counters_tabular=true
+node "$top/bench/signalr/hub-roundtrip.mjs" "$url" 3

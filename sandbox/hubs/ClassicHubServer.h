@@ -1,0 +1,93 @@
+#pragma once
+// ClassicHubServer: a classic SignalR (protocol 1.5) hub on loopback for tests and the demo,
+// driven by a HubScenario. It serves <path>/negotiate, /connect and /reconnect (WebSockets),
+// /start, /abort and /ping, sends the "initialised" message, keep-alives and persistent responses
+// with message cursors, answers hub calls by the scenario and records what the clients sent.
+// Calls from the test thread are safe; the hub itself runs on its host's thread.
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sandbox/hubs/HubHost.h"
+#include "sandbox/hubs/HubScenario.h"
+
+namespace Sandbox {
+
+struct ClassicHubOptions {
+    bool tls = false;
+    std::string path = "/signalr";
+    std::optional<double> keepAliveTimeout = 20;  // announced to clients, seconds
+    double disconnectTimeout = 30;
+    double transportConnectTimeout = 5;
+    int keepAliveMs = 10000;  // the server's "{}" keep-alives
+};
+
+class ClassicHubServer : private HubHost::Handler {
+public:
+    explicit ClassicHubServer(HubScenario scenario, ClassicHubOptions options = {});
+    ~ClassicHubServer() override;
+
+    // http(s)://127.0.0.1:<port><path>
+    std::string Url() const;
+    // "127.0.0.1:<port>" followed by the path without "/signalr", as the hub bases are configured.
+    std::string HostAndPath() const;
+    uint16_t Port() const { return host_.Port(); }
+    const std::string& CertificatePem() const { return host_.CertificatePem(); }
+
+    struct Message {
+        int connection = 0;  // 1 for the first negotiated connection, and so on
+        std::string hub, method, id;
+        Json arguments;
+    };
+    std::vector<HttpRequestInfo> Requests() const;
+    // Requests whose path ends with "/<endpoint>" (negotiate, connect, start, reconnect, abort).
+    std::vector<HttpRequestInfo> Requests(const std::string& endpoint) const;
+    std::vector<Message> Messages() const;
+    int OpenSockets() const;
+
+    // Cues from the test.
+    void Push(const std::string& method, Json arguments);
+    // Sends plain data that is not a hub invocation.
+    void PushRaw(Json data);
+    // Cuts every transport but keeps the connections, so clients reconnect.
+    void DropAll();
+    // Tells every client to disconnect ("D": 1) and forgets the connections.
+    void DisconnectAll();
+
+private:
+    struct Connection;
+
+    HttpReply OnHttp(const HttpRequestInfo& request) override;
+    std::optional<HttpReply> OnUpgrade(const HttpRequestInfo& request) override;
+    void OnOpen(const std::shared_ptr<ServerSocket>& socket, const HttpRequestInfo& request) override;
+    void OnMessage(const std::shared_ptr<ServerSocket>& socket, std::string_view text) override;
+    void OnClosed(const std::shared_ptr<ServerSocket>& socket) override;
+
+    void Record(const HttpRequestInfo& request);
+    Connection* ByToken(const std::string& token);
+    Connection* BySocket(uint64_t socketId);
+    void SendPush(Connection& c, const std::string& hub, const std::string& method, const Json& arguments);
+    void PushAfter(const std::string& token, const std::string& hub, const HubPush& push);
+    void KeepAlive(uint64_t socketId);
+    std::string PushHub(const Connection& c) const;
+
+    HubHost host_;
+    HubScenario scenario_;
+    ClassicHubOptions options_;
+
+    // Host thread only.
+    std::map<std::string, std::unique_ptr<Connection>> connections_;  // by token
+    int nextIndex_ = 1;
+
+    mutable std::mutex mutex_;
+    std::vector<HttpRequestInfo> requests_;
+    std::vector<Message> messages_;
+    int openSockets_ = 0;
+};
+
+}  // namespace Sandbox

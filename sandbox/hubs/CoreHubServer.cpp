@@ -1,0 +1,300 @@
+#include "sandbox/hubs/CoreHubServer.h"
+
+#include <random>
+
+namespace Sandbox {
+
+namespace {
+constexpr char kSeparator = '\x1e';
+
+std::string Dump(const Json& j) {
+    std::string s = j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    s += kSeparator;
+    return s;
+}
+
+std::string RandomToken() {
+    thread_local std::mt19937_64 rng{std::random_device{}()};
+    static const char* digits = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string t;
+    for (int i = 0; i < 22; ++i) t += digits[rng() % 62];
+    return t;
+}
+}  // namespace
+
+struct CoreHubServer::Connection {
+    uint64_t id = 0;
+    int index = 0;
+    std::shared_ptr<ServerSocket> socket;
+    std::string inbox;
+    bool handshaken = false;
+};
+
+CoreHubServer::CoreHubServer(HubScenario scenario, CoreHubOptions options)
+    : host_(*this, options.tls), scenario_(std::move(scenario)), options_(std::move(options)) {}
+
+CoreHubServer::~CoreHubServer() {
+    host_.Stop();
+    connections_.clear();
+}
+
+std::string CoreHubServer::Url() const {
+    return std::string(host_.Tls() ? "https" : "http") + "://127.0.0.1:" + std::to_string(host_.Port()) + options_.path;
+}
+
+std::vector<CoreHubServer::Request> CoreHubServer::Requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+std::vector<CoreHubServer::Message> CoreHubServer::Messages() const {
+    std::lock_guard lock(mutex_);
+    return messages_;
+}
+
+std::vector<CoreHubServer::Message> CoreHubServer::Invocations(const std::string& target) const {
+    std::lock_guard lock(mutex_);
+    std::vector<Message> out;
+    for (auto& m : messages_)
+        if (m.type == 1 && m.target == target) out.push_back(m);
+    return out;
+}
+
+int CoreHubServer::ConnectionsOpened() const {
+    std::lock_guard lock(mutex_);
+    return opened_;
+}
+
+int CoreHubServer::OpenConnections() const {
+    std::lock_guard lock(mutex_);
+    return open_;
+}
+
+int CoreHubServer::HandshakesDone() const {
+    std::lock_guard lock(mutex_);
+    return handshakes_;
+}
+
+void CoreHubServer::Record(const HttpRequestInfo& request, bool upgrade) {
+    std::lock_guard lock(mutex_);
+    requests_.push_back({request.method, request.path, request.query, request.Header("authorization"), upgrade});
+}
+
+bool CoreHubServer::Authorized(const HttpRequestInfo& request) const {
+    return !options_.requiredToken || request.Header("authorization") == "Bearer " + *options_.requiredToken;
+}
+
+HttpReply CoreHubServer::OnHttp(const HttpRequestInfo& request) {
+    Record(request, false);
+    if (request.path != options_.path + "/negotiate") return {404, "text/plain", "not found"};
+    if (request.method != "POST") return {405, "text/plain", "negotiation is a POST"};
+    if (!Authorized(request)) return {401, "text/plain", "unauthorized"};
+    const std::string id = RandomToken();
+    const std::string token = RandomToken();
+    const bool v1 = request.QueryValue("negotiateVersion") == "1";
+    tokens_.push_back(v1 ? token : id);
+    Json answer = {{"connectionId", id},
+                   {"negotiateVersion", v1 ? 1 : 0},
+                   {"availableTransports", Json::array({Json{{"transport", "WebSockets"},
+                                                             {"transferFormats", Json::array({"Text", "Binary"})}}})}};
+    if (v1) answer["connectionToken"] = token;
+    return {200, "application/json", answer.dump()};
+}
+
+std::optional<HttpReply> CoreHubServer::OnUpgrade(const HttpRequestInfo& request) {
+    Record(request, true);
+    if (request.path != options_.path) return HttpReply{404, "text/plain", "not found"};
+    if (!Authorized(request)) return HttpReply{401, "text/plain", "unauthorized"};
+    if (request.HasQuery("id")) {
+        const std::string id = request.QueryValue("id");
+        auto it = std::find(tokens_.begin(), tokens_.end(), id);
+        if (it == tokens_.end()) return HttpReply{404, "text/plain", "No Connection with that ID"};
+        tokens_.erase(it);  // a token serves one connection
+    }
+    return std::nullopt;
+}
+
+void CoreHubServer::OnOpen(const std::shared_ptr<ServerSocket>& socket, const HttpRequestInfo&) {
+    auto c = std::make_unique<Connection>();
+    c->id = socket->Id();
+    c->socket = socket;
+    {
+        std::lock_guard lock(mutex_);
+        c->index = ++opened_;
+        ++open_;
+    }
+    connections_.push_back(std::move(c));
+}
+
+CoreHubServer::Connection* CoreHubServer::Find(uint64_t id) {
+    for (auto& c : connections_)
+        if (c->id == id) return c.get();
+    return nullptr;
+}
+
+void CoreHubServer::OnClosed(const std::shared_ptr<ServerSocket>& socket) {
+    auto it = std::find_if(connections_.begin(), connections_.end(), [&](auto& c) { return c->id == socket->Id(); });
+    if (it == connections_.end()) return;
+    connections_.erase(it);
+    std::lock_guard lock(mutex_);
+    --open_;
+}
+
+void CoreHubServer::OnMessage(const std::shared_ptr<ServerSocket>& socket, std::string_view text) {
+    Connection* c = Find(socket->Id());
+    if (!c) return;
+    c->inbox.append(text);
+    size_t start = 0;
+    for (;;) {
+        const size_t end = c->inbox.find(kSeparator, start);
+        if (end == std::string::npos) break;
+        const std::string record = c->inbox.substr(start, end - start);
+        start = end + 1;
+        const uint64_t id = c->id;
+        OnRecord(*c, record);
+        c = Find(id);
+        if (!c) return;
+    }
+    c->inbox.erase(0, start);
+}
+
+void CoreHubServer::OnRecord(Connection& c, std::string_view record) {
+    Json j = Json::parse(record, nullptr, false);
+    if (!c.handshaken) {
+        if (!j.is_object() || !j.contains("protocol") || !j["protocol"].is_string()) {
+            c.socket->Drop();
+            return;
+        }
+        if (j["protocol"] != "json") {
+            c.socket->Send(Dump({{"error", "The protocol '" + j["protocol"].get<std::string>() + "' is not supported."}}));
+            c.socket->Close({});
+            return;
+        }
+        c.handshaken = true;
+        {
+            std::lock_guard lock(mutex_);
+            ++handshakes_;
+        }
+        SendTo(c, Json::object());
+        for (const HubPush& p : scenario_.onConnect) PushAfter(c.id, p);
+        KeepAlive(c.id);
+        return;
+    }
+    if (!j.is_object() || !j.contains("type") || !j["type"].is_number_integer()) return;
+    Message m;
+    m.connection = c.index;
+    m.type = j["type"].get<int>();
+    if (j.contains("target") && j["target"].is_string()) m.target = j["target"].get<std::string>();
+    if (j.contains("invocationId") && j["invocationId"].is_string()) m.invocationId = j["invocationId"].get<std::string>();
+    if (j.contains("arguments")) m.arguments = j["arguments"];
+    {
+        std::lock_guard lock(mutex_);
+        messages_.push_back(m);
+    }
+    switch (m.type) {
+    case 1: return OnInvocation(c, j);
+    case 6:
+        if (options_.answerPings) SendTo(c, {{"type", 6}});
+        return;
+    case 7: c.socket->Close({}); return;
+    default: return;
+    }
+}
+
+void CoreHubServer::OnInvocation(Connection& c, const Json& message) {
+    const std::string target = message.value("target", std::string());
+    const Json args = message.contains("arguments") && message["arguments"].is_array() ? message["arguments"] : Json::array();
+    const bool wantsReply = message.contains("invocationId") && message["invocationId"].is_string();
+    const HubRule* rule = scenario_.Match(target, args);
+    if (wantsReply && (!rule || !rule->noReply)) {
+        Json completion = {{"type", 3}, {"invocationId", message["invocationId"]}};
+        if (!rule) completion["error"] = "Unknown hub method '" + target + "'";
+        else if (rule->error) completion["error"] = *rule->error;
+        else if (rule->echo) completion["result"] = args.empty() ? Json() : args[0];
+        else if (!rule->result.is_null()) completion["result"] = rule->result;
+        SendTo(c, completion);
+    }
+    if (!rule) return;
+    for (const HubPush& p : rule->pushes) PushAfter(c.id, p);
+    if (rule->close) CloseAfter(c.id, *rule->close);
+    if (rule->drop) c.socket->Drop();
+}
+
+void CoreHubServer::SendTo(Connection& c, const Json& message) {
+    if (!muted_) c.socket->Send(Dump(message));
+}
+
+void CoreHubServer::PushAfter(uint64_t connectionId, const HubPush& push) {
+    auto send = [this, connectionId, push] {
+        const Json message = {{"type", 1}, {"target", push.target}, {"arguments", push.arguments}};
+        if (push.toAll) {
+            for (auto& c : connections_)
+                if (c->handshaken) SendTo(*c, message);
+        } else if (Connection* c = Find(connectionId)) {
+            SendTo(*c, message);
+        }
+    };
+    if (push.delayMs <= 0) send();
+    else host_.Post(send, push.delayMs);
+}
+
+void CoreHubServer::CloseAfter(uint64_t connectionId, const HubClose& close) {
+    auto run = [this, connectionId, close] {
+        Connection* c = Find(connectionId);
+        if (!c) return;
+        Json message = {{"type", 7}};
+        if (close.error) message["error"] = *close.error;
+        c->socket->Send(Dump(message));
+        c->socket->Close({});
+    };
+    if (close.delayMs <= 0) run();
+    else host_.Post(run, close.delayMs);
+}
+
+void CoreHubServer::KeepAlive(uint64_t connectionId) {
+    if (options_.keepAliveMs <= 0) return;
+    host_.Post(
+        [this, connectionId] {
+            Connection* c = Find(connectionId);
+            if (!c) return;
+            SendTo(*c, {{"type", 6}});
+            KeepAlive(connectionId);
+        },
+        options_.keepAliveMs);
+}
+
+void CoreHubServer::Push(const std::string& target, Json arguments) {
+    host_.Post([this, target, arguments = std::move(arguments)] {
+        PushAfter(0, HubPush{target, arguments, 0, true});
+    });
+}
+
+void CoreHubServer::SendRaw(std::string frame) {
+    host_.Post([this, frame = std::move(frame)] {
+        for (auto& c : connections_)
+            if (c->handshaken && !muted_) c->socket->Send(frame);
+    });
+}
+
+void CoreHubServer::CloseAll(std::optional<std::string> error) {
+    host_.Post([this, error] {
+        for (auto& c : connections_) {
+            Json message = {{"type", 7}};
+            if (error) message["error"] = *error;
+            c->socket->Send(Dump(message));
+            c->socket->Close({});
+        }
+    });
+}
+
+void CoreHubServer::DropAll() {
+    host_.Post([this] {
+        for (auto& c : connections_) c->socket->Drop();
+    });
+}
+
+void CoreHubServer::SetMuted(bool muted) {
+    host_.Post([this, muted] { muted_ = muted; });
+}
+
+}  // namespace Sandbox
