@@ -13,7 +13,9 @@ elseif(PORTAL_TSAN)
   set(PORTAL_SAN_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
 endif()
 if(PORTAL_FUZZ)
-  list(APPEND PORTAL_SAN_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # -fno-sanitize=function: clang 14 cannot emit its check together with the fuzzer's coverage in
+  # coroutine frames ("Cannot represent a difference across sections").
+  list(APPEND PORTAL_SAN_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer)
 endif()
 add_compile_options(${PORTAL_WARNINGS} ${PORTAL_SAN_FLAGS})
 add_link_options(${PORTAL_SAN_FLAGS})
