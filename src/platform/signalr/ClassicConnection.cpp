@@ -4,9 +4,14 @@
 #include <boost/asio/post.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/signalr/CallbackSupport.h"
 #include "platform/signalr/ClassicConnectionCore.h"
 
 namespace Platform::SignalR {
+
+using Detail::Guarded;
+using Detail::Lower;
+using Detail::SecondsText;
 
 namespace {
 bool SameName(std::string_view a, std::string_view b) {
@@ -20,24 +25,6 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string SecondsText(double s) {
-    std::string t = std::to_string(s);
-    t.erase(t.find_last_not_of('0') + 1);
-    if (!t.empty() && t.back() == '.') t.pop_back();
-    return t + " s";
-}
-
-template <class F, class... A>
-void Guarded(const std::string& what, const F& f, A&&... args) {
-    if (!f) return;
-    try {
-        f(std::forward<A>(args)...);
-    } catch (const std::exception& e) {
-        Log::Error(what + " failed: " + e.what());
-    } catch (...) {
-        Log::Error(what + " failed");
-    }
-}
 }  // namespace
 
 const char* ClassicConnectionStateName(ClassicConnectionState state) {

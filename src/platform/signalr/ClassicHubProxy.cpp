@@ -1,18 +1,12 @@
 #include "platform/signalr/ClassicHubProxy.h"
 
 #include "platform/engine/Log.h"
+#include "platform/signalr/CallbackSupport.h"
 #include "platform/signalr/ClassicConnectionCore.h"
 
 namespace Platform::SignalR {
 
-namespace {
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-}  // namespace
+using Detail::Lower;
 
 ClassicHubProxy::ClassicHubProxy(ClassicConnectionCore& connection, std::string name)
     : connection_(connection), name_(std::move(name)) {}

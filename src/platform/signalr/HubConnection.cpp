@@ -6,40 +6,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/signalr/CallbackSupport.h"
 #include "platform/signalr/HubProtocol.h"
 #include "platform/signalr/IoService.h"
 #include "platform/signalr/Transport.h"
 
 namespace Platform::SignalR {
 
-namespace {
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-std::string SecondsText(double s) {
-    std::string t = std::to_string(s);
-    t.erase(t.find_last_not_of('0') + 1);
-    if (!t.empty() && t.back() == '.') t.pop_back();
-    return t + " s";
-}
-
-// Runs a callback of the program; what it throws is logged and goes no further.
-template <class F, class... A>
-void Guarded(const std::string& what, const F& f, A&&... args) {
-    if (!f) return;
-    try {
-        f(std::forward<A>(args)...);
-    } catch (const std::exception& e) {
-        Log::Error(what + " failed: " + e.what());
-    } catch (...) {
-        Log::Error(what + " failed");
-    }
-}
-}  // namespace
+using Detail::Guarded;
+using Detail::Lower;
+using Detail::SecondsText;
 
 const char* HubConnectionStateName(HubConnectionState state) {
     switch (state) {
