@@ -38,7 +38,7 @@ bool MumbleUdpConnection::Connect(const MumbleProto::CryptSetup& cryptSetup) {
         return false;
     }
     std::string error;
-    if (!_udpClient.Connect(_host.address, _host.port, &error)) {
+    if (!_udpClient.Connect(_host, &error)) {
         Log::Error("Voice datagram connection failed: " + error);
         return false;
     }

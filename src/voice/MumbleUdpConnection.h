@@ -21,10 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/IpEndpoint.h"
+#include "platform/net/UdpSocket.h"
 #include "voice/CryptState.h"
 #include "voice/Mumble.pb.h"
 #include "voice/RepeatingTimer.h"
-#include "voice/UdpSocket.h"
 
 namespace Voice {
 
@@ -47,10 +48,7 @@ public:
 };
 
 // The voice server's numeric address and port (the control connection's).
-struct VoiceEndpoint {
-    std::string address;
-    uint16_t port = 0;
-};
+using VoiceEndpoint = Platform::Net::IpEndpoint;
 
 class MumbleUdpConnection {
 public:
@@ -99,7 +97,7 @@ private:
     RepeatingTimerFactory _makeTimer;
     std::unique_ptr<RepeatingTimer> _udpTimer;
     CryptState _cryptState;
-    UdpSocket _udpClient;
+    Platform::Net::UdpSocket _udpClient;
     std::mutex _sendLock;
     std::atomic<bool> _isConnected{false};
     std::atomic<bool> _closed{false};

@@ -63,6 +63,7 @@ public:
             action_ = std::move(action);
         }
         void Stop() override { action_ = nullptr; }
+        bool IsRunning() const override { return action_ != nullptr; }
         Platform::Nanos period_ = 0;
         Platform::Nanos next_ = 0;
         std::function<void()> action_;
