@@ -5,7 +5,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 kind=${1:-release}; shift || true
-args=(-G Ninja -S "$top" -B "$top/build/$kind")
+args=(-G Ninja -S "$top" -B "$top/build/$kind" -DPORTAL_DIRS=)
 case "$kind" in
   release) args+=(-DCMAKE_BUILD_TYPE=Release -DPORTAL_TESTS=ON -DPORTAL_BENCH=ON) ;;
   asan)    args+=(-DCMAKE_BUILD_TYPE=Debug -DPORTAL_SANITIZE=ON -DPORTAL_BENCH=ON) ;;

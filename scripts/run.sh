@@ -1,10 +1,35 @@
 #!/usr/bin/env bash
-# The main job: installs what is missing, builds the program and runs it headless, printing what
-# the client shows.
+# The main job: installs what is missing, builds the program and the sandbox, starts the sandbox
+# with the demo scenario (the configuration service and the bundle server, on a free loopback
+# port), writes a deployment file that points at it, and runs the client headless with a short
+# script. What the client logs and the screens it prints show the start-up road: configuration
+# fetched and decrypted, bundle manifest read, the shared bundle downloaded, the lobby shown.
+#
+#   scripts/run.sh [SCRIPT]   (default: sandbox/scenarios/demo/script.txt; see `portal --help`)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
-"$top/scripts/build.sh" release -DPORTAL_TESTS=OFF -DPORTAL_BENCH=OFF >/dev/null
+build="$top/build/release"
+cmake -G Ninja -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPORTAL_TESTS=ON -DPORTAL_BENCH=ON -DPORTAL_DIRS= >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target portal sandbox >/dev/null
+
+script=$(realpath "${1:-$top/sandbox/scenarios/demo/script.txt}")
 data="$top/build/demo-data"
+rm -rf "$data"  # a fresh device each run: nothing stored, nothing cached
 mkdir -p "$data"
-exec "$top/build/release/src/app/portal" --data "$data" "$@"
+
+portfile="$data/sandbox.port"
+"$build/sandbox/http/sandbox" --scenario "$top/sandbox/scenarios/demo.json" --port-file "$portfile" >/dev/null &
+sandbox=$!
+trap 'kill "$sandbox" 2>/dev/null || true; wait "$sandbox" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do
+  [ -s "$portfile" ] && break
+  kill -0 "$sandbox" 2>/dev/null || { echo "run: the sandbox did not start" >&2; exit 1; }
+  sleep 0.1
+done
+port=$(sed -n 's/.*"http": *\([0-9][0-9]*\).*/\1/p' "$portfile")
+[ -n "$port" ] || { echo "run: the sandbox did not report its port" >&2; exit 1; }
+sed "s#@SANDBOX@#http://127.0.0.1:$port#g" "$top/sandbox/scenarios/demo/deployment.json" > "$data/deployment.json"
+
+echo "run: sandbox on http://127.0.0.1:$port; portal --deployment $data/deployment.json --script $script"
+"$build/src/app/portal" --deployment "$data/deployment.json" --data "$data" --script "$script" 2>&1

@@ -6,6 +6,9 @@
 //
 // Instance() re-finds the component whenever the kept one is gone, and marks what it finds to
 // survive scene loads. It is a weak handle: it reports "gone" instead of dangling.
+//
+// `Base` lets a component that a lower layer reaches through an abstract component derive from
+// that abstraction instead of Component itself.
 
 #include <functional>
 #include <mutex>
@@ -14,8 +17,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
-template <class T>
-class BDontDestroySingleton : public Platform::Component {
+template <class T, class Base = Platform::Component>
+class BDontDestroySingleton : public Base {
 public:
     static Platform::Handle<T> Instance() {
         std::lock_guard lock(Lock);
@@ -37,15 +40,15 @@ protected:
         T* self = static_cast<T*>(this);
         if (!_instance.IsAlive()) {
             _instance = Platform::Handle<T>(self);
-            Platform::DontDestroyOnLoad(GetGameObject());
+            Platform::DontDestroyOnLoad(this->GetGameObject());
         } else if (_instance.Get() != self) {
             if (LoadedAction) LoadedAction();
-            Platform::Destroy(GetGameObject());
+            Platform::Destroy(this->GetGameObject());
         }
     }
 
     // True for a duplicate that is removing itself; its remaining hooks should do nothing.
-    bool IsDuplicate() const { return GetGameObject() && GetGameObject()->IsDestroying(); }
+    bool IsDuplicate() const { return this->GetGameObject() && this->GetGameObject()->IsDestroying(); }
 
 private:
     static inline Platform::Handle<T> _instance;

@@ -7,14 +7,17 @@
 // until the next one registers: callers that can run after a scene change (hub callbacks, timers
 // of the app core) must test the handle with IsAlive() before using it. A handle, not a pointer,
 // so a stale controller is detected instead of used.
+//
+// `Base` lets a controller that a lower layer reaches through an abstract component (the app core
+// calls the lobby controller) derive from that abstraction instead of Component itself.
 
 #include <mutex>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 
-template <class T>
-class BSingleton : public Platform::Component {
+template <class T, class Base = Platform::Component>
+class BSingleton : public Base {
 public:
     static Platform::Handle<T> Instance() {
         std::lock_guard lock(_lock);

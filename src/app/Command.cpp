@@ -1,0 +1,77 @@
+#include "app/Command.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    constexpr std::string_view space = " \t\r\n";
+    size_t first = s.find_first_not_of(space);
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(space) - first + 1);
+}
+
+// The first word and the rest of the line after the white space that follows it.
+std::pair<std::string_view, std::string_view> Split(std::string_view s) {
+    size_t end = s.find_first_of(" \t");
+    if (end == std::string_view::npos) return {s, {}};
+    return {s.substr(0, end), Trim(s.substr(end))};
+}
+
+std::optional<double> Seconds(std::string_view text) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 || value > 86400)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<Command> Command::Parse(std::string_view line, std::string* error) {
+    auto fail = [error](std::string reason) -> std::optional<Command> {
+        if (error) *error = std::move(reason);
+        return std::nullopt;
+    };
+    if (error) error->clear();
+    line = Trim(line);
+    if (line.empty() || line.front() == '#') return std::nullopt;
+
+    auto [verb, rest] = Split(line);
+    Command c;
+    if (verb == "tap" || verb == "type" || verb == "wait-until-shown") {
+        auto [path, tail] = Split(rest);
+        if (path.empty()) return fail(std::string(verb) + " needs the path of an object");
+        c.path = std::string(path);
+        if (verb == "tap") {
+            if (!tail.empty()) return fail("tap takes only a path");
+            c.kind = Kind::Tap;
+        } else if (verb == "type") {
+            c.kind = Kind::Type;
+            c.text = std::string(tail);
+        } else {
+            c.kind = Kind::WaitUntilShown;
+            c.seconds = DefaultShownTimeout;
+            if (!tail.empty()) {
+                auto s = Seconds(tail);
+                if (!s) return fail("wait-until-shown takes a path and at most a number of seconds");
+                c.seconds = *s;
+            }
+        }
+        return c;
+    }
+    if (verb == "wait") {
+        auto s = Seconds(rest);
+        if (!s) return fail("wait needs a number of seconds (0 to 86400)");
+        c.kind = Kind::Wait;
+        c.seconds = *s;
+        return c;
+    }
+    if (verb == "dump" || verb == "quit") {
+        if (!rest.empty()) return fail(std::string(verb) + " takes no arguments");
+        c.kind = verb == "dump" ? Kind::Dump : Kind::Quit;
+        return c;
+    }
+    return fail("unknown command \"" + std::string(verb) + "\" (tap, type, wait, wait-until-shown, dump, quit)");
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Command: one line of the headless program's command language, read from a script file or the
+// terminal. One command a line; blank lines and lines starting with "#" are skipped.
+//
+//   tap PATH                     presses the object at PATH (a button, a tile)
+//   type PATH TEXT...            types the rest of the line into the input field at PATH
+//   wait SECONDS                 lets the client run for that long
+//   wait-until-shown PATH [S]    lets it run until PATH is shown (at most S seconds, default 30)
+//   dump                         prints the visible screen as text
+//   quit                         ends the program
+//
+// PATH is "/Root/Child/..." from a scene root, "Child/Grandchild" below any shown object, or an
+// object name found anywhere among the shown objects.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct Command {
+    enum class Kind { Tap, Type, Wait, WaitUntilShown, Dump, Quit };
+
+    static constexpr double DefaultShownTimeout = 30;
+
+    Kind kind = Kind::Dump;
+    std::string path;
+    std::string text;
+    double seconds = 0;
+
+    // A command, or std::nullopt with the reason in `error`; a blank or comment line gives
+    // std::nullopt with an empty error.
+    static std::optional<Command> Parse(std::string_view line, std::string* error = nullptr);
+};

@@ -1,0 +1,74 @@
+#include "app/CommandRunner.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/EventSystem.h"
+#include "platform/engine/InputField.h"
+#include "platform/engine/SceneDump.h"
+
+bool CommandRunner::Fail(const std::string& message) {
+    err_ << "portal: " << message << std::endl;
+    ++failures_;
+    return false;
+}
+
+Platform::GameObject* CommandRunner::FindShown(const std::string& path) const {
+    Platform::GameObject* go = engine_.Find(path);
+    return go && go->ActiveInHierarchy() ? go : nullptr;
+}
+
+bool CommandRunner::Execute(const Command& command) {
+    switch (command.kind) {
+        case Command::Kind::Tap: {
+            Platform::GameObject* go = FindShown(command.path);
+            if (!go) return Fail("tap: " + command.path + " is not shown");
+            engine_.Service<Platform::EventSystem>().ClickObject(go);
+            return true;
+        }
+        case Command::Kind::Type: {
+            Platform::GameObject* go = FindShown(command.path);
+            if (!go) return Fail("type: " + command.path + " is not shown");
+            auto* field = go->GetComponent<Platform::InputField>();
+            if (!field) return Fail("type: " + command.path + " is not an input field");
+            field->TypeText(command.text);
+            return true;
+        }
+        case Command::Kind::Wait:
+            waiting_ = true;
+            waitForObject_ = false;
+            deadline_ = engine_.Time() + command.seconds;
+            return true;
+        case Command::Kind::WaitUntilShown:
+            if (FindShown(command.path)) return true;
+            waiting_ = true;
+            waitForObject_ = true;
+            waitPath_ = command.path;
+            deadline_ = engine_.Time() + command.seconds;
+            return true;
+        case Command::Kind::Dump:
+            out_ << ScreenMarker << "\n" << Platform::DumpTree(engine_) << std::flush;
+            return true;
+        case Command::Kind::Quit:
+            quit_ = true;
+            return true;
+    }
+    return Fail("unknown command");
+}
+
+bool CommandRunner::ExecuteLine(const std::string& line) {
+    std::string error;
+    auto command = Command::Parse(line, &error);
+    if (!command) return error.empty() ? true : Fail(error);
+    return Execute(*command);
+}
+
+bool CommandRunner::Busy() {
+    if (!waiting_) return false;
+    if (waitForObject_ && FindShown(waitPath_)) {
+        waiting_ = false;
+        return false;
+    }
+    if (engine_.Time() < deadline_) return true;
+    waiting_ = false;
+    if (waitForObject_) Fail("wait-until-shown: " + waitPath_ + " was not shown in time");
+    return false;
+}

@@ -1,0 +1,119 @@
+#include "app/PortalApp.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "app/CommandRunner.h"
+#include "app/LineSource.h"
+#include "core/AssetPaths.h"
+#include "core/appcore/AssetBundleManager.h"
+#include "core/appcore/GameManager.h"
+#include "core/appcore/CoreMenuScene.h"
+#include "net/Deployment.h"
+#include "platform/bundles/BundleCache.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EventSystem.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/UrlOpener.h"
+#include "platform/http/HttpClient.h"
+
+#ifndef PORTAL_ASSETS_DIR
+#define PORTAL_ASSETS_DIR "assets"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs frames until the commands are done; returns the exit status.
+int RunLoop(Platform::Engine& engine, CommandRunner& runner, LineSource& source, bool script) {
+    using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(PortalApp::FrameSeconds));
+    auto next = Clock::now();
+    for (;;) {
+        if (engine.QuitRequested() || runner.QuitRequested()) break;
+        if (script && runner.Failures() > 0) break;
+        if (!runner.Busy()) {
+            if (auto line = source.Next()) {
+                runner.ExecuteLine(*line);
+                continue;  // the next command, or the end, is decided with a frame in between
+            }
+            if (source.AtEnd()) break;
+        }
+        engine.Frame();
+        next += frame;
+        const auto now = Clock::now();
+        if (next < now - std::chrono::seconds(1)) next = now;  // a long frame: do not race to catch up
+        std::this_thread::sleep_until(next);
+    }
+    return runner.Failures() > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream& err) {
+    std::string error;
+    auto deployment = Deployment::LoadFile(options.deployment, &error);
+    if (!deployment) {
+        err << "portal: " << error << std::endl;
+        return 2;
+    }
+    for (const std::string& name : deployment->MissingSettings())
+        Platform::Log::Warning("deployment: " + name + " is not set");
+    Deployment::Install(std::move(*deployment));
+
+    std::error_code ec;
+    fs::create_directories(options.data, ec);
+    if (ec || !fs::is_directory(options.data, ec)) {
+        err << "portal: cannot use the data folder " << options.data << std::endl;
+        return 2;
+    }
+    std::unique_ptr<LineSource> source;
+    if (options.script.empty()) {
+        source = LineSource::Terminal();
+    } else if (!(source = LineSource::OpenScript(options.script, &error))) {
+        err << "portal: " << error << std::endl;
+        return 2;
+    }
+    const fs::path data(options.data);
+    const std::string assets = options.assets.empty() ? std::string(PORTAL_ASSETS_DIR) : options.assets;
+    AssetPaths::SetRoot(assets);
+
+    Platform::Settings settings;
+    settings.Open((data / "settings.db").string());
+    Platform::Settings::SetShared(&settings);
+    Platform::Application::SetUrlOpener(std::make_shared<Platform::DesktopUrlOpener>());
+
+    int status = 0;
+    {
+        Platform::Engine engine;
+        engine.AddSystem(Platform::FramePhase::AfterLateUpdate, [&settings] {
+            if (settings.Dirty()) settings.Save();
+        });
+        engine.Service<Platform::Resources>().SetAssetRoot(assets);
+        engine.Service<Platform::EventSystem>();
+        Platform::BundleCache cache(engine, engine.Service<Platform::Http::HttpClient>(), data / "bundles");
+        cache.Open();
+        AssetBundleManager::SetBundleCache(&cache);
+
+        auto& scenes = engine.Service<Platform::SceneManager>();
+        CoreMenuScene::Register(scenes);
+        scenes.LoadScene(CoreMenuScene::SceneName);
+
+        CommandRunner runner(engine, out, err);
+        status = RunLoop(engine, runner, *source, !options.script.empty());
+
+        if (auto gm = GameManager::Instance()) gm->OnApplicationQuit();
+        AssetBundleManager::SetBundleCache(nullptr);
+        AssetBundleManager::Reset();
+    }
+    settings.Save();
+    Platform::Settings::SetShared(nullptr);
+    return status;
+}

@@ -1,0 +1,59 @@
+#include "app/PortalOptions.h"
+
+std::optional<PortalOptions> PortalOptions::Parse(const std::vector<std::string>& args, std::string* error) {
+    auto fail = [error](std::string reason) -> std::optional<PortalOptions> {
+        if (error) *error = std::move(reason);
+        return std::nullopt;
+    };
+    PortalOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            return o;
+        }
+        std::string* target = nullptr;
+        if (a == "--deployment") target = &o.deployment;
+        else if (a == "--data") target = &o.data;
+        else if (a == "--script") target = &o.script;
+        else if (a == "--assets") target = &o.assets;
+        else return fail("unknown option " + a);
+        if (i + 1 >= args.size() || args[i + 1].empty()) return fail(a + " needs a value");
+        *target = args[++i];
+    }
+    if (o.deployment.empty()) return fail("--deployment FILE is required");
+    return o;
+}
+
+std::string PortalOptions::Usage() {
+    return R"(usage: portal --deployment FILE [--data DIR] [--script FILE] [--assets DIR]
+       portal --help
+
+Runs the game-portal client headless on the real clock. It starts as the app does: fetches and
+decrypts the server configuration, reads the bundle manifest, downloads the shared bundle and
+shows the lobby. It then carries out commands, one a line, from a script file or the terminal.
+
+Options:
+  --deployment FILE  the deployment file (JSON): the services' base addresses, the configuration
+                     addresses and the configuration key of the portal installation to run against
+  --data DIR         the folder of the stored settings and the bundle cache (default: ./data)
+  --script FILE      read the commands from FILE; the program ends after its last line
+                     (default: read them from the terminal until end of input or "quit")
+  --assets DIR       the folder of the shipped data files, such as the phrase tables
+                     (default: the assets folder of the source tree it was built from)
+  --help             this text
+
+Commands:
+  tap PATH                   press the object at PATH (a button, a game tile)
+  type PATH TEXT...          type the rest of the line into the input field at PATH
+  wait SECONDS               let the client run for that long
+  wait-until-shown PATH [S]  let it run until PATH is shown, at most S seconds (default 30)
+  dump                       print the visible screen as text, one object a line
+  quit                       end the program
+Blank lines and lines starting with "#" are skipped. PATH is "/Root/Child/..." from a scene root,
+or an object's name, or "Child/Grandchild" below any shown object.
+
+Exit status: 0 when every command succeeded, 1 when one failed (a script stops at the first
+failure), 2 for a bad command line or deployment file.
+)";
+}

@@ -1,0 +1,22 @@
+#pragma once
+// PortalOptions: the command line of the `portal` program.
+//
+//   portal --deployment FILE [--data DIR] [--script FILE] [--assets DIR]
+//   portal --help
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct PortalOptions {
+    std::string deployment;  // required
+    std::string data = "data";
+    std::string script;      // empty: commands from the terminal
+    std::string assets;      // empty: the built-in assets folder
+    bool help = false;
+
+    // The options, or std::nullopt with the reason in `error`.
+    static std::optional<PortalOptions> Parse(const std::vector<std::string>& args, std::string* error = nullptr);
+    // The text of --help.
+    static std::string Usage();
+};

@@ -1,0 +1,96 @@
+#include "core/appcore/CoreMenuScene.h"
+
+#include "core/VerrinLocalization.h"
+#include "core/VerrinLocalizationLoader.h"
+#include "core/appcore/GameAssetBundle.h"
+#include "core/appcore/GameManager.h"
+#include "core/appcore/CoreMenuManager.h"
+#include "core/appcore/CoreQuickLinkLoader.h"
+#include "net/Deployment.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Text.h"
+#include "platform/json/Json.h"
+
+using Platform::GameObject;
+
+namespace {
+
+Platform::Text* AddText(GameObject* parent, const char* name, const std::string& text) {
+    auto* t = GameObject::Create(name, parent)->AddComponent<Platform::Text>();
+    t->SetText(text);
+    return t;
+}
+
+void BuildTile(GameObject* grid, const CoreMenuScene::Tile& spec) {
+    auto* go = GameObject::Create(spec.objectName, grid, false);
+    go->AddComponent<Platform::Image>();
+    go->AddComponent<Platform::Button>();
+    AddText(go, "Name", spec.label);
+    if (!spec.bundleName.empty()) {
+        AddText(go, "Download", "Download")->GetGameObject()->SetActive(false);
+        AddText(go, "Downloading", "Downloading")->GetGameObject()->SetActive(false);
+        auto* progress = GameObject::Create("Progress", go, false);
+        auto* fill = GameObject::Create("Image", progress)->AddComponent<Platform::Image>();
+        fill->SetType(Platform::Image::Type::Filled);
+        fill->SetFillMethod(Platform::Image::FillMethod::Horizontal);
+        fill->SetFillAmount(0);
+    }
+    auto* tile = go->AddComponent<GameAssetBundle>();
+    tile->IsUseAb = !spec.bundleName.empty();
+    tile->GameId = spec.gameId;
+    tile->GameType = spec.gameType;
+    tile->AssetBundleName = spec.bundleName;
+    go->SetActive(true);
+}
+
+}  // namespace
+
+const std::vector<CoreMenuScene::Tile>& CoreMenuScene::Tiles() {
+    static const std::vector<Tile> tiles = {
+        {"Game_TLMN", 7, EGameType::CardGame, "tlmn", "Tien Len"},
+        {"Game_SamLoc", 15, EGameType::CardGame, "samloc", "Sam Loc"},
+        {"Game_Baccarat", 43, EGameType::CasinoGame, "baccarat", "Baccarat"},
+        {"Game_Kingdom", 201, EGameType::SlotGame, "kingdom", "Kingdom"},
+        {"Game_ComingSoon", 999, EGameType::AllGame, "", "Coming soon"},
+    };
+    return tiles;
+}
+
+void CoreMenuScene::Build() {
+    // The phrase table and its sources come first so that the app core finds them.
+    auto* phrases = GameObject::Create("Localization", nullptr, false);
+    auto* table = phrases->AddComponent<VerrinLocalization>();
+    for (const char* language : {"English", "Vietnamese"}) {
+        table->AddLanguage(language);
+        GameObject::Create(language, phrases)
+            ->AddComponent<VerrinLocalizationLoader>(language, VerrinLocalizationLoader::DefaultSourcePath(language));
+    }
+    phrases->SetActive(true);
+
+    GameObject::Create("QuickLinkLoader")->AddComponent<CoreQuickLinkLoader>();
+
+    auto* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<Platform::Canvas>();
+    auto* lobby = GameObject::Create("Lobby", canvasObject, false);
+    auto* menu = lobby->AddComponent<CoreMenuManager>();
+    auto* grid = GameObject::Create("ListGame", lobby);
+    for (const Tile& tile : Tiles()) BuildTile(grid, tile);
+    auto* header = GameObject::Create("Header", lobby);
+    AddText(header, "Title", "Portal");
+    menu->ListGame = grid;
+    menu->Header = header;
+
+    // The app core last: its creation hook may hand this scene's lobby to a kept instance.
+    auto* coreObject = GameObject::Create("GameManager", nullptr, false);
+    auto* core = coreObject->AddComponent<GameManager>();
+    core->ConfigAsset.name = "ConfigAsset";
+    core->ConfigAsset.text = Platform::Json::Write(std::vector<std::string>{Deployment::Current().ConfigKey});
+    core->MenuManager = menu;
+    coreObject->SetActive(true);
+}
+
+void CoreMenuScene::Register(Platform::SceneManager& scenes) { scenes.RegisterScene(SceneName, [] { Build(); }); }

@@ -1,0 +1,210 @@
+#pragma once
+// GameManager: the app-lifetime core of the client, one component on the root object of the menu
+// scene that lives for the whole run (BDontDestroySingleton: a copy that comes with a reloaded menu
+// scene hands its lobby controller over and removes itself). It owns the REST connector and every
+// hub client, holds the loaded configuration, the signed-in account, the chosen currency and the
+// current game, opens and closes game scenes, fronts the shared overlays (toast, dialogs, spinner,
+// scene-change bar, reconnect overlay) and raises the app-wide events.
+//
+// Start-up, on the kept instance's first frame: the connector and the hub clients are added, the
+// shared overlay is installed, then the configuration is fetched from the deployment's addresses
+// in order, falling back to the stored copy "gameconfig". A body counts only when it decrypts and
+// reads as a configuration; only such a body replaces the stored copy. Without one the app shows
+// "app007" and quits on OK. The configuration's Status then decides: 0 or more reads the bundle
+// manifest, starts the shared bundle and shows the lobby; a negative status stops start-up (with
+// the server's message in a dialog for -11 and below, except -100).
+//
+// Main thread only. Overlay fields are filled by the overlay installer each time it installs the overlay
+// into a scene; while one is missing, what would use it does nothing.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/BDontDestroySingleton.h"
+#include "core/FlashMessageManager.h"
+#include "core/IGameManagerServices.h"
+#include "core/MessageConfirm.h"
+#include "core/MoneyType.h"
+#include "core/appcore/AutoSlotMiniGame.h"
+#include "core/appcore/CardGameHub.h"
+#include "core/appcore/CasinoHub.h"
+#include "core/appcore/ChatHub.h"
+#include "core/appcore/Connector.h"
+#include "core/appcore/MiniGameHub.h"
+#include "net/AccountModel.h"
+#include "net/GameConfig.h"
+#include "net/GameIds.h"
+#include "net/StockAccount.h"
+#include "platform/bundles/Hash128.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/TextAsset.h"
+
+class IMenuManager;
+
+class GameManager : public BDontDestroySingleton<GameManager>, public IGameManagerServices {
+public:
+    using EGame = ::EGame;
+    using EMiniGame = ::EMiniGame;
+    using EGameType = ::EGameType;
+    using EMoneyType = ::EMoneyType;
+    enum class EUserState : int32_t { NotLogin = 0, NotChooseGame = 1, NotChooseRoom = 2, InGame = 3 };
+
+    static constexpr const char* ChatChannelAllWorld = "b25d20c1-0904-4731-ae97-299b0de149e2";
+    static constexpr const char* NOTIFY_CHANNELID = "f66a5e8d-2db7-4e5a-8720-8c6b8c430cd0";
+    static constexpr const char* ChatTaiXiu = "game_taixiu";
+    // Path and query of the configuration document on each configuration address.
+    static constexpr const char* ConfigPath = "/api/config/get?s=2";
+    // The stored copy of the last configuration body used.
+    static constexpr const char* StoredConfigKey = "gameconfig";
+
+    // ---- instance fields (scene) and (overlay) are set by the menu scene and the overlay ----
+    bool IsUseAlphaConfig = false;
+    std::optional<AccountModel> AccountInfo;
+    std::optional<::StockAccount> StockAccount;
+    int32_t CurrencyId = 1;
+    // A JSON array of texts whose first element is the configuration key (Base64 of 32 bytes).
+    Platform::TextAsset ConfigAsset;
+    bool IsSatisfyCondition = false;
+    EUserState UserState = EUserState::NotLogin;
+    EGame CurGame = EGame::None;
+    EGameType CurGameType = EGameType::AllGame;
+    std::string CurGameSceneName;
+    bool IsSlotGame = false;
+    std::string ChatChannelCurGame;
+    Platform::Handle<Platform::GameObject> BtnQuickLink, BtnListJackPot;
+    Platform::Handle<::Connector> Connector;
+    Platform::Handle<::ChatHub> ChatHub;
+    Platform::Handle<::ThreeCardHub> ThreeCardHub;
+    Platform::Handle<::TLMNHub> TlmnHub;
+    Platform::Handle<::MauBinhHub> MauBinhHub;
+    Platform::Handle<::SamLocHub> SamLocHub;
+    Platform::Handle<::PokerHub> PokerHub;
+    Platform::Handle<::MiniGameHub> MiniGameHub;
+    Platform::Handle<CardGameHub> CurGameHub;
+    Platform::Handle<CasinoHub> CurCasinoHub;
+    Platform::Handle<::BlackjackHub> BlackjackHub;
+    Platform::Handle<::BaccaratHub> BaccaratHub;
+    Platform::Handle<::SedieHub> SedieHub;
+    Platform::Handle<::SicboHub> SicboHub;
+    Platform::Handle<::CatteHub> CatteHub;
+    Platform::Handle<::DragonTigerHub> DragonTigerHub;
+    Platform::Handle<::RouletteHub> RouletteHub;
+    std::vector<Platform::SpritePtr> AvatarSprites;
+    std::vector<Platform::SpritePtr> ChipSprites;
+    std::string CambodianFontBoldName, CambodianFontRegularName;
+    Platform::Handle<Platform::GameObject> Loading;       // LoadingManager
+    Platform::Handle<Platform::GameObject> LoadingScene;  // the scene-change bar
+    Platform::Handle<Platform::GameObject> Reconnecting;  // ReconectScript
+    bool IsInLobby = true;
+    Platform::Handle<IMenuManager> MenuManager;  // the lobby controller of the latest menu scene
+    Platform::Handle<FlashMessageManager> Message;
+    Platform::Handle<MessageConfirm> MessageCommander;
+    Platform::Handle<MessageConfirm> MessageYesNoConfirmer;
+    std::string _pathSaveCurrencyId = "R5CurrencyID";
+
+    // ---- process-wide state ----
+    // The bundle manifest: none until a configuration is loaded, then filled by the manifest read.
+    static inline std::optional<std::map<std::string, Platform::Hash128>> AssetBundleHash128;
+    static inline std::optional<std::map<EMiniGame, AutoSlotMiniGame>> AutoSlotMiniGames;
+    // Taken around the start-up status dialog and the shared-bundle failure dialog.
+    static inline std::recursive_mutex _lock;
+    static inline bool IsGetConfig = false;
+    // Where the configuration is fetched, in order. Empty means the deployment's configuration
+    // addresses, each followed by ConfigPath.
+    static inline std::vector<std::string> GameConfigUrl;
+
+    static inline Platform::Event<> OnGetConfigDone;
+    static inline Platform::Event<> OnLoginSuccess;
+    static inline Platform::Event<> OnGetAccountInfo;
+    static inline Platform::Event<int32_t> OnChangeCurrency;
+
+    // The loaded server configuration and its address table; none before start-up has read one.
+    static ::GameConfig* GameConfig();
+    static ::DomainConfig* DomainInfo();
+    // The configuration addresses in the order they are tried.
+    static std::vector<std::string> ConfigUrls();
+
+    // ---- game switching ----
+    void SetCurGame(EGame id);
+    void LoadScene(const std::string& level);
+    void CloseGame() override;
+    void QuitApp();
+    // The engine's quit notice (the program calls it once its frame loop ends).
+    void OnApplicationQuit();
+
+    // Hub connection reports for the reconnect overlay.
+    void OnGameReconnecting();
+    void OnGameReconnected();
+    void OnGameClosed();
+
+    // ---- currency and account ----
+    void SetCurrencyId(int32_t currencyId);
+    void GetAccountInfo(std::function<void()> callback = {});
+    void UpdateAccountInfo();
+    // "R5CurrencyID-<account id>": the stored setting of the signed-in account's currency.
+    std::optional<std::string> CurrencyKey() const;
+
+    // ---- overlays ----
+    // A toast; raw server texts (an "http:" error page, a JSON body) are dropped.
+    void ShowMessage(const std::string& message, float seconds);
+    void ShowLoading();
+    Platform::Routine ShowLoading(float timeout);
+    void HideLoading() override;
+
+    // ---- start-up ----
+    Platform::Routine GetConfig();
+    void OnGetGameConfig();
+    void LoadFail();
+    void SetConfigAndInitMenu();
+    Platform::Routine DownloadAllManifest();
+    void DownloadAssetFail();
+
+    // Reads a configuration body as received: every double quote removed, decrypted with the key
+    // of ConfigAsset and read as a configuration, its bundle address extended with the app's
+    // version folder. std::nullopt, with the reason in `error` (never a value of the body or the
+    // key), when it is not a sealed configuration.
+    std::optional<::GameConfig> ReadConfigBody(std::string_view body, std::string* error = nullptr) const;
+    // The bundle manifest text into AssetBundleHash128 (entries already there are kept). The text
+    // should be a JSON object of 32-digit hashes; when it is not, the readable entries before the
+    // fault are kept and `error` says what was wrong. Returns how many entries were added.
+    static size_t ReadManifest(std::string_view text, std::string* error = nullptr);
+
+    // Forgets the process-wide state (a fresh run; tests).
+    static void ResetStatics();
+
+    // ---- IGameManagerServices ----
+    int LogClientLevel() const override;
+    std::string LogUrl() const override;
+    IRemoteLogSink* RemoteLog() override;
+    std::optional<int64_t> SignedInAccountId() const override;
+    bool HasCurGameHub() const override { return CurGameHub.IsAlive(); }
+    void ResetCurGameHub() override;
+    void SetCurGame(int gameId) override { SetCurGame(static_cast<EGame>(gameId)); }
+    std::string CambodianFontBold() const override { return CambodianFontBoldName; }
+    std::string CambodianFontRegular() const override { return CambodianFontRegularName; }
+
+    std::string Describe() const override;
+    std::string TypeName() const override { return "GameManager"; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void LoadedCallback();
+    void InstallOverlay();
+    // The confirming button of a status dialog: the update address, then quit.
+    void OpenUpdateAndQuit();
+
+    bool installed_ = false;
+};

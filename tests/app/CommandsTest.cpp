@@ -1,0 +1,176 @@
+// The headless command layer on a manual clock: parsing, taps and typing by path, waits, the
+// dump, and the program's options.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/Command.h"
+#include "app/CommandRunner.h"
+#include "app/PortalOptions.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/EventSystem.h"
+#include "platform/engine/InputField.h"
+#include "platform/engine/Text.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Kind = Command::Kind;
+using Platform::GameObject;
+
+TEST(Command, ParsesEveryCommandAndRefusesWhatIsNotOne) {
+    struct Case {
+        const char* line;
+        bool ok;
+        Kind kind;
+        const char* path;
+        const char* text;
+        double seconds;
+    } cases[] = {
+        {"tap /Canvas/Lobby/Btn", true, Kind::Tap, "/Canvas/Lobby/Btn", "", 0},
+        {"  tap\tBtnOK  ", true, Kind::Tap, "BtnOK", "", 0},
+        {"type /Canvas/Login/User  Người chơi 1", true, Kind::Type, "/Canvas/Login/User", "Người chơi 1", 0},
+        {"type /Canvas/Login/User", true, Kind::Type, "/Canvas/Login/User", "", 0},
+        {"wait 1.5", true, Kind::Wait, "", "", 1.5},
+        {"wait-until-shown /Canvas/Lobby", true, Kind::WaitUntilShown, "/Canvas/Lobby", "", 30},
+        {"wait-until-shown /Canvas/Lobby 5", true, Kind::WaitUntilShown, "/Canvas/Lobby", "", 5},
+        {"dump", true, Kind::Dump, "", "", 0},
+        {"quit", true, Kind::Quit, "", "", 0},
+        {"tap", false, Kind::Dump, "", "", 0},
+        {"tap a b", false, Kind::Dump, "", "", 0},
+        {"wait", false, Kind::Dump, "", "", 0},
+        {"wait soon", false, Kind::Dump, "", "", 0},
+        {"wait -1", false, Kind::Dump, "", "", 0},
+        {"wait 1e9", false, Kind::Dump, "", "", 0},
+        {"wait nan", false, Kind::Dump, "", "", 0},
+        {"wait-until-shown /X later", false, Kind::Dump, "", "", 0},
+        {"dump now", false, Kind::Dump, "", "", 0},
+        {"press /X", false, Kind::Dump, "", "", 0},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto command = Command::Parse(c.line, &error);
+        EXPECT_EQ(command.has_value(), c.ok) << c.line;
+        EXPECT_EQ(error.empty(), c.ok) << c.line;
+        if (!command) continue;
+        EXPECT_EQ(command->kind, c.kind) << c.line;
+        EXPECT_EQ(command->path, c.path) << c.line;
+        EXPECT_EQ(command->text, c.text) << c.line;
+        EXPECT_EQ(command->seconds, c.seconds) << c.line;
+    }
+    for (const char* skipped : {"", "   ", "# a comment", "  # indented"}) {
+        std::string error = "x";
+        EXPECT_FALSE(Command::Parse(skipped, &error));
+        EXPECT_TRUE(error.empty()) << skipped;
+    }
+}
+
+class Runner : public Platform::Testing::EngineTest {
+protected:
+    Runner() {
+        engine.Service<Platform::EventSystem>();
+        auto* canvas = GameObject::Create("Canvas");
+        auto* panel = GameObject::Create("Panel", canvas);
+        button = GameObject::Create("BtnOK", panel)->AddComponent<Platform::Button>();
+        button->OnClick().AddListener([this] { ++clicks; });
+        auto* fieldObject = GameObject::Create("User", panel);
+        field = fieldObject->AddComponent<Platform::InputField>();
+        field->SetTextComponent(GameObject::Create("Text", fieldObject)->AddComponent<Platform::Text>());
+        later = GameObject::Create("Later", canvas, false);
+        GameObject::Create("Label", later)->AddComponent<Platform::Text>()->SetText("shown later");
+        Step();
+    }
+    // Runs frames of 0.1 s while the runner waits; returns how long it waited.
+    double RunWhileBusy() {
+        const double start = engine.Time();
+        while (runner.Busy()) Step(0.1);
+        return engine.Time() - start;
+    }
+
+    std::ostringstream out, err;
+    CommandRunner runner{engine, out, err};
+    Platform::Button* button = nullptr;
+    Platform::InputField* field = nullptr;
+    GameObject* later = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(Runner, TapsAndTypesByPathAndRefusesWhatIsNotShown) {
+    EXPECT_TRUE(runner.ExecuteLine("tap /Canvas/Panel/BtnOK"));
+    EXPECT_TRUE(runner.ExecuteLine("tap BtnOK"));
+    EXPECT_TRUE(runner.ExecuteLine("tap Panel/BtnOK"));
+    EXPECT_EQ(clicks, 3);
+    EXPECT_TRUE(runner.ExecuteLine("type /Canvas/Panel/User tester"));
+    EXPECT_EQ(field->GetText(), "tester");
+    EXPECT_EQ(runner.Failures(), 0);
+
+    button->GetGameObject()->Parent()->SetActive(false);
+    EXPECT_FALSE(runner.ExecuteLine("tap /Canvas/Panel/BtnOK"));  // hidden
+    EXPECT_FALSE(runner.ExecuteLine("tap /Canvas/Nothing"));
+    EXPECT_FALSE(runner.ExecuteLine("type /Canvas/Later/Label x"));
+    button->GetGameObject()->Parent()->SetActive(true);
+    EXPECT_FALSE(runner.ExecuteLine("type /Canvas/Panel/BtnOK x"));  // not an input field
+    EXPECT_FALSE(runner.ExecuteLine("jump"));
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(runner.Failures(), 5);
+    EXPECT_NE(err.str().find("/Canvas/Nothing is not shown"), std::string::npos);
+    EXPECT_NE(err.str().find("not an input field"), std::string::npos);
+}
+
+TEST_F(Runner, WaitsOnTheEngineClock) {
+    EXPECT_TRUE(runner.ExecuteLine("wait 2"));
+    EXPECT_NEAR(RunWhileBusy(), 2.0, 1e-9);
+
+    // Shown after 1 s: the wait ends then.
+    runner.ExecuteLine("wait-until-shown /Canvas/Later 5");
+    const double start = engine.Time();
+    while (runner.Busy()) {
+        if (engine.Time() - start >= 1.0 - 1e-9) later->SetActive(true);
+        Step(0.1);
+    }
+    EXPECT_NEAR(engine.Time() - start, 1.0, 0.15);
+    EXPECT_EQ(runner.Failures(), 0);
+
+    // Already shown: no wait at all. Never shown: a failure after the time-out.
+    runner.ExecuteLine("wait-until-shown /Canvas/Later");
+    EXPECT_FALSE(runner.Busy());
+    runner.ExecuteLine("wait-until-shown /Canvas/Never 3");
+    EXPECT_NEAR(RunWhileBusy(), 3.0, 0.11);
+    EXPECT_EQ(runner.Failures(), 1);
+    EXPECT_NE(err.str().find("/Canvas/Never was not shown in time"), std::string::npos);
+}
+
+TEST_F(Runner, DumpPrintsTheVisibleScreenAndQuitEnds) {
+    runner.ExecuteLine("dump");
+    EXPECT_NE(out.str().find("BtnOK"), std::string::npos);
+    EXPECT_EQ(out.str().find("shown later"), std::string::npos);  // hidden objects are not on the screen
+    later->SetActive(true);
+    out.str("");
+    runner.ExecuteLine("dump");
+    EXPECT_NE(out.str().find("shown later"), std::string::npos);
+    EXPECT_FALSE(runner.QuitRequested());
+    runner.ExecuteLine("quit");
+    EXPECT_TRUE(runner.QuitRequested());
+}
+
+TEST(PortalOptions, ReadsTheCommandLine) {
+    auto o = PortalOptions::Parse({"--deployment", "d.json", "--data", "/tmp/x", "--script", "s.txt"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->deployment, "d.json");
+    EXPECT_EQ(o->data, "/tmp/x");
+    EXPECT_EQ(o->script, "s.txt");
+    EXPECT_TRUE(o->assets.empty());
+    EXPECT_TRUE(PortalOptions::Parse({"--help"})->help);
+    for (auto args : std::vector<std::vector<std::string>>{
+             {}, {"--data", "x"}, {"--deployment"}, {"--deployment", ""}, {"--deployment", "d", "--frames", "3"}}) {
+        std::string error;
+        EXPECT_FALSE(PortalOptions::Parse(args, &error));
+        EXPECT_FALSE(error.empty());
+    }
+    const std::string usage = PortalOptions::Usage();
+    for (const char* word : {"--deployment", "--data", "--script", "--assets", "--help", "tap", "type", "wait-until-shown",
+                             "dump", "quit"})
+        EXPECT_NE(usage.find(word), std::string::npos) << word;
+}
+
+}  // namespace

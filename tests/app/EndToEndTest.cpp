@@ -1,0 +1,186 @@
+// The `portal` program against the sandbox, as the README's main command runs it: the demo
+// scenario and deployment, the demo script, and the lobby it prints.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/CommandRunner.h"
+#include "sandbox/http/HttpSandbox.h"
+#include "sandbox/http/Scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs the program with `args`, collecting both streams; killed after `seconds`.
+ProgramRun RunProgram(const std::vector<std::string>& args, double seconds = 90) {
+    ProgramRun run;
+    int outPipe[2], errPipe[2];
+    if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0) return run;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(outPipe[1], STDOUT_FILENO);
+        dup2(errPipe[1], STDERR_FILENO);
+        int devNull = open("/dev/null", O_RDONLY);
+        dup2(devNull, STDIN_FILENO);
+        std::vector<char*> argv;
+        std::string program = PORTAL_PROGRAM;
+        argv.push_back(program.data());
+        std::vector<std::string> copy = args;
+        for (auto& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(outPipe[1]);
+    close(errPipe[1]);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    std::string* sinks[2] = {&run.out, &run.err};
+    int open = 2;
+    while (open > 0 && std::chrono::steady_clock::now() < end) {
+        if (poll(fds, 2, 200) <= 0) continue;
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
+            char buffer[4096];
+            ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                sinks[i]->append(buffer, static_cast<size_t>(n));
+            } else {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+    if (open > 0) kill(pid, SIGKILL);
+    for (auto& f : fds)
+        if (f.fd >= 0) close(f.fd);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class EndToEnd : public ::testing::Test {
+protected:
+    EndToEnd() {
+        std::string error;
+        EXPECT_TRUE(Sandbox::Scenario::Load(scenarios / "demo.json", server, error)) << error;
+        EXPECT_TRUE(server.Start());
+        folder = fs::temp_directory_path() / ("portal-e2e-" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::string deployment = ReadFile(scenarios / "demo/deployment.json");
+        for (size_t at; (at = deployment.find("@SANDBOX@")) != std::string::npos;)
+            deployment.replace(at, 9, server.BaseUrl());
+        std::ofstream(folder / "deployment.json") << deployment;
+        key = KeyOf(deployment);
+    }
+    ~EndToEnd() override {
+        server.Stop();
+        fs::remove_all(folder);
+    }
+    static std::string KeyOf(const std::string& deployment) {
+        const std::string marker = "\"ConfigKey\": \"";
+        size_t at = deployment.find(marker);
+        if (at == std::string::npos) return {};
+        at += marker.size();
+        return deployment.substr(at, deployment.find('"', at) - at);
+    }
+    ProgramRun Portal(const fs::path& script) {
+        return RunProgram({"--deployment", (folder / "deployment.json").string(), "--data", (folder / "data").string(),
+                           "--script", script.string()});
+    }
+
+    const fs::path scenarios = fs::path(PORTAL_SOURCE_DIR) / "sandbox/scenarios";
+    Sandbox::HttpSandbox server;
+    fs::path folder;
+    std::string key;
+};
+
+// The dumps of one run, in order.
+std::vector<std::string> Dumps(const std::string& out) {
+    const std::string marker = std::string(CommandRunner::ScreenMarker) + "\n";
+    std::vector<std::string> dumps;
+    for (size_t at = out.find(marker); at != std::string::npos;) {
+        const size_t next = out.find(marker, at + marker.size());
+        dumps.push_back(out.substr(at + marker.size(), next == std::string::npos ? std::string::npos : next - at - marker.size()));
+        at = next;
+    }
+    return dumps;
+}
+
+TEST_F(EndToEnd, TheDemoScriptReachesTheLobbyAndDownloadsATile) {
+    ProgramRun run = Portal(scenarios / "demo/script.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The road: the error page of the first address is skipped, the second one's configuration is
+    // decrypted, the manifest read, the shared bundle loaded and the lobby shown.
+    for (const char* step : {"/maintenance/api/config/get?s=2 is not usable", "configuration fetched from",
+                             "init config", "bundles: manifest read, 5 entries", "lobby shown",
+                             "bundles: common loaded"})
+        EXPECT_NE(run.err.find(step), std::string::npos) << step << "\n" << run.err;
+    ASSERT_FALSE(key.empty());
+    EXPECT_EQ(run.err.find(key), std::string::npos) << "the configuration key must never be logged";
+    EXPECT_EQ(run.out.find(key), std::string::npos);
+
+    auto dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 3u) << run.out;
+    EXPECT_NE(dumps[0].find("Canvas\n  Lobby\n    ListGame\n"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("[GameAssetBundle game=7 bundle=tlmn not downloaded]"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("[GameAssetBundle game=999]"), std::string::npos);
+    EXPECT_NE(dumps[0].find("[GameManager configuration loaded"), std::string::npos);
+    EXPECT_NE(dumps[1].find("[GameAssetBundle game=7 bundle=tlmn ready]"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("[GameAssetBundle game=15 bundle=samloc not downloaded]"), std::string::npos);
+    EXPECT_NE(dumps[2].find("Content [Text \"Please sign in to play.\"]"), std::string::npos) << dumps[2];
+
+    // A second run finds the bundles in its cache: the tile is ready at once.
+    ProgramRun again = Portal(scenarios / "demo/script.txt");
+    ASSERT_EQ(again.status, 0) << again.err;
+    auto later = Dumps(again.out);
+    ASSERT_FALSE(later.empty());
+    EXPECT_NE(later[0].find("[GameAssetBundle game=7 bundle=tlmn ready]"), std::string::npos) << later[0];
+}
+
+TEST_F(EndToEnd, HelpBadArgumentsAndFailingScripts) {
+    ProgramRun help = RunProgram({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--deployment FILE"), std::string::npos);
+
+    EXPECT_EQ(RunProgram({}).status, 2);
+    EXPECT_EQ(RunProgram({"--deployment", (folder / "missing.json").string()}).status, 2);
+    std::ofstream(folder / "broken.json") << "{ not json";
+    ProgramRun broken = RunProgram({"--deployment", (folder / "broken.json").string(), "--data", (folder / "data").string()});
+    EXPECT_EQ(broken.status, 2);
+    EXPECT_NE(broken.err.find("deployment"), std::string::npos);
+
+    // A script stops at its first failing command, with status 1.
+    std::ofstream(folder / "failing.txt") << "wait-until-shown /Canvas/Lobby 30\ntap /Canvas/Nothing\ndump\n";
+    ProgramRun failing = Portal(folder / "failing.txt");
+    EXPECT_EQ(failing.status, 1);
+    EXPECT_NE(failing.err.find("tap: /Canvas/Nothing is not shown"), std::string::npos) << failing.err;
+    EXPECT_TRUE(Dumps(failing.out).empty());
+}
+
+}  // namespace
