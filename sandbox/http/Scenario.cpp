@@ -12,6 +12,7 @@
 
 #include "sandbox/http/ConfigEndpoint.h"
 #include "sandbox/http/HttpSandbox.h"
+#include "sandbox/http/IdentityService.h"
 #include "sandbox/http/ScenarioRoute.h"
 #include "sandbox/http/StaticFiles.h"
 
@@ -148,6 +149,13 @@ bool Scenario::LoadText(const std::string& text, const fs::path& baseDir, HttpSa
                 where = "route " + std::to_string(i++);
                 handlers.push_back(ReadRoute(r, baseDir));
             }
+        }
+        if (doc.contains("identity")) {
+            where = "identity";
+            std::string identityError;
+            auto identity = IdentityService::FromJson(doc["identity"], identityError);
+            if (!identity) throw std::runtime_error(identityError);
+            handlers.push_back(identity);
         }
         if (doc.contains("config")) {
             where = "config";

@@ -1,6 +1,6 @@
 #pragma once
 // Scenario: a JSON file that sets up a sandbox server. Routes are tried in the order written, then
-// the configuration endpoint, then the static folders:
+// the identity service, then the configuration endpoint, then the static folders:
 //
 // {
 //   "routes": [
@@ -15,6 +15,7 @@
 //                   "delay": 0.5,                                 // seconds before answering
 //                   "never": false } }                            // true: never answer
 //   ],
+//   "identity": { "users": [ { "username": "tester", "password": "secret" } ] },  // IdentityService.h
 //   "config": { "key": "<Base64 of 32 bytes>", "document": { ... } or "documentFile": "config.json",
 //               "quoted": false },
 //   "static": [ { "prefix": "/bundles/", "dir": "bundles" } ]

@@ -1,5 +1,6 @@
 // The sandbox hubs as a program, for the JavaScript peer check, the benchmark and the demo:
-//   sandbox_hubs_server --core SCENARIO.json --classic SCENARIO.json [--core-token TOKEN] [--tls]
+//   sandbox_hubs_server --core SCENARIO.json --classic SCENARIO.json [--core-token TOKEN]
+//                       [--core-path PATH] [--tls]
 // It prints one JSON line with the hubs' addresses ({"core": ..., "classic": ...}) and serves until
 // its standard input closes.
 
@@ -13,16 +14,18 @@
 
 int main(int argc, char** argv) {
     std::string corePath, classicPath;
-    std::optional<std::string> coreToken;
+    std::optional<std::string> coreToken, coreHubPath;
     bool tls = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--core" && i + 1 < argc) corePath = argv[++i];
         else if (arg == "--classic" && i + 1 < argc) classicPath = argv[++i];
         else if (arg == "--core-token" && i + 1 < argc) coreToken = argv[++i];
+        else if (arg == "--core-path" && i + 1 < argc) coreHubPath = argv[++i];
         else if (arg == "--tls") tls = true;
         else {
-            std::cerr << "usage: " << argv[0] << " [--core SCENARIO] [--classic SCENARIO] [--core-token TOKEN] [--tls]\n";
+            std::cerr << "usage: " << argv[0]
+                      << " [--core SCENARIO] [--classic SCENARIO] [--core-token TOKEN] [--core-path PATH] [--tls]\n";
             return 2;
         }
     }
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
         Sandbox::CoreHubOptions options;
         options.tls = tls;
         options.requiredToken = coreToken;
+        if (coreHubPath) options.path = *coreHubPath;
         core = std::make_unique<Sandbox::CoreHubServer>(std::move(*scenario), options);
         line["core"] = core->Url();
     }

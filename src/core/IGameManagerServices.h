@@ -32,6 +32,8 @@ public:
     virtual void ResetCurGameHub() {}
     virtual void SetCurGame(int /*gameId*/) {}
     virtual void CloseGame() {}
+    // GameManager.ChatChannelCurGame: the chat channel of the current table game; empty for none.
+    virtual std::string CurGameChatChannel() const { return {}; }
 
     // GameManager.CambodianFontBold / CambodianFontRegular: the Khmer fonts by name.
     virtual std::string CambodianFontBold() const { return {}; }

@@ -75,12 +75,18 @@ public:
     void SetCookiesSession(const Platform::Http::Response& response);
     // The kept session cookie (the whole Set-Cookie value), absent until an answer brings one.
     const std::optional<std::string>& CookiesSession() const { return _cookiesSession; }
+    // Forgets the kept session cookie (sign-out); later requests carry none until an answer
+    // brings a new one.
+    void ClearCookiesSession() { _cookiesSession.reset(); }
 
     // One REST operation: the row's endpoint from the loaded address table, then `urlSuffix`
     // (a query the operation built); a POST sends `body`. The answer goes to `onAnswer` (a
     // RestAnswer variant), a transport failure to the row's action with `onFailure`.
     void Send(const RestRow& row, std::string urlSuffix, Table body, RestAnswer::Handler onAnswer,
               RestAnswer::FailText onFailure);
+    // The same to an address the operation built itself (not from the address table).
+    void SendTo(const RestRow& row, std::string url, Table body, RestAnswer::Handler onAnswer,
+                RestAnswer::FailText onFailure);
 
     // The remote log: a GET of `url` without cookie, token or callbacks; its address (which holds
     // the logged text) is never logged.
@@ -98,6 +104,7 @@ private:
     struct GetOptions {
         bool withCredentials = true;  // cookie and bearer token
         bool logAddress = true;       // the failure line names the address
+        bool deliverEmpty = false;    // a finished answer with an empty body is a success
     };
     Platform::Routine RunGet(std::string url, GetOptions options, SuccessCallback callbackOk, FailCallback callbackFail);
     void SetHeaders(Platform::Http::Request& request, bool withCredentials) const;

@@ -1,5 +1,5 @@
 // The `portal` program against the sandbox, as the README's main command runs it: the demo
-// scenario and deployment, the demo script, and the lobby it prints.
+// scenario and deployment, the sandbox chat hub, the demo script, and the screens it prints.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -16,6 +16,7 @@
 #include "app/CommandRunner.h"
 #include "sandbox/http/HttpSandbox.h"
 #include "sandbox/http/Scenario.h"
+#include "sandbox/hubs/CoreHubServer.h"
 
 namespace {
 
@@ -83,9 +84,18 @@ std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
+std::unique_ptr<Sandbox::CoreHubServer> ChatHub(const fs::path& scenario) {
+    std::string error;
+    auto s = Sandbox::HubScenario::Load(scenario.string(), &error);
+    EXPECT_TRUE(s) << error;
+    Sandbox::CoreHubOptions options;
+    options.path = "/chatHub";
+    return std::make_unique<Sandbox::CoreHubServer>(s ? *s : Sandbox::HubScenario{}, options);
+}
+
 class EndToEnd : public ::testing::Test {
 protected:
-    EndToEnd() {
+    EndToEnd() : chat(ChatHub(scenarios / "demo/chat.json")) {
         std::string error;
         EXPECT_TRUE(Sandbox::Scenario::Load(scenarios / "demo.json", server, error)) << error;
         EXPECT_TRUE(server.Start());
@@ -95,6 +105,8 @@ protected:
         std::string deployment = ReadFile(scenarios / "demo/deployment.json");
         for (size_t at; (at = deployment.find("@SANDBOX@")) != std::string::npos;)
             deployment.replace(at, 9, server.BaseUrl());
+        const std::string chatBase = chat->Url().substr(0, chat->Url().size() - std::string("/chatHub").size());
+        for (size_t at; (at = deployment.find("@CHATHUB@")) != std::string::npos;) deployment.replace(at, 9, chatBase);
         std::ofstream(folder / "deployment.json") << deployment;
         key = KeyOf(deployment);
     }
@@ -116,6 +128,7 @@ protected:
 
     const fs::path scenarios = fs::path(PORTAL_SOURCE_DIR) / "sandbox/scenarios";
     Sandbox::HttpSandbox server;
+    std::unique_ptr<Sandbox::CoreHubServer> chat;
     fs::path folder;
     std::string key;
 };
@@ -132,7 +145,7 @@ std::vector<std::string> Dumps(const std::string& out) {
     return dumps;
 }
 
-TEST_F(EndToEnd, TheDemoScriptReachesTheLobbyAndDownloadsATile) {
+TEST_F(EndToEnd, TheDemoScriptReachesTheLobbyDownloadsATileAndSignsIn) {
     ProgramRun run = Portal(scenarios / "demo/script.txt");
     ASSERT_EQ(run.status, 0) << run.err;
     // The road: the error page of the first address is skipped, the second one's configuration is
@@ -146,7 +159,7 @@ TEST_F(EndToEnd, TheDemoScriptReachesTheLobbyAndDownloadsATile) {
     EXPECT_EQ(run.out.find(key), std::string::npos);
 
     auto dumps = Dumps(run.out);
-    ASSERT_EQ(dumps.size(), 3u) << run.out;
+    ASSERT_EQ(dumps.size(), 4u) << run.out;
     EXPECT_NE(dumps[0].find("Canvas\n  Lobby\n    ListGame\n"), std::string::npos) << dumps[0];
     EXPECT_NE(dumps[0].find("[GameAssetBundle game=7 bundle=tlmn not downloaded]"), std::string::npos) << dumps[0];
     EXPECT_NE(dumps[0].find("[GameAssetBundle game=999]"), std::string::npos);
@@ -154,6 +167,23 @@ TEST_F(EndToEnd, TheDemoScriptReachesTheLobbyAndDownloadsATile) {
     EXPECT_NE(dumps[1].find("[GameAssetBundle game=7 bundle=tlmn ready]"), std::string::npos) << dumps[1];
     EXPECT_NE(dumps[1].find("[GameAssetBundle game=15 bundle=samloc not downloaded]"), std::string::npos);
     EXPECT_NE(dumps[2].find("Content [Text \"Please sign in to play.\"]"), std::string::npos) << dumps[2];
+    // Signed in: the header shows the player, the chat hub is connected and the world chat shows
+    // the channel's history and a new line, in order.
+    EXPECT_NE(dumps[3].find("AfterLogin\n        Nickname [Text \"Tester\"]\n        Gold [Text \"2.500.000 Zul\"]"),
+              std::string::npos)
+        << dumps[3];
+    EXPECT_EQ(dumps[3].find("BeforeLogin"), std::string::npos);
+    EXPECT_NE(dumps[3].find("[Connector signed in, token set, session cookie kept]"), std::string::npos);
+    EXPECT_NE(dumps[3].find("[ChatHub connected]"), std::string::npos);
+    const size_t history = dumps[3].find("Lan: </color></b>Chào cả nhà!\\n");
+    EXPECT_NE(history, std::string::npos) << dumps[3];
+    EXPECT_GT(dumps[3].find("Minh: </color></b>Ai vào bàn Tiến Lên không?\\n"), history);
+    EXPECT_EQ(chat->Invocations("registerChat").size(), 2u);  // the notification channel, then the world
+    // Neither the password nor a bearer token is ever written out.
+    for (const char* secret : {"secret", "bearer-"}) {
+        EXPECT_EQ(run.err.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;
+    }
 
     // A second run finds the bundles in its cache: the tile is ready at once.
     ProgramRun again = Portal(scenarios / "demo/script.txt");

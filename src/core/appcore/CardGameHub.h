@@ -3,9 +3,9 @@
 // keeps (stand-ins until the table framework is built): a card scene connects the one the game
 // table names and leaves its lobby with ExitLobby.
 
-#include "core/appcore/BSignalRCore.h"
+#include "core/appcore/HubStandIn.h"
 
-class CardGameHub : public BSignalRCore {
+class CardGameHub : public HubStandIn {
 public:
     // Hub call "ExitLobby" without arguments; the answer is ignored.
     void ExitLobby() { Send("ExitLobby"); }

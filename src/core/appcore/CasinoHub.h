@@ -3,9 +3,9 @@
 // that kind the app core keeps (stand-ins until the table framework is built): a casino scene
 // connects the one the game table names and leaves its game with ExitGame.
 
-#include "core/appcore/BSignalRCore.h"
+#include "core/appcore/HubStandIn.h"
 
-class CasinoHub : public BSignalRCore {
+class CasinoHub : public HubStandIn {
 public:
     // Hub call "ExitGame" without arguments; the answer is ignored.
     void ExitGame() { Send("ExitGame"); }

@@ -1,5 +1,6 @@
 #include "core/appcore/CoreMenuManager.h"
 
+#include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameAssetBundle.h"
 #include "core/appcore/GameManager.h"
@@ -39,4 +40,33 @@ Platform::Routine CoreMenuManager::ShowChooseRoom(Platform::Routine loadAsset, c
     Platform::Handle<CoreMenuManager> self(this);
     co_await loadAsset;
     if (auto* menu = self.Get()) menu->ChooseGame(gameId);
+}
+
+void CoreMenuManager::Awake() {
+    BSingleton<CoreMenuManager, IMenuManager>::Awake();
+    GameManager::OnLoginSuccess.Subscribe(this, [this] { OnLoginSuccess(); });
+    GameManager::OnGetAccountInfo.Subscribe(this, [this] { ShowAccount(); });
+}
+
+void CoreMenuManager::ShowDangNhap() {
+    if (auto* before = HeaderBeforeLogin.Get()) before->SetActive(true);
+}
+
+void CoreMenuManager::OnLoginSuccess() {
+    auto gm = GameManager::Instance();
+    if (!gm) return;
+    if (auto* before = HeaderBeforeLogin.Get()) before->SetActive(false);
+    if (auto* after = HeaderAfterLogin.Get()) after->SetActive(true);
+    ShowAccount();
+    gm->HideLoading();
+    if (gm->ChatHub) gm->ChatHub->Init();
+    gm->UserState = GameManager::EUserState::NotChooseGame;
+}
+
+void CoreMenuManager::ShowAccount() {
+    auto gm = GameManager::Instance();
+    if (!gm || !gm->AccountInfo) return;
+    const AccountModel& account = *gm->AccountInfo;
+    if (auto* nickname = TxtNickname.Get()) nickname->SetText(account.Nickname.value_or(account.Username.value_or("")));
+    if (auto* gold = TxtGold.Get()) gold->SetText(Utils::NumberGroup(account.GoldBalance) + " Zul");
 }

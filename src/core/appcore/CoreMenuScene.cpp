@@ -4,6 +4,8 @@
 #include "core/VerrinLocalizationLoader.h"
 #include "core/appcore/GameAssetBundle.h"
 #include "core/appcore/GameManager.h"
+#include "core/appcore/CoreChatBox.h"
+#include "core/appcore/CoreLoginForm.h"
 #include "core/appcore/CoreMenuManager.h"
 #include "core/appcore/CoreQuickLinkLoader.h"
 #include "net/Deployment.h"
@@ -11,6 +13,8 @@
 #include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/InputField.h"
+#include "platform/engine/RawImage.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Text.h"
 #include "platform/json/Json.h"
@@ -23,6 +27,61 @@ Platform::Text* AddText(GameObject* parent, const char* name, const std::string&
     auto* t = GameObject::Create(name, parent)->AddComponent<Platform::Text>();
     t->SetText(text);
     return t;
+}
+
+Platform::InputField* AddInput(GameObject* parent, const char* name, const std::string& hint, bool password,
+                               bool active = true) {
+    auto* go = GameObject::Create(name, parent, false);
+    go->AddComponent<Platform::Image>();
+    auto* field = go->AddComponent<Platform::InputField>();
+    field->SetTextComponent(AddText(go, "Text", ""));
+    field->SetPlaceholder(AddText(go, "Placeholder", hint));
+    if (password) field->SetContentType(Platform::InputField::ContentType::Password);
+    go->SetActive(active);
+    return field;
+}
+
+Platform::Button* AddButton(GameObject* parent, const char* name, const std::string& label) {
+    auto* go = GameObject::Create(name, parent);
+    go->AddComponent<Platform::Image>();
+    auto* button = go->AddComponent<Platform::Button>();
+    AddText(go, "Label", label);
+    return button;
+}
+
+// The header's sign-in form and signed-in bar.
+void BuildHeader(GameObject* header, CoreMenuManager* menu) {
+    auto* before = GameObject::Create("BeforeLogin", header, false);
+    auto* form = before->AddComponent<CoreLoginForm>();
+    form->Username = AddInput(before, "Username", "User name", false);
+    form->Password = AddInput(before, "Password", "Password", true);
+    form->Captcha = AddInput(before, "Captcha", "Captcha", false, false);
+    auto* picture = GameObject::Create("CaptchaImage", before, false);
+    form->CaptchaImage = picture->AddComponent<Platform::RawImage>();
+    auto* message = AddText(before, "Message", "");
+    message->GetGameObject()->SetActive(false);
+    form->Message = message;
+    form->BtnLogin = AddButton(before, "BtnLogin", "Sign in");
+    before->SetActive(true);
+
+    auto* after = GameObject::Create("AfterLogin", header, false);
+    menu->TxtNickname = AddText(after, "Nickname", "");
+    menu->TxtGold = AddText(after, "Gold", "");
+    menu->HeaderBeforeLogin = before;
+    menu->HeaderAfterLogin = after;
+}
+
+// The chat box: a world tab button, the lines, the input and its send button.
+void BuildChat(GameObject* lobby) {
+    auto* go = GameObject::Create("Chat", lobby, false);
+    auto* box = go->AddComponent<CoreChatBox>();
+    box->BtnWorld = AddButton(go, "BtnWorld", "World chat");
+    box->textchat = AddText(go, "Lines", "");
+    auto* input = AddInput(go, "Input", "", false);
+    box->Input = input;
+    box->Placeholder = dynamic_cast<Platform::Text*>(input->Placeholder());
+    box->BtnSend = AddButton(go, "BtnSend", "Send");
+    go->SetActive(true);
 }
 
 void BuildTile(GameObject* grid, const CoreMenuScene::Tile& spec) {
@@ -81,6 +140,8 @@ void CoreMenuScene::Build() {
     for (const Tile& tile : Tiles()) BuildTile(grid, tile);
     auto* header = GameObject::Create("Header", lobby);
     AddText(header, "Title", "Portal");
+    BuildHeader(header, menu);
+    BuildChat(lobby);
     menu->ListGame = grid;
     menu->Header = header;
 

@@ -3,7 +3,7 @@
 // place: the app core, with the configuration key of the deployment in force as its key asset;
 // the overlay installer; the phrase table with its English and Vietnamese sources; and the canvas
 // with a plain lobby: a grid of a few game tiles (four that ship in bundles, one that is coming
-// soon) and a header line.
+// soon), a header with a small sign-in form and a signed-in bar, and a world chat box.
 
 #include <string>
 #include <vector>

@@ -476,9 +476,7 @@ void GameManager::OnGetGameConfig() {
     HideLoading();
     IsGetConfig = true;
     AssetBundleHash128.emplace();
-    AutoSlotMiniGames.emplace();
-    for (EMiniGame game : {EMiniGame::MiniPoker, EMiniGame::PhucSinh, EMiniGame::LuckyWild})
-        AutoSlotMiniGames->emplace(game, AutoSlotMiniGame());
+    AutoSlotMiniGames = DefaultAutoSlotMiniGames();
     const ::GameConfig* config = GameConfig();
     if (!config) return;
     if (config->IsInReview())

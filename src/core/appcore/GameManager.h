@@ -14,6 +14,12 @@
 // manifest, starts the shared bundle and shows the lobby; a negative status stops start-up (with
 // the server's message in a dialog for -11 and below, except -100).
 //
+// Sign-in ends here (LoginOK): the connector is signed in, the player's currency restored, one
+// token refresh ("CheckAuthencation") runs at once and every 300 s, and the account is fetched;
+// OnLoginSuccess is raised only when that fetch answers code 0. However often a sign-in completes
+// there is one refresh timer, and signing out (Connector::Logout) stops it. The spin mini games'
+// background auto spin runs on three named repeating timers of their own.
+//
 // Main thread only. Overlay fields are filled by the overlay installer each time it installs the overlay
 // into a scene; while one is missing, what would use it does nothing.
 
@@ -34,10 +40,11 @@
 #include "core/appcore/AutoSlotMiniGame.h"
 #include "core/appcore/CardGameHub.h"
 #include "core/appcore/CasinoHub.h"
-#include "core/appcore/ChatHub.h"
-#include "core/appcore/Connector.h"
 #include "core/appcore/MiniGameHub.h"
 #include "net/AccountModel.h"
+#include "net/ChatHub.h"
+#include "net/Connector.h"
+#include "net/IConnectorHost.h"
 #include "net/GameConfig.h"
 #include "net/GameIds.h"
 #include "net/StockAccount.h"
@@ -50,7 +57,7 @@
 
 class IMenuManager;
 
-class GameManager : public BDontDestroySingleton<GameManager>, public IGameManagerServices {
+class GameManager : public BDontDestroySingleton<GameManager>, public IGameManagerServices, public IConnectorHost {
 public:
     using EGame = ::EGame;
     using EMiniGame = ::EMiniGame;
@@ -149,14 +156,56 @@ public:
     // ---- currency and account ----
     void SetCurrencyId(int32_t currencyId);
     void GetAccountInfo(std::function<void()> callback = {});
-    void UpdateAccountInfo();
+    void UpdateAccountInfo() override;
     // "R5CurrencyID-<account id>": the stored setting of the signed-in account's currency.
     std::optional<std::string> CurrencyKey() const;
 
+    // ---- sign-in ----
+    // The period of the token refresh, seconds.
+    static constexpr double CheckAuthencationPeriod = 300;
+    // The login form's sign-in: the spinner, then Connector::Login.
+    void Login(const std::string& user, const std::string& password, const std::string& captcha);
+    // Completes a sign-in (see the class comment); `isRegister` for the first nickname of a new
+    // account.
+    void LoginOK(bool isRegister) override;
+    // The server wants a one-time password: the lobby's one-time-password form for `username`.
+    void LoginOTP(const std::string& username) override;
+    // A failed sign-in: the login form with `message`.
+    void ShowLoginFail(const std::string& message) override;
+    // The currency to use after sign-in: the one stored for the account, else the account's own
+    // (which is then stored).
+    int32_t GetCurrencyId();
+    // One token refresh.
+    void CheckAuthencation();
+    // IsSatisfyCondition := gold and VIP points reach the configured thresholds and the top-up
+    // bundle path is configured.
+    void CheckCondition();
+    // The once-a-day dialog "app010" (review mode).
+    void CheckBonusFirstLogin();
+    // "<account id>:<portal id>": where the date of the last once-a-day dialog is stored.
+    std::optional<std::string> DailyDialogKey() const;
+    // Today's local date as the once-a-day dialog stores it ("MM/dd/yyyy").
+    static std::string TodayText();
+
+    // ---- mini-game auto spin in the background ----
+    // Three default records: Mini Poker, Phuc Sinh and Lucky Wild (at start-up and sign-out).
+    static std::map<EMiniGame, AutoSlotMiniGame> DefaultAutoSlotMiniGames();
+    // The game windows start these when they are destroyed and cancel them when shown again.
+    void AutoSlotMiniPoker();
+    void CancelMiniPokerAuto();
+    void AutoSlotPhucSinh();
+    void CancelAutoPhucSinh();
+    void AutoSlotLuckyWild();
+    void CancelAutoLuckyWild();
+    // One background spin each; a game whose auto spin is off stops its own timer instead.
+    void MiniPokerSpin();
+    void PhucSinhSpin();
+    void LuckyWildSpin();
+
     // ---- overlays ----
     // A toast; raw server texts (an "http:" error page, a JSON body) are dropped.
-    void ShowMessage(const std::string& message, float seconds);
-    void ShowLoading();
+    void ShowMessage(const std::string& message, float seconds) override;
+    void ShowLoading() override;
     Platform::Routine ShowLoading(float timeout);
     void HideLoading() override;
 
@@ -191,6 +240,11 @@ public:
     void SetCurGame(int gameId) override { SetCurGame(static_cast<EGame>(gameId)); }
     std::string CambodianFontBold() const override { return CambodianFontBoldName; }
     std::string CambodianFontRegular() const override { return CambodianFontRegularName; }
+    std::string CurGameChatChannel() const override { return ChatChannelCurGame; }
+
+    // ---- IConnectorHost ----
+    void SetAccountInfo(std::optional<AccountModel> account) override { AccountInfo = std::move(account); }
+    void OnLogout() override;
 
     std::string Describe() const override;
     std::string TypeName() const override { return "GameManager"; }
@@ -205,6 +259,9 @@ private:
     void InstallOverlay();
     // The confirming button of a status dialog: the update address, then quit.
     void OpenUpdateAndQuit();
+    // The record of `game` when auto spin is on; otherwise the game's timer `timer` is cancelled
+    // and there is none.
+    AutoSlotMiniGame* AutoSpinOn(EMiniGame game, const char* timer);
 
     bool installed_ = false;
 };

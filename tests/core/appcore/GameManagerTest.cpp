@@ -14,6 +14,12 @@ using EGame = GameManager::EGame;
 
 class GameManagerTest : public AppCoreFixture {
 protected:
+    // Lines of `log` that drop a call of `method` on a hub that is not connected.
+    static size_t HubErrors(const Platform::LogCapture& log, const std::string& method) {
+        size_t n = 0;
+        for (const auto& line : log.Lines()) n += line.text == "Hub error: " + method;
+        return n;
+    }
     // A started app core that skips the configuration fetch (as on a later menu load).
     GameManager* Started() {
         InstallDeployment({});
@@ -149,7 +155,8 @@ TEST_F(GameManagerTest, CloseGameLeavesBothHubsInOrderAndReturnsToTheMenu) {
     gm->CloseGame();
     EXPECT_TRUE(gm->IsInLobby);
     EXPECT_FALSE(gm->IsSlotGame);
-    EXPECT_EQ(gm->ChatHub->Calls(), (std::vector<std::string>{"unregisterChat tlmn_dl_lobby"}));
+    // The chat hub leaves the game's channel (not connected here: dropped with the hub error line).
+    EXPECT_EQ(HubErrors(log, "unregisterChat"), 1u);
     EXPECT_EQ(gm->ChatChannelCurGame, "tlmn_dl_lobby");
     EXPECT_EQ(gm->TlmnHub->Calls(), (std::vector<std::string>{"ExitLobby", "Reset"}));
     EXPECT_EQ(gm->BaccaratHub->Calls(), (std::vector<std::string>{"ExitGame", "Reset"}));
@@ -164,10 +171,8 @@ TEST_F(GameManagerTest, CloseGameLeavesBothHubsInOrderAndReturnsToTheMenu) {
 
     // With no game and an empty channel nothing is sent.
     gm->ChatChannelCurGame.clear();
-    gm->ChatHub->Reset();
-    const size_t before = gm->ChatHub->Calls().size();
     gm->CloseGame();
-    EXPECT_EQ(gm->ChatHub->Calls().size(), before);
+    EXPECT_EQ(HubErrors(log, "unregisterChat"), 1u);
 }
 
 TEST_F(GameManagerTest, LoadingTheMenuAgainHandsTheNewLobbyToTheKeptCore) {
@@ -237,25 +242,32 @@ TEST_F(GameManagerTest, SetCurrencyIdStoresFetchesAndAnnounces) {
     account.AccountID = 1001;
     gm->AccountInfo = account;
     std::vector<int> announced;
-    std::vector<size_t> fetchesWhenAnnounced;
+    // The account fetch is a request routine of the connector: count the routines running.
+    std::vector<size_t> routinesWhenAnnounced;
     GameManager::OnChangeCurrency += [&](int32_t id) {
         announced.push_back(id);
-        fetchesWhenAnnounced.push_back(gm->Connector->AccountRequests().size());
+        routinesWhenAnnounced.push_back(engine.Routines().Count());
     };
+    LoadedConfig::Set(std::make_shared<::GameConfig>(::GameConfig::GetConfigAlpha()));
+    server.AddRoute("GET", "/api/Account/GetAccountInfo", [](const Sandbox::SandboxRequest&) {
+        return Sandbox::SandboxAnswer::Text(200, R"({"c":0,"d":{"AccountID":1001,"CurrencyID":2}})");
+    });
+    const size_t routines = engine.Routines().Count();
 
     gm->SetCurrencyId(0);
     gm->SetCurrencyId(-3);
     EXPECT_EQ(gm->CurrencyId, 1);
     EXPECT_FALSE(Platform::Settings::Shared().HasKey("R5CurrencyID-1001"));
-    EXPECT_TRUE(gm->Connector->AccountRequests().empty());
+    EXPECT_EQ(engine.Routines().Count(), routines);
     EXPECT_TRUE(announced.empty());
 
     gm->SetCurrencyId(2);
     EXPECT_EQ(gm->CurrencyId, 2);
     EXPECT_EQ(Platform::Settings::Shared().GetInt("R5CurrencyID-1001"), 2);
-    EXPECT_EQ(gm->Connector->AccountRequests(), (std::vector<int32_t>{2}));
     EXPECT_EQ(announced, (std::vector<int>{2}));
-    EXPECT_EQ(fetchesWhenAnnounced, (std::vector<size_t>{1}));  // raised after the fetch was asked
+    EXPECT_EQ(routinesWhenAnnounced, (std::vector<size_t>{routines + 1}));  // raised after the fetch was asked
+    ASSERT_TRUE(RunUntilReal([&] { return RequestsFor("/api/Account/GetAccountInfo") == 1; }));
+    EXPECT_EQ(server.Requests().back().QueryValue("currencyID"), "2");
 }
 
 TEST_F(GameManagerTest, QuitAndTheQuitNotice) {
@@ -264,6 +276,8 @@ TEST_F(GameManagerTest, QuitAndTheQuitNotice) {
     gm->InvokeRepeating("CheckAuthencation", 0, 300, [] {});
     gm->SetCurGame(EGame::Baccarat);
     gm->SetCurGame(EGame::TLMN);
+    gm->ChatHub->Init(server.BaseUrl() + "/chatHub");
+    ASSERT_TRUE(gm->ChatHub->IsConnecting());
 
     gm->QuitApp();
     EXPECT_EQ(Platform::Settings::Shared().GetString("VQMM", "x"), "");
@@ -274,7 +288,8 @@ TEST_F(GameManagerTest, QuitAndTheQuitNotice) {
     gm->OnApplicationQuit();
     EXPECT_EQ(gm->TlmnHub->Calls(), (std::vector<std::string>{"Reset"}));
     EXPECT_EQ(gm->MiniGameHub->Calls(), (std::vector<std::string>{"Reset"}));
-    EXPECT_EQ(gm->ChatHub->Calls(), (std::vector<std::string>{"Reset"}));
+    EXPECT_FALSE(gm->ChatHub->_hub);
+    EXPECT_FALSE(gm->ChatHub->IsConnecting());
     EXPECT_TRUE(gm->BaccaratHub->Calls().empty());
 }
 
