@@ -76,7 +76,7 @@ Routine BaseConnector::RunGet(std::string url, GetOptions options, SuccessCallba
 
     auto transfer = http.Send(std::move(request));
     const Http::Response& answer = co_await transfer->Wait();
-    if (answer.IsFinished() && answer.status != 0 && !answer.Text().empty()) {
+    if (answer.IsFinished() && answer.status != 0 && (options.deliverEmpty || !answer.Text().empty())) {
         if (BaseConnector* c = self.Get()) c->SetCookiesSession(answer);
         if (callbackOk) callbackOk(answer);
         co_return;
@@ -142,9 +142,16 @@ void BaseConnector::Send(const RestRow& row, std::string urlSuffix, Table body, 
     if (const DomainConfig* domain = LoadedConfig::Domain(); domain && row.endpoint) {
         if (const auto& member = domain->*row.endpoint) url = *member;
     }
-    url += urlSuffix;
+    SendTo(row, url + urlSuffix, std::move(body), std::move(onAnswer), std::move(onFailure));
+}
+
+void BaseConnector::SendTo(const RestRow& row, std::string url, Table body, RestAnswer::Handler onAnswer,
+                           RestAnswer::FailText onFailure) {
     auto onTransport = RestAnswer::Transport(row.transport, std::move(onFailure), row.name);
-    if (row.verb == HttpVerb::Get) {
+    if (row.verb == HttpVerb::Get && row.deliverEmptyAnswer) {
+        StartCoroutine(RunGet(std::move(url), GetOptions{.deliverEmpty = true}, std::move(onAnswer),
+                              std::move(onTransport)));
+    } else if (row.verb == HttpVerb::Get) {
         GET(std::move(url), row.isUseCookie, std::move(onAnswer), std::move(onTransport));
     } else {
         POST(std::move(url), std::move(body), row.isUseCookie, std::move(onAnswer), std::move(onTransport));

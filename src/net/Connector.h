@@ -18,6 +18,10 @@
 // session cookie are forgotten once the logout request is on its way, and an account or token
 // answer to a request made before the sign-out stores nothing.
 //
+// The other operation families (inbox and VIP, slots and wheels, mini games, retired games,
+// security, payments, transfers) come from their own classes, which send through this connector
+// and read its captcha token.
+//
 // Operations read their endpoints from the loaded configuration, so they are used only once one
 // is loaded. Callbacks run on the main thread; none runs after the connector is destroyed.
 
@@ -30,12 +34,26 @@
 #include "net/AccountModel.h"
 #include "net/BaseConnector.h"
 #include "net/ClientMessage.h"
+#include "net/ConnectorInbox.h"
+#include "net/ConnectorMiniGames.h"
+#include "net/ConnectorPayments.h"
+#include "net/ConnectorRetiredGames.h"
+#include "net/ConnectorSecurity.h"
+#include "net/ConnectorSlots.h"
+#include "net/ConnectorTransfers.h"
 #include "net/FBLoginResult.h"
 #include "net/IConnectorHost.h"
 #include "platform/engine/Picture.h"
 #include "platform/json/Raw.h"
 
-class Connector final : public BaseConnector {
+class Connector final : public BaseConnector,
+                        public ConnectorInbox,
+                        public ConnectorSlots,
+                        public ConnectorMiniGames,
+                        public ConnectorRetiredGames,
+                        public ConnectorSecurity,
+                        public ConnectorPayments,
+                        public ConnectorTransfers {
 public:
     // Sign-in rows.
     static const RestRow LoginRow, LoginOtpRow, LoginByFbRow, LoginByGoogleRow, LogoutRow, CheckAuthencationRow;
@@ -97,6 +115,9 @@ public:
 
 protected:
     void Awake() override;
+    // The operation families send through this connector and read its captcha token.
+    BaseConnector& Rest() override { return *this; }
+    std::optional<std::string> CaptchaToken() const override { return _captcha; }
 
 private:
     // The app core this connector reports to (on its own object); none in isolation.

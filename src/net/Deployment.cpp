@@ -26,6 +26,7 @@ std::optional<Deployment> Deployment::Parse(std::string_view text, std::string* 
     DeploymentBaseAddresses::PortalJsonFields(deployment->BaseAddresses,
                                               [](const char*, std::string& address) { DropTrailingSlashes(address); });
     for (auto& address : deployment->ConfigBaseAddresses) DropTrailingSlashes(address);
+    DropTrailingSlashes(deployment->OrveloSiteAddress);
     return deployment;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Deployment: the values that tie this build of the client to one installation of the portal:
 // service base addresses, where the configuration is fetched and the key it is sealed with, the
-// site, support and voice hosts, and the sign-in client settings. They come from a JSON file the
-// program is given at start ("portal --deployment FILE"), never from the code. The file's keys
-// are the member names below (letter case ignored); members it lacks stay empty.
+// site, support and voice hosts, the sign-in client settings and the partner top-up site. They
+// come from a JSON file the program is given at start ("portal --deployment FILE"), never from
+// the code. The file's keys are the member names below (letter case ignored); members it lacks
+// stay empty.
 //
 // One deployment is in force per run (Install / Current). ConfigKey and GoogleClientSecret are
 // secrets: nothing logs or shows them.
@@ -35,9 +36,21 @@ struct Deployment {
     std::string GoogleClientId;
     std::string GoogleClientSecret;
     std::string GoogleRedirectUri;
+    // The Google provider's endpoints; empty means its published addresses (a sandbox provider
+    // is named here for tests and the demo).
+    std::string GoogleAuthorizationEndpoint;
+    std::string GoogleTokenEndpoint;
+    std::string GoogleUserInfoEndpoint;
+    // The social network app id the social SDK is initialised with.
+    std::string FacebookAppId;
+    // The partner top-up site: its base address (scheme and host; the operations add their paths)
+    // and the domain name its orders name.
+    std::string OrveloSiteAddress;
+    std::string OrveloDomain;
 
     PORTAL_JSON_FIELDS(BaseAddresses, ConfigBaseAddresses, ConfigKey, WebsiteDomain, WebsiteAddress, SupportEmail,
-                       VoiceHost, GoogleClientId, GoogleClientSecret, GoogleRedirectUri)
+                       VoiceHost, GoogleClientId, GoogleClientSecret, GoogleRedirectUri, GoogleAuthorizationEndpoint,
+                       GoogleTokenEndpoint, GoogleUserInfoEndpoint, FacebookAppId, OrveloSiteAddress, OrveloDomain)
 
     // Reads a deployment document; trailing "/" of base addresses are dropped. std::nullopt, with
     // the reason in `error` (never a value of the file), when the text is not such a document.

@@ -36,6 +36,15 @@ RestAnswer::Handler RestAnswer::Acknowledge(std::function<void()> onAnswer) {
     };
 }
 
+RestAnswer::Handler RestAnswer::Custom(AnswerRule rule, std::function<void(const Platform::Http::Response&)> body,
+                                       FailText onFailure) {
+    return [rule, body = std::move(body), onFailure = std::move(onFailure)](const Platform::Http::Response& answer) {
+        Guarded(rule, answer.Text(), onFailure, [&] {
+            if (body) body(answer);
+        });
+    };
+}
+
 std::function<void()> RestAnswer::Transport(TransportAction action, FailText onFailure, std::string operation) {
     switch (action) {
         case TransportAction::None: return {};
@@ -95,6 +104,36 @@ std::string RestAnswer::CodeTextOf(int32_t code, const std::optional<std::vector
 
 void RestAnswer::SetToast(std::function<void(const std::string&)> toast) { ToastSlot() = std::move(toast); }
 
+bool RestAnswer::IsWebAddress(std::string_view text) {
+    auto startsWith = [&](std::string_view prefix) {
+        if (text.size() < prefix.size()) return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+        return true;
+    };
+    size_t rest = 0;
+    if (startsWith("https://")) {
+        rest = 8;
+    } else if (startsWith("http://")) {
+        rest = 7;
+    } else {
+        return false;
+    }
+    for (unsigned char c : text)
+        if (c <= 0x20 || c == 0x7f || c == '\\') return false;
+    // The authority: up to the first "/", "?" or "#"; no user information; a host that is not
+    // empty.
+    const size_t end = text.find_first_of("/?#", rest);
+    const std::string_view authority = text.substr(rest, end == std::string_view::npos ? end : end - rest);
+    if (authority.empty() || authority.find('@') != std::string_view::npos) return false;
+    std::string_view host = authority;
+    if (host.front() == '[') {
+        const size_t close = host.find(']');
+        return close != std::string_view::npos && close > 1;
+    }
+    return host.substr(0, host.find(':')).size() > 0;
+}
+
 void RestAnswer::Guarded(const AnswerRule& rule, std::string_view answerText, const FailText& onFailure,
                          const std::function<void()>& body) {
     try {
@@ -111,11 +150,17 @@ void RestAnswer::OnUnreadable(const AnswerRule& rule, std::string_view answerTex
     switch (rule.guard) {
         case AnswerGuard::BodyError:
         case AnswerGuard::BodyErrorMe49:
+            Platform::Log::Warning("REST answer could not be read: " + std::string(reason));
             if (onFailure) onFailure(BodyError(answerText, rule.guard == AnswerGuard::BodyErrorMe49));
             return;
         case AnswerGuard::FixedText:
         case AnswerGuard::FixedTextMe49:
+            Platform::Log::Warning("REST answer could not be read: " + std::string(reason));
             if (onFailure) onFailure(Phrase(rule.guard == AnswerGuard::FixedText ? "me11" : "me49"));
+            return;
+        case AnswerGuard::FilteredBody:
+            Platform::Log::Warning("REST answer could not be read: " + std::string(reason));
+            if (onFailure) onFailure(ConvertMessenger(answerText));
             return;
         case AnswerGuard::Log:
             Platform::Log::Error("REST answer could not be read: " + std::string(reason));

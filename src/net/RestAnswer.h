@@ -11,11 +11,14 @@
 //   BareModel    the text read directly as T, no envelope.
 //   RawText      the answer text unchanged.
 //   Acknowledge  not read: the callback runs on every delivered answer.
+//   Custom       an operation's own reading (status tests, two readings of one text), under the
+//                row's guard like the others.
 // Guards (an answer that cannot be read, or a payload that is missing where the operation reads a
 // member of it; the guard surrounds the whole handling, the caller's callbacks included):
 //   BodyError / BodyErrorMe49   failure with the body error ("me11" / "me49" for an empty text,
 //                               otherwise the filtered body)
 //   FixedText / FixedTextMe49   failure with the text of "me11" / "me49"
+//   FilteredBody                failure with the filtered body (also for an empty text)
 //   Log / LogMe11               an error line (the reason / the text of "me11"), no callback
 //   None                        the handling stops; an error line, no callback
 // Transport failures (the request did not succeed) never reach the answer handler; the row's
@@ -41,7 +44,7 @@
 #include "platform/json/Json.h"
 
 enum class FailureTest { NegativeCode, AnyButDone };
-enum class AnswerGuard { None, BodyError, BodyErrorMe49, FixedText, FixedTextMe49, Log, LogMe11 };
+enum class AnswerGuard { None, BodyError, BodyErrorMe49, FixedText, FixedTextMe49, Log, LogMe11, FilteredBody };
 enum class TransportAction { None, FailMe11, FailMe49, ToastMe11, HideLoading, Log };
 
 struct AnswerRule {
@@ -115,6 +118,18 @@ public:
 
     static Handler RawText(AnswerRule rule, std::function<void(const std::string&)> onAnswer, FailText onFailure = {});
     static Handler Acknowledge(std::function<void()> onAnswer);
+    // `body` reads the answer itself; Unreadable (or any error) inside goes to the row's guard.
+    static Handler Custom(AnswerRule rule, std::function<void(const Platform::Http::Response&)> body,
+                          FailText onFailure = {});
+
+    // Reads `text` as T or throws Unreadable (for Custom handlers).
+    template <class T>
+    static T ReadOrThrow(std::string_view text) {
+        std::string error;
+        std::optional<T> value = Platform::Json::Read<T>(text, &error);
+        if (!value) throw Unreadable(error);
+        return std::move(*value);
+    }
 
     // The failure callback for the request routine; `operation` names the request in log lines.
     static std::function<void()> Transport(TransportAction action, FailText onFailure, std::string operation = {});
@@ -146,6 +161,11 @@ public:
 
     // Where toasts of transport failures go (the app core installs its toast); none: logged.
     static void SetToast(std::function<void(const std::string&)> toast);
+
+    // True for an absolute http or https address with a host and nothing that could end or
+    // bend it (white space, control characters, back slashes): the only kind of address from an
+    // answer that the client may open in a browser.
+    static bool IsWebAddress(std::string_view text);
 
 private:
     template <class T>

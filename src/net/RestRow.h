@@ -25,6 +25,10 @@ struct RestRow {
     HttpVerb verb = HttpVerb::Post;
     Endpoint endpoint = nullptr;
     bool isUseCookie = true;
-    AnswerRule answer;
+    AnswerRule answer{};
     TransportAction transport = TransportAction::FailMe11;
+    // A GET whose finished answer has an empty body reaches the answer handler (with the empty
+    // text) instead of the transport action: for the one operation that must tell an empty
+    // answer from a failed request.
+    bool deliverEmptyAnswer = false;
 };

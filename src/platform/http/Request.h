@@ -43,6 +43,9 @@ public:
     // Seconds; unset means the client's settings.
     std::optional<double> connectTimeout;
     std::optional<double> responseTimeout;
+    // False: a redirect answer is delivered as it is (status 3xx with its "location" header)
+    // instead of being followed, for callers that follow redirects themselves.
+    bool followRedirects = true;
 };
 
 }  // namespace Platform::Http
