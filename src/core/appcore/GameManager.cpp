@@ -15,6 +15,7 @@
 #include "core/appcore/MainPlayerInfo.h"
 #include "core/appcore/IMenuManager.h"
 #include "core/appcore/IQuickLinkLoader.h"
+#include "core/social/FacebookManager.h"
 #include "net/Deployment.h"
 #include "net/LoadedConfig.h"
 #include "platform/engine/AppInfo.h"
@@ -227,6 +228,7 @@ void GameManager::Start() {
     SedieHub = go->AddComponent<::SedieHub>();
     RouletteHub = go->AddComponent<::RouletteHub>();
     SicboHub = go->AddComponent<::SicboHub>();
+    AddGoogleSignIn();
 
     Platform::Screen::SetNeverSleep(true);
     GetEngine().Service<Platform::TweenManager>();
@@ -487,6 +489,7 @@ void GameManager::OnGetGameConfig() {
         Platform::Log::Info("init config");
         StartCoroutine(DownloadAllManifest());
         if (OnGetConfigDone.HasSubscribers()) OnGetConfigDone.Raise();
+        if (auto* facebook = FacebookManager::Instance.Get()) facebook->Init();
         return;
     }
     const std::string message = config->ServerMessage.value_or("");

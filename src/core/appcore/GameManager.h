@@ -45,6 +45,8 @@
 #include "net/ChatHub.h"
 #include "net/Connector.h"
 #include "net/IConnectorHost.h"
+#include "net/ResponseImage.h"
+#include "net/IConnectorServices.h"
 #include "net/GameConfig.h"
 #include "net/GameIds.h"
 #include "net/StockAccount.h"
@@ -57,7 +59,10 @@
 
 class IMenuManager;
 
-class GameManager : public BDontDestroySingleton<GameManager>, public IGameManagerServices, public IConnectorHost {
+class GameManager : public BDontDestroySingleton<GameManager>,
+                    public IGameManagerServices,
+                    public IConnectorHost,
+                    public IConnectorServices {
 public:
     using EGame = ::EGame;
     using EMiniGame = ::EMiniGame;
@@ -202,6 +207,17 @@ public:
     void PhucSinhSpin();
     void LuckyWildSpin();
 
+    // ---- win sharing ----
+    // A slot theme's big win: the routine waits one frame and ends; nothing is captured or shared
+    // during play.
+    Platform::Routine SharePhotoOnFaceBook(int32_t type, int64_t prizeAmount);
+    // Captures the screen once the frame is drawn and uploads it as JPEG for the current game;
+    // the photo service's answer goes to `callBack`.
+    Platform::Routine UploadPhoto(int32_t type, int64_t prizeAmount, std::function<void(const ResponseImage&)> callBack);
+    // Asks on the yes/no dialog whether to share the uploaded picture on Facebook; a picture that
+    // is not shared is removed once the player declined or the prompt ended (holds _lock).
+    Platform::Routine UploadCallback(int32_t type, ResponseImage responseImage);
+
     // ---- overlays ----
     // A toast; raw server texts (an "http:" error page, a JSON body) are dropped.
     void ShowMessage(const std::string& message, float seconds) override;
@@ -245,6 +261,10 @@ public:
     // ---- IConnectorHost ----
     void SetAccountInfo(std::optional<AccountModel> account) override { AccountInfo = std::move(account); }
     void OnLogout() override;
+    // ---- IConnectorServices (ShowMessage, ShowLoading and HideLoading above serve it too) ----
+    int32_t ChosenCurrencyId() const override { return CurrencyId; }
+    int32_t PlayingGameId() const override { return static_cast<int32_t>(CurGame); }
+    void SetStockAccount(const std::optional<::StockAccount>& account) override { StockAccount = account; }
 
     std::string Describe() const override;
     std::string TypeName() const override { return "GameManager"; }
@@ -255,6 +275,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Adds the Google sign-in component to this object and wires its events (first frame).
+    void AddGoogleSignIn();
     void LoadedCallback();
     void InstallOverlay();
     // The confirming button of a status dialog: the update address, then quit.

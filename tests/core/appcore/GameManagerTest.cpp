@@ -39,7 +39,7 @@ TEST_F(GameManagerTest, FirstFrameAddsTheConnectorAndHubsAndInstallsTheOverlay) 
     EXPECT_EQ(types, (std::vector<std::string>{"GameManager", "Connector", "ThreeCardHub", "TLMNHub", "MauBinhHub",
                                                 "SamLocHub", "PokerHub", "CatteHub", "MiniGameHub", "ChatHub",
                                                 "BaccaratHub", "DragonTigerHub", "BlackjackHub", "SedieHub",
-                                                "RouletteHub", "SicboHub"}));
+                                                "RouletteHub", "SicboHub", "GoogleAuthenManager"}));
     EXPECT_TRUE(gm->Message && gm->MessageCommander && gm->MessageYesNoConfirmer && gm->Loading && gm->Reconnecting &&
                 gm->LoadingScene);
     // Signed out: the launcher and jackpot-list buttons stay hidden.
