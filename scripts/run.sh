@@ -4,8 +4,9 @@
 # on a free loopback port) and the sandbox chat hub, writes a deployment file that points at them,
 # and runs the client headless with a short script. What the client logs and the screens it prints
 # show the start-up road (configuration fetched and decrypted, bundle manifest read, the shared
-# bundle downloaded, the lobby shown) and the sign-in road (a sandbox player signs in, the header
-# shows the signed-in player, the chat hub connects and a world chat line arrives).
+# bundle downloaded) and the lobby: the game grid laid out from the configuration, the header's
+# signed-out form, a sign-in through that form (the signed-in bar with the balances, the chat hub
+# connected) and the back button asking to sign out, then to quit.
 #
 #   scripts/run.sh [SCRIPT]   (default: sandbox/scenarios/demo/script.txt; see `portal --help`)
 set -euo pipefail
@@ -41,4 +42,5 @@ sed -e "s#@SANDBOX@#http://127.0.0.1:$port#g" -e "s#@CHATHUB@#$chathub#g" \
   "$top/sandbox/scenarios/demo/deployment.json" > "$data/deployment.json"
 
 echo "run: sandbox on http://127.0.0.1:$port, chat hub on $chathub/chatHub; portal --deployment $data/deployment.json --script $script"
-"$build/src/app/portal" --deployment "$data/deployment.json" --data "$data" --script "$script" 2>&1
+# The remembered password's key stays with this fresh device too.
+XDG_CONFIG_HOME="$data/config" "$build/src/app/portal" --deployment "$data/deployment.json" --data "$data" --script "$script" 2>&1

@@ -10,8 +10,9 @@
 #include "core/AssetPaths.h"
 #include "core/appcore/AssetBundleManager.h"
 #include "core/appcore/GameManager.h"
-#include "core/appcore/CoreMenuScene.h"
+#include "lobby/LobbyScene.h"
 #include "net/Deployment.h"
+#include "platform/credentials/CredentialStore.h"
 #include "platform/bundles/BundleCache.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -34,9 +35,12 @@ namespace {
 // Runs frames until the commands are done; returns the exit status.
 int RunLoop(Platform::Engine& engine, CommandRunner& runner, LineSource& source, bool script) {
     using Clock = std::chrono::steady_clock;
-    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(PortalApp::FrameSeconds));
     auto next = Clock::now();
     for (;;) {
+        // The frame rate the player chose in the lobby header, else the program's own.
+        const int fps = Platform::Application::TargetFrameRate();
+        const auto frame = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(fps > 0 ? 1.0 / fps : PortalApp::FrameSeconds));
         if (engine.QuitRequested() || runner.QuitRequested()) break;
         if (script && runner.Failures() > 0) break;
         if (!runner.Busy()) {
@@ -89,6 +93,9 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
     settings.Open((data / "settings.db").string());
     Platform::Settings::SetShared(&settings);
     Platform::Application::SetUrlOpener(std::make_shared<Platform::DesktopUrlOpener>());
+    // Remembered passwords: the desktop's keyring, or an encrypted file of this user.
+    std::unique_ptr<Platform::CredentialStore> credentials = Platform::CredentialStore::OpenDesktop(data.string(), "portal-client");
+    Platform::CredentialStore::SetShared(credentials.get());
 
     int status = 0;
     {
@@ -103,8 +110,8 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         AssetBundleManager::SetBundleCache(&cache);
 
         auto& scenes = engine.Service<Platform::SceneManager>();
-        CoreMenuScene::Register(scenes);
-        scenes.LoadScene(CoreMenuScene::SceneName);
+        LobbyScene::Register(scenes);
+        scenes.LoadScene(LobbyScene::SceneName);
 
         CommandRunner runner(engine, out, err);
         status = RunLoop(engine, runner, *source, !options.script.empty());
@@ -115,5 +122,6 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
     }
     settings.Save();
     Platform::Settings::SetShared(nullptr);
+    Platform::CredentialStore::SetShared(nullptr);
     return status;
 }

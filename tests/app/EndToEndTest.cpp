@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,18 +33,20 @@ ProgramRun RunProgram(const std::vector<std::string>& args, double seconds = 90)
     ProgramRun run;
     int outPipe[2], errPipe[2];
     if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0) return run;
+    // Everything the child needs is made before the fork: the sandbox's threads may hold the
+    // allocator's lock at that moment, and the child must not allocate before it execs.
+    std::string program = PORTAL_PROGRAM;
+    std::vector<std::string> copy = args;
+    std::vector<char*> argv;
+    argv.push_back(program.data());
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
         dup2(outPipe[1], STDOUT_FILENO);
         dup2(errPipe[1], STDERR_FILENO);
         int devNull = open("/dev/null", O_RDONLY);
         dup2(devNull, STDIN_FILENO);
-        std::vector<char*> argv;
-        std::string program = PORTAL_PROGRAM;
-        argv.push_back(program.data());
-        std::vector<std::string> copy = args;
-        for (auto& a : copy) argv.push_back(a.data());
-        argv.push_back(nullptr);
         execv(program.c_str(), argv.data());
         _exit(127);
     }
@@ -102,6 +105,9 @@ protected:
         folder = fs::temp_directory_path() / ("portal-e2e-" + std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
+        // Remembered passwords go to an encrypted file whose key lives in a private folder here.
+        ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
         std::string deployment = ReadFile(scenarios / "demo/deployment.json");
         for (size_t at; (at = deployment.find("@SANDBOX@")) != std::string::npos;)
             deployment.replace(at, 9, server.BaseUrl());
@@ -159,26 +165,22 @@ TEST_F(EndToEnd, TheDemoScriptReachesTheLobbyDownloadsATileAndSignsIn) {
     EXPECT_EQ(run.out.find(key), std::string::npos);
 
     auto dumps = Dumps(run.out);
-    ASSERT_EQ(dumps.size(), 4u) << run.out;
-    EXPECT_NE(dumps[0].find("Canvas\n  Lobby\n    ListGame\n"), std::string::npos) << dumps[0];
+    ASSERT_EQ(dumps.size(), 6u) << run.out;
+    EXPECT_NE(dumps[0].find("Canvas\n  Background [Image sprite=none]\n  PanelGameSelect\n"), std::string::npos) << dumps[0];
     EXPECT_NE(dumps[0].find("[GameAssetBundle game=7 bundle=tlmn not downloaded]"), std::string::npos) << dumps[0];
     EXPECT_NE(dumps[0].find("[GameAssetBundle game=999]"), std::string::npos);
     EXPECT_NE(dumps[0].find("[GameManager configuration loaded"), std::string::npos);
     EXPECT_NE(dumps[1].find("[GameAssetBundle game=7 bundle=tlmn ready]"), std::string::npos) << dumps[1];
     EXPECT_NE(dumps[1].find("[GameAssetBundle game=15 bundle=samloc not downloaded]"), std::string::npos);
     EXPECT_NE(dumps[2].find("Content [Text \"Please sign in to play.\"]"), std::string::npos) << dumps[2];
-    // Signed in: the header shows the player, the chat hub is connected and the world chat shows
-    // the channel's history and a new line, in order.
-    EXPECT_NE(dumps[3].find("AfterLogin\n        Nickname [Text \"Tester\"]\n        Gold [Text \"2.500.000 Zul\"]"),
-              std::string::npos)
-        << dumps[3];
-    EXPECT_EQ(dumps[3].find("BeforeLogin"), std::string::npos);
+    // Signed in through the lobby header: the bar shows the player and the chat hub is connected
+    // (the lobby has no chat box: only the notification channel is joined).
+    EXPECT_NE(dumps[3].find("TxtUserName [Text \"Tester\"]"), std::string::npos) << dumps[3];
+    EXPECT_NE(dumps[3].find("TxtNumberSao [Text \"2.500.000\"]"), std::string::npos) << dumps[3];
+    EXPECT_EQ(dumps[3].find("HeaderBeforeLogin"), std::string::npos);
     EXPECT_NE(dumps[3].find("[Connector signed in, token set, session cookie kept]"), std::string::npos);
     EXPECT_NE(dumps[3].find("[ChatHub connected]"), std::string::npos);
-    const size_t history = dumps[3].find("Lan: </color></b>Chào cả nhà!\\n");
-    EXPECT_NE(history, std::string::npos) << dumps[3];
-    EXPECT_GT(dumps[3].find("Minh: </color></b>Ai vào bàn Tiến Lên không?\\n"), history);
-    EXPECT_EQ(chat->Invocations("registerChat").size(), 2u);  // the notification channel, then the world
+    EXPECT_EQ(chat->Invocations("registerChat").size(), 1u);
     // Neither the password nor a bearer token is ever written out.
     for (const char* secret : {"secret", "bearer-"}) {
         EXPECT_EQ(run.err.find(secret), std::string::npos) << secret;
@@ -186,7 +188,9 @@ TEST_F(EndToEnd, TheDemoScriptReachesTheLobbyDownloadsATileAndSignsIn) {
     }
 
     // A second run finds the bundles in its cache: the tile is ready at once.
-    ProgramRun again = Portal(scenarios / "demo/script.txt");
+    // (The header's form is filled from the remembered sign-in now, so this run only looks.)
+    std::ofstream(folder / "look.txt") << "wait-until-shown /Canvas/PanelGameSelect 30\nwait 1\ndump\nquit\n";
+    ProgramRun again = Portal(folder / "look.txt");
     ASSERT_EQ(again.status, 0) << again.err;
     auto later = Dumps(again.out);
     ASSERT_FALSE(later.empty());
@@ -206,7 +210,7 @@ TEST_F(EndToEnd, HelpBadArgumentsAndFailingScripts) {
     EXPECT_NE(broken.err.find("deployment"), std::string::npos);
 
     // A script stops at its first failing command, with status 1.
-    std::ofstream(folder / "failing.txt") << "wait-until-shown /Canvas/Lobby 30\ntap /Canvas/Nothing\ndump\n";
+    std::ofstream(folder / "failing.txt") << "wait-until-shown /Canvas/PanelGameSelect 30\ntap /Canvas/Nothing\ndump\n";
     ProgramRun failing = Portal(folder / "failing.txt");
     EXPECT_EQ(failing.status, 1);
     EXPECT_NE(failing.err.find("tap: /Canvas/Nothing is not shown"), std::string::npos) << failing.err;

@@ -1,0 +1,8 @@
+#include "lobby/LoginOtpForm.h"
+
+#include "platform/engine/GameObject.h"
+
+void LoginOtpForm::Show(const std::string& username) {
+    username_ = username;
+    GetGameObject()->SetActive(true);
+}

@@ -1,0 +1,204 @@
+// The `portal` program against the sandbox with the demo scenario and script, as the README's
+// main command runs them: the grid laid out from the configuration, the signed-out header, a
+// sign-in through the header's form, the signed-in bar with balances and the back button.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "sandbox/http/HttpSandbox.h"
+#include "sandbox/http/Scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+    int status = -1;
+    std::string out, err;
+};
+
+ProgramRun RunPortal(const std::vector<std::string>& args, double seconds = 90) {
+    ProgramRun run;
+    int outPipe[2], errPipe[2];
+    if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0) return run;
+    // Everything the child needs is made before the fork: the sandbox's threads may hold the
+    // allocator's lock at that moment, and the child must not allocate before it execs.
+    std::string program = PORTAL_PROGRAM;
+    std::vector<std::string> copy = args;
+    std::vector<char*> argv{program.data()};
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(outPipe[1], STDOUT_FILENO);
+        dup2(errPipe[1], STDERR_FILENO);
+        int devNull = open("/dev/null", O_RDONLY);
+        dup2(devNull, STDIN_FILENO);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(outPipe[1]);
+    close(errPipe[1]);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    std::string* sinks[2] = {&run.out, &run.err};
+    int open = 2;
+    while (open > 0 && std::chrono::steady_clock::now() < end) {
+        if (poll(fds, 2, 200) <= 0) continue;
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
+            char buffer[4096];
+            ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                sinks[i]->append(buffer, static_cast<size_t>(n));
+            } else {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+    if (open > 0) kill(pid, SIGKILL);
+    for (auto& f : fds)
+        if (f.fd >= 0) close(f.fd);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Dumps(const std::string& out) {
+    const std::string marker = "--- screen ---\n";
+    std::vector<std::string> dumps;
+    for (size_t at = out.find(marker); at != std::string::npos;) {
+        const size_t next = out.find(marker, at + marker.size());
+        dumps.push_back(out.substr(at + marker.size(), next == std::string::npos ? std::string::npos : next - at - marker.size()));
+        at = next;
+    }
+    return dumps;
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class LobbyEndToEnd : public ::testing::Test {
+protected:
+    void Start(const std::string& scenario) {
+        if (std::string(PORTAL_PROGRAM).empty()) GTEST_SKIP() << "the portal program is not part of this build";
+        std::string error;
+        ASSERT_TRUE(Sandbox::Scenario::Load(scenarios / scenario, server, error)) << error;
+        ASSERT_TRUE(server.Start());
+        folder = fs::temp_directory_path() / ("portal-lobby-e2e-" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "config");
+        std::string deployment = ReadFile(scenarios / "demo/deployment.json");
+        for (size_t at; (at = deployment.find("@SANDBOX@")) != std::string::npos;)
+            deployment.replace(at, 9, server.BaseUrl());
+        std::ofstream(folder / "deployment.json") << deployment;
+    }
+    ~LobbyEndToEnd() override {
+        server.Stop();
+        fs::remove_all(folder);
+    }
+    ProgramRun Portal(const fs::path& script) {
+        // A private configuration folder for the credential key, and no session bus: the
+        // encrypted per-user file is used.
+        ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        return RunPortal({"--deployment", (folder / "deployment.json").string(), "--data", (folder / "data").string(),
+                          "--script", script.string()});
+    }
+
+    const fs::path scenarios = fs::path(PORTAL_SOURCE_DIR) / "sandbox/scenarios";
+    Sandbox::HttpSandbox server;
+    fs::path folder;
+};
+
+}  // namespace
+
+TEST_F(LobbyEndToEnd, TheDemoSignsInThroughTheHeader) {
+    Start("demo.json");
+    if (IsSkipped()) return;
+    ProgramRun run = Portal(scenarios / "demo/script.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 6u) << run.out;
+
+    // The lobby from the configuration: unavailable and unlisted games are gone, so is the empty
+    // skill tab; the header shows its signed-out form.
+    const std::string& lobby = dumps[0];
+    EXPECT_TRUE(Has(lobby, "Game_TLMN")) << lobby;
+    EXPECT_FALSE(Has(lobby, "Game_Roulette"));
+    EXPECT_FALSE(Has(lobby, "Game_Blackjack"));
+    EXPECT_FALSE(Has(lobby, "BtnSkillGame"));
+    EXPECT_TRUE(Has(lobby, "BtnAll"));
+    EXPECT_TRUE(Has(lobby, "HeaderBeforeLogin"));
+    EXPECT_FALSE(Has(lobby, "HeaderAfferLogin"));
+
+    // A tile while signed out asks the player to sign in.
+    EXPECT_TRUE(Has(dumps[2], "Content [Text \"Please sign in to play.\"]")) << dumps[2];
+
+    // Signed in through the header: the bar with the nickname and the grouped balances.
+    const std::string& signedIn = dumps[3];
+    EXPECT_TRUE(Has(signedIn, "HeaderAfferLogin")) << signedIn;
+    EXPECT_FALSE(Has(signedIn, "HeaderBeforeLogin"));
+    EXPECT_TRUE(Has(signedIn, "TxtUserName [Text \"Tester\"]")) << signedIn;
+    EXPECT_TRUE(Has(signedIn, "TxtNumberSao [Text \"2.500.000\"]")) << signedIn;
+    EXPECT_TRUE(Has(signedIn, "TxtNumberXu [Text \"150.000\"]")) << signedIn;
+    EXPECT_TRUE(Has(signedIn, "BtnQuickLink"));
+    EXPECT_TRUE(Has(signedIn, "[Connector signed in, token set"));
+    EXPECT_TRUE(Has(signedIn, "TxtUnReadMsg [Text \"3\"]")) << signedIn;  // the inbox count
+
+    // The password was remembered only in the encrypted credential file of this user, never in
+    // the settings (which keep the user name) or the log.
+    EXPECT_FALSE(Has(run.err, "secret"));
+    EXPECT_FALSE(Has(run.out, "secret"));
+    EXPECT_TRUE(fs::exists(folder / "data/credentials.bin"));
+    EXPECT_TRUE(fs::exists(folder / "config/portal-client/credentials.key"));
+    const std::string settings = ReadFile(folder / "data/settings.db");
+    EXPECT_TRUE(Has(settings, "tester"));
+    EXPECT_FALSE(Has(settings, "secret"));
+    EXPECT_FALSE(Has(ReadFile(folder / "data/credentials.bin"), "secret"));
+
+    // Back while signed in asks to sign out; yes brings the signed-out form back.
+    EXPECT_TRUE(Has(dumps[4], "TxtMessage [Text \"Do you want to sign out?\"]")) << dumps[4];
+    const std::string& last = dumps[5];
+    EXPECT_TRUE(Has(last, "HeaderBeforeLogin")) << last;
+    EXPECT_FALSE(Has(last, "HeaderAfferLogin"));
+    EXPECT_FALSE(Has(last, "BtnQuickLink"));
+    EXPECT_TRUE(Has(last, "[Connector signed out"));
+}
+
+TEST_F(LobbyEndToEnd, OneCategoryLeftDropsTheAllTab) {
+    Start("lobby-cards-only.json");
+    if (IsSkipped()) return;
+    std::ofstream(folder / "script.txt") << "wait-until-shown /Canvas/PanelGameSelect 30\nwait 1\ndump\nquit\n";
+    ProgramRun run = Portal(folder / "script.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 1u) << run.out;
+    EXPECT_TRUE(Has(dumps[0], "BtnCardGame"));
+    for (const char* gone : {"BtnAll", "BtnCasinoGame", "BtnSlotGame", "BtnSkillGame", "BtnMiniGame", "Game_Baccarat"})
+        EXPECT_FALSE(Has(dumps[0], gone)) << gone;
+    // The card tiles stand in the configured order, after the tiles without a position.
+    const size_t mauBinh = dumps[0].find("Game_MauBinh"), samLoc = dumps[0].find("Game_SamLoc"),
+                 tlmn = dumps[0].find("Game_TLMN ");
+    EXPECT_LT(mauBinh, samLoc);
+    EXPECT_LT(samLoc, tlmn);
+}
