@@ -19,7 +19,7 @@
 #include "core/appcore/AssetBundleManager.h"
 #include "core/appcore/GameManager.h"
 #include "core/appcore/IMenuManager.h"
-#include "core/appcore/CoreMenuScene.h"
+#include "core/appcore/menu/CoreMenuScene.h"
 #include "net/Deployment.h"
 #include "net/LoadedConfig.h"
 #include "platform/bundles/AssetBundle.h"

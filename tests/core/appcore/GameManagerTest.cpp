@@ -4,7 +4,7 @@
 
 #include "core/ReconectScript.h"
 #include "core/appcore/MainPlayerInfo.h"
-#include "core/appcore/CoreQuickLinkLoader.h"
+#include "core/appcore/menu/CoreQuickLinkLoader.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 

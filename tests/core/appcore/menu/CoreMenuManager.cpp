@@ -1,4 +1,4 @@
-#include "core/appcore/CoreMenuManager.h"
+#include "core/appcore/menu/CoreMenuManager.h"
 
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"

@@ -1,6 +1,5 @@
 #pragma once
-// CoreChatBox: the world and room chat box of the app core's own lobby (CoreMenuScene), until the
-// lobby's chat box is in place. It keeps the lines of each channel since it was joined, shows the
+// CoreChatBox: the world and room chat box of the app core tests' menu scene (CoreMenuScene). It keeps the lines of each channel since it was joined, shows the
 // newest 50 lines of the tab on view, joins the world channel when its world tab is chosen, and
 // sends what is typed to the tab's channel. Lines appear only as the chat service pushes them.
 

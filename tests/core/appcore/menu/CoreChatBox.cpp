@@ -1,4 +1,4 @@
-#include "core/appcore/CoreChatBox.h"
+#include "core/appcore/menu/CoreChatBox.h"
 
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"

@@ -1,6 +1,5 @@
 #pragma once
-// CoreQuickLinkLoader: the app core's own installer of the shared overlay, used by its own menu
-// scene until the lobby's installer is in place. It installs, into the scene that asks, the
+// CoreQuickLinkLoader: the shared-overlay installer of the app core tests' menu scene. It installs, into the scene that asks, the
 // quick-link panel, the mini-game launcher and jackpot-list buttons, the profile window, the toast,
 // the OK and yes/no dialogs, the loading spinner, the reconnect overlay and the scene-change bar,
 // each made once per scene under the scene's canvas, the last three drawn in front; then it points

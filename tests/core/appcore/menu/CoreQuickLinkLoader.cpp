@@ -1,4 +1,4 @@
-#include "core/appcore/CoreQuickLinkLoader.h"
+#include "core/appcore/menu/CoreQuickLinkLoader.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
-// CoreMenuScene: the app core's own menu scene ("MenuScene"), used until the lobby's scene is in
-// place: the app core, with the configuration key of the deployment in force as its key asset;
+// CoreMenuScene: a small menu scene ("MenuScene") for the app core's tests, which stand below the
+// lobby and so cannot load its scene: the app core, with the configuration key of the deployment in force as its key asset;
 // the overlay installer; the phrase table with its English and Vietnamese sources; and the canvas
 // with a plain lobby: a grid of a few game tiles (four that ship in bundles, one that is coming
 // soon), a header with a small sign-in form and a signed-in bar, and a world chat box.

@@ -1,6 +1,5 @@
 #pragma once
-// CoreMenuManager: the app core's own lobby controller, used by its own menu scene (CoreMenuScene)
-// until the lobby's scene is in place. Init shows the lobby object with its game grid and header,
+// CoreMenuManager: the lobby controller of the app core tests' menu scene (CoreMenuScene). Init shows the lobby object with its game grid and header,
 // refreshes the download state of every bundle tile in the grid and hides the spinner; tiles open
 // games through ChooseGame. The header holds a small sign-in form; after a sign-in it shows the
 // player's nickname and balance, and the chat hub is connected. There is no one-time-password

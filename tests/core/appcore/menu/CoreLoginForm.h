@@ -1,6 +1,5 @@
 #pragma once
-// CoreLoginForm: the sign-in form of the app core's own lobby (CoreMenuScene), until the lobby's
-// forms are in place: user name, password, and the captcha input and picture that appear once the
+// CoreLoginForm: the sign-in form of the app core tests' menu scene (CoreMenuScene): user name, password, and the captcha input and picture that appear once the
 // server asks for a captcha; its button signs in through GameManager::Login. The message line
 // shows why a sign-in failed.
 

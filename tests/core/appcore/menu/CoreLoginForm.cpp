@@ -1,4 +1,4 @@
-#include "core/appcore/CoreLoginForm.h"
+#include "core/appcore/menu/CoreLoginForm.h"
 
 #include <memory>
 
