@@ -9,6 +9,7 @@
 #include "core/VerrinLocalizationLoader.h"
 #include "core/appcore/GameAssetBundle.h"
 #include "core/appcore/GameManager.h"
+#include "core/social/FacebookManager.h"
 #include "lobby/ButtonGameTypeModel.h"
 #include "lobby/HeaderManager.h"
 #include "lobby/ListCardGameContent.h"
@@ -503,6 +504,9 @@ void LobbyScene::Build() {
     menu->PanelRegister = Panel(canvasObject, "PanelRegister", "Register");
     menu->HeaderManager = BuildHeader(canvasObject);
     canvasObject->SetActive(true);
+
+    // The header's Facebook sign-in; the app core initialises its SDK once the configuration is in.
+    Node("FacebookManager", nullptr)->AddComponent<FacebookManager>();
 
     // The app core last: its creation hook may hand this scene's lobby to a kept instance.
     auto* coreObject = Node("GameManager", nullptr, false);

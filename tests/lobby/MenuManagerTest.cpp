@@ -2,6 +2,7 @@
 // the panels, sign-in and sign-out.
 
 #include "core/FlashMessageManager.h"
+#include "core/social/FacebookManager.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LoginOtpForm.h"
 #include "lobby/ProfileWindow.h"
@@ -52,6 +53,8 @@ TEST_F(MenuManagerTest, InitBringsTheLobbyUp) {
     EXPECT_FALSE(Shown("Canvas/Header/Frame/HeaderAfferLogin"));
     EXPECT_FALSE(Shown("Canvas/Loading"));
     EXPECT_TRUE(Find("Canvas/PanelLoginOTP"));
+    // The menu scene carries the header's Facebook sign-in.
+    EXPECT_TRUE(FacebookManager::Instance);
 }
 
 TEST_F(MenuManagerTest, ReturnToTheLobbyInitsBeforeTheNewOverlayWithoutErrors) {
