@@ -84,12 +84,12 @@ void BuildChat(GameObject* lobby) {
     go->SetActive(true);
 }
 
-void BuildTile(GameObject* grid, const CoreMenuScene::Tile& spec) {
-    auto* go = GameObject::Create(spec.objectName, grid, false);
+void BuildTile(GameObject* grid, const CoreMenuScene::Tile& entry) {
+    auto* go = GameObject::Create(entry.objectName, grid, false);
     go->AddComponent<Platform::Image>();
     go->AddComponent<Platform::Button>();
-    AddText(go, "Name", spec.label);
-    if (!spec.bundleName.empty()) {
+    AddText(go, "Name", entry.label);
+    if (!entry.bundleName.empty()) {
         AddText(go, "Download", "Download")->GetGameObject()->SetActive(false);
         AddText(go, "Downloading", "Downloading")->GetGameObject()->SetActive(false);
         auto* progress = GameObject::Create("Progress", go, false);
@@ -99,10 +99,10 @@ void BuildTile(GameObject* grid, const CoreMenuScene::Tile& spec) {
         fill->SetFillAmount(0);
     }
     auto* tile = go->AddComponent<GameAssetBundle>();
-    tile->IsUseAb = !spec.bundleName.empty();
-    tile->GameId = spec.gameId;
-    tile->GameType = spec.gameType;
-    tile->AssetBundleName = spec.bundleName;
+    tile->IsUseAb = !entry.bundleName.empty();
+    tile->GameId = entry.gameId;
+    tile->GameType = entry.gameType;
+    tile->AssetBundleName = entry.bundleName;
     go->SetActive(true);
 }
 
