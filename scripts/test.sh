@@ -7,6 +7,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 jobs=$(nproc)
 
+# Folders include only from the layers below them.
+python3 "$top/scripts/check-layers.py"
+
 "$top/scripts/build.sh" fuzz
 fuzz_seconds=${PORTAL_FUZZ_SECONDS:-10}
 for f in "$top"/build/fuzz/fuzz/*/fuzz_*; do

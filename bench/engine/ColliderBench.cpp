@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Collider2D.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Physics2D.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/physics/Physics2D.h"
+#include "platform/engine/core/Random.h"
+#include "platform/engine/core/Transform.h"
 
 namespace {
 

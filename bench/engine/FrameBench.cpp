@@ -1,7 +1,7 @@
 // The cost of one frame with many live components, routines and timers.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/signalr/HubConnection.h"
 #include "sandbox/hubs/CoreHubServer.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/realtime/EnetSupport.h"
 #include "platform/realtime/Handshake.h"
 #include "platform/realtime/MessageCodec.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "FishScenario.h"
-#include "platform/engine/Clock.h"
+#include "platform/engine/core/Clock.h"
 #include "platform/realtime/LinkKeys.h"
 #include "platform/realtime/LinkProtocol.h"
 #include "platform/realtime/Operation.h"

@@ -1,9 +1,9 @@
 #include "app/CommandRunner.h"
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/EventSystem.h"
-#include "platform/engine/InputField.h"
-#include "platform/engine/SceneDump.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/assets/SceneDump.h"
 
 bool CommandRunner::Fail(const std::string& message) {
     err_ << "portal: " << message << std::endl;

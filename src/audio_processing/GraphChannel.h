@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/engine/Math.h"
+#include "platform/engine/core/Math.h"
 
 namespace AudioProcessing {
 

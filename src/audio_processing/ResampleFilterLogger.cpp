@@ -4,7 +4,7 @@
 #include <charconv>
 #include <initializer_list>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace AudioProcessing {
 

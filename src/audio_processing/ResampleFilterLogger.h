@@ -16,7 +16,7 @@
 #include <span>
 #include <string>
 
-#include "platform/engine/Clock.h"
+#include "platform/engine/core/Clock.h"
 
 namespace AudioProcessing {
 

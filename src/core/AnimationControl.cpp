@@ -1,7 +1,7 @@
 #include "core/AnimationControl.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 
 void AnimationControl::Init() {
     _currentState = "Idle";

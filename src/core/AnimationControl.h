@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Animator.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/core/Component.h"
 
 class AnimationControl : public Platform::Component, public Platform::IAnimationEventReceiver {
 public:

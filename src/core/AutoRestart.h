@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 
 class AutoRestart : public Platform::Component {
 public:

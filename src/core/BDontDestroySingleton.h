@@ -13,9 +13,9 @@
 #include <functional>
 #include <mutex>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
 
 template <class T, class Base = Platform::Component>
 class BDontDestroySingleton : public Base {

@@ -13,8 +13,8 @@
 
 #include <mutex>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Engine.h"
 
 template <class T, class Base = Platform::Component>
 class BSingleton : public Base {

@@ -1,8 +1,8 @@
 #include "core/FlashMessageManager.h"
 
 #include "core/Utils.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Tweens.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/animation/Tweens.h"
 
 Platform::Image* FlashMessageManager::Background() const { return GetComponent<Platform::Image>(); }
 

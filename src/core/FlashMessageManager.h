@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/ui/Text.h"
 
 class FlashMessageManager : public Platform::Component {
 public:

@@ -1,9 +1,9 @@
 #include "core/LoadingManager.h"
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Tweens.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/animation/Tweens.h"
 
 void LoadingManager::Init() { Restart(DefaultTimeout); }
 

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/core/Routine.h"
 
 class LoadingManager : public Platform::Component {
 public:

@@ -1,9 +1,9 @@
 #include "core/LoadingScene.h"
 
 #include "core/VerrinLocalization.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Random.h"
+#include "platform/engine/assets/SceneManager.h"
 
 void LoadingScene::LoadScene(const std::string& level) {
     GetGameObject()->SetActive(true);

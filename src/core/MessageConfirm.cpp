@@ -1,7 +1,7 @@
 #include "core/MessageConfirm.h"
 
 #include "core/IGameManagerServices.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/Button.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/Text.h"
 
 class MessageConfirm : public Platform::Component {
 public:

@@ -1,6 +1,6 @@
 #include "core/ParticleHelper.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 
 void ParticleHelper::Start() {
     _renderer = Platform::Handle<Platform::ParticleSystem>(GetComponent<Platform::ParticleSystem>());

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/animation/ParticleSystem.h"
 
 class ParticleHelper : public Platform::Component {
 public:

@@ -2,7 +2,7 @@
 
 #include "core/IGameManagerServices.h"
 #include "core/VerrinLocalization.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 
 void ReconectScript::Awake() {
     if (auto* ok = BtnOke.Get()) {

@@ -4,9 +4,9 @@
 // shows "me11" with an OK button that leaves the game for the lobby.
 
 #include "core/LoadingManager.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/Text.h"
 
 class ReconectScript : public Platform::Component {
 public:

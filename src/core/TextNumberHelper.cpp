@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/Utils.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 
 int64_t TextNumberHelper::Steps() const {
     const int64_t steps = static_cast<int64_t>(time) * fps;

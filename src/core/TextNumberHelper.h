@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/ui/Text.h"
 
 class TextNumberHelper : public Platform::Component {
 public:

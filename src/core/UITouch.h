@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/PointerEventData.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/PointerEventData.h"
 
 class UITouch : public Platform::Component, public Platform::IPointerEnterHandler, public Platform::IPointerExitHandler {
 public:

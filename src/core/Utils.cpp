@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "platform/engine/Random.h"
+#include "platform/engine/core/Random.h"
 
 namespace {
 

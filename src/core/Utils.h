@@ -21,8 +21,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Math.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/core/Routine.h"
 
 namespace Platform {
 class Button;

@@ -11,7 +11,7 @@
 #include "core/VerrinLocalization.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Digest.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Button and toggle states and the fade and move routines of Utils.
 #include "core/Utils.h"
 
-#include "platform/engine/Button.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Selectable.h"
-#include "platform/engine/Text.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Tweens.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Selectable.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/animation/Tweens.h"
 
 namespace {
 

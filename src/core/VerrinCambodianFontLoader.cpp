@@ -1,10 +1,10 @@
 #include "core/VerrinCambodianFontLoader.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 
 #include "core/IGameManagerServices.h"
 #include "core/VerrinLocalization.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 
 void VerrinCambodianFontLoader::Awake() {
     _text = Platform::Handle<Platform::Text>(GetComponent<Platform::Text>());

@@ -9,10 +9,10 @@
 #include <set>
 #include <string>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Event.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/ui/Text.h"
 
 class VerrinCambodianFontLoader : public Platform::Component {
 public:

@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "platform/engine/Settings.h"
+#include "platform/engine/core/Settings.h"
 
 std::shared_ptr<VerrinTranslation> VerrinLocalization::GetTranslation(const std::string& name) {
     auto it = Translations.find(name);

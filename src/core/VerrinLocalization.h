@@ -18,7 +18,7 @@
 
 #include "core/BDontDestroySingleton.h"
 #include "core/VerrinPhrase.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/core/Event.h"
 
 class VerrinLocalization : public BDontDestroySingleton<VerrinLocalization> {
 public:

@@ -5,7 +5,7 @@
 
 #include "core/AssetPaths.h"
 #include "core/VerrinLocalization.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 
 class VerrinLocalizationLoader : public Platform::Component {
 public:

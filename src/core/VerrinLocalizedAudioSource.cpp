@@ -1,8 +1,8 @@
 #include "core/VerrinLocalizedAudioSource.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 
-#include "platform/engine/AudioSource.h"
+#include "platform/engine/audio/AudioSource.h"
 
 void VerrinLocalizedAudioSource::UpdateTranslation(const std::shared_ptr<VerrinTranslation>& translation) {
     auto* source = GetComponent<Platform::AudioSource>();

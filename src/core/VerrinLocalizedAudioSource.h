@@ -4,7 +4,7 @@
 // allowed, else stays as it is.
 
 #include "core/VerrinLocalizedBehaviour.h"
-#include "platform/engine/AudioClip.h"
+#include "platform/engine/assets/AudioClip.h"
 
 class VerrinLocalizedAudioSource : public VerrinLocalizedBehaviour {
 public:

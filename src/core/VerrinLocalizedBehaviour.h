@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/VerrinTranslation.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Event.h"
 
 class VerrinLocalizedBehaviour : public Platform::Component {
 public:

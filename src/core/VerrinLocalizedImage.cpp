@@ -1,6 +1,6 @@
 #include "core/VerrinLocalizedImage.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 
 void VerrinLocalizedImage::UpdateTranslation(const std::shared_ptr<VerrinTranslation>& translation) {
     auto* image = GetComponent<Platform::Image>();

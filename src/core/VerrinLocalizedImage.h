@@ -3,7 +3,7 @@
 // picture's own size; without one it shows the fallback sprite when allowed, else stays as it is.
 
 #include "core/VerrinLocalizedBehaviour.h"
-#include "platform/engine/Image.h"
+#include "platform/engine/ui/Image.h"
 
 class VerrinLocalizedImage : public VerrinLocalizedBehaviour {
 public:

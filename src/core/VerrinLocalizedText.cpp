@@ -1,6 +1,6 @@
 #include "core/VerrinLocalizedText.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 
 #include "core/TextCase.h"
 #include "core/Utils.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/VerrinLocalizedBehaviour.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/ui/Text.h"
 
 class VerrinLocalizedText : public VerrinLocalizedBehaviour {
 public:

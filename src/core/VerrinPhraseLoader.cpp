@@ -1,8 +1,8 @@
 #include "core/VerrinPhraseLoader.h"
 
 #include "core/VerrinLocalization.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 
 void VerrinPhraseLoader::AddLanguage(const std::string& language) {
     for (auto& l : Languages)

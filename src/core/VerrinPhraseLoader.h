@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/VerrinPhrase.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Event.h"
 
 class VerrinPhraseLoader : public Platform::Component {
 public:

@@ -2,10 +2,10 @@
 // ButtonGameTypeModel: a category tab of the lobby grid: its category, its label and the mark
 // shown while it is the selected tab (label orange when selected, white otherwise).
 
-#include "net/GameIds.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Text.h"
+#include "net/config/GameIds.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Text.h"
 
 class ButtonGameTypeModel : public Platform::Component {
 public:

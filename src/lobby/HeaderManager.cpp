@@ -14,11 +14,11 @@
 #include "lobby/QuickLinkLoader.h"
 #include "lobby/QuickLinkManager.h"
 #include "platform/credentials/CredentialStore.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/device/Application.h"
+#include "platform/engine/ui/Input.h"
 #include "platform/social/SocialSdk.h"
-#include "platform/engine/Settings.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Settings.h"
+#include "platform/engine/core/Transform.h"
 
 using Platform::GameObject;
 using Platform::Handle;

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "core/BSingleton.h"
-#include "net/AccountModel.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/InputField.h"
-#include "platform/engine/Text.h"
-#include "platform/engine/Toggle.h"
+#include "net/records/AccountModel.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/Toggle.h"
 
 class HeaderManager : public BSingleton<HeaderManager> {
 public:

@@ -4,6 +4,6 @@
 
 #include <functional>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/core/Object.h"
 
 void RequestInboxCount(const Platform::Object* owner, std::function<void(int)> onCount);

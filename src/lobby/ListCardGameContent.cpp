@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine/Tweens.h"
+#include "platform/engine/animation/Tweens.h"
 
 namespace {
 constexpr float kDegrees = 57.29578f;

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/PointerEventData.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/PointerEventData.h"
+#include "platform/engine/core/Transform.h"
 
 class ListCardGameContent : public Platform::Component, public Platform::IBeginDragHandler, public Platform::IDragHandler,
                             public Platform::IEndDragHandler {

@@ -7,11 +7,11 @@
 #include "core/appcore/GameManager.h"
 #include "lobby/ButtonGameTypeModel.h"
 #include "lobby/LobbyRules.h"
-#include "net/Deployment.h"
-#include "platform/engine/AppInfo.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/GridLayoutGroup.h"
-#include "platform/engine/Log.h"
+#include "net/config/Deployment.h"
+#include "platform/engine/core/AppInfo.h"
+#include "platform/engine/device/Application.h"
+#include "platform/engine/ui/GridLayoutGroup.h"
+#include "platform/engine/core/Log.h"
 
 using Platform::GameObject;
 using Platform::Handle;

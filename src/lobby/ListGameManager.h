@@ -13,11 +13,11 @@
 #include "core/BSingleton.h"
 #include "core/appcore/GameAssetBundle.h"
 #include "lobby/MiniGameButton.h"
-#include "net/GameIds.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Text.h"
-#include "platform/engine/Transform.h"
+#include "net/config/GameIds.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/core/Transform.h"
 
 class ListGameManager : public BSingleton<ListGameManager> {
 public:

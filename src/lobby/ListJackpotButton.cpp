@@ -1,7 +1,7 @@
 #include "lobby/ListJackpotButton.h"
 
 #include "lobby/QuickLinkManager.h"
-#include "platform/engine/Button.h"
+#include "platform/engine/ui/Button.h"
 
 void ListJackpotButton::Start() {
     if (auto* button = GetComponent<Platform::Button>()) {

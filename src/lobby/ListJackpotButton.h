@@ -2,7 +2,7 @@
 // ListJackpotButton: the floating button that opens and closes the jackpot list of the launcher.
 // Hiding the button forgets that the list was open.
 
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 
 class ListJackpotButton : public Platform::Component {
 public:

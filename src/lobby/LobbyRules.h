@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Math.h"
+#include "platform/engine/core/Math.h"
 
 namespace LobbyRules {
 

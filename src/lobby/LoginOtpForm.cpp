@@ -1,6 +1,6 @@
 #include "lobby/LoginOtpForm.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 
 void LoginOtpForm::Show(const std::string& username) {
     username_ = username;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 
 class LoginOtpForm : public Platform::Component {
 public:

@@ -1,8 +1,8 @@
 #include "lobby/MenuCardGameManager.h"
 
 #include "core/Utils.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Tweens.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/animation/Tweens.h"
 
 namespace {
 constexpr float kSlideWidth = 1020;

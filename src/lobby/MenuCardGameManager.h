@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/PointerEventData.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/PointerEventData.h"
 
 class MenuCardGameManager : public Platform::Component, public Platform::IBeginDragHandler, public Platform::IEndDragHandler {
 public:

@@ -9,7 +9,7 @@
 #include "lobby/ProfileWindow.h"
 #include "lobby/QuickLinkLoader.h"
 #include "lobby/QuickLinkManager.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 using Platform::GameObject;
 using Platform::Handle;

@@ -10,8 +10,8 @@
 
 #include "core/BSingleton.h"
 #include "core/appcore/IMenuManager.h"
-#include "platform/engine/Canvas.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/core/GameObject.h"
 
 class HeaderManager;
 

@@ -1,7 +1,7 @@
 #include "lobby/MiniGameButton.h"
 
-#include "platform/engine/Button.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/core/GameObject.h"
 
 void MiniGameButton::Start() {
     if (auto* button = GetComponent<Platform::Button>()) {

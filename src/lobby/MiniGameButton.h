@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "net/GameIds.h"
-#include "platform/engine/Component.h"
+#include "net/config/GameIds.h"
+#include "platform/engine/core/Component.h"
 
 class MiniGameButton : public Platform::Component {
 public:

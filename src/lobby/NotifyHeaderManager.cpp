@@ -1,7 +1,7 @@
 #include "lobby/NotifyHeaderManager.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 
 void NotifyHeaderManager::Init() { GetGameObject()->SetActive(true); }
 

@@ -1,7 +1,7 @@
 #include "lobby/PanelFooter.h"
 
 #include "core/appcore/GameManager.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 
 void PanelFooter::Start() {
     Platform::Text* text = TxtWebsite.Get();

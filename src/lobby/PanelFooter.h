@@ -2,8 +2,8 @@
 // PanelFooter: the lobby footer's support address, taken from the configuration (hidden when it
 // is empty, removed in review mode; without a configuration the scene's text stays).
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/Text.h"
 
 class PanelFooter : public Platform::Component {
 public:

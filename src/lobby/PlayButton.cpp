@@ -1,6 +1,6 @@
 #include "lobby/PlayButton.h"
 
-#include "platform/engine/Input.h"
+#include "platform/engine/ui/Input.h"
 
 void PlayButton::Start() {
     Platform::Button::Start();

@@ -3,7 +3,7 @@
 // frame in which a new press begins anywhere on the screen, so a stray second tap during a scene
 // change does not reach it.
 
-#include "platform/engine/Button.h"
+#include "platform/engine/ui/Button.h"
 
 class PlayButton : public Platform::Button {
 public:

@@ -1,6 +1,6 @@
 #include "lobby/ProfileWindow.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 
 void ProfileWindow::Open(Page page) {
     page_ = page;

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 
 class ProfileWindow : public Platform::Component {
 public:

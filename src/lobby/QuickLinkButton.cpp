@@ -2,8 +2,8 @@
 
 #include "core/appcore/GameManager.h"
 #include "lobby/QuickLinkManager.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Image.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 
 void QuickLinkButton::Start() {
     if (auto* button = GetComponent<Platform::Button>()) {

@@ -2,7 +2,7 @@
 // QuickLinkButton: the floating button that opens and closes the mini-game launcher. Hidden
 // while signed out (the installer and the sign-in decide) and in review mode.
 
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 
 class QuickLinkButton : public Platform::Component {
 public:

@@ -10,9 +10,9 @@
 #include "lobby/NotifyHeaderManager.h"
 #include "lobby/ProfileWindow.h"
 #include "lobby/QuickLinkManager.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Transform.h"
 
 using Platform::GameObject;
 using Platform::Handle;

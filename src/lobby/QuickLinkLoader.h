@@ -13,8 +13,8 @@
 
 #include "core/BDontDestroySingleton.h"
 #include "core/appcore/IQuickLinkLoader.h"
-#include "platform/engine/Canvas.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/core/GameObject.h"
 
 class ProfileWindow;
 

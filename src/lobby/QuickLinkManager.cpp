@@ -5,10 +5,10 @@
 #include "lobby/ListGameManager.h"
 #include "lobby/ProfileWindow.h"
 #include "lobby/QuickLinkLoader.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Tweens.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/animation/Tweens.h"
 
 using Platform::GameObject;
 using Platform::Handle;

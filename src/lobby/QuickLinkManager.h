@@ -10,11 +10,11 @@
 
 #include "core/BSingleton.h"
 #include "lobby/MiniGameButton.h"
-#include "net/GameIds.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Text.h"
+#include "net/config/GameIds.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/ui/Text.h"
 
 class QuickLinkManager : public BSingleton<QuickLinkManager> {
 public:

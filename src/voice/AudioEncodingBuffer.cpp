@@ -1,6 +1,6 @@
 #include "voice/AudioEncodingBuffer.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace Voice {
 

@@ -18,7 +18,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 
 namespace Voice {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "voice/MumbleUdpConnection.h"
 #include "voice/VoicePacket.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 #include "voice/MumbleClient.h"
 
 namespace Voice {

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "platform/audio/AudioStreamSource.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 
 namespace Voice {
 

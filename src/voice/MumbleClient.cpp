@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/net/HostResolver.h"
 #include "voice/EventProcessor.h"
 #include "voice/ManageAudioSendBuffer.h"

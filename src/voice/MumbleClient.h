@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/core/Object.h"
 #include "platform/net/IpEndpoint.h"
 #include "platform/net/RepeatingTimer.h"
 #include "platform/net/ThreadPool.h"

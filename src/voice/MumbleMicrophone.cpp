@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "voice/MumbleClient.h"
 
 namespace Voice {

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/assets/AudioClip.h"
+#include "platform/engine/core/Component.h"
 
 namespace Voice {
 

@@ -5,7 +5,7 @@
 #include <exception>
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "voice/ControlMessages.h"
 #include "voice/MumbleClient.h"
 #include "voice/MumbleConstants.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <exception>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "voice/MumbleConstants.h"
 #include "voice/VoicePacket.h"
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "voice/OpusErrors.h"
 
 namespace Voice {

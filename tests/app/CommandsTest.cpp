@@ -7,10 +7,10 @@
 #include "app/Command.h"
 #include "app/CommandRunner.h"
 #include "app/PortalOptions.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/EventSystem.h"
-#include "platform/engine/InputField.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/Text.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "audio_processing/ResampleFilterLogger.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace AudioProcessing {
 namespace {

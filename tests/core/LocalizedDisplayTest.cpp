@@ -6,8 +6,8 @@
 #include "core/VerrinLocalizedAudioSource.h"
 #include "core/VerrinLocalizedImage.h"
 #include "core/VerrinLocalizedText.h"
-#include "platform/engine/AudioSource.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/Transform.h"
 
 namespace {
 

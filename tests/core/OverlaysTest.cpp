@@ -5,10 +5,10 @@
 #include "core/LoadingManager.h"
 #include "core/MessageConfirm.h"
 #include "core/ReconectScript.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Text.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/core/Transform.h"
 
 namespace {
 

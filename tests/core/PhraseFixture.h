@@ -7,7 +7,7 @@
 
 #include "FakeGameManager.h"
 #include "core/VerrinLocalization.h"
-#include "platform/engine/Settings.h"
+#include "platform/engine/core/Settings.h"
 #include "support/EngineTest.h"
 
 class PhraseFixture : public Platform::Testing::EngineTest {

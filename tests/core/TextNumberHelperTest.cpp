@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/TextNumberHelper.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/ui/Text.h"
 #include "support/EngineTest.h"
 
 namespace {

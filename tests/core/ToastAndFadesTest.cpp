@@ -5,8 +5,8 @@
 #include "core/FlashMessageManager.h"
 #include "core/LoadingScene.h"
 #include "core/Utils.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/assets/SceneManager.h"
+#include "platform/engine/core/Transform.h"
 
 namespace {
 

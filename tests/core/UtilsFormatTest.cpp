@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Utils.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/core/Random.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "PhraseFixture.h"
 #include "core/Utils.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace {
 

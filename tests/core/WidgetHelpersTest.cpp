@@ -6,10 +6,10 @@
 #include "core/ParticleHelper.h"
 #include "core/UITouch.h"
 #include "core/Utils.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Text.h"
-#include "platform/engine/Toggle.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/Toggle.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "lobby/MenuCardGameManager.h"
 #include "lobby/PanelFooter.h"
 #include "lobby/PlayButton.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/ui/Input.h"
+#include "platform/engine/core/Transform.h"
 
 using Platform::GameObject;
 

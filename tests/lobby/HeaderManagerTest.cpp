@@ -4,13 +4,13 @@
 #include "core/MessageConfirm.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/ProfileWindow.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/InputField.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Toggle.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/device/Application.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Input.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/ui/Toggle.h"
+#include "platform/engine/core/Transform.h"
 
 using Platform::GameObject;
 

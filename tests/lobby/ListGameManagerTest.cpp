@@ -4,9 +4,9 @@
 
 #include "lobby/ButtonGameTypeModel.h"
 #include "lobby/LobbyFixture.h"
-#include "net/Deployment.h"
-#include "platform/engine/GridLayoutGroup.h"
-#include "platform/engine/Transform.h"
+#include "net/config/Deployment.h"
+#include "platform/engine/ui/GridLayoutGroup.h"
+#include "platform/engine/core/Transform.h"
 
 using Platform::GameObject;
 

@@ -6,8 +6,8 @@
 #include "lobby/LobbyFixture.h"
 #include "lobby/LoginOtpForm.h"
 #include "lobby/ProfileWindow.h"
-#include "platform/engine/Canvas.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/core/Log.h"
 
 using Platform::GameObject;
 

@@ -5,9 +5,9 @@
 #include "lobby/LobbyFixture.h"
 #include "lobby/NotifyHeaderManager.h"
 #include "lobby/ProfileWindow.h"
-#include "platform/engine/Canvas.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/core/Transform.h"
 
 using Platform::GameObject;
 

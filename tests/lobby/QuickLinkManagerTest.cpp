@@ -5,8 +5,8 @@
 #include "lobby/ListJackpotButton.h"
 #include "lobby/ProfileWindow.h"
 #include "lobby/QuickLinkButton.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/Image.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/ui/Image.h"
 
 using Platform::GameObject;
 

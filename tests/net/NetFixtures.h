@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "core/VerrinLocalization.h"
-#include "net/Deployment.h"
-#include "net/LoadedConfig.h"
+#include "net/config/Deployment.h"
+#include "net/config/LoadedConfig.h"
 
 namespace NetTest {
 

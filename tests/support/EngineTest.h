@@ -7,9 +7,9 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Random.h"
 
 namespace Platform::Testing {
 

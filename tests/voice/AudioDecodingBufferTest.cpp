@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "voice/AudioDecodingBuffer.h"
 #include "voice/OpusEncoder.h"
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "support/EngineTest.h"
 
 namespace Voice {

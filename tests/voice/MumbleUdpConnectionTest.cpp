@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "voice/FakeVoiceServer.h"
 #include "voice/VoicePacket.h"
 #include "voice/VoiceTestSupport.h"

@@ -14,7 +14,7 @@
 
 #include "platform/audio/AudioStreamSource.h"
 #include "platform/audio/FileAudioDevice.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/net/ManualRepeatingTimer.h"
 #include "platform/net/TlsTrust.h"
 #include "platform/net/TlsTestServer.h"

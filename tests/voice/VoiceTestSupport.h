@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/engine/Clock.h"
+#include "platform/engine/core/Clock.h"
 #include "voice/RepeatingTimer.h"
 
 namespace Voice::Testing {

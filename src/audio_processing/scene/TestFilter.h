@@ -11,10 +11,10 @@
 
 #include "audio_processing/scene/IEchoEffect.h"
 #include "audio_processing/scene/ILowPassEffect.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Transform.h"  // Slider.h holds handles to transforms
-#include "platform/engine/Slider.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Transform.h"  // Slider.h holds handles to transforms
+#include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/Text.h"
 
 namespace AudioProcessing {
 

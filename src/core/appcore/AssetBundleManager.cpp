@@ -1,6 +1,6 @@
 #include "core/appcore/AssetBundleManager.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 void AssetBundleManager::SetBundleCache(::Platform::BundleCache* cache) {
     std::lock_guard lock(SyncRoot);

@@ -23,7 +23,7 @@
 #include "platform/bundles/BundleCache.h"
 #include "platform/bundles/BundleRequest.h"
 #include "platform/bundles/Hash128.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Routine.h"
 
 class AssetBundleManager {
 public:

@@ -6,7 +6,7 @@
 #include "core/appcore/AssetBundleManager.h"
 #include "core/appcore/GameManager.h"
 #include "core/appcore/IMenuManager.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "core/appcore/AssetBundleModel.h"
-#include "net/GameIds.h"
+#include "net/config/GameIds.h"
 #include "platform/bundles/Hash128.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/core/Routine.h"
 
 class GameAssetBundle : public Platform::Component {
 public:

@@ -7,10 +7,10 @@
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 #include "core/appcore/IMenuManager.h"
-#include "net/SignInScreens.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Settings.h"
+#include "net/rest/SignInScreens.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Settings.h"
 
 using Platform::Handle;
 

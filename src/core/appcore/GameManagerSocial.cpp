@@ -5,7 +5,7 @@
 
 #include "core/social/GoogleAuthenManager.h"
 #include "core/social/WinPhotoShare.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 using Platform::Handle;
 using Platform::Routine;

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "net/BSignalRCore.h"
+#include "net/hubs/BSignalRCore.h"
 
 class HubStandIn : public BSignalRCore {
 public:

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Routine.h"
 
 class GameAssetBundle;
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Engine.h"
 
 // Which jackpot list the overlay's jackpot button opens.
 enum class LIST_JACKPOT_TYPE : int32_t { NONE = 0, SLOT = 1, FISHING = 2 };

@@ -1,11 +1,11 @@
 #include "core/social/FacebookManager.h"
 
-#include "net/Connector.h"
-#include "net/Deployment.h"
-#include "net/FBLoginResult.h"
-#include "net/IConnectorHost.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "net/rest/Connector.h"
+#include "net/config/Deployment.h"
+#include "net/rest/FBLoginResult.h"
+#include "net/rest/IConnectorHost.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
 #include "platform/json/Json.h"
 #include "platform/social/SocialSdk.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 
 namespace Platform {
 class SocialSdk;

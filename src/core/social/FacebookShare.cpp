@@ -1,9 +1,9 @@
 #include "core/social/FacebookShare.h"
 
 #include "core/social/UriEscape.h"
-#include "net/ResponseImage.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Log.h"
+#include "net/records/ResponseImage.h"
+#include "platform/engine/device/Application.h"
+#include "platform/engine/core/Log.h"
 
 namespace {
 

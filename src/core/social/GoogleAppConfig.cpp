@@ -1,6 +1,6 @@
 #include "core/social/GoogleAppConfig.h"
 
-#include "net/Deployment.h"
+#include "net/config/Deployment.h"
 
 GoogleAppConfig GoogleAppConfig::FromDeployment(const Deployment& deployment) {
     GoogleAppConfig c;

@@ -28,9 +28,9 @@
 
 #include "core/social/GoogleAppConfig.h"
 #include "core/social/GoogleAuthenCode.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Event.h"
+#include "platform/engine/core/Routine.h"
 
 namespace Platform {
 class WebView;

@@ -5,11 +5,11 @@
 
 #include "core/MessageConfirm.h"
 #include "core/social/FacebookShare.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/ScreenCapture.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/ui/Screen.h"
+#include "platform/engine/ui/ScreenCapture.h"
 
 using namespace Platform;
 

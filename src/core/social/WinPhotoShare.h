@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "net/ResponseImage.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Routine.h"
+#include "net/records/ResponseImage.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Routine.h"
 
 class MessageConfirm;
 

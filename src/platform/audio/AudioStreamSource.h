@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 
 namespace Platform::Audio {
 

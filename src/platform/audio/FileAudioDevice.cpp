@@ -1,7 +1,7 @@
 #include "platform/audio/FileAudioDevice.h"
 
 #include "platform/audio/SincResampler.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace Platform::Audio {
 

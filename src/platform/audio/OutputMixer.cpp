@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace Platform::Audio {
 

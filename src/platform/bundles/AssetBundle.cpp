@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace Platform {
 

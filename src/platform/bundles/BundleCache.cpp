@@ -13,8 +13,8 @@
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/Hex.h"
 #include "platform/crypto/SecureRandom.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
 #include "platform/http/HttpClient.h"
 
 namespace Platform {

@@ -12,7 +12,7 @@
 
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/Hash128.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Routine.h"
 #include "platform/http/Transfer.h"
 
 namespace Platform {

@@ -5,7 +5,7 @@
 #include "platform/credentials/EncryptedFileCredentialStore.h"
 #include "platform/credentials/MemoryCredentialStore.h"
 #include "platform/credentials/SecretServiceCredentialStore.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace Platform {
 

@@ -13,7 +13,7 @@
 
 #include "platform/crypto/AesGcm.h"
 #include "platform/crypto/SecureRandom.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace Platform {
 

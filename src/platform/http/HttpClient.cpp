@@ -6,8 +6,8 @@
 #include <cctype>
 #include <mutex>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
 
 namespace Platform::Http {
 

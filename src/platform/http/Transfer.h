@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Routine.h"
 #include "platform/http/Response.h"
 
 typedef void CURL;

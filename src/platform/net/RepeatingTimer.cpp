@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace Platform::Net {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace Platform::Net {
 

@@ -24,8 +24,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/engine/Clock.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Clock.h"
+#include "platform/engine/core/Log.h"
 #include "platform/realtime/LinkKeys.h"
 #include "platform/realtime/LinkProtocol.h"
 #include "platform/realtime/Operation.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace Platform::SignalR::Detail {
 

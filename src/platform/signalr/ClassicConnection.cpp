@@ -3,7 +3,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/signalr/CallbackSupport.h"
 #include "platform/signalr/ClassicConnectionCore.h"
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Event.h"
+#include "platform/engine/core/Event.h"
 #include "platform/signalr/ClassicHubProxy.h"
 #include "platform/signalr/JsonConvert.h"
 

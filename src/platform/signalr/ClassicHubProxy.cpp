@@ -1,6 +1,6 @@
 #include "platform/signalr/ClassicHubProxy.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/signalr/CallbackSupport.h"
 #include "platform/signalr/ClassicConnectionCore.h"
 

@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/engine/Event.h"
+#include "platform/engine/core/Event.h"
 #include "platform/signalr/JsonConvert.h"
 
 namespace Platform::SignalR {

@@ -24,8 +24,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/engine/Event.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Event.h"
+#include "platform/engine/core/Log.h"
 #include "platform/signalr/JsonConvert.h"
 
 namespace Platform::SignalR {

@@ -5,8 +5,8 @@
 #include <boost/asio/buffer.hpp>
 #include <vector>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
 
 namespace Platform::SignalR {
 

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/engine/Clock.h"
+#include "platform/engine/core/Clock.h"
 
 namespace boost::asio {
 class io_context;

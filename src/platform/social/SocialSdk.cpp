@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
 
 namespace Platform {
 

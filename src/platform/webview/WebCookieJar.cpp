@@ -4,7 +4,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/webview/WebAddress.h"
 
 namespace Platform {

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Clock.h"
+#include "platform/engine/core/Clock.h"
 #include "platform/http/Request.h"
 
 namespace Platform {

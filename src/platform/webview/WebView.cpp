@@ -1,8 +1,8 @@
 #include "platform/webview/WebView.h"
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Screen.h"
 #include "platform/http/HttpClient.h"
 #include "platform/webview/WebAddress.h"
 #include "platform/webview/WebCookieJar.h"

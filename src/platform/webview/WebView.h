@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Math.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Event.h"
+#include "platform/engine/core/Math.h"
 #include "platform/http/Transfer.h"
 
 namespace Platform {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "audio_processing/scene/TestFilter.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "support/EngineTest.h"
 
 namespace AudioProcessing {

@@ -4,7 +4,7 @@
 
 #include "core/LoadingManager.h"
 #include "core/appcore/GameAssetBundle.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace {
 

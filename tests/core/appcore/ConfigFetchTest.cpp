@@ -2,7 +2,7 @@
 // as a configuration, the stored copy, the status table and the bundle address's version folder.
 #include "AppCoreFixture.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "core/ReconectScript.h"
 #include "core/appcore/MainPlayerInfo.h"
 #include "core/appcore/menu/CoreQuickLinkLoader.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/ui/Screen.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // background auto spin of the spin mini games, on the manual clock.
 #include "AppCoreFixture.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "sandbox/http/IdentityService.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AutoRestart.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include "core/MessageConfirm.h"
 #include "core/social/FacebookShare.h"
 #include "core/social/WinPhotoShare.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Picture.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/device/Application.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/assets/Picture.h"
+#include "platform/engine/ui/Screen.h"
+#include "platform/engine/ui/Text.h"
 #include "support/EngineTest.h"
 
 using Platform::GameObject;

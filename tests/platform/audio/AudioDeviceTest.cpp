@@ -14,8 +14,8 @@
 #include "platform/audio/FileAudioDevice.h"
 #include "platform/audio/SincResampler.h"
 #include "platform/audio/WavFile.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 #include "support/EngineTest.h"
 
 namespace Platform::Audio {

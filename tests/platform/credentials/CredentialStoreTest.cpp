@@ -14,7 +14,7 @@
 
 #include "platform/credentials/EncryptedFileCredentialStore.h"
 #include "platform/credentials/MemoryCredentialStore.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace fs = std::filesystem;
 using Platform::CredentialStore;

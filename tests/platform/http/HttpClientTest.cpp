@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/http/Form.h"
 #include "platform/http/HttpClient.h"
 #include "sandbox/http/HttpSandbox.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/net/AutoResetEvent.h"
 #include "platform/net/ManualRepeatingTimer.h"
 #include "platform/net/RepeatingTimer.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Screen.h"
 #include "platform/webview/WebCookieJar.h"
 #include "platform/webview/WebView.h"
 #include "sandbox/http/HttpSandbox.h"

@@ -9,7 +9,7 @@
 #include <map>
 #include <mutex>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "voice/ControlMessages.h"
 #include "voice/MumbleUdpConnection.h"
 #include "voice/VoicePacket.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "net/ChatScreens.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/InputField.h"
-#include "platform/engine/Text.h"
+#include "net/hubs/ChatScreens.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/Text.h"
 
 class CoreChatBox : public Platform::Component, public IChatBox {
 public:

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "net/SignInScreens.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/InputField.h"
-#include "platform/engine/RawImage.h"
-#include "platform/engine/Text.h"
+#include "net/rest/SignInScreens.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/RawImage.h"
+#include "platform/engine/ui/Text.h"
 
 class CoreLoginForm : public Platform::Component, public ILoginForm {
 public:

@@ -4,7 +4,7 @@
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameAssetBundle.h"
 #include "core/appcore/GameManager.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 void CoreMenuManager::Init() {
     auto gm = GameManager::Instance();

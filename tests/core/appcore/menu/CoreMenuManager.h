@@ -7,8 +7,8 @@
 
 #include "core/BSingleton.h"
 #include "core/appcore/IMenuManager.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Text.h"
 
 class CoreMenuManager : public BSingleton<CoreMenuManager, IMenuManager> {
 public:

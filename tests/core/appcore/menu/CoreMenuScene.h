@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "net/GameIds.h"
+#include "net/config/GameIds.h"
 
 namespace Platform {
 class SceneManager;

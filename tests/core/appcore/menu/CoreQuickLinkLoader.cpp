@@ -8,11 +8,11 @@
 #include "core/MessageConfirm.h"
 #include "core/ReconectScript.h"
 #include "core/appcore/GameManager.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Canvas.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 
 using Platform::GameObject;
 

@@ -1,0 +1,107 @@
+#include "platform/engine/core/Transform.h"
+
+#include <cstdio>
+
+#include "platform/engine/core/GameObject.h"
+
+namespace Platform {
+
+namespace {
+const Transform* ParentTransform(const Transform* t) {
+    GameObject* go = t->GetGameObject();
+    return go && go->Parent() ? go->Parent()->GetTransform() : nullptr;
+}
+}  // namespace
+
+Matrix4x4 Transform::LocalToWorld() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localEuler_, localScale_);
+    const Transform* p = ParentTransform(this);
+    return p ? p->LocalToWorld() * local : local;
+}
+
+Vector3 Transform::Position() const {
+    const Transform* p = ParentTransform(this);
+    return p ? p->LocalToWorld().MultiplyPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    const Transform* p = ParentTransform(this);
+    localPosition_ = p ? p->WorldToLocal().MultiplyPoint(world) : world;
+}
+
+Vector3 Transform::EulerAngles() const {
+    const Transform* p = ParentTransform(this);
+    return p ? p->EulerAngles() + localEuler_ : localEuler_;
+}
+
+void Transform::SetEulerAngles(Vector3 world) {
+    const Transform* p = ParentTransform(this);
+    localEuler_ = p ? world - p->EulerAngles() : world;
+}
+
+Vector3 Transform::LossyScale() const {
+    const Transform* p = ParentTransform(this);
+    return p ? Vector3::Scale(p->LossyScale(), localScale_) : localScale_;
+}
+
+Rect Transform::ParentRect() const {
+    const Transform* p = ParentTransform(this);
+    return p ? p->GetRect() : Rect{};
+}
+
+Vector2 Transform::AnchorReference() const {
+    Rect pr = ParentRect();
+    Vector2 a{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
+              anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
+    return {pr.x + pr.width * a.x, pr.y + pr.height * a.y};
+}
+
+Vector2 Transform::AnchoredPosition() const {
+    Vector2 ref = AnchorReference();
+    return {localPosition_.x - ref.x, localPosition_.y - ref.y};
+}
+
+void Transform::SetAnchoredPosition(Vector2 p) {
+    Vector2 ref = AnchorReference();
+    localPosition_.x = ref.x + p.x;
+    localPosition_.y = ref.y + p.y;
+}
+
+Rect Transform::GetRect() const {
+    Rect pr = ParentRect();
+    float w = pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
+    float h = pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
+    return {-pivot_.x * w, -pivot_.y * h, w, h};
+}
+
+void Transform::SetSizeWithCurrentAnchors(int axis, float size) {
+    Rect pr = ParentRect();
+    if (axis == 0) sizeDelta_.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
+    else sizeDelta_.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
+}
+
+void Transform::GetWorldCorners(Vector3 out[4]) const {
+    Rect r = GetRect();
+    Matrix4x4 m = LocalToWorld();
+    out[0] = m.MultiplyPoint({r.x, r.y, 0});
+    out[1] = m.MultiplyPoint({r.x, r.YMax(), 0});
+    out[2] = m.MultiplyPoint({r.XMax(), r.YMax(), 0});
+    out[3] = m.MultiplyPoint({r.XMax(), r.y, 0});
+}
+
+Rect Transform::WorldRect() const {
+    Vector3 c[4];
+    GetWorldCorners(c);
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, c[i].x);
+        maxX = std::max(maxX, c[i].x);
+        minY = std::min(minY, c[i].y);
+        maxY = std::max(maxY, c[i].y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+std::string Transform::Describe() const { return {}; }
+
+}  // namespace Platform

@@ -1,0 +1,74 @@
+#pragma once
+// Transform: where an object sits relative to its parent (local position, Euler rotation in degrees,
+// scale) and, for user-interface objects, its rectangle relative to the parent's rectangle
+// (anchors, pivot, size delta, anchored position). Every GameObject has exactly one.
+//
+// The local position is the one truth; the anchored position is derived from it through the
+// parent's rectangle and the anchors, as the engine did.
+
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Math.h"
+
+namespace Platform {
+
+class Transform final : public Component {
+public:
+    Transform() = default;
+
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Vector3 LocalEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+    Vector3 Position() const;  // world
+    void SetPosition(Vector3 world);
+    Vector3 EulerAngles() const;  // world, as the sum of the hierarchy's angles
+    void SetEulerAngles(Vector3 world);
+    Vector3 LossyScale() const;
+    Matrix4x4 LocalToWorld() const;
+    Matrix4x4 WorldToLocal() const { return LocalToWorld().InverseAffine(); }
+    Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().MultiplyPoint(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocal().MultiplyPoint(world); }
+
+    // Rectangle.
+    Vector2 AnchorMin() const { return anchorMin_; }
+    Vector2 AnchorMax() const { return anchorMax_; }
+    Vector2 Pivot() const { return pivot_; }
+    Vector2 SizeDelta() const { return sizeDelta_; }
+    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
+    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
+    void SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min; anchorMax_ = max; }
+    void SetPivot(Vector2 v) { pivot_ = v; }
+    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    Vector2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vector2 p);
+    // The rectangle in local coordinates (origin at the pivot).
+    Rect GetRect() const;
+    Vector2 Size() const { Rect r = GetRect(); return {r.width, r.height}; }
+    // Sets the size along one axis (0 horizontal, 1 vertical) whatever the anchors are.
+    void SetSizeWithCurrentAnchors(int axis, float size);
+    // Lower-left, upper-left, upper-right, lower-right in world space.
+    void GetWorldCorners(Vector3 out[4]) const;
+    // The axis-aligned world rectangle around the corners (hit tests).
+    Rect WorldRect() const;
+
+    std::string Describe() const override;
+
+private:
+    Rect ParentRect() const;
+    Vector2 AnchorReference() const;
+
+    Vector3 localPosition_{};
+    Vector3 localEuler_{};
+    Vector3 localScale_{1, 1, 1};
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100, 100};
+};
+
+using RectTransform = Transform;
+
+}  // namespace Platform

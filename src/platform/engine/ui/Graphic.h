@@ -1,0 +1,48 @@
+#pragma once
+// Graphic: the base of everything a canvas draws (texts, images, raw images). It has a colour with
+// alpha, a raycast-target flag that decides whether the pointer can land on it, and a material
+// (shader) name. The pointer hits a graphic when it is active, enabled, a raycast target, not under
+// a canvas group that lets rays through, and the point lies inside its world rectangle.
+
+#include <string>
+
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/DumpText.h"
+#include "platform/engine/core/Math.h"
+
+namespace Platform {
+
+class Canvas;
+
+class Graphic : public Component {
+public:
+    Color GetColor() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    float Alpha() const { return color_.a; }
+    void SetAlpha(float a) { color_.a = a; }
+
+    bool RaycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+
+    const std::string& MaterialName() const { return material_; }
+    void SetMaterialName(std::string name) { material_ = std::move(name); }
+
+    // The nearest canvas at or above this object, or null.
+    Canvas* GetCanvas() const;
+    // Whether the pointer at this world point lands on the graphic (see the class comment).
+    virtual bool Raycast(Vector2 worldPoint) const;
+
+protected:
+    explicit Graphic(Color defaultColor = Color::White()) : color_(defaultColor), defaultColor_(defaultColor) {}
+    // " color=#RRGGBBAA" when the colour differs from the class default, for Describe.
+    std::string ColorNote() const;
+
+private:
+    Color color_;
+    Color defaultColor_;
+    bool raycastTarget_ = true;
+    std::string material_;
+};
+
+
+}  // namespace Platform

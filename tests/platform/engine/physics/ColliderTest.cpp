@@ -1,0 +1,162 @@
+// 2D trigger contacts: reported once per start of touch to both sides, shapes, and the sweep
+// search finding exactly what the pair loop finds.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/physics/Physics2D.h"
+#include "platform/engine/core/Random.h"
+#include "platform/engine/core/Transform.h"
+#include "support/EngineTest.h"
+
+namespace Platform {
+namespace {
+
+using Testing::EngineTest;
+
+class Hits : public Component, public ITriggerHandler2D {
+public:
+    std::vector<std::string> seen;
+    std::function<void(Collider2D*)> then;
+    void OnTriggerEnter2D(Collider2D* other) override {
+        seen.push_back(other->GetGameObject()->Name());
+        if (then) then(other);
+    }
+};
+
+class Colliders : public EngineTest {
+protected:
+    GameObject* Fish(Vector2 at, Vector2 size, float angle = 0) {
+        GameObject* go = GameObject::Create("Fish");
+        go->SetTag("Fish");
+        go->GetTransform()->SetLocalPosition(at);
+        go->GetTransform()->SetLocalEulerAngles({0, 0, angle});
+        go->AddComponent<BoxCollider2D>()->SetSize(size);
+        return go;
+    }
+    GameObject* Bullet(Vector2 at, float radius) {
+        GameObject* go = GameObject::Create("Bullet");
+        go->GetTransform()->SetLocalPosition(at);
+        go->AddComponent<CircleCollider2D>()->SetRadius(radius);
+        return go;
+    }
+};
+
+TEST_F(Colliders, StartOfTouchIsReportedOnceToBothSides) {
+    GameObject* fish = Fish({0, 0}, {100, 40});
+    auto* fishHits = fish->AddComponent<Hits>();
+    int fishEvents = 0;
+    fish->GetComponent<BoxCollider2D>()->OnTriggerEnter().AddListener([&](Collider2D* other) {
+        EXPECT_EQ(other->GetGameObject()->Name(), "Bullet");
+        ++fishEvents;
+    });
+    GameObject* bullet = Bullet({-200, 0}, 5);
+    auto* bulletHits = bullet->AddComponent<Hits>();
+    // The bullet crosses the fish in steps of 20: it touches for several frames, reported once.
+    for (int i = 0; i < 20; ++i) {
+        bullet->GetTransform()->SetLocalPosition({-200.f + 20 * i, 0});
+        Step();
+    }
+    EXPECT_EQ(fishEvents, 1);
+    EXPECT_EQ(bulletHits->seen, (std::vector<std::string>{"Fish"}));
+    EXPECT_EQ(fishHits->seen, (std::vector<std::string>{"Bullet"}));
+    // Touching anew after leaving is a new start; so is re-enabling a side while touching.
+    bullet->GetTransform()->SetLocalPosition({0, 0});
+    Step();
+    EXPECT_EQ(fishEvents, 2);
+    bullet->GetComponent<CircleCollider2D>()->SetEnabled(false);
+    Step();
+    bullet->GetComponent<CircleCollider2D>()->SetEnabled(true);
+    Step();
+    Step();
+    EXPECT_EQ(fishEvents, 3);
+    // Hidden objects take no part.
+    fish->SetActive(false);
+    bullet->GetTransform()->SetLocalPosition({300, 0});
+    Step();
+    bullet->GetTransform()->SetLocalPosition({0, 0});
+    Step();
+    EXPECT_EQ(fishEvents, 3);
+}
+
+TEST_F(Colliders, ShapesFollowOffsetScaleAndRotation) {
+    struct Case {
+        const char* what;
+        Vector2 bulletAt;
+        float angle;  // of the fish
+        bool touches;
+    } cases[] = {
+        {"inside", {0, 0}, 0, true},
+        {"just past the long side", {0, 26}, 0, false},
+        {"grazing the short side", {54, 0}, 0, true},
+        {"beyond the corner, square box", {55, 25}, 0, false},
+        {"turned upright, the old end is empty", {45, 0}, 90, false},
+        {"turned upright, the new end", {0, 52}, 90, true},
+        {"turned 45 degrees, on its long axis", {30, 30}, 45, true},
+        {"turned 45 degrees, off its short axis", {30, -30}, 45, false},
+    };
+    for (const Case& c : cases) {
+        Physics2D& physics = Physics2D::Current();
+        GameObject* fish = Fish({0, 0}, {100, 40}, c.angle);
+        GameObject* bullet = Bullet(c.bulletAt, 5);
+        std::vector<std::pair<Collider2D*, Collider2D*>> pairs;
+        physics.FindOverlaps(pairs);
+        EXPECT_EQ(pairs.size(), c.touches ? 1u : 0u) << c.what;
+        Destroy(fish);
+        Destroy(bullet);
+        engine.ProcessDestroys();
+    }
+    // Offsets and scale, and colliders of one object never pair with each other.
+    GameObject* fish = Fish({0, 0}, {10, 10});
+    fish->GetTransform()->SetLocalScale({4, 4, 1});  // a box of 40 x 40
+    fish->GetComponent<BoxCollider2D>()->SetOffset({10, 0});  // centred at x 40
+    fish->AddComponent<CircleCollider2D>()->SetRadius(100);
+    GameObject* bullet = Bullet({63, 0}, 4);
+    std::vector<std::pair<Collider2D*, Collider2D*>> pairs;
+    Physics2D::Current().FindOverlaps(pairs);
+    EXPECT_EQ(pairs.size(), 2u);  // the box and the big circle, not the box with the circle
+    bullet->GetTransform()->SetLocalPosition({65, 0});
+    Physics2D::Current().FindOverlaps(pairs);
+    EXPECT_EQ(pairs.size(), 1u);
+}
+
+TEST_F(Colliders, SweepFindsExactlyWhatThePairLoopFinds) {
+    RandomSource rnd(7);
+    for (int i = 0; i < 200; ++i)
+        Fish({rnd.Range(-640.f, 640.f), rnd.Range(-360.f, 360.f)}, {rnd.Range(20.f, 160.f), rnd.Range(10.f, 60.f)},
+             rnd.Range(0.f, 360.f));
+    for (int i = 0; i < 200; ++i) Bullet({rnd.Range(-640.f, 640.f), rnd.Range(-360.f, 360.f)}, rnd.Range(3.f, 12.f));
+    Fish({0, 0}, {2000, 10});  // one spanning the table
+    auto run = [](Physics2D::BroadPhase b) {
+        Physics2D& p = Physics2D::Current();
+        p.SetBroadPhase(b);
+        std::vector<std::pair<Collider2D*, Collider2D*>> pairs;
+        p.FindOverlaps(pairs);
+        std::set<std::pair<uint64_t, uint64_t>> out;
+        for (auto [a, c] : pairs) out.emplace(std::min(a->InstanceId(), c->InstanceId()), std::max(a->InstanceId(), c->InstanceId()));
+        EXPECT_EQ(out.size(), pairs.size()) << "a pair found twice";
+        return out;
+    };
+    auto sweep = run(Physics2D::BroadPhase::Sweep);
+    auto brute = run(Physics2D::BroadPhase::BruteForce);
+    EXPECT_GT(brute.size(), 50u);
+    EXPECT_EQ(sweep, brute);
+}
+
+TEST_F(Colliders, HandlersMayDestroyWhatTheyTouch) {
+    GameObject* fish = Fish({0, 0}, {100, 40});
+    Handle<GameObject> h1(Bullet({0, 0}, 5)), h2(Bullet({10, 0}, 5));
+    auto* hits = fish->AddComponent<Hits>();
+    hits->then = [](Collider2D* other) { Destroy(other->GetGameObject()); };
+    Step();
+    EXPECT_EQ(hits->seen.size(), 2u);
+    EXPECT_FALSE(h1);
+    EXPECT_FALSE(h2);
+    Step();
+    EXPECT_EQ(Physics2D::Current().TouchingPairs(), 0u);
+}
+
+}  // namespace
+}  // namespace Platform
