@@ -18,7 +18,17 @@ if(PORTAL_FUZZ)
   list(APPEND PORTAL_SAN_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer)
 endif()
 add_compile_options(${PORTAL_WARNINGS} ${PORTAL_SAN_FLAGS})
+# Asio is header-only: every translation unit must see it configured alike, or one program links
+# two different layouts of the same classes.
+add_compile_definitions(BOOST_ASIO_NO_DEPRECATED)
 add_link_options(${PORTAL_SAN_FLAGS})
+
+# A library may compile its sources in batches (a CMake unity build; portal_library(UNITY ...)): the
+# files of a folder share the same heavy headers (JSON, the engine), which a batch parses and
+# instantiates once instead of once a file. Names in a file's anonymous namespace must then be
+# unique within its library; a file that cannot join a batch is marked SKIP_UNITY_BUILD_INCLUSION in
+# its folder. Test programs are not batched. -DPORTAL_UNITY=OFF builds every library file by file.
+option(PORTAL_UNITY "Compile the sources of libraries that allow it in batches (unity builds)" ON)
 
 # Adds every folder below ROOT that has a CMakeLists.txt, in path order, filtered by PORTAL_DIRS.
 function(portal_add_folders root)
@@ -44,15 +54,22 @@ function(portal_folder_name out)
   set(${out} ${name} PARENT_SCOPE)
 endfunction()
 
-# portal_library([DEPS targets...] [SOURCES extra...])
-# Builds the *.cpp of the current folder (not below) into a static library named after the folder.
+# portal_library([UNITY] [DEPS targets...] [SOURCES extra...] [EXCLUDE files...])
+# Builds the *.cpp of the current folder (not below) into a static library named after the folder;
+# EXCLUDE names files of the folder that another library of the folder builds. UNITY: in batches.
 function(portal_library)
-  cmake_parse_arguments(A "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(A "UNITY" "" "DEPS;SOURCES;EXCLUDE" ${ARGN})
   portal_folder_name(name)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(file ${A_EXCLUDE})
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+  endforeach()
   add_library(${name} STATIC ${srcs} ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${A_DEPS} Threads::Threads)
+  if(A_UNITY AND PORTAL_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+  endif()
   set(PORTAL_LIB ${name} PARENT_SCOPE)
 endfunction()
 
@@ -82,10 +99,15 @@ function(portal_test)
   endif()
 endfunction()
 
-# portal_bench(NAME [DEPS targets...] SOURCES files...): a Google Benchmark program.
+# portal_bench(NAME [DEPS targets...] SOURCES files...): a Google Benchmark program. A sanitized
+# build only compiles it (a check that it still builds): timings under a sanitizer mean nothing.
 function(portal_bench bname)
   cmake_parse_arguments(A "" "" "DEPS;SOURCES" ${ARGN})
-  add_executable(${bname} ${A_SOURCES})
+  if(PORTAL_SANITIZE OR PORTAL_TSAN OR PORTAL_FUZZ)
+    add_library(${bname} OBJECT ${A_SOURCES})
+  else()
+    add_executable(${bname} ${A_SOURCES})
+  endif()
   target_include_directories(${bname} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
   target_link_libraries(${bname} PRIVATE ${A_DEPS} benchmark::benchmark Threads::Threads)
   target_compile_definitions(${bname} PRIVATE PORTAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# scripts/build.sh KIND [cmake args...]: configures and builds build/KIND with Ninja.
-# KIND: release (the program and benchmarks), asan (tests under Address and UB sanitizers),
-# tsan (thread-sanitized tests), fuzz (libFuzzer targets, clang).
+# scripts/build.sh KIND [cmake args...] [-- targets...]: configures and builds build/KIND with Ninja
+# (all targets of the kind unless targets are given; PORTAL_BUILD_ROOT moves build/ elsewhere).
+# KIND: release (the program and benchmarks), asan (tests under Address and UB sanitizers, the
+# benchmarks compiled only), tsan (thread-sanitized tests), fuzz (libFuzzer targets, clang).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 kind=${1:-release}; shift || true
-args=(-G Ninja -S "$top" -B "$top/build/$kind" -DPORTAL_DIRS=)
+cmake_args=(); targets=()
+while [ $# -gt 0 ]; do
+  if [ "$1" = -- ]; then shift; for t in "$@"; do targets+=(--target "$t"); done; break; fi
+  cmake_args+=("$1"); shift
+done
+build=${PORTAL_BUILD_ROOT:-$top/build}/$kind
+args=(-G Ninja -S "$top" -B "$build" -DPORTAL_DIRS=)
 case "$kind" in
   release) args+=(-DCMAKE_BUILD_TYPE=Release -DPORTAL_TESTS=ON -DPORTAL_BENCH=ON) ;;
   asan)    args+=(-DCMAKE_BUILD_TYPE=Debug -DPORTAL_SANITIZE=ON -DPORTAL_BENCH=ON) ;;
@@ -14,8 +21,10 @@ case "$kind" in
                   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
   *) echo "unknown build kind $kind" >&2; exit 2 ;;
 esac
-cmake "${args[@]}" "$@" >/dev/null
-targets=()
-[ "$kind" = fuzz ] && targets=(--target fuzz_all)
-[ "$kind" = tsan ] && targets=(--target tsan_all)
-cmake --build "$top/build/$kind" --parallel "$(nproc)" "${targets[@]}"
+cmake "${args[@]}" "${cmake_args[@]}" >/dev/null
+# The fuzz and thread-sanitized kinds build only their programs and the libraries those link.
+if [ ${#targets[@]} -eq 0 ]; then
+  [ "$kind" = fuzz ] && targets=(--target fuzz_all)
+  [ "$kind" = tsan ] && targets=(--target tsan_all)
+fi
+cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"

@@ -44,6 +44,10 @@ RULES = {
     "lobby": LOWER_PLATFORM + [CORE_HELPERS, "core/appcore", "core/social", NET + "records", NET + "config",
                                NET + "rest", NET + "hubs"],
     "voice": LOWER_PLATFORM,
+    # The voice-chat manager sits above app core: it reads the account and the configuration,
+    # installs the lobby's hook and drives the voice client.
+    "voice/chat": LOWER_PLATFORM + [CORE_HELPERS, "core/appcore", "core/social", NET + "records", NET + "config",
+                                    NET + "rest", NET + "hubs", "lobby", "voice"],
     "audio_processing": LOWER_PLATFORM,
     "app": None,  # the program wires everything
 }

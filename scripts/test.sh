@@ -12,11 +12,11 @@ python3 "$top/scripts/check-layers.py"
 
 "$top/scripts/build.sh" fuzz
 fuzz_seconds=${PORTAL_FUZZ_SECONDS:-10}
-for f in "$top"/build/fuzz/fuzz/*/fuzz_*; do
-  [ -x "$f" ] || continue
+# Every fuzz target, however deep its folder (fuzz/engine/assets/fuzz_PictureFuzz).
+for f in $(find "$top/build/fuzz/fuzz" -type f -name 'fuzz_*' -perm -u+x | sort); do
   echo "fuzz: $(basename "$f") for ${fuzz_seconds}s"
   corpus="$top/build/fuzz/corpus/$(basename "$f")"; mkdir -p "$corpus"
-  "$f" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$corpus" >"$corpus.log" 2>&1 \
+  "$f" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$corpus" $(find "$top/fuzz/corpus" -maxdepth 1 -type d -name "$(basename "$f")") >"$corpus.log" 2>&1 \
     || { tail -n 60 "$corpus.log"; echo "fuzz: $(basename "$f") failed"; exit 1; }
 done
 

@@ -1,5 +1,9 @@
-// The cost of one frame with many live components, routines and timers.
+// The cost of one frame with many live components, routines and timers, and of large scenes.
+// Goal it is held to (large scenes): the cost per updated component stays within 2x of its
+// 10,000-component value up to 200,000 components (no step), and an empty object with its
+// transform costs at most 300 bytes.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "platform/engine/core/Engine.h"
 
@@ -51,6 +55,53 @@ void BM_Frame(benchmark::State& state) {
     state.counters["timers"] = static_cast<double>(engine.Timers().Count());
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+
+// Frames of scenes of N objects in groups of 100, each with one component, half of them with an
+// Update; ns_per_update is the frame's cost over the updated components.
+void BM_LargeScene(benchmark::State& state) {
+    Engine engine(std::make_unique<ManualClock>());
+    const int n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n / 100; ++i) {
+        auto* parent = GameObject::Create("Group" + std::to_string(i));
+        for (int k = 0; k < 100; ++k) {
+            auto* go = GameObject::Create("Item", parent);
+            if (k % 2) go->AddComponent<Spinner>();
+            else go->AddComponent<Idle>();
+        }
+    }
+    engine.Step();
+    for (auto _ : state) engine.Step(1.0 / 60);
+    state.counters["ns_per_update"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * engine.UpdateListSize()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LargeScene)->Arg(10000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMicrosecond);
+
+// The heap bytes an empty object with its transform takes (10,000 roots made at once): the general
+// allocator's growth, less the object pools' new slabs, plus the pool blocks taken.
+void BM_EmptyObjectBytes(benchmark::State& state) {
+    Engine engine(std::make_unique<ManualClock>());
+    constexpr int count = 10000;
+    std::vector<GameObject*> made;
+    made.reserve(count);
+    double bytes = 0;
+    for (auto _ : state) {
+        const auto used = [] {
+            return static_cast<double>(mallinfo2().uordblks) - static_cast<double>(ObjectPool::BytesReserved()) +
+                   static_cast<double>(ObjectPool::BytesInUse());
+        };
+        const double before = used();
+        for (int i = 0; i < count; ++i) made.push_back(GameObject::Create("Item"));
+        bytes = (used() - before) / count;
+        state.PauseTiming();
+        for (GameObject* g : made) Destroy(g);
+        engine.ProcessDestroys();
+        made.clear();
+        state.ResumeTiming();
+    }
+    state.counters["bytes_per_object"] = bytes;
+}
+BENCHMARK(BM_EmptyObjectBytes)->Iterations(5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,10 +2,20 @@
 // wait for its completion, with 1 or 16 invocations in flight, the frame loop spinning as fast as
 // it can. The hub is the sandbox hub at $PORTAL_HUB_URL (what bench/signalr/compare.sh starts, so
 // the JavaScript client runs the same workload against the same hub), or one started in-process.
+// InvokeAt60Fps runs the frame loop as the program does, 60 frames a second, starting `in_flight`
+// calls a frame, and reports the process's CPU time per round trip.
+//
+// Goal it is held to: with 16 in flight the client reaches at least 2x the rate of the reference
+// JavaScript client against the same sandbox hub, the hub not being the bottleneck (compare.sh
+// prints its CPU share); CPU time per round trip at 60 frames a second is reported for both.
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <memory>
 #include <stdexcept>
 
@@ -28,14 +38,17 @@ std::string HubUrl() {
     return local->Url();
 }
 
+bool Connect(Engine& engine, HubConnection& hub, benchmark::State& state) {
+    hub.Start();
+    if (engine.RunUntil([&] { return hub.State() == HubConnectionState::Connected; }, 10, 0)) return true;
+    state.SkipWithError("the hub did not connect");
+    return false;
+}
+
 void InvokeRoundTrip(benchmark::State& state) {
     Engine engine;
     HubConnection hub(HubUrl());
-    hub.Start();
-    if (!engine.RunUntil([&] { return hub.State() == HubConnectionState::Connected; }, 10, 0)) {
-        state.SkipWithError("the hub did not connect");
-        return;
-    }
+    if (!Connect(engine, hub, state)) return;
     const int window = static_cast<int>(state.range(0));
     int64_t failures = 0;
     for (auto _ : state) {
@@ -54,7 +67,41 @@ void InvokeRoundTrip(benchmark::State& state) {
     engine.RunUntil([&] { return hub.State() == HubConnectionState::Disconnected; }, 5, 0);
 }
 
+double ProcessCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + 1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
+
+void InvokeAt60Fps(benchmark::State& state) {
+    Engine engine;
+    HubConnection hub(HubUrl());
+    if (!Connect(engine, hub, state)) return;
+    const int window = static_cast<int>(state.range(0));
+    int64_t done = 0, failures = 0, started = 0;
+    const auto period = std::chrono::nanoseconds(1'000'000'000 / 60);
+    auto next = std::chrono::steady_clock::now();
+    const double cpuBefore = ProcessCpuSeconds();
+    for (auto _ : state) {
+        for (int i = 0; i < window; ++i, ++started)
+            hub.Invoke("Echo", Arguments(i), [&](const InvocationResult& r) {
+                ++done;
+                failures += !r.ok;
+            });
+        engine.Frame();
+        next += period;
+        std::this_thread::sleep_until(next);
+    }
+    while (done < started && engine.RunUntil([&] { return done == started; }, 5, 0)) {}
+    const double cpu = ProcessCpuSeconds() - cpuBefore;
+    if (failures) state.SkipWithError("invocations failed");
+    state.counters["cpu_us_per_round_trip"] = done ? 1e6 * cpu / static_cast<double>(done) : 0;
+    hub.Stop();
+    engine.RunUntil([&] { return hub.State() == HubConnectionState::Disconnected; }, 5, 0);
+}
+
 }  // namespace
 
+BENCHMARK(InvokeAt60Fps)->ArgName("in_flight")->Arg(1)->Arg(16)->UseRealTime()->Iterations(180);
 BENCHMARK(InvokeRoundTrip)->ArgName("in_flight")->Arg(1)->Arg(16)->UseRealTime()->MinTime(3);
 BENCHMARK_MAIN();

@@ -18,5 +18,13 @@ read -r line <&"${HUB[0]}"
 url=$(node -e 'console.log(JSON.parse(process.argv[1]).core)' "$line")
 echo "hub: $url"
 
+# The hub's CPU share over each client's run says whether the hub was the bottleneck.
+hub_cpu() { awk '{print $14+$15}' "/proc/$HUB_PID/stat"; }
+share() { awk -v t="$(( $(hub_cpu) - $1 ))" -v hz="$(getconf CLK_TCK)" -v s="$2" -v e="$(date +%s.%N)" \
+  'BEGIN{printf "hub CPU share: %.0f %%\n", 100*t/hz/(e-s)}'; }
+t0=$(hub_cpu); s0=$(date +%s.%N)
 PORTAL_HUB_URL=$url "$bench" --benchmark_counters_tabular=true
+share "$t0" "$s0"
+t0=$(hub_cpu); s0=$(date +%s.%N)
 node "$top/bench/signalr/hub-roundtrip.mjs" "$url" 3
+share "$t0" "$s0"

@@ -41,4 +41,22 @@ for (const inFlight of [1, 16]) {
   const rate = await run(inFlight, seconds * 1000);
   console.log(`JavaScript client  in_flight:${inFlight}  round_trips_per_s=${Math.round(rate)}`);
 }
+// As the C++ client's program runs: 60 times a second, `inFlight` calls; CPU time per round trip.
+async function at60Fps(inFlight, frames) {
+  const before = process.cpuUsage();
+  let done = 0;
+  const calls = [];
+  for (let f = 0; f < frames; ++f) {
+    for (let i = 0; i < inFlight; ++i) calls.push(connection.invoke('Echo', i).then(() => ++done));
+    await new Promise((resolve) => setTimeout(resolve, 1000 / 60));
+  }
+  await Promise.all(calls);
+  const used = process.cpuUsage(before);
+  return (used.user + used.system) / done;
+}
+
+for (const inFlight of [1, 16]) {
+  const us = await at60Fps(inFlight, 180);
+  console.log(`JavaScript client  at 60 fps  in_flight:${inFlight}  cpu_us_per_round_trip=${us.toFixed(1)}`);
+}
 await connection.stop();

@@ -38,6 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             auto plain = receiver.Decrypt(chunk);
             if (!plain && receiver.GetServerNonce() != before) __builtin_trap();
             if (plain && plain->size() + Voice::CryptState::kHeaderSize != chunk.size()) __builtin_trap();
+            // One that opened was made with the key (a seed from the peer's stream): the peer goes
+            // on from the newest nonce seen, as it would have to for its next datagram to count.
+            if (plain) sender.SetKey(kKey, receiver.GetServerNonce(), kNonceB);
         }
     }
     return 0;

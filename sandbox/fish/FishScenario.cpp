@@ -1,5 +1,6 @@
 #include "FishScenario.h"
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -71,11 +72,15 @@ uint8_t Key(const std::string& text, const std::string& path) {
     return static_cast<uint8_t>(k);
 }
 
-ParameterTable Table(const json& j, const std::string& path, std::vector<std::pair<uint8_t, uint8_t>>* fromRequest);
+struct Filled {
+    std::vector<std::pair<uint8_t, uint8_t>>* fromRequest = nullptr;
+    std::vector<std::pair<uint8_t, double>>* serverTime = nullptr;
+};
+
+ParameterTable Table(const json& j, const std::string& path, Filled filled);
 
 // {"int32": 5}, {"string": "x"}, {"table": {...}}, {"fromRequest": 1} ...
-ParameterValue Value(const json& j, const std::string& path, uint8_t key,
-                     std::vector<std::pair<uint8_t, uint8_t>>* fromRequest, bool& isCopy) {
+ParameterValue Value(const json& j, const std::string& path, uint8_t key, Filled filled, bool& isCopy) {
     isCopy = false;
     if (!j.is_object() || j.size() != 1) Throw(path, "a value is an object of one type name and its value");
     auto first = j.begin();
@@ -83,8 +88,14 @@ ParameterValue Value(const json& j, const std::string& path, uint8_t key,
     const json& v = first.value();
     std::string p = path + "." + type;
     if (type == "fromRequest") {
-        if (!fromRequest) Throw(p, "only a message's own keys can copy from the request");
-        fromRequest->push_back({key, Integer<uint8_t>(v, p)});
+        if (!filled.fromRequest) Throw(p, "only a message's own keys can copy from the request");
+        filled.fromRequest->push_back({key, Integer<uint8_t>(v, p)});
+        isCopy = true;
+        return {};
+    }
+    if (type == "serverTime") {
+        if (!filled.serverTime) Throw(p, "only a message's own keys can carry the server time");
+        filled.serverTime->push_back({key, Number(v, p)});
         isCopy = true;
         return {};
     }
@@ -138,17 +149,17 @@ ParameterValue Value(const json& j, const std::string& path, uint8_t key,
         for (const auto& x : Array(v, p)) out.push_back(Text(x, p));
         return out;
     }
-    if (type == "table") return Table(v, p, nullptr);
+    if (type == "table") return Table(v, p, Filled{});
     Throw(path, "unknown value type \"" + type + "\"");
 }
 
-ParameterTable Table(const json& j, const std::string& path, std::vector<std::pair<uint8_t, uint8_t>>* fromRequest) {
+ParameterTable Table(const json& j, const std::string& path, Filled filled) {
     if (!j.is_object()) Throw(path, "parameters are an object keyed by number");
     ParameterTable t;
     for (const auto& [k, v] : j.items()) {
         uint8_t key = Key(k, path);
         bool isCopy = false;
-        ParameterValue value = Value(v, path + "." + k, key, fromRequest, isCopy);
+        ParameterValue value = Value(v, path + "." + k, key, filled, isCopy);
         if (!isCopy) t.Set(key, std::move(value));
     }
     return t;
@@ -170,7 +181,7 @@ ScenarioMessage Message(const json& j, const std::string& path) {
         m.reliable = j["reliable"].get<bool>();
     }
     if (j.contains("parameters")) {
-        auto t = Table(j["parameters"], path + ".parameters", &m.fromRequest);
+        auto t = Table(j["parameters"], path + ".parameters", Filled{&m.fromRequest, &m.serverTime});
         (m.isEvent ? m.event.parameters : m.response.parameters) = std::move(t);
     }
     return m;
@@ -198,6 +209,7 @@ FishScenario Scenario(const json& j) {
             std::string p = "rules[" + std::to_string(i++) + "]";
             if (!r.is_object()) Throw(p, "a rule is an object");
             ScenarioRule rule;
+            if (r.contains("application")) rule.application = Text(r["application"], p + ".application");
             if (r.contains("operation")) rule.operation = Integer<uint8_t>(r["operation"], p + ".operation");
             if (r.contains("request")) rule.requestCode = Integer<int32_t>(r["request"], p + ".request");
             if (r.contains("echo")) {
@@ -218,6 +230,7 @@ FishScenario Scenario(const json& j) {
             std::string p = "timers[" + std::to_string(i++) + "]";
             if (!t.is_object() || !t.contains("message")) Throw(p, "a timer is an object with a message");
             ScenarioTimer timer;
+            if (t.contains("application")) timer.application = Text(t["application"], p + ".application");
             if (t.contains("after")) timer.after = Number(t["after"], p + ".after");
             if (t.contains("every")) timer.every = Number(t["every"], p + ".every");
             if (timer.after < 0 || timer.every < 0) Throw(p, "times are not negative");
@@ -230,6 +243,23 @@ FishScenario Scenario(const json& j) {
 }
 
 }  // namespace
+
+void FishScenario::Merge(FishScenario other) {
+    const std::optional<std::string> only =
+        other.applications.size() == 1 ? std::optional<std::string>(other.applications[0]) : std::nullopt;
+    for (auto& a : other.applications)
+        if (std::find(applications.begin(), applications.end(), a) == applications.end()) applications.push_back(a);
+    maxUsers = std::max(maxUsers, other.maxUsers);
+    for (auto& r : other.rules) {
+        if (!r.application) r.application = only;
+        rules.push_back(std::move(r));
+    }
+    for (auto& m : other.onConnect) onConnect.push_back(std::move(m));
+    for (auto& t : other.timers) {
+        if (!t.application) t.application = only;
+        timers.push_back(std::move(t));
+    }
+}
 
 std::optional<FishScenario> FishScenario::Parse(const std::string& text, std::string* error) {
     json j = json::parse(text, nullptr, false);

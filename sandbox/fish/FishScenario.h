@@ -22,9 +22,13 @@ struct ScenarioMessage {
     bool reliable = true;
     // Keys filled from the request that is being answered: (response key, request key).
     std::vector<std::pair<uint8_t, uint8_t>> fromRequest;
+    // Keys filled with the server's clock at sending, plus an offset in milliseconds, as fish game
+    // A's time text "dd/MM/yyyy HH:mm:ss.ffff": (key, offset).
+    std::vector<std::pair<uint8_t, double>> serverTime;
 };
 
 struct ScenarioRule {
+    std::optional<std::string> application;  // the client's application; any when empty
     std::optional<uint8_t> operation;   // matches any operation code when empty
     std::optional<int32_t> requestCode;  // the int32 under key 200; any when empty
     bool echo = false;                   // answer with the request's own code and table
@@ -35,6 +39,7 @@ struct ScenarioRule {
 };
 
 struct ScenarioTimer {
+    std::optional<std::string> application;  // only for clients of this application; all when empty
     double after = 0;  // seconds after the client was accepted
     double every = 0;  // repeat interval; 0: once
     ScenarioMessage message;
@@ -46,6 +51,11 @@ struct FishScenario {
     std::vector<ScenarioRule> rules;        // the first that matches answers
     std::vector<ScenarioMessage> onConnect;  // pushed when a client is accepted
     std::vector<ScenarioTimer> timers;
+
+    // Adds another scenario's applications, rules, pushes and timers after this one's; when the
+    // other names exactly one application, its rules and timers without one apply to it alone,
+    // so that one server plays several games.
+    void Merge(FishScenario other);
 
     static std::optional<FishScenario> Parse(const std::string& json, std::string* error);
     static std::optional<FishScenario> Load(const std::string& path, std::string* error);

@@ -1,6 +1,10 @@
 #include "FishServer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
 
 #include "platform/engine/core/Log.h"
 #include "platform/realtime/EnetSupport.h"
@@ -17,6 +21,24 @@ using Platform::Log;
 using Platform::Nanos;
 
 namespace {
+
+// Milliseconds since 1970 on the wall clock (UTC).
+double WallClockMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
+}
+
+// Fish game A's time text of a wall-clock time: "dd/MM/yyyy HH:mm:ss.ffff".
+std::string FishTimeText(double msSince1970) {
+    const auto ticks = static_cast<int64_t>(std::floor(msSince1970 * 10));  // 1/10000 s
+    const std::time_t seconds = static_cast<std::time_t>(ticks / 10000);
+    std::tm t{};
+    gmtime_r(&seconds, &t);
+    char out[40];
+    std::snprintf(out, sizeof out, "%02d/%02d/%04d %02d:%02d:%02d.%04d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900,
+                  t.tm_hour, t.tm_min, t.tm_sec, static_cast<int>(ticks % 10000));
+    return out;
+}
 
 uint32_t IdOf(ENetPeer* peer) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(peer->data)); }
 
@@ -171,6 +193,7 @@ void FishServer::OnReceive(Client& c, uint8_t channel, const uint8_t* data, size
             return;
         }
         Log::Info("fish server: client " + std::to_string(c.id) + " connected to " + app);
+        c.application = app;
         Accept(c);
         return;
     }
@@ -202,7 +225,8 @@ void FishServer::Accept(Client& c) {
     for (const auto& m : scenario_.onConnect) SendMessage(c, m, nullptr);
     Nanos now = Now();
     for (size_t i = 0; i < scenario_.timers.size(); ++i)
-        c.timers.push_back({i, now + Platform::SecondsToNanos(scenario_.timers[i].after)});
+        if (!scenario_.timers[i].application || *scenario_.timers[i].application == c.application)
+            c.timers.push_back({i, now + Platform::SecondsToNanos(scenario_.timers[i].after)});
 }
 
 void FishServer::OnRequest(Client& c, const OperationRequest& request) {
@@ -211,6 +235,7 @@ void FishServer::OnRequest(Client& c, const OperationRequest& request) {
     Log::Debug("fish server: client " + std::to_string(c.id) + " operation " + std::to_string(request.operationCode) +
                " request " + (code ? std::to_string(*code) : std::string("-")));
     for (const auto& rule : scenario_.rules) {
+        if (rule.application && *rule.application != c.application) continue;
         if (rule.operation && *rule.operation != request.operationCode) continue;
         if (rule.requestCode && (!code || *code != *rule.requestCode)) continue;
         if (rule.echo) {
@@ -233,7 +258,7 @@ bool FishServer::SendMessage(Client& c, const ScenarioMessage& m, const Operatio
     std::vector<uint8_t> body;
     std::string error;
     bool ok;
-    if (m.fromRequest.empty()) {
+    if (m.fromRequest.empty() && m.serverTime.empty()) {
         ok = m.isEvent ? MessageCodec::Encode(m.event, body, &error) : MessageCodec::Encode(m.response, body, &error);
     } else {
         ScenarioMessage filled = m;
@@ -241,6 +266,7 @@ bool FishServer::SendMessage(Client& c, const ScenarioMessage& m, const Operatio
         for (auto [to, from] : m.fromRequest)
             if (answering)
                 if (const ParameterValue* v = answering->parameters.Find(from)) table.Set(to, *v);
+        for (auto [to, offset] : m.serverTime) table.Set(to, FishTimeText(WallClockMs() + offset));
         ok = filled.isEvent ? MessageCodec::Encode(filled.event, body, &error)
                             : MessageCodec::Encode(filled.response, body, &error);
     }

@@ -89,6 +89,7 @@ private:
         uint32_t id = 0;
         _ENetPeer* peer = nullptr;
         Stage stage = Stage::AwaitHello;
+        std::string application;  // the application it connected to
         std::unique_ptr<Platform::Realtime::SecureChannel> channel;
         Platform::Nanos lastReceived = 0;
         std::vector<TimerState> timers;

@@ -1,5 +1,5 @@
 // sandbox_fish: runs the sandbox fish server on 127.0.0.1 until interrupted.
-//   sandbox_fish --scenario FILE [--port N] [--key-file FILE]
+//   sandbox_fish --scenario FILE [--scenario FILE ...] [--port N] [--key-file FILE]
 // The key file holds the server's secret key in Base64; it is made (readable by its owner only)
 // when missing. The program prints the address and the public key that the client's deployment
 // needs, never the secret.
@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "FishServer.h"
 #include "platform/realtime/LinkKeys.h"
@@ -49,26 +50,33 @@ bool LoadOrMakeKey(const std::string& path, Platform::Realtime::KeyPair& key) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string scenarioPath, keyPath;
+    std::vector<std::string> scenarioPaths;
+    std::string keyPath;
     int port = 0;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--scenario") && i + 1 < argc) scenarioPath = argv[++i];
+        if (!std::strcmp(argv[i], "--scenario") && i + 1 < argc) scenarioPaths.push_back(argv[++i]);
         else if (!std::strcmp(argv[i], "--port") && i + 1 < argc) port = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--key-file") && i + 1 < argc) keyPath = argv[++i];
         else {
-            std::fprintf(stderr, "usage: sandbox_fish --scenario FILE [--port N] [--key-file FILE]\n");
+            std::fprintf(stderr, "usage: sandbox_fish --scenario FILE... [--port N] [--key-file FILE]\n");
             return 2;
         }
     }
+    // Several scenarios (one a game) make one server that plays every game they name.
     Sandbox::FishScenario scenario;
-    if (!scenarioPath.empty()) {
+    if (scenarioPaths.size() > 1) {
+        scenario.applications.clear();
+        scenario.maxUsers = 0;
+    }
+    for (const std::string& path : scenarioPaths) {
         std::string error;
-        auto s = Sandbox::FishScenario::Load(scenarioPath, &error);
+        auto s = Sandbox::FishScenario::Load(path, &error);
         if (!s) {
             std::fprintf(stderr, "sandbox_fish: %s\n", error.c_str());
             return 1;
         }
-        scenario = std::move(*s);
+        if (scenarioPaths.size() == 1) scenario = std::move(*s);
+        else scenario.Merge(std::move(*s));
     }
     if (port < 0 || port > 65535) {
         std::fprintf(stderr, "sandbox_fish: bad port\n");

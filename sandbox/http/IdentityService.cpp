@@ -1,6 +1,8 @@
 #include "sandbox/http/IdentityService.h"
 
+#include <algorithm>
 #include <cctype>
+#include <ctime>
 #include <random>
 
 #include "platform/crypto/Digest.h"
@@ -18,7 +20,7 @@ constexpr const char* kCookieName = "ASP.NET_SessionId";
 
 constexpr int kDone = 0, kOtpRequired = 2, kNicknameRequired = 3, kOtpInvalid = -7, kAccountExisted = -46,
               kCaptchaRequired = -1005, kLoginFailed = -1006, kCaptchaInvalid = -1012, kNotAuthorize = -1023,
-              kInvalidData = -1004;
+              kInvalidData = -1004, kAccountNotFound = -50;
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -38,6 +40,16 @@ SandboxAnswer Code(int code, std::string message = {}) {
     json e = {{"c", code}};
     if (!message.empty()) e["m"] = message;
     return Envelope(std::move(e));
+}
+
+// The current UTC time as the servers write dates ("yyyy-MM-ddTHH:mm:ss").
+std::string NowText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    return text;
 }
 
 // A text member of a JSON body, whatever the letter case of its key; empty when absent.
@@ -62,6 +74,13 @@ std::shared_ptr<IdentityService> IdentityService::FromJson(const json& config, s
             return nullptr;
         }
         service->SetCaptchaText(config["captcha"].get<std::string>());
+    }
+    if (config.contains("refusedAvatar")) {
+        if (!config["refusedAvatar"].is_string()) {
+            error = "\"refusedAvatar\" must be a text";
+            return nullptr;
+        }
+        service->SetRefusedAvatar(config["refusedAvatar"].get<std::string>());
     }
     if (config.contains("users")) {
         if (!config["users"].is_array()) {
@@ -103,6 +122,11 @@ void IdentityService::SetCaptchaText(std::string text) {
     captchaText_ = std::move(text);
 }
 
+void IdentityService::SetRefusedAvatar(std::optional<std::string> avatar) {
+    std::lock_guard lock(mutex_);
+    refusedAvatar_ = std::move(avatar);
+}
+
 bool IdentityService::TokenValid(const std::string& token) const {
     std::lock_guard lock(mutex_);
     return tokens_.count(token) > 0;
@@ -118,17 +142,25 @@ std::string IdentityService::LastCaptchaToken() const {
     return lastCaptcha_;
 }
 
+std::vector<std::string> IdentityService::CodesSent() const {
+    std::lock_guard lock(mutex_);
+    return codesSent_;
+}
+
 std::optional<SandboxAnswer> IdentityService::Handle(const SandboxRequest& request) {
     const std::string path = Lower(request.path);
     const bool get = request.method == "GET", post = request.method == "POST";
     std::lock_guard lock(mutex_);
     if (post && path == "/api/account/authenticate") return Authenticate(request);
     if (post && path == "/api/account/authenotp") return AuthenOtp(request);
+    if (post && path == "/api/account/sendsms") return SendCode(request, true);
+    if (post && path == "/api/account/sendtavlo") return SendCode(request, false);
     if (get && path == "/api/account/getaccountinfo") return AccountInfo(request);
     if (get && path == "/api/account/checkauthen") return CheckAuthen(request);
     if (get && path == "/api/account/logout") return Logout(request);
     if (post && path == "/api/account/register") return Register(request);
     if (post && path == "/api/account/updatenickname") return UpdateNickname(request);
+    if (post && path == "/api/account/updateavatar") return UpdateAvatar(request);
     if (get && (path == "/api/captcha/get" || path == "/api/profilecaptcha/get")) return Captcha();
     return std::nullopt;
 }
@@ -228,6 +260,20 @@ SandboxAnswer IdentityService::AuthenOtp(const SandboxRequest& request) {
     return SignedIn(*id, Code(kDone));
 }
 
+SandboxAnswer IdentityService::SendCode(const SandboxRequest& request, bool sms) {
+    const json body = json::parse(request.body, nullptr, false);
+    const std::string username = Lower(Field(body, "Username"));
+    auto it = users_.find(username);
+    if (it == users_.end() || !it->second.otp) return Code(kAccountNotFound);
+    std::string record = (sms ? "sms:" : "tavlo:") + username;
+    if (sms) {
+        const auto service = body.is_object() ? body.find("ServiceID") : body.end();
+        record += ":" + (service != body.end() && service->is_number_integer() ? std::to_string(service->get<int64_t>()) : "");
+    }
+    codesSent_.push_back(std::move(record));
+    return Code(kDone);
+}
+
 SandboxAnswer IdentityService::AccountInfo(const SandboxRequest& request) {
     const auto user = BearerUser(request);
     if (!user) return Code(kNotAuthorize);
@@ -266,7 +312,7 @@ SandboxAnswer IdentityService::Register(const SandboxRequest& request) {
     if (users_.count(Lower(name))) return Code(kAccountExisted);
     User user;
     user.password = password;
-    user.account = {{"AccountID", nextAccountId_++}, {"Username", name}, {"CurrencyID", 1}};
+    user.account = {{"AccountID", nextAccountId_++}, {"Username", name}, {"CurrencyID", 1}, {"LastChange", NowText()}};
     users_[Lower(name)] = std::move(user);
     SandboxAnswer answer = Code(kNicknameRequired);
     OpenSession(Lower(name), Session::Stage::AwaitingNickname, answer);
@@ -281,6 +327,23 @@ SandboxAnswer IdentityService::UpdateNickname(const SandboxRequest& request) {
     if (nickname.empty()) return Code(kInvalidData);
     users_[sessions_[*id].username].account["Nickname"] = nickname;
     return SignedIn(*id, Code(kDone));
+}
+
+SandboxAnswer IdentityService::UpdateAvatar(const SandboxRequest& request) {
+    const std::string header = request.Header("Authorization");
+    auto token = header.rfind("Bearer ", 0) == 0 ? tokens_.find(header.substr(7)) : tokens_.end();
+    if (token == tokens_.end() || !sessions_.count(token->second)) return Code(kNotAuthorize);
+    const json body = json::parse(request.body, nullptr, false);
+    const std::string avatar = Field(body, "Avatar");
+    const bool number = !avatar.empty() && avatar.size() <= 4 &&
+                        std::all_of(avatar.begin(), avatar.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!number || avatar == refusedAvatar_) return Code(kInvalidData);
+    const std::string sessionId = token->second;
+    users_[sessions_[sessionId].username].account["Avatar"] = avatar;
+    const std::string fresh = NewId("bearer");
+    tokens_[fresh] = sessionId;
+    ++tokensIssued_;
+    return Envelope({{"c", kDone}, {"m", fresh}});
 }
 
 SandboxAnswer IdentityService::Captcha() {

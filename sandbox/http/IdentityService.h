@@ -8,17 +8,23 @@
 //                                      ("p"[0]); or 2 (one-time password, "p"[0] the user name),
 //                                      3 (nickname needed), -1005 / -1012 (captcha), -1006
 //   POST /api/account/AuthenOTP        the one-time password of the session that got 2
+//   POST /api/Account/SendSMS          not signed in: texts the code of "Username" (service id
+//   POST /api/Account/SendTavlo        "ServiceID") or pushes it to the authenticator; 0 for a
+//                                      player with a second factor, -50 for anyone else
 //   GET  /api/Account/GetAccountInfo   the account of the bearer token (-1023 without one)
 //   GET  /api/account/CheckAuthen      a fresh bearer token for the bearer or the session
 //   GET  /api/Account/logout           ends the session and its tokens
-//   POST /api/Account/register         a new player (captcha checked); 3: a nickname is needed
+//   POST /api/Account/register         a new player (captcha checked, joined now); 3: a nickname
+//                                      is needed
 //   POST /api/Account/UpdateNickName   the nickname of the session's new player; 0 with a token
+//   POST /api/Account/UpdateAvatar     the bearer's avatar number ("Avatar", decimal text); 0 with
+//                                      a fresh bearer token ("m"), -1004 for the refused number
 //   GET  /api/Captcha/Get, /api/profileCaptcha/Get   a captcha token and a small PNG (Base64)
 //
 // Every answer that opens a session sets the cookie "ASP.NET_SessionId". Paths are matched
 // without regard to letter case. Scenario files configure it under "identity":
 //
-//   "identity": { "captcha": "4821",
+//   "identity": { "captcha": "4821", "refusedAvatar": "9",
 //                 "users": [ { "username": "tester", "password": "secret",
 //                              "captcha": false, "otp": "123456",
 //                              "account": { "AccountID": 1001, "Nickname": "Tester", ... } } ] }
@@ -31,6 +37,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -52,6 +59,8 @@ public:
 
     void AddUser(const std::string& username, User user);
     void SetCaptchaText(std::string text);
+    // The avatar number the avatar update refuses (none: every number is taken).
+    void SetRefusedAvatar(std::optional<std::string> avatar);
 
     std::optional<SandboxAnswer> Handle(const SandboxRequest& request) override;
 
@@ -60,6 +69,8 @@ public:
     int TokensIssued() const;
     // The captcha token issued last (empty before the first).
     std::string LastCaptchaToken() const;
+    // The codes delivered so far, in order: "sms:<user name>:<service id>" or "tavlo:<user name>".
+    std::vector<std::string> CodesSent() const;
 
 private:
     struct Session {
@@ -69,11 +80,13 @@ private:
 
     SandboxAnswer Authenticate(const SandboxRequest& request);
     SandboxAnswer AuthenOtp(const SandboxRequest& request);
+    SandboxAnswer SendCode(const SandboxRequest& request, bool sms);
     SandboxAnswer AccountInfo(const SandboxRequest& request);
     SandboxAnswer CheckAuthen(const SandboxRequest& request);
     SandboxAnswer Logout(const SandboxRequest& request);
     SandboxAnswer Register(const SandboxRequest& request);
     SandboxAnswer UpdateNickname(const SandboxRequest& request);
+    SandboxAnswer UpdateAvatar(const SandboxRequest& request);
     SandboxAnswer Captcha();
 
     // Checks the captcha token and text of a form: 0, -1005 (none given) or -1012 (wrong).
@@ -92,7 +105,9 @@ private:
     std::map<std::string, std::string> tokens_;  // bearer token -> session id
     std::map<std::string, bool> captchas_;       // issued captcha tokens (true: still unused)
     std::string captchaText_ = "1234";
+    std::optional<std::string> refusedAvatar_;
     std::string lastCaptcha_;
+    std::vector<std::string> codesSent_;
     uint64_t nextId_ = 1;
     int32_t nextAccountId_ = 5001;
     int tokensIssued_ = 0;

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -133,6 +134,109 @@ bool Scenario::Load(const fs::path& file, HttpSandbox& server, std::string& erro
     return LoadText(text, file.parent_path(), server, error);
 }
 
+namespace {
+
+// What one scenario file and the bases it extends set up, before it is added to a server.
+struct ScenarioParts {
+    std::vector<std::shared_ptr<RouteHandler>> routes;
+    std::shared_ptr<RouteHandler> identity;
+    struct Config {
+        std::string document;
+        std::string key;
+        bool quoted = false;
+    };
+    std::optional<Config> config;
+    std::vector<std::shared_ptr<RouteHandler>> statics;
+};
+
+// Bases may extend bases; a chain this long is a loop.
+constexpr int kMaxBaseDepth = 8;
+
+ScenarioParts ReadParts(const json& doc, const fs::path& baseDir, int depth, std::string& where);
+
+ScenarioParts ReadBase(const json& doc, const fs::path& baseDir, int depth, std::string& where) {
+    where = "extends";
+    if (depth >= kMaxBaseDepth) throw std::runtime_error("bases nested too deep (a scenario that extends itself?)");
+    const fs::path file = baseDir / Text(doc["extends"], "\"extends\"");
+    std::string text;
+    if (!ReadFile(file, text)) throw std::runtime_error("cannot read " + file.string());
+    json base = json::parse(text, nullptr, false);
+    if (base.is_discarded() || !base.is_object()) throw std::runtime_error(file.string() + " is not a JSON object");
+    std::string baseWhere;
+    try {
+        return ReadParts(base, file.parent_path(), depth + 1, baseWhere);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(file.string() + ": " + baseWhere + ": " + e.what());
+    }
+}
+
+ScenarioParts ReadParts(const json& doc, const fs::path& baseDir, int depth, std::string& where) {
+    ScenarioParts parts;
+    if (doc.contains("extends")) parts = ReadBase(doc, baseDir, depth, where);
+    if (doc.contains("routes")) {
+        where = "routes";
+        if (!doc["routes"].is_array()) throw std::runtime_error("\"routes\" must be a list");
+        // This file's routes are tried before its base's.
+        std::vector<std::shared_ptr<RouteHandler>> routes;
+        size_t i = 0;
+        for (const auto& r : doc["routes"]) {
+            where = "route " + std::to_string(i++);
+            routes.push_back(ReadRoute(r, baseDir));
+        }
+        routes.insert(routes.end(), parts.routes.begin(), parts.routes.end());
+        parts.routes = std::move(routes);
+    }
+    if (doc.contains("identity")) {
+        where = "identity";
+        std::string identityError;
+        auto identity = IdentityService::FromJson(doc["identity"], identityError);
+        if (!identity) throw std::runtime_error(identityError);
+        parts.identity = identity;
+    }
+    if (doc.contains("config")) {
+        where = "config";
+        const json& c = doc["config"];
+        if (!c.is_object()) throw std::runtime_error("\"config\" must be an object");
+        ScenarioParts::Config config;
+        if (c.contains("documentFile")) {
+            fs::path file = baseDir / Text(c["documentFile"], "\"documentFile\"");
+            if (!ReadFile(file, config.document)) throw std::runtime_error("cannot read " + file.string());
+        } else if (c.contains("document")) {
+            config.document = c["document"].is_string() ? c["document"].get<std::string>() : c["document"].dump();
+        } else {
+            throw std::runtime_error("needs \"document\" or \"documentFile\"");
+        }
+        config.key = Text(c.value("key", json()), "\"key\"");
+        config.quoted = c.contains("quoted") && c["quoted"].is_boolean() && c["quoted"].get<bool>();
+        parts.config = std::move(config);
+    }
+    if (doc.contains("configPatch")) {
+        where = "configPatch";
+        if (!parts.config) throw std::runtime_error("there is no configuration document to patch");
+        json document = json::parse(parts.config->document, nullptr, false);
+        if (document.is_discarded()) throw std::runtime_error("the configuration document is not JSON");
+        // JSON Patch; a failing "test" operation stops the load, so a patch that no longer fits
+        // the document it was written for says so.
+        parts.config->document = document.patch(doc["configPatch"]).dump();
+    }
+    if (doc.contains("static")) {
+        if (!doc["static"].is_array()) throw std::runtime_error("\"static\" must be a list");
+        parts.statics.clear();
+        size_t i = 0;
+        for (const auto& s : doc["static"]) {
+            where = "static " + std::to_string(i++);
+            if (!s.is_object()) throw std::runtime_error("must be an object");
+            std::string prefix = Text(s.value("prefix", json()), "\"prefix\"");
+            fs::path dir = baseDir / Text(s.value("dir", json()), "\"dir\"");
+            if (!fs::is_directory(dir)) throw std::runtime_error("no folder " + dir.string());
+            parts.statics.push_back(std::make_shared<StaticFiles>(prefix, dir));
+        }
+    }
+    return parts;
+}
+
+}  // namespace
+
 bool Scenario::LoadText(const std::string& text, const fs::path& baseDir, HttpSandbox& server, std::string& error) {
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
@@ -142,53 +246,18 @@ bool Scenario::LoadText(const std::string& text, const fs::path& baseDir, HttpSa
     std::vector<std::shared_ptr<RouteHandler>> handlers;
     std::string where = "scenario";
     try {
-        if (doc.contains("routes")) {
-            if (!doc["routes"].is_array()) throw std::runtime_error("\"routes\" must be a list");
-            size_t i = 0;
-            for (const auto& r : doc["routes"]) {
-                where = "route " + std::to_string(i++);
-                handlers.push_back(ReadRoute(r, baseDir));
-            }
-        }
-        if (doc.contains("identity")) {
-            where = "identity";
-            std::string identityError;
-            auto identity = IdentityService::FromJson(doc["identity"], identityError);
-            if (!identity) throw std::runtime_error(identityError);
-            handlers.push_back(identity);
-        }
-        if (doc.contains("config")) {
+        ScenarioParts parts = ReadParts(doc, baseDir, 0, where);
+        handlers = std::move(parts.routes);
+        if (parts.identity) handlers.push_back(parts.identity);
+        if (parts.config) {
             where = "config";
-            const json& c = doc["config"];
-            if (!c.is_object()) throw std::runtime_error("\"config\" must be an object");
-            std::string document;
-            if (c.contains("documentFile")) {
-                fs::path file = baseDir / Text(c["documentFile"], "\"documentFile\"");
-                if (!ReadFile(file, document)) throw std::runtime_error("cannot read " + file.string());
-            } else if (c.contains("document")) {
-                document = c["document"].is_string() ? c["document"].get<std::string>() : c["document"].dump();
-            } else {
-                throw std::runtime_error("needs \"document\" or \"documentFile\"");
-            }
-            bool quoted = c.contains("quoted") && c["quoted"].is_boolean() && c["quoted"].get<bool>();
             std::string keyError;
-            auto endpoint = ConfigEndpoint::Create(std::move(document), Text(c.value("key", json()), "\"key\""),
-                                                   quoted, keyError);
+            auto endpoint = ConfigEndpoint::Create(std::move(parts.config->document), parts.config->key,
+                                                   parts.config->quoted, keyError);
             if (!endpoint) throw std::runtime_error(keyError);
             handlers.push_back(endpoint);
         }
-        if (doc.contains("static")) {
-            if (!doc["static"].is_array()) throw std::runtime_error("\"static\" must be a list");
-            size_t i = 0;
-            for (const auto& s : doc["static"]) {
-                where = "static " + std::to_string(i++);
-                if (!s.is_object()) throw std::runtime_error("must be an object");
-                std::string prefix = Text(s.value("prefix", json()), "\"prefix\"");
-                fs::path dir = baseDir / Text(s.value("dir", json()), "\"dir\"");
-                if (!fs::is_directory(dir)) throw std::runtime_error("no folder " + dir.string());
-                handlers.push_back(std::make_shared<StaticFiles>(prefix, dir));
-            }
-        }
+        handlers.insert(handlers.end(), parts.statics.begin(), parts.statics.end());
     } catch (const std::exception& e) {
         error = where + ": " + e.what();
         return false;

@@ -18,10 +18,15 @@
 //   "identity": { "users": [ { "username": "tester", "password": "secret" } ] },  // IdentityService.h
 //   "config": { "key": "<Base64 of 32 bytes>", "document": { ... } or "documentFile": "config.json",
 //               "quoted": false },
-//   "static": [ { "prefix": "/bundles/", "dir": "bundles" } ]
+//   "static": [ { "prefix": "/bundles/", "dir": "bundles" } ],
+//   "extends": "../base.json",                                    // a base scenario (below)
+//   "configPatch": [ { "op": "replace", "path": "/Status", "value": 1 } ]  // JSON Patch
 // }
 //
-// File names are relative to the scenario file's folder.
+// File names are relative to the folder of the scenario file that names them. A scenario that
+// extends a base keeps the base's routes after its own and takes the base's identity, config and
+// static folders where it has none of its own; "configPatch" changes the configuration document
+// in force (the base's or its own), and a failing "test" operation refuses the scenario.
 
 #include <filesystem>
 #include <string>

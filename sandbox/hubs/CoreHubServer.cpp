@@ -25,21 +25,41 @@ std::string RandomToken() {
 struct CoreHubServer::Connection {
     uint64_t id = 0;
     int index = 0;
+    const CoreHubRoute* route = nullptr;
     std::shared_ptr<ServerSocket> socket;
     std::string inbox;
     bool handshaken = false;
 };
 
 CoreHubServer::CoreHubServer(HubScenario scenario, CoreHubOptions options)
-    : host_(*this, options.tls), scenario_(std::move(scenario)), options_(std::move(options)) {}
+    : CoreHubServer(std::vector<CoreHubRoute>{{options.path, std::move(scenario)}}, options) {}
+
+CoreHubServer::CoreHubServer(std::vector<CoreHubRoute> routes, CoreHubOptions options)
+    : host_(*this, options.tls), routes_(std::move(routes)), options_(std::move(options)) {}
 
 CoreHubServer::~CoreHubServer() {
     host_.Stop();
     connections_.clear();
 }
 
-std::string CoreHubServer::Url() const {
-    return std::string(host_.Tls() ? "https" : "http") + "://127.0.0.1:" + std::to_string(host_.Port()) + options_.path;
+std::string CoreHubServer::BaseUrl() const {
+    return std::string(host_.Tls() ? "https" : "http") + "://127.0.0.1:" + std::to_string(host_.Port());
+}
+
+std::string CoreHubServer::Url() const { return BaseUrl() + (routes_.empty() ? std::string() : routes_.front().path); }
+
+std::string CoreHubServer::Url(const std::string& path) const { return BaseUrl() + path; }
+
+std::vector<std::string> CoreHubServer::Paths() const {
+    std::vector<std::string> paths;
+    for (const auto& r : routes_) paths.push_back(r.path);
+    return paths;
+}
+
+const CoreHubRoute* CoreHubServer::RouteAt(const std::string& path) const {
+    for (const auto& r : routes_)
+        if (r.path == path) return &r;
+    return nullptr;
 }
 
 std::vector<CoreHubServer::Request> CoreHubServer::Requests() const {
@@ -57,6 +77,12 @@ std::vector<CoreHubServer::Message> CoreHubServer::Invocations(const std::string
     std::vector<Message> out;
     for (auto& m : messages_)
         if (m.type == 1 && m.target == target) out.push_back(m);
+    return out;
+}
+
+std::vector<CoreHubServer::Message> CoreHubServer::Invocations(const std::string& target, const std::string& path) const {
+    std::vector<Message> out = Invocations(target);
+    std::erase_if(out, [&](const Message& m) { return m.path != path; });
     return out;
 }
 
@@ -81,18 +107,25 @@ void CoreHubServer::Record(const HttpRequestInfo& request, bool upgrade) {
 }
 
 bool CoreHubServer::Authorized(const HttpRequestInfo& request) const {
-    return !options_.requiredToken || request.Header("authorization") == "Bearer " + *options_.requiredToken;
+    const std::string header = request.Header("authorization");
+    if (options_.requiredToken && header != "Bearer " + *options_.requiredToken) return false;
+    if (!options_.tokenCheck) return true;
+    const std::string scheme = "Bearer ";
+    return header.starts_with(scheme) && header.size() > scheme.size() && options_.tokenCheck(header.substr(scheme.size()));
 }
 
 HttpReply CoreHubServer::OnHttp(const HttpRequestInfo& request) {
     Record(request, false);
-    if (request.path != options_.path + "/negotiate") return {404, "text/plain", "not found"};
+    const std::string suffix = "/negotiate";
+    const bool negotiate = request.path.size() > suffix.size() && request.path.ends_with(suffix);
+    const CoreHubRoute* route = negotiate ? RouteAt(request.path.substr(0, request.path.size() - suffix.size())) : nullptr;
+    if (!route) return {404, "text/plain", "not found"};
     if (request.method != "POST") return {405, "text/plain", "negotiation is a POST"};
     if (!Authorized(request)) return {401, "text/plain", "unauthorized"};
     const std::string id = RandomToken();
     const std::string token = RandomToken();
     const bool v1 = request.QueryValue("negotiateVersion") == "1";
-    tokens_.push_back(v1 ? token : id);
+    tokens_.emplace_back(v1 ? token : id, route->path);
     Json answer = {{"connectionId", id},
                    {"negotiateVersion", v1 ? 1 : 0},
                    {"availableTransports", Json::array({Json{{"transport", "WebSockets"},
@@ -103,10 +136,10 @@ HttpReply CoreHubServer::OnHttp(const HttpRequestInfo& request) {
 
 std::optional<HttpReply> CoreHubServer::OnUpgrade(const HttpRequestInfo& request) {
     Record(request, true);
-    if (request.path != options_.path) return HttpReply{404, "text/plain", "not found"};
+    if (!RouteAt(request.path)) return HttpReply{404, "text/plain", "not found"};
     if (!Authorized(request)) return HttpReply{401, "text/plain", "unauthorized"};
     if (request.HasQuery("id")) {
-        const std::string id = request.QueryValue("id");
+        const std::pair<std::string, std::string> id{request.QueryValue("id"), request.path};
         auto it = std::find(tokens_.begin(), tokens_.end(), id);
         if (it == tokens_.end()) return HttpReply{404, "text/plain", "No Connection with that ID"};
         tokens_.erase(it);  // a token serves one connection
@@ -114,9 +147,10 @@ std::optional<HttpReply> CoreHubServer::OnUpgrade(const HttpRequestInfo& request
     return std::nullopt;
 }
 
-void CoreHubServer::OnOpen(const std::shared_ptr<ServerSocket>& socket, const HttpRequestInfo&) {
+void CoreHubServer::OnOpen(const std::shared_ptr<ServerSocket>& socket, const HttpRequestInfo& request) {
     auto c = std::make_unique<Connection>();
     c->id = socket->Id();
+    c->route = RouteAt(request.path);
     c->socket = socket;
     {
         std::lock_guard lock(mutex_);
@@ -140,10 +174,38 @@ void CoreHubServer::OnClosed(const std::shared_ptr<ServerSocket>& socket) {
     --open_;
 }
 
+namespace {
+// Holds what is sent to one connection while the records of one of its frames are handled, so the
+// answers go out together in one frame (records carry their own separators) and a burst of calls
+// costs the hub one write instead of one each.
+class HeldSocket final : public ServerSocket {
+public:
+    explicit HeldSocket(std::shared_ptr<ServerSocket> inner) : inner_(std::move(inner)) { id_ = inner_->Id(); }
+    void Send(std::string text) override { held_ += text; }
+    void Close(std::string reason) override {
+        Release();
+        inner_->Close(std::move(reason));
+    }
+    void Drop() override {
+        held_.clear();
+        inner_->Drop();
+    }
+    void Release() {
+        if (!held_.empty()) inner_->Send(std::exchange(held_, {}));
+    }
+
+private:
+    std::shared_ptr<ServerSocket> inner_;
+    std::string held_;
+};
+}  // namespace
+
 void CoreHubServer::OnMessage(const std::shared_ptr<ServerSocket>& socket, std::string_view text) {
     Connection* c = Find(socket->Id());
     if (!c) return;
     c->inbox.append(text);
+    const auto held = std::make_shared<HeldSocket>(c->socket);
+    const auto inner = std::exchange(c->socket, held);
     size_t start = 0;
     for (;;) {
         const size_t end = c->inbox.find(kSeparator, start);
@@ -153,9 +215,13 @@ void CoreHubServer::OnMessage(const std::shared_ptr<ServerSocket>& socket, std::
         const uint64_t id = c->id;
         OnRecord(*c, record);
         c = Find(id);
-        if (!c) return;
+        if (!c) break;
     }
-    c->inbox.erase(0, start);
+    if (c) {
+        c->socket = inner;
+        c->inbox.erase(0, start);
+    }
+    held->Release();
 }
 
 void CoreHubServer::OnRecord(Connection& c, std::string_view record) {
@@ -176,13 +242,14 @@ void CoreHubServer::OnRecord(Connection& c, std::string_view record) {
             ++handshakes_;
         }
         SendTo(c, Json::object());
-        for (const HubPush& p : scenario_.onConnect) PushAfter(c.id, p);
+        for (const HubPush& p : c.route->scenario.onConnect) PushAfter(c.id, p);
         KeepAlive(c.id);
         return;
     }
     if (!j.is_object() || !j.contains("type") || !j["type"].is_number_integer()) return;
     Message m;
     m.connection = c.index;
+    m.path = c.route->path;
     m.type = j["type"].get<int>();
     if (j.contains("target") && j["target"].is_string()) m.target = j["target"].get<std::string>();
     if (j.contains("invocationId") && j["invocationId"].is_string()) m.invocationId = j["invocationId"].get<std::string>();
@@ -205,7 +272,7 @@ void CoreHubServer::OnInvocation(Connection& c, const Json& message) {
     const std::string target = message.value("target", std::string());
     const Json args = message.contains("arguments") && message["arguments"].is_array() ? message["arguments"] : Json::array();
     const bool wantsReply = message.contains("invocationId") && message["invocationId"].is_string();
-    const HubRule* rule = scenario_.Match(target, args);
+    const HubRule* rule = c.route->scenario.Match(target, args);
     if (wantsReply && (!rule || !rule->noReply)) {
         Json completion = {{"type", 3}, {"invocationId", message["invocationId"]}};
         if (!rule) completion["error"] = "Unknown hub method '" + target + "'";
@@ -228,8 +295,10 @@ void CoreHubServer::PushAfter(uint64_t connectionId, const HubPush& push) {
     auto send = [this, connectionId, push] {
         const Json message = {{"type", 1}, {"target", push.target}, {"arguments", push.arguments}};
         if (push.toAll) {
+            // A scenario's push to all reaches the clients of the caller's hub; the test's reaches every hub.
+            const Connection* origin = Find(connectionId);
             for (auto& c : connections_)
-                if (c->handshaken) SendTo(*c, message);
+                if (c->handshaken && (!origin || c->route == origin->route)) SendTo(*c, message);
         } else if (Connection* c = Find(connectionId)) {
             SendTo(*c, message);
         }

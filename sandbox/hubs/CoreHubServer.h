@@ -1,16 +1,19 @@
 #pragma once
-// CoreHubServer: a SignalR Core hub on loopback for tests and the demo, driven by a HubScenario.
-// It answers POST <path>/negotiate (negotiate versions 0 and 1, WebSockets only), upgrades
+// CoreHubServer: SignalR Core hubs on loopback for tests and the demo, one HubScenario per hub
+// path, all on one port (a game portal's card, casino and chat hubs side by side). For each path
+// it answers POST <path>/negotiate (negotiate versions 0 and 1, WebSockets only), upgrades
 // GET <path>?id=<token> (or without an id, for clients that skip negotiation), speaks the JSON hub
 // protocol (handshake, invocations, completions, pings every 15 s, close messages) and records
 // what the clients sent, so tests can assert it. Calls from the test thread are safe; the hub
 // itself runs on its host's thread.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sandbox/hubs/HubHost.h"
@@ -20,19 +23,33 @@ namespace Sandbox {
 
 struct CoreHubOptions {
     bool tls = false;
-    std::string path = "/hub";
+    std::string path = "/hub";  // the hub of the one-scenario constructor
     bool answerPings = true;           // reply to each client ping with one of its own
     int keepAliveMs = 15000;           // the server's own pings
     std::optional<std::string> requiredToken;  // refuse (401) requests whose bearer differs
+    // Refuse (401) requests whose bearer token this does not accept (checked after requiredToken).
+    std::function<bool(const std::string& token)> tokenCheck;
+};
+
+// One hub of a CoreHubServer: its path and what it does.
+struct CoreHubRoute {
+    std::string path;
+    HubScenario scenario;
 };
 
 class CoreHubServer : private HubHost::Handler {
 public:
     explicit CoreHubServer(HubScenario scenario, CoreHubOptions options = {});
+    // Several hubs at their own paths (options.path is not used).
+    CoreHubServer(std::vector<CoreHubRoute> routes, CoreHubOptions options);
     ~CoreHubServer() override;
 
-    // http(s)://127.0.0.1:<port><path>
+    // http(s)://127.0.0.1:<port><path> of the first hub, or of the hub at `path`.
     std::string Url() const;
+    std::string Url(const std::string& path) const;
+    // http(s)://127.0.0.1:<port>
+    std::string BaseUrl() const;
+    std::vector<std::string> Paths() const;
     uint16_t Port() const { return host_.Port(); }
     const std::string& CertificatePem() const { return host_.CertificatePem(); }
 
@@ -42,6 +59,7 @@ public:
     };
     struct Message {
         int connection = 0;  // 1 for the first client connection, and so on
+        std::string path;    // the hub it was sent to
         int type = 0;        // the hub protocol's message type
         std::string target;
         std::optional<std::string> invocationId;
@@ -49,8 +67,9 @@ public:
     };
     std::vector<Request> Requests() const;
     std::vector<Message> Messages() const;
-    // Invocations (type 1) with this target.
+    // Invocations (type 1) with this target, on every hub or on the hub at `path`.
     std::vector<Message> Invocations(const std::string& target) const;
+    std::vector<Message> Invocations(const std::string& target, const std::string& path) const;
     int ConnectionsOpened() const;
     int OpenConnections() const;
     int HandshakesDone() const;
@@ -82,14 +101,16 @@ private:
     void CloseAfter(uint64_t connectionId, const HubClose& close);
     void KeepAlive(uint64_t connectionId);
     Connection* Find(uint64_t id);
+    // The hub whose path is `path`, or none.
+    const CoreHubRoute* RouteAt(const std::string& path) const;
 
     HubHost host_;
-    HubScenario scenario_;
+    std::vector<CoreHubRoute> routes_;
     CoreHubOptions options_;
 
     // Host thread only.
     std::vector<std::unique_ptr<Connection>> connections_;
-    std::vector<std::string> tokens_;
+    std::vector<std::pair<std::string, std::string>> tokens_;  // connection token, hub path
     bool muted_ = false;
 
     mutable std::mutex mutex_;

@@ -6,12 +6,20 @@
 #include <thread>
 
 #include "app/CommandRunner.h"
+#include "account/LoginForms.h"
+#include "account/ProfileForms.h"
 #include "app/LineSource.h"
 #include "core/AssetPaths.h"
 #include "core/appcore/AssetBundleManager.h"
 #include "core/appcore/GameManager.h"
+#include "fish_a/core/protocol/FishScene.h"
+#include "fish_b/logic/VantoraScene.h"
 #include "lobby/LobbyScene.h"
+#include "minigames/frame/MiniGameAssetBundle.h"
+#include "minigames/frame/MiniGameHub.h"
+#include "minigames/frame/taixiu/TaiXiuWindow.h"
 #include "net/config/Deployment.h"
+#include "payments/ChooseCard.h"
 #include "platform/credentials/CredentialStore.h"
 #include "platform/bundles/BundleCache.h"
 #include "platform/engine/device/Application.h"
@@ -23,6 +31,10 @@
 #include "platform/engine/core/Settings.h"
 #include "platform/engine/device/UrlOpener.h"
 #include "platform/http/HttpClient.h"
+#include "slots/engine/StandInSlotScene.h"
+#include "tables/cards_showdown/CardsShowdownHubs.h"
+#include "tables/framework/StandInTableScene.h"
+#include "tables/framework/TableHubs.h"
 
 #ifndef PORTAL_ASSETS_DIR
 #define PORTAL_ASSETS_DIR "assets"
@@ -110,7 +122,26 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         AssetBundleManager::SetBundleCache(&cache);
 
         auto& scenes = engine.Service<Platform::SceneManager>();
+        // The screens above the lobby hand it their sign-in, register and profile panels and dropdown rows.
+        LoginForms::Install();
+        ProfileForms::Install();
+        ChooseCard::Install();
         LobbyScene::Register(scenes);
+        // The mini-game frame's hub is the one the app core adds; its buttons download and open
+        // the windows (Tai Xiu's among them).
+        MiniGameHub::Install();
+        MiniGameAssetBundle::Install();
+        TaiXiuWindow::Install();
+        // Fish game A's scene, under the name the app core's game table opens.
+        Vurev::FishScene::Register(scenes);
+        // Fish game B's scene, under its name in the game table ("Vantora").
+        Vantora::VantoraScene::Register(scenes);
+        // The table games: their hub clients for the app core, and the stand-in table scene.
+        TableHubs::Register();
+        CardsShowdownHubs::Register();
+        StandInTableScene::Register(scenes);
+        // The four slot themes' scenes, stand-ins until the themes land.
+        StandInSlotScene::Register(scenes);
         scenes.LoadScene(LobbyScene::SceneName);
 
         CommandRunner runner(engine, out, err);

@@ -294,13 +294,6 @@ const char* const kMarkupTags[] = {"<color>", "</color>", "<color=",   "<size>",
                                    "<material=", "</material>", "<b>", "</b>", "<x>", "</x>", "<i>",
                                    "</i>",    "<y>",      "</y>",      "<a>",        "</a>"};
 
-std::string AsciiLower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return out;
-}
-
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     size_t at = 0;
     while ((at = text.find(from, at)) != std::string::npos) {
@@ -314,25 +307,22 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 
 std::string Utils::ReplaceMessage(int level, std::string_view message) {
     if (level >= 4) return ReplaceAll(ReplaceAll(std::string(message), "<font color=", "<color="), "</font>", "</color>");
-    // Tags are found whatever their letter case and removed from the original text, pass after
-    // pass, until none is left: removing one tag may join the pieces of another ("<co<b>lor=").
-    std::string text(message);
+    std::string text = TextCase::ToLower(message);
+    const auto holdsTag = [&text] {
+        for (const char* tag : kMarkupTags)
+            if (text.find(tag) != std::string::npos) return true;
+        return false;
+    };
+    if (!holdsTag()) return std::string(message);
+    // Pass after pass until no tag is left: removing one tag may join the pieces of another
+    // ("<co<b>lor=").
     for (bool removed = true; removed;) {
         removed = false;
         for (const char* tag : kMarkupTags) {
-            const std::string_view t(tag);
-            std::string lower = AsciiLower(text);
-            size_t at = 0;
-            std::string kept;
-            size_t from = 0;
-            while ((at = lower.find(t, from)) != std::string::npos) {
-                kept.append(text, from, at - from);
-                from = at + t.size();
-                removed = true;
-            }
-            if (from == 0) continue;
-            kept.append(text, from, std::string::npos);
+            std::string kept = ReplaceAll(text, tag, "");
+            if (kept.size() == text.size()) continue;
             text = std::move(kept);
+            removed = true;
         }
     }
     return text;

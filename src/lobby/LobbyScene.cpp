@@ -12,11 +12,14 @@
 #include "core/social/FacebookManager.h"
 #include "lobby/ButtonGameTypeModel.h"
 #include "lobby/HeaderManager.h"
+#include "lobby/LayoutKit.h"
 #include "lobby/ListCardGameContent.h"
 #include "lobby/MenuCardGameManager.h"
 #include "lobby/PanelFooter.h"
 #include "lobby/ListGameManager.h"
+#include "lobby/JackpotListManager.h"
 #include "lobby/ListJackpotButton.h"
+#include "lobby/LobbyNeighbours.h"
 #include "lobby/LoginOtpForm.h"
 #include "lobby/MenuManager.h"
 #include "lobby/MiniGameButton.h"
@@ -44,47 +47,12 @@ using Platform::GameObject;
 
 namespace {
 
-GameObject* Node(const std::string& name, GameObject* parent, bool active = true) {
-    return GameObject::Create(name, parent, active);
-}
-
-Platform::Text* AddText(GameObject* parent, const std::string& name, const std::string& text) {
-    auto* t = Node(name, parent)->AddComponent<Platform::Text>();
-    t->SetText(text);
-    return t;
-}
-
-Platform::Button* AddButton(GameObject* parent, const std::string& name, const std::string& label, bool active = true) {
-    auto* go = Node(name, parent, active);
-    go->AddComponent<Platform::Image>();
-    auto* b = go->AddComponent<Platform::Button>();
-    if (!label.empty()) AddText(go, "Text", label);
-    return b;
-}
-
-Platform::InputField* AddInput(GameObject* parent, const std::string& name, const std::string& hint, bool password) {
-    auto* go = Node(name, parent);
-    go->AddComponent<Platform::Image>();
-    auto* field = go->AddComponent<Platform::InputField>();
-    auto* text = AddText(go, "Text", "");
-    auto* placeholder = AddText(go, "Placeholder", hint);
-    field->SetTextComponent(text);
-    field->SetPlaceholder(placeholder);
-    if (password) field->SetContentType(Platform::InputField::ContentType::Password);
-    return field;
-}
-
-Platform::Toggle* AddToggle(GameObject* parent, const std::string& name, const std::string& label,
-                            Platform::ToggleGroup* group = nullptr) {
-    auto* go = Node(name, parent);
-    go->AddComponent<Platform::Image>();
-    auto* toggle = go->AddComponent<Platform::Toggle>();
-    auto* check = Node("Checkmark", go)->AddComponent<Platform::Image>();
-    toggle->SetCheckGraphic(check);
-    AddText(go, "Label", label);
-    if (group) toggle->SetGroup(group);
-    return toggle;
-}
+// The scene is put together from the shared layout pieces.
+using LayoutKit::AddButton;
+using LayoutKit::AddInput;
+using LayoutKit::AddText;
+using LayoutKit::AddToggle;
+using LayoutKit::Node;
 
 LoadingManager* AddSpinner(GameObject* parent, const char* name, bool active) {
     auto* go = Node(name, parent, false);
@@ -93,6 +61,14 @@ LoadingManager* AddSpinner(GameObject* parent, const char* name, bool active) {
         spinner->ImgLoadings.emplace_back(Node("Dot" + std::to_string(i), go)->AddComponent<Platform::Image>());
     go->SetActive(active);
     return spinner;
+}
+
+// A mini-game button of the launcher or the grid: the mini-game frame's when it is there.
+MiniGameButton* AddMiniGameButton(GameObject* button, int32_t id) {
+    MiniGameButton* tile = LobbyNeighbours::AddMiniGameButton ? LobbyNeighbours::AddMiniGameButton(button, id)
+                                                              : button->AddComponent<MiniGameButton>();
+    tile->Id = id;
+    return tile;
 }
 
 // ---- overlay templates (inactive children of the installer) ----
@@ -106,6 +82,7 @@ GameObject* LauncherTemplate(GameObject* holder) {
     manager->btnBack = AddButton(menu, "BtnBack", "Back");
     manager->btnClose = AddButton(menu, "BtnClose", "X");
     manager->btnHoSo = AddButton(menu, "BtnHoSo", "Profile");
+    if (LobbyNeighbours::AddProfileOpener) LobbyNeighbours::AddProfileOpener(manager->btnHoSo->GetGameObject(), 0);
     manager->btnHomThu = AddButton(menu, "BtnHomThu", "Inbox");
     auto* badge = Node("NotifyInbox", manager->btnHomThu->GetGameObject(), false);
     badge->AddComponent<Platform::Image>();
@@ -127,8 +104,7 @@ GameObject* LauncherTemplate(GameObject* holder) {
     for (const Mini& m : minis) {
         Platform::Button* b = AddButton(menu, m.name, m.label);
         GameObject* bo = b->GetGameObject();
-        auto* tile = bo->AddComponent<MiniGameButton>();
-        tile->Id = static_cast<int32_t>(m.id);
+        MiniGameButton* tile = AddMiniGameButton(bo, static_cast<int32_t>(m.id));
         manager->ListMiniGame.emplace_back(tile);
         switch (m.id) {
         case EMiniGame::MiniPoker:
@@ -155,8 +131,12 @@ GameObject* LauncherTemplate(GameObject* holder) {
     }
     auto* slotList = Node("PanelListSlotJackpot", go, false);
     AddText(slotList, "Title", "Slot jackpots");
+    JackpotListManager::Build(slotList, LIST_JACKPOT_TYPE::SLOT,
+                              {{201, "Kingdom"}, {203, "Dizuzad"}, {205, "Dancing"}, {207, "Ocean"}}, true);
     auto* fishList = Node("PanelListFishingJackpot", go, false);
     AddText(fishList, "Title", "Fishing jackpots");
+    // The fish games have one jackpot room: no tabs.
+    JackpotListManager::Build(fishList, LIST_JACKPOT_TYPE::FISHING, {{301, "Fish A"}, {302, "Fish B"}}, false);
     manager->PanelListSlotJackpot = slotList;
     manager->PanelListFishingJackpot = fishList;
     return go;
@@ -173,6 +153,7 @@ GameObject* FloatingButton(GameObject* holder, const char* name, const char* lab
 }
 
 GameObject* ProfileTemplate(GameObject* holder) {
+    if (LobbyNeighbours::BuildProfileWindow) return LobbyNeighbours::BuildProfileWindow(holder);
     auto* go = Node("PanelProfile", holder, false);
     go->AddComponent<Platform::Image>();
     go->AddComponent<ProfileWindow>();
@@ -219,13 +200,7 @@ GameObject* SceneChangeTemplate(GameObject* holder) {
     return go;
 }
 
-GameObject* NotifyTemplate(GameObject* holder) {
-    auto* go = Node("NotifyBar", holder, false);
-    go->AddComponent<Platform::Image>();
-    go->AddComponent<NotifyHeaderManager>();
-    AddText(go, "TxtNotify", "");
-    return go;
-}
+GameObject* NotifyTemplate(GameObject* holder) { return NotifyHeaderManager::Build(holder)->GetGameObject(); }
 
 void BuildInstaller() {
     auto* holder = Node("QuickLinkLoader", nullptr, false);
@@ -271,8 +246,7 @@ void BuildGameTile(GameObject* content, const LobbyScene::Tile& entry, ListGameM
 
 void BuildMiniTile(GameObject* content, const LobbyScene::Tile& entry, ListGameManager* grid) {
     Platform::Button* b = AddButton(content, entry.objectName, entry.label);
-    auto* tile = b->GetGameObject()->AddComponent<MiniGameButton>();
-    tile->Id = entry.gameId;
+    MiniGameButton* tile = AddMiniGameButton(b->GetGameObject(), entry.gameId);
     tile->GameType = entry.gameType;
     grid->ListMiniGame.emplace_back(tile);
 }
@@ -411,6 +385,13 @@ HeaderManager* BuildHeader(GameObject* canvas) {
     auto* more = Node("ContentMenu", after, false);
     AddText(more, "Text", "More");
     header->ContentMenu = more;
+    // The avatar and the shortcut buttons open the profile window on their pages.
+    if (LobbyNeighbours::AddProfileOpener) {
+        LobbyNeighbours::AddProfileOpener(avatar, 0);
+        LobbyNeighbours::AddProfileOpener(header->BtnKetMox->GetGameObject(), 4);
+        LobbyNeighbours::AddProfileOpener(header->BtnGiftCode->GetGameObject(), 5);
+        LobbyNeighbours::AddProfileOpener(header->BtnDSDL->GetGameObject(), 7);
+    }
 
     header->BtnBack = AddButton(frame, "BtnBack", "Back");
 
@@ -497,11 +478,22 @@ void LobbyScene::Build() {
     menu->PanelGameSelect = BuildGameSelect(canvasObject)->GetGameObject();
     menu->PanelEvent = Panel(canvasObject, "PanelEvent", "Events");
     menu->PanelGetApp = Panel(canvasObject, "PanelGetApp", "Get the app");
-    menu->PanelLogin = Panel(canvasObject, "PanelLogin", "Login");
-    GameObject* otp = Panel(canvasObject, "PanelLoginOTP", "One-time password");
-    otp->AddComponent<LoginOtpForm>();
-    menu->PanelLoginOTP = otp;
-    menu->PanelRegister = Panel(canvasObject, "PanelRegister", "Register");
+    // The account screens build the sign-in forms; without them, plain panels stand in.
+    if (LobbyNeighbours::BuildLoginPanel)
+        menu->PanelLogin = LobbyNeighbours::BuildLoginPanel(canvasObject);
+    else
+        menu->PanelLogin = Panel(canvasObject, "PanelLogin", "Login");
+    if (LobbyNeighbours::BuildLoginOtpPanel) {
+        menu->PanelLoginOTP = LobbyNeighbours::BuildLoginOtpPanel(canvasObject);
+    } else {
+        GameObject* otp = Panel(canvasObject, "PanelLoginOTP", "One-time password");
+        otp->AddComponent<LoginOtpForm>();
+        menu->PanelLoginOTP = otp;
+    }
+    if (LobbyNeighbours::BuildRegisterPanel)
+        menu->PanelRegister = LobbyNeighbours::BuildRegisterPanel(canvasObject);
+    else
+        menu->PanelRegister = Panel(canvasObject, "PanelRegister", "Register");
     menu->HeaderManager = BuildHeader(canvasObject);
     canvasObject->SetActive(true);
 
@@ -518,5 +510,7 @@ void LobbyScene::Build() {
         core->AvatarSprites.push_back(Platform::Sprite::Make("avatar_" + std::to_string(i), {96, 96}));
     coreObject->SetActive(true);
 }
+
+HeaderManager* LobbyScene::BuildHeader(GameObject* canvas) { return ::BuildHeader(canvas); }
 
 void LobbyScene::Register(Platform::SceneManager& scenes) { scenes.RegisterScene(SceneName, [] { Build(); }); }

@@ -10,8 +10,10 @@
 #include "net/config/GameIds.h"
 
 namespace Platform {
+class GameObject;
 class SceneManager;
-}
+}  // namespace Platform
+class HeaderManager;
 
 class LobbyScene {
 public:
@@ -32,4 +34,7 @@ public:
     // Builds the scene's objects in the active scene.
     static void Build();
     static void Register(Platform::SceneManager& scenes);
+    // The lobby header under `canvas` ("Header"), as the menu scene has it; table scenes show it
+    // while their room picker is up.
+    static HeaderManager* BuildHeader(Platform::GameObject* canvas);
 };

@@ -40,6 +40,40 @@ void FillRequired(Message& message) {
     }
 }
 
+// The portal's own fields have no presence: Authenticate.portal_id and the numbers of UserCall
+// and FriendRequest are written only when they are not 0.
+bool HasNoPresence(const FieldDescriptor* field) {
+    if (field->is_repeated() || field->cpp_type() == FieldDescriptor::CPPTYPE_STRING ||
+        field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE)
+        return false;
+    const std::string& message = field->containing_type()->full_name();
+    if (message == "MumbleProto.UserCall" || message == "MumbleProto.FriendRequest") return true;
+    return message == "MumbleProto.Authenticate" && field->name() == "portal_id";
+}
+
+// The fields without presence that are set to 0, which must not be written.
+std::vector<const FieldDescriptor*> SetZeroNumbersWithoutPresence(const Message& message) {
+    std::vector<const FieldDescriptor*> zeros;
+    const auto* descriptor = message.GetDescriptor();
+    const auto* reflection = message.GetReflection();
+    for (int i = 0; i < descriptor->field_count(); ++i) {
+        const FieldDescriptor* field = descriptor->field(i);
+        if (!HasNoPresence(field) || !reflection->HasField(message, field)) continue;
+        bool zero = false;
+        switch (field->cpp_type()) {
+            case FieldDescriptor::CPPTYPE_INT32: zero = reflection->GetInt32(message, field) == 0; break;
+            case FieldDescriptor::CPPTYPE_INT64: zero = reflection->GetInt64(message, field) == 0; break;
+            case FieldDescriptor::CPPTYPE_UINT32: zero = reflection->GetUInt32(message, field) == 0; break;
+            case FieldDescriptor::CPPTYPE_UINT64: zero = reflection->GetUInt64(message, field) == 0; break;
+            case FieldDescriptor::CPPTYPE_BOOL: zero = !reflection->GetBool(message, field); break;
+            case FieldDescriptor::CPPTYPE_ENUM: zero = reflection->GetEnumValue(message, field) == 0; break;
+            default: break;
+        }
+        if (zero) zeros.push_back(field);
+    }
+    return zeros;
+}
+
 void PutHeader(std::vector<uint8_t>& out, MessageType type, size_t length) {
     auto t = static_cast<uint16_t>(type);
     auto n = static_cast<uint32_t>(length);
@@ -54,14 +88,13 @@ void PutHeader(std::vector<uint8_t>& out, MessageType type, size_t length) {
 }  // namespace
 
 std::string ControlMessages::Serialize(const Message& message) {
-    const auto* auth = dynamic_cast<const MumbleProto::Authenticate*>(&message);
-    bool zeroPortalId = auth && auth->has_portal_id() && auth->portal_id() == 0;
-    if (message.IsInitialized() && !zeroPortalId) return message.SerializePartialAsString();
+    const auto zeros = SetZeroNumbersWithoutPresence(message);
+    if (message.IsInitialized() && zeros.empty()) return message.SerializePartialAsString();
 
     std::unique_ptr<Message> copy(message.New());
     copy->CopyFrom(message);
     FillRequired(*copy);
-    if (zeroPortalId) static_cast<MumbleProto::Authenticate&>(*copy).clear_portal_id();
+    for (const FieldDescriptor* field : zeros) copy->GetReflection()->ClearField(copy.get(), field);
     return copy->SerializePartialAsString();
 }
 

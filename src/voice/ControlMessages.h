@@ -5,7 +5,8 @@
 // the protocol-buffers encoding of the message, or for UDPTunnel the raw voice packet. Bodies
 // follow the voice server's rules, which differ from plain protocol-buffers in two places that
 // these functions take care of: required fields are always written (an unset one as its
-// default), and the portal's Authenticate.portal_id has no presence (0 is not written).
+// default), and the portal's own numbers (Authenticate.portal_id, every number of UserCall and
+// FriendRequest) have no presence (0 is not written).
 // Reading is lenient: unknown fields are dropped, missing required fields read as defaults.
 
 #include <cstdint>
@@ -37,7 +38,7 @@ public:
     // body is not a message) and for numbers outside 0 to 27.
     static std::unique_ptr<google::protobuf::Message> NewMessage(MessageType type);
     // Decodes a body into `message` (which is cleared first). False when the bytes do not decode
-    // (truncated, wrong wire type, bad text); the message is then left empty.
+    // (truncated, wrong wire type); the message is then left empty.
     static bool Parse(std::span<const uint8_t> body, google::protobuf::Message& message);
 };
 

@@ -295,8 +295,13 @@ bool MumbleTcpConnection::Dispatch(const ControlFrame& frame, bool& stop, std::s
             return true;
         }
         case MessageType::UserCall: {
+            // Relayed from another player: a body that does not read is that player's fault, not
+            // the server's, so it is skipped and the connection goes on.
             MumbleProto::UserCall call;
-            if (!parse(call)) return false;
+            if (!ControlMessages::Parse(frame.body, call)) {
+                Log::Warning("Call message skipped: its body does not read");
+                return true;
+            }
             _mumbleClient.CallResponse(call);
             Log::Info("Call message from: " + std::to_string(call.actor()));
             return true;

@@ -19,6 +19,7 @@
 #include "support/ProgramRun.h"
 #include "sandbox/http/Scenario.h"
 #include "sandbox/hubs/CoreHubServer.h"
+#include "sandbox/hubs/IdentityTokenCheck.h"
 
 namespace {
 
@@ -31,21 +32,29 @@ ProgramRun RunProgram(const std::vector<std::string>& args, double seconds = 90)
     return Platform::Testing::RunProgram(PORTAL_PROGRAM, args, seconds);
 }
 
-std::unique_ptr<Sandbox::CoreHubServer> ChatHub(const fs::path& scenario) {
-    std::string error;
-    auto s = Sandbox::HubScenario::Load(scenario.string(), &error);
-    EXPECT_TRUE(s) << error;
+// The demo's SignalR Core hubs on one port: chat, Tien Len, Poker and Baccarat, taking the bearer
+// tokens the sandbox identity service at `identity` issued.
+std::unique_ptr<Sandbox::CoreHubServer> DemoHubs(const fs::path& folder, const std::string& identity) {
+    std::vector<Sandbox::CoreHubRoute> routes;
+    for (auto [file, path] : {std::pair{"chat.json", "/chatHub"}, {"tlmn.json", "/tlmn/hub"},
+                              {"poker.json", "/poker/hub"}, {"baccarat.json", "/baccarat/hub"}}) {
+        std::string error;
+        auto s = Sandbox::HubScenario::Load((folder / file).string(), &error);
+        EXPECT_TRUE(s) << error;
+        routes.push_back({path, s ? *s : Sandbox::HubScenario{}});
+    }
     Sandbox::CoreHubOptions options;
-    options.path = "/chatHub";
-    return std::make_unique<Sandbox::CoreHubServer>(s ? *s : Sandbox::HubScenario{}, options);
+    options.tokenCheck = Sandbox::IdentityTokenCheck(identity);
+    return std::make_unique<Sandbox::CoreHubServer>(std::move(routes), options);
 }
 
 class EndToEnd : public ::testing::Test {
 protected:
-    EndToEnd() : chat(ChatHub(scenarios / "demo/chat.json")) {
+    EndToEnd() {
         std::string error;
         EXPECT_TRUE(Sandbox::Scenario::Load(scenarios / "demo.json", server, error)) << error;
         EXPECT_TRUE(server.Start());
+        chat = DemoHubs(scenarios / "demo", server.BaseUrl());
         folder = fs::temp_directory_path() / ("portal-e2e-" + std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
@@ -55,8 +64,9 @@ protected:
         std::string deployment = ReadFile(scenarios / "demo/deployment.json");
         for (size_t at; (at = deployment.find("@SANDBOX@")) != std::string::npos;)
             deployment.replace(at, 9, server.BaseUrl());
-        const std::string chatBase = chat->Url().substr(0, chat->Url().size() - std::string("/chatHub").size());
-        for (size_t at; (at = deployment.find("@CHATHUB@")) != std::string::npos;) deployment.replace(at, 9, chatBase);
+        for (const std::string marker : {"@CHATHUB@", "@TABLEHUBS@"})
+            for (size_t at; (at = deployment.find(marker)) != std::string::npos;)
+                deployment.replace(at, marker.size(), chat->BaseUrl());
         std::ofstream(folder / "deployment.json") << deployment;
         key = KeyOf(deployment);
     }
@@ -78,7 +88,7 @@ protected:
 
     const fs::path scenarios = fs::path(PORTAL_SOURCE_DIR) / "sandbox/scenarios";
     Sandbox::HttpSandbox server;
-    std::unique_ptr<Sandbox::CoreHubServer> chat;
+    std::unique_ptr<Sandbox::CoreHubServer> chat;  // every demo hub; named for the chat hub it began as
     fs::path folder;
     std::string key;
 };
@@ -101,7 +111,7 @@ TEST_F(EndToEnd, TheDemoScriptReachesTheLobbyDownloadsATileAndSignsIn) {
     // The road: the error page of the first address is skipped, the second one's configuration is
     // decrypted, the manifest read, the shared bundle loaded and the lobby shown.
     for (const char* step : {"/maintenance/api/config/get?s=2 is not usable", "configuration fetched from",
-                             "init config", "bundles: manifest read, 5 entries", "lobby shown",
+                             "init config", "bundles: manifest read, 6 entries", "lobby shown",
                              "bundles: common loaded"})
         EXPECT_NE(run.err.find(step), std::string::npos) << step << "\n" << run.err;
     ASSERT_FALSE(key.empty());
@@ -159,6 +169,132 @@ TEST_F(EndToEnd, HelpBadArgumentsAndFailingScripts) {
     EXPECT_EQ(failing.status, 1);
     EXPECT_NE(failing.err.find("tap: /Canvas/Nothing is not shown"), std::string::npos) << failing.err;
     EXPECT_TRUE(Dumps(failing.out).empty());
+}
+
+TEST_F(EndToEnd, TheTableScriptOpensTienLenAndBaccaratAndLeavesThroughTheHeader) {
+    ProgramRun run = Portal(scenarios / "demo/tables.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 4u) << run.out;
+
+    // Tien Len: the stand-in table with the header, its hub connected with the bearer token, the
+    // server's message toasted over the lobby view.
+    EXPECT_NE(dumps[0].find("[StandInTableManager stand-in table game=7 hub=TLMNHub]"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("[TLMNHub connected]"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("Content [Text \"You need at least 50.000 ZUL to do this.\"]"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("TxtUserName [Text \"Tester\"]"), std::string::npos) << dumps[0];
+    // It opens on the room picker of the game, under the header.
+    EXPECT_NE(dumps[0].find("[ChooseRoomManager room picker game=7 leaderboard=ZUL]"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("TxtGameName [Text \"TIEN LEN MIEN NAM\"]"), std::string::npos) << dumps[0];
+    const auto tlmn = chat->Messages();
+    std::vector<std::string> wire;
+    for (const auto& m : tlmn)
+        if (m.path == "/tlmn/hub" && m.type == 1) wire.push_back(m.target);
+    ASSERT_GE(wire.size(), 3u);
+    EXPECT_EQ(wire[0], "EnterLobby");
+    EXPECT_EQ(wire[1], "PingPong");
+    EXPECT_EQ(wire.back(), "ExitLobby");
+    EXPECT_EQ(chat->Invocations("EnterLobby", "/tlmn/hub").at(0).arguments, Sandbox::Json::array({1}));
+    for (const auto& r : chat->Requests())
+        if (r.path.starts_with("/tlmn/hub")) EXPECT_TRUE(r.authorization.starts_with("Bearer bearer-")) << r.path;
+
+    // Back through the header: the lobby again, no reconnect panel, the hub closed.
+    EXPECT_NE(dumps[1].find("PanelGameSelect"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("[TLMNHub not connected]"), std::string::npos) << dumps[1];
+    for (const auto& d : dumps) EXPECT_EQ(d.find("Reconnecting"), std::string::npos) << d;
+
+    // Baccarat: connected, the loading overlay gone, the EnterGame reply with the currency.
+    EXPECT_NE(dumps[2].find("[StandInTableManager stand-in table game=43 hub=BaccaratHub]"), std::string::npos) << dumps[2];
+    EXPECT_NE(dumps[2].find("[BaccaratHub connected]"), std::string::npos) << dumps[2];
+    EXPECT_NE(dumps[2].find("TxtMessage [Text \"EnterGame 0\"]"), std::string::npos) << dumps[2];
+    EXPECT_NE(dumps[2].find("[ChooseRoomManager room picker game=43 leaderboard=ZUL]"), std::string::npos) << dumps[2];
+    EXPECT_EQ(dumps[2].find("[LoadingManager"), std::string::npos) << dumps[2];
+    EXPECT_EQ(chat->Invocations("EnterGame", "/baccarat/hub").at(0).arguments, Sandbox::Json::array({1}));
+    EXPECT_EQ(chat->Invocations("ExitGame", "/baccarat/hub").size(), 1u);
+    EXPECT_NE(dumps[3].find("[BaccaratHub not connected]"), std::string::npos) << dumps[3];
+
+    // A hub asked without a token the identity service issued refuses.
+    for (const auto& r : chat->Requests()) EXPECT_NE(r.authorization, "Bearer ") << r.path;
+}
+
+TEST_F(EndToEnd, TheRoomsScriptBuysInAtPokerAndEntersBaccaratRooms) {
+    ProgramRun run = Portal(scenarios / "demo/rooms.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 5u) << run.out;
+
+    // Poker opens on its room picker: the premium rooms as configured (the last one locked, the
+    // spare buttons untouched) and ten of the fifteen leaderboard rows, asked for game 13 in Zul.
+    const std::string& picker = dumps[0];
+    for (const char* line : {"TxtGameName [Text \"POKER\"]", "[ButtonRoom room 1000 type 1]\n          Text [Text \"1K\"]",
+                             "[Button not interactable] [ButtonRoom room 50000 type 1]",
+                             "[ChooseRoomManager room picker game=13 leaderboard=ZUL]",
+                             "TxtName [Text \"Dragon\"]\n            TxtValue [Text \"1.23B\"]",
+                             "TxtName [Text \"Comet\"]", "[BuyChipManager closed]"})
+        EXPECT_NE(picker.find(line), std::string::npos) << line << "\n" << picker;
+    EXPECT_EQ(picker.find("Rank11"), std::string::npos);
+    EXPECT_EQ(picker.find("PanelRoomNormal"), std::string::npos) << "the coin rooms stay hidden";
+    std::vector<Sandbox::SandboxRequest> boards;
+    for (const auto& r : server.Requests())
+        if (r.path == "/api/Profile/GetLeaderBoard") boards.push_back(r);
+    ASSERT_FALSE(boards.empty());
+    EXPECT_EQ(boards[0].QueryValue("gameId"), "13");
+    EXPECT_EQ(boards[0].QueryValue("roomType"), "1");
+    EXPECT_EQ(boards[0].QueryValue("currencyID"), "1");
+
+    // The 1K room: the buy-in dialog between 20 and 200 rooms, in the middle; + moves one room.
+    EXPECT_NE(dumps[1].find("[BuyChipManager buy-in NONE 20.000 to 200.000, chosen 110.000]"), std::string::npos)
+        << dumps[1];
+    EXPECT_NE(dumps[1].find("TxtTotalCoin [Text \"<b><color=#fff200>2.500.000</color></b>\"]"), std::string::npos);
+    // Agree: quick play with the buy-in; the server's refusal is toasted, the dialog stays open.
+    EXPECT_NE(dumps[2].find("chosen 111.000"), std::string::npos) << dumps[2];
+    EXPECT_NE(dumps[2].find("Content [Text \"Your balance must be at least 5.000.000 ZUL.\"]"), std::string::npos)
+        << dumps[2];
+    const auto playNow = chat->Invocations("PlayNow", "/poker/hub");
+    ASSERT_EQ(playNow.size(), 1u);
+    EXPECT_EQ(playNow[0].arguments, Sandbox::Json::array({1000, 1, 111000, false}));
+    EXPECT_EQ(chat->Invocations("ExitLobby", "/poker/hub").size(), 1u);
+
+    // Baccarat: the 1K room seats the player (the stand-in table shows the room), the 5K room is
+    // refused with the error text naming it.
+    EXPECT_NE(dumps[3].find("TxtMessage [Text \"EnterRoom 1000 ZUL: 0 room 7 value 1000 session 120034\"]"),
+              std::string::npos) << dumps[3];
+    EXPECT_NE(dumps[4].find("TxtMessage [Text \"EnterRoom 5000 ZUL: -20023 The bet limit is 5.000 for ZUL.\"]"),
+              std::string::npos) << dumps[4];
+    const auto rooms = chat->Invocations("EnterRoom", "/baccarat/hub");
+    ASSERT_EQ(rooms.size(), 2u);
+    EXPECT_EQ(rooms[0].arguments, Sandbox::Json::array({1000, 1}));
+    EXPECT_EQ(rooms[1].arguments, Sandbox::Json::array({5000, 1}));
+    EXPECT_EQ(chat->Invocations("ExitGame", "/baccarat/hub").size(), 1u);
+    for (const auto& d : dumps) EXPECT_EQ(d.find("Reconnecting"), std::string::npos) << d;
+}
+
+TEST_F(EndToEnd, TheChipsScriptShowsTheRoomsChipBarAndTheCardTableTitle) {
+    ProgramRun run = Portal(scenarios / "demo/chips.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 3u) << run.out;
+
+    // The 1K premium room of Baccarat: the VIP row of 1000 on the chip bar, the first chip chosen.
+    const std::string& entered = dumps[0];
+    EXPECT_NE(entered.find("[CasinoChipManager chip bar 1K* 5K 10K 50K 100K chosen=1000]"), std::string::npos)
+        << entered;
+    for (const char* label : {"TextValueChip1 [Text \"1K\"]", "TextValueChip3 [Text \"10K\"]",
+                              "TextValueChip5 [Text \"100K\"]"})
+        EXPECT_NE(entered.find(label), std::string::npos) << label << "\n" << entered;
+    // A tap on the third chip moves the mark to it.
+    EXPECT_NE(dumps[1].find("[CasinoChipManager chip bar 1K 5K 10K* 50K 100K chosen=10000]"), std::string::npos)
+        << dumps[1];
+
+    // Tien Len: the table background shows the game's title in upper case, in the premium look.
+    const std::string& card = dumps[2];
+    const size_t background = card.find("[CardGameBackgroundManager table background VIP]");
+    ASSERT_NE(background, std::string::npos) << card;
+    const size_t title = card.find("TxtGameName [Text \"TIEN LEN MIEN NAM\"]", background);
+    EXPECT_NE(title, std::string::npos) << card;
+    EXPECT_LT(title, card.find("ChipBar", background)) << "the title belongs to the background";
+    EXPECT_NE(card.find("[CasinoChipManager chip bar empty]"), std::string::npos) << "no room entered: no chips";
+    for (const auto& d : dumps) EXPECT_EQ(d.find("Reconnecting"), std::string::npos) << d;
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(UtilsMessages, LogBelowTheClientLevelStaysLocalAndAboveGoesToTheLogAddres
     Utils::SetDevelopmentBuild(true);
 }
 
-TEST_F(UtilsMessages, ChatFilterRemovesMarkupBelowLevelFourAndKeepsTheLetterCase) {
+TEST_F(UtilsMessages, ChatFilterLowerCasesAndStripsTaggedLinesBelowLevelFour) {
     struct Case {
         int level;
         const char* in;
@@ -145,13 +145,15 @@ TEST_F(UtilsMessages, ChatFilterRemovesMarkupBelowLevelFourAndKeepsTheLetterCase
         {4, "<font color=red>Hi</font>", "<color=red>Hi</color>"},
         {6, "<b>Bold</b>", "<b>Bold</b>"},
         {3, "Hello World", "Hello World"},
-        {0, "<B>Big</B> Deal", "Big Deal"},
+        {0, "<B>Big</B> Deal", "big deal"},
         {2, "<color=#ff0000>hi</color>", "#ff0000>hi"},
-        {1, "<co<b>lor=red>Xin Chào</color>", "red>Xin Chào"},        // nested: cannot reassemble
-        {1, "<<b>b>>Đẹp<</b>/b>", ">Đẹp"},
-        {3, "<SiZe=99>Big</SIZE>", "99>Big"},
+        {1, "<co<b>lor=red>Xin CHÀO</color>", "red>xin chào"},        // nested: cannot reassemble
+        {1, "<<b>b>>Đẹp<</b>/b>", ">đẹp"},
+        {3, "<SiZe=99>Big</SIZE>", "99>big"},
         {0, "<<<b>b>b>x", "x"},
         {3, "a < b and c > d", "a < b and c > d"},
+        {1, "Tôi THẮNG <3 Ván", "Tôi THẮNG <3 Ván"},  // no tag: unchanged, letter case too
+        {2, "Đi <size> thôi", "đi  thôi"},
     };
     for (const Case& c : cases) EXPECT_EQ(Utils::ReplaceMessage(c.level, c.in), c.out) << c.in;
 }

@@ -30,16 +30,7 @@ ProgramRun RunPortal(const std::vector<std::string>& args, double seconds = 90) 
     return Platform::Testing::RunProgram(PORTAL_PROGRAM, args, seconds);
 }
 
-std::vector<std::string> Dumps(const std::string& out) {
-    const std::string marker = "--- screen ---\n";
-    std::vector<std::string> dumps;
-    for (size_t at = out.find(marker); at != std::string::npos;) {
-        const size_t next = out.find(marker, at + marker.size());
-        dumps.push_back(out.substr(at + marker.size(), next == std::string::npos ? std::string::npos : next - at - marker.size()));
-        at = next;
-    }
-    return dumps;
-}
+std::vector<std::string> Dumps(const std::string& out) { return Platform::Testing::ScreenDumps(out); }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -147,4 +138,50 @@ TEST_F(LobbyEndToEnd, OneCategoryLeftDropsTheAllTab) {
                  tlmn = dumps[0].find("Game_TLMN ");
     EXPECT_LT(mauBinh, samLoc);
     EXPECT_LT(samLoc, tlmn);
+}
+
+TEST_F(LobbyEndToEnd, TheLoginScriptSignsInWithACaptchaAndASecondFactor) {
+    Start("demo.json");
+    if (IsSkipped()) return;
+    ProgramRun run = Portal(scenarios / "demo/login.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 5u) << run.out;
+
+    // The header's form with the captcha player: the full form with the server's message and
+    // the captcha row; the form's own fields start empty.
+    const std::string& captcha = dumps[0];
+    EXPECT_TRUE(Has(captcha, "TxtLoginMessage [Text \"Please type the characters of the picture.\"]")) << captcha;
+    EXPECT_TRUE(Has(captcha, "InputCaptcha [Image sprite=none] [InputField text=\"\" placeholder=\"Captcha\"]"));
+    EXPECT_TRUE(Has(captcha, "ImgCaptcha [RawImage picture=8x4]"));
+    EXPECT_TRUE(Has(captcha, "[Connector signed out"));
+
+    // With the captcha: signed in, the forms gone.
+    EXPECT_TRUE(Has(dumps[1], "TxtUserName [Text \"Careful\"]")) << dumps[1];
+    EXPECT_FALSE(Has(dumps[1], "PanelLogin"));
+
+    // The second factor: the kinds list opened (no password-app kind in this configuration),
+    // the SMS note; then the authenticator kind, its note and the delivery notice.
+    const std::string& kinds = dumps[2];
+    EXPECT_TRUE(Has(kinds, "[ShowListObject value=\"1\" entries=2 open]")) << kinds;
+    EXPECT_TRUE(Has(kinds, "Row0 [Image sprite=none] [Button interactable] [ChooseCard value=\"1\"]\n"
+                           "            CardName [Text \"OTP SMS\"]"));
+    EXPECT_TRUE(Has(kinds, "CardName [Text \"Tavlo\"]"));
+    EXPECT_TRUE(Has(kinds, "TxtNote [Text \"We will text a code to the mobile number of your account.\"]"));
+    EXPECT_FALSE(Has(kinds, "PanelLogin "));
+    const std::string& sent = dumps[3];
+    EXPECT_TRUE(Has(sent, "TxtName [Text \"Tavlo\"]")) << sent;
+    EXPECT_TRUE(Has(sent, "TxtNote [Text \"Open the Tavlo app to receive the code.\"]"));
+    EXPECT_TRUE(Has(sent, "Notify [Text \"The code has been sent to your Tavlo app.\"]"));
+
+    // The code: the signed-in bar of the second-factor player.
+    const std::string& last = dumps[4];
+    EXPECT_TRUE(Has(last, "TxtUserName [Text \"Guarded\"]")) << last;
+    EXPECT_TRUE(Has(last, "TxtNumberSao [Text \"4.200.000\"]"));
+    EXPECT_TRUE(Has(last, "[Connector signed in, token set"));
+    EXPECT_FALSE(Has(last, "PanelLoginOTP"));
+
+    // The password stays out of the settings and the log.
+    EXPECT_FALSE(Has(run.err, "secret"));
+    EXPECT_FALSE(Has(ReadFile(folder / "data/settings.db"), "secret"));
 }

@@ -28,11 +28,13 @@
 #include "platform/engine/core/Settings.h"
 #include "platform/engine/device/UrlOpener.h"
 #include "support/EngineTest.h"
+#include "support/TestTableHubs.h"
 
 class LobbyFixture : public Platform::Testing::EngineTest {
 protected:
     LobbyFixture() {
         GameManager::ResetStatics();
+        Platform::Testing::RegisterTestTableHubs();
         VerrinLocalization::ResetTable();
         LobbyNeighbours::Clear();
         Platform::Settings::Shared().DeleteAll();

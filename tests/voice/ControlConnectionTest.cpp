@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "voice/MumbleTcpConnection.h"
+#include "voice/OpusEncoder.h"
 #include "voice/VoiceClientTestSupport.h"
+#include "voice/VoicePacket.h"
 #include "voice/VoiceTestSupport.h"
 
 namespace Voice {
@@ -183,6 +187,70 @@ TEST_F(ControlConnectionTest, SkipsMessagesItDoesNotHandleAndReadsOn) {
     ASSERT_TRUE(RunUntilReal([&] { return client->GetUserFromSession(9).has_value(); }));
     EXPECT_TRUE(log.Contains("Message type 28 not implemented"));
     EXPECT_TRUE(log.Contains("Message type 27 not implemented"));
+    EXPECT_FALSE(manager.Has("HandleDisConnectByNetWork"));
+}
+
+TEST_F(ControlConnectionTest, ACallBodyThatDoesNotReadIsSkippedAndTheLinkStaysUp) {
+    auto peer = Accept();
+    ASSERT_TRUE(peer);
+    Handshake(*peer);
+    auto call = [](uint32_t status) {
+        MumbleProto::UserCall c;
+        c.set_status(status);
+        c.set_actor(4);
+        return c;
+    };
+    struct Case {
+        const char* label;
+        std::vector<uint8_t> body;  // status 1 and then the fault
+        bool delivered;
+    } cases[] = {
+        {"text that is not UTF-8", {0x08, 0x01, 0x32, 0x02, 0xC3, 0x28}, true},  // read as it came
+        {"text cut short", {0x08, 0x01, 0x32, 0x05, 0x7B}, false},
+        {"number cut short", {0x08, 0x01, 0x10, 0xFF}, false},
+    };
+    for (const auto& c : cases) {
+        manager.Clear();
+        peer->Send(MessageType::UserCall, call(5));
+        std::vector<uint8_t> frame{0, 26, 0, 0, 0, static_cast<uint8_t>(c.body.size())};
+        frame.insert(frame.end(), c.body.begin(), c.body.end());
+        peer->SendRaw(frame);
+        peer->Send(MessageType::UserCall, call(6));
+        ASSERT_TRUE(RunUntilReal([&] { return manager.Has("ReceiveCallResponse 6"); })) << c.label;
+        EXPECT_TRUE(manager.Has("ReceiveCallResponse 5")) << c.label;
+        EXPECT_EQ(manager.Has("ReceiveCallResponse 1"), c.delivered) << c.label;
+    }
+    EXPECT_FALSE(client->TcpConnection()->ReaderEnded());
+    EXPECT_FALSE(manager.Has("HandleDisConnectByNetWork"));
+}
+
+TEST_F(ControlConnectionTest, AMalformedTunnelledVoicePacketIsDroppedAndPlaybackGoesOn) {
+    auto peer = Accept();
+    ASSERT_TRUE(peer);
+    Handshake(*peer);
+    peer->Send(MessageType::UserState, User(3, "alice", 5));  // into bob's channel: bob is heard
+    ASSERT_TRUE(RunUntilReal([&] { return client->GetAudioPlayer(4) != nullptr; }));
+    MumbleAudioPlayer* bob = client->GetAudioPlayer(4);
+
+    // Bob's packets as the server relays them: header, his session, then the client's layout.
+    OpusEncoder encoder(16000, 1);
+    auto relayed = [&](int64_t sequence) {
+        std::vector<float> tone(320);
+        for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.5f * static_cast<float>(std::sin(0.15 * static_cast<double>(i)));
+        auto opus = encoder.Encode(tone);
+        auto packet = VoicePacket::BuildOpus(sequence, std::vector<uint8_t>(opus.begin(), opus.end()), false);
+        packet.insert(packet.begin() + 1, 0x04);
+        return packet;
+    };
+    LogCapture log;
+    peer->SendRaw(ControlMessages::EncodeTunnelFrame(std::vector<uint8_t>{0x80, 0x04, 0x00, 0x7F}));  // data missing
+    peer->SendRaw(ControlMessages::EncodeTunnelFrame(std::vector<uint8_t>{0x80, 0x04, 0xC0}));        // cut inside a number
+    for (int64_t sequence : {0, 2, 4}) peer->SendRaw(ControlMessages::EncodeTunnelFrame(relayed(sequence)));
+    ASSERT_TRUE(RunUntilReal([&] { return bob->IsPlaying(); }));
+    EXPECT_TRUE(log.Contains("Dropped voice packet"));
+
+    peer->Send(MessageType::UserState, User(9, "carol", 5));
+    ASSERT_TRUE(RunUntilReal([&] { return client->GetUserFromSession(9).has_value(); }));
     EXPECT_FALSE(manager.Has("HandleDisConnectByNetWork"));
 }
 

@@ -46,6 +46,14 @@ TEST(ControlMessagesTest, ClientMessagesEncodeByteForByte) {
     call.set_portal_id(2);
     call.set_data("{}");
     EXPECT_EQ(Body(call), "08 01 10 05 18 09 28 02 32 02 7B 7D");  // the zero channel is absent
+    MumbleProto::UserCall bare;
+    bare.set_status(0);
+    bare.set_data("");
+    EXPECT_EQ(Body(bare), "32 00");  // a number only when not 0, a string whenever set
+    MumbleProto::FriendRequest request;
+    request.set_status(0);
+    request.set_actor(4);
+    EXPECT_EQ(Body(request), "20 04");
 
     MumbleProto::TextMessage text;
     text.set_actor(1);
@@ -103,9 +111,13 @@ TEST(ControlMessagesTest, MalformedBodiesFailAndLeaveTheMessageEmpty) {
         EXPECT_FALSE(ControlMessages::Parse(Bytes(hex), user));
         EXPECT_FALSE(user.has_session());
     }
-    // Text fields of the portal's own messages must be valid UTF-8.
+    // A relayed call's text is read as it came (its bytes are not judged); a body that breaks
+    // the encoding still fails.
     MumbleProto::UserCall call;
-    EXPECT_FALSE(ControlMessages::Parse(Bytes("32 01 FF"), call));
+    EXPECT_TRUE(ControlMessages::Parse(Bytes("08 01 32 01 FF"), call));
+    EXPECT_EQ(call.data(), "\xFF");
+    EXPECT_FALSE(ControlMessages::Parse(Bytes("08 01 32 05 7B"), call));
+    EXPECT_FALSE(call.has_status());
 }
 
 TEST(ControlMessagesTest, EveryWireTypeHasItsMessageClass) {

@@ -244,6 +244,26 @@ TEST_F(MicrophoneTest, AmplitudeModeHoldsForVoiceHoldSecondsThenEndsTheTransmiss
     EXPECT_TRUE(MumbleMicrophone::AmplitudeHigherThan(0.05f, std::vector<float>(320, -0.06f)));
 }
 
+TEST_F(MicrophoneTest, RecordsAtTheEncodersRateInEverySendingMode) {
+    // The modes only decide which blocks go out; the clip is 16 kHz in each, so 200 ms of loud
+    // tone are ten 20 ms blocks, not thirty cut from a 48 kHz clip.
+    for (auto type : {MumbleMicrophone::MicType::AlwaysSend, MumbleMicrophone::MicType::Amplitude,
+                      MumbleMicrophone::MicType::PushToTalk, MumbleMicrophone::MicType::MethodBased}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        auto* mic = Microphone(Tone(16000, 0.3f), type);
+        mic->StartSendingAudio();
+        ASSERT_TRUE(mic->SendAudioClip());
+        EXPECT_EQ(mic->SendAudioClip()->Frequency(), 16000);
+        Record(200ms);
+        auto packets = ReceiveVoice(server, 40, 300);
+        EXPECT_EQ(std::count_if(packets.begin(), packets.end(), [](auto& p) { return !p.data.empty(); }), 10);
+        mic->StopSendingAudio();
+        ReceiveVoice(server, 1, 300);  // the end of the transmission
+        engine.Destroy(mic->GetGameObject());
+        Step();
+    }
+}
+
 TEST_F(MicrophoneTest, MutedBlocksAreDroppedWithoutATalkingIndicator) {
     auto* mic = Microphone(Tone(16000, 0.3f), MumbleMicrophone::MicType::AlwaysSend);
     client->SetOurMute(true);

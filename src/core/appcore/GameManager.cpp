@@ -12,7 +12,7 @@
 #include "core/VerrinLocalization.h"
 #include "core/appcore/AesGcm256Utils.h"
 #include "core/appcore/AssetBundleManager.h"
-#include "core/appcore/MainPlayerInfo.h"
+#include "core/appcore/TableHubRegistry.h"
 #include "core/appcore/IMenuManager.h"
 #include "core/appcore/IQuickLinkLoader.h"
 #include "core/social/FacebookManager.h"
@@ -175,6 +175,7 @@ void GameManager::ResetStatics() {
     IsGetConfig = false;
     GameConfigUrl.clear();
     OnGetConfigDone.Clear();
+    OnGameConfigReceived.Clear();
     OnLoginSuccess.Clear();
     OnGetAccountInfo.Clear();
     OnChangeCurrency.Clear();
@@ -214,20 +215,20 @@ void GameManager::Start() {
     if (IsDuplicate()) return;
     Platform::GameObject* go = GetGameObject();
     Connector = go->AddComponent<::Connector>();
-    ThreeCardHub = go->AddComponent<::ThreeCardHub>();
-    TlmnHub = go->AddComponent<::TLMNHub>();
-    MauBinhHub = go->AddComponent<::MauBinhHub>();
-    SamLocHub = go->AddComponent<::SamLocHub>();
-    PokerHub = go->AddComponent<::PokerHub>();
-    CatteHub = go->AddComponent<::CatteHub>();
-    MiniGameHub = go->AddComponent<::MiniGameHub>();
+    ThreeCardHub = TableHubRegistry::Add<ICardGameHub>(EGame::BaCay, *go);
+    TlmnHub = TableHubRegistry::Add<ICardGameHub>(EGame::TLMN, *go);
+    MauBinhHub = TableHubRegistry::Add<ICardGameHub>(EGame::MauBinh, *go);
+    SamLocHub = TableHubRegistry::Add<ICardGameHub>(EGame::SamLoc, *go);
+    PokerHub = TableHubRegistry::Add<ICardGameHub>(EGame::Poker, *go);
+    CatteHub = TableHubRegistry::Add<ICasinoHub>(EGame::Catte, *go);
+    MiniGameHub = MiniGameHubBase::AddTo(*go);
     ChatHub = go->AddComponent<::ChatHub>();
-    BaccaratHub = go->AddComponent<::BaccaratHub>();
-    DragonTigerHub = go->AddComponent<::DragonTigerHub>();
-    BlackjackHub = go->AddComponent<::BlackjackHub>();
-    SedieHub = go->AddComponent<::SedieHub>();
-    RouletteHub = go->AddComponent<::RouletteHub>();
-    SicboHub = go->AddComponent<::SicboHub>();
+    BaccaratHub = TableHubRegistry::Add<ICasinoHub>(EGame::Baccarat, *go);
+    DragonTigerHub = TableHubRegistry::Add<ICasinoHub>(EGame::DragonTiger, *go);
+    BlackjackHub = TableHubRegistry::Add<ICasinoHub>(EGame::Blackjack, *go);
+    SedieHub = TableHubRegistry::Add<ICasinoHub>(EGame::Sedie, *go);
+    RouletteHub = TableHubRegistry::Add<ICasinoHub>(EGame::NewRoulette, *go);
+    SicboHub = TableHubRegistry::Add<ICasinoHub>(EGame::NewSicbo, *go);
     AddGoogleSignIn();
 
     Platform::Screen::SetNeverSleep(true);
@@ -275,20 +276,13 @@ void GameManager::SetCurGame(EGame id) {
     if (row->channel) ChatChannelCurGame = row->channel;
     if (row->slot) IsSlotGame = true;
 
-    if (id == EGame::VurEv) {
-        // Fish game A takes the signed-in player with it; the lobby opens games only for them.
+    if (auto fill = GameChosenFills.find(id); fill != GameChosenFills.end() && fill->second) {
+        // A game that takes the signed-in player with it; the lobby opens games only for them.
         if (!AccountInfo) {
-            Platform::Log::Warning("SetCurGame: the first fish game was chosen while signed out");
+            Platform::Log::Warning("SetCurGame: a game that needs the signed-in player was chosen while signed out");
             return;
         }
-        MainPlayerInfo& player = MainPlayerInfo::Instance();
-        player.username = AccountInfo->Username.value_or("");
-        player.id = AccountInfo->PlayerKey();
-        player.nickname = AccountInfo->Nickname.value_or("");
-        player.avatarId = AccountInfo->AvatarIndex();
-        player.SetZulBalance(AccountInfo->GoldBalance);
-        player.levelVip = AccountInfo->VIPLevel;
-        player.jsonStr = Platform::Json::Write(*AccountInfo);
+        fill->second(*AccountInfo);
     }
 }
 
@@ -439,7 +433,11 @@ Routine GameManager::GetConfig() {
         Handle<::Connector> connector = Connector;
         if (!connector) break;
         std::string body;
-        co_await connector->IEGet(url, false, false, [&body](const Http::Response& r) { body = r.Text(); }, nullptr);
+        long status = 0;
+        co_await connector->IEGet(url, ConfigFetchLimits, [&body, &status](const Http::Response& r) {
+            body = r.Text();
+            status = r.status;
+        }, nullptr);
         if (!self) co_return;
         if (body.empty()) continue;
         std::string reason;
@@ -449,7 +447,7 @@ Routine GameManager::GetConfig() {
             Platform::Log::Info("configuration fetched from " + url + " and decrypted");
             break;
         }
-        Platform::Log::Error("configuration from " + url + " is not usable: " + reason);
+        Platform::Log::Error("configuration from " + url + " is not usable (HTTP " + std::to_string(status) + "): " + reason);
     }
     Platform::Settings& settings = Platform::Settings::Shared();
     if (!config) {
@@ -481,6 +479,7 @@ void GameManager::OnGetGameConfig() {
     AutoSlotMiniGames = DefaultAutoSlotMiniGames();
     const ::GameConfig* config = GameConfig();
     if (!config) return;
+    OnGameConfigReceived.Raise();
     if (config->IsInReview())
         if (auto loader = IQuickLinkLoader::Find()) loader->RemoveSomeItems();
 
@@ -565,7 +564,9 @@ Routine GameManager::DownloadAllManifest() {
     const std::string address =
         base + AssetBundleManager::CRCOutputURL() + "?t=" + std::to_string(LocalDayOfYear());
 
-    auto transfer = GetEngine().Service<Http::HttpClient>().Send(Http::Request::Get(address));
+    Http::Request manifest = Http::Request::Get(address);
+    manifest.maxBodyBytes = 4 * 1024 * 1024;  // a name and a hash per bundle: some kilobytes
+    auto transfer = GetEngine().Service<Http::HttpClient>().Send(std::move(manifest));
     const Http::Response& answer = co_await transfer->Wait();
     if (!self) co_return;
     if (answer.state != Http::RequestState::Finished) {

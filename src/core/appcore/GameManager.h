@@ -38,9 +38,9 @@
 #include "core/MessageConfirm.h"
 #include "core/MoneyType.h"
 #include "core/appcore/AutoSlotMiniGame.h"
-#include "core/appcore/CardGameHub.h"
-#include "core/appcore/CasinoHub.h"
-#include "core/appcore/MiniGameHub.h"
+#include "core/appcore/ICardGameHub.h"
+#include "core/appcore/ICasinoHub.h"
+#include "core/appcore/MiniGameHubBase.h"
 #include "net/records/AccountModel.h"
 #include "net/hubs/ChatHub.h"
 #include "net/rest/Connector.h"
@@ -77,6 +77,9 @@ public:
     static constexpr const char* ConfigPath = "/api/config/get?s=2";
     // The stored copy of the last configuration body used.
     static constexpr const char* StoredConfigKey = "gameconfig";
+    // An address that says nothing for 15 s is given up for the next one; the answer (about 2 KB)
+    // may not pass 1 MB.
+    static constexpr BaseConnector::Limits ConfigFetchLimits{.silenceSeconds = 15, .maxBodyBytes = 1024 * 1024};
 
     // ---- instance fields (scene) and (overlay) are set by the menu scene and the overlay ----
     bool IsUseAlphaConfig = false;
@@ -95,21 +98,21 @@ public:
     Platform::Handle<Platform::GameObject> BtnQuickLink, BtnListJackPot;
     Platform::Handle<::Connector> Connector;
     Platform::Handle<::ChatHub> ChatHub;
-    Platform::Handle<::ThreeCardHub> ThreeCardHub;
-    Platform::Handle<::TLMNHub> TlmnHub;
-    Platform::Handle<::MauBinhHub> MauBinhHub;
-    Platform::Handle<::SamLocHub> SamLocHub;
-    Platform::Handle<::PokerHub> PokerHub;
-    Platform::Handle<::MiniGameHub> MiniGameHub;
-    Platform::Handle<CardGameHub> CurGameHub;
-    Platform::Handle<CasinoHub> CurCasinoHub;
-    Platform::Handle<::BlackjackHub> BlackjackHub;
-    Platform::Handle<::BaccaratHub> BaccaratHub;
-    Platform::Handle<::SedieHub> SedieHub;
-    Platform::Handle<::SicboHub> SicboHub;
-    Platform::Handle<::CatteHub> CatteHub;
-    Platform::Handle<::DragonTigerHub> DragonTigerHub;
-    Platform::Handle<::RouletteHub> RouletteHub;
+    Platform::Handle<ICardGameHub> ThreeCardHub;
+    Platform::Handle<ICardGameHub> TlmnHub;
+    Platform::Handle<ICardGameHub> MauBinhHub;
+    Platform::Handle<ICardGameHub> SamLocHub;
+    Platform::Handle<ICardGameHub> PokerHub;
+    Platform::Handle<MiniGameHubBase> MiniGameHub;  // the mini-game frame's hub in the program
+    Platform::Handle<ICardGameHub> CurGameHub;
+    Platform::Handle<ICasinoHub> CurCasinoHub;
+    Platform::Handle<ICasinoHub> BlackjackHub;
+    Platform::Handle<ICasinoHub> BaccaratHub;
+    Platform::Handle<ICasinoHub> SedieHub;
+    Platform::Handle<ICasinoHub> SicboHub;
+    Platform::Handle<ICasinoHub> CatteHub;
+    Platform::Handle<ICasinoHub> DragonTigerHub;
+    Platform::Handle<ICasinoHub> RouletteHub;
     std::vector<Platform::SpritePtr> AvatarSprites;
     std::vector<Platform::SpritePtr> ChipSprites;
     std::string CambodianFontBoldName, CambodianFontRegularName;
@@ -135,9 +138,15 @@ public:
     static inline std::vector<std::string> GameConfigUrl;
 
     static inline Platform::Event<> OnGetConfigDone;
+    // Raised once a configuration has been read, before its start-up status is judged (the voice
+    // chat takes its server address here).
+    static inline Platform::Event<> OnGameConfigReceived;
     static inline Platform::Event<> OnLoginSuccess;
     static inline Platform::Event<> OnGetAccountInfo;
     static inline Platform::Event<int32_t> OnChangeCurrency;
+    // What a game adds to its choice: the game's own record of the signed-in player, filled from
+    // the account (fish game A registers its player record here).
+    static inline std::map<EGame, std::function<void(const AccountModel&)>> GameChosenFills;
 
     // The loaded server configuration and its address table; none before start-up has read one.
     static ::GameConfig* GameConfig();

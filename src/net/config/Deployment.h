@@ -47,10 +47,19 @@ struct Deployment {
     // and the domain name its orders name.
     std::string OrveloSiteAddress;
     std::string OrveloDomain;
+    // Fish game A's game server public key (Base64 of 32 bytes). Without it the game does not
+    // connect to its server.
+    std::string FishAServerKey;
+    // Fish game B's game server public key (Base64 of 32 bytes). Without it the game does not
+    // connect to its server.
+    std::string FishBServerKey;
+    // The initialisation vector (16 characters) of fish game B's encrypted server address form.
+    std::string FishBAddressIv;
 
     PORTAL_JSON_FIELDS(BaseAddresses, ConfigBaseAddresses, ConfigKey, WebsiteDomain, WebsiteAddress, SupportEmail,
                        VoiceHost, GoogleClientId, GoogleClientSecret, GoogleRedirectUri, GoogleAuthorizationEndpoint,
-                       GoogleTokenEndpoint, GoogleUserInfoEndpoint, FacebookAppId, OrveloSiteAddress, OrveloDomain)
+                       GoogleTokenEndpoint, GoogleUserInfoEndpoint, FacebookAppId, OrveloSiteAddress, OrveloDomain,
+                       FishAServerKey, FishBServerKey, FishBAddressIv)
 
     // Reads a deployment document; trailing "/" of base addresses are dropped. std::nullopt, with
     // the reason in `error` (never a value of the file), when the text is not such a document.

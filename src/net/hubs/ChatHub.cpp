@@ -6,6 +6,7 @@
 #include "net/rest/ClientMessage.h"
 #include "net/config/LoadedConfig.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
 
 namespace {
 
@@ -21,10 +22,23 @@ IChatBox::ChatMessageContend Line(const ChatMessage& m) {
 
 }  // namespace
 
-IChatBox* ChatHub::ShownChatBox() { return Find<IChatBox>(false); }
+IChatBox* ChatHub::RoomPickerChatBox() {
+    const IRoomPicker* picker = Find<IRoomPicker>(true);
+    IChatBox* box = picker ? picker->ChatContend() : nullptr;
+    const auto* component = dynamic_cast<const Platform::Component*>(box);
+    if (!component || component->IsDestroying() || !component->GetGameObject() ||
+        !component->GetGameObject()->ActiveInHierarchy())
+        return nullptr;
+    return box;
+}
+
 IChatBox* ChatHub::AnyChatBox() { return Find<IChatBox>(true); }
 ITaixiuChat* ChatHub::ShownTaixiuChat() { return Find<ITaixiuChat>(false); }
-INotifyBar* ChatHub::NotifyBar() { return Find<INotifyBar>(true); }
+// The bar on view first: the overlay keeps a hidden template of it for the whole run.
+INotifyBar* ChatHub::NotifyBar() {
+    INotifyBar* shown = Find<INotifyBar>(false);
+    return shown ? shown : Find<INotifyBar>(true);
+}
 
 void ChatHub::Init() {
     const DomainConfig* domain = LoadedConfig::Domain();
@@ -91,7 +105,7 @@ void ChatHub::OnReceiveMessage(const std::optional<std::vector<ChatMessage>>& li
         const IChatBox::ChatMessageContend line = Line(m);
         if (m.ChanelId == TaiXiuChannel) {
             if (ITaixiuChat* chat = ShownTaixiuChat()) chat->AddInputMessage(line.NickName, line.Contend);
-        } else if (IChatBox* box = ShownChatBox()) {
+        } else if (IChatBox* box = RoomPickerChatBox()) {
             box->AddInputMessage(m.ChanelId == WorldChannel, line.NickName, line.Contend);
         }
     }
@@ -100,7 +114,7 @@ void ChatHub::OnReceiveMessage(const std::optional<std::vector<ChatMessage>>& li
 void ChatHub::OnSystemMessage(const std::string& text) {
     const std::string name =
         Utils::MakeNickNameColor(1000, VerrinLocalization::GetTranslationText(SystemSenderPhrase), -1);
-    if (IChatBox* box = ShownChatBox()) {
+    if (IChatBox* box = RoomPickerChatBox()) {
         box->AddInputMessage(false, name, text);
         box->AddInputMessage(true, name, text);
     }

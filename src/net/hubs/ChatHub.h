@@ -2,8 +2,9 @@
 // ChatHub: the client of the text-chat service, one instance on the app core's object for the
 // whole run. It joins and leaves chat channels, sends chat lines, and routes what the service
 // pushes to the screens that show chat: the chat box of the rooms and the world chat, the Tai Xiu
-// chat panel and the lobby's notification bar (ChatScreens.h). A push whose screen is not there is
-// dropped. The lobby connects it after sign-in; the Tai Xiu chat connects it when it opens first.
+// chat panel and the lobby's notification bar (ChatScreens.h). Pushed room, world and system lines
+// are drawn only by the room picker's chat box. A push whose screen is not there is dropped. The
+// lobby connects it after sign-in; the Tai Xiu chat connects it when it opens first.
 //
 // On every connect it joins the notification channel and, inside a table game, the game's room
 // channel; other channels are joined again by their screens (the Tai Xiu chat through
@@ -61,9 +62,9 @@ public:
     std::string TypeName() const override { return "ChatHub"; }
 
 private:
-    // Screens as the pushes address them: the active chat box (the room picker's), any chat box,
-    // the active Tai Xiu chat, the notification bar.
-    static IChatBox* ShownChatBox();
+    // Screens as the pushes address them: the room picker's chat box while it is active, any chat
+    // box, the active Tai Xiu chat, the notification bar.
+    static IChatBox* RoomPickerChatBox();
     static IChatBox* AnyChatBox();
     static ITaixiuChat* ShownTaixiuChat();
     static INotifyBar* NotifyBar();

@@ -1,8 +1,8 @@
 #pragma once
 // What the chat hub feeds on the screens that show chat. The screens belong to the lobby, the
-// table scenes and the Tai Xiu window; they implement these faces on their components and the
-// chat hub finds them in the scene when a push arrives (a screen that is gone is simply not
-// found, never touched).
+// table scenes, the tables' room picker and the Tai Xiu window; they implement these faces on
+// their components and the chat hub finds them in the scene when a push arrives (a screen that
+// is gone is simply not found, never touched).
 
 #include <cstdint>
 #include <string>
@@ -32,6 +32,16 @@ public:
     virtual void ReplaceHistory(bool isChatWorld, std::vector<ChatMessageContend> lines) = 0;
     // An empty history: the world or room list and the chat text are emptied.
     virtual void ClearHistory(bool isChatWorld) = 0;
+};
+
+// The room picker of the card and casino games (ChooseRoomManager), as the chat hub reaches it:
+// pushed room, world and system lines are shown only in the picker's own chat box, and only
+// while that box is active; a chat box of another screen never draws them.
+class IRoomPicker {
+public:
+    virtual ~IRoomPicker() = default;
+    // The picker's chat box (a component), or null when it has none.
+    virtual IChatBox* ChatContend() const = 0;
 };
 
 // The chat panel of the Tai Xiu window (TaixiuChatManager).

@@ -1,9 +1,10 @@
 #pragma once
 // AccountGameProfile: a player's profile in one game, one row of a leaderboard answer. The
-// rankings show Nickname, TotalMoneyWins, Avatar (an avatar index as decimal text) and
-// VerifyTypeID; the rest is carried as sent.
+// rankings show Nickname, TotalMoneyWins, Avatar (an avatar index as decimal text; absent or null
+// stays empty, read as avatar 0) and VerifyTypeID; the rest is carried as sent.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/json/Json.h"
@@ -20,7 +21,7 @@ struct AccountGameProfile {
     int32_t Rank = 0;
     int32_t RankInWeek = 0;
     std::string IpAddress;
-    std::string Avatar;
+    std::optional<std::string> Avatar;
     std::string Nickname;
     int32_t VerifyTypeID = 0;
     int32_t TotalPlayInDay = 0;

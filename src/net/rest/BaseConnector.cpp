@@ -42,6 +42,17 @@ void AddSessionCookie(Http::Request& request, const std::string& kept) {
     request.AddCookie(std::move(name), std::move(value));
 }
 
+// The end of a failed request as the logs show it: the state's name, then the HTTP status and
+// the transport's own reason when there are any.
+std::string Failure(const Http::Response& answer, const std::string& address) {
+    std::string line = std::string(Http::StateName(answer.state)) + " - " + address + " ";
+    std::string detail;
+    if (answer.status != 0) detail = "HTTP " + std::to_string(answer.status);
+    if (!answer.error.empty()) detail += (detail.empty() ? "" : ", ") + answer.error;
+    if (!detail.empty()) line += "(" + detail + ")";
+    return line;
+}
+
 }  // namespace
 
 std::string BaseConnector::DefaultEncoder(const Table& table) { return Platform::Json::WriteRestBody(table); }
@@ -63,6 +74,10 @@ Routine BaseConnector::IEGet(std::string url, bool /*isUseCookie*/, bool /*isUse
     return RunGet(std::move(url), GetOptions{}, std::move(callbackOk), std::move(callbackFail));
 }
 
+Routine BaseConnector::IEGet(std::string url, Limits limits, SuccessCallback callbackOk, FailCallback callbackFail) {
+    return RunGet(std::move(url), GetOptions{.limits = limits}, std::move(callbackOk), std::move(callbackFail));
+}
+
 Routine BaseConnector::RunGet(std::string url, GetOptions options, SuccessCallback callbackOk,
                               FailCallback callbackFail) {
     Handle<BaseConnector> self(this);
@@ -72,6 +87,8 @@ Routine BaseConnector::RunGet(std::string url, GetOptions options, SuccessCallba
     const std::string address(Trim(AppendCacheBuster(Trim(url), LocalTicksNow())));
     Http::Request request = Http::Request::Get(address);
     SetHeaders(request, options.withCredentials);
+    request.responseTimeout = options.limits.silenceSeconds;
+    request.maxBodyBytes = options.limits.maxBodyBytes;
     co_await NextFrame();
 
     auto transfer = http.Send(std::move(request));
@@ -83,9 +100,10 @@ Routine BaseConnector::RunGet(std::string url, GetOptions options, SuccessCallba
     }
     if (callbackFail) callbackFail();
     if (options.logAddress) {
-        Platform::Log::Error(std::string("Request Error:") + Http::StateName(answer.state) + " - " + address + " ");
+        Platform::Log::Error("Request Error:" + Failure(answer, address));
     } else {
-        Platform::Log::Error(std::string("Remote log request failed:") + Http::StateName(answer.state));
+        Platform::Log::Error(std::string("Remote log request failed:") + Http::StateName(answer.state) +
+                             (answer.status ? " (HTTP " + std::to_string(answer.status) + ")" : std::string()));
     }
 }
 
@@ -105,7 +123,7 @@ Routine BaseConnector::IEPost(std::string url, Table data, bool isUseCookie, boo
         co_return;
     }
     if (callbackFail) callbackFail();
-    Platform::Log::Error(std::string("Request Error:") + Http::StateName(answer.state) + " - " + url + " ");
+    Platform::Log::Error("Request Error:" + Failure(answer, url));
 }
 
 Routine BaseConnector::PrepareRequestHeader(Http::Request& request, bool /*isUseCookie*/) {
@@ -159,7 +177,9 @@ void BaseConnector::SendTo(const RestRow& row, std::string url, Table body, Rest
 }
 
 void BaseConnector::SendLog(const std::string& url) {
-    StartCoroutine(RunGet(url, GetOptions{.withCredentials = false, .logAddress = false}, {}, {}));
+    // The answer is not read: a small cap is plenty.
+    StartCoroutine(RunGet(url, GetOptions{.withCredentials = false, .logAddress = false, .limits = {.maxBodyBytes = 64 * 1024}},
+                          {}, {}));
 }
 
 std::string BaseConnector::AppendCacheBuster(std::string_view url, int64_t ticks) {

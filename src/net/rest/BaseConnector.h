@@ -14,7 +14,8 @@
 // Success: a GET that finished with a non-empty body (whatever its status); a POST that finished
 // with an answer (even an empty one). Then the first Set-Cookie of the answer, if any, becomes the
 // kept session cookie, which every later request replays. Anything else calls the failure
-// callback and logs "Request Error:<state> - <address> ".
+// callback and logs "Request Error:<state> - <address> ", followed by the HTTP status and the
+// transport's own reason when there are any.
 //
 // The bearer token and the cookie are secrets: nothing here logs or shows them. The remote log
 // (SendLog) is sent without either.
@@ -66,6 +67,14 @@ public:
                             FailCallback callbackFail);
     Platform::Routine IEPost(std::string url, Table data, bool isUseCookie, bool isUseSSL, SuccessCallback callbackOk,
                              FailCallback callbackFail);
+    // What one GET may take: how long the server may stay silent, and how big its answer may be
+    // (unset: the HTTP client's own limits).
+    struct Limits {
+        std::optional<double> silenceSeconds;
+        std::optional<int64_t> maxBodyBytes;
+    };
+    // IEGet within limits of its own.
+    Platform::Routine IEGet(std::string url, Limits limits, SuccessCallback callbackOk, FailCallback callbackFail);
     // Sets the common headers and the cookie, then waits one frame.
     Platform::Routine PrepareRequestHeader(Platform::Http::Request& request, bool isUseCookie);
 
@@ -105,6 +114,7 @@ private:
         bool withCredentials = true;  // cookie and bearer token
         bool logAddress = true;       // the failure line names the address
         bool deliverEmpty = false;    // a finished answer with an empty body is a success
+        Limits limits;
     };
     Platform::Routine RunGet(std::string url, GetOptions options, SuccessCallback callbackOk, FailCallback callbackFail);
     void SetHeaders(Platform::Http::Request& request, bool withCredentials) const;

@@ -286,14 +286,19 @@ void Connector::UpdateNickname(const std::string& nickname, std::function<void()
     Table body;
     body["nickname"] = nickname;
     Platform::Handle<Connector> self(this);
+    auto refused = callbackFail;
     Send(UpdateNicknameRow, "", std::move(body),
          RestAnswer::Checked<AccountModel>(
              UpdateNicknameRow.answer,
-             [self, callbackOk = std::move(callbackOk)](const ClientMessage<AccountModel>& m) {
+             [self, callbackOk = std::move(callbackOk), refused](const ClientMessage<AccountModel>& m) {
                  Connector* c = self.Get();
                  if (!c) return;
-                 // The sign-in it completes needs the account.
-                 const AccountModel& account = RestAnswer::Require(m.Data, "the nickname answer has no account");
+                 // The sign-in it completes needs the account: an answer without one is a refusal.
+                 if (!m.Data) {
+                     if (refused) refused(RestAnswer::CodeText(m));
+                     return;
+                 }
+                 const AccountModel& account = *m.Data;
                  IConnectorHost* host = c->Manager();
                  if (host) host->SetAccountInfo(account);
                  c->SetToken(m.Message);

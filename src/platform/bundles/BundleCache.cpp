@@ -196,18 +196,28 @@ bool BundleCache::Store(const fs::path& path, const std::string& bytes, std::str
     return true;
 }
 
-std::shared_ptr<AssetBundle> BundleCache::LoadCached(const std::string& url, const Hash128& version,
-                                                     std::string& error) {
+std::shared_ptr<AssetBundle> BundleCache::LoadCached(const std::string& url, const Hash128& version, std::string& error,
+                                                     bool& fetchAgain) {
+    fetchAgain = false;
     fs::path path = PathFor(url, version);
     std::ifstream in(path, std::ios::binary);
     std::ostringstream data;
-    data << in.rdbuf();
+    if (in) data << in.rdbuf();
+    if (!in || in.bad()) {
+        // Not damaged, only out of reach (permissions): kept as it is, and fetched again.
+        const std::string why = std::strerror(errno);
+        Log::Warning("bundle cache: cannot read " + version.ToString() + " of " + url + " (" + why + "); fetching it again");
+        error = "the cached file is unreadable: " + why;
+        fetchAgain = true;
+        return nullptr;
+    }
     auto contents = BundleArchive::Decode(data.str(), error);
     if (!contents) {
         // A damaged file (disk trouble, a hand edit): forget it so the version is fetched again.
         Log::Warning("bundle cache: dropping damaged " + version.ToString() + " of " + url + ": " + error);
         std::error_code rm;
         fs::remove(path, rm);
+        fetchAgain = true;
         return nullptr;
     }
     Touch(path);
@@ -245,13 +255,14 @@ std::shared_ptr<BundleRequest> BundleCache::LoadFromCacheOrDownload(const std::s
     }
     if (IsVersionCached(url, version)) {
         std::string error;
-        auto bundle = LoadCached(url, version, error);
-        if (bundle || IsVersionCached(url, version)) {
+        bool fetchAgain = false;
+        auto bundle = LoadCached(url, version, error, fetchAgain);
+        if (!fetchAgain) {
             if (!bundle) Log::Error("bundle " + url + ": " + error);
             CompleteLater(request, bundle, error);
             return request;
         }
-        // The cached file was damaged and is gone: download the version again.
+        // The cached file was damaged (and is gone) or cannot be read: download the version again.
     }
     Download& d = downloads_[key];
     d.waiters.push_back(request);

@@ -74,7 +74,10 @@ private:
 
     void CompleteLater(std::shared_ptr<BundleRequest> request, std::shared_ptr<AssetBundle> bundle, std::string error);
     void OnDownloaded(const Key& key, const Http::Response& response);
-    std::shared_ptr<AssetBundle> LoadCached(const std::string& url, const Hash128& version, std::string& error);
+    // The cached version; none with `fetchAgain` set when the file is damaged (then removed) or
+    // cannot be read, so the caller downloads it again.
+    std::shared_ptr<AssetBundle> LoadCached(const std::string& url, const Hash128& version, std::string& error,
+                                            bool& fetchAgain);
     bool Store(const std::filesystem::path& path, const std::string& bytes, std::string& error);
     void Touch(const std::filesystem::path& path);
     bool IsLoadedFile(const std::filesystem::path& path) const;

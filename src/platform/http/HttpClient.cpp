@@ -59,7 +59,7 @@ struct TransferIo {
     static size_t OnWrite(char* data, size_t size, size_t count, void* user) {
         auto& t = *static_cast<Transfer*>(user);
         size_t n = size * count;
-        int64_t limit = t.client_ ? t.client_->options_.maxBodyBytes : 0;
+        const int64_t limit = t.maxBodyBytes_;
         if (limit > 0 && static_cast<int64_t>(t.response_.body.size() + n) > limit) {
             t.tooLarge_ = true;
             return 0;  // ends the transfer with a write error
@@ -179,6 +179,7 @@ std::shared_ptr<Transfer> HttpClient::Send(Request request, Transfer::Callback o
     auto t = std::shared_ptr<Transfer>(new Transfer(this, std::move(request), std::move(onDone)));
     t->connectTimeout_ = t->request_.connectTimeout.value_or(options_.connectTimeout);
     t->responseTimeout_ = t->request_.responseTimeout.value_or(options_.responseTimeout);
+    t->maxBodyBytes_ = t->request_.maxBodyBytes.value_or(options_.maxBodyBytes);
     t->startNanos_ = t->lastActivityNanos_ = Now();
     std::string error;
     if (!Configure(*t, error)) {
@@ -275,8 +276,12 @@ bool HttpClient::Configure(Transfer& t, std::string& error) {
         t.headerList_ = curl_slist_append(t.headerList_, line.c_str());
     }
     if (!hasExpect) t.headerList_ = curl_slist_append(t.headerList_, "Expect:");
+    // The cookies go as a header of the request, not as libcurl's cookie option: libcurl keeps a
+    // "Cookie" header, like "Authorization", off a redirect to another host, port or scheme, but
+    // would replay its cookie option to any address the answer names.
+    if (!t.cookieLine_.empty()) t.headerList_ = curl_slist_append(t.headerList_, ("Cookie: " + t.cookieLine_).c_str());
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList_);
-    if (!t.cookieLine_.empty()) curl_easy_setopt(e, CURLOPT_COOKIE, t.cookieLine_.c_str());
+    curl_easy_setopt(e, CURLOPT_UNRESTRICTED_AUTH, 0L);
     return true;
 }
 
@@ -365,8 +370,7 @@ void HttpClient::Pump() {
                 Finish(*t, t->connected_ ? RequestState::TimedOut : RequestState::ConnectionTimedOut,
                        curl_easy_strerror(code));
             } else if (code == CURLE_WRITE_ERROR && t->tooLarge_) {
-                Finish(*t, RequestState::Error,
-                       "answer larger than " + std::to_string(options_.maxBodyBytes) + " bytes");
+                Finish(*t, RequestState::Error, "answer larger than " + std::to_string(t->maxBodyBytes_) + " bytes");
             } else {
                 std::string text = t->errorBuffer_[0] ? std::string(t->errorBuffer_) : curl_easy_strerror(code);
                 Finish(*t, RequestState::Error, std::move(text));

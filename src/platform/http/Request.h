@@ -1,8 +1,12 @@
 #pragma once
 // Request: what one HTTP request sends. An absolute http or https address, a method, headers in
 // the order they are sent, a cookie list (sent as one Cookie header), a raw body, and optional
-// time-outs that override the client's own settings for this request only.
+// time-outs and an answer size cap that override the client's own settings for this request only.
+//
+// The cookies and an "Authorization" header go to the request's own origin only: a redirect to
+// another host or port, or from https to http, carries neither.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +47,8 @@ public:
     // Seconds; unset means the client's settings.
     std::optional<double> connectTimeout;
     std::optional<double> responseTimeout;
+    // Bytes; a longer answer body ends "Error" as soon as it passes the cap.
+    std::optional<int64_t> maxBodyBytes;
     // False: a redirect answer is delivered as it is (status 3xx with its "location" header)
     // instead of being followed, for callers that follow redirects themselves.
     bool followRedirects = true;

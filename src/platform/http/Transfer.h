@@ -85,6 +85,7 @@ private:
     int64_t lastActivityNanos_ = 0;
     double connectTimeout_ = 0;
     double responseTimeout_ = 0;
+    int64_t maxBodyBytes_ = 0;  // 0: no cap
     char errorBuffer_[256] = {};
 };
 

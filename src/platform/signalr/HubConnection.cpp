@@ -58,6 +58,9 @@ public:
 
     std::shared_ptr<HttpExchange> negotiate;
     std::shared_ptr<WebSocketTransport> transport;
+    std::string outbox;  // messages waiting for the socket's current write
+    std::vector<std::function<void(bool)>> outboxDone;
+    bool writing = false;
     std::string inbox;  // an incomplete record kept for the next frame
     bool handshakeDone = false;
     std::unordered_map<std::string, std::function<void(const InvocationResult&)>> pending;
@@ -154,7 +157,37 @@ public:
             return;
         }
         lastSent = io->Now();
-        transport->Send(std::move(text), std::move(done));
+        outbox += text;
+        if (done) outboxDone.push_back(std::move(done));
+        if (!writing) Flush();
+    }
+
+    // Hands what waits in the outbox to the socket as one frame; records carry their own
+    // separators, so a burst of calls costs one write instead of one each.
+    void Flush() {
+        if (outbox.empty() || !transport) return;
+        writing = true;
+        std::string batch;
+        batch.swap(outbox);
+        auto dones = std::move(outboxDone);
+        outboxDone.clear();
+        transport->Send(std::move(batch), [weak = weak_from_this(), gen = generation, dones = std::move(dones)](bool ok) {
+            for (auto& done : dones) done(ok);
+            auto self = weak.lock();
+            if (!self || self->generation != gen || !self->writing) return;
+            self->writing = false;
+            if (ok) self->Flush();
+        });
+    }
+
+    // Empties the outbox of a socket that is gone; with `fail` its senders learn that.
+    void ClearOutbox(bool fail) {
+        auto dones = std::move(outboxDone);
+        outboxDone.clear();
+        outbox.clear();
+        writing = false;
+        if (fail)
+            for (auto& done : dones) done(false);
     }
 
     void OnData(std::string_view data) {
@@ -259,6 +292,7 @@ public:
 
     void OnTransportClosed(const std::string& reason, bool failed) {
         transport.reset();
+        ClearOutbox(true);
         if (state == HubConnectionState::Connecting)
             return FailStart(reason.empty() ? std::string("the server closed the connection during the handshake") : reason);
         if (state == HubConnectionState::Disconnecting) return Finish({});
@@ -308,6 +342,7 @@ public:
         negotiate.reset();
         if (transport) transport->Abort();
         transport.reset();
+        ClearOutbox(false);
         inbox.clear();
         StopTick();
     }
@@ -325,6 +360,8 @@ public:
         case HubConnectionState::Connected:
             state = HubConnectionState::Disconnecting;
             deadline = io->Now() + SecondsToNanos(options.closeTimeout);
+            writing = false;  // what was sent before Stop is queued ahead of the close
+            Flush();
             transport->Close();
             return;
         }

@@ -216,12 +216,9 @@ public:
             asio::post(resolver_.get_executor(), [self] { self->Report({}, false); });
             return;
         }
-        auto self = this->shared_from_this();
-        ws_.async_close(websocket::close_code::normal, [self](const error_code& ec) {
-            if (self->aborted_ || self->reported_) return;
-            if (ec) self->Report("the close handshake failed: " + ec.message(), true);
-            // Otherwise the pending read ends with `closed` and reports.
-        });
+        // The close frame is a write too: it follows the queued messages, never overlaps them.
+        if (writing_ || !queue_.empty()) return;
+        StartClose();
     }
 
     void Abort() override {
@@ -251,20 +248,36 @@ private:
         });
     }
 
+    void StartClose() {
+        auto self = this->shared_from_this();
+        ws_.async_close(websocket::close_code::normal, [self](const error_code& ec) {
+            if (self->aborted_ || self->reported_) return;
+            if (ec) self->Report("the close handshake failed: " + ec.message(), true);
+            // Otherwise the pending read ends with `closed` and reports.
+        });
+    }
+
     void Write() {
         writing_ = true;
         auto self = this->shared_from_this();
         ws_.async_write(asio::buffer(queue_.front().first), [self](const error_code& ec, size_t) {
-            self->writing_ = false;
-            if (self->aborted_ || self->queue_.empty()) return;
+            if (self->aborted_ || self->queue_.empty()) {
+                self->writing_ = false;
+                return;
+            }
             auto done = std::move(self->queue_.front().second);
             self->queue_.pop_front();
             if (ec) {
+                self->writing_ = false;
                 if (done) done(false);
                 return self->Report("the message could not be sent: " + ec.message(), true);
             }
+            // Still writing while `done` runs: what it sends or closes waits for this write's end.
             if (done) done(true);
-            if (!self->aborted_ && !self->reported_ && !self->queue_.empty()) self->Write();
+            self->writing_ = false;
+            if (self->aborted_ || self->reported_) return;
+            if (!self->queue_.empty()) self->Write();
+            else if (self->closing_) self->StartClose();
         });
     }
 
@@ -297,8 +310,19 @@ private:
 
 }  // namespace
 
+namespace {
+std::shared_ptr<TransportOverride>& InstalledOverride() {
+    static std::shared_ptr<TransportOverride> peer;
+    return peer;
+}
+}  // namespace
+
+void TransportOverride::Install(std::shared_ptr<TransportOverride> peer) { InstalledOverride() = std::move(peer); }
+TransportOverride* TransportOverride::Installed() { return InstalledOverride().get(); }
+
 std::shared_ptr<HttpExchange> HttpExchange::Start(IoService& io, HttpRequest request,
                                                   std::function<void(HttpResponse)> done, size_t bodyLimit) {
+    if (auto* peer = TransportOverride::Installed()) return peer->StartExchange(io, std::move(request), std::move(done));
     if (request.url.Secure()) {
         auto x = std::make_shared<HttpExchangeImpl<TlsStream>>(io.Context(), std::move(done), bodyLimit, io.Tls());
         x->Begin(request);
@@ -311,6 +335,7 @@ std::shared_ptr<HttpExchange> HttpExchange::Start(IoService& io, HttpRequest req
 
 std::shared_ptr<WebSocketTransport> WebSocketTransport::Open(IoService& io, const Url& url, const Headers& headers,
                                                              Callbacks callbacks, size_t maxMessageBytes) {
+    if (auto* peer = TransportOverride::Installed()) return peer->OpenWebSocket(io, url, headers, std::move(callbacks));
     const Url socketUrl = url.WithSocketScheme();
     if (socketUrl.Secure()) {
         auto s = std::make_shared<WebSocketSession<TlsStream>>(io.Context(), std::move(callbacks), maxMessageBytes,

@@ -70,4 +70,21 @@ public:
 // True when no header value could break the request (no CR, LF or NUL).
 bool HeadersAreSafe(const Headers& headers);
 
+// A peer in memory in place of the network, for tests of the hub clients on a manual clock:
+// while one is installed, every request and WebSocket started goes to it instead of a socket.
+// It keeps the transports' rules: its callbacks run from the IoService's pump, never inside the
+// call that caused them. Main thread only.
+class TransportOverride {
+public:
+    virtual ~TransportOverride() = default;
+    virtual std::shared_ptr<HttpExchange> StartExchange(IoService& io, HttpRequest request,
+                                                        std::function<void(HttpResponse)> done) = 0;
+    virtual std::shared_ptr<WebSocketTransport> OpenWebSocket(IoService& io, const Url& url, const Headers& headers,
+                                                              WebSocketTransport::Callbacks callbacks) = 0;
+
+    // Serves the exchanges and sockets started from now on; none restores the network.
+    static void Install(std::shared_ptr<TransportOverride> peer);
+    static TransportOverride* Installed();
+};
+
 }  // namespace Platform::SignalR

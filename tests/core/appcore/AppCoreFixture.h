@@ -38,6 +38,7 @@
 #include "sandbox/http/ConfigEndpoint.h"
 #include "sandbox/http/HttpSandbox.h"
 #include "support/EngineTest.h"
+#include "support/TestTableHubs.h"
 
 class AppCoreFixture : public Platform::Testing::EngineTest {
 protected:
@@ -46,6 +47,7 @@ protected:
 
     AppCoreFixture() {
         GameManager::ResetStatics();
+        Platform::Testing::RegisterTestTableHubs();
         AssetBundleManager::Reset();
         Platform::AssetBundle::UnloadAll(false);
         VerrinLocalization::ResetTable();

@@ -62,6 +62,36 @@ TEST_F(ConfigFetch, TriesTheAddressesInOrderAndStopsAtTheFirstConfiguration) {
     EXPECT_FALSE(log.Contains("Service unavailable"));
 }
 
+TEST_F(ConfigFetch, AnAddressThatStaysSilentOrAnswersTooMuchIsGivenUpForTheNext) {
+    server.AddRoute("GET", "/silent/api/config/get", [](const Sandbox::SandboxRequest&) {
+        Sandbox::SandboxAnswer a;
+        a.neverAnswer = true;  // takes the request and never sends a byte
+        return a;
+    });
+    server.AddRoute("GET", "/huge/api/config/get", [](const Sandbox::SandboxRequest&) {
+        return Sandbox::SandboxAnswer::Text(200, std::string(3 * 1024 * 1024, 'A'));
+    });
+    const std::string good = Sealed(kDocument);
+    ServeConfig("/good", good);
+    InstallDeployment({"/silent", "/huge", "/good"});
+    Platform::LogCapture log;
+
+    GameManager* gm = StartMenu();
+    ASSERT_TRUE(RunUntilReal([&] { return ConfigRequests().size() == 1; }));
+    const double asked = engine.RealtimeSinceStartup();
+    // The give-up is the client's own (engine time); the next request then needs real I/O to arrive.
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("Request Error:TimedOut"); }, 20))
+        << "the silent address was kept too long";
+    EXPECT_NEAR(engine.RealtimeSinceStartup() - asked, 15, 0.5);
+    ASSERT_TRUE(RunUntilReal([&] { return ConfigRequests().size() == 2; }));
+    ASSERT_TRUE(RunUntilReal([gm] { return gm->MenuManager && gm->MenuManager->GetGameObject()->ActiveSelf(); }));
+    EXPECT_EQ(ConfigRequests(), (std::vector<std::string>{"/silent/api/config/get", "/huge/api/config/get",
+                                                          "/good/api/config/get"}));
+    EXPECT_TRUE(log.Contains("Request Error:TimedOut")) << log.Joined();
+    EXPECT_TRUE(log.Contains("larger than 1048576 bytes")) << log.Joined();
+    EXPECT_EQ(Stored(), good);
+}
+
 TEST_F(ConfigFetch, AQuotedBodyDecryptsAndIsStoredWithItsQuotes) {
     const std::string quoted = "\"" + Sealed(kDocument) + "\"";
     ServeConfig("/a", quoted);

@@ -3,7 +3,6 @@
 #include "AppCoreFixture.h"
 
 #include "core/ReconectScript.h"
-#include "core/appcore/MainPlayerInfo.h"
 #include "core/appcore/menu/CoreQuickLinkLoader.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/ui/Screen.h"
@@ -120,34 +119,32 @@ TEST_F(GameManagerTest, SetCurGameFollowsTheGameTable) {
     }
 }
 
-TEST_F(GameManagerTest, TheFirstFishGameTakesTheSignedInPlayer) {
+TEST_F(GameManagerTest, AGameThatTakesThePlayerGetsTheSignedInAccountOnChoice) {
+    // Fish game A registers its player record's fill; the fill itself is tested with that record.
+    std::vector<std::string> filled;
+    GameManager::GameChosenFills[EGame::VurEv] = [&](const AccountModel& a) { filled.push_back(a.PlayerKey()); };
     GameManager* gm = Started();
+    gm->SetCurGame(EGame::VurEv);  // signed out: nothing to take
+    EXPECT_TRUE(filled.empty());
+    EXPECT_EQ(gm->CurGameSceneName, "Vurev");
     AccountModel account;
     account.AccountID = 1001;
     account.PortalID = 7;
-    account.Username = "tester";
-    account.Nickname = "Người chơi";
-    account.Avatar = "12";
-    account.GoldBalance = 9007199254740993;  // above 2^53: must stay exact
-    account.VIPLevel = 3;
     gm->AccountInfo = account;
+    gm->SetCurGame(EGame::TLMN);
     gm->SetCurGame(EGame::VurEv);
-    MainPlayerInfo& player = MainPlayerInfo::Instance();
-    EXPECT_EQ(player.username, "tester");
-    EXPECT_EQ(player.id, "1001:7");
-    EXPECT_EQ(player.nickname, "Người chơi");
-    EXPECT_EQ(player.avatarId, 12);
-    EXPECT_EQ(player.ZulBalance(), 9007199254740993);
-    EXPECT_EQ(player.levelVip, 3);
-    EXPECT_NE(player.jsonStr.find("\"GoldBalance\":9007199254740993"), std::string::npos);
+    EXPECT_EQ(filled, std::vector<std::string>{"1001:7"});
+    GameManager::GameChosenFills.clear();
 }
 
 TEST_F(GameManagerTest, CloseGameLeavesBothHubsInOrderAndReturnsToTheMenu) {
     GameManager* gm = Started();
     gm->SetCurGame(EGame::Baccarat);
     gm->SetCurGame(EGame::TLMN);
-    EXPECT_EQ(gm->CurCasinoHub.Get(), static_cast<CasinoHub*>(gm->BaccaratHub.Get()));
-    EXPECT_EQ(gm->CurGameHub.Get(), static_cast<CardGameHub*>(gm->TlmnHub.Get()));
+    EXPECT_EQ(gm->CurCasinoHub.Get(), gm->BaccaratHub.Get());
+    EXPECT_EQ(gm->CurGameHub.Get(), gm->TlmnHub.Get());
+    gm->TlmnHub->Init(server.BaseUrl() + "/tlmn/hub");
+    gm->BaccaratHub->Init(server.BaseUrl() + "/baccarat/hub");
     gm->IsInLobby = false;
     gm->IsSlotGame = true;
     Platform::LogCapture log;
@@ -158,10 +155,11 @@ TEST_F(GameManagerTest, CloseGameLeavesBothHubsInOrderAndReturnsToTheMenu) {
     // The chat hub leaves the game's channel (not connected here: dropped with the hub error line).
     EXPECT_EQ(HubErrors(log, "unregisterChat"), 1u);
     EXPECT_EQ(gm->ChatChannelCurGame, "tlmn_dl_lobby");
-    EXPECT_EQ(gm->TlmnHub->Calls(), (std::vector<std::string>{"ExitLobby", "Reset"}));
-    EXPECT_EQ(gm->BaccaratHub->Calls(), (std::vector<std::string>{"ExitGame", "Reset"}));
     EXPECT_FALSE(gm->CurGameHub.IsAlive());
     EXPECT_FALSE(gm->CurCasinoHub.IsAlive());
+    // Both were reset after their leave call (the wire order is the table framework's test).
+    EXPECT_FALSE(gm->TlmnHub->IsConnecting());
+    EXPECT_FALSE(gm->BaccaratHub->IsConnecting());
     // Calls on hubs that are not connected are dropped with the hub error line.
     EXPECT_TRUE(log.Contains("Hub error: ExitLobby"));
     EXPECT_TRUE(log.Contains("Hub error: ExitGame"));
@@ -278,6 +276,9 @@ TEST_F(GameManagerTest, QuitAndTheQuitNotice) {
     gm->SetCurGame(EGame::TLMN);
     gm->ChatHub->Init(server.BaseUrl() + "/chatHub");
     ASSERT_TRUE(gm->ChatHub->IsConnecting());
+    gm->TlmnHub->Init(server.BaseUrl() + "/tlmn/hub");
+    gm->BaccaratHub->Init(server.BaseUrl() + "/baccarat/hub");
+    gm->MiniGameHub->Init(server.BaseUrl() + "/miniGameHub");
 
     gm->QuitApp();
     EXPECT_EQ(Platform::Settings::Shared().GetString("VQMM", "x"), "");
@@ -286,11 +287,13 @@ TEST_F(GameManagerTest, QuitAndTheQuitNotice) {
 
     // The quit notice resets the card hub, the mini-game hub and the chat hub, not the casino hub.
     gm->OnApplicationQuit();
-    EXPECT_EQ(gm->TlmnHub->Calls(), (std::vector<std::string>{"Reset"}));
-    EXPECT_EQ(gm->MiniGameHub->Calls(), (std::vector<std::string>{"Reset"}));
+    EXPECT_FALSE(gm->TlmnHub->_hub);
+    EXPECT_FALSE(gm->TlmnHub->IsConnecting());
+    EXPECT_FALSE(gm->MiniGameHub->_hub);
+    EXPECT_FALSE(gm->MiniGameHub->IsConnecting());
     EXPECT_FALSE(gm->ChatHub->_hub);
     EXPECT_FALSE(gm->ChatHub->IsConnecting());
-    EXPECT_TRUE(gm->BaccaratHub->Calls().empty());
+    EXPECT_TRUE(gm->BaccaratHub->IsConnecting());
 }
 
 TEST_F(GameManagerTest, HubReportsDriveTheReconnectOverlay) {

@@ -5,6 +5,7 @@
 
 #include "platform/engine/core/Log.h"
 #include "sandbox/http/IdentityService.h"
+#include "support/FakeHubPeer.h"
 
 namespace {
 
@@ -193,8 +194,12 @@ TEST_F(SignInTest, BackgroundAutoSpinTimers) {
     GameManager* gm = Started();
     gm->CurrencyId = 3;
     auto& records = *GameManager::AutoSlotMiniGames;
+    // The hub connected to an in-memory peer, which records the calls on the wire.
+    Platform::Testing::FakeHubPeerScope peer;
     auto& hub = *gm->MiniGameHub;
-    auto calls = [&] { return hub.Calls(); };
+    hub.Init("http://minigames.test/miniGameHub");
+    ASSERT_TRUE(RunUntil([&] { return hub.IsInit; }, 1));
+    auto calls = [&] { return peer->Calls(); };
 
     // Mini Poker closed with auto spin on: a spin at once, then every 3 s, with the record's values.
     records[EMiniGame::MiniPoker].IsAutoSlot = true;
@@ -223,7 +228,7 @@ TEST_F(SignInTest, BackgroundAutoSpinTimers) {
     records[EMiniGame::LuckyWild].IsAutoSlot = true;
     gm->AutoSlotPhucSinh();
     gm->AutoSlotLuckyWild();
-    Step(0.1);
+    RunFor(0.2, 0.1);
     const Strings now = calls();
     EXPECT_EQ(Strings(now.begin() + 3, now.end()), (Strings{"ISpin(3,1,1,\"1,2,3\")", "LWSpin(3,1,1)"}));
     gm->CancelAutoLuckyWild();

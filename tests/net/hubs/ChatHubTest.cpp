@@ -35,6 +35,12 @@ public:
     }
     void ClearHistory(bool world) override { journal->lines.push_back(world ? "world cleared" : "room cleared"); }
 };
+// The tables' room picker, holding its chat box on a child object.
+class FakeRoomPicker : public Platform::Component, public IRoomPicker {
+public:
+    Platform::Handle<FakeChatBox> box;
+    IChatBox* ChatContend() const override { return box.Get(); }
+};
 class FakeTaixiuChat : public Platform::Component, public ITaixiuChat {
 public:
     Journal* journal = nullptr;
@@ -89,12 +95,18 @@ protected:
         ChatHub::ConnectedEvent.Clear();
         HubFixture::TearDown();
     }
-    // The three screens, each on its own object.
+    // The screens, each on its own object (under `parent` when given).
     template <class T>
-    T* Screen(const char* name) {
-        T* s = Platform::GameObject::Create(name)->AddComponent<T>();
+    T* Screen(const char* name, Platform::GameObject* parent = nullptr) {
+        T* s = Platform::GameObject::Create(name, parent)->AddComponent<T>();
         s->journal = &journal;
         return s;
+    }
+    // The room picker with its chat box; the box is the one returned.
+    FakeChatBox* RoomPickerChatBox() {
+        auto* picker = Platform::GameObject::Create("ChooseRoomManager")->AddComponent<FakeRoomPicker>();
+        picker->box = Screen<FakeChatBox>("ChatContend", picker->GetGameObject());
+        return picker->box.Get();
     }
     void PointChatAt(const std::string& url) {
         auto config = std::make_shared<GameConfig>();
@@ -109,7 +121,7 @@ protected:
 };
 
 TEST_F(ChatHubTest, PushesReachTheScreenOfTheirChannel) {
-    auto* box = Screen<FakeChatBox>("ChatContend");
+    auto* box = RoomPickerChatBox();
     Screen<FakeTaixiuChat>("TaixiuChat");
     Screen<FakeNotifyBar>("NotifyBar");
     const auto world = ChatHub::WorldChannel, room = "poker_lobby", taixiu = ChatHub::TaiXiuChannel;
@@ -146,6 +158,49 @@ TEST_F(ChatHubTest, PushesReachTheScreenOfTheirChannel) {
     hub->OnRegisterChatDone(world, -70004);
     hub->OnListLastMessages(std::nullopt, world);
     EXPECT_EQ(journal.lines, (Strings{"box joined -70004", "world cleared"}));
+}
+
+TEST_F(ChatHubTest, RoomAndSystemLinesAreDrawnOnlyByTheRoomPickersChatBox) {
+    // A table's own chat box is on view; the room picker's is not there, then hidden, then shown.
+    ASSERT_TRUE(Screen<FakeChatBox>("TableChat")->IsActiveAndEnabled());
+    Screen<FakeTaixiuChat>("TaixiuChat");
+    auto push = [&] {
+        hub->OnReceiveMessage(std::vector<ChatMessage>{Line("poker_lobby", 2, "Binh", "hi", 0)});
+        hub->OnReceiveMessage(std::vector<ChatMessage>{Line(ChatHub::WorldChannel, 1, "An", "hello", 2)});
+        hub->OnReceiveMessage(std::vector<ChatMessage>{Line(ChatHub::TaiXiuChannel, 3, "Chi", "tai!", 5)});
+        hub->OnSystemMessage("Server restarts soon");
+    };
+    const std::string system = Utils::MakeNickNameColor(1000, "ib3", -1) + "|Server restarts soon";
+    const Strings taixiuOnly{"taixiu " + Shown(5, "Chi", 3, "tai!"), "taixiu " + system};
+
+    push();
+    EXPECT_EQ(journal.lines, taixiuOnly) << "no room picker";
+
+    // The picker's box writes into a journal of its own.
+    FakeChatBox* pickerBox = RoomPickerChatBox();
+    Journal pickerJournal;
+    pickerBox->journal = &pickerJournal;
+    pickerBox->GetGameObject()->Parent()->SetActive(false);
+    journal.lines.clear();
+    push();
+    EXPECT_EQ(journal.lines, taixiuOnly) << "room picker hidden";
+    EXPECT_TRUE(pickerJournal.lines.empty());
+
+    pickerBox->GetGameObject()->Parent()->SetActive(true);
+    journal.lines.clear();
+    push();
+    EXPECT_EQ(journal.lines, taixiuOnly) << "the table's box is never handed pushed lines";
+    EXPECT_EQ(pickerJournal.lines, (Strings{"room " + Shown(0, "Binh", 2, "hi"), "world " + Shown(2, "An", 1, "hello"),
+                                            "room " + system, "world " + system}));
+
+    // A picker whose box is gone: nothing is drawn, the table's box is not taken instead.
+    pickerJournal.lines.clear();
+    journal.lines.clear();
+    Platform::Destroy(pickerBox->GetGameObject());
+    Step();
+    push();
+    EXPECT_EQ(journal.lines, taixiuOnly) << "room picker's box destroyed";
+    EXPECT_TRUE(pickerJournal.lines.empty());
 }
 
 TEST_F(ChatHubTest, ConnectingJoinsTheNotificationChannelThenTheGamesRoom) {
@@ -187,7 +242,7 @@ TEST_F(ChatHubTest, CallsAndPushesOverTheHub) {
         {"method":"sendMessage","result":null},
         {"method":"unregisterChat","result":null}]})"));
     PointChatAt(server.Url());
-    Screen<FakeChatBox>("ChatContend");
+    RoomPickerChatBox();
     Screen<FakeTaixiuChat>("TaixiuChat");
 
     Platform::LogCapture log;

@@ -206,6 +206,12 @@ TEST_F(BaseConnectorTest, WhatCountsAsSuccess) {
         EXPECT_TRUE(d.failed);
         EXPECT_TRUE(log.Contains(post ? "Request Error:Error - http://127.0.0.1:1/down " : "Request Error:Error - http://127.0.0.1:1/down?_t="))
             << log.Joined();
+        EXPECT_TRUE(log.Contains("(Failed to connect")) << "the transport's own reason\n" << log.Joined();
+    }
+    {
+        Platform::LogCapture log;
+        Get(Url("/status?code=503&body="));
+        EXPECT_TRUE(log.Contains(" (HTTP 503)")) << log.Joined();
     }
     // Neither callback is needed.
     connector->GET(Url("/echo"), false);

@@ -12,7 +12,9 @@
 #include "platform/http/HttpClient.h"
 #include "sandbox/http/HttpSandbox.h"
 #include "sandbox/http/StaticFiles.h"
+#include "platform/engine/core/Log.h"
 #include "support/EngineTest.h"
+#include "support/PermissionChecks.h"
 
 namespace Platform {
 namespace {
@@ -131,6 +133,27 @@ TEST_F(BundleCacheTest, DownloadsOnceThenLoadsFromCacheEvenAfterARestart) {
     EXPECT_EQ(BundleGets(), 2u);
     EXPECT_TRUE(cache->IsVersionCached(url, v1));
     EXPECT_TRUE(cache->IsVersionCached(url, v2));
+}
+
+TEST_F(BundleCacheTest, ACachedFileThatCannotBeReadIsNamedSoAndFetchedAgain) {
+    const std::string url = Url("tienlen");
+    auto first = LoadAndWait(url, v1);
+    ASSERT_TRUE(first->Succeeded()) << first->Error();
+    first->Bundle()->Unload(false);
+    const fs::path path = cache->PathFor(url, v1);
+    fs::permissions(path, fs::perms::none);
+    LogCapture log;
+    std::shared_ptr<BundleRequest> again;
+    {
+        Testing::PermissionChecks asUser;  // the cache reads the file on this thread
+        again = cache->LoadFromCacheOrDownload(url, v1);
+    }
+    ASSERT_TRUE(RunUntilReal([&] { return again->IsDone(); }));
+    ASSERT_TRUE(again->Succeeded()) << again->Error();
+    EXPECT_TRUE(log.Contains("cannot read")) << log.Joined();
+    EXPECT_FALSE(log.Contains("damaged")) << log.Joined();
+    EXPECT_EQ(BundleGets(), 2u);
+    EXPECT_TRUE(cache->IsVersionCached(url, v1));  // the new copy replaced it
 }
 
 TEST_F(BundleCacheTest, TwoLoadsOfOneVersionShareOneDownloadAndOneBundle) {

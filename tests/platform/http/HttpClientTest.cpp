@@ -8,7 +8,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,16 @@ TEST_F(HttpClientTest, SeveralMegabytesArriveWholeWithProgress) {
     Response capped = Fetch(Request::Get(Url("/big")));
     EXPECT_EQ(capped.state, RequestState::Error);
     EXPECT_NE(capped.error.find("larger than"), std::string::npos) << capped.error;
+    // A request's own cap overrides the client's, both ways.
+    Request roomy = Request::Get(Url("/big"));
+    roomy.maxBodyBytes = 16 * 1024 * 1024;
+    EXPECT_EQ(Fetch(roomy).state, RequestState::Finished);
+    Request tight = Request::Get(Url("/big"));
+    tight.maxBodyBytes = 1000;
+    Response small = Fetch(tight);
+    EXPECT_EQ(small.state, RequestState::Error);
+    EXPECT_NE(small.error.find("larger than 1000 bytes"), std::string::npos) << small.error;
+    EXPECT_LE(small.body.size(), 1000u);
 }
 
 TEST_F(HttpClientTest, ServerThatNeverAnswersEndsTimedOutOnTheEngineClock) {
@@ -311,43 +323,114 @@ bool CanConnect(uint16_t port) {
     return ok;
 }
 
-// A TLS server with a self-signed certificate (the openssl tool's test server): refused by default,
-// trusted once its certificate is added as the test CA.
-TEST_F(HttpClientTest, TlsCertificatesAreVerified) {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("portal-tls-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();
-    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
-                             "-addext subjectAltName=IP:127.0.0.1 -keyout '" + key + "' -out '" + cert +
-                             "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(make.c_str()), 0);
-    const uint16_t port = ClosedPort();
-    const std::string accept = "127.0.0.1:" + std::to_string(port);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::execlp("openssl", "openssl", "s_server", "-quiet", "-www", "-accept", accept.c_str(), "-cert", cert.c_str(),
-                 "-key", key.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
+// The openssl tool's TLS test server on loopback with a self-signed certificate for 127.0.0.1.
+// Plain, it answers every request with a page; in file mode ("-HTTP") it sends the named file of
+// its folder as the whole answer, headers included.
+class OpensslServer {
+public:
+    explicit OpensslServer(const std::vector<std::pair<std::string, std::string>>& files = {}) {
+        namespace fs = std::filesystem;
+        dir_ = fs::temp_directory_path() / ("portal-tls-" + std::to_string(::getpid()) + "-" + std::to_string(++made_));
+        fs::create_directories(dir_);
+        cert_ = (dir_ / "cert.pem").string();
+        const std::string key = (dir_ / "key.pem").string();
+        const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
+                                 "-addext subjectAltName=IP:127.0.0.1 -keyout '" + key + "' -out '" + cert_ +
+                                 "' >/dev/null 2>&1";
+        if (std::system(make.c_str()) != 0) throw std::runtime_error("openssl cannot make a certificate");
+        for (const auto& [name, text] : files) std::ofstream(dir_ / name, std::ios::binary) << text;
+        port_ = ClosedPort();
+        const std::string accept = "127.0.0.1:" + std::to_string(port_);
+        child_ = ::fork();
+        if (child_ == 0) {
+            if (::chdir(dir_.c_str()) != 0) ::_exit(126);
+            ::execlp("openssl", "openssl", "s_server", "-quiet", files.empty() ? "-www" : "-HTTP", "-accept",
+                     accept.c_str(), "-cert", cert_.c_str(), "-key", key.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
     }
-    ASSERT_TRUE(RunUntilReal([&] { return CanConnect(port); }));
-    const std::string url = "https://" + accept + "/";
+    ~OpensslServer() {
+        if (child_ > 0) {
+            ::kill(child_, SIGTERM);
+            ::waitpid(child_, nullptr, 0);
+        }
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    bool Started() const { return child_ > 0; }
+    uint16_t Port() const { return port_; }
+    std::string BaseUrl() const { return "https://127.0.0.1:" + std::to_string(port_); }
+    const std::string& CertFile() const { return cert_; }
+
+private:
+    static inline int made_ = 0;
+    std::filesystem::path dir_;
+    std::string cert_;
+    uint16_t port_ = 0;
+    pid_t child_ = -1;
+};
+
+// Refused by default, trusted once its certificate is added as the test CA.
+TEST_F(HttpClientTest, TlsCertificatesAreVerified) {
+    OpensslServer tls;
+    ASSERT_TRUE(tls.Started());
+    ASSERT_TRUE(RunUntilReal([&] { return CanConnect(tls.Port()); }));
+    const std::string url = tls.BaseUrl() + "/";
 
     Response refused = Fetch(Request::Get(url));
     EXPECT_EQ(refused.state, RequestState::Error);
     EXPECT_NE(refused.error.find("certificate"), std::string::npos) << refused.error;
 
     HttpClient::Options options;
-    options.testCaFile = cert;
+    options.testCaFile = tls.CertFile();
     client = std::make_unique<HttpClient>(engine, options);
     Response trusted = Fetch(Request::Get(url));
     EXPECT_EQ(trusted.state, RequestState::Finished) << trusted.error;
     EXPECT_EQ(trusted.status, 200);
+}
 
-    ::kill(child, SIGTERM);
-    ::waitpid(child, nullptr, 0);
-    fs::remove_all(dir);
+TEST_F(HttpClientTest, RedirectsCarryCookiesAndTheTokenOnlyWithinTheirOrigin) {
+    server.AddRoute("GET", "/landing", [](auto&) { return SandboxAnswer::Text(200, "landed"); });
+    auto redirect = [](std::string to) {
+        return [to](auto&) {
+            SandboxAnswer a = SandboxAnswer::Text(302, "");
+            a.headers.emplace_back("Location", to);
+            return a;
+        };
+    };
+    const std::string port = std::to_string(server.Port());
+    server.AddRoute("GET", "/to-same", redirect("/landing"));
+    server.AddRoute("GET", "/to-other-host", redirect("http://localhost:" + port + "/landing"));
+    OpensslServer tls({{"to-plain", "HTTP/1.0 302 Found\r\nLocation: http://127.0.0.1:" + port +
+                                        "/landing\r\nContent-Length: 0\r\n\r\n"}});
+    ASSERT_TRUE(tls.Started());
+    ASSERT_TRUE(RunUntilReal([&] { return CanConnect(tls.Port()); }));
+    HttpClient::Options options;
+    options.testCaFile = tls.CertFile();
+    client = std::make_unique<HttpClient>(engine, options);
+
+    struct Case {
+        const char* label;
+        std::string url;
+        bool credentials;
+    } cases[] = {
+        {"same origin", Url("/to-same"), true},
+        {"another host", Url("/to-other-host"), false},
+        {"from https to http", tls.BaseUrl() + "/to-plain", false},
+    };
+    for (const auto& c : cases) {
+        server.ClearRequests();
+        Request req = Request::Get(c.url);
+        req.AddHeader("Authorization", "Bearer secret-token").AddCookie("SessionId", "s3cret");
+        Response r = Fetch(req);
+        EXPECT_EQ(r.Text(), "landed") << c.label << ": " << r.error;
+        std::optional<SandboxRequest> landing;
+        for (auto& seen : server.Requests())
+            if (seen.path == "/landing") landing = seen;
+        ASSERT_TRUE(landing) << c.label;
+        EXPECT_EQ(landing->Header("Cookie"), c.credentials ? "SessionId=s3cret" : "") << c.label;
+        EXPECT_EQ(landing->Header("Authorization"), c.credentials ? "Bearer secret-token" : "") << c.label;
+    }
 }
 
 class Fetcher : public Component {};

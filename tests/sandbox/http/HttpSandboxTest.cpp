@@ -11,14 +11,12 @@
 #include <sstream>
 
 #include "platform/bundles/BundleArchive.h"
-#include "platform/crypto/AesGcm.h"
-#include "platform/crypto/Base64.h"
 #include "platform/http/HttpClient.h"
 #include "sandbox/http/ConfigEndpoint.h"
 #include "sandbox/http/HttpSandbox.h"
 #include "sandbox/http/Scenario.h"
 #include "sandbox/http/StaticFiles.h"
-#include "support/EngineTest.h"
+#include "SandboxClient.h"
 
 namespace Sandbox {
 namespace {
@@ -30,33 +28,9 @@ using Platform::Http::Response;
 
 const std::string kKey = "jsAQ7v5CxXwHpQbJ2FCVMg6cF/OCYaIMsATIVZHv8eA=";
 
-// The document inside a configuration payload, or "" when it does not open under `key`.
-std::string OpenPayload(std::string payload, const std::string& key) {
-    std::erase(payload, '"');
-    auto bytes = Platform::Crypto::Base64Decode(payload);
-    auto k = Platform::Crypto::Base64Decode(key);
-    if (!bytes || !k || bytes->size() < 32) return {};
-    std::span<const uint8_t> all(*bytes);
-    auto plain = Platform::Crypto::AesGcmDecrypt(*k, all.first(16), {}, all.subspan(16));
-    return plain ? std::string(plain->begin(), plain->end()) : std::string();
-}
+using Testing::OpenPayload;
 
-class HttpSandboxTest : public Platform::Testing::EngineTest {
-protected:
-    Response Fetch(Request request) {
-        std::optional<Response> got;
-        http.Send(std::move(request), [&](const Response& r) { got = r; });
-        EXPECT_TRUE(RunUntilReal([&] { return got.has_value(); }));
-        return got.value_or(Response{});
-    }
-    Response Get(const std::string& target) { return Fetch(Request::Get(server.BaseUrl() + target)); }
-    Response Post(const std::string& target, const std::string& body) {
-        return Fetch(Request::Post(server.BaseUrl() + target, body));
-    }
-
-    HttpSandbox server;
-    Platform::Http::HttpClient http{engine};
-};
+class HttpSandboxTest : public Testing::SandboxClient {};
 
 TEST_F(HttpSandboxTest, ScenarioRoutesMatchInOrderAndAnswerAsWritten) {
     const std::string scenario = R"({

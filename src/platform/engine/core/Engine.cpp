@@ -104,7 +104,7 @@ void Engine::Frame() {
 
     for (size_t i = 0, n = updateList_.size(); i < n; ++i) {
         Component* c = updateList_[i];
-        if (!c || !c->started_ || c->destroying_ || c->owner_->destroying_) continue;
+        if (!c || !c->started_ || c->destroying_) continue;  // a destroyed object's are unlisted
         SafeHook(c, "Update", [c] { c->Update(); });
         if (c->noUpdate_ && c->updateSlot_ >= 0) {
             updateList_[c->updateSlot_] = nullptr;
@@ -119,7 +119,7 @@ void Engine::Frame() {
 
     for (size_t i = 0, n = lateList_.size(); i < n; ++i) {
         Component* c = lateList_[i];
-        if (!c || !c->started_ || c->destroying_ || c->owner_->destroying_) continue;
+        if (!c || !c->started_ || c->destroying_) continue;
         SafeHook(c, "LateUpdate", [c] { c->LateUpdate(); });
         if (c->noLateUpdate_ && c->lateSlot_ >= 0) {
             lateList_[c->lateSlot_] = nullptr;
@@ -323,8 +323,11 @@ void Engine::CompactLists() {
 
 // ---- destruction ----
 
+// Components of an object on its way out leave the update lists at once, so the frame loop never
+// has to look at their object (in a large scene that look is a cache miss per component).
 void Engine::MarkDestroying(GameObject* go) {
     go->destroying_ = true;
+    for (auto& c : go->components_) Unregister(c.get());
     for (auto& c : go->children_) MarkDestroying(c.get());
 }
 
@@ -355,6 +358,7 @@ void Engine::Destroy(Component* component, double delaySeconds) {
         return;
     }
     component->destroying_ = true;
+    Unregister(component);
     pendingDestroyComponents_.emplace_back(component);
 }
 

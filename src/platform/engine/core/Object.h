@@ -4,10 +4,14 @@
 // Object: it reports "gone" once the object has been destroyed, so code that runs after a scene
 // change (timers, network callbacks) can test its target instead of touching freed memory.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
+
+#include "platform/engine/core/ObjectPool.h"
 
 namespace Platform {
 
@@ -17,6 +21,12 @@ public:
     Object(const Object& other);             // a copy is a new object: new id, new life token
     Object& operator=(const Object&) = delete;
     virtual ~Object();
+
+    // Objects live in the engine's size-grouped pools (see ObjectPool.h).
+    static void* operator new(size_t size) { return ObjectPool::Allocate(size); }
+    static void operator delete(void* p, size_t size) noexcept { ObjectPool::Free(p, size); }
+    static void* operator new(size_t size, std::align_val_t a) { return ::operator new(size, a); }
+    static void operator delete(void* p, std::align_val_t a) noexcept { ::operator delete(p, a); }
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }

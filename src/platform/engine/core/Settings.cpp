@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 
 #include "platform/engine/core/Log.h"
 
@@ -11,50 +13,46 @@ namespace Platform {
 namespace {
 Settings* g_shared = nullptr;
 
-bool Exec(sqlite3* db, const char* sql) {
+bool Exec(sqlite3* db, const char* sql, std::string* error = nullptr) {
     char* err = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        Log::Error(std::string("settings store: ") + (err ? err : "error"));
+        const std::string text = err ? err : "error";
+        if (error)
+            *error = text;
+        else
+            Log::Error("settings store: " + text);
         sqlite3_free(err);
         return false;
     }
     return true;
 }
-}  // namespace
 
-Settings::Settings() = default;
+using Values = std::map<std::string, std::variant<std::string, int64_t, float>>;
 
-Settings::~Settings() {
-    if (db_) {
-        Save();
-        Close();
-    }
-}
-
-bool Settings::Open(const std::string& path) {
-    Close();
+// Opens (or creates) the store file and reads every value; none, with the reason, when the file
+// is no usable store.
+sqlite3* OpenStore(const std::string& path, Values& loaded, std::string& error) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
         SQLITE_OK) {
-        Log::Error("settings store: cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+        error = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
-        return false;
+        return nullptr;
     }
     sqlite3_busy_timeout(db, 2000);
     // WAL with full sync: a commit is durable and a torn write is rolled back on the next open.
-    if (!Exec(db, "PRAGMA journal_mode=WAL;") || !Exec(db, "PRAGMA synchronous=FULL;") ||
-        !Exec(db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-                  "value NOT NULL) WITHOUT ROWID;")) {
-        sqlite3_close(db);
-        return false;
-    }
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings", -1, &st, nullptr) != SQLITE_OK) {
-        Log::Error(std::string("settings store: ") + sqlite3_errmsg(db));
+    if (!Exec(db, "PRAGMA journal_mode=WAL;", &error) || !Exec(db, "PRAGMA synchronous=FULL;", &error) ||
+        !Exec(db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                  "value NOT NULL) WITHOUT ROWID;", &error)) {
         sqlite3_close(db);
-        return false;
+        return nullptr;
     }
-    std::map<std::string, Value> loaded;
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings", -1, &st, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        sqlite3_close(db);
+        return nullptr;
+    }
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const unsigned char* k = sqlite3_column_text(st, 0);
@@ -74,9 +72,77 @@ bool Settings::Open(const std::string& path) {
     }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) {
-        Log::Error(std::string("settings store: reading failed: ") + sqlite3_errmsg(db));
+        error = std::string("reading failed: ") + sqlite3_errmsg(db);
         sqlite3_close(db);
-        return false;
+        loaded.clear();
+        return nullptr;
+    }
+    return db;
+}
+
+// Moves a store that cannot be used out of the way, with its write-ahead log, under a name that
+// says when: "<file>.damaged-YYYYMMDD-HHMMSS". The name moved to, or none with the reason.
+std::optional<std::string> MoveAside(const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string aside = path + ".damaged-" + stamp;
+    std::error_code ec;
+    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n)
+        aside = path + ".damaged-" + stamp + "-" + std::to_string(n);
+    fs::rename(path, aside, ec);
+    if (ec) {
+        error = ec.message();
+        return std::nullopt;
+    }
+    // The log belongs to the old file: a fresh store must not replay it.
+    if (fs::exists(path + "-wal", ec)) fs::rename(path + "-wal", aside + "-wal", ec);
+    fs::remove(path + "-shm", ec);
+    return aside;
+}
+}  // namespace
+
+Settings::Settings() = default;
+
+Settings::~Settings() {
+    if (db_) {
+        Save();
+        Close();
+    }
+}
+
+bool Settings::Open(const std::string& path) {
+    Close();
+    Values loaded;
+    std::string error;
+    sqlite3* db = OpenStore(path, loaded, error);
+    if (!db) {
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+            Log::Error("settings store: cannot open " + path + ": " + error);
+            return false;
+        }
+        // Damaged (cut short, overwritten, a folder in its place) or unreadable: keeping it would
+        // lose every setting on every run. It is kept aside and a fresh store takes its place.
+        std::string moveError;
+        auto aside = MoveAside(path, moveError);
+        if (!aside) {
+            Log::Error("settings store: " + path + " cannot be used (" + error + ") nor moved aside (" + moveError +
+                       "); settings are kept for this run only");
+            return false;
+        }
+        std::string freshError;
+        db = OpenStore(path, loaded, freshError);
+        if (!db) {
+            Log::Error("settings store: " + path + " cannot be used (" + error + "), moved aside to " + *aside +
+                       ", and no fresh store can be made (" + freshError + "); settings are kept for this run only");
+            return false;
+        }
+        Log::Warning("settings store: " + path + " could not be used (" + error + "); moved aside to " + *aside +
+                     " and started afresh");
     }
     db_ = db;
     // What was set before the store was opened stays, on top of the stored values.

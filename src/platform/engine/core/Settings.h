@@ -24,8 +24,10 @@ public:
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
-    // Opens (or creates) the store file and loads it. False, with a logged error, when the file
-    // cannot be used; the store then keeps working in memory.
+    // Opens (or creates) the store file and loads it. A file that is no usable store (damaged, or
+    // a folder in its place) is moved aside as "<path>.damaged-<date>-<time>", with one warning,
+    // and a fresh store is made. False, with one logged error, when that cannot be done either;
+    // the store then keeps working in memory and later saves stay silent.
     bool Open(const std::string& path);
     bool IsOpen() const { return db_ != nullptr; }
     void Close();

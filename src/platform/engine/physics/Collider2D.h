@@ -8,7 +8,6 @@
 // must be a trigger. Boxes turn with their object's z rotation; sizes follow the world scale.
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Math.h"
@@ -25,9 +24,10 @@ struct ITriggerHandler2D {
 
 class Collider2D : public Component {
 public:
-    Collider2D() = default;
     // A copy (Instantiate) takes the settings, not the contacts or the registration.
-    Collider2D(const Collider2D& o) : Component(o), offset_(o.offset_), isTrigger_(o.isTrigger_) {}
+    Collider2D(const Collider2D& o)
+        : Component(o), offset_(o.offset_), isTrigger_(o.isTrigger_), circle_(o.circle_), extent_(o.extent_) {}
+    ~Collider2D() override;
 
     Vector2 Offset() const { return offset_; }
     void SetOffset(Vector2 o) { offset_ = o; }
@@ -45,43 +45,45 @@ public:
         Vector2 axisY{0, 1};
         Rect Bounds() const;
     };
-    virtual Shape WorldShape() const = 0;
+    Shape WorldShape() const { return ComputeShape(nullptr); }
     static bool Overlap(const Shape& a, const Shape& b);
     bool OverlapPoint(Vector2 worldPoint) const;
 
 protected:
+    Collider2D(bool circle, Vector2 extent) : circle_(circle), extent_(extent) {}
     void OnEnable() override;
     void OnDisable() override;
 
-private:
-    friend class Physics2D;
     Vector2 offset_;
     bool isTrigger_ = true;
+    const bool circle_;
+    Vector2 extent_;  // the box's size, or the circle's radius twice
+
+private:
+    friend class Physics2D;
+    // The sine and cosine of the object's own z angle, kept by the contact search between frames.
+    struct AngleCache {
+        float degrees = 0, cos = 1, sin = 0;
+    };
+    Shape ComputeShape(AngleCache* cache) const;
+
     int slot_ = -1;  // index in the contact search's list
-    // Ids of the colliders with higher ids that this one touched after the last search, and the
-    // list being built by the current one.
-    std::vector<uint64_t> touching_, touchingNext_;
+    uint32_t serial_ = 0;  // names the collider in the search's contact set; never reused
     UIEvent<Collider2D*> onEnter_;
 };
 
 class CircleCollider2D final : public Collider2D {
 public:
-    float Radius() const { return radius_; }
-    void SetRadius(float r) { radius_ = r > 0 ? r : 0; }
-    Shape WorldShape() const override;
-
-private:
-    float radius_ = 0.5f;
+    CircleCollider2D() : Collider2D(true, {0.5f, 0.5f}) {}
+    float Radius() const { return extent_.x; }
+    void SetRadius(float r) { extent_.x = extent_.y = r > 0 ? r : 0; }
 };
 
 class BoxCollider2D final : public Collider2D {
 public:
-    Vector2 Size() const { return size_; }
-    void SetSize(Vector2 s) { size_ = {std::fabs(s.x), std::fabs(s.y)}; }
-    Shape WorldShape() const override;
-
-private:
-    Vector2 size_{1, 1};
+    BoxCollider2D() : Collider2D(false, {1, 1}) {}
+    Vector2 Size() const { return extent_; }
+    void SetSize(Vector2 s) { extent_ = {std::fabs(s.x), std::fabs(s.y)}; }
 };
 
 }  // namespace Platform

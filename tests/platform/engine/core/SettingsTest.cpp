@@ -1,14 +1,20 @@
-// The settings store: typed values, persistence, and surviving a killed process.
+// The settings store: typed values, persistence, surviving a killed process, and damaged or
+// unusable store files.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/core/Log.h"
 #include "platform/engine/core/Settings.h"
+#include "support/PermissionChecks.h"
 
 namespace Platform {
 namespace {
@@ -52,13 +58,87 @@ TEST(Settings, TypedValuesDefaultsAndPersistence) {
     EXPECT_FALSE(again.HasKey("userName"));
 }
 
-TEST(Settings, UnusableFileIsReportedAndStoreWorksInMemory) {
-    const std::string dir = TempStore("dir.db");
-    std::filesystem::create_directories(dir);  // a folder where the file should be
-    Settings s;
-    EXPECT_FALSE(s.Open(dir));
-    s.SetInt("x", 1);
-    EXPECT_EQ(s.GetInt("x"), 1);
+// The files of the store's folder whose names start with the store's own name.
+std::vector<std::string> Beside(const std::string& path) {
+    std::vector<std::string> names;
+    const auto store = std::filesystem::path(path).filename().string();
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
+        const auto name = e.path().filename().string();
+        if (name.starts_with(store + ".damaged-")) names.push_back(name.substr(store.size()));
+    }
+    return names;
+}
+
+TEST(Settings, ADamagedStoreIsMovedAsideAndAFreshOneTakesItsPlace) {
+    enum class Damage { Truncated, RandomBytes, Folder };
+    struct Case {
+        const char* label;
+        Damage damage;
+    } cases[] = {{"cut short", Damage::Truncated}, {"random bytes", Damage::RandomBytes}, {"a folder in its place", Damage::Folder}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string path = TempStore("damaged.db");
+        for (const auto& old : Beside(path)) std::filesystem::remove_all(path + old);
+        {
+            Settings s;
+            ASSERT_TRUE(s.Open(path));
+            for (int i = 0; i < 200; ++i) s.SetString("key" + std::to_string(i), std::string(100, 'v'));
+            ASSERT_TRUE(s.Save());
+        }
+        std::filesystem::remove(path + "-wal");
+        std::filesystem::remove(path + "-shm");
+        switch (c.damage) {
+            case Damage::Truncated: std::filesystem::resize_file(path, 5000); break;
+            case Damage::RandomBytes: {
+                std::string noise(9000, '\0');
+                uint32_t x = 12345;
+                for (auto& ch : noise) ch = static_cast<char>(x = x * 1103515245u + 12345u);
+                std::ofstream(path, std::ios::binary | std::ios::trunc) << noise;
+                break;
+            }
+            case Damage::Folder:
+                std::filesystem::remove(path);
+                std::filesystem::create_directories(path);
+                break;
+        }
+        LogCapture log;
+        Settings s;
+        ASSERT_TRUE(s.Open(path)) << log.Joined();
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << log.Joined();
+        EXPECT_TRUE(log.Contains("moved aside")) << log.Joined();
+        ASSERT_EQ(Beside(path).size(), 1u);
+        EXPECT_TRUE(std::regex_match(Beside(path)[0], std::regex(R"(\.damaged-\d{8}-\d{6})"))) << Beside(path)[0];
+        // The fresh store keeps what is saved in it.
+        s.SetString("userName", "an");
+        ASSERT_TRUE(s.Save());
+        Settings again;
+        ASSERT_TRUE(again.Open(path));
+        EXPECT_EQ(again.GetString("userName"), "an");
+        EXPECT_FALSE(again.HasKey("key1"));
+    }
+}
+
+TEST(Settings, AStoreThatCannotBeMovedAsideIsReportedOnce) {
+    const std::string path = TempStore("locked.db");
+    std::filesystem::create_directories(path);  // unusable, and its folder will not take a rename
+    const auto folder = std::filesystem::path(path).parent_path();
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    {
+        Testing::PermissionChecks asUser;
+        LogCapture log;
+        Settings s;
+        EXPECT_FALSE(s.Open(path));
+        s.SetInt("x", 1);
+        EXPECT_EQ(s.GetInt("x"), 1);  // kept in memory for the run
+        EXPECT_FALSE(s.Save());
+        s.SetInt("y", 2);
+        EXPECT_FALSE(s.Save());
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << log.Joined();
+        EXPECT_TRUE(log.Contains("nor moved aside")) << log.Joined();
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    std::filesystem::remove_all(path);
 }
 
 // A child process writes pairs of values that belong together and saves after each pair; the

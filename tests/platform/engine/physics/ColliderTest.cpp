@@ -124,9 +124,12 @@ TEST_F(Colliders, ShapesFollowOffsetScaleAndRotation) {
 
 TEST_F(Colliders, SweepFindsExactlyWhatThePairLoopFinds) {
     RandomSource rnd(7);
+    // Some fish are plain bodies: two of those never pair, in either search.
     for (int i = 0; i < 200; ++i)
         Fish({rnd.Range(-640.f, 640.f), rnd.Range(-360.f, 360.f)}, {rnd.Range(20.f, 160.f), rnd.Range(10.f, 60.f)},
-             rnd.Range(0.f, 360.f));
+             rnd.Range(0.f, 360.f))
+            ->GetComponent<BoxCollider2D>()
+            ->SetIsTrigger(i % 3 != 0);
     for (int i = 0; i < 200; ++i) Bullet({rnd.Range(-640.f, 640.f), rnd.Range(-360.f, 360.f)}, rnd.Range(3.f, 12.f));
     Fish({0, 0}, {2000, 10});  // one spanning the table
     auto run = [](Physics2D::BroadPhase b) {
@@ -142,6 +145,17 @@ TEST_F(Colliders, SweepFindsExactlyWhatThePairLoopFinds) {
     auto sweep = run(Physics2D::BroadPhase::Sweep);
     auto brute = run(Physics2D::BroadPhase::BruteForce);
     EXPECT_GT(brute.size(), 50u);
+    EXPECT_EQ(sweep, brute);
+    // Again after everything moved a little and a few jumped across the table (the sweep mends
+    // last frame's order).
+    for (Transform* t : engine.FindObjectsOfType<Transform>()) {
+        Vector3 p = t->LocalPosition();
+        p.x += rnd.Range(-15.f, 15.f);
+        if (rnd.Range(0.f, 1.f) < 0.02f) p.x = -p.x;
+        t->SetLocalPosition(p);
+    }
+    sweep = run(Physics2D::BroadPhase::Sweep);
+    brute = run(Physics2D::BroadPhase::BruteForce);
     EXPECT_EQ(sweep, brute);
 }
 

@@ -1,0 +1,444 @@
+#include "sandbox/voice/VoicePeer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "sandbox/hubs/TestCertificate.h"
+#include "voice/CallMessages.pb.h"
+#include "voice/Mumble.pb.h"
+
+namespace Sandbox {
+
+namespace {
+
+enum Type : uint16_t {
+    Version = 0, Authenticate = 2, Ping = 3, ServerSync = 5, ChannelRemove = 6, ChannelState = 7, UserRemove = 8,
+    UserState = 9, TextMessage = 11, PermissionDenied = 12, CodecVersion = 21, ServerConfig = 24, UserCall = 26,
+};
+constexpr size_t kMaxFrame = 1 << 20;
+
+std::string Frame(uint16_t type, const google::protobuf::Message& m) {
+    std::string body = m.SerializeAsString();
+    std::string out(6, '\0');
+    out[0] = static_cast<char>(type >> 8), out[1] = static_cast<char>(type);
+    const uint32_t n = static_cast<uint32_t>(body.size());
+    out[2] = static_cast<char>(n >> 24), out[3] = static_cast<char>(n >> 16), out[4] = static_cast<char>(n >> 8),
+    out[5] = static_cast<char>(n);
+    return out + body;
+}
+
+}  // namespace
+
+struct VoicePeer::Impl {
+    struct Conn {
+        int fd = -1;
+        SSL* ssl = nullptr;
+        bool handshaken = false;
+        bool closing = false;
+        uint32_t session = 0;  // 0 until authenticated
+        std::string in, out;
+    };
+    struct User {
+        std::string name;
+        uint32_t userId = 0;
+        uint32_t channel = 0;
+        Conn* conn = nullptr;  // none: scripted
+    };
+    struct Channel {
+        uint32_t parent = 0;
+        std::string name, description;
+        bool temporary = false;
+        uint32_t maxUsers = 0;
+    };
+
+    SSL_CTX* ctx = nullptr;
+    std::string certPem;
+    int listenFd = -1;
+    uint16_t port = 0;
+    std::atomic<bool> stop{false};
+    std::thread thread;
+    mutable std::mutex mutex;  // everything below
+    std::vector<std::unique_ptr<Conn>> conns;
+    std::map<uint32_t, User> users;
+    std::map<uint32_t, Channel> channels{{0, Channel{0, "Root", "", false, 0}}};
+    uint32_t nextSession = 1, nextChannel = 1;
+    std::vector<CallRecord> calls;
+
+    MumbleProto::UserState StateOf(uint32_t session) const {
+        const User& u = users.at(session);
+        MumbleProto::UserState s;
+        s.set_session(session);
+        s.set_name(u.name);
+        s.set_user_id(u.userId);
+        s.set_channel_id(u.channel);
+        return s;
+    }
+    MumbleProto::ChannelState StateOf(uint32_t id, const Channel& c) const {
+        MumbleProto::ChannelState s;
+        s.set_channel_id(id);
+        if (id != 0) s.set_parent(c.parent);
+        s.set_name(c.name);
+        if (!c.description.empty()) s.set_description(c.description);
+        s.set_temporary(c.temporary);
+        if (c.maxUsers) s.set_max_users(c.maxUsers);
+        return s;
+    }
+    void SendTo(uint32_t session, const std::string& frame) {
+        auto it = users.find(session);
+        if (it != users.end() && it->second.conn) it->second.conn->out += frame;
+    }
+    void Broadcast(const std::string& frame) {
+        for (auto& c : conns)
+            if (c->session) c->out += frame;
+    }
+    size_t CountIn(uint32_t channel) const {
+        size_t n = 0;
+        for (auto& [s, u] : users) n += u.channel == channel;
+        return n;
+    }
+    // Removes temporary channels nobody is in.
+    void DropEmptyTemporary() {
+        for (auto it = channels.begin(); it != channels.end();) {
+            if (it->second.temporary && CountIn(it->first) == 0) {
+                MumbleProto::ChannelRemove r;
+                r.set_channel_id(it->first);
+                Broadcast(Frame(ChannelRemove, r));
+                it = channels.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    void Move(uint32_t session, uint32_t channel, uint32_t actor) {
+        users[session].channel = channel;
+        MumbleProto::UserState s;
+        s.set_session(session);
+        s.set_actor(actor);
+        s.set_channel_id(channel);
+        Broadcast(Frame(UserState, s));
+        DropEmptyTemporary();
+    }
+    void Remove(uint32_t session) {
+        auto it = users.find(session);
+        if (it == users.end()) return;
+        if (it->second.conn) {
+            it->second.conn->session = 0;
+            it->second.conn->closing = true;
+        }
+        users.erase(it);
+        MumbleProto::UserRemove r;
+        r.set_session(session);
+        Broadcast(Frame(UserRemove, r));
+        DropEmptyTemporary();
+    }
+    void Deny(Conn& c, const std::string& reason) {
+        MumbleProto::PermissionDenied d;
+        d.set_reason(reason);
+        c.out += Frame(PermissionDenied, d);
+    }
+
+    void Handle(Conn& c, uint16_t type, const std::string& body) {
+        switch (type) {
+            case Version: {
+                MumbleProto::Version v;
+                v.set_version(1 << 16 | 2 << 8 | 8);
+                v.set_release("Sandbox voice peer");
+                c.out += Frame(Version, v);
+                return;
+            }
+            case Authenticate: {
+                MumbleProto::Authenticate a;
+                if (c.session || !a.ParseFromString(body)) return;
+                const uint32_t session = nextSession++;
+                User u;
+                u.name = std::to_string(a.portal_id()) + "|" + a.username();
+                u.userId = 1000 + session;
+                u.conn = &c;
+                for (auto& [id, ch] : channels) c.out += Frame(ChannelState, StateOf(id, ch));
+                for (auto& [s, other] : users) c.out += Frame(UserState, StateOf(s));
+                users[session] = u;
+                c.session = session;
+                Broadcast(Frame(UserState, StateOf(session)));
+                MumbleProto::ServerSync sync;
+                sync.set_session(session);
+                sync.set_max_bandwidth(72000);
+                sync.set_welcome_text("Sandbox voice peer");
+                c.out += Frame(ServerSync, sync);
+                MumbleProto::CodecVersion codec;
+                codec.set_alpha(0);
+                codec.set_beta(0);
+                codec.set_prefer_alpha(true);
+                codec.set_opus(true);
+                c.out += Frame(CodecVersion, codec);
+                c.out += Frame(ServerConfig, MumbleProto::ServerConfig());
+                return;
+            }
+            case Ping: {
+                MumbleProto::Ping p;
+                if (p.ParseFromString(body)) c.out += Frame(Ping, p);
+                return;
+            }
+            default: break;
+        }
+        if (!c.session) return;  // the rest needs an authenticated user
+        switch (type) {
+            case UserState: {
+                MumbleProto::UserState s;
+                if (!s.ParseFromString(body) || !s.has_channel_id()) return;
+                if (s.has_session() && s.session() != c.session) return Deny(c, "only yourself");
+                auto ch = channels.find(s.channel_id());
+                if (ch == channels.end()) return Deny(c, "no such channel");
+                if (ch->second.maxUsers && CountIn(s.channel_id()) >= ch->second.maxUsers) return Deny(c, "channel full");
+                Move(c.session, s.channel_id(), c.session);
+                return;
+            }
+            case ChannelState: {
+                MumbleProto::ChannelState s;
+                if (!s.ParseFromString(body) || s.has_channel_id() || s.name().empty()) return;
+                if (!channels.count(s.parent())) return Deny(c, "no such parent");
+                const uint32_t id = nextChannel++;
+                Channel ch{s.parent(), s.name(), s.description(), s.temporary(), s.max_users()};
+                channels[id] = ch;
+                Broadcast(Frame(ChannelState, StateOf(id, ch)));
+                if (ch.temporary) Move(c.session, id, c.session);
+                return;
+            }
+            case TextMessage: {
+                MumbleProto::TextMessage t;
+                if (!t.ParseFromString(body)) return;
+                t.set_actor(c.session);
+                const std::string frame = Frame(TextMessage, t);
+                for (uint32_t to : t.session())
+                    if (to != c.session) SendTo(to, frame);
+                for (uint32_t channel : t.channel_id())
+                    for (auto& [s, u] : users)
+                        if (u.channel == channel && s != c.session) SendTo(s, frame);
+                return;
+            }
+            case UserCall: {
+                MumbleProto::UserCall call;
+                if (!call.ParseFromString(body)) return;
+                call.set_actor(c.session);  // the server names the sender
+                CallRecord r{c.session, call.session(), call.status(), call.channel_id(), false};
+                auto to = users.find(call.session());
+                if (to != users.end() && to->second.conn && call.session() != c.session) {
+                    to->second.conn->out += Frame(UserCall, call);
+                    r.delivered = true;
+                }
+                calls.push_back(r);
+                return;
+            }
+            default: return;  // tunnelled voice and the rest are not carried
+        }
+    }
+
+    // ---- the socket thread ----
+    void Accept() {
+        int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) return;
+        auto c = std::make_unique<Conn>();
+        c->fd = fd;
+        c->ssl = SSL_new(ctx);
+        SSL_set_fd(c->ssl, fd);
+        SSL_set_accept_state(c->ssl);
+        SSL_set_mode(c->ssl, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+        conns.push_back(std::move(c));
+    }
+    // False when the connection is to go.
+    bool Pump(Conn& c) {
+        if (!c.handshaken) {
+            int rc = SSL_do_handshake(c.ssl);
+            if (rc != 1) {
+                int e = SSL_get_error(c.ssl, rc);
+                return e == SSL_ERROR_WANT_READ || e == SSL_ERROR_WANT_WRITE;
+            }
+            c.handshaken = true;
+        }
+        char buffer[16384];
+        for (;;) {
+            size_t n = 0;
+            int rc = SSL_read_ex(c.ssl, buffer, sizeof buffer, &n);
+            if (rc == 1) {
+                c.in.append(buffer, n);
+                continue;
+            }
+            int e = SSL_get_error(c.ssl, rc);
+            if (e == SSL_ERROR_WANT_READ || e == SSL_ERROR_WANT_WRITE) break;
+            return false;
+        }
+        while (c.in.size() >= 6) {
+            const auto* h = reinterpret_cast<const unsigned char*>(c.in.data());
+            const uint16_t type = static_cast<uint16_t>(h[0] << 8 | h[1]);
+            const uint32_t n = uint32_t(h[2]) << 24 | uint32_t(h[3]) << 16 | uint32_t(h[4]) << 8 | h[5];
+            if (n > kMaxFrame) return false;
+            if (c.in.size() < 6 + n) break;
+            std::string body = c.in.substr(6, n);
+            c.in.erase(0, 6 + n);
+            Handle(c, type, body);
+        }
+        return Flush(c);
+    }
+    bool Flush(Conn& c) {
+        while (c.handshaken && !c.out.empty()) {
+            size_t n = 0;
+            int rc = SSL_write_ex(c.ssl, c.out.data(), c.out.size(), &n);
+            if (rc == 1) {
+                c.out.erase(0, n);
+                continue;
+            }
+            int e = SSL_get_error(c.ssl, rc);
+            return e == SSL_ERROR_WANT_WRITE || e == SSL_ERROR_WANT_READ;
+        }
+        return !c.closing;
+    }
+    void Close(Conn& c) {
+        if (c.session) Remove(c.session);
+        SSL_free(c.ssl);
+        ::close(c.fd);
+    }
+    void Run() {
+        while (!stop) {
+            std::vector<pollfd> fds{{listenFd, POLLIN, 0}};
+            {
+                std::lock_guard lock(mutex);
+                for (auto& c : conns) fds.push_back({c->fd, POLLIN, 0});
+            }
+            ::poll(fds.data(), fds.size(), 5);
+            std::lock_guard lock(mutex);
+            if (fds[0].revents & POLLIN) Accept();
+            for (size_t i = 0; i < conns.size();) {
+                if (!Pump(*conns[i])) {
+                    auto gone = std::move(conns[i]);
+                    conns.erase(conns.begin() + static_cast<long>(i));
+                    Close(*gone);
+                    i = 0;  // a removal may have queued frames for the others
+                    continue;
+                }
+                ++i;
+            }
+        }
+        std::lock_guard lock(mutex);
+        for (auto& c : conns) {
+            SSL_free(c->ssl);
+            ::close(c->fd);
+        }
+        conns.clear();
+    }
+};
+
+VoicePeer::VoicePeer() : impl_(std::make_unique<Impl>()) {}
+VoicePeer::~VoicePeer() { Stop(); }
+
+bool VoicePeer::Start(uint16_t port) {
+    auto cert = TestCertificate::Generate();
+    impl_->certPem = cert.certificatePem;
+    impl_->ctx = SSL_CTX_new(TLS_server_method());
+    BIO* cb = BIO_new_mem_buf(cert.certificatePem.data(), static_cast<int>(cert.certificatePem.size()));
+    X509* x = PEM_read_bio_X509(cb, nullptr, nullptr, nullptr);
+    BIO_free(cb);
+    BIO* kb = BIO_new_mem_buf(cert.privateKeyPem.data(), static_cast<int>(cert.privateKeyPem.size()));
+    EVP_PKEY* key = PEM_read_bio_PrivateKey(kb, nullptr, nullptr, nullptr);
+    BIO_free(kb);
+    const bool ok = x && key && SSL_CTX_use_certificate(impl_->ctx, x) == 1 && SSL_CTX_use_PrivateKey(impl_->ctx, key) == 1;
+    X509_free(x);
+    EVP_PKEY_free(key);
+    if (!ok) return false;
+    impl_->listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    int one = 1;
+    setsockopt(impl_->listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(port);
+    if (::bind(impl_->listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(impl_->listenFd, 16) != 0)
+        return false;
+    socklen_t len = sizeof addr;
+    getsockname(impl_->listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
+    impl_->port = ntohs(addr.sin_port);
+    impl_->thread = std::thread([this] { impl_->Run(); });
+    return true;
+}
+
+void VoicePeer::Stop() {
+    impl_->stop = true;
+    if (impl_->thread.joinable()) impl_->thread.join();
+    if (impl_->listenFd >= 0) ::close(impl_->listenFd);
+    impl_->listenFd = -1;
+    if (impl_->ctx) SSL_CTX_free(impl_->ctx);
+    impl_->ctx = nullptr;
+}
+
+uint16_t VoicePeer::Port() const { return impl_->port; }
+std::string VoicePeer::CertificatePem() const { return impl_->certPem; }
+
+uint32_t VoicePeer::AddScriptedUser(const std::string& name, uint32_t channel) {
+    std::lock_guard lock(impl_->mutex);
+    const uint32_t session = impl_->nextSession++;
+    impl_->users[session] = Impl::User{name, 1000 + session, channel, nullptr};
+    impl_->Broadcast(Frame(UserState, impl_->StateOf(session)));
+    return session;
+}
+
+void VoicePeer::RemoveUser(uint32_t session) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->Remove(session);
+}
+
+uint32_t VoicePeer::AddChannel(const std::string& name) {
+    std::lock_guard lock(impl_->mutex);
+    const uint32_t id = impl_->nextChannel++;
+    impl_->channels[id] = Impl::Channel{0, name, "", false, 0};
+    impl_->Broadcast(Frame(ChannelState, impl_->StateOf(id, impl_->channels[id])));
+    return id;
+}
+
+void VoicePeer::SendText(uint32_t from, uint32_t to, const std::string& text) {
+    std::lock_guard lock(impl_->mutex);
+    MumbleProto::TextMessage t;
+    t.set_actor(from);
+    t.add_session(to);
+    t.set_message(text);
+    impl_->SendTo(to, Frame(TextMessage, t));
+}
+
+std::optional<uint32_t> VoicePeer::SessionOf(const std::string& name) const {
+    std::lock_guard lock(impl_->mutex);
+    for (auto& [s, u] : impl_->users)
+        if (u.name == name) return s;
+    return std::nullopt;
+}
+
+std::optional<uint32_t> VoicePeer::ChannelOf(uint32_t session) const {
+    std::lock_guard lock(impl_->mutex);
+    auto it = impl_->users.find(session);
+    if (it == impl_->users.end()) return std::nullopt;
+    return it->second.channel;
+}
+
+std::vector<VoicePeer::CallRecord> VoicePeer::Calls() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->calls;
+}
+
+size_t VoicePeer::ConnectedUsers() const {
+    std::lock_guard lock(impl_->mutex);
+    size_t n = 0;
+    for (auto& [s, u] : impl_->users) n += u.conn != nullptr;
+    return n;
+}
+
+}  // namespace Sandbox

@@ -1,0 +1,57 @@
+#pragma once
+// VoicePeer: a small voice server for tests and the demo. It listens with TLS on 127.0.0.1 (a
+// fresh test certificate), speaks the control connection's framing (16-bit type, 32-bit length,
+// protocol-buffers body) and does what the voice chat needs of a server: every user is
+// registered (non-zero user id) and named "portalID|nickname" from its authentication; text
+// messages and call messages are relayed with the sender's session filled in by the server; a
+// temporary channel is created on request with its creator moved in and removed once empty;
+// scripted users (without a connection) can be added and removed by the test. Voice datagrams
+// and tunnelled voice are not carried. One thread owns every socket.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Sandbox {
+
+class VoicePeer {
+public:
+    // One call message the peer saw.
+    struct CallRecord {
+        uint32_t from = 0, to = 0, status = 0, channel = 0;
+        bool delivered = false;
+    };
+
+    VoicePeer();
+    ~VoicePeer();
+    VoicePeer(const VoicePeer&) = delete;
+    VoicePeer& operator=(const VoicePeer&) = delete;
+
+    bool Start(uint16_t port = 0);
+    void Stop();
+    uint16_t Port() const;
+    // The certificate in PEM, the trust anchor for clients.
+    std::string CertificatePem() const;
+
+    // A user without a connection, in `channel`; its session.
+    uint32_t AddScriptedUser(const std::string& name, uint32_t channel = 0);
+    // Removes a user (scripted or connected: then its connection is closed).
+    void RemoveUser(uint32_t session);
+    // A permanent channel under the root; its id.
+    uint32_t AddChannel(const std::string& name);
+    // A text from `from` (a scripted user) to the user `to`.
+    void SendText(uint32_t from, uint32_t to, const std::string& text);
+
+    std::optional<uint32_t> SessionOf(const std::string& name) const;
+    std::optional<uint32_t> ChannelOf(uint32_t session) const;
+    std::vector<CallRecord> Calls() const;
+    size_t ConnectedUsers() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Sandbox

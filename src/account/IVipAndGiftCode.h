@@ -1,0 +1,12 @@
+#pragma once
+// IVipAndGiftCode: the profile window's VIP-code and gift-code window as the window opens it, on
+// its gift-code page or its VIP-code page. The payment screens provide it; until they do, the
+// window's layout carries VipAndGiftCodeStandIn, which only shows its page.
+
+#include "platform/engine/core/Component.h"
+
+class IVipAndGiftCode : public Platform::Component {
+public:
+    virtual void ShowPanelGiftCode() = 0;
+    virtual void ShowPanelVipCode() = 0;
+};

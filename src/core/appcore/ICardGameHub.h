@@ -1,0 +1,12 @@
+#pragma once
+// ICardGameHub: what the app core and the lobby header ask of a card table's hub client: leave
+// the game's lobby before the hub is reset. The table framework (above the app core) supplies the
+// clients; TableHubRegistry tells the app core which class to add for each game.
+
+#include "net/hubs/BSignalRCore.h"
+
+class ICardGameHub : public BSignalRCore {
+public:
+    // Hub call "ExitLobby" without arguments; the answer is ignored.
+    virtual void ExitLobby() = 0;
+};

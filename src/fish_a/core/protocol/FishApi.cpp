@@ -1,0 +1,124 @@
+#include "fish_a/core/protocol/FishApi.h"
+
+#include "core/VerrinLocalization.h"
+#include "fish_a/core/model/RivuDazaruApiConfig.h"
+#include "fish_a/core/protocol/IScreenManager.h"
+#include "fish_a/core/protocol/PortalSession.h"
+#include "fish_a/core/protocol/ServerMessageAdapter.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/http/HttpClient.h"
+
+namespace Vurev {
+
+namespace Http = Platform::Http;
+
+void FishApi::RequestProcess(const std::string& url, const std::string& jsonBody, Callback callback) {
+    Http::Request request = Http::Request::Post(url, jsonBody);
+    request.AddHeader("Content-Type", "application/json");
+    if (const std::string token = PortalSession::Token(); !token.empty())
+        request.AddHeader("Authorization", "Bearer " + token);
+    auto& http = Platform::Engine::Current().Service<Http::HttpClient>();
+    http.Send(std::move(request), [callback = std::move(callback)](const Http::Response& answer) {
+        ResponseData data;
+        if (answer.IsFinished()) {
+            if (answer.body.empty()) {
+                data.errorCode = ResponseData::kNoBody;
+            } else {
+                data.data = answer.Text();
+                data.statusCodeSardane = static_cast<int32_t>(answer.status);
+            }
+        } else {
+            data.isTimeOut = true;
+            Platform::Log::Info("fish: a REST call failed in transport");
+            if (IScreenManager* screens = IScreenManager::getInst()) screens->ShowToastPopup("NOT_CONNECT_AUTHEN_SERVER");
+        }
+        if (callback) callback(data);
+    });
+}
+
+void FishApi::GetUrlApi(const std::string& configUrl, Callback callback) {
+    RequestProcess(configUrl, "{\"Version\":" + std::to_string(Config::Version_code) + "}", std::move(callback));
+}
+
+void FishApi::Post(std::string APIUrlConfig::*endpoint, std::string suffix, const std::string& body,
+                   Callback callback) {
+    const auto& urls = RivuDazaruApiConfig::Instance().apiUrlConfig;
+    RequestProcess(urls ? (*urls).*endpoint + suffix : std::string(), body, std::move(callback));
+}
+
+void FishApi::PostWithCurrency(std::string APIUrlConfig::*endpoint, int32_t currencyId, Callback callback) {
+    Post(endpoint, "?currencyId=" + std::to_string(currencyId), "{}", std::move(callback));
+}
+
+void FishApi::GetGameData(Callback callback) { Post(&APIUrlConfig::GET_GAME_DATA_URL, "", "{}", std::move(callback)); }
+
+void FishApi::GetIpServer(int32_t clientType, SERVER_CONNECT serverConnect, Callback callback) {
+    Post(&APIUrlConfig::GET_IP_SERVER, "",
+         "{\"clientType\":" + std::to_string(clientType) +
+             ",\"Server\":" + std::to_string(static_cast<int32_t>(serverConnect)) + "}",
+         std::move(callback));
+}
+
+void FishApi::GetListJackpot(Callback callback, int32_t currencyId) {
+    PostWithCurrency(&APIUrlConfig::GET_LIST_JACKPOT, currencyId, std::move(callback));
+}
+
+void FishApi::GetListJackpotNormalRoom(Callback callback, int32_t currencyId) {
+    PostWithCurrency(&APIUrlConfig::GET_JACKPOT_NORMAL_HISTORY, currencyId, std::move(callback));
+}
+
+void FishApi::GetRankTopWin(Callback callback, int32_t currencyId) {
+    PostWithCurrency(&APIUrlConfig::GET_TOP_WINNER, currencyId, std::move(callback));
+}
+
+void FishApi::GetHistoryGame(Callback callback, int32_t currencyId) {
+    PostWithCurrency(&APIUrlConfig::GET_HISTORY, currencyId, std::move(callback));
+}
+
+void FishApi::GetHistoryCashIn(Callback callback, int32_t currencyId) {
+    PostWithCurrency(&APIUrlConfig::GET_CASH_IN_URL, currencyId, std::move(callback));
+}
+
+void FishApi::GetHistoryCashOut(Callback callback, int32_t currencyId) {
+    PostWithCurrency(&APIUrlConfig::GET_CASH_OUT_URL, currencyId, std::move(callback));
+}
+
+bool FishApi::CheckErrorFromServerAPI(const ResponseData& response, COMMAND_SERVER command, bool showError) {
+    IScreenManager* screens = showError ? IScreenManager::getInst() : nullptr;
+    const auto popup = [screens](const std::string& text, COMMAND_SERVER kind) {
+        if (screens) screens->ShowCommandPopup(text, kind);
+    };
+    const auto connectError = [&] {
+        popup(VerrinLocalization::GetTranslationText("ERROR_CONNECT_SERVER_LOGIC"), COMMAND_SERVER::GET_GAME_DATA_FAIL);
+    };
+    if (response.isTimeOut || response.errorCode != 0) {
+        connectError();
+        return false;
+    }
+    if (response.statusCodeSardane == 200 || response.statusCodeSardane == 0) return true;
+    if (response.statusCodeSardane != 303) {
+        popup(VerrinLocalization::GetTranslationText("SYSTEM_ERROR"), COMMAND_SERVER::NONE);
+        return false;
+    }
+    std::string error;
+    auto refusal = Platform::Json::Read<ResponseSardane>(response.data, &error);
+    if (!refusal) {
+        Platform::Log::Info("fish: a refusal body that does not read: " + error);
+        connectError();
+        return false;
+    }
+    if (refusal->ErrorCode == -48 || refusal->ErrorCode == -10001) {
+        std::string text = ServerMessageAdapter::GetMessageServerApi(refusal->ErrorCode);
+        popup(text.size() < 3 ? refusal->Description : text, COMMAND_SERVER::BLOCK_USER);
+        return false;
+    }
+    const auto& data = RivuDazaruApiConfig::Instance().gameData;
+    if (data && data->LockFunction.IsOpenVerifyCaptcha)
+        popup(ServerMessageAdapter::GetMessageServerApi(refusal->ErrorCode), command);
+    else
+        popup(refusal->Description, command);
+    return false;
+}
+
+}  // namespace Vurev

@@ -1,0 +1,49 @@
+#pragma once
+// FishApi: fish game A's REST calls. Each posts a JSON object to an address of the endpoint table
+// and hands a fresh ResponseData to its callback on the main thread: the body and HTTP status
+// when the transport finished (kNoBody when the body is empty), isTimeOut when it failed (then a
+// toast "NOT_CONNECT_AUTHEN_SERVER" shows first).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "fish_a/core/model/ResponseData.h"
+#include "fish_a/core/protocol/Codes.h"
+#include "fish_a/core/protocol/PortalSession.h"
+
+namespace Vurev {
+
+struct APIUrlConfig;
+
+class FishApi {
+public:
+    using Callback = std::function<void(const ResponseData&)>;
+
+    static void RequestProcess(const std::string& url, const std::string& jsonBody, Callback callback);
+    // The configuration call: {"Version": 11} to the configuration address.
+    static void GetUrlApi(const std::string& configUrl, Callback callback);
+    static void GetGameData(Callback callback);
+    static void GetIpServer(int32_t clientType, SERVER_CONNECT serverConnect, Callback callback);
+
+    // The screens' calls of the current currency: each posts {} to its endpoint followed by
+    // "?currencyId=" and the currency, whatever the endpoint already holds.
+    static void GetListJackpot(Callback callback, int32_t currencyId = PortalSession::CurrencyId());
+    static void GetListJackpotNormalRoom(Callback callback, int32_t currencyId = PortalSession::CurrencyId());
+    static void GetRankTopWin(Callback callback, int32_t currencyId = PortalSession::CurrencyId());
+    static void GetHistoryGame(Callback callback, int32_t currencyId = PortalSession::CurrencyId());
+    static void GetHistoryCashIn(Callback callback, int32_t currencyId = PortalSession::CurrencyId());
+    static void GetHistoryCashOut(Callback callback, int32_t currencyId = PortalSession::CurrencyId());
+
+    // True when a fish REST answer may be used; otherwise false, after one command popup when
+    // `showError` is set.
+    static bool CheckErrorFromServerAPI(const ResponseData& response, COMMAND_SERVER command, bool showError);
+
+private:
+    // Posts `body` to an endpoint of the table ("" while the table is missing, which fails).
+    static void Post(std::string APIUrlConfig::*endpoint, std::string suffix, const std::string& body,
+                     Callback callback);
+    static void PostWithCurrency(std::string APIUrlConfig::*endpoint, int32_t currencyId, Callback callback);
+};
+
+}  // namespace Vurev

@@ -1,0 +1,43 @@
+#include "fish_a/core/protocol/FishScene.h"
+
+#include "core/appcore/IQuickLinkLoader.h"
+#include "fish_a/core/model/MainPlayerInfo.h"
+#include "fish_a/core/model/SyncTimeControl.h"
+#include "fish_a/core/protocol/GetGameData.h"
+#include "fish_a/core/protocol/HeadlessScreenManager.h"
+#include "fish_a/core/protocol/PhotonServer.h"
+#include "fish_a/core/protocol/SceneControl.h"
+#include "platform/engine/assets/SceneManager.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
+
+namespace Vurev {
+
+using Platform::GameObject;
+
+void FishScene::Build() {
+    auto* root = GameObject::Create("FishScene", nullptr, false);
+    root->AddComponent<PhotonServer>();
+    root->AddComponent<SyncTimeControl>();
+    root->AddComponent<GetGameData>();
+
+    auto* canvas = GameObject::Create("FishCanvas", nullptr, false);
+    canvas->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});
+    HeadlessScreenManager* screens = HeadlessScreenManager::Build(canvas);
+
+    auto* popups = GameObject::Create("PopupCanvas", nullptr, false);
+    popups->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});
+
+    canvas->SetActive(true);
+    popups->SetActive(true);
+    screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
+    root->SetActive(true);
+    if (auto installer = IQuickLinkLoader::Find()) installer->InitQuickLink("PopupCanvas", LIST_JACKPOT_TYPE::SLOT);
+}
+
+void FishScene::Register(Platform::SceneManager& scenes) {
+    MainPlayerInfo::RegisterPortalFill();
+    scenes.RegisterScene(SceneControl::kGameSceneName, [] { Build(); });
+}
+
+}  // namespace Vurev

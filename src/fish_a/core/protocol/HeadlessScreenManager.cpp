@@ -1,0 +1,272 @@
+#include "fish_a/core/protocol/HeadlessScreenManager.h"
+
+#include "core/Utils.h"
+#include "core/VerrinLocalization.h"
+#include "fish_a/core/model/MainPlayerInfo.h"
+#include "fish_a/core/protocol/IModeController.h"
+#include "fish_a/core/protocol/PhotonServer.h"
+#include "fish_a/core/protocol/PortalSession.h"
+#include "fish_a/core/protocol/SceneControl.h"
+#include "fish_a/core/protocol/SendRequest.h"
+#include "fish_a/core/protocol/StandInLobbyControl.h"
+#include "lobby/LayoutKit.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+
+namespace Vurev {
+
+using LayoutKit::AddButton;
+using LayoutKit::AddText;
+using LayoutKit::Node;
+using Platform::GameObject;
+
+namespace {
+
+const char* ScreenName(std::optional<SCREEN_CODE> screen) {
+    if (!screen) return "none";
+    switch (*screen) {
+        case SCREEN_CODE::MENU_SCREEN: return "MENU_SCREEN";
+        case SCREEN_CODE::IN_GAME_SCREEN: return "IN_GAME_SCREEN";
+        case SCREEN_CODE::WAITING_ROOM_SCREEN: return "WAITING_ROOM_SCREEN";
+        case SCREEN_CODE::OFFLINE: return "OFFLINE";
+    }
+    return "none";
+}
+
+std::string Translated(const std::string& key) {
+    std::string text = VerrinLocalization::GetTranslationText(key);
+    return text.empty() ? key : text;
+}
+
+}  // namespace
+
+HeadlessScreenManager* HeadlessScreenManager::Build(GameObject* root) {
+    auto* self = root->AddComponent<HeadlessScreenManager>();
+    self->screenText_ = AddText(root, "TxtScreen", "none");
+    auto* lobby = Node("Lobby", root, false);
+    lobby->AddComponent<StandInLobbyControl>();
+    Node("Online", lobby, false);
+    auto* bar = Node("TopBar", lobby);
+    self->gemLabel_ = AddText(bar, "TxtGem", "0");
+    self->moxLabel_ = AddText(bar, "TxtMox", "0");
+    auto handle = Platform::Handle<HeadlessScreenManager>(self);
+    AddButton(lobby, "BtnBack", "Back")->OnClick().AddListener([handle] {
+        if (auto* s = handle.Get()) s->QuitToPortal();
+    });
+    auto* loading = Node("Loading", root, false);
+    self->loadingText_ = AddText(loading, "TxtLoading", "");
+    auto* command = Node("CommandPopup", root, false);
+    self->commandLabel_ = AddText(command, "TxtContent", "");
+    AddButton(command, "BtnOK", "OK")->OnClick().AddListener([handle] {
+        if (auto* s = handle.Get()) s->OnCommandOk();
+    });
+    auto* confirm = Node("ConfirmPopup", root, false);
+    self->confirmLabel_ = AddText(confirm, "TxtContent", "");
+    AddButton(confirm, "BtnOK", "OK")->OnClick().AddListener([handle] {
+        if (auto* s = handle.Get()) s->OnConfirm(true);
+    });
+    AddButton(confirm, "BtnCancel", "Cancel")->OnClick().AddListener([handle] {
+        if (auto* s = handle.Get()) s->OnConfirm(false);
+    });
+    auto* online = Node("OnlinePopup", root, false);
+    self->onlineLabel_ = AddText(online, "TxtContent", "");
+    auto* toast = Node("Toast", root, false);
+    self->toastLabel_ = AddText(toast, "TxtToast", "");
+    return self;
+}
+
+void HeadlessScreenManager::Awake() {
+    IScreenManager::SetInst(this);
+    MainPlayerInfo::topBar = this;
+}
+
+void HeadlessScreenManager::Start() {
+    // The balances the portal filled before the scene existed.
+    SetGem(MainPlayerInfo::Instance().gem);
+    SetMox(MainPlayerInfo::Instance().mox);
+}
+
+void HeadlessScreenManager::OnDestroy() {
+    if (IScreenManager::getInst() == this) IScreenManager::SetInst(nullptr);
+    if (MainPlayerInfo::topBar == this) MainPlayerInfo::topBar = nullptr;
+}
+
+void HeadlessScreenManager::Update() {
+    GameObject* lobby = GetGameObject()->Find("Lobby");
+    if (!lobby) return;
+    auto photon = PhotonServer::Instance();
+    const auto* handler = lobby->GetComponent<StandInLobbyControl>();
+    if (GameObject* online = lobby->Find("Online"))
+        online->SetActive(photon && photon->isConnect && handler && handler->loggedIn);
+}
+
+void HeadlessScreenManager::SetPopup(const char* node, bool shown) {
+    if (GameObject* go = GetGameObject()->Find(node)) go->SetActive(shown);
+}
+
+void HeadlessScreenManager::ShowLobby(LOBBY_TYPE lobbyType) {
+    lobbyType_ = lobbyType;
+    if (GameObject* lobby = GetGameObject()->Find("Lobby")) lobby->SetActive(true);
+}
+
+void HeadlessScreenManager::ShowScreen(SCREEN_CODE screen, LOBBY_TYPE lobbyType) {
+    // The lobby, the table and the waiting room open with every popup and the loading panel hidden.
+    if (screen != SCREEN_CODE::OFFLINE) HideAllPopup();
+    screen_ = screen;
+    if (GameObject* lobby = GetGameObject()->Find("Lobby")) lobby->SetActive(false);
+    if (screen == SCREEN_CODE::MENU_SCREEN) ShowLobby(lobbyType);
+    if (auto* t = screenText_.Get()) t->SetText(ScreenName(screen_));
+}
+
+void HeadlessScreenManager::ShowLoadingScreen(Action onTimeOut, const std::string& text) {
+    loadingTimeOut_ = std::move(onTimeOut);
+    if (auto* t = loadingText_.Get()) t->SetText(text);
+    if (IsLoadingShown()) return;  // the count restarts only once the panel was hidden
+    SetPopup("Loading", true);
+    Invoke("LoadingTimeOut", Config::TIMEOUT_LOADING, [this] {
+        Action action = std::move(loadingTimeOut_);
+        HiddenLoadingScreen();
+        if (action) action();
+    });
+}
+
+void HeadlessScreenManager::HiddenLoadingScreen() {
+    CancelInvoke("LoadingTimeOut");
+    loadingTimeOut_ = nullptr;
+    SetPopup("Loading", false);
+}
+
+bool HeadlessScreenManager::IsLoadingShown() const {
+    GameObject* go = GetGameObject()->Find("Loading");
+    return go && go->ActiveSelf();
+}
+
+void HeadlessScreenManager::ShowCommandPopup(const std::string& content, COMMAND_SERVER command) {
+    HiddenLoadingScreen();
+    commandText_ = content;
+    command_ = command;
+    if (auto* t = commandLabel_.Get()) t->SetText(content);
+    SetPopup("CommandPopup", true);
+    if (command == COMMAND_SERVER::REGISTER_ERROR) {
+        if (auto photon = PhotonServer::Instance()) photon->Disconnect();
+        ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
+    }
+}
+
+bool HeadlessScreenManager::IsCommandPopupIdle() const {
+    GameObject* go = GetGameObject()->Find("CommandPopup");
+    return go && !go->ActiveSelf();
+}
+
+void HeadlessScreenManager::OnCommandOk() {
+    SetPopup("CommandPopup", false);
+    auto photon = PhotonServer::Instance();
+    switch (command_) {
+        case COMMAND_SERVER::NONE:
+        case COMMAND_SERVER::KICK_PLAYER_FOR_NOT_ENOUGH_MONEY:
+        case COMMAND_SERVER::COMMING_SOON:
+        case COMMAND_SERVER::REGISTER_ERROR:
+        case COMMAND_SERVER::GET_GAME_DATA_FAIL:
+        case COMMAND_SERVER::TIME_OUT_OFFLINE: return;
+        case COMMAND_SERVER::WAITTING_REJECT_VIEWER: ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::BATTLE); return;
+        case COMMAND_SERVER::LOGIN_ERROR:
+        case COMMAND_SERVER::RE_GET_COOKIE:
+        case COMMAND_SERVER::BLOCK_USER:
+            if (photon) photon->Disconnect();
+            SceneControl::LoadScene(SCENE_TYPE::LOGIN_SCENE);
+            return;
+        default:
+            if (photon) photon->Disconnect();
+            ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
+    }
+}
+
+void HeadlessScreenManager::ShowConfirmPopup(const std::string& textContent, Action ok, Action cancel,
+                                             const std::string& textAccept) {
+    // Not over a sign-in refusal or an open online popup of status 2.
+    const bool commandShown = !IsCommandPopupIdle();
+    if ((commandShown && (command_ == COMMAND_SERVER::LOGIN_ERROR || command_ == COMMAND_SERVER::OTHER_PLAYER_LOGIN)) ||
+        (!onlineText_.empty() && onlineStatus_ == 2))
+        return;
+    confirmText_ = Translated(textContent) + " [" + Translated(textAccept) + "]";
+    confirmOk_ = std::move(ok);
+    confirmCancel_ = std::move(cancel);
+    if (auto* t = confirmLabel_.Get()) t->SetText(confirmText_);
+    SetPopup("ConfirmPopup", true);
+}
+
+void HeadlessScreenManager::OnConfirm(bool accepted) {
+    SetPopup("ConfirmPopup", false);
+    confirmText_.clear();
+    Action action = std::move(accepted ? confirmOk_ : confirmCancel_);
+    confirmOk_ = confirmCancel_ = nullptr;
+    if (action) action();
+}
+
+void HeadlessScreenManager::ShowOnlinePopup(int32_t seconds, const std::string& info, const std::string& acceptText,
+                                            ONLINE_STATE, Action ok, Action cancel, int32_t status) {
+    if (!onlineText_.empty()) return;
+    onlineText_ = Translated(info) + " [" + Translated(acceptText) + "]";
+    onlineOk_ = std::move(ok);
+    onlineCancel_ = std::move(cancel);
+    onlineStatus_ = status;
+    if (auto* t = onlineLabel_.Get()) t->SetText(onlineText_);
+    SetPopup("OnlinePopup", true);
+    Invoke("OnlineCountDown", seconds, [this] {
+        Action action = std::move(onlineCancel_);
+        onlineText_.clear();
+        SetPopup("OnlinePopup", false);
+        if (action) action();
+    });
+}
+
+void HeadlessScreenManager::ShowToastPopup(const std::string& content) {
+    toastText_ = Translated(content);
+    if (auto* t = toastLabel_.Get()) t->SetText(toastText_);
+    SetPopup("Toast", true);
+}
+
+void HeadlessScreenManager::HideAllPopup() {
+    for (const char* node : {"CommandPopup", "ConfirmPopup", "OnlinePopup"}) SetPopup(node, false);
+    CancelInvoke("OnlineCountDown");
+    onlineText_.clear();
+    confirmText_.clear();
+    HiddenLoadingScreen();
+}
+
+void HeadlessScreenManager::ConnectToServer() {
+    auto photon = PhotonServer::Instance();
+    if (!photon || photon->isConnect) return;
+    auto handle = Platform::Handle<HeadlessScreenManager>(this);
+    IModeController::Current().ConnectToServer(
+        [handle] {
+            if (auto* s = handle.Get()) s->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
+        },
+        [] {
+            SendRequest::MST_Client_Login(SendRequest::LoginTable(PortalSession::CurrencyId(), PortalSession::Token(),
+                                                                  MainPlayerInfo::Instance().jsonStr));
+        },
+        [] { SendRequest::MST_Client_Create_Bot({}); });
+}
+
+void HeadlessScreenManager::SetGem(int64_t value) {
+    if (auto* t = gemLabel_.Get()) t->SetText(Utils::NumberGroupAll(value));
+}
+
+void HeadlessScreenManager::SetMox(int64_t value) {
+    if (auto* t = moxLabel_.Get()) t->SetText(Utils::NumberGroupAll(value));
+}
+
+void HeadlessScreenManager::QuitToPortal() {
+    if (auto photon = PhotonServer::Instance(); photon && photon->isConnect) {
+        SendRequest::MST_Clinet_Quit_Game({});
+        photon->Disconnect();
+    }
+    SceneControl::LoadScene(SCENE_TYPE::LOGIN_SCENE);
+}
+
+std::string HeadlessScreenManager::Describe() const {
+    return std::string("fish screens: ") + ScreenName(screen_) + (IsLoadingShown() ? ", loading" : "");
+}
+
+}  // namespace Vurev

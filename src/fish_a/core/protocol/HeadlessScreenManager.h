@@ -1,0 +1,76 @@
+#pragma once
+// HeadlessScreenManager: the fish scene's stand-in screens until the game's own screens land. It
+// keeps the screen and lobby page shown, a loading panel with its 20 s time-out, the command,
+// confirm and online popups and a toast as texts, the top bar's two balances as labels, and an
+// exit button that leaves the game server and returns to the portal. Its node "Lobby/Online" is
+// shown while the lobby is connected and logged in.
+
+#include <string>
+
+#include "fish_a/core/model/IFishSeat.h"
+#include "fish_a/core/protocol/IScreenManager.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Vurev {
+
+class StandInLobbyControl;
+
+class HeadlessScreenManager : public Platform::Component, public IScreenManager, public IFishTopBar {
+public:
+    // Builds the stand-in's nodes under `root` (a canvas) and returns it.
+    static HeadlessScreenManager* Build(Platform::GameObject* root);
+
+    void ShowScreen(SCREEN_CODE screen, LOBBY_TYPE lobbyType) override;
+    std::optional<SCREEN_CODE> GetCurrentScreenCode() const override { return screen_; }
+    LOBBY_TYPE GetLobbyType() const override { return lobbyType_; }
+    void ShowLoadingScreen(Action onTimeOut, const std::string& text) override;
+    void HiddenLoadingScreen() override;
+    void ShowCommandPopup(const std::string& content, COMMAND_SERVER command) override;
+    bool IsCommandPopupIdle() const override;
+    void ShowConfirmPopup(const std::string& textContent, Action ok, Action cancel,
+                          const std::string& textAccept) override;
+    void ShowOnlinePopup(int32_t seconds, const std::string& info, const std::string& acceptText, ONLINE_STATE state,
+                         Action ok, Action cancel, int32_t status) override;
+    void ShowToastPopup(const std::string& content) override;
+    void HideAllPopup() override;
+    void ConnectToServer() override;
+
+    void SetGem(int64_t value) override;
+    void SetMox(int64_t value) override;
+
+    // The popups' buttons.
+    void OnCommandOk();
+    void OnConfirm(bool accepted);
+    // The lobby's exit: leaves the game server when connected, then returns to the portal.
+    void QuitToPortal();
+
+    bool IsLoadingShown() const;
+    const std::string& CommandText() const { return commandText_; }
+    const std::string& ConfirmText() const { return confirmText_; }
+    const std::string& OnlineText() const { return onlineText_; }
+    const std::string& ToastText() const { return toastText_; }
+    COMMAND_SERVER Command() const { return command_; }
+    std::string Describe() const override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void SetPopup(const char* node, bool shown);
+    void ShowLobby(LOBBY_TYPE lobbyType);
+
+    std::optional<SCREEN_CODE> screen_;
+    LOBBY_TYPE lobbyType_ = LOBBY_TYPE::NONE;
+    Action loadingTimeOut_, confirmOk_, confirmCancel_, onlineOk_, onlineCancel_;
+    COMMAND_SERVER command_ = COMMAND_SERVER::NONE;
+    std::string commandText_, confirmText_, onlineText_, toastText_;
+    int32_t onlineStatus_ = 0;
+    Platform::Handle<Platform::Text> screenText_, loadingText_, commandLabel_, confirmLabel_, onlineLabel_, toastLabel_,
+        gemLabel_, moxLabel_;
+};
+
+}  // namespace Vurev

@@ -1,0 +1,61 @@
+#pragma once
+// HeadlessVantoraViews: the stand-in of the game's screens until the game's own views land: the
+// screen code, the lobby's labels (name, VIP, both balances), the loading popup, the command
+// popup with its command and priority, and the count-down question, as widgets that the
+// program's dump shows and its taps press. Installs itself as the game's views while it lives.
+
+#include <functional>
+#include <string>
+
+#include "fish_b/logic/UIManager.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Vantora {
+
+class HeadlessVantoraViews : public Platform::Component, public IScreenManager, public IPopupPanel, public ILobbyPanel {
+public:
+    // Adds the views and their widgets under `root`.
+    static HeadlessVantoraViews* Build(Platform::GameObject* root);
+
+    // IScreenManager
+    void ShowScreen(SCREEN_CODE screen) override;
+    SCREEN_CODE CurrentScreen() const override { return screen_; }
+    void OnBack() override;
+    // IPopupPanel
+    void ShowCommandPopup(const std::string& text, COMMAND_SERVER command, POPUP_LEVEL_PRIORITY priority) override;
+    bool CheckStatusShowCommandPopup() const override { return Shown("CommandPopup"); }
+    void ShowLoading(std::function<void()> onTimeOut) override;
+    void HideLoading() override;
+    void ShowCountDownPopup(const std::string& text, int seconds, std::function<void()> cancel,
+                            std::function<void()> ok) override;
+    // ILobbyPanel
+    void SetupInfo(bool viewerCheck) override;
+    void UpdateBalanceHeader() override;
+    void SetCountTimeInLobby() override;
+
+    // The command popup's OK: closes it and performs its command.
+    void CloseCommandPopup();
+    void AnswerCountDown(bool ok);
+
+    std::string TypeName() const override { return "HeadlessVantoraViews"; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    bool Shown(const char* node) const;
+    void SetShown(const char* node, bool shown);
+    void SetLabel(const char* path, const std::string& text);
+    void LeaveGame();
+
+    SCREEN_CODE screen_ = SCREEN_CODE::UNSET;
+    COMMAND_SERVER command_ = COMMAND_SERVER::NONE;
+    POPUP_LEVEL_PRIORITY priority_ = POPUP_LEVEL_PRIORITY::NONE;
+    std::function<void()> loadingTimeOut_;
+    std::function<void()> countCancel_, countOk_;
+    int countLeft_ = 0;
+};
+
+}  // namespace Vantora

@@ -1,0 +1,43 @@
+#pragma once
+// VantoraGetGameData: the game's start-up chain, once per start of the scene. It copies the
+// portal balance (and follows the portal's account event), then asks the game's REST service in
+// a row for the endpoint table, the game configuration and the real-time server's address, each
+// from the answer before, under the loading popup whose 15 s time-out ends in "VTR_NOT_LOAD_CONFIG"
+// (step F); then it connects and sends the login once connected.
+//
+// A game configuration answer without a body stops the chain like an unreadable one (the
+// loading time-out then runs step F), so the game never runs on an empty configuration.
+
+#include <string>
+
+#include "fish_b/logic/ResponseData.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Event.h"
+
+namespace Vantora {
+
+class VantoraGetGameData : public Platform::Component {
+public:
+    enum class Step { Idle, Config, GameData, Address, Connecting, Done, Failed, Stopped };
+
+    Step step() const { return step_; }
+    void GetConfigFail();
+    std::string Describe() const override;
+    std::string TypeName() const override { return "VantoraGetGameData"; }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void CopyBalance();
+    void OnConfig(const ResponseData& answer);
+    void OnGameData(const ResponseData& answer);
+    void OnAddress(const ResponseData& answer);
+    void Login();
+
+    Step step_ = Step::Idle;
+    Platform::SubscriptionId accountSubscription_ = 0;
+};
+
+}  // namespace Vantora

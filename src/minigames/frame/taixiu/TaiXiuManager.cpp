@@ -1,0 +1,472 @@
+#include "minigames/frame/taixiu/TaiXiuManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Utils.h"
+#include "core/appcore/GameManager.h"
+#include "lobby/DragObject.h"
+#include "lobby/LayoutKit.h"
+#include "minigames/frame/MiniGameHub.h"
+#include "platform/engine/animation/Tweens.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Transform.h"
+
+using Platform::GameObject;
+using Platform::Handle;
+
+namespace {
+
+constexpr Platform::Color kBlack{0, 0, 0, 1};
+constexpr Platform::Color kRed{1, 0, 0, 1};
+constexpr Platform::Color kWhite{1, 1, 1, 1};
+
+template <class T>
+void SetShown(const Handle<T>& h, bool on) {
+    if (auto* c = h.Get()) {
+        if constexpr (std::is_same_v<T, GameObject>)
+            c->SetActive(on);
+        else
+            c->GetGameObject()->SetActive(on);
+    }
+}
+
+void SetText(const Handle<Platform::Text>& h, const std::string& text) {
+    if (auto* t = h.Get()) t->SetText(text);
+}
+
+void SetColor(const Handle<Platform::Text>& h, Platform::Color color) {
+    if (auto* t = h.Get()) t->SetColor(color);
+}
+
+void SetUsable(const Handle<Platform::Button>& h, bool on) {
+    if (auto* b = h.Get()) b->SetInteractable(on);
+}
+
+// "00:" and the seconds in two digits.
+std::string Clock(int seconds) { return "00:" + std::string(seconds >= 0 && seconds < 10 ? "0" : "") + std::to_string(seconds); }
+
+int32_t CurrencyId() {
+    auto gm = GameManager::Instance();
+    return gm ? gm->CurrencyId : 1;
+}
+
+bool IsFace(int32_t die) { return die >= 1 && die <= 6; }
+
+}  // namespace
+
+MiniGameHub* TaiXiuManager::Hub() const {
+    auto gm = GameManager::Instance();
+    return gm ? dynamic_cast<MiniGameHub*>(gm->MiniGameHub.Get()) : nullptr;
+}
+
+bool TaiXiuManager::PeekMode() const {
+    const Platform::Toggle* t = toggleOpen.Get();
+    return t && t->IsOn();
+}
+
+int64_t& TaiXiuManager::Stake(int32_t betType, int32_t side) {
+    if (betType == 1) return side == 1 ? myMoxBetXiuValue : myMoxBetTaiValue;
+    return side == 1 ? myXuBetXiuValue : myXuBetTaiValue;
+}
+
+// ---- showing, first start, hiding ----
+
+void TaiXiuManager::OnEnable() {
+    _isNewOpen = true;
+    if (MiniGameHub* hub = Hub(); hub && hub->IsInit) hub->GetCurrentRooms(CurrencyId(), BetType());
+}
+
+void TaiXiuManager::Start() {
+    GameObject* window = GetGameObject();
+    if (auto* background = window->GetComponent<Platform::Button>()) {
+        Handle<GameObject> self(window);
+        background->OnClick().AddListener(this, [self] {
+            if (auto* w = self.Get()) w->SetAsLastSibling();
+        });
+    }
+    window->GetTransform()->SetLocalScale({1.1f, 1.1f, 1});
+    window->GetTransform()->SetLocalPosition({0, 0, 0});
+    Handle<TaiXiuManager> self(this);
+    auto bet = [&](const Handle<Platform::Button>& button, int gate) {
+        if (auto* b = button.Get()) b->OnClick().AddListener(this, [self, gate] {
+            if (auto* t = self.Get()) t->BetEvent(gate);
+        });
+    };
+    bet(btnBetXiu, 1);
+    bet(btnBetTai, 2);
+    LayoutKit::Bind(this, changeGame, &TaiXiuManager::ChangeGate);
+    LayoutKit::Bind(this, close, &TaiXiuManager::Close);
+    LayoutKit::Bind(this, btnOpenChat, &TaiXiuManager::OpenChat);
+    LayoutKit::Bind(this, btnCloseChat, &TaiXiuManager::CloseChat);
+    if (auto* toggle = toggleOpen.Get()) toggle->OnValueChanged().AddListener(this, [self](bool on) {
+        if (auto* t = self.Get()) t->ChangeOpen(on);
+    });
+    if (GameObject* bowl = openResult.Get()) {
+        _startOpen = bowl->GetTransform()->LocalPosition();
+        if (auto* drag = bowl->GetComponent<DragObject>()) drag->Finish = [self] {
+            if (auto* t = self.Get()) t->FinishOpen();
+        };
+    }
+}
+
+void TaiXiuManager::OnDisable() {
+    ClearClose();
+    if (MiniGameHub* hub = Hub()) hub->HideDice();
+    if (auto* toast = messageToast.Get()) toast->Hide();
+}
+
+void TaiXiuManager::Close() {
+    if (_playDice) StopCoroutine(_playDice);
+    _playDice = {};
+    if (MiniGameHub* hub = Hub()) hub->HideDice();
+    GetGameObject()->SetActive(false);
+}
+
+void TaiXiuManager::ClearWhenChange() {
+    for (auto* h : {&txtXiuValue, &txtTaiValue, &myBetXiu, &myBetTai, &allBetXiu, &allBetTai}) SetText(*h, "0");
+    SetText(txtTotalAccountXiu, "(0)");
+    SetText(txtTotalAccountTai, "(0)");
+}
+
+void TaiXiuManager::ClearClose() {
+    ClearWhenChange();
+    SetText(timeToBet, "00:00");
+    SetColor(timeToBet, kBlack);
+    SetText(timeToWait, "0");
+    StopSideAnimations();
+    runTimer = false;
+    for (auto* h : {&animationDice, &resultPanel, &showWaitTimePanel, &panelSoiCau}) SetShown(*h, false);
+    SetShown(panelBet, false);
+}
+
+void TaiXiuManager::ShowMessage(int32_t code) {
+    if (auto* toast = messageToast.Get()) toast->ShowMessage(Utils::MappingMessage(code), 5);
+}
+
+// ---- sessions ----
+
+void TaiXiuManager::ResetNewSession() {
+    SetShown(animationDice, false);
+    SetUsable(btnBetXiu, true);
+    SetUsable(btnBetTai, true);
+    SetColor(timeToBet, kBlack);
+    StopSideAnimations();
+    SetText(txtTotalAccountXiu, "(0)");
+    SetText(txtTotalAccountTai, "(0)");
+    for (auto* h : {&myBetXiu, &myBetTai, &allBetXiu, &allBetTai}) SetText(*h, "0");
+    isLoadResult = isPlayAnimation = timeOutBet = false;
+    myMoxBetXiuValue = myMoxBetTaiValue = myXuBetXiuValue = myXuBetTaiValue = 0;
+    SetShown(openResult, false);
+}
+
+void TaiXiuManager::CurrentSessionTaiXiu(const CurrentSessionModel& session) {
+    const int64_t id = session.SessionId();
+    MiniGameHub* hub = Hub();
+    if ((_isNewOpen && session.GameStatus == 1) || id != gameSessionID) {
+        ResetNewSession();
+        if (hub) hub->GetCurrentRooms(CurrencyId(), BetType());
+    }
+    SetText(TxtSession, "#" + std::to_string(id));
+    if (session.GameStatus == 2) {
+        timeWait = session.RemainWaiting;
+        if (_isNewOpen && hub) hub->GetCurrentResult();
+        gameSessionID = id;
+    } else {
+        isLoadResult = false;
+        StopSideAnimations();
+        timeBet = session.RemainBetting;
+        SetText(timeToBet, Clock(timeBet));
+        SetShown(showWaitTimePanel, false);
+        SetShown(resultPanel, false);
+        SetShown(timeToBet, true);
+        gameSessionID = id;
+        if (PeekMode()) _isOpen = false;
+    }
+    ShowMyBets();
+    gameStatus = session.GameStatus;
+    _isNewOpen = false;
+    if (!runTimer) _timerFrom = Platform::Time::frameCount() + 1;  // the first tick comes on the next frame
+    runTimer = true;
+    if (auto* toast = messageToast.Get()) toast->Hide();
+}
+
+void TaiXiuManager::ShowMyBets() {
+    SetText(myBetXiu, Utils::NumberGroup(Stake(BetType(), 1)));
+    SetText(myBetTai, Utils::NumberGroup(Stake(BetType(), 2)));
+}
+
+void TaiXiuManager::ActiveAndDeActiveBtnBet() {
+    SetUsable(btnBetXiu, Stake(BetType(), 2) <= 0);
+    SetUsable(btnBetTai, Stake(BetType(), 1) <= 0);
+}
+
+void TaiXiuManager::CurrentRoomsTaiXiu(const std::vector<CurrentRoomsModel>& rooms) {
+    if (rooms.empty()) return;
+    const CurrentRoomsModel& r = rooms.front();
+    SetText(allBetXiu, "0");
+    SetText(allBetTai, "0");
+    if (r.TotalBetValue1 > 0) {
+        SetText(allBetXiu, Utils::NumberGroup(r.TotalBetValue1));
+        SetText(txtTotalAccountXiu, "(" + Utils::NumberGroup(r.TotalAccount1) + ")");
+    }
+    if (r.TotalBetValue2 > 0) {
+        SetText(allBetTai, Utils::NumberGroup(r.TotalBetValue2));
+        SetText(txtTotalAccountTai, "(" + Utils::NumberGroup(r.TotalAccount2) + ")");
+    }
+    ShowMyBets();
+    if (!timeOutBet) ActiveAndDeActiveBtnBet();
+}
+
+void TaiXiuManager::Update() {
+    if (!runTimer || Platform::Time::frameCount() < _timerFrom) return;
+    Timer(static_cast<float>(Platform::Time::deltaTime()));
+}
+
+void TaiXiuManager::Timer(float dt) {
+    second -= dt;
+    if (second > 0) return;
+    if (gameStatus == 2) --timeWait;
+    else if (gameStatus == 1) --timeBet;
+
+    if (timeBet > CloseBetAt) {
+        SetColor(timeToBet, kBlack);
+        timeOutBet = false;
+    } else {
+        SetUsable(btnBetXiu, false);
+        SetUsable(btnBetTai, false);
+        SetShown(panelBet, false);
+        SetColor(timeToBet, kRed);
+        timeOutBet = true;
+    }
+    if (timeBet >= 0) SetText(timeToBet, Clock(timeBet));
+
+    if (timeWait <= 0) {
+        timeWait = WaitRestart;
+        ResetNewSession();
+        SetShown(showWaitTimePanel, false);
+        SetShown(resultPanel, false);
+    }
+    const bool sumShown = timeWait >= RollAbove && _isOpen;
+    SetShown(result, sumShown);
+    SetShown(timeToWait, !sumShown);
+    if (timeWait <= AutoOpenAt && !_isOpen && PeekMode() && gameStatus == 2) {
+        _isOpen = true;
+        _autoOpen = StartCoroutine(AutoOpen());
+    }
+    SetText(timeToWait, Clock(timeWait));
+    second = 1;
+}
+
+// ---- stakes, results, payouts ----
+
+void TaiXiuManager::UpdateBetOfAccount(const std::vector<BetOfAccount>& bets, int64_t balance) {
+    if (bets.empty() || gameStatus == 2) return;
+    for (const BetOfAccount& bet : bets) {
+        if (auto* money = updateMoney.Get()) money->UpdateAfterFinishBetMoney(balance, bet.BetType);
+        if (bet.BetValue > 0 && (bet.BetType == 1 || bet.BetType == 2) && (bet.LocationID == 1 || bet.LocationID == 2))
+            Stake(bet.BetType, bet.LocationID) = bet.BetValue;
+        if (bet.BetType != BetType() || bet.BetValue <= 0) continue;
+        if (bet.LocationID == 1) {
+            SetText(myBetXiu, Utils::NumberGroup(bet.BetValue));
+            SetUsable(btnBetTai, false);
+        } else if (bet.LocationID == 2) {
+            SetText(myBetTai, Utils::NumberGroup(bet.BetValue));
+            SetUsable(btnBetXiu, false);
+        }
+    }
+}
+
+void TaiXiuManager::StopSideAnimations() {
+    if (auto* a = animatorXiu.Get()) a->Stop();
+    if (auto* a = animatorTai.Get()) a->Stop();
+}
+
+void TaiXiuManager::PlayWinner() {
+    if (resultTaiOrXiu == 1) {
+        if (auto* a = animatorXiu.Get()) a->Play("Show");
+    } else if (resultTaiOrXiu == 2) {
+        if (auto* a = animatorTai.Get()) a->Play("Show");
+    }
+}
+
+void TaiXiuManager::AskPayout() {
+    if (MiniGameHub* hub = Hub()) hub->GetAccountResult(CurrencyId(), gameSessionID);
+}
+
+void TaiXiuManager::UpdateResultTaiXiu(const CurrentResultModel& r) {
+    if (!GetGameObject()->ActiveInHierarchy() || r.gameSessionID < gameSessionID || isLoadResult) return;
+    gameSessionID = r.gameSessionID;
+    if (r.locationIdWin == 0) return;
+    if (!IsFace(r.dice1) || !IsFace(r.dice2) || !IsFace(r.dice3)) {
+        Platform::Log::Warning("Tai Xiu: session " + std::to_string(r.gameSessionID) + " has a die outside 1..6; no result shown");
+        return;
+    }
+    const int32_t faces[] = {r.dice1, r.dice2, r.dice3};
+    const Handle<Platform::Image>* images[] = {&dice1, &dice2, &dice3};
+    for (int i = 0; i < 3; ++i)
+        if (auto* image = images[i]->Get(); image && static_cast<size_t>(faces[i]) <= listDice.size())
+            image->SetSprite(listDice[faces[i] - 1]);
+    StopSideAnimations();
+    SetText(result, std::to_string(r.dice1 + r.dice2 + r.dice3));
+    resultTaiOrXiu = r.locationIdWin;
+    if (timeWait >= RollAbove) {
+        _playDice = StartCoroutine(playDice());
+        return;
+    }
+    SetShown(timeToBet, false);
+    SetShown(showWaitTimePanel, true);
+    SetShown(animationDice, false);
+    SetShown(resultPanel, true);
+    PlayWinner();
+    if (PeekMode() && !_isOpen) {
+        if (auto* bowl = openResult.Get()) {
+            bowl->GetTransform()->SetLocalPosition(_startOpen);
+            bowl->SetActive(true);
+        }
+        _isOpen = true;
+        _autoOpen = StartCoroutine(AutoOpen());
+    }
+    AskPayout();
+}
+
+Platform::Routine TaiXiuManager::playDice() {
+    SetShown(timeToBet, false);
+    if (!isPlayAnimation) {
+        SetShown(animationDice, true);
+        co_await Platform::WaitForSeconds(RollSeconds);
+        timeGetResult = static_cast<float>(timeWait - 5);
+        isPlayAnimation = true;
+    }
+    SetShown(animationDice, false);
+    if (!PeekMode() || _isOpen) {
+        SetShown(showWaitTimePanel, true);
+        SetShown(resultPanel, true);
+        PlayWinner();
+        co_await Platform::WaitForSeconds(std::max(0.f, timeGetResult));
+        AskPayout();
+        co_return;
+    }
+    if (auto* bowl = openResult.Get()) {
+        bowl->GetTransform()->SetLocalPosition(_startOpen);
+        bowl->SetActive(true);
+    }
+    SetShown(timeToBet, false);
+    SetShown(showWaitTimePanel, true);
+    SetShown(resultPanel, true);
+}
+
+void TaiXiuManager::FinishOpen() {
+    if (GameObject* bowl = openResult.Get()) {
+        const Platform::Vector3 at = bowl->GetTransform()->LocalPosition();
+        const float dx = at.x - _startOpen.x, dy = at.y - _startOpen.y, dz = at.z - _startOpen.z;
+        if (std::sqrt(dx * dx + dy * dy + dz * dz) > UncoverDistance && !_isOpen) {
+            _isOpen = true;
+            PlayWinner();
+            SetShown(result, true);
+            SetShown(timeToWait, false);
+        }
+    }
+    AskPayout();
+}
+
+Platform::Routine TaiXiuManager::AutoOpen() {
+    if (GameObject* bowl = openResult.Get()) Platform::Tweens::LocalMove(bowl->GetTransform(), {0, -200, 0}, 0.6f);
+    co_await Platform::WaitForSeconds(0.6);
+    _isOpen = true;
+    PlayWinner();
+    SetShown(result, true);
+    SetShown(timeToWait, false);
+    AskPayout();
+}
+
+void TaiXiuManager::ChangeOpen(bool on) {
+    if (on && gameStatus == 1) _isOpen = false;
+}
+
+void TaiXiuManager::ResultOfAccount(const std::vector<AccountResultModel>& results) {
+    if (isLoadResult) return;
+    if (auto* money = updateMoney.Get()) money->GetPrize(results);
+    isLoadResult = true;
+}
+
+void TaiXiuManager::LoadHistory(const std::vector<GameHistory>& history) {
+    const size_t n = std::min(history.size(), listHistory.size());
+    for (size_t i = 0; i < n; ++i) {
+        ButtonBetResult* tile = listHistory[i].Get();
+        if (!tile) continue;
+        tile->sessionID = history[i].GameSessionID;
+        if (history[i].LocationIDWin == 1) tile->SetSprite(spriteHistoryXiu);
+        if (history[i].LocationIDWin == 2) tile->SetSprite(spriteHistoryTai);
+    }
+    SetShown(panelSoiCau, true);
+}
+
+// ---- the player's buttons ----
+
+void TaiXiuManager::BetEvent(int gate) {
+    DatCuocTaiXiu* panel = panelBet.Get();
+    if (!panel) return;
+    SetText(gate == 1 ? txtXiuValue : txtTaiValue, "");
+    SetText(gate == 1 ? txtTaiValue : txtXiuValue, "0");
+    panel->betType = BetType();
+    panel->gate = gate;
+    panel->GetGameObject()->SetActive(true);
+}
+
+void TaiXiuManager::ChangeGate() {
+    ClearWhenChange();
+    isGold = !isGold;
+    const Platform::Color totals = isGold ? GoldColor : kWhite;
+    SetColor(allBetXiu, totals);
+    SetColor(allBetTai, totals);
+    if (auto* b = changeGame.Get())
+        if (auto* image = b->GetComponent<Platform::Image>()) image->SetSprite(isGold ? spriteMox : spriteXu);
+    if (MiniGameHub* hub = Hub()) hub->GetCurrentRooms(CurrencyId(), BetType());
+    if (auto* panel = panelBet.Get()) {
+        panel->betType = BetType();
+        panel->GetGameObject()->SetActive(false);
+    }
+    SetText(txtXiuValue, "0");
+    SetText(txtTaiValue, "0");
+}
+
+void TaiXiuManager::OpenChat() {
+    SetShown(chatManager, true);
+    SetShown(btnOpenChat, false);
+    SetShown(btnCloseChat, true);
+    SetShown(imgOpenChat, false);
+}
+
+void TaiXiuManager::CloseChat() {
+    SetShown(chatManager, false);
+    SetShown(btnOpenChat, true);
+    SetShown(btnCloseChat, false);
+    SetShown(imgOpenChat, true);
+}
+
+void TaiXiuManager::OnCloned(const Platform::CloneMap& map) {
+    for (auto* h : {&txtXiuValue, &txtTaiValue, &myBetXiu, &myBetTai, &allBetXiu, &allBetTai, &txtTotalAccountXiu,
+                    &txtTotalAccountTai, &timeToBet, &timeToWait, &TxtSession, &result})
+        map.Remap(*h);
+    for (auto* h : {&dice1, &dice2, &dice3}) map.Remap(*h);
+    for (auto* h : {&animationDice, &showWaitTimePanel, &resultPanel, &panelSoiCau, &openResult, &imgOpenChat}) map.Remap(*h);
+    for (auto* h : {&changeGame, &btnBetXiu, &btnBetTai, &close, &btnOpenChat, &btnCloseChat}) map.Remap(*h);
+    for (auto& h : listHistory) map.Remap(h);
+    map.Remap(animatorXiu);
+    map.Remap(animatorTai);
+    map.Remap(panelBet);
+    map.Remap(toggleOpen);
+    map.Remap(chatManager);
+    map.Remap(messageToast);
+    map.Remap(updateMoney);
+}
+
+std::string TaiXiuManager::Describe() const {
+    const char* status = gameStatus == 1 ? "betting" : gameStatus == 2 ? "waiting" : "idle";
+    std::string d = std::string(isGold ? "gold" : "coin") + ", session " + std::to_string(gameSessionID) + " " + status;
+    if (gameStatus == 1) d += ", " + std::to_string(timeBet) + " s to bet" + (timeOutBet ? " (closed)" : "");
+    if (gameStatus == 2) d += ", " + std::to_string(timeWait) + " s to wait";
+    if (isLoadResult) d += ", paid";
+    return d;
+}

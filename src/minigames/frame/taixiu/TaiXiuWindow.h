@@ -1,0 +1,24 @@
+#pragma once
+// TaiXiuWindow: the layout of the Tai Xiu window as its bundle carries it: the table (sides,
+// stakes, totals, clocks, dice, bowl, history strip, currency switch, peek switch), the bet panel
+// with its quick-choose keys and keypad, the chat panel, the window's toast and the prize label.
+// Install registers it as the window of the "taixiu" bundle.
+
+#include <string>
+
+namespace Platform {
+class GameObject;
+}
+
+class TaiXiuWindow {
+public:
+    static constexpr const char* BundleName = "taixiu";
+    static constexpr int HistoryTiles = 10;
+    // The amounts of the quick-choose keys.
+    static constexpr const char* QuickAmounts[] = {"1000", "5000", "10000", "50000", "100000", "500000"};
+
+    // Registers the window with the mini-game buttons (the program calls it once).
+    static void Install();
+    // Builds the window, inactive, under `parent`.
+    static Platform::GameObject* Build(Platform::GameObject* parent);
+};

@@ -1,0 +1,18 @@
+#include "slots/engine/KingdomHub.h"
+
+#include "slots/engine/KingdomManager.h"
+
+KingdomHub::KingdomHub() : LineListSlotHub(KingdomJoingame, KingdomSpinResult, KingdomGetJackpot, "UpdateJackPot") {}
+
+void KingdomHub::ClientListener() { ListenCommon(); }
+
+void KingdomHub::OnConnected(HubConnection& connection) {
+    BSignalRCore::OnConnected(connection);
+    if (KingdomManager* root = KingdomManager::Instance().Get()) root->StartPlay();
+    if (auto gm = GameManager::Instance()) gm->HideLoading();
+}
+
+void KingdomHub::SpinForTicket(int32_t roomId, int32_t, const std::string& lines, int32_t merchantId,
+                               std::function<void(bool)> callback) {
+    CallBack("SpinForTicket", Lined(roomId, lines, merchantId), std::move(callback));
+}

@@ -1,0 +1,18 @@
+#pragma once
+// KingdomManager: the Gold Kingdom theme's root; its hub is a KingdomHub on "KingdomHubUrl".
+// RoomId is the room last chosen on its room screen.
+
+#include "slots/engine/KingdomHub.h"
+#include "slots/engine/SlotThemeRoot.h"
+
+class KingdomManager : public SlotThemeRoot<KingdomManager, IKingdomViewManager, KingdomHub> {
+public:
+    int32_t RoomId = 1;
+
+    // The start panel of the theme's view manager.
+    void StartPlay() {
+        if (IKingdomViewManager* view = View.Get()) view->StartPlay();
+    }
+    std::optional<std::string> HubUrl(const DomainConfig& domain) const override { return domain.KingdomHubUrl; }
+    std::string TypeName() const override { return "KingdomManager"; }
+};

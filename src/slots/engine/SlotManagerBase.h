@@ -1,0 +1,97 @@
+#pragma once
+// SlotManagerBase: what every slot theme's root shares whatever its theme (SlotManager<T> adds the
+// per-theme registry on top):
+//
+// - the sub-game machine: the registered views of the theme (normal spin, free spin, auto spin,
+//   bonus, X2, crazy), the current one and the chain of last-game links that says where play
+//   returns when a sub-game ends. Switching into a sub-game pauses the current one, hands it to
+//   the target as its way back and starts the target; ResumeLastGame resets the current one and
+//   resumes its way back; PlayNormalSpin drops the chain and starts the normal view, which is its
+//   own way back and the bottom of every chain.
+// - the message plumbing: messages go to the registered message shower, loading to the app
+//   core's overlay, and slot server codes become display texts (MapMessageErrorCode).
+//
+// A switch or step that needs a current sub-game or a registered target and has none does
+// nothing and logs an error (a theme calling out of order is a fault of its own, not a crash).
+// Main thread only.
+
+#include <string>
+
+#include "account/IShowMessage.h"
+#include "platform/engine/core/Component.h"
+#include "slots/engine/ESlotErrorCode.h"
+#include "slots/engine/ISubGame.h"
+#include "slots/engine/SlotRef.h"
+
+namespace Platform {
+class EventSystem;
+class GameObject;
+}  // namespace Platform
+
+class SlotManagerBase : public Platform::Component, public IShowMessage {
+public:
+    // The theme's own loading indicator, filled by the theme root from its view container.
+    Platform::Handle<Platform::GameObject> Loading;
+    SlotRef<ISubGame> CurSubGame;
+    SlotRef<ISubGame> NormalSpinGame;
+    SlotRef<ISubGame> FreeSpinGame;
+    SlotRef<ISubGame> AutoSpinGame;
+    SlotRef<ISubGame> BonusGame;
+    SlotRef<ISubGame> X2Game;
+    SlotRef<ISubGame> CrazyGame;
+    SlotRef<IShowMessage> CurShowMessage;
+    // The scene's UI event dispatcher, found by Init.
+    Platform::EventSystem* EventSys = nullptr;
+    // 999 while the theme runs inside the multi-slot screen, else 0; sent with spins.
+    int MerchantId = 0;
+
+    // The theme root's start step: not in the lobby any more, the event dispatcher, and the
+    // merchant id by whether the multi-slot screen exists.
+    void Init();
+    void ShowLoading();
+    void HideLoading();
+
+    // Registration, each from the view's own start step. The normal view's makes it current at once.
+    void SetNormalSpinGame(ISubGame* subGame);
+    void SetFreeSpinGame(ISubGame* subGame) { FreeSpinGame = subGame; }
+    void SetAutoSpinGame(ISubGame* subGame) { AutoSpinGame = subGame; }
+    void SetBonusGame(ISubGame* subGame) { BonusGame = subGame; }
+    void SetX2Game(ISubGame* subGame) { X2Game = subGame; }
+    void SetCrazyGame(ISubGame* subGame) { CrazyGame = subGame; }
+
+    void PlayNormalSpin();
+    void PlayFreeSpin() { SwitchTo(FreeSpinGame, "free spin"); }
+    void PlayAutoSpin() { SwitchTo(AutoSpinGame, "auto spin"); }
+    void PlayBonusGame() { SwitchTo(BonusGame, "bonus game"); }
+    void PlayX2Game() { SwitchTo(X2Game, "X2 game"); }
+    void PlayCrazyGame() { SwitchTo(CrazyGame, "crazy game"); }
+    void OnBonusGameEnd() { ResumeLastGame(); }
+    void OnX2GameEnd() { ResumeLastGame(); }
+    void OnCrazyGameEnd() { ResumeLastGame(); }
+    void ResumeLastGame();
+    // Ends `thisGame`: when it is not current it is only unlinked from below the current one
+    // (which then returns to where thisGame would have); otherwise ResumeLastGame().
+    void ResumeLastGame(ISubGame* thisGame);
+    void PlayCurGameOnce();
+    void PlayCurGameFast();
+    void CurGameLostConnect();
+    void PauseCurGame();
+    // Makes the normal view current without calling it.
+    void ChooseSubGame() { CurSubGame = NormalSpinGame; }
+
+    void SetShowMessage(IShowMessage* shower) { CurShowMessage = shower; }
+    void ShowMessage(const std::string& message, float time) final;
+    void HideMessage() final;
+    void ClearMessage() final;
+
+    // The display text of a slot server code; any code outside the table gives "me-999002".
+    static std::string MapMessageErrorCode(ESlotErrorCode code);
+    static std::string MapMessageErrorCode(int32_t code) { return MapMessageErrorCode(static_cast<ESlotErrorCode>(code)); }
+
+    std::string Describe() const override;
+
+private:
+    // The current sub-game, or none with an error naming `operation`.
+    ISubGame* Current(const char* operation) const;
+    void SwitchTo(const SlotRef<ISubGame>& target, const char* name);
+};

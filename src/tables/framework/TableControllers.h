@@ -1,0 +1,88 @@
+#pragma once
+// What the room picker asks of the casino and Catte table controllers: each table's enter-room
+// handler, which receives the reply of "EnterRoom" with the room value and currency that were
+// asked for (so a refusal still names the room). Each table implements its face on its controller
+// component; the picker finds the controller in the scene when the reply arrives and drops the
+// reply when none is there. Each face names the room record its reply is read as: the base room
+// until the table's own record lands with it.
+//
+// Every handler: a negative ErrorCode shows the casino error text (Utils::ConvertCasinoError) as
+// a toast for 3.5 s and changes nothing else (Baccarat, Sedie and Sicbo also keep the room value
+// and currency that were asked for); otherwise the table is built from the room.
+
+#include <cstdint>
+
+#include "platform/engine/core/Engine.h"
+#include "tables/framework/CasinoResponse.h"
+#include "tables/framework/Room.h"
+
+// Catte (57).
+class ICatteManager {
+public:
+    using RoomRecord = Room;
+    virtual ~ICatteManager() = default;
+    // Also finds the local player's seat by the account key, sets the background by the room's
+    // currency and hides the room picker.
+    virtual void EnterRoom(const CasinoResponse<RoomRecord>& reply, int64_t roomBet, uint8_t currency) = 0;
+};
+
+// Baccarat (43).
+class IBaccaratManager {
+public:
+    using RoomRecord = Room;
+    virtual ~IBaccaratManager() = default;
+    virtual void CallBackEnterRoomSuccess(const CasinoResponse<RoomRecord>& reply, int64_t roomValue,
+                                          uint8_t currency) = 0;
+};
+
+// Sedie (47).
+class ISedieManager {
+public:
+    using RoomRecord = Room;
+    virtual ~ISedieManager() = default;
+    virtual void CallBackEnterRoomSuccess(const CasinoResponse<RoomRecord>& reply, int64_t roomValue,
+                                          uint8_t currency) = 0;
+};
+
+// Sicbo (51).
+class ISicboCasinoManager {
+public:
+    using RoomRecord = Room;
+    virtual ~ISicboCasinoManager() = default;
+    // Also shows the game panel and hides the room panel.
+    virtual void CallBackEnterRoomSuccess(const CasinoResponse<RoomRecord>& reply, int64_t roomValue,
+                                          uint8_t currency) = 0;
+};
+
+// Blackjack (45).
+class IBlackjackManager {
+public:
+    using RoomRecord = Room;
+    virtual ~IBlackjackManager() = default;
+    // Also takes the room's id and currency and shows the game panel in the VIP or coin look.
+    virtual void EnterRoom(const CasinoResponse<RoomRecord>& reply, int64_t roomValue, uint8_t currency) = 0;
+};
+
+// Dragon Tiger (53).
+class IDragonTigerManager {
+public:
+    using RoomRecord = Room;
+    virtual ~IDragonTigerManager() = default;
+    virtual void EnterRoom(const CasinoResponse<RoomRecord>& reply, int64_t roomValue, uint8_t currency) = 0;
+};
+
+// Roulette (49).
+class IRouletteCasinoManager {
+public:
+    using RoomRecord = Room;
+    virtual ~IRouletteCasinoManager() = default;
+    // Also keeps the room and shows the game panel.
+    virtual void EnterRoom(const CasinoResponse<RoomRecord>& reply, int64_t roomValue, uint8_t currency) = 0;
+};
+
+// The scene's controller of face I (shown or hidden), or none.
+template <class I>
+I* FindTableController() {
+    Platform::Engine* engine = Platform::Engine::CurrentOrNull();
+    return engine ? engine->FindObjectOfType<I>(true) : nullptr;
+}

@@ -1,0 +1,18 @@
+#include "tables/framework/TableHubs.h"
+
+#include "core/appcore/TableHubRegistry.h"
+
+void TableHubs::Register() {
+    TableHubRegistry::Register<StandInCardHub>(EGame::BaCay);
+    TableHubRegistry::Register<TLMNHub>(EGame::TLMN);
+    TableHubRegistry::Register<StandInCardHub>(EGame::MauBinh);
+    TableHubRegistry::Register<SamLocHub>(EGame::SamLoc);
+    TableHubRegistry::Register<StandInCardHub>(EGame::Poker);
+    TableHubRegistry::Register<CatteHub>(EGame::Catte);
+    TableHubRegistry::Register<BaccaratHub>(EGame::Baccarat);
+    TableHubRegistry::Register<DragonTigerHub>(EGame::DragonTiger);
+    TableHubRegistry::Register<BlackjackHub>(EGame::Blackjack);
+    TableHubRegistry::Register<SedieHub>(EGame::Sedie);
+    TableHubRegistry::Register<RouletteHub>(EGame::NewRoulette);
+    TableHubRegistry::Register<SicboHub>(EGame::NewSicbo);
+}

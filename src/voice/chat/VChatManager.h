@@ -1,0 +1,231 @@
+#pragma once
+// VChatManager: the application side of voice and text chat. After sign-in it decides whether the
+// player may use voice chat, connects the voice client with the player's nickname and voice
+// token, turns the voice client's events into chat-window operations, keeps one row per remote
+// voice user, opens conversations through the voice-chat service, sends and routes texts, runs
+// one-to-one calls, and tears everything down on logout, network loss and destruction.
+//
+// Everything runs on the main thread; the voice client's threads reach it only through the
+// main-thread queue. The one exception is GetPortalId, read by the client's authentication.
+//
+// Calls: one state (Idle, Calling, Ringing, Channel requested, In call). A call message is
+// accepted only from the party and in the state it belongs to; everything else is logged and
+// ignored. Ending the conversation (or losing the partner) during a call sends at most one end
+// message, to the current partner. Each wait is bounded by a 20-second timer on the engine clock.
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/config/ChatVoiceConfig.h"
+#include "net/records/AccountModel.h"
+#include "net/rest/SignInScreens.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Event.h"
+#include "platform/engine/core/Routine.h"
+#include "voice/DebugValues.h"
+#include "voice/IVoiceChatManager.h"
+#include "voice/MumbleClient.h"
+#include "voice/chat/IVChatWindow.h"
+#include "voice/chat/VChatConnector.h"
+#include "voice/chat/VChatRecords.h"
+#include "voice/chat/VoicePlayer.h"
+
+namespace Voice {
+class MumbleMicrophone;
+}
+
+class VChatManager : public Platform::Component, public Voice::IVoiceChatManager, public IVoiceTokenHolder {
+public:
+    enum class EChatType : int32_t { None = 0, Admin = 1, Support = 2, Agency = 3, Friend = 4, Group = 5 };
+    enum class CallStatus : uint32_t {
+        CALL = 1,
+        CALL_CANCEL = 2,
+        CALL_YES = 3,
+        CALL_NO = 4,
+        CALL_BUSY = 5,
+        CALL_STOP = 6,
+        STOP_COMMUNICATION = 7,
+    };
+    enum class CallState { Idle, Calling, Ringing, ChannelRequested, InCall };
+
+    static constexpr const char* SUPPORT_CHANNEL_NAME = "CHANNEL_CSKH_";
+    static constexpr const char* PRIVATE_CHANNEL_DESCRIPTION = "CREATE_PRIVATE_CHAT";
+    static constexpr float CallWaitSeconds = 20;
+    static constexpr const char* DefaultVoiceHost = "127.0.0.1";
+
+    static inline Platform::Handle<VChatManager> Instance;
+
+    // ---- scene references and settings ----
+    Platform::Handle<Voice::MumbleMicrophone> MyMumbleMic;
+    std::optional<Voice::DebugValues> DebuggingVariables;
+    bool ConnectAsyncronously = true;
+    Platform::Handle<Platform::GameObject> PanelLoading;
+    // Hidden template of a remote-user row: a VoicePlayer with the user's audio output. Made by
+    // the manager when the scene sets none.
+    Platform::Handle<Platform::GameObject> BtnUserSample;
+    IVChatWindow* VChatUI = nullptr;  // not owned; absent: window calls are skipped
+    Platform::Handle<VChatConnector> Connector;  // made by the manager when the scene sets none
+    // The platform services the voice client runs on (defaults: the program's).
+    Voice::MumbleClientOptions ClientOptions;
+    // The signed-in account; empty: GameManager's. Tests give each manager an account of its own.
+    std::function<std::optional<AccountModel>()> AccountSource;
+    // The wall clock of call times and log entries; empty: the system clock.
+    std::function<std::chrono::system_clock::time_point()> Now;
+
+    // ---- state ----
+    EChatType ChatType = EChatType::None;
+    std::optional<UserSupportData> CurrentCommunication;
+    EAccountChatType CurrentChatAccountType = EAccountChatType::None;
+    std::optional<UserSupportData> CurrentSupportData;
+    std::optional<VChatGroupData> CurrentGroupData;
+    std::vector<CommunicationLog> CommunicationsData;
+    std::string TimeCall = "00:00:00";
+
+    // ---- from outside the chat ----
+    void GetConfig();
+    void SetVoiceToken(const std::string& token) override { _voiceToken = token; }
+    void DisConnectByClient();
+    void OnConnectToServerVoice();
+    // Whether `account` may use voice chat under `config`.
+    static bool Qualifies(const AccountModel& account, const ::ChatVoiceConfig& config);
+    void OnApplicationQuit();
+
+    // ---- conversations ----
+    void OnClickChatSupport();
+    void OnClickChatAgency(int32_t agencyAccountId, const std::string& nicknameToBlock);
+    void OnClickChatFriend(int32_t friendAccountId, const std::string& friendNickname, int32_t accountType,
+                           int64_t logId, Platform::GameObject* currentUser);
+    void OnClickJoinGroupChat(const VChatGroupData& groupData);
+    void StopCommunication();
+    void JoinChanel(uint32_t channelId);
+    void JoinChanel(const std::string& channelName);
+
+    // ---- messages ----
+    // False (nothing sent, nothing logged) without a client or a voice user of that name.
+    bool SendPrivateMessage(const std::string& toUserName, const std::string& msg);
+    void SendGroupMessage(const std::string& msg);
+
+    // ---- audio switches (local only) ----
+    void OnOffTalk(bool isTalk) { SetMute(!isTalk); }
+    void OnOffVoice(bool isVoice) { SetDeaf(!isVoice); }
+    void SetMute(bool isMute);
+    void SetDeaf(bool isDeaf);
+
+    // ---- calls ----
+    void CallSend(const std::string& toUserName);
+    void CallReceive(uint32_t fromUserSession, const UserSupportData& data, int32_t accountType);
+    void OnClickAnswerYes();
+    void CallAnswerYes(uint32_t channelToJoin);
+    void CallAnswerNo();
+    void CallAnswerBusy(uint32_t fromUserSession);
+    void CallCancel();
+    void CallingStop();
+    void CallStopTimeOut();
+    void CallStopCommunication();
+    CallState GetCallState() const { return _callState; }
+    bool IsCall() const { return _callState != CallState::Idle; }
+    // This side received the call.
+    bool HasCall() const { return _hasCall; }
+
+    // ---- helpers ----
+    void ShowLoading();
+    void HideLoading();
+    bool LoadingShown() const;
+    int32_t GetAccountId() const;
+    std::string GetNickName() const;
+    std::string GetNickNameInPortal() const;
+    std::string GetUserName() const { return _username; }
+    std::string GetAuthenToken() const;
+    void ShowNotify(const std::string& message, std::function<void()> action = {});
+    void OnCloseNotify();
+    std::optional<std::string> NotifyText() const { return _notify; }
+    void Reconnect();
+
+    // ---- the voice client's events ----
+    void AuthenSuccess() override;
+    void UpdateUserInfo(const MumbleProto::UserState& user) override;
+    void OtherJoinChannel(const MumbleProto::UserState& user) override;
+    void ChannelChanged(const MumbleProto::ChannelState& channel) override;
+    void RemoveUser(uint32_t session) override;
+    void ReceiveTextMessage(const MumbleProto::TextMessage& message) override;
+    void ReceiveCallResponse(const MumbleProto::UserCall& call) override;
+    void ShowUserTalking(uint32_t session, bool isTalking) override;
+    void HandleDisConnectByNetWork() override;
+    int32_t GetPortalId() override;
+
+    Voice::MumbleAudioPlayer* CreateAudioPlayer(const MumbleProto::UserState& user);
+    void DestroyMumbleAudioPlayer(uint32_t session, Voice::MumbleAudioPlayer* player);
+
+    // For the window and tests.
+    Voice::MumbleClient* Client() const { return _mumbleClient.get(); }
+    const std::vector<Platform::Handle<VoicePlayer>>& Users() const { return _listUser; }
+    const std::string& HostName() const { return _hostName; }
+    int Port() const { return _port; }
+
+    std::string TypeName() const override { return "VChatManager"; }
+
+    // "yyyy:MM:dd hh:mm:ss" in local time, 12-hour clock without a day-half marker: the form the
+    // service stores and parses.
+    static std::string FormatLogTime(std::chrono::system_clock::time_point time);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void Connect(const std::string& user, const std::string& pass, const std::string& token);
+    Platform::Routine ConnectAsync(std::shared_ptr<Voice::MumbleClient> client);
+    void CloseClient();
+    void DestroyRows();
+    void StopMicrophone();
+    std::optional<AccountModel> Account() const;
+    std::chrono::system_clock::time_point Clock() const;
+    bool InGroup() const { return CurrentGroupData && ChatType == EChatType::Group; }
+    void InstallHooks();
+
+    // Calls.
+    DataCall GetDataCall() const;
+    void SendCall(CallStatus status, uint32_t target, uint32_t channel = 0);
+    void SetIdle();
+    void RunTimeOut(float time);
+    void StopTimeOut();
+    Platform::Routine TimeOutRoutine(float time);
+    void UpdateCommunicationLog(ECommunicationType type, const std::string& message,
+                                std::chrono::system_clock::time_point begin, std::chrono::system_clock::time_point end);
+    void UpdateStatusSupport(int32_t status);
+    // Ends a call in any state but Idle with the one message the state calls for.
+    void EndCurrentCall();
+    std::string UserNameOf(uint32_t session) const;
+
+    std::shared_ptr<Voice::MumbleClient> _mumbleClient;
+    std::string _hostName = DefaultVoiceHost;
+    int _port = 3001;
+    std::string _username;
+    std::string _password;  // handed to the voice client, which never sends it
+    std::string _voiceToken;
+    std::string _dataToken;
+    std::atomic<int32_t> _portalId{0};  // read by the voice client's thread
+    std::vector<Platform::Handle<VoicePlayer>> _listUser;
+    Platform::SubscriptionId _loginSub{};
+    std::optional<std::string> _notify;
+    std::function<void()> _notifyAction;
+
+    CallState _callState = CallState::Idle;
+    bool _hasCall = false;
+    uint32_t _fromUserCallSession = 0;
+    uint32_t _toUserCallSession = 0;
+    uint32_t _userCallingWithSession = 0;
+    std::chrono::system_clock::time_point _beginCallTime{}, _endCallTime{};
+    float _callTimeWait = 0;
+    Platform::RoutineHandle _timeOut{};
+    bool _timeOutRunning = false;
+};

@@ -1,0 +1,250 @@
+// The manager's one-to-one calls: the call state, the call messages and the call-wait timer.
+#include "platform/engine/core/Log.h"
+#include "voice/chat/VChatManager.h"
+
+namespace {
+using Platform::Log;
+const char* StateName(VChatManager::CallState s) {
+    switch (s) {
+        case VChatManager::CallState::Idle: return "Idle";
+        case VChatManager::CallState::Calling: return "Calling";
+        case VChatManager::CallState::Ringing: return "Ringing";
+        case VChatManager::CallState::ChannelRequested: return "Channel requested";
+        case VChatManager::CallState::InCall: return "In call";
+    }
+    return "?";
+}
+}  // namespace
+
+DataCall VChatManager::GetDataCall() const {
+    DataCall data;
+    auto account = Account();
+    data.portal_id = account ? account->PortalID : 0;
+    data.account_type = 0;
+    data.communicationID = CurrentCommunication ? CurrentCommunication->CommunicationID : 0;
+    return data;
+}
+
+void VChatManager::SendCall(CallStatus status, uint32_t target, uint32_t channel) {
+    if (!_mumbleClient) return;
+    auto account = Account();
+    _mumbleClient->CallRequest(static_cast<uint32_t>(status), target, channel,
+                               static_cast<uint32_t>(account ? account->PortalID : 0), Platform::Json::Write(GetDataCall()));
+}
+
+void VChatManager::SetIdle() {
+    _callState = CallState::Idle;
+    _hasCall = false;
+}
+
+void VChatManager::UpdateStatusSupport(int32_t status) {
+    if (!CurrentCommunication) return;
+    if (auto* c = Connector.Get()) c->UpdateStatusSupport(GetNickName(), CurrentCommunication->CommunicationID, "", 0, status);
+}
+
+void VChatManager::UpdateCommunicationLog(ECommunicationType type, const std::string& message,
+                                          std::chrono::system_clock::time_point begin,
+                                          std::chrono::system_clock::time_point end) {
+    CommunicationLog entry;
+    entry.Type = static_cast<int32_t>(type);
+    entry.AccountType = 0;
+    entry.AccountID = GetAccountId();
+    entry.Nickname = GetNickName();
+    entry.Messages = message;
+    entry.Path = "";
+    entry.BeginDate = FormatLogTime(begin);
+    entry.EndDate = FormatLogTime(end);
+    CommunicationsData.push_back(std::move(entry));
+}
+
+// ---- the call-wait timer ----
+
+void VChatManager::RunTimeOut(float time) {
+    StopTimeOut();
+    _timeOutRunning = true;
+    _timeOut = StartCoroutine(TimeOutRoutine(time));
+}
+
+void VChatManager::StopTimeOut() {
+    if (_timeOutRunning) StopCoroutine(_timeOut);
+    _timeOutRunning = false;
+    _timeOut = {};
+}
+
+Platform::Routine VChatManager::TimeOutRoutine(float time) {
+    _callTimeWait = time;
+    while (_callTimeWait > 0) {
+        _callTimeWait -= 1;
+        co_await Platform::WaitForSeconds(1);
+    }
+    _timeOutRunning = false;
+    CallStopTimeOut();
+}
+
+void VChatManager::CallStopTimeOut() {
+    SetIdle();
+    if (VChatUI) VChatUI->ShowCallStoped();
+}
+
+// ---- placing and answering ----
+
+void VChatManager::CallSend(const std::string& toUserName) {
+    if (IsCall() || !_mumbleClient) return;
+    const uint32_t session = _mumbleClient->GetUserSession(toUserName);
+    _callState = CallState::Calling;
+    _hasCall = false;
+    _toUserCallSession = _userCallingWithSession = session;
+    SendCall(CallStatus::CALL, session);
+    UpdateStatusSupport(1);
+    RunTimeOut(CallWaitSeconds);
+}
+
+void VChatManager::CallReceive(uint32_t fromUserSession, const UserSupportData& data, int32_t accountType) {
+    if (IsCall()) {
+        CallAnswerBusy(fromUserSession);
+        return;
+    }
+    _callState = CallState::Ringing;
+    _hasCall = true;
+    _fromUserCallSession = _userCallingWithSession = fromUserSession;
+    if (VChatUI) VChatUI->ShowCallFrom(accountType, data);
+    RunTimeOut(CallWaitSeconds);
+}
+
+void VChatManager::CallAnswerBusy(uint32_t fromUserSession) { SendCall(CallStatus::CALL_BUSY, fromUserSession); }
+
+void VChatManager::OnClickAnswerYes() {
+    if (_callState != CallState::Ringing || !_mumbleClient) return;
+    auto ours = _mumbleClient->OurUserState();
+    if (!ours || ours->user_id() == 0) {
+        ShowNotify("You have not register");
+        return;
+    }
+    _callState = CallState::ChannelRequested;
+    _mumbleClient->CreatePrivateChannel(_fromUserCallSession, 0);
+}
+
+void VChatManager::CallAnswerYes(uint32_t channelToJoin) {
+    SendCall(CallStatus::CALL_YES, _fromUserCallSession, channelToJoin);
+    _beginCallTime = Clock();
+    _callState = CallState::InCall;
+    if (VChatUI) VChatUI->ShowCalling(UserNameOf(_fromUserCallSession));
+    StopTimeOut();
+}
+
+void VChatManager::CallAnswerNo() {
+    if (_callState != CallState::Ringing && _callState != CallState::ChannelRequested) return;
+    SendCall(CallStatus::CALL_NO, _fromUserCallSession);
+    SetIdle();
+    if (VChatUI) VChatUI->ShowCallStoped();
+    const auto now = Clock();
+    UpdateCommunicationLog(ECommunicationType::Voice, VoiceStatusName(EVoiceStatus::NotSuccess), now, now);
+    UpdateStatusSupport(2);
+    StopTimeOut();
+}
+
+void VChatManager::CallCancel() {
+    if (_callState != CallState::Calling) return;
+    SendCall(CallStatus::CALL_CANCEL, _toUserCallSession);
+    SetIdle();
+    UpdateStatusSupport(2);
+    StopTimeOut();
+}
+
+void VChatManager::CallingStop() {
+    if (_callState != CallState::InCall) return;
+    SendCall(CallStatus::CALL_STOP, _userCallingWithSession);
+    JoinChanel(0u);
+    SetIdle();
+    _endCallTime = Clock();
+    UpdateCommunicationLog(ECommunicationType::Voice, VoiceStatusName(EVoiceStatus::Success), _beginCallTime, _endCallTime);
+    UpdateStatusSupport(2);
+    StopTimeOut();
+}
+
+void VChatManager::CallStopCommunication() { SendCall(CallStatus::STOP_COMMUNICATION, _userCallingWithSession); }
+
+void VChatManager::EndCurrentCall() {
+    switch (_callState) {
+        case CallState::Calling: CallCancel(); break;
+        case CallState::Ringing:
+        case CallState::ChannelRequested: CallAnswerNo(); break;
+        case CallState::InCall: CallingStop(); break;
+        case CallState::Idle: break;
+    }
+    SetIdle();
+}
+
+// ---- received call messages ----
+
+void VChatManager::ReceiveCallResponse(const MumbleProto::UserCall& call) {
+    const uint32_t actor = call.actor();
+    auto ignore = [&](const char* why) {
+        Log::Warning("Call message " + std::to_string(call.status()) + " from " + std::to_string(actor) + " ignored (" +
+                     StateName(_callState) + "): " + why);
+    };
+    auto readData = [&] {
+        DataCall data;
+        std::string error;
+        if (call.has_data() && !Platform::Json::ReadInto(call.data(), data))
+            Log::Warning("Call payload unreadable");
+        return data;
+    };
+    switch (static_cast<CallStatus>(call.status())) {
+        case CallStatus::CALL: {
+            if (actor == 0) return ignore("no sender");
+            const DataCall data = readData();
+            UserSupportData from;
+            from.CommunicationID = data.communicationID;
+            if (data.fromNickname && !data.fromNickname->empty()) from.Nickname = data.fromNickname;
+            if (data.displayname && !data.displayname->empty()) from.DisplayName = data.displayname;
+            from.PortalID = data.portal_id;
+            CallReceive(actor, from, data.account_type);
+            return;
+        }
+        case CallStatus::CALL_CANCEL:
+            if ((_callState != CallState::Ringing && _callState != CallState::ChannelRequested) || actor != _fromUserCallSession)
+                return ignore("not from the caller of a ringing call");
+            SetIdle();
+            if (VChatUI) VChatUI->ShowCallStoped();
+            StopTimeOut();
+            return;
+        case CallStatus::CALL_YES:
+            if (_callState != CallState::Calling || actor != _toUserCallSession || call.channel_id() == 0)
+                return ignore("not the callee's answer to our call");
+            JoinChanel(call.channel_id());
+            _beginCallTime = Clock();
+            _callState = CallState::InCall;
+            if (VChatUI) VChatUI->ShowCalling(UserNameOf(actor));
+            StopTimeOut();
+            return;
+        case CallStatus::CALL_NO:
+        case CallStatus::CALL_BUSY: {
+            if (_callState != CallState::Calling || actor != _toUserCallSession) return ignore("not from the callee");
+            SetIdle();
+            if (VChatUI) VChatUI->ShowCallStoped();
+            if (call.status() == static_cast<uint32_t>(CallStatus::CALL_NO)) {
+                const auto now = Clock();
+                UpdateCommunicationLog(ECommunicationType::Voice, VoiceStatusName(EVoiceStatus::NotSuccess), now, now);
+            }
+            StopTimeOut();
+            return;
+        }
+        case CallStatus::CALL_STOP:
+            if (_callState != CallState::InCall || actor != _userCallingWithSession) return ignore("not from the partner");
+            SetIdle();
+            JoinChanel(0u);
+            if (VChatUI) VChatUI->ShowCallStoped();
+            _endCallTime = Clock();
+            UpdateCommunicationLog(ECommunicationType::Voice, VoiceStatusName(EVoiceStatus::Success), _beginCallTime,
+                                   _endCallTime);
+            StopTimeOut();
+            return;
+        case CallStatus::STOP_COMMUNICATION: {
+            const DataCall data = readData();
+            if (VChatUI) VChatUI->HideChatBox(data.account_type, data.displayname.value_or(""));
+            return;
+        }
+    }
+    ignore("unknown status");
+}

@@ -1,0 +1,120 @@
+#pragma once
+// The lobby scene with the account screens' sign-in forms, against the sandbox identity service
+// on a loopback port: a captcha player, a second-factor player and a plain one. Tests may answer
+// a path themselves before the identity service does (Answer).
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "account/LoginForms.h"
+#include "account/LoginManager.h"
+#include "account/LoginOTP.h"
+#include "lobby/LobbyFixture.h"
+#include "sandbox/http/HttpSandbox.h"
+#include "sandbox/http/IdentityService.h"
+
+class LoginFormsFixture : public LobbyFixture {
+protected:
+    static constexpr const char* kCaptchaText = "4821";
+    static constexpr const char* kCode = "246810";
+
+    LoginFormsFixture() {
+        LoginForms::Install();
+        identity = std::make_shared<Sandbox::IdentityService>();
+        identity->SetCaptchaText(kCaptchaText);
+        Sandbox::IdentityService::User careful{.password = "pw-careful", .captcha = true};
+        careful.account = {{"Nickname", "Careful"}, {"CurrencyID", 1}};
+        identity->AddUser("careful", careful);
+        Sandbox::IdentityService::User guarded{.password = "pw-guarded", .otp = std::string(kCode)};
+        guarded.account = {{"Nickname", "Guarded"}, {"CurrencyID", 1}};
+        identity->AddUser("guarded", guarded);
+        server.AddRoute("*", "/test/*", [this](const Sandbox::SandboxRequest& r) { return Scripted(r); });
+        server.AddHandler(identity);
+        EXPECT_TRUE(server.Start());
+    }
+    ~LoginFormsFixture() override { server.Stop(); }
+
+    // The configuration: every sign-in endpoint on the sandbox (`overrides` below /test/ instead).
+    std::shared_ptr<GameConfig> Config(bool useAppOtp = false, int inReview = 0) {
+        auto config = EveryGame();
+        config->UseAppOTP = useAppOtp;
+        config->InReview = inReview;
+        config->DomainConfig = DomainConfig(DomainType::PUBLIC);
+        DomainConfig& d = *config->DomainConfig;
+        const std::string base = server.BaseUrl();
+        d.LoginUrl = base + "/api/account/authenticate";
+        d.AuthenOtpUrl = base + "/api/account/AuthenOTP";
+        d.GetAccountInfoUrl = base + "/api/Account/GetAccountInfo";
+        d.CheckAuthenUrl = base + "/api/account/CheckAuthen";
+        d.LogoutUrl = base + "/api/Account/logout";
+        d.GetCaptchaUrl = base + "/api/Captcha/Get?length=4&height=30&width=86";
+        d.GetAccountCaptcha = base + "/api/Captcha/Get?length=4&width=80&height=26";
+        d.GetSmsOtpNotLogin = base + "/api/Account/SendSMS";
+        d.GetTavloOtpNotLogin = base + "/api/Account/SendTavlo";
+        return config;
+    }
+
+    // Answers the scripted path `/test/<name>` with `body` (status 200); the endpoint `member`
+    // is pointed at it.
+    void Answer(std::optional<std::string> DomainConfig::*member, const std::string& name, std::string body) {
+        {
+            std::lock_guard lock(mutex_);
+            scripted_["/test/" + name] = std::move(body);
+        }
+        (*GameManager::GameConfig()->DomainConfig).*member = server.BaseUrl() + "/test/" + name;
+    }
+
+    LoginManager& Form() { return *Find("Canvas/PanelLogin")->GetComponent<LoginManager>(); }
+    LoginOTP& OtpForm() { return *Find("Canvas/PanelLoginOTP")->GetComponent<LoginOTP>(); }
+    Platform::InputField* Field(const std::string& path) { return Find(path)->GetComponent<Platform::InputField>(); }
+    std::string Message() { return Form().txtLoginMessage->GetText(); }
+    bool MessageShown() { return Form().txtLoginMessage->GetGameObject()->ActiveInHierarchy(); }
+    bool CaptchaShown() { return Shown("Canvas/PanelLogin/InputCaptcha") && Shown("Canvas/PanelLogin/ImgCaptcha"); }
+    std::string Toast() { return Core()->Message ? Core()->Message->Content->GetText() : std::string(); }
+    static std::string Phrase(const char* key) { return VerrinLocalization::GetTranslationText(key); }
+
+    // Frames (real time for the sandbox) until `done` holds.
+    bool Until(const std::function<bool()>& done) { return RunUntilReal(done, 15); }
+    // Frames until the sandbox has `count` requests to paths containing `part` and a few more.
+    bool UntilRequests(const std::string& part, size_t count) {
+        if (!Until([&] { return Requests(part) >= count; })) return false;
+        int frames = 0;
+        RunUntilReal([&] { return ++frames > 20; });
+        return true;
+    }
+    size_t Requests(const std::string& part) const {
+        size_t n = 0;
+        for (auto& r : server.Requests()) n += r.path.find(part) != std::string::npos;
+        return n;
+    }
+    nlohmann::json LastBody(const std::string& part) const {
+        auto all = server.Requests();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (it->path.find(part) != std::string::npos) return nlohmann::json::parse(it->body, nullptr, false);
+        return nullptr;
+    }
+    bool SignedIn() { return Core()->Connector->IsLogin; }
+    bool LoadingShown() { return Core()->Loading && Core()->Loading->ActiveInHierarchy(); }
+
+    // The header's small form.
+    void HeaderLogin(const std::string& user, const std::string& password) {
+        Field("Canvas/Header/Frame/HeaderBeforeLogin/InputUserName")->SetText(user);
+        Field("Canvas/Header/Frame/HeaderBeforeLogin/InputPassword")->SetText(password);
+        HeaderManager::Instance()->Login();
+    }
+
+    Sandbox::HttpSandbox server;
+    std::shared_ptr<Sandbox::IdentityService> identity;
+
+private:
+    Sandbox::SandboxAnswer Scripted(const Sandbox::SandboxRequest& r) {
+        std::lock_guard lock(mutex_);
+        auto it = scripted_.find(r.path);
+        if (it == scripted_.end()) return Sandbox::SandboxAnswer::Text(404, "");
+        return Sandbox::SandboxAnswer::Text(200, it->second, "application/json");
+    }
+    std::mutex mutex_;
+    std::map<std::string, std::string> scripted_;
+};

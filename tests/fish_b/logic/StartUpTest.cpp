@@ -1,0 +1,141 @@
+// The start-up chain against the sandbox HTTP server: the happy road up to the login, and each
+// failure row (which popup, whether the chain stops, whether the loading time-out follows).
+#include <gtest/gtest.h>
+
+#include "FakeNetwork.h"
+#include "FakeViews.h"
+#include "fish_b/logic/CONFIG.h"
+#include "fish_b/logic/Darorud2Api.h"
+#include "fish_b/logic/Darorud2ApiConfig.h"
+#include "fish_b/logic/VantoraGetGameData.h"
+#include "fish_b/logic/VantoraMainPlayerInfo.h"
+#include "net/rest/BaseConnector.h"
+#include "platform/engine/core/GameObject.h"
+#include "sandbox/http/HttpSandbox.h"
+#include "sandbox/http/Scenario.h"
+#include "support/EngineTest.h"
+
+namespace Vantora {
+namespace {
+
+using Chain = VantoraGetGameData::Step;
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
+    return text;
+}
+
+const char* kTable = R"({"status": 200, "body": {"GetGameDataUrl": "@BASE@/data", "GetServerLogicIp": "@BASE@/ip"}})";
+const char* kData = R"({"status": 200, "body": {"FishPath": "[]", "gamefeature": {"PlaygameStatus": 2},
+                        "ClientGameConfig": {"TimeExistLobby": 300}}})";
+const char* kAddress = R"({"status": 200, "body": {"Ip": "x", "Key": "y", "IpRaw": "127.0.0.1:5055", "Leng": 3}})";
+const char* kEmpty = R"({"status": 200, "body": ""})";
+
+class StartUpTest : public Platform::Testing::EngineTest {
+protected:
+    StartUpTest() { EXPECT_TRUE(server.Start()); }
+    ~StartUpTest() override {
+        Darorud2Api::SetConnector(nullptr);
+        server.Stop();
+    }
+    // Runs the chain with these three answers until it waits for nothing more.
+    void Run(const std::string& config, const std::string& data, const std::string& address) {
+        const std::string text = Replace(R"({"routes": [
+          {"method": "POST", "path": "/config", "answer": )" + config + R"(},
+          {"method": "POST", "path": "/data", "answer": )" + data + R"(},
+          {"method": "POST", "path": "/ip", "answer": )" + address + "}]}",
+                                         "@BASE@", server.BaseUrl());
+        std::string error;
+        ASSERT_TRUE(Sandbox::Scenario::LoadText(text, ".", server, error)) << error;
+        auto* go = Platform::GameObject::Create("Vantora", nullptr, false);
+        Darorud2Api::SetConnector(go->AddComponent<BaseConnector>());
+        holder = go->AddComponent<Darorud2ApiConfig>();
+        chain = go->AddComponent<VantoraGetGameData>();
+        CONFIG::CONFIG_URL = server.BaseUrl() + "/config";
+        go->SetActive(true);
+        Step();
+        RunUntilReal([&] {
+            Chain s = chain->step();
+            return s != Chain::Config && s != Chain::GameData && s != Chain::Address;
+        });
+    }
+    Testing::FakeViews views;
+    Testing::FakeNetwork network;
+    Sandbox::HttpSandbox server;
+    Darorud2ApiConfig* holder = nullptr;
+    VantoraGetGameData* chain = nullptr;
+};
+
+TEST_F(StartUpTest, ThreeRequestsInARowThenConnectAndLogIn) {
+    VantoraMainPlayerInfo::Instance().userName = "tester";
+    Run(kTable, kData, kAddress);
+    EXPECT_EQ(chain->step(), Chain::Connecting);
+    EXPECT_TRUE(views.popups.empty());
+    EXPECT_TRUE(views.loading);
+    ASSERT_TRUE(holder->GameData && holder->GameData->GameFeature);  // a lower-case key fills it
+    EXPECT_EQ(holder->GameData->GameFeature->PlaygameStatus, EGameFeatureClient::OPEN);
+    EXPECT_EQ(holder->GameData->GameFeature->RankStatus, EGameFeatureClient::NONE);
+    EXPECT_EQ(network.address, "127.0.0.1:5055");
+    EXPECT_EQ(network.connects, 1);
+    ASSERT_TRUE(network.action);
+    network.action();
+    ASSERT_EQ(network.sent.size(), 1u);
+    const auto& login = network.sent[0];
+    EXPECT_EQ(login.code, REQUEST_CODE::MST_CLIENT_LOGIN);
+    EXPECT_TRUE(login.reliable);
+    EXPECT_EQ(*login.table.Get<std::string>(1), "tester");
+    EXPECT_TRUE(login.table.Get<std::string>(2));
+    EXPECT_EQ(*login.table.Get<int32_t>(3), 3);
+    EXPECT_EQ(*login.table.Get<int32_t>(4), 1);
+    EXPECT_EQ(*login.table.Get<int32_t>(5), 1);
+    std::vector<std::string> bodies;
+    for (const auto& r : server.Requests()) bodies.push_back(r.body);
+    EXPECT_EQ(bodies, (std::vector<std::string>{"{}", "{}", "{}"}));
+}
+
+TEST_F(StartUpTest, FailureRows) {
+    struct Row {
+        const char* name;
+        std::string config, data, address;
+        Chain step;
+        std::vector<std::string> popups;  // shown before the loading time-out
+        bool loadingStays;                // the 15 s time-out will run step F
+    };
+    const std::string refusal26 = R"({"status": 303, "body": {"ErrorCode": 26, "Description": "d"}})";
+    const std::string refusal5 = R"({"status": 303, "body": {"ErrorCode": 5, "Description": "d"}})";
+    const Row rows[] = {
+        {"configuration without a body", kEmpty, kData, kAddress, Chain::Failed, {"VTR_NOT_LOAD_CONFIG"}, false},
+        {"configuration not a table", R"({"status": 200, "body": [1, 2]})", kData, kAddress, Chain::Failed,
+         {"VTR_NOT_LOAD_CONFIG"}, false},
+        {"configuration refused with 26", refusal26, kData, kAddress, Chain::Stopped, {}, true},
+        {"configuration refused with 5", refusal5, kData, kAddress, Chain::Stopped, {"VTR_LOG_SHOOTING"}, false},
+        {"game configuration without a body", kTable, kEmpty, kAddress, Chain::Stopped, {}, true},
+        {"game configuration unreadable", kTable, R"({"status": 200, "body": "{oops"})", kAddress, Chain::Stopped, {},
+         true},
+        {"game configuration status 500", kTable, R"({"status": 500, "body": "down"})", kAddress, Chain::Stopped,
+         {"VTR_SERVER_ERROR"}, false},
+        {"address without a body", kTable, kData, kEmpty, Chain::Stopped, {"VTR_NOT_CONNECT_TO_SERVER"}, false},
+        {"address unreadable", kTable, kData, R"({"status": 200, "body": "[]"})", Chain::Stopped, {}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        server.ClearHandlers();
+        views.popups.clear();
+        network.connects = 0;
+        Run(row.config, row.data, row.address);
+        EXPECT_EQ(chain->step(), row.step);
+        EXPECT_EQ(views.Texts(), row.popups);
+        EXPECT_EQ(views.loading, row.loadingStays);
+        EXPECT_EQ(network.connects, 0);
+        if (row.loadingStays) {
+            views.loadingTimeOut();  // the loading popup's 15 s ran out
+            EXPECT_EQ(views.Texts().back(), "VTR_NOT_LOAD_CONFIG");
+            EXPECT_EQ(views.popups.back().command, COMMAND_SERVER::LOGIN_ERROR);
+        }
+        Platform::Destroy(chain->GetGameObject());
+        Step();
+    }
+}
+
+}  // namespace
+}  // namespace Vantora

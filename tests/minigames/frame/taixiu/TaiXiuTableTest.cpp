@@ -1,0 +1,331 @@
+// The Tai Xiu table driven by hub pushes through the real connection on the manual clock: the
+// session machine, the clocks and their thresholds, results with and without the dice roll, the
+// bowl of peek mode, stakes, payouts, the currency switch, closing, and bad pushes.
+
+#include <gtest/gtest.h>
+
+#include "TaiXiuFixture.h"
+#include "lobby/DragObject.h"
+#include "platform/engine/core/Log.h"
+
+namespace MiniGameTest {
+namespace {
+
+constexpr Platform::Color kRed{1, 0, 0, 1};
+constexpr Platform::Color kBlack{0, 0, 0, 1};
+
+class TaiXiuTableTest : public TaiXiuFixture {
+protected:
+    // A session in its waiting phase with `left` seconds, its first tick done.
+    void Waiting(int64_t id, int left) {
+        Session(id, 2, left);
+        Step();
+    }
+    // Pushes a result and returns the payout requests sent within `seconds`.
+    Strings ResultThenPayouts(int64_t id, double seconds) {
+        Result(id, 2, 3, 6, 2);
+        RunFor(seconds);
+        return PayoutCalls();
+    }
+};
+
+TEST_F(TaiXiuTableTest, ANewSessionResetsTheTableAndAsksForTheRooms) {
+    // Opened during betting: the stakes of an earlier session are gone, the rooms asked again.
+    table->myMoxBetXiuValue = 7000;
+    Session(41207, 1, 10);
+    Step();  // the first tick
+    EXPECT_EQ(Calls(), (Strings{"GetCurrentRooms(1,1)"}));
+    EXPECT_EQ(table->myMoxBetXiuValue, 0);
+    EXPECT_EQ(Text(table->TxtSession), "#41207");
+    EXPECT_EQ(Text(table->timeToBet), "00:09");  // after the first tick
+    EXPECT_TRUE(Shown(table->timeToBet));
+    EXPECT_FALSE(Shown(table->resultPanel));
+    // The same session again: no reset.
+    peer->ClearMessages();
+    table->myMoxBetXiuValue = 3000;
+    Session(41207, 1, 9);
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(table->myMoxBetXiuValue, 3000);
+    EXPECT_EQ(Text(table->myBetXiu), "3.000");
+    // A new number resets.
+    Session(41208, 1, 40);
+    EXPECT_EQ(Calls(), (Strings{"GetCurrentRooms(1,1)"}));
+    EXPECT_EQ(table->myMoxBetXiuValue, 0);
+}
+
+TEST_F(TaiXiuTableTest, ReopenedDuringTheWaitOfTheSameSessionKeepsStakesAndAsksTheResult) {
+    Session(500, 1, 30);
+    Step();
+    Bet(1, 1, 4000, 996000);
+    Session(500, 2, 25);
+    window->SetActive(false);
+    peer->ClearMessages();
+    window->SetActive(true);
+    Session(500, 2, 24);
+    // Shown on the live hub: the rooms at once; the waiting push: the result.
+    EXPECT_EQ(Calls(), (Strings{"GetCurrentRooms(1,1)", "GetCurrentResult()"}));
+    EXPECT_EQ(table->myMoxBetXiuValue, 4000);
+}
+
+TEST_F(TaiXiuTableTest, TheTickRunsOnTheFrameTimeFromTheNextFrame) {
+    Session(1, 1, 10);
+    EXPECT_EQ(table->timeBet, 10);  // the push's own frame does not tick
+    Step();
+    EXPECT_EQ(table->timeBet, 9);
+    RunFor(0.5);
+    EXPECT_EQ(table->timeBet, 9);
+    RunFor(0.55);
+    EXPECT_EQ(table->timeBet, 8);
+    // Later pushes do not restart the second.
+    Session(1, 1, 8);
+    Step();
+    EXPECT_EQ(table->timeBet, 8);
+}
+
+TEST_F(TaiXiuTableTest, BettingClosesAtFiveSecondsLeft) {
+    Session(1, 1, 7);
+    Step();  // 6 left
+    table->BetEvent(1);
+    struct Row {
+        int left;
+        Platform::Color clock;
+        bool usable;
+        std::string text;
+    };
+    const std::vector<Row> rows = {{6, kBlack, true, "00:06"}, {5, kRed, false, "00:05"}, {0, kRed, false, "00:00"},
+                                   {-1, kRed, false, "00:00"}};
+    for (const Row& row : rows) {
+        while (table->timeBet > row.left) RunFor(1.0);
+        ASSERT_EQ(table->timeBet, row.left);
+        EXPECT_EQ(table->timeToBet->GetColor(), row.clock) << row.left;
+        EXPECT_EQ(Usable(table->btnBetXiu), row.usable) << row.left;
+        EXPECT_EQ(Usable(table->btnBetTai), row.usable) << row.left;
+        EXPECT_EQ(Shown(table->panelBet), row.usable) << row.left;
+        EXPECT_EQ(table->timeOutBet, !row.usable) << row.left;
+        EXPECT_EQ(Text(table->timeToBet), row.text) << row.left;
+    }
+}
+
+TEST_F(TaiXiuTableTest, TheWaitShowsTheSumFromTwentySecondsAndRestartsAtThirty) {
+    Waiting(9, 22);  // 21 left
+    Result(9, 1, 2, 3, 1);
+    RunFor(1.05);  // 20: the sum shows while uncovered
+    EXPECT_EQ(table->timeWait, 20);
+    EXPECT_TRUE(table->result->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(table->timeToWait->GetGameObject()->ActiveSelf());
+    RunFor(1.0);  // 19: the clock instead
+    EXPECT_EQ(table->timeWait, 19);
+    EXPECT_FALSE(table->result->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(table->timeToWait->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(Text(table->timeToWait), "00:19");
+    // At 0 the wait starts again at 30 on its own and the table is reset.
+    Session(9, 2, 2);
+    ASSERT_TRUE(RunUntil([&] { return table->timeWait == 30; }, 3));
+    EXPECT_FALSE(Shown(table->resultPanel));
+    EXPECT_FALSE(Shown(table->showWaitTimePanel));
+}
+
+TEST_F(TaiXiuTableTest, AResultWithTwentySecondsRollsTheDiceAndAsksThePayoutLater) {
+    Session(7, 1, 20);
+    peer->ClearMessages();
+    Waiting(7, 21);  // 20 left
+    Result(7, 2, 3, 6, 2);
+    EXPECT_TRUE(Shown(table->animationDice));
+    EXPECT_FALSE(Shown(table->resultPanel));
+    RunFor(2.25);
+    EXPECT_FALSE(Shown(table->animationDice));
+    EXPECT_TRUE(Shown(table->resultPanel));
+    EXPECT_EQ(Text(table->result), "11");
+    EXPECT_EQ(table->dice3->SpriteName(), "dice_6");
+    EXPECT_EQ(table->animatorTai->CurrentState(), "Show");
+    // The payout is asked timeWait - 5 s after the roll (18 left then: 13 s).
+    EXPECT_FLOAT_EQ(table->timeGetResult, 13);
+    RunFor(12.8);
+    EXPECT_TRUE(PayoutCalls().empty());
+    RunFor(0.4);
+    EXPECT_EQ(PayoutCalls(), (Strings{"GetAccountResult(1,7)"}));
+}
+
+TEST_F(TaiXiuTableTest, AResultWithNineteenSecondsShowsAtOnce) {
+    Waiting(7, 20);  // 19 left
+    Result(7, 1, 1, 2, 1);
+    EXPECT_FALSE(Shown(table->animationDice));
+    EXPECT_TRUE(Shown(table->resultPanel));
+    EXPECT_TRUE(Shown(table->showWaitTimePanel));
+    EXPECT_EQ(table->animatorXiu->CurrentState(), "Show");
+    EXPECT_EQ(PayoutCalls(), (Strings{"GetAccountResult(1,7)"}));
+}
+
+TEST_F(TaiXiuTableTest, ResultsThatChangeNothing) {
+    struct Row {
+        const char* label;
+        std::function<void()> before;
+        int64_t session;
+        int d1, d2, d3, win;
+    };
+    const std::vector<Row> rows = {
+        {"older session", [] {}, 6, 1, 2, 3, 1},
+        {"no winner yet", [] {}, 7, 1, 2, 3, 0},
+        {"die 0", [] {}, 7, 0, 2, 3, 1},
+        {"die 7", [] {}, 7, 1, 7, 3, 2},
+        {"already paid", [this] { table->isLoadResult = true; }, 7, 1, 2, 3, 1},
+        {"window hidden", [this] { window->SetActive(false); }, 7, 1, 2, 3, 1},
+    };
+    for (const Row& row : rows) {
+        window->SetActive(true);
+        Waiting(7, 15);
+        table->isLoadResult = false;
+        peer->ClearMessages();
+        row.before();
+        Platform::LogCapture log;
+        Result(row.session, row.d1, row.d2, row.d3, row.win);
+        EXPECT_FALSE(Shown(table->resultPanel)) << row.label;
+        EXPECT_TRUE(PayoutCalls().empty()) << row.label;
+        if (row.d1 == 0 || row.d2 == 7) EXPECT_TRUE(log.Contains("outside 1..6")) << row.label;
+    }
+}
+
+TEST_F(TaiXiuTableTest, PeekModeUncoversByDragOrByItself) {
+    table->toggleOpen->SetIsOn(true);
+    Session(3, 1, 10);
+    Waiting(3, 26);  // 25 left: the roll, then the bowl covers the dice
+    Result(3, 4, 4, 4, 2);
+    RunFor(2.3);
+    Platform::GameObject* bowl = table->openResult.Get();
+    ASSERT_TRUE(bowl && bowl->ActiveInHierarchy());
+    EXPECT_FALSE(table->_isOpen);
+    EXPECT_TRUE(PayoutCalls().empty());
+    auto* drag = bowl->GetComponent<DragObject>();
+    Platform::PointerEventData e;
+    const Platform::Vector3 start = bowl->GetTransform()->LocalPosition();
+    // 228 units leave it covered but ask the payout; 229 uncover.
+    bowl->GetTransform()->SetLocalPosition({start.x + 228, start.y, 0});
+    drag->OnEndDrag(e);
+    Step();
+    EXPECT_FALSE(table->_isOpen);
+    EXPECT_EQ(PayoutCalls().size(), 1u);
+    bowl->GetTransform()->SetLocalPosition({start.x, start.y - 229, 0});
+    drag->OnEndDrag(e);
+    Step();
+    EXPECT_TRUE(table->_isOpen);
+    EXPECT_TRUE(table->result->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(table->animatorTai->CurrentState(), "Show");
+    EXPECT_EQ(PayoutCalls().size(), 2u);
+
+    // The next session left covered: at 19 s the bowl slides to (0, -200) in 0.6 s and the result shows.
+    peer->ClearMessages();
+    Session(4, 1, 10);
+    Waiting(4, 26);
+    Result(4, 1, 1, 1, 1);
+    RunFor(2.3);
+    ASSERT_TRUE(RunUntil([&] { return table->timeWait == 19; }, 10));
+    EXPECT_TRUE(table->_isOpen);
+    EXPECT_TRUE(PayoutCalls().empty());
+    RunFor(0.7);
+    const Platform::Vector3 at = bowl->GetTransform()->LocalPosition();
+    EXPECT_FLOAT_EQ(at.x, 0);
+    EXPECT_FLOAT_EQ(at.y, -200);
+    EXPECT_TRUE(table->result->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(table->animatorXiu->CurrentState(), "Show");
+    EXPECT_EQ(PayoutCalls(), (Strings{"GetAccountResult(1,4)"}));
+}
+
+TEST_F(TaiXiuTableTest, StakesReplaceKeepOneSideAndSurviveRoomsAndTheCurrencySwitch) {
+    Session(11, 1, 30);
+    Step();
+    Bet(1, 1, 1000, 999000);
+    Bet(1, 1, 3000, 997000);  // the whole stake, not an increment
+    EXPECT_EQ(table->myMoxBetXiuValue, 3000);
+    EXPECT_EQ(Text(table->myBetXiu), "3.000");
+    EXPECT_EQ(gm->AccountInfo->GoldBalance, 997000);
+    EXPECT_FALSE(Usable(table->btnBetTai));
+    EXPECT_TRUE(Usable(table->btnBetXiu));
+    Push("currentRoomsInfo", json::array({json::array({{{"TotalAccount1", 3}, {"TotalBetValue1", 90000}, {"TotalAccount2", 0},
+                                                        {"TotalBetValue2", 0}}})}));
+    EXPECT_EQ(Text(table->allBetXiu), "90.000");
+    EXPECT_EQ(Text(table->txtTotalAccountXiu), "(3)");
+    EXPECT_EQ(Text(table->allBetTai), "0");
+    EXPECT_FALSE(Usable(table->btnBetTai));
+    // To coin and back: the rooms are asked per currency, stakes and clocks stay.
+    const int timeBet = table->timeBet;
+    peer->ClearMessages();
+    table->ChangeGate();
+    EXPECT_FALSE(table->IsGold());
+    EXPECT_EQ(Text(table->myBetXiu), "0");
+    EXPECT_EQ(table->allBetXiu->GetColor(), (Platform::Color{1, 1, 1, 1}));
+    Push("currentRoomsInfo", json::array({json::array({{{"TotalBetValue1", 0}}})}));
+    EXPECT_TRUE(Usable(table->btnBetTai));
+    table->ChangeGate();
+    EXPECT_EQ(Calls(), (Strings{"GetCurrentRooms(1,2)", "GetCurrentRooms(1,1)"}));
+    Push("currentRoomsInfo", json::array({json::array({{{"TotalBetValue1", 0}}})}));
+    EXPECT_EQ(Text(table->myBetXiu), "3.000");
+    EXPECT_FALSE(Usable(table->btnBetTai));
+    EXPECT_EQ(table->timeBet, timeBet);
+    EXPECT_EQ(table->allBetXiu->GetColor(), TaiXiuManager::GoldColor);
+    // In the waiting phase a stake push is ignored.
+    Session(11, 2, 25);
+    Bet(1, 1, 9000, 1);
+    EXPECT_EQ(table->myMoxBetXiuValue, 3000);
+    EXPECT_EQ(gm->AccountInfo->GoldBalance, 997000);
+}
+
+TEST_F(TaiXiuTableTest, APayoutCountsOncePerSession) {
+    Session(12, 1, 30);
+    Waiting(12, 10);
+    const json gold = json::array({{{"BetType", 1}, {"prizeValue", 20000}, {"refundValue", 5000}}});
+    Payout(gold);
+    Payout(gold);
+    EXPECT_EQ(gm->AccountInfo->GoldBalance, 1025000);
+    EXPECT_TRUE(table->isLoadResult);
+    // The next session pays again.
+    Session(13, 1, 30);
+    Payout(gold);
+    EXPECT_EQ(gm->AccountInfo->GoldBalance, 1050000);
+}
+
+TEST_F(TaiXiuTableTest, HistoryFillsOnlyTheStripTiles) {
+    json list = json::array();
+    for (int i = 0; i < TaiXiuWindow::HistoryTiles + 5; ++i)
+        list.push_back({{"GameSessionID", 100 + i}, {"LocationIDWin", i % 2 ? 2 : 1}});
+    Push("gameHistory", json::array({list}));
+    ASSERT_EQ(table->listHistory.size(), size_t(TaiXiuWindow::HistoryTiles));
+    EXPECT_EQ(table->listHistory[0]->sessionID, 100);
+    EXPECT_EQ(table->listHistory[1]->GetComponent<Platform::Image>()->SpriteName(), "history_tai");
+    EXPECT_EQ(table->listHistory.back()->sessionID, 100 + TaiXiuWindow::HistoryTiles - 1);
+    EXPECT_TRUE(Shown(table->panelSoiCau));
+}
+
+TEST_F(TaiXiuTableTest, AnUnreadablePushIsDroppedAndTheTableCarriesOn) {
+    Session(20, 1, 30);
+    Platform::LogCapture log;
+    Push("currentSession", json::array({"not a session"}));
+    Push("betOfAccount", json::array({json::array({{{"BetValue", "lots"}}}), 1}));
+    Push("currentResult", json::array({{{"dice1", {1, 2}}}}));
+    EXPECT_EQ(table->gameSessionID, 20);
+    EXPECT_EQ(table->myMoxBetXiuValue, 0);
+    Session(21, 1, 30);
+    EXPECT_EQ(table->gameSessionID, 21);
+    EXPECT_TRUE(hub->IsInit);
+}
+
+TEST_F(TaiXiuTableTest, CloseHidesTheWindowClearsItAndSendsHideDiceTwice) {
+    Session(30, 1, 30);
+    Step();
+    Bet(1, 2, 2000, 998000);
+    table->BetEvent(2);
+    Step();
+    peer->ClearMessages();
+    table->Close();
+    Step();
+    EXPECT_FALSE(window->ActiveSelf());
+    EXPECT_EQ(Calls(), (Strings{"HideDice()", "HideDice()"}));
+    EXPECT_FALSE(table->runTimer);
+    EXPECT_EQ(Text(table->myBetTai), "0");
+    EXPECT_EQ(Text(table->timeToBet), "00:00");
+    EXPECT_FALSE(Shown(table->panelBet));
+    // The stakes are kept for the same session.
+    EXPECT_EQ(table->myMoxBetTaiValue, 2000);
+}
+
+}  // namespace
+}  // namespace MiniGameTest

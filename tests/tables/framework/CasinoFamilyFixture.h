@@ -1,0 +1,177 @@
+#pragma once
+// The second casino family's hubs under test: an engine on a manual clock, the app core with the
+// program's table hubs, a toast, the network replaced by an in-memory hub peer, and recording
+// stand-ins of the Dragon Tiger, Roulette and Blackjack table controllers, each writing
+// "<operation> <record as JSON>" into a shared journal.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/FlashMessageManager.h"
+#include "core/VerrinLocalization.h"
+#include "core/appcore/GameManager.h"
+#include "core/appcore/TableHubRegistry.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/json/Json.h"
+#include "support/EngineTest.h"
+#include "support/FakeHubPeer.h"
+#include "tables/framework/TableHubs.h"
+
+namespace CasinoFamilyTest {
+
+using Strings = std::vector<std::string>;
+
+struct Journal {
+    Strings lines;
+    Strings Take() { return std::exchange(lines, {}); }
+};
+
+template <class Face>
+class RecordingTable : public Platform::Component, public Face {
+public:
+    using Room = typename Face::RoomRecord;
+    Journal* journal = nullptr;
+
+    void EnterGame(const CasinoResponse<Room>& reply) override { Note("EnterGame", reply); }
+    void UpdateRoom(const CasinoResponse<Room>& envelope, bool isBegin) override {
+        Note(isBegin ? "UpdateRoom begin" : "UpdateRoom", envelope);
+    }
+    void PlayerJoin(const typename Face::PlayerRecord& player) override { Note("PlayerJoin", player); }
+    void GetChatMessage(const std::string& id, const std::string& name, const std::string& text) override {
+        journal->lines.push_back("GetChatMessage " + id + "|" + name + "|" + text);
+    }
+    void RegisterLeaveRoom(const CasinoPlayerLeave& leave) override { Note("RegisterLeaveRoom", leave); }
+    void ClearBetting(const CasinoPlayerClearBet& clear) override { Note("ClearBetting", clear); }
+    void PlayerBet(const typename Face::BetRecord& bet) override { Note("PlayerBet", bet); }
+    void ConfirmBetted(const CasinoResponse<CasinoPlayerLeave>& envelope) override { Note("ConfirmBetted", envelope); }
+    void PlayerLeave(const std::vector<CasinoPlayerLeave>& leavers) override { Note("PlayerLeave", leavers); }
+
+protected:
+    template <class T>
+    void Note(const std::string& op, const T& value) {
+        journal->lines.push_back(op + " " + Platform::Json::Write(value));
+    }
+};
+
+using RecordingDragonTiger = RecordingTable<IDragonTigerTable>;
+using RecordingRoulette = RecordingTable<IRouletteTable>;
+
+class RecordingBlackjack final : public RecordingTable<IBlackjackTable> {
+public:
+    void ConnectionChanged() override { journal->lines.push_back("ConnectionChanged"); }
+    void UpdateDealerHand(const BlackjackHand& hand) override { Note("UpdateDealerHand", hand); }
+    // Pays in two steps a second apart, so a test sees it run as a routine.
+    Platform::Routine UpdatePrizes(std::vector<BlackjackPrize> prizes) override {
+        Note("UpdatePrizes", prizes);
+        co_await Platform::WaitForSeconds(1);
+        journal->lines.push_back("UpdatePrizes paid");
+    }
+    void PlayerRequest(const BlackjackPlayerAction& action) override { Note("PlayerRequest", action); }
+};
+
+class CasinoFamilyFixture : public Platform::Testing::EngineTest {
+protected:
+    static constexpr const char* kDragonTigerHub = "http://tables.test/dragontiger/hub";
+    static constexpr const char* kRouletteHub = "http://tables.test/roulette/hub";
+    static constexpr const char* kBlackjackHub = "http://tables.test/blackjack/hub";
+
+    void SetUp() override {
+        GameManager::ResetStatics();
+        GameManager::IsGetConfig = true;  // start-up is not under test
+        VerrinLocalization::ResetTable();
+        TableHubRegistry::Clear();
+        TableHubs::Register();
+        gm = Platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        Step();
+        auto* toast = Platform::GameObject::Create("Toast");
+        auto* flash = toast->AddComponent<FlashMessageManager>();
+        flash->Content = Platform::GameObject::Create("Content", toast)->AddComponent<Platform::Text>();
+        toast->SetActive(false);
+        gm->Message = flash;
+
+        tables = Platform::GameObject::Create("Tables");
+        dragonTiger = Add<RecordingDragonTiger>();
+        roulette = Add<RecordingRoulette>();
+        blackjack = Add<RecordingBlackjack>();
+        dragonTigerHub = dynamic_cast<DragonTigerHub*>(gm->DragonTigerHub.Get());
+        rouletteHub = dynamic_cast<RouletteHub*>(gm->RouletteHub.Get());
+        blackjackHub = dynamic_cast<BlackjackHub*>(gm->BlackjackHub.Get());
+        ASSERT_TRUE(dragonTigerHub && rouletteHub && blackjackHub);
+    }
+
+    void TearDown() override {
+        for (auto& r : engine.Roots()) Platform::Destroy(r.get());
+        engine.ProcessDestroys();
+        GameManager::ResetStatics();
+        TableHubRegistry::Clear();
+        VerrinLocalization::ResetTable();
+    }
+
+    template <class T>
+    T* Add() {
+        auto* table = tables->AddComponent<T>();
+        table->journal = &journal;
+        return table;
+    }
+
+    // Init, ClientListener (as a table scene does), connected, the EnterGame reply taken; the
+    // wire and the journal cleared.
+    template <class Hub, class Table>
+    void Connect(Hub* hub, Table* table, const char* url) {
+        peer->results["EnterGame"] = {{"c", 0}};
+        hub->Init(url);
+        hub->ClientListener(*table);
+        ASSERT_TRUE(RunUntil([&] { return hub->IsInit; }));
+        Settle();
+        journal.Take();
+    }
+    void ConnectAll() {
+        Connect(dragonTigerHub, dragonTiger, kDragonTigerHub);
+        Connect(rouletteHub, roulette, kRouletteHub);
+        Connect(blackjackHub, blackjack, kBlackjackHub);
+    }
+    // The socket a hub's connection runs on (they open in the order connected).
+    Platform::Testing::FakeHubPeer::FakeSocket& SocketOf(const char* url) {
+        for (auto& s : peer->sockets)
+            if (s->url.find(std::string(url).substr(std::string("http://tables.test").size())) != std::string::npos &&
+                !s->ended)
+                return *s;
+        throw std::runtime_error("no socket for " + std::string(url));
+    }
+    void Settle() {
+        RunFor(0.2);
+        peer->ClearMessages();
+    }
+    Strings Wire() {
+        RunFor(0.2);
+        auto calls = peer->Calls();
+        peer->ClearMessages();
+        return calls;
+    }
+    std::string ToastText() const {
+        auto* f = gm->Message.Get();
+        return f && f->GetGameObject()->ActiveSelf() ? f->Content->GetText() : "";
+    }
+    void HideToast() {
+        if (auto* f = gm->Message.Get()) f->GetGameObject()->SetActive(false);
+    }
+
+    Platform::Testing::FakeHubPeerScope peer;
+    GameManager* gm = nullptr;
+    Platform::GameObject* tables = nullptr;
+    RecordingDragonTiger* dragonTiger = nullptr;
+    RecordingRoulette* roulette = nullptr;
+    RecordingBlackjack* blackjack = nullptr;
+    DragonTigerHub* dragonTigerHub = nullptr;
+    RouletteHub* rouletteHub = nullptr;
+    BlackjackHub* blackjackHub = nullptr;
+    Journal journal;
+};
+
+}  // namespace CasinoFamilyTest

@@ -1,0 +1,163 @@
+// The Dragon Tiger, Roulette and Blackjack hubs through the real SignalR Core client against the
+// sandbox hub program serving the demo's three scenarios with bearer authentication: each plays a
+// scripted round (room, bets with one refused, confirm, result, prizes), printed as it goes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "CasinoFamilyFixture.h"
+#include "support/HubServerProcess.h"
+
+#ifndef PORTAL_HUB_SERVER
+#define PORTAL_HUB_SERVER ""
+#endif
+
+namespace CasinoFamilyTest {
+namespace {
+
+class CasinoFamilySandboxTest : public CasinoFamilyFixture {
+protected:
+    static constexpr const char* kToken = "casino-family-token";
+
+    void SetUp() override {
+        CasinoFamilyFixture::SetUp();
+        Platform::Testing::FakeHubPeer::Uninstall();  // the real network, to the real program
+        gm->Connector->AuthenToken = kToken;
+    }
+    // The journal once it holds `count` lines, printed.
+    Strings Round(size_t count) {
+        EXPECT_TRUE(RunUntilReal([&] { return journal.lines.size() >= count; })) << ::testing::PrintToString(journal.lines);
+        for (const auto& line : journal.lines) std::cout << "  round: " << line << "\n";
+        return journal.Take();
+    }
+    // Connected with the scenario's EnterGame answered.
+    template <class Hub, class Table>
+    void Open(Hub* hub, Table* table, const std::string& url) {
+        hub->Init(url);
+        hub->ClientListener(*table);
+        const Strings entered = Round(1);
+        ASSERT_EQ(entered.size(), 1u);
+        EXPECT_TRUE(entered[0].starts_with("EnterGame {\"c\":0")) << entered[0];
+        EXPECT_TRUE(hub->IsInit);
+    }
+    template <class Hub>
+    void EnterRoom(Hub* hub, const char* expected) {
+        using Room = typename Hub::RoomRecord;
+        hub->template EnterRoom<Room>(1000, 1, [&](CasinoResponse<Room> reply, int64_t, uint8_t) {
+            journal.lines.push_back("EnterRoom " + Platform::Json::Write(reply));
+        });
+        const Strings room = Round(1);
+        ASSERT_EQ(room.size(), 1u);
+        EXPECT_NE(room[0].find(expected), std::string::npos) << room[0];
+    }
+    // `text` is in line `at` of `lines`.
+    static void Has(const Strings& lines, size_t at, const std::string& text) {
+        ASSERT_LT(at, lines.size());
+        EXPECT_NE(lines[at].find(text), std::string::npos) << lines[at] << " lacks " << text;
+    }
+    std::string Refusal() {
+        EXPECT_TRUE(RunUntilReal([&] { return !ToastText().empty(); }));
+        std::cout << "  round: refused: " << ToastText() << "\n";
+        const std::string text = ToastText();
+        HideToast();
+        return text;
+    }
+};
+
+TEST_F(CasinoFamilySandboxTest, ThreeTablesPlayARoundAgainstTheSandboxProgram) {
+    if (std::string(PORTAL_HUB_SERVER).empty()) GTEST_SKIP() << "the sandbox hub program is not built";
+    Platform::Testing::HubServerProcess server;
+    const std::string scenarios = PORTAL_SOURCE_DIR "/sandbox/scenarios/demo/";
+    ASSERT_TRUE(server.Start(PORTAL_HUB_SERVER, {"--core-token", kToken, "--core", scenarios + "dragontiger.json", "--core-path",
+                              "/dragontiger/hub", "--core", scenarios + "roulette.json", "--core-path", "/roulette/hub",
+                              "--core", scenarios + "blackjack.json", "--core-path", "/blackjack/hub"}));
+    auto bets = [&](auto* hub, int64_t refused, int32_t refusedGate, int64_t amount, auto gate) {
+        bool refusedCalled = false;
+        hub->Bet(refused, refusedGate, [&](const auto&) { refusedCalled = true; });
+        const std::string text = Refusal();
+        EXPECT_FALSE(refusedCalled);
+        hub->Bet(amount, gate, [&](const auto& bet) { journal.lines.push_back("Bet " + Platform::Json::Write(bet)); });
+        return text;
+    };
+
+    std::cout << "Dragon Tiger\n";
+    Open(dragonTigerHub, dragonTiger, server.CoreUrl("/dragontiger/hub"));
+    EnterRoom(dragonTigerHub, "\"Id\":7,\"Value\":1000");
+    EXPECT_EQ(bets(dragonTigerHub, 50'000'000, 1, 1000, 1), "ca-110001");  // -11000 shown as its replacement
+    Strings lines = Round(2);  // the reply and the echo to all, in either order
+    std::sort(lines.begin(), lines.end());
+    Has(lines, 0, "Bet {\"Id\":\"1001:7\",\"Balance\":2499000,\"Amount\":1000,\"Gate\":1}");
+    Has(lines, 1, "PlayerBet {\"Id\":\"1001:7\",\"Balance\":2499000,\"Amount\":1000,\"Gate\":1}");
+    dragonTigerHub->FinnishBetting();
+    lines = Round(4);  // the reply and the push, then dealing and result
+    Has(lines, 2, "\"Phrase\":2");
+    Has(lines, 2, "\"DragonHand\":{\"Sum\":9,\"Cards\":[20]}");
+    Has(lines, 3, "\"Phrase\":3");
+    Has(lines, 3, "\"Result\":{\"WinGates\":[1,5],\"Dragon\":9,\"Tiger\":4}");
+    Has(lines, 3, "\"Prizes\":[{\"AccountId\":\"1001:7\",\"Nickname\":\"Tester\",\"TotalBet\":1000,\"TotalPrize\":2000");
+    for (size_t i : {0, 1}) Has(lines, i, "ConfirmBetted {\"c\":0,\"m\":\"\",\"r\":{\"Id\":\"1001:7\"");
+    dragonTigerHub->GetGameHistory(7, [&](const std::vector<DragonTigerSessionResult>& road) {
+        journal.lines.push_back("history " + std::to_string(road.size()));
+    });
+    EXPECT_EQ(Round(1), (Strings{"history 2"}));
+
+    std::cout << "Roulette\n";
+    Open(rouletteHub, roulette, server.CoreUrl("/roulette/hub"));
+    EnterRoom(rouletteHub, "\"Id\":9,\"Value\":1000");
+    rouletteHub->Bet(50'000'000, Roulette::EGate::Red, {});
+    EXPECT_EQ(Refusal(), "ca-11000");  // no replacement here
+    rouletteHub->Bet(1000, Roulette::EGate::Single_32, [&](const RouletteBet& bet) { journal.lines.push_back("Bet " + Platform::Json::Write(bet)); });
+    lines = Round(2);
+    std::sort(lines.begin(), lines.end());
+    Has(lines, 0, "Bet {\"Id\":\"1001:7\",\"Balance\":2499000,\"Amount\":1000,\"Gate\":45}");
+    Has(lines, 1, "PlayerBet {\"Id\":\"1001:7\"");
+    auto jackpot = [&](const JackpotDTO& j) { journal.lines.push_back("jackpot " + std::to_string(j.JackpotFund)); };
+    rouletteHub->GetJackpot(0, 1000, jackpot);  // refused: dropped without a word
+    rouletteHub->GetJackpot(1, 1000, jackpot);
+    rouletteHub->GetJackpotWiner(1, [&](const std::vector<JackpotPrizeDetailDTO>& w) {
+        journal.lines.push_back("winner " + w.at(0).Nickname);
+    });
+    rouletteHub->GetGameHistory(9, [&](const std::vector<int32_t>& numbers) {
+        journal.lines.push_back("history " + std::to_string(numbers.size()));
+    });
+    EXPECT_EQ(Round(3), (Strings{"jackpot 5000000", "winner Lucky", "history 3"}));
+    EXPECT_EQ(ToastText(), "");
+    rouletteHub->FinnishBetting();
+    lines = Round(3);
+    Has(lines, 2, "\"Result\":{\"Value\":32,\"WinGates\":[45,1,3,6,8,12]}");
+    Has(lines, 2, "\"TotalPrize\":36000,\"Position\":45");
+
+    std::cout << "Blackjack\n";
+    Open(blackjackHub, blackjack, server.CoreUrl("/blackjack/hub"));
+    EnterRoom(blackjackHub, "\"Id\":5,\"Value\":1000");
+    EXPECT_EQ(bets(blackjackHub, 50'000'000, 0, 1000, 0), "ca-11000");
+    lines = Round(2);
+    std::sort(lines.begin(), lines.end());
+    Has(lines, 0, "Bet {\"Id\":\"1001:7\",\"Balance\":2499000,\"Amount\":1000,\"Position\":0}");
+    Has(lines, 1, "PlayerBet {\"Id\":\"1001:7\"");
+    blackjackHub->FinnishBetting();
+    lines = Round(4);  // confirm twice, the insurance phase with its offer, the dealer's ace
+    std::sort(lines.begin(), lines.end());
+    Has(lines, 2, "UpdateDealerHand {\"Cards\":[12],\"Sum\":[1,11],\"BestSum\":11");
+    Has(lines, 3, "\"Phrase\":3");
+    Has(lines, 3, "\"Roles\":[{\"AccountId\":\"1001:7\",\"Action\":0,\"Position\":0,\"Hand\":0,\"Actions\":[7]}]");
+    blackjackHub->Request(EAction::Insurance, true);
+    lines = Round(4);  // the reply and the push, the dealer's hand, the prizes
+    Has(lines, 0, "PlayerRequest {\"AccountId\":\"1001:7\",\"Action\":7");
+    Has(lines, 1, "PlayerRequest {\"AccountId\":\"1001:7\",\"Action\":7");
+    Has(lines, 2, "UpdateDealerHand {\"Cards\":[12,5],\"Sum\":[8,18],\"BestSum\":18,\"Status\":2}");
+    Has(lines, 3, "UpdatePrizes [{\"AccountId\":\"1001:7\",\"Nickname\":\"Tester\",\"TotalBet\":1000,\"TotalPrize\":2000");
+    RunFor(1.1);
+    EXPECT_EQ(journal.Take(), (Strings{"UpdatePrizes paid"}));
+
+    for (ICasinoHub* hub : {static_cast<ICasinoHub*>(dragonTigerHub), static_cast<ICasinoHub*>(rouletteHub),
+                            static_cast<ICasinoHub*>(blackjackHub)}) {
+        hub->ExitGame();
+        hub->Reset();
+    }
+}
+
+}  // namespace
+}  // namespace CasinoFamilyTest

@@ -1,0 +1,225 @@
+// One-to-one calls between two real managers over the sandbox voice peer, on the manual clock.
+
+#include <gtest/gtest.h>
+
+#include "voice/chat/VChatTestSupport.h"
+
+namespace VChatTest {
+namespace {
+
+using State = VChatManager::CallState;
+using Status = VChatManager::CallStatus;
+
+class VChatCallsTest : public VChatFixture {
+protected:
+    void SetUp() override {
+        VChatFixture::SetUp();
+        a = &MakePlayer(7, 1, "an.x");
+        b = &MakePlayer(9, 1, "bo.y");
+        Connect(*a);
+        Connect(*b);
+        Settle();
+    }
+    // A calls B and waits until B rings.
+    void Ring() {
+        a->manager->CallSend(b->UserName());
+        ASSERT_EQ(a->manager->GetCallState(), State::Calling);
+        ASSERT_TRUE(RunUntilReal([&] { return b->manager->GetCallState() == State::Ringing; }));
+    }
+    // Ring, then B accepts and both are in the private channel.
+    void Answer() {
+        Ring();
+        b->manager->OnClickAnswerYes();
+        ASSERT_TRUE(RunUntilReal([&] {
+            return a->manager->GetCallState() == State::InCall && b->manager->GetCallState() == State::InCall &&
+                   peer.ChannelOf(SessionOf(*a)) == peer.ChannelOf(SessionOf(*b)) && peer.ChannelOf(SessionOf(*a)) != 0u;
+        }));
+    }
+    std::vector<uint32_t> StatusesFrom(const Player& p) {
+        std::vector<uint32_t> out;
+        for (auto& c : peer.Calls())
+            if (c.from == SessionOf(p)) out.push_back(c.status);
+        return out;
+    }
+    std::vector<std::string> Voice(const Player& p) {
+        std::vector<std::string> out;
+        for (auto& e : p.manager->CommunicationsData)
+            if (e.Type == 2) out.push_back(e.Messages.value_or("") + (e.BeginDate == e.EndDate ? " same" : " span"));
+        return out;
+    }
+    void ExpectIdle(const Player& p) {
+        EXPECT_EQ(p.manager->GetCallState(), State::Idle);
+        EXPECT_FALSE(p.manager->IsCall());
+        EXPECT_FALSE(p.manager->HasCall());
+    }
+
+    Player* a = nullptr;
+    Player* b = nullptr;
+};
+
+TEST_F(VChatCallsTest, AcceptedCallRunsInAPrivateChannelAndEndsFromEitherSide) {
+    for (bool callerHangsUp : {true, false}) {
+        SCOPED_TRACE(callerHangsUp ? "caller hangs up" : "callee hangs up");
+        a->manager->CommunicationsData.clear();
+        b->manager->CommunicationsData.clear();
+        Answer();
+        const uint32_t channel = *peer.ChannelOf(SessionOf(*a));
+        EXPECT_TRUE(a->window->Has("ShowCalling " + b->UserName()));
+        EXPECT_TRUE(b->window->Has("ShowCalling " + a->UserName()));
+        EXPECT_TRUE(b->manager->HasCall());
+        EXPECT_FALSE(a->manager->HasCall());
+        RunFor(3);  // talk; the 20 s waits are over
+        Player* ender = callerHangsUp ? a : b;
+        Player* other = callerHangsUp ? b : a;
+        ender->manager->CallingStop();
+        ASSERT_TRUE(RunUntilReal([&] { return other->manager->GetCallState() == State::Idle; }));
+        ASSERT_TRUE(RunUntilReal([&] { return peer.ChannelOf(SessionOf(*a)) == 0u && peer.ChannelOf(SessionOf(*b)) == 0u; }));
+        ExpectIdle(*a);
+        ExpectIdle(*b);
+        EXPECT_EQ(Voice(*a), (std::vector<std::string>{"Success span"}));
+        EXPECT_EQ(Voice(*b), (std::vector<std::string>{"Success span"}));
+        EXPECT_EQ(peer.ChannelOf(SessionOf(*a)), 0u);
+        // The receiving side shows the call stopped; the waits stay stopped.
+        EXPECT_TRUE(other->window->Has("ShowCallStoped"));
+        const size_t shown = ender->window->Matching("ShowCallStoped").size();
+        RunFor(21);
+        EXPECT_EQ(ender->window->Matching("ShowCallStoped").size(), shown);
+        (void)channel;
+        a->window->Clear();
+        b->window->Clear();
+    }
+}
+
+TEST_F(VChatCallsTest, PrivateChannelIsNamedAfterBothUsersWithDashes) {
+    Answer();
+    ASSERT_TRUE(a->manager->Client());
+    MumbleProto::ChannelState channel;
+    const std::string name = "CHANNEL_CSKH_" + std::string("1|bo-y") + "_" + "1|an-x";
+    ASSERT_TRUE(RunUntilReal([&] { return a->manager->Client()->TryGetChannelByName(name, channel); }));
+    EXPECT_EQ(channel.description(), "CREATE_PRIVATE_CHAT");
+    EXPECT_EQ(channel.max_users(), 2u);
+}
+
+TEST_F(VChatCallsTest, DeclinedCallLogsNotSuccessWithEqualTimes) {
+    Ring();
+    b->manager->CallAnswerNo();
+    ASSERT_TRUE(RunUntilReal([&] { return a->manager->GetCallState() == State::Idle; }));
+    ExpectIdle(*a);
+    ExpectIdle(*b);
+    EXPECT_EQ(Voice(*a), (std::vector<std::string>{"NotSuccess same"}));
+    EXPECT_EQ(Voice(*b), (std::vector<std::string>{"NotSuccess same"}));
+    EXPECT_TRUE(a->window->Has("ShowCallStoped"));
+}
+
+TEST_F(VChatCallsTest, ThirdCallerGetsBusyAndTheRunningCallGoesOn) {
+    Player& c = MakePlayer(11, 1, "cy");
+    Connect(c);
+    Settle();
+    Answer();
+    c.manager->CallSend(b->UserName());
+    ASSERT_TRUE(RunUntilReal([&] { return c.manager->GetCallState() == State::Idle; }));
+    EXPECT_TRUE(c.window->Has("ShowCallStoped"));
+    EXPECT_EQ(a->manager->GetCallState(), State::InCall);
+    EXPECT_EQ(b->manager->GetCallState(), State::InCall);
+    EXPECT_EQ(StatusesFrom(*b).back(), static_cast<uint32_t>(Status::CALL_BUSY));
+    // The busy answer stopped the third caller's timer: nothing happens 20 s later.
+    c.window->Clear();
+    RunFor(21);
+    EXPECT_TRUE(c.window->Lines().empty());
+    EXPECT_EQ(a->manager->GetCallState(), State::InCall);
+}
+
+TEST_F(VChatCallsTest, CancelledCallStopsBothSides) {
+    Ring();
+    a->manager->CallCancel();
+    ASSERT_TRUE(RunUntilReal([&] { return b->manager->GetCallState() == State::Idle; }));
+    ExpectIdle(*a);
+    ExpectIdle(*b);
+    EXPECT_TRUE(b->window->Has("ShowCallStoped"));
+}
+
+TEST_F(VChatCallsTest, UnansweredCallEndsOnBothSidesAfterTwentySecondsWithoutMessages) {
+    const double placed = engine.Time();
+    Ring();
+    const double rang = engine.Time();  // waiting for the peer moved the clock on
+    const size_t before = peer.Calls().size();
+    RunFor(placed + 19.5 - engine.Time());
+    EXPECT_EQ(a->manager->GetCallState(), State::Calling);
+    EXPECT_EQ(b->manager->GetCallState(), State::Ringing);
+    RunFor(1);
+    ExpectIdle(*a);
+    EXPECT_TRUE(a->window->Has("ShowCallStoped"));
+    RunFor(rang + 19.5 - engine.Time());
+    EXPECT_EQ(b->manager->GetCallState(), State::Ringing);
+    RunFor(1.1);
+    ExpectIdle(*b);
+    EXPECT_TRUE(b->window->Has("ShowCallStoped"));
+    EXPECT_EQ(peer.Calls().size(), before);
+}
+
+TEST_F(VChatCallsTest, PartnerGoneEndsTheCallWithOneMessage) {
+    Answer();
+    const size_t before = peer.Calls().size();
+    peer.RemoveUser(SessionOf(*b));
+    ASSERT_TRUE(RunUntilReal([&] { return a->manager->GetCallState() == State::Idle; }));
+    ExpectIdle(*a);
+    auto calls = peer.Calls();
+    ASSERT_EQ(calls.size(), before + 1);
+    EXPECT_EQ(calls.back().status, static_cast<uint32_t>(Status::CALL_STOP));
+    EXPECT_EQ(Voice(*a), (std::vector<std::string>{"Success span"}));
+}
+
+TEST_F(VChatCallsTest, ForeignCallYesIsIgnored) {
+    Player& c = MakePlayer(11, 1, "cy");
+    Connect(c);
+    Settle();
+    Ring();
+    const uint32_t room = peer.AddChannel("elsewhere");
+    c.manager->Client()->CallRequest(static_cast<uint32_t>(Status::CALL_YES), SessionOf(*a), room, 1, "{}");
+    RunUntilReal([&] { return false; }, 0.3);
+    EXPECT_EQ(a->manager->GetCallState(), State::Calling);
+    EXPECT_EQ(peer.ChannelOf(SessionOf(*a)), 0u);
+}
+
+TEST_F(VChatCallsTest, StoppingTheConversationSendsOneEndMessageByState) {
+    struct Case {
+        const char* name;
+        int stage;  // 0 calling, 1 ringing, 2 in call
+        bool callerStops;
+        Status expected;
+    };
+    for (const Case& k : {Case{"calling", 0, true, Status::CALL_CANCEL}, Case{"ringing", 1, false, Status::CALL_NO},
+                          Case{"in call", 2, true, Status::CALL_STOP}}) {
+        SCOPED_TRACE(k.name);
+        if (k.stage == 2) Answer();
+        else Ring();
+        Player* stopper = k.callerStops ? a : b;
+        const size_t before = peer.Calls().size();
+        stopper->manager->StopCommunication();
+        ExpectIdle(*stopper);
+        ASSERT_TRUE(RunUntilReal([&] { return a->manager->GetCallState() == State::Idle && b->manager->GetCallState() == State::Idle; }));
+        auto calls = peer.Calls();
+        ASSERT_EQ(calls.size(), before + 1);
+        EXPECT_EQ(calls.back().status, static_cast<uint32_t>(k.expected));
+        EXPECT_EQ(calls.back().to, SessionOf(k.callerStops ? *b : *a));
+        ASSERT_TRUE(RunUntilReal([&] { return peer.ChannelOf(SessionOf(*a)) == 0u && peer.ChannelOf(SessionOf(*b)) == 0u; }));
+    }
+}
+
+TEST_F(VChatCallsTest, SecondCallAfterAReceivedEndRingsAgainAndCarriesTheCurrentConversation) {
+    Answer();
+    a->manager->CallingStop();  // B receives the end
+    ASSERT_TRUE(RunUntilReal([&] { return b->manager->GetCallState() == State::Idle; }));
+    ExpectIdle(*b);
+    UserSupportData second;
+    second.CommunicationID = 77;
+    a->manager->CurrentCommunication = second;
+    b->window->Clear();
+    Ring();
+    EXPECT_TRUE(b->window->Has("ShowCallFrom 0 77"));
+    b->manager->OnClickAnswerYes();
+    ASSERT_TRUE(RunUntilReal([&] { return a->manager->GetCallState() == State::InCall; }));
+}
+
+}  // namespace
+}  // namespace VChatTest
