@@ -58,11 +58,15 @@ scenarios="$top/sandbox/scenarios/demo"
 coproc hubs { exec "$build/sandbox/hubs/sandbox_hubs_server" --core-identity "http://127.0.0.1:$port" \
   --core "$scenarios/chat.json" --core-path /chatHub \
   --core "$scenarios/tlmn.json" --core-path /tlmn/hub \
+  --core "$scenarios/tlmn.json" --core-path /tlmnsolo/hub \
   --core "$scenarios/poker.json" --core-path /poker/hub \
   --core "$scenarios/baccarat.json" --core-path /baccarat/hub \
   --core "$scenarios/dragontiger.json" --core-path /dragontiger/hub \
   --core "$scenarios/roulette.json" --core-path /roulette/hub \
   --core "$scenarios/blackjack.json" --core-path /blackjack/hub \
+  --core "$scenarios/sedie.json" --core-path /sedie/hub \
+  --core "$scenarios/sicbo.json" --core-path /sicbo/hub \
+  --core "$scenarios/catte.json" --core-path /catte/hub \
   --core "$scenarios/dizuzad.json" --core-path /oracle/gamehub \
   --core "$scenarios/dancing.json" --core-path /dancing/gamehub \
   --core "$scenarios/kingdom.json" --core-path /kingdom/gamehub \

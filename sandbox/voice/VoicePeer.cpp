@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <map>
+#include <set>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -77,13 +78,14 @@ struct VoicePeer::Impl {
     std::map<uint32_t, Channel> channels{{0, Channel{0, "Root", "", false, 0}}};
     uint32_t nextSession = 1, nextChannel = 1;
     std::vector<CallRecord> calls;
+    std::set<std::string> unregistered;
 
     MumbleProto::UserState StateOf(uint32_t session) const {
         const User& u = users.at(session);
         MumbleProto::UserState s;
         s.set_session(session);
         s.set_name(u.name);
-        s.set_user_id(u.userId);
+        if (u.userId) s.set_user_id(u.userId);
         s.set_channel_id(u.channel);
         return s;
     }
@@ -166,7 +168,7 @@ struct VoicePeer::Impl {
                 const uint32_t session = nextSession++;
                 User u;
                 u.name = std::to_string(a.portal_id()) + "|" + a.username();
-                u.userId = 1000 + session;
+                u.userId = unregistered.count(u.name) ? 0 : 1000 + session;
                 u.conn = &c;
                 for (auto& [id, ch] : channels) c.out += Frame(ChannelState, StateOf(id, ch));
                 for (auto& [s, other] : users) c.out += Frame(UserState, StateOf(s));
@@ -384,6 +386,11 @@ void VoicePeer::Stop() {
 
 uint16_t VoicePeer::Port() const { return impl_->port; }
 std::string VoicePeer::CertificatePem() const { return impl_->certPem; }
+
+void VoicePeer::SetUnregistered(const std::string& name) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->unregistered.insert(name);
+}
 
 uint32_t VoicePeer::AddScriptedUser(const std::string& name, uint32_t channel) {
     std::lock_guard lock(impl_->mutex);

@@ -35,6 +35,9 @@ public:
     // The certificate in PEM, the trust anchor for clients.
     std::string CertificatePem() const;
 
+    // Users that authenticate under this name ("portalID|nickname") from now on are not
+    // registered: their state carries no user id.
+    void SetUnregistered(const std::string& name);
     // A user without a connection, in `channel`; its session.
     uint32_t AddScriptedUser(const std::string& name, uint32_t channel = 0);
     // Removes a user (scripted or connected: then its connection is closed).

@@ -24,6 +24,7 @@
 #include "platform/bundles/BundleCache.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/assets/Resources.h"
@@ -32,9 +33,13 @@
 #include "platform/engine/device/UrlOpener.h"
 #include "platform/http/HttpClient.h"
 #include "slots/engine/StandInSlotScene.h"
+#include "tables/cards_shedding/catte/CatteScene.h"
+#include "tables/cards_shedding/tienlen/TLMNScene.h"
 #include "tables/cards_showdown/CardsShowdownHubs.h"
 #include "tables/framework/StandInTableScene.h"
 #include "tables/framework/TableHubs.h"
+#include "voice/EventProcessor.h"
+#include "voice/chat/VChatManager.h"
 
 #ifndef PORTAL_ASSETS_DIR
 #define PORTAL_ASSETS_DIR "assets"
@@ -140,13 +145,26 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         TableHubs::Register();
         CardsShowdownHubs::Register();
         StandInTableScene::Register(scenes);
+        // Tien Len's own hub and table scene, in place of the stand-ins.
+        TLMNScene::Register(scenes);
+        // Catte's own hub and table scene, in place of the stand-ins.
+        CatteScene::Register(scenes);
         // The four slot themes' scenes, stand-ins until the themes land.
         StandInSlotScene::Register(scenes);
+        // The voice chat lives for the whole run beside the app core: the main-thread queue the
+        // voice client posts to, and the manager, which connects a qualifying player on sign-in
+        // when the server's configuration enables voice chat.
+        auto* voiceChat = Platform::GameObject::Create("VoiceChat", nullptr, false);
+        Platform::DontDestroyOnLoad(voiceChat);
+        voiceChat->AddComponent<Voice::EventProcessor>();
+        voiceChat->AddComponent<VChatManager>();
+        voiceChat->SetActive(true);
         scenes.LoadScene(LobbyScene::SceneName);
 
         CommandRunner runner(engine, out, err);
         status = RunLoop(engine, runner, *source, !options.script.empty());
 
+        if (auto* voice = VChatManager::Instance.Get()) voice->OnApplicationQuit();
         if (auto gm = GameManager::Instance()) gm->OnApplicationQuit();
         AssetBundleManager::SetBundleCache(nullptr);
         AssetBundleManager::Reset();

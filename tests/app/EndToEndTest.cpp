@@ -32,12 +32,14 @@ ProgramRun RunProgram(const std::vector<std::string>& args, double seconds = 90)
     return Platform::Testing::RunProgram(PORTAL_PROGRAM, args, seconds);
 }
 
-// The demo's SignalR Core hubs on one port: chat, Tien Len, Poker and Baccarat, taking the bearer
+// The demo's SignalR Core hubs on one port: chat, Tien Len, Poker, Baccarat, Sedie, Sicbo and Catte, taking the bearer
 // tokens the sandbox identity service at `identity` issued.
 std::unique_ptr<Sandbox::CoreHubServer> DemoHubs(const fs::path& folder, const std::string& identity) {
     std::vector<Sandbox::CoreHubRoute> routes;
     for (auto [file, path] : {std::pair{"chat.json", "/chatHub"}, {"tlmn.json", "/tlmn/hub"},
-                              {"poker.json", "/poker/hub"}, {"baccarat.json", "/baccarat/hub"}}) {
+                              {"poker.json", "/poker/hub"}, {"baccarat.json", "/baccarat/hub"},
+                              {"sedie.json", "/sedie/hub"}, {"sicbo.json", "/sicbo/hub"},
+                              {"catte.json", "/catte/hub"}}) {
         std::string error;
         auto s = Sandbox::HubScenario::Load((folder / file).string(), &error);
         EXPECT_TRUE(s) << error;
@@ -171,15 +173,75 @@ TEST_F(EndToEnd, HelpBadArgumentsAndFailingScripts) {
     EXPECT_TRUE(Dumps(failing.out).empty());
 }
 
+TEST_F(EndToEnd, TheTienLenScriptSitsPlaysPassesAndLeaves) {
+    ProgramRun run = Portal(scenarios / "demo/tienlen.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 6u) << run.out;
+    // Seated from the room picker: the room rows, the stake grouped, "me6", the own turn.
+    EXPECT_NE(dumps[0].find("[TLMNManager Tien Len table game=7 room=Ban 7 hand=#4501 seats=1001:7,1002:7,-,-"),
+              std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("fight=on fold=on"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("\"Zul table: Ban 7\""), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("1.000 ZUL"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("Hand #4501"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("Waiting for the other players to get ready."), std::string::npos) << dumps[0];
+    EXPECT_EQ(chat->Invocations("PlayNow", "/tlmn/hub").at(0).arguments, Sandbox::Json::array({1000, 1}));
+    // Fight with nothing selected: refused.
+    EXPECT_NE(dumps[1].find("Invalid move."), std::string::npos) << dumps[1];
+    EXPECT_EQ(chat->Invocations("DanhBai", "/tlmn/hub").at(0).arguments, Sandbox::Json::array({Sandbox::Json::array()}));
+    // The pass, the other player's play and pass, then the round's end.
+    EXPECT_EQ(chat->Invocations("BoLuot", "/tlmn/hub").size(), 1u);
+    EXPECT_NE(dumps[2].find("played=1002:7:8,9"), std::string::npos) << dumps[2];
+    EXPECT_NE(dumps[2].find("[TLMNPlayerManager seat 1002:7 passed]"), std::string::npos) << dumps[2];
+    EXPECT_NE(dumps[2].find("fight=off fold=off sort=on"), std::string::npos) << dumps[2];
+    EXPECT_NE(dumps[3].find("round-ended"), std::string::npos) << dumps[3];
+    EXPECT_EQ(dumps[3].find(" passed]"), std::string::npos) << dumps[3];
+    // Leaving: "me8" once the send went out, then the own leave back to the room picker.
+    EXPECT_NE(dumps[4].find("You will leave the table when this round ends."), std::string::npos) << dumps[4];
+    EXPECT_EQ(chat->Invocations("LeaveGame", "/tlmn/hub").size(), 1u);
+    EXPECT_NE(dumps[5].find("[TLMNManager Tien Len table game=7 room picker]"), std::string::npos) << dumps[5];
+    for (const auto& d : dumps) EXPECT_EQ(d.find("Reconnecting"), std::string::npos) << d;
+}
+
+TEST_F(EndToEnd, TheCatteScriptSitsPlaysAFaceDownCardAndLeaves) {
+    ProgramRun run = Portal(scenarios / "demo/catte.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 3u) << run.out;
+    // Seated from the room picker on the seat walk (own position 1 of five), the room rows, the
+    // own turn timer and both play buttons lit by the open actions once a card is touched.
+    EXPECT_EQ(chat->Invocations("EnterRoom", "/catte/hub").at(0).arguments, Sandbox::Json::array({1000, 1}));
+    EXPECT_NE(dumps[0].find("\"Zul table: 31\""), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("1.000 ZUL"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("Hand #57001"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("Player0 [CattePlayerManager 1001:7 Tester 2.500.000, 6 cards, turn 20 s]"), std::string::npos)
+        << dumps[0];
+    EXPECT_NE(dumps[0].find("Player1 [CattePlayerManager 3001:7 Minh"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("Player2 [CattePlayerManager empty seat]"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("Player4 [CattePlayerManager 2001:7 Lan"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("BtnFight [Image sprite=none] [Button interactable]"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("BtnFold [Image sprite=none] [Button interactable]"), std::string::npos) << dumps[0];
+    // The touched card played face down, then the registered leave ("me8").
+    EXPECT_EQ(chat->Invocations("ShowCard", "/catte/hub").at(0).arguments, Sandbox::Json::array({4, true}));
+    EXPECT_EQ(chat->Invocations("ExitRoom", "/catte/hub").size(), 1u);
+    EXPECT_NE(dumps[1].find("You will leave the table when this round ends."), std::string::npos) << dumps[1];
+    // The own leave: back at the room picker, the seats empty, the hub still connected.
+    EXPECT_NE(dumps[2].find("PanelRoomVip"), std::string::npos) << dumps[2];
+    EXPECT_NE(dumps[2].find("Player0 [CattePlayerManager empty seat]"), std::string::npos) << dumps[2];
+    EXPECT_NE(dumps[2].find("[CatteHub connected]"), std::string::npos) << dumps[2];
+    for (const auto& d : dumps) EXPECT_EQ(d.find("Reconnecting"), std::string::npos) << d;
+}
+
 TEST_F(EndToEnd, TheTableScriptOpensTienLenAndBaccaratAndLeavesThroughTheHeader) {
     ProgramRun run = Portal(scenarios / "demo/tables.txt");
     ASSERT_EQ(run.status, 0) << run.err;
     auto dumps = Dumps(run.out);
     ASSERT_EQ(dumps.size(), 4u) << run.out;
 
-    // Tien Len: the stand-in table with the header, its hub connected with the bearer token, the
-    // server's message toasted over the lobby view.
-    EXPECT_NE(dumps[0].find("[StandInTableManager stand-in table game=7 hub=TLMNHub]"), std::string::npos) << dumps[0];
+    // Tien Len: its table with the header, its hub connected with the bearer token, the server's
+    // message toasted over the lobby view.
+    EXPECT_NE(dumps[0].find("[TLMNManager Tien Len table game=7 room picker]"), std::string::npos) << dumps[0];
     EXPECT_NE(dumps[0].find("[TLMNHub connected]"), std::string::npos) << dumps[0];
     EXPECT_NE(dumps[0].find("Content [Text \"You need at least 50.000 ZUL to do this.\"]"), std::string::npos) << dumps[0];
     EXPECT_NE(dumps[0].find("TxtUserName [Text \"Tester\"]"), std::string::npos) << dumps[0];
@@ -286,14 +348,37 @@ TEST_F(EndToEnd, TheChipsScriptShowsTheRoomsChipBarAndTheCardTableTitle) {
     EXPECT_NE(dumps[1].find("[CasinoChipManager chip bar 1K 5K 10K* 50K 100K chosen=10000]"), std::string::npos)
         << dumps[1];
 
-    // Tien Len: the table background shows the game's title in upper case, in the premium look.
+    // Poker (a stand-in table): the table background shows the game's title in upper case, in
+    // the premium look.
     const std::string& card = dumps[2];
     const size_t background = card.find("[CardGameBackgroundManager table background VIP]");
     ASSERT_NE(background, std::string::npos) << card;
-    const size_t title = card.find("TxtGameName [Text \"TIEN LEN MIEN NAM\"]", background);
+    const size_t title = card.find("TxtGameName [Text \"POKER\"]", background);
     EXPECT_NE(title, std::string::npos) << card;
     EXPECT_LT(title, card.find("ChipBar", background)) << "the title belongs to the background";
     EXPECT_NE(card.find("[CasinoChipManager chip bar empty]"), std::string::npos) << "no room entered: no chips";
+    for (const auto& d : dumps) EXPECT_EQ(d.find("Reconnecting"), std::string::npos) << d;
+}
+
+// The Baccarat road: the stand-in table lists the round's pushes as they came (the room, another
+// player's bet, the third card, the result phase); then Sicbo asks for its room's jackpot.
+TEST_F(EndToEnd, TheBaccaratScriptShowsTheRoundAndTheSicboJackpot) {
+    ProgramRun run = Portal(scenarios / "demo/baccarat.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 2u) << run.out;
+    EXPECT_NE(dumps[0].find("TxtMessage [Text \"EnterRoom 1000 ZUL: 0 room 7 value 1000 session 120034\"]"),
+              std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("TxtRound [Text \"bet 1002:7 5000 on 2 balance 495000 | player card 23 sum 6 | "
+                            "room 7 phase 3 deck 305 winner 1 banker 8 player 6\"]"),
+              std::string::npos) << dumps[0];
+    EXPECT_EQ(chat->Invocations("EnterRoom", "/baccarat/hub").at(0).arguments, Sandbox::Json::array({1000, 1}));
+    EXPECT_NE(dumps[1].find("[StandInTableManager stand-in table game=51 hub=SicboHub]"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("TxtRound [Text \"jackpot 8000000 for 1000\"]"), std::string::npos) << dumps[1];
+    const auto jackpot = chat->Invocations("GetJackpot", "/sicbo/hub");
+    ASSERT_EQ(jackpot.size(), 1u);
+    EXPECT_EQ(jackpot[0].arguments, Sandbox::Json::array({1, 1000}));
+    EXPECT_EQ(chat->Invocations("ExitGame", "/sicbo/hub").size(), 1u);
     for (const auto& d : dumps) EXPECT_EQ(d.find("Reconnecting"), std::string::npos) << d;
 }
 

@@ -73,20 +73,8 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
     return run;
 }
 
-// The screens a `portal` run printed with its dump command, in order (each without its marker).
-inline std::vector<std::string> ScreenDumps(const std::string& out) {
-    const std::string marker = "--- screen ---\n";
-    std::vector<std::string> dumps;
-    for (size_t at = out.find(marker); at != std::string::npos;) {
-        const size_t next = out.find(marker, at + marker.size());
-        dumps.push_back(out.substr(at + marker.size(), next == std::string::npos ? std::string::npos : next - at - marker.size()));
-        at = next;
-    }
-    return dumps;
-}
-
 // The screens a headless run printed, in order: the text after each `marker` line up to the next.
-inline std::vector<std::string> ScreenDumps(const std::string& out, const std::string& marker) {
+inline std::vector<std::string> ScreenDumps(const std::string& out, const std::string& marker = "--- screen ---") {
     const std::string line = marker + "\n";
     std::vector<std::string> dumps;
     for (size_t at = out.find(line); at != std::string::npos;) {

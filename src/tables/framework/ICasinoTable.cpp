@@ -4,7 +4,13 @@
 #include "core/appcore/GameManager.h"
 
 Platform::Routine ICasinoTableBase::OtherDeviceRoutine() {
-    if (auto gm = GameManager::Instance()) gm->ShowMessage(Utils::ConvertCasinoError(-20024).value_or(""), 3.5f);
+    ShowCasinoMessage(-20024);
     co_await Platform::WaitForSeconds(3);
     if (auto gm = GameManager::Instance()) gm->CloseGame();
+}
+
+void ICasinoTableBase::ShowCasinoMessage(int64_t code, const nlohmann::json& args) {
+    if (code == 0) return;
+    if (auto gm = GameManager::Instance())
+        gm->ShowMessage(Utils::ConvertCasinoError(code, args).value_or("ca" + std::to_string(code)), 3.5f);
 }

@@ -5,8 +5,11 @@
 // record as read (only UpdateRoom and ConfirmBetted get the whole envelope, and look at its code
 // themselves). Each table's face adds its own pushes and names its records.
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/core/Routine.h"
 #include "tables/framework/CasinoPlayerClearBet.h"
@@ -20,6 +23,9 @@ public:
     // What a table does when the player's account opens the game on another device: the casino
     // text of -20024 for 3.5 s, then after 3 s the game closes (GameManager::CloseGame).
     static Platform::Routine OtherDeviceRoutine();
+    // The casino text of `code` with its format `args` through GameManager::ShowMessage for
+    // 3.5 s; code 0 shows nothing. Without arguments a phrase that wants them shows as it stands.
+    static void ShowCasinoMessage(int64_t code, const nlohmann::json& args = nullptr);
 };
 
 template <class RoomT, class PlayerT, class BetT>

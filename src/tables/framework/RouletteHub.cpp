@@ -11,11 +11,11 @@ void RouletteHub::GetGameHistory(int64_t roomId, std::function<void(const std::v
 }
 
 void RouletteHub::GetJackpot(int32_t currency, int64_t roomId, std::function<void(const JackpotDTO&)> callback) {
-    Ask<JackpotDTO>("GetJackpot", {Fails::NonZero, false, true}, std::move(callback), currency, roomId);
+    Ask<JackpotDTO>("GetJackpot", {Fails::NonZero, nullptr, true}, std::move(callback), currency, roomId);
 }
 
 void RouletteHub::GetJackpotWiner(int32_t currency,
                                   std::function<void(const std::vector<JackpotPrizeDetailDTO>&)> callback) {
-    Ask<std::vector<JackpotPrizeDetailDTO>>("GetJackpotWinner", {Fails::NonZero, false, true}, std::move(callback),
+    Ask<std::vector<JackpotPrizeDetailDTO>>("GetJackpotWinner", {Fails::NonZero, nullptr, true}, std::move(callback),
                                             currency);
 }

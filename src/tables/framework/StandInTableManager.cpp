@@ -8,6 +8,7 @@
 #include "tables/framework/StandInCardHub.h"
 #include "tables/framework/ChooseRoomManager.h"
 #include "tables/framework/StandInCasinoHub.h"
+#include "tables/framework/TableHubs.h"
 
 std::optional<std::string> StandInTableManager::HubUrl(EGame game, const DomainConfig& d) {
     switch (game) {
@@ -52,6 +53,9 @@ void StandInTableManager::Start() {
         hub_ = casino->TypeName();
         casino->Init(*url);
         if (auto* standIn = dynamic_cast<StandInCasinoHub*>(casino)) standIn->ClientListener(*this);
+        else if (auto* baccarat = dynamic_cast<BaccaratHub*>(casino)) baccarat->ClientListener(static_cast<IBaccaratTable&>(*this));
+        else if (auto* sedie = dynamic_cast<SedieHub*>(casino)) sedie->ClientListener(static_cast<ISedieTable&>(*this));
+        else if (auto* sicbo = dynamic_cast<SicboHub*>(casino)) sicbo->ClientListener(static_cast<ISicboTable&>(*this));
     }
     const bool premium = gm->AccountInfo && gm->AccountInfo->GoldBalance > 0;
     if (!hub_.empty() && dynamic_cast<CardGameHub*>(gm->CurGameHub.Get())) {
@@ -73,10 +77,77 @@ void StandInTableManager::ShowTableMessage(const std::string& text, int32_t seco
     if (auto* t = TxtMessage.Get()) t->SetText(text + " (" + std::to_string(seconds) + " s)");
 }
 
-void StandInTableManager::EnterGameResponse(const CasinoResponse<Room>& reply) {
-    std::string text = "EnterGame " + std::to_string(reply.ErrorCode);
-    if (auto error = Utils::ConvertCasinoError(reply.ErrorCode); error && reply.ErrorCode < 0) text += ": " + *error;
+void StandInTableManager::EnterGameResponse(const CasinoResponse<Room>& reply) { ShowEnterGame(reply.ErrorCode); }
+
+void StandInTableManager::ShowEnterGame(int64_t code) {
+    std::string text = "EnterGame " + std::to_string(code);
+    if (auto error = Utils::ConvertCasinoError(code); error && code < 0) text += ": " + *error;
     if (auto* t = TxtMessage.Get()) t->SetText(text);
+}
+
+void StandInTableManager::Note(std::string line) {
+    round_.push_back(std::move(line));
+    while (round_.size() > 8) round_.pop_front();
+    std::string text;
+    for (const auto& l : round_) text += (text.empty() ? "" : " | ") + l;
+    if (auto* t = TxtRound.Get()) t->SetText(text);
+}
+
+void StandInTableManager::NoteRoom(const Room& room, int32_t phase, const std::string& more) {
+    Note("room " + std::to_string(room.Id) + " phase " + std::to_string(phase) + more);
+}
+
+void StandInTableManager::UpdateRoomInfo(const BaccaratRoom& room) {
+    if (!room.Session) return;
+    const auto& s = *room.Session;
+    std::string more = " deck " + std::to_string(room.Deck);
+    if (s.Phrase == Baccarat::EPhrase::Result)
+        more += " winner " + std::to_string(static_cast<int32_t>(s.Result.Winner)) + " banker " +
+                std::to_string(s.Result.BankerSum) + " player " + std::to_string(s.Result.PlayerSum);
+    NoteRoom(room, static_cast<int32_t>(s.Phrase), more);
+}
+
+void StandInTableManager::UpdateRoomInfo(const SedieRoom& room) {
+    if (!room.Session) return;
+    NoteRoom(room, static_cast<int32_t>(room.Session->Phrase),
+             " result " + std::to_string(static_cast<int32_t>(room.Session->Result)));
+}
+
+void StandInTableManager::UpdateRoomInfo(const SicboRoom& room) {
+    if (!room.Session) return;
+    std::string dice;
+    for (int32_t d : room.Session->Result.Dices) dice += " " + std::to_string(d);
+    NoteRoom(room, static_cast<int32_t>(room.Session->Phrase), dice.empty() ? "" : " dice" + dice);
+}
+
+void StandInTableManager::NoteSeat(const PlayerGameState& seat) {
+    Note("join " + seat.AccountId + " seat " + std::to_string(seat.Position));
+}
+
+void StandInTableManager::UpDateCard(const BaccaratHand& hand) {
+    Note(std::string(hand.IsPlayerHand ? "player" : "banker") + " card " +
+         (hand.Cards.empty() ? std::string("none") : std::to_string(hand.Cards.back())) + " sum " +
+         std::to_string(hand.Sum));
+}
+
+void StandInTableManager::RemovePlayer(const std::vector<CasinoPlayerLeave>& leavers) {
+    for (const auto& l : leavers) Note("leave " + l.Id);
+}
+
+void StandInTableManager::ExitRoomSuccess(const CasinoResponse<CasinoPlayerLeave>& envelope) {
+    Note("leaving " + std::to_string(envelope.ErrorCode));
+}
+
+void StandInTableManager::GetChatMessage(const std::string& accountId, const std::string& accountName,
+                                         const std::string& message) {
+    Note("chat " + accountName + " (" + accountId + "): " + message);
+}
+
+void StandInTableManager::ReadyPlayer(const CasinoPlayerLeave& ready) { Note("ready " + ready.Id); }
+
+void StandInTableManager::CallBackClearBet(const CasinoResponse<CasinoPlayerClearBet>& envelope) {
+    if (envelope.ErrorCode < 0) return ShowCasinoMessage(envelope.ErrorCode);
+    Note("cleared " + (envelope.Result ? envelope.Result->Id : std::string()));
 }
 
 void StandInTableManager::EnterRoom(const CasinoResponse<Room>& reply, int64_t roomValue, uint8_t currency) {
@@ -89,10 +160,22 @@ void StandInTableManager::EnterRoom(const CasinoResponse<Room>& reply, int64_t r
         text += " room " + std::to_string(reply.Result->Id) + " value " + std::to_string(reply.Result->Value) +
                 " session " + std::to_string(reply.Result->SessionId);
         if (auto* bar = ChipBar.Get()) bar->Init(game_, currency, roomValue);
+        if (game_ == EGame::NewSicbo) AskJackpot(currency, roomValue);
     }
     if (auto* t = TxtMessage.Get()) t->SetText(text);
 }
 
 std::string StandInTableManager::Describe() const {
     return "stand-in table game=" + std::to_string(static_cast<int>(game_)) + (hub_.empty() ? "" : " hub=" + hub_);
+}
+
+void StandInTableManager::AskJackpot(uint8_t currency, int64_t roomValue) {
+    auto gm = GameManager::Instance();
+    auto* hub = gm ? dynamic_cast<SicboHub*>(gm->SicboHub.Get()) : nullptr;
+    if (!hub) return;
+    Platform::Handle<StandInTableManager> self(this);
+    hub->GetJackpot(currency, roomValue, [self](const JackpotDTO& jackpot) {
+        if (auto* table = self.Get())
+            table->Note("jackpot " + std::to_string(jackpot.JackpotFund) + " for " + std::to_string(jackpot.ParValue));
+    });
 }

@@ -7,18 +7,27 @@
 // messages, the casino "EnterGame" reply, every casino table's "EnterRoom" reply). The header's
 // back button leaves as from any table. A card game's background shows the game's title on
 // entering its lobby; a casino room once entered offers its chips on the chip bar, whose pictures
-// fill the table's chip-picture map.
+// fill the table's chip-picture map. For Baccarat, Sedie and Sicbo it is the table controller
+// their hubs bind: it lists the last pushes of a round that arrived (room and phase, seats, bets,
+// a third card, ready marks, cleared bets) on TxtRound, and on entering a Sicbo room asks for
+// that room's jackpot and shows it.
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/config/GameIds.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/ui/Text.h"
 #include "tables/framework/CasinoChipManager.h"
 #include "tables/framework/CasinoResponse.h"
+#include "tables/framework/IBaccaratTable.h"
+#include "tables/framework/ICasinoBetGateManager.h"
 #include "tables/framework/ICasinoChipTable.h"
+#include "tables/framework/ISedieTable.h"
+#include "tables/framework/ISicboTable.h"
 #include "tables/framework/Room.h"
 #include "tables/framework/TableControllers.h"
 
@@ -32,9 +41,13 @@ class StandInTableManager : public Platform::Component,
                             public IBlackjackManager,
                             public IDragonTigerManager,
                             public IRouletteCasinoManager,
-                            public ICasinoChipTable {
+                            public ICasinoChipTable,
+                            public IBaccaratTable,
+                            public ISedieTable,
+                            public ISicboTable,
+                            public ICasinoBetGateManager {
 public:
-    Platform::Handle<Platform::Text> TxtTitle, TxtMessage;
+    Platform::Handle<Platform::Text> TxtTitle, TxtMessage, TxtRound;
     Platform::Handle<CasinoChipManager> ChipBar;
 
     // The hub address of `game` in `domain`: none for a game without a table hub.
@@ -42,11 +55,37 @@ public:
 
     void ShowTableMessage(const std::string& text, int32_t seconds);
     void EnterGameResponse(const CasinoResponse<Room>& reply);
+    void EnterGameResponse(const CasinoResponse<BaccaratRoom>& reply) override { ShowEnterGame(reply.ErrorCode); }
+    void EnterGameResponse(const CasinoResponse<SedieRoom>& reply) override { ShowEnterGame(reply.ErrorCode); }
+    void EnterGameResponse(const CasinoResponse<SicboRoom>& reply) override { ShowEnterGame(reply.ErrorCode); }
     // Every casino table's enter-room handler: the room asked for and the reply, or its error text.
     void EnterRoom(const CasinoResponse<Room>& reply, int64_t roomValue, uint8_t currency) override;
+    // Catte's reply comes unread: it is shown as the base room.
+    void EnterRoom(const CasinoResponse<Platform::Json::Raw>& reply, int64_t roomValue, uint8_t currency) override {
+        if (auto room = ReadRoomReply<Room>(reply)) EnterRoom(*room, roomValue, currency);
+    }
     void CallBackEnterRoomSuccess(const CasinoResponse<Room>& reply, int64_t roomValue, uint8_t currency) override {
         EnterRoom(reply, roomValue, currency);
     }
+
+    // The round's pushes of the Baccarat, Sedie and Sicbo hubs, shown as they arrive.
+    void UpdateRoomInfo(const BaccaratRoom& room) override;
+    void UpdateRoomInfo(const SedieRoom& room) override;
+    void UpdateRoomInfo(const SicboRoom& room) override;
+    void AddPlayer(const BaccratPlayerGameState& player) override { NoteSeat(player); }
+    void AddPlayer(const SediePlayerGameState& player) override { NoteSeat(player); }
+    void AddPlayer(const SicboPlayerGameState& player) override { NoteSeat(player); }
+    void UpdateBetMoney(const BaccaratBet& bet) override { NoteBet(bet); }
+    void UpdateBetMoney(const SedieBet& bet) override { NoteBet(bet); }
+    void UpdateBetMoney(const SicboBet& bet) override { NoteBet(bet); }
+    void UpDateCard(const BaccaratHand& hand) override;
+    void RemovePlayer(const std::vector<CasinoPlayerLeave>& leavers) override;
+    void ExitRoomSuccess(const CasinoResponse<CasinoPlayerLeave>& envelope) override;
+    void GetChatMessage(const std::string& accountId, const std::string& accountName,
+                        const std::string& message) override;
+    void ReadyPlayer(const CasinoPlayerLeave& ready) override;
+    ICasinoBetGateManager* betGateManager() override { return this; }
+    void CallBackClearBet(const CasinoResponse<CasinoPlayerClearBet>& envelope) override;
 
     EGame ChipTableGame() const override { return game_; }
     ChipPictureMap& LsChipValue() override { return chipPictures_; }
@@ -59,7 +98,20 @@ protected:
     void Start() override;
 
 private:
+    void ShowEnterGame(int64_t code);
+    void AskJackpot(uint8_t currency, int64_t roomValue);
+    // Adds a line to the round's list (the last few are kept).
+    void Note(std::string line);
+    void NoteRoom(const Room& room, int32_t phase, const std::string& more);
+    void NoteSeat(const PlayerGameState& seat);
+    template <class Bet>
+    void NoteBet(const Bet& bet) {
+        Note("bet " + bet.id + " " + std::to_string(bet.amount) + " on " + std::to_string(static_cast<int32_t>(bet.gate)) +
+             " balance " + std::to_string(bet.balance));
+    }
+
     EGame game_ = EGame::None;
+    std::deque<std::string> round_;
     std::string hub_;
     ChipPictureMap chipPictures_;
     int64_t curChipValue_ = 0;

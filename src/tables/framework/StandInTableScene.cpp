@@ -29,6 +29,7 @@ void StandInTableScene::Build() {
     auto* controller = table->AddComponent<StandInTableManager>();
     controller->TxtTitle = GameObject::Create("TxtTitle", table)->AddComponent<Platform::Text>();
     controller->TxtMessage = GameObject::Create("TxtMessage", table)->AddComponent<Platform::Text>();
+    controller->TxtRound = GameObject::Create("TxtRound", table)->AddComponent<Platform::Text>();
     CardGameBackgroundManager::Build(table);
     controller->ChipBar = CasinoChipManager::Build(table);
     ChooseRoomManager::Build(canvasObject);

@@ -11,20 +11,40 @@
 // and currency that were asked for); otherwise the table is built from the room.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/json/Json.h"
+#include "platform/json/Raw.h"
 #include "tables/framework/CasinoResponse.h"
 #include "tables/framework/Room.h"
 
-// Catte (57).
+// Catte (57). Its room record lives with the Catte table, above the framework: the reply's
+// payload comes unread and the table reads it.
 class ICatteManager {
 public:
-    using RoomRecord = Room;
+    using RoomRecord = Platform::Json::Raw;
     virtual ~ICatteManager() = default;
     // Also finds the local player's seat by the account key, sets the background by the room's
     // currency and hides the room picker.
     virtual void EnterRoom(const CasinoResponse<RoomRecord>& reply, int64_t roomBet, uint8_t currency) = 0;
 };
+
+// A Catte-style reply read as room record T: the code and text as they came, the room read from
+// the payload; none (with the reason in `error`) when a payload is there but does not read as T.
+template <class T>
+std::optional<CasinoResponse<T>> ReadRoomReply(const CasinoResponse<Platform::Json::Raw>& reply,
+                                               std::string* error = nullptr) {
+    CasinoResponse<T> typed;
+    typed.ErrorCode = reply.ErrorCode;
+    typed.Messenge = reply.Messenge;
+    if (reply.Result && !reply.Result->IsAbsent()) {
+        typed.Result = Platform::Json::Read<T>(*reply.Result, error);
+        if (!typed.Result) return std::nullopt;
+    }
+    return typed;
+}
 
 // Baccarat (43).
 class IBaccaratManager {

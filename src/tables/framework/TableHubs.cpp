@@ -4,11 +4,11 @@
 
 void TableHubs::Register() {
     TableHubRegistry::Register<StandInCardHub>(EGame::BaCay);
-    TableHubRegistry::Register<TLMNHub>(EGame::TLMN);
+    TableHubRegistry::Register<StandInCardHub>(EGame::TLMN);
     TableHubRegistry::Register<StandInCardHub>(EGame::MauBinh);
     TableHubRegistry::Register<SamLocHub>(EGame::SamLoc);
     TableHubRegistry::Register<StandInCardHub>(EGame::Poker);
-    TableHubRegistry::Register<CatteHub>(EGame::Catte);
+    TableHubRegistry::Register<StandInCasinoHub>(EGame::Catte);
     TableHubRegistry::Register<BaccaratHub>(EGame::Baccarat);
     TableHubRegistry::Register<DragonTigerHub>(EGame::DragonTiger);
     TableHubRegistry::Register<BlackjackHub>(EGame::Blackjack);

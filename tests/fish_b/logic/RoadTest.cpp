@@ -43,16 +43,7 @@ uint16_t FreePort() {
     return ntohs(a.sin_port);
 }
 
-std::vector<std::string> Dumps(const std::string& out) {
-    const std::string marker = "--- screen ---\n";
-    std::vector<std::string> dumps;
-    for (size_t at = out.find(marker); at != std::string::npos;) {
-        const size_t next = out.find(marker, at + marker.size());
-        dumps.push_back(out.substr(at + marker.size(), next == std::string::npos ? std::string::npos : next - at - marker.size()));
-        at = next;
-    }
-    return dumps;
-}
+std::vector<std::string> Dumps(const std::string& out) { return Platform::Testing::ScreenDumps(out); }
 
 TEST(FishBRoad, SignsInOpensTheGameConnectsLogsInAndLeavesOnTheServersCommand) {
     const fs::path demo = fs::path(PORTAL_SOURCE_DIR) / "sandbox/scenarios/demo";

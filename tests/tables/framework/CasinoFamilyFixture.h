@@ -154,6 +154,23 @@ protected:
         peer->ClearMessages();
         return calls;
     }
+    // "playerOtherDevice" on `url`: the -20024 text for 3.5 s, and 3 s later the game closes
+    // (ExitGame, the hub reset, no current casino hub).
+    void ExpectOtherDeviceClosesTheGame(const char* url, ICasinoHub* hub) {
+        gm->CurCasinoHub = hub;
+        HideToast();
+        SocketOf(url).Push("playerOtherDevice", Platform::SignalR::Json::array({nullptr}));
+        RunFor(0.1);
+        EXPECT_EQ(ToastText(), "ca-20024");
+        RunFor(2.7);
+        EXPECT_TRUE(hub->IsInit);
+        EXPECT_TRUE(peer->Calls().empty());
+        RunFor(0.3);
+        EXPECT_EQ(peer->Calls(), (Strings{"ExitGame()"}));
+        EXPECT_FALSE(hub->IsInit);
+        EXPECT_FALSE(gm->CurCasinoHub.IsAlive());
+        peer->ClearMessages();
+    }
     std::string ToastText() const {
         auto* f = gm->Message.Get();
         return f && f->GetGameObject()->ActiveSelf() ? f->Content->GetText() : "";

@@ -228,19 +228,7 @@ TEST_F(CasinoFamilyHubsTest, OtherDeviceRoutineClosesTheGameAfterThreeSeconds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         c.connect();
-        gm->CurCasinoHub = c.hub();
-        HideToast();
-        SocketOf(c.url).Push("playerOtherDevice", Json::array({nullptr}));
-        RunFor(0.1);
-        EXPECT_EQ(ToastText(), "ca-20024");
-        RunFor(2.7);
-        EXPECT_TRUE(c.hub()->IsInit);
-        EXPECT_TRUE(peer->Calls().empty());
-        RunFor(0.3);
-        EXPECT_EQ(peer->Calls(), (Strings{"ExitGame()"}));
-        EXPECT_FALSE(c.hub()->IsInit);
-        EXPECT_FALSE(gm->CurCasinoHub.IsAlive());
-        peer->ClearMessages();
+        ExpectOtherDeviceClosesTheGame(c.url, c.hub());
     }
 }
 

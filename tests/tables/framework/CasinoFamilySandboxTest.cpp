@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "CasinoFamilyFixture.h"
+#include "CasinoRoundFixture.h"
 #include "support/HubServerProcess.h"
 
 #ifndef PORTAL_HUB_SERVER
@@ -17,12 +17,12 @@
 namespace CasinoFamilyTest {
 namespace {
 
-class CasinoFamilySandboxTest : public CasinoFamilyFixture {
+class CasinoFamilySandboxTest : public CasinoRoundFixture {
 protected:
     static constexpr const char* kToken = "casino-family-token";
 
     void SetUp() override {
-        CasinoFamilyFixture::SetUp();
+        CasinoRoundFixture::SetUp();
         Platform::Testing::FakeHubPeer::Uninstall();  // the real network, to the real program
         gm->Connector->AuthenToken = kToken;
     }
@@ -39,7 +39,7 @@ protected:
         hub->ClientListener(*table);
         const Strings entered = Round(1);
         ASSERT_EQ(entered.size(), 1u);
-        EXPECT_TRUE(entered[0].starts_with("EnterGame {\"c\":0")) << entered[0];
+        EXPECT_TRUE(entered[0].starts_with("EnterGame") && entered[0].find(" {\"c\":0") != std::string::npos) << entered[0];
         EXPECT_TRUE(hub->IsInit);
     }
     template <class Hub>
@@ -154,6 +154,84 @@ TEST_F(CasinoFamilySandboxTest, ThreeTablesPlayARoundAgainstTheSandboxProgram) {
 
     for (ICasinoHub* hub : {static_cast<ICasinoHub*>(dragonTigerHub), static_cast<ICasinoHub*>(rouletteHub),
                             static_cast<ICasinoHub*>(blackjackHub)}) {
+        hub->ExitGame();
+        hub->Reset();
+    }
+}
+
+// Baccarat, Sedie and Sicbo the same way: each enters room 1000/1, bets once refused and once
+// taken (the echo to all), and sees its round's pushes.
+TEST_F(CasinoFamilySandboxTest, BaccaratSedieAndSicboPlayARoundAgainstTheSandboxProgram) {
+    if (std::string(PORTAL_HUB_SERVER).empty()) GTEST_SKIP() << "the sandbox hub program is not built";
+    Platform::Testing::HubServerProcess server;
+    const std::string scenarios = PORTAL_SOURCE_DIR "/sandbox/scenarios/demo/";
+    ASSERT_TRUE(server.Start(PORTAL_HUB_SERVER, {"--core-token", kToken, "--core", scenarios + "baccarat.json", "--core-path",
+                              "/baccarat/hub", "--core", scenarios + "sedie.json", "--core-path", "/sedie/hub",
+                              "--core", scenarios + "sicbo.json", "--core-path", "/sicbo/hub"}));
+    auto taken = [&](const auto& bet) { journal.lines.push_back("Bet " + Platform::Json::Write(bet)); };
+    bool refusedCalled = false;
+    auto refused = [&](const auto&) { refusedCalled = true; };
+
+    std::cout << "Baccarat\n";
+    Open(baccaratHub, baccarat, server.CoreUrl("/baccarat/hub"));
+    EnterRoom(baccaratHub, "\"Id\":7,\"Value\":1000");
+    // The room's round goes on: another player's bet, the player's third card, the result.
+    Strings lines = Round(3);
+    Has(lines, 0, "UpdateBetMoney {\"id\":\"1002:7\",\"balance\":495000,\"amount\":5000,\"gate\":2}");
+    Has(lines, 1, "UpDateCard {\"Sum\":6,\"Cards\":[8,17,23],\"IsPlayerHand\":true");
+    Has(lines, 2, "UpdateRoomInfo {");
+    Has(lines, 2, "\"Result\":{\"Winner\":1,\"Pair\":0,\"BankerSum\":8,\"PlayerSum\":6}");
+    baccaratHub->Bet(50'000'000, 1, refused);
+    EXPECT_EQ(Refusal(), "ca-110002");  // -11000 shown as its replacement
+    EXPECT_EQ(journal.Take(), (Strings{"ShowMessage -110002"}));
+    baccaratHub->Bet(1000, 1, taken);
+    lines = Round(2);
+    std::sort(lines.begin(), lines.end());
+    Has(lines, 0, "Bet {\"id\":\"1001:7\",\"balance\":2499000,\"amount\":1000,\"gate\":1}");
+    Has(lines, 1, "UpdateBetMoney {\"id\":\"1001:7\"");
+    baccaratHub->GetGameHistory(7, [&](const std::vector<BaccaratSessionResult>& road) {
+        journal.lines.push_back("history " + std::to_string(road.size()));
+    });
+    EXPECT_EQ(Round(1), (Strings{"history 2"}));
+
+    std::cout << "Sedie\n";
+    Open(sedieHub, sedie, server.CoreUrl("/sedie/hub"));
+    EnterRoom(sedieHub, "\"History\":[0,4,2]");
+    sedieHub->Bet(50'000'000, 1, refused);
+    EXPECT_EQ(Refusal(), "ca3");  // a positive code is an error here
+    EXPECT_EQ(journal.Take(), (Strings{"ShowMessage 3"}));
+    sedieHub->Bet(1000, 1, taken);
+    lines = Round(3);
+    std::sort(lines.begin(), lines.end());
+    Has(lines, 0, "Bet {\"id\":\"1001:7\"");
+    Has(lines, 1, "UpdateBetMoney {\"id\":\"1001:7\"");
+    Has(lines, 2, "\"Result\":0,\"Phrase\":4");
+    sedieHub->GetGameHistory(3, [&](const std::vector<int32_t>& road) { journal.lines.push_back("history " + Platform::Json::Write(road)); });
+    EXPECT_EQ(Round(1), (Strings{"history [0,4,2]"}));
+
+    std::cout << "Sicbo\n";
+    Open(sicboHub, sicbo, server.CoreUrl("/sicbo/hub"));
+    EnterRoom(sicboHub, "\"Id\":9,\"Value\":1000");
+    sicboHub->Bet(50'000'000, Sicbo::EGate::Big, refused);
+    EXPECT_EQ(Refusal(), "ca-11000");  // no replacement, through the app core
+    EXPECT_TRUE(journal.Take().empty());
+    sicboHub->Bet(1000, Sicbo::EGate::Dice_6, taken);
+    lines = Round(3);
+    std::sort(lines.begin(), lines.end());
+    Has(lines, 0, "Bet {\"id\":\"1001:7\",\"balance\":2499000,\"amount\":1000,\"gate\":50}");
+    Has(lines, 1, "UpdateBetMoney {\"id\":\"1001:7\"");
+    Has(lines, 2, "\"Dices\":[6,2,6]");
+    auto jackpot = [&](const JackpotDTO& j) { journal.lines.push_back("jackpot " + std::to_string(j.JackpotFund)); };
+    sicboHub->GetJackpot(0, 1000, jackpot);  // refused: dropped without a word
+    sicboHub->GetJackpot(1, 1000, jackpot);
+    sicboHub->GetJackpotWiner(1, [&](const std::vector<JackpotPrizeDetailDTO>& w) { journal.lines.push_back("winner " + w.at(0).Nickname); });
+    sicboHub->GetGameHistory(9, [&](const std::vector<std::vector<int32_t>>& road) { journal.lines.push_back("history " + Platform::Json::Write(road)); });
+    EXPECT_EQ(Round(3), (Strings{"jackpot 8000000", "winner Lucky", "history [[6,2,6],[1,1,4]]"}));
+    EXPECT_EQ(ToastText(), "");
+    EXPECT_FALSE(refusedCalled);
+
+    for (ICasinoHub* hub : {static_cast<ICasinoHub*>(baccaratHub), static_cast<ICasinoHub*>(sedieHub),
+                            static_cast<ICasinoHub*>(sicboHub)}) {
         hub->ExitGame();
         hub->Reset();
     }

@@ -39,7 +39,14 @@ protected:
         }                                                                                               \
     };
 
-PORTAL_RECORDING_TABLE(RecordingCatte, ICatteManager, EnterRoom, "catte")
+// Catte's reply comes unread; it is noted as the base room.
+class RecordingCatte final : public RecordingTable, public ICatteManager {
+public:
+    void EnterRoom(const CasinoResponse<Platform::Json::Raw>& reply, int64_t value, uint8_t currency) override {
+        if (auto room = ReadRoomReply<Room>(reply)) Note("catte", *room, value, currency);
+        else journal->lines.push_back("catte: unreadable room");
+    }
+};
 PORTAL_RECORDING_TABLE(RecordingBaccarat, IBaccaratManager, CallBackEnterRoomSuccess, "baccarat")
 PORTAL_RECORDING_TABLE(RecordingSedie, ISedieManager, CallBackEnterRoomSuccess, "sedie")
 PORTAL_RECORDING_TABLE(RecordingSicbo, ISicboCasinoManager, CallBackEnterRoomSuccess, "sicbo")

@@ -157,6 +157,27 @@ TEST_F(VChatCallsTest, UnansweredCallEndsOnBothSidesAfterTwentySecondsWithoutMes
     EXPECT_EQ(peer.Calls().size(), before);
 }
 
+TEST_F(VChatCallsTest, UnregisteredCalleeSendsNothingAndBothSidesEndByTheirTimers) {
+    Player& c = MakePlayer(11, 1, "cy.z");
+    peer.SetUnregistered(c.UserName());
+    Connect(c);
+    Settle();
+    const double placed = engine.Time();
+    a->manager->CallSend(c.UserName());
+    ASSERT_TRUE(RunUntilReal([&] { return c.manager->GetCallState() == State::Ringing; }));
+    const double rang = engine.Time();
+    c.manager->OnClickAnswerYes();
+    EXPECT_EQ(c.manager->NotifyText(), std::optional<std::string>("You have not register"));
+    EXPECT_EQ(c.manager->GetCallState(), State::Ringing);
+    RunFor(placed + 20.5 - engine.Time());
+    ExpectIdle(*a);
+    RunFor(rang + 20.5 - engine.Time());
+    ExpectIdle(c);
+    EXPECT_TRUE(StatusesFrom(c).empty());
+    EXPECT_EQ(StatusesFrom(*a), (std::vector<uint32_t>{static_cast<uint32_t>(Status::CALL)}));
+    EXPECT_EQ(peer.ChannelOf(SessionOf(c)), std::optional<uint32_t>(0));
+}
+
 TEST_F(VChatCallsTest, PartnerGoneEndsTheCallWithOneMessage) {
     Answer();
     const size_t before = peer.Calls().size();

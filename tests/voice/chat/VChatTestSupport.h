@@ -1,7 +1,7 @@
 #pragma once
-// A fixture for the voice-chat manager: the engine on a manual clock with the main-thread queue,
-// a manual audio device and ping timers, the sandbox voice peer, a configuration that points at
-// it, and managers with accounts of their own and recording windows.
+// Fixtures for the voice-chat manager: managers with accounts of their own and recording windows
+// on the engine's manual clock with the main-thread queue; and those managers on a manual audio
+// device and ping timers against the sandbox voice peer, with a configuration that points at it.
 
 #include <gtest/gtest.h>
 
@@ -30,24 +30,24 @@ struct Player {
     std::string UserName() const { return std::to_string(account.PortalID) + "|" + account.Nickname.value_or(""); }
 };
 
-class VChatFixture : public Platform::Testing::EngineTest {
+// A loaded configuration with voice chat enabled on localhost:port, open to every player.
+inline void UseVoiceServer(int port) {
+    auto config = std::make_shared<GameConfig>();
+    config->DomainConfig = DomainConfig(DomainType::PUBLIC);
+    ChatVoiceConfig voice;
+    voice.IsEnable = true;
+    voice.HostName = "localhost";
+    voice.Port = port;
+    config->ChatVoiceConfig = voice;
+    LoadedConfig::Set(config);
+}
+
+// Managers on the engine's manual clock with the main-thread queue, whatever voice server they
+// reach: each with an account of its own and a recording window, on the fixture's client options.
+class VChatPlayersFixture : public Platform::Testing::EngineTest {
 protected:
     void SetUp() override {
         Platform::GameObject::Create("VoiceEvents")->AddComponent<Voice::EventProcessor>();
-        Platform::Audio::FileAudioDevice::Options o;
-        o.realtime = false;
-        device = std::make_shared<Platform::Audio::FileAudioDevice>(o);
-        Platform::Audio::AudioDevice::SetCurrent(device);
-        ASSERT_TRUE(peer.Start());
-        Platform::Net::TlsTrust::AddTestAuthority(peer.CertificatePem());
-        auto config = std::make_shared<GameConfig>();
-        config->DomainConfig = DomainConfig(DomainType::PUBLIC);
-        ChatVoiceConfig voice;
-        voice.IsEnable = true;
-        voice.HostName = "localhost";
-        voice.Port = peer.Port();
-        config->ChatVoiceConfig = voice;
-        LoadedConfig::Set(config);
         VChatAPIConfig::Reset();
     }
     void TearDown() override {
@@ -55,12 +55,11 @@ protected:
             if (p->manager) Platform::Destroy(p->manager->GetGameObject());
         engine.ProcessDestroys();
         players.clear();
-        peer.Stop();
-        Platform::Net::TlsTrust::ClearTestAuthorities();
-        Platform::Audio::AudioDevice::SetCurrent(nullptr);
         LoadedConfig::Reset();
         VChatAPIConfig::Reset();
     }
+    // The platform services every new manager's voice client runs on.
+    virtual Voice::MumbleClientOptions PlayerOptions() = 0;
 
     // A manager for the account (portal id, nickname), not yet connected.
     Player& MakePlayer(int32_t accountId, int32_t portalId, const std::string& nickname) {
@@ -71,10 +70,7 @@ protected:
         auto* object = Platform::GameObject::Create("VChat " + nickname, nullptr, false);
         auto* m = object->AddComponent<VChatManager>();
         m->ConnectAsyncronously = false;
-        Voice::MumbleClientOptions options;
-        options.audioDevice = device;
-        options.timerFactory = timers.Factory();
-        m->ClientOptions = options;
+        m->ClientOptions = PlayerOptions();
         AccountModel account = p->account;
         m->AccountSource = [account] { return std::optional<AccountModel>(account); };
         m->Now = [this] { return std::chrono::system_clock::time_point(std::chrono::seconds(1700000000)) +
@@ -93,6 +89,35 @@ protected:
         ASSERT_TRUE(p.manager->Client());
         ASSERT_TRUE(RunUntilReal([&] { return p.manager->Client()->ConnectionSetupFinished(); }));
     }
+
+    std::vector<std::unique_ptr<Player>> players;
+};
+
+// The managers on a manual audio device and ping timers, against the sandbox voice peer.
+class VChatFixture : public VChatPlayersFixture {
+protected:
+    void SetUp() override {
+        VChatPlayersFixture::SetUp();
+        Platform::Audio::FileAudioDevice::Options o;
+        o.realtime = false;
+        device = std::make_shared<Platform::Audio::FileAudioDevice>(o);
+        Platform::Audio::AudioDevice::SetCurrent(device);
+        ASSERT_TRUE(peer.Start());
+        Platform::Net::TlsTrust::AddTestAuthority(peer.CertificatePem());
+        UseVoiceServer(peer.Port());
+    }
+    void TearDown() override {
+        VChatPlayersFixture::TearDown();
+        peer.Stop();
+        Platform::Net::TlsTrust::ClearTestAuthorities();
+        Platform::Audio::AudioDevice::SetCurrent(nullptr);
+    }
+    Voice::MumbleClientOptions PlayerOptions() override {
+        Voice::MumbleClientOptions options;
+        options.audioDevice = device;
+        options.timerFactory = timers.Factory();
+        return options;
+    }
     // Every player sees every other.
     void Settle() {
         ASSERT_TRUE(RunUntilReal([&] {
@@ -109,7 +134,6 @@ protected:
     std::shared_ptr<Platform::Audio::FileAudioDevice> device;
     Platform::Net::ManualTimers timers;
     Sandbox::VoicePeer peer;
-    std::vector<std::unique_ptr<Player>> players;
 };
 
 }  // namespace VChatTest

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tables/cards_showdown/ICardTableController.h"
+#include "tables/framework/ICardTableController.h"
 #include "tables/cards_showdown/ba_cay/GameSession.h"
 #include "tables/framework/AccountModelCardGame.h"
 #include "tables/framework/CardTimer.h"

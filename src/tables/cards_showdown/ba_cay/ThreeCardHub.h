@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tables/cards_showdown/CardTableHub.h"
+#include "tables/framework/CardTableHub.h"
 #include "tables/cards_showdown/ba_cay/IThreeCardManager.h"
 
 class ThreeCardHub final : public CardTableHub {

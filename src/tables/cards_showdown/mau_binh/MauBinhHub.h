@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tables/cards_showdown/CardTableHub.h"
+#include "tables/framework/CardTableHub.h"
 #include "tables/cards_showdown/mau_binh/IMauBinhNewManager.h"
 
 class MauBinhHub final : public CardTableHub {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tables/cards_showdown/ICardTableController.h"
+#include "tables/framework/ICardTableController.h"
 #include "tables/cards_showdown/poker/GameSession.h"
 #include "tables/cards_showdown/poker/PokerRoundDetail.h"
 #include "tables/framework/AccountModelCardGame.h"

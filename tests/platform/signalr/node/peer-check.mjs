@@ -20,10 +20,14 @@ if (!serverProgram) {
   process.exit(2);
 }
 const token = 'peer-check-token';
+// The demo's table hubs, served beside the protocol scenario at their own paths.
+const demo = path.join(here, '..', '..', '..', '..', 'sandbox', 'scenarios', 'demo');
 
 function startServer() {
   const child = spawn(serverProgram, [
     '--core', path.join(here, 'core-hub.json'),
+    '--core', path.join(demo, 'tlmn.json'), '--core-path', '/tlmn/hub',
+    '--core', path.join(demo, 'baccarat.json'), '--core-path', '/baccarat/hub',
     '--classic', path.join(here, 'classic-hub.json'),
     '--core-token', token,
   ], { stdio: ['pipe', 'pipe', 'inherit'] });
@@ -70,6 +74,31 @@ async function checkCore(url) {
   assert.equal(error, undefined, 'a clean stop closes without an error');
 }
 
+// The demo's card and casino hub scenarios as the reference client sees them: the card lobby's
+// "message" push with its code and parameters, the ping, and the casino hub's EnterGame reply.
+async function checkTables(urls) {
+  const open = async (hubPath) => {
+    const connection = new signalR.HubConnectionBuilder()
+      .withUrl(urls.cores[hubPath], { accessTokenFactory: () => token })
+      .configureLogging(signalR.LogLevel.Warning)
+      .build();
+    await within(10000, connection.start(), `${hubPath} start`);
+    return connection;
+  };
+  const card = await open('/tlmn/hub');
+  const message = waitFor((done) => card.on('message', done));
+  await within(5000, card.send('EnterLobby', 1), 'EnterLobby');
+  const [content, seconds] = await within(5000, message, 'the lobby message push');
+  assert.deepEqual(content, { Code: 11007, Prms: [50000, 1] });
+  assert.equal(seconds, 3);
+  await within(5000, card.send('PingPong'), 'PingPong');
+  await within(5000, card.stop(), 'card hub stop');
+
+  const casino = await open('/baccarat/hub');
+  assert.deepEqual(await within(5000, casino.invoke('EnterGame', 1), 'EnterGame'), { c: 0, m: '' });
+  await within(5000, casino.stop(), 'casino hub stop');
+}
+
 async function checkClassic(url) {
   const client = new ClassicClient(url, ['gameHub']);
   client.reconnectDelayTime = 500;
@@ -96,7 +125,8 @@ async function checkClassic(url) {
 const { child, urls } = await startServer();
 let passed = 0;
 let failed = 0;
-for (const [name, check, url] of [['core client', checkCore, urls.core], ['classic client', checkClassic, urls.classic]]) {
+for (const [name, check, url] of [['core client', checkCore, urls.core], ['table hubs', checkTables, urls],
+                                   ['classic client', checkClassic, urls.classic]]) {
   try {
     await check(url);
     console.log(`ok: ${name}`);

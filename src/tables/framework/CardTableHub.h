@@ -1,9 +1,9 @@
 #pragma once
-// CardTableHub: the card-hub base of the Poker, Mau Binh and Ba Cay hubs. It binds the hub to the
-// table controller of the scene that is starting (each scene entry binds anew: every push handler
-// is replaced, never added twice, and a controller whose scene has ended gets nothing), routes a
-// push to a controller operation of the same arguments, and handles the pushes the three games
-// share: "playerLeave", "message" and "playerOtherDevice".
+// CardTableHub: the card-hub base of the Poker, Mau Binh, Ba Cay and Tien Len hubs. It binds the
+// hub to the table controller of the scene that is starting (each scene entry binds anew: every
+// push handler is replaced, never added twice, and a controller whose scene has ended gets
+// nothing), routes a push to a controller operation of the same arguments, and handles the pushes
+// the games share: "playerLeave", "message" and "playerOtherDevice".
 //
 // A push whose arguments do not convert is logged with its name and dropped whole, before the
 // controller sees any of it; the connection and later pushes go on.
@@ -15,7 +15,7 @@
 
 #include "net/hubs/HubRecords.h"
 #include "platform/engine/core/Object.h"
-#include "tables/cards_showdown/ICardTableController.h"
+#include "tables/framework/ICardTableController.h"
 #include "tables/framework/CardGameHub.h"
 
 class CardTableHub : public CardGameHub {

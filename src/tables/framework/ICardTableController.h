@@ -1,5 +1,5 @@
 #pragma once
-// ICardTableController: what the Poker, Mau Binh and Ba Cay hubs hand to every table controller
+// ICardTableController: what the card-table hubs hand to every table controller
 // alike: a player leaving, the server's table message and the other-device routine. Each game's
 // face adds its own pushes. A controller is a scene component: the hubs hand it nothing once it is
 // gone.

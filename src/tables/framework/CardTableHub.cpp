@@ -1,4 +1,4 @@
-#include "tables/cards_showdown/CardTableHub.h"
+#include "tables/framework/CardTableHub.h"
 
 #include "core/Utils.h"
 #include "core/appcore/GameManager.h"

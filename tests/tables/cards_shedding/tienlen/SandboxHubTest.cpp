@@ -1,0 +1,66 @@
+// The Tien Len table against the sandbox hub program serving the demo's scenario at "/tlmn/hub"
+// and "/tlmnsolo/hub": it connects, enters the lobby (the server's message is toasted), picks a
+// room ("joinGame", then the own turn clock), has an empty play refused, passes (the other
+// player's play and pass, then the round's end) and leaves back to the room picker.
+#include "TienLenFixture.h"
+#include "support/HubServerProcess.h"
+
+#include <algorithm>
+
+#ifndef PORTAL_HUB_SERVER
+#define PORTAL_HUB_SERVER ""
+#endif
+
+namespace TienLenTest {
+namespace {
+
+class TienLenSandboxTest : public TienLenFixture {
+protected:
+    void SetUp() override {
+        TienLenFixture::SetUp();
+        Platform::Testing::FakeHubPeer::Uninstall();  // the real network, to the real program
+        gm->AccountInfo->AccountID = 1001;
+        gm->AccountInfo->PortalID = 7;
+    }
+    bool StartServer() {
+        const std::string scenario = PORTAL_SOURCE_DIR "/sandbox/scenarios/demo/tlmn.json";
+        if (!server.Start(PORTAL_HUB_SERVER, {"--core", scenario, "--core-path", "/tlmn/hub", "--core", scenario,
+                                              "--core-path", "/tlmnsolo/hub"}))
+            return false;
+        auto config = std::make_shared<GameConfig>(*LoadedConfig::Get());
+        config->DomainConfig->TlmnHubUrl = server.CoreUrl("/tlmn/hub");
+        config->DomainConfig->TlmnSoloHubUrl = server.CoreUrl("/tlmnsolo/hub");
+        LoadedConfig::Set(config);
+        return true;
+    }
+    Platform::Testing::HubServerProcess server;
+};
+
+TEST_F(TienLenSandboxTest, SitsPlaysPassesAndLeavesAgainstTheSandboxProgram) {
+    if (std::string(PORTAL_HUB_SERVER).empty()) GTEST_SKIP() << "the sandbox hub program is not built";
+    ASSERT_TRUE(StartServer());
+    gm->CurGame = EGame::TLMN;
+    gm->CurGameHub = gm->TlmnHub.Get();
+    OpenTableOnline();
+    EXPECT_TRUE(RunUntilReal([&] { return !GlobalToast().empty(); })) << "the lobby message";
+    Hub()->PlayNow(1000, 1);
+    ASSERT_TRUE(RunUntilReal([&] { return table->IsSeated() && On(table->BtnFight); })) << "seated with the own turn";
+    EXPECT_EQ(table->PlayerManagers[0]->AccountId, "1001:7");
+    EXPECT_EQ(table->PlayerManagers[1]->AccountId, "1002:7");
+    EXPECT_EQ(background->TxtInfo3->GetText(), "Hand #4501");
+    table->Fight();
+    EXPECT_TRUE(RunUntilReal([&] { return FlashText() == "Invalid play"; }));
+    journal.Take();
+    table->Fold();
+    EXPECT_TRUE(RunUntilReal([&] { return table->IsEndRound(); }, 10));
+    const Strings lines = journal.Take();
+    for (const char* line : {"seat0 Fold start", "seat1 OtherFightCard 8,9 1", "fx Hint 8,9", "seat1 Fold start", "fx Flip"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    table->RegisterLeaveRoom();
+    EXPECT_TRUE(RunUntilReal([&] { return NotifyText() == "You leave after this hand"; }));
+    EXPECT_TRUE(RunUntilReal([&] { return gm->IsInLobby && !table->IsSeated(); }, 10));
+    EXPECT_TRUE(Hub()->IsInit);
+}
+
+}  // namespace
+}  // namespace TienLenTest

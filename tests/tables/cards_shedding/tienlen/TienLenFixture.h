@@ -1,0 +1,249 @@
+#pragma once
+// The Tien Len table's fixture: an engine on a manual clock, the app core with the program's table
+// hubs (the real Tien Len hub), a global toast and loading overlay, the network replaced by an
+// in-memory hub peer, and a Tien Len table whose four seats, hand and effects record what the
+// controller asks of them into one journal.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/FlashMessageManager.h"
+#include "core/VerrinLocalization.h"
+#include "core/appcore/GameManager.h"
+#include "core/appcore/TableHubRegistry.h"
+#include "lobby/LayoutKit.h"
+#include "lobby/LobbyNeighbours.h"
+#include "net/config/LoadedConfig.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Text.h"
+#include "support/EngineTest.h"
+#include "support/FakeHubPeer.h"
+#include "support/Phrases.h"
+#include "tables/cards_shedding/tienlen/TLMNHub.h"
+#include "tables/cards_shedding/tienlen/TLMNManager.h"
+#include "tables/framework/CardGameBackgroundManager.h"
+#include "tables/framework/TableHubs.h"
+#include "tables/framework/TableSceneKit.h"
+
+namespace TienLenTest {
+
+using Strings = std::vector<std::string>;
+using Json = Platform::SignalR::Json;
+
+struct Journal {
+    Strings lines;
+    Strings Take() { return std::exchange(lines, {}); }
+};
+
+inline std::string Ints(const std::vector<int32_t>& values) {
+    std::string out;
+    for (int32_t v : values) out += (out.empty() ? "" : ",") + std::to_string(v);
+    return out;
+}
+inline std::string Ordinals(const std::vector<TienLenMienNam::Card>& cards) {
+    std::string out;
+    for (const auto& c : cards) out += (out.empty() ? "" : ",") + std::to_string(c.OrdinalValue);
+    return out;
+}
+
+// A seat that writes "seat<i> <operation> <arguments>" for what changes it visibly.
+class RecordingSeat : public TLMNPlayerManager {
+public:
+    Journal* journal = nullptr;
+    int index = 0;
+    void Write(const std::string& line) {
+        if (journal) journal->lines.push_back("seat" + std::to_string(index) + " " + line);
+    }
+    void SetPlayerInfo(const std::string& id, const std::string& nick, int64_t balance, const std::string& avatar) override {
+        TLMNPlayerManager::SetPlayerInfo(id, nick, balance, avatar);
+        Write("SetPlayerInfo " + id + " " + nick + " " + std::to_string(balance));
+    }
+    void BlearPlayer(bool dimmed) override { Write(std::string("Blear ") + (dimmed ? "1" : "0")); }
+    void MappingCardCount(int32_t count) override { Write("CardCount " + std::to_string(count)); }
+    void ShowTimer(int32_t seconds) override { Write("Timer " + std::to_string(seconds)); }
+    void FightCard(const std::vector<int32_t>& cards) override { Write("FightCard " + Ints(cards)); }
+    void OtherFightCard(const std::vector<int32_t>& cards, int pos) override {
+        Write("OtherFightCard " + Ints(cards) + " " + std::to_string(pos));
+    }
+    void ShowFold(bool end) override { Write(std::string("Fold ") + (end ? "end" : "start")); }
+    void SortingCard(const std::vector<TienLenMienNam::Card>& cards) override { Write("Sorting " + Ordinals(cards)); }
+    void AllowChanNgay(const std::vector<TienLenMienNam::Card>& cards) override { Write("AllowChan " + Ordinals(cards)); }
+    void UpdateCoin(int64_t amount) override { Write("UpdateCoin " + std::to_string(amount)); }
+    void ShowLeaveRoom(bool leaving) override { Write(std::string("Leaving ") + (leaving ? "1" : "0")); }
+    void ShowMessage(const std::string& text, float seconds) override {
+        Write("Chat " + text + " " + std::to_string(static_cast<int>(seconds)));
+    }
+    void ShowEmotion(const std::string& name, float seconds) override {
+        Write("Emotion " + name + " " + std::to_string(static_cast<int>(seconds)));
+    }
+};
+
+class RecordingHand : public TLMNCardManager {
+public:
+    Journal* journal = nullptr;
+    void ShowMyPlayerCards(const std::vector<TienLenMienNam::Card>& cards) override {
+        if (journal) journal->lines.push_back("hand " + Ordinals(cards));
+    }
+};
+
+class RecordingEffects : public TLMNTableEffects {
+public:
+    Journal* journal = nullptr;
+    void Write(const std::string& line) {
+        if (journal) journal->lines.push_back("fx " + line);
+    }
+    void ChiaBai(const TienLenMienNam::Players& players) override { Write("ChiaBai " + std::to_string(players.size())); }
+    void FakeGamePlayed(const std::vector<TienLenMienNam::TienLenGameLoop::CurrTurnCard>& played, int32_t out) override {
+        Write("FakeGamePlayed " + std::to_string(played.size()) + " " + std::to_string(out));
+    }
+    void ShowSpecialFight(const std::vector<TienLenMienNam::Card>& cards) override { Write("Special " + Ordinals(cards)); }
+    void CheckFightFaster(const std::vector<TienLenMienNam::Card>& cards) override { Write("Hint " + Ordinals(cards)); }
+    void ShowResult(const TienLenMienNam::GameSession& s) override { Write("Result " + std::to_string(s.CurrentGameLoopId)); }
+    void HideResult(float) override { Write("HideResult"); }
+    void FlipPlayedCards() override { Write("Flip"); }
+};
+
+using Platform::Testing::SetPhrases;
+
+// The own player is 10:1.
+class TienLenFixture : public Platform::Testing::EngineTest {
+protected:
+    void SetUp() override {
+        GameManager::ResetStatics();
+        GameManager::IsGetConfig = true;  // start-up is not under test
+        VerrinLocalization::ResetTable();
+        LobbyNeighbours::Clear();
+        TableHubRegistry::Clear();
+        TableHubs::Register();
+        TLMNHub::Register();
+        SetPhrases({{"me6", "Wait for the next hand"}, {"me7", "Waiting for players"}, {"me8", "You leave after this hand"},
+                    {"me9", "Leave cancelled"}, {"me17", "Invalid play"}, {"ca81", "Stake: "}, {"ca95", "Hand"},
+                    {"tb113", "Coin table"}, {"tb112", "Gold table"}, {"na3", "Tien Len"}, {"na5", "Tien Len Solo"},
+                    {"me11007", "Bonus {0} for {1}"}, {"me-99", "You left the table."}});
+        auto config = std::make_shared<GameConfig>();
+        config->DomainConfig = DomainConfig(DomainType::PUBLIC);
+        config->DomainConfig->TlmnHubUrl = "http://tables.test/tlmn/hub";
+        config->DomainConfig->TlmnSoloHubUrl = "http://tables.test/tlmnsolo/hub";
+        LoadedConfig::Set(config);
+        gm = Platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        Step();
+        gm->AccountInfo.emplace();
+        gm->AccountInfo->AccountID = 10;
+        gm->AccountInfo->PortalID = 1;
+        gm->CurrencyId = 1;
+        gm->Message = TableSceneKit::AddToast(nullptr, "Toast");
+        loading = Platform::GameObject::Create("Loading");
+        gm->Loading = loading;
+        Step();
+    }
+
+    void TearDown() override {
+        for (auto& r : engine.Roots()) Platform::Destroy(r.get());
+        engine.ProcessDestroys();
+        GameManager::ResetStatics();
+        TableHubRegistry::Clear();
+        LobbyNeighbours::Clear();
+        VerrinLocalization::ResetTable();
+        LoadedConfig::Reset();
+    }
+
+    // Opens the table of `game` as the scene does, with recording seats, and waits until its hub
+    // is connected; the wire and the journal are cleared.
+    void OpenTable(EGame game = EGame::TLMN) {
+        BuildTable(game);
+        EXPECT_TRUE(RunUntil([&] { return Hub()->IsInit; }));
+        RunFor(0.2);
+        peer->ClearMessages();
+        journal.Take();
+    }
+    void BuildTable(EGame game) {
+        gm->CurGame = game;
+        gm->CurGameHub = gm->TlmnHub.Get();
+        auto* canvas = TableSceneKit::AddCanvas();
+        background = CardGameBackgroundManager::Build(canvas);
+        table = canvas->AddComponent<TLMNManager>();
+        table->PanelGame = Platform::GameObject::Create("PanelGame", canvas);
+        for (int i = 0; i < 4; ++i) {
+            auto* seat = Platform::GameObject::Create("Seat" + std::to_string(i), table->PanelGame.Get())
+                             ->AddComponent<RecordingSeat>();
+            seat->journal = &journal;
+            seat->index = i;
+            table->PlayerManagers[i] = seat;
+        }
+        auto* hand = Platform::GameObject::Create("Hand", canvas)->AddComponent<RecordingHand>();
+        hand->journal = &journal;
+        table->MyCards = hand;
+        auto* fx = Platform::GameObject::Create("Effects", canvas)->AddComponent<RecordingEffects>();
+        fx->journal = &journal;
+        table->Effects = fx;
+        table->BtnBack = LayoutKit::AddButton(canvas, "BtnBack", "");
+        table->BtnFight = LayoutKit::AddButton(canvas, "BtnFight", "");
+        table->BtnFold = LayoutKit::AddButton(canvas, "BtnFold", "");
+        table->BtnUnSelect = LayoutKit::AddButton(canvas, "BtnUnSelect", "");
+        table->BtnSort = LayoutKit::AddButton(canvas, "BtnSort", "");
+        table->FlashMessage = TableSceneKit::AddToast(canvas, "FlashMessage");
+        table->NotifyMessage = TableSceneKit::AddToast(canvas, "NotifyMessage");
+        canvas->SetActive(true);
+        Step();
+    }
+    // The same table over the real network: waits in real time for the connection.
+    void OpenTableOnline() {
+        BuildTable(gm->CurGame);
+        EXPECT_TRUE(RunUntilReal([&] { return Hub()->IsInit; }));
+        journal.Take();
+    }
+
+    TLMNHub* Hub() const { return dynamic_cast<TLMNHub*>(gm->TlmnHub.Get()); }
+
+    std::vector<std::string> Wire() {
+        RunFor(0.2);
+        auto calls = peer->Calls();
+        peer->ClearMessages();
+        return calls;
+    }
+    void Push(const std::string& target, Json arguments) {
+        peer->LastSocket().Push(target, std::move(arguments));
+        RunFor(0.1);
+    }
+    static std::string Shown(const Platform::Handle<FlashMessageManager>& toast) {
+        auto* f = toast.Get();
+        return f && f->GetGameObject()->ActiveSelf() ? f->Content->GetText() : "";
+    }
+    std::string GlobalToast() const { return Shown(gm->Message); }
+    std::string FlashText() const { return Shown(table->FlashMessage); }
+    std::string NotifyText() const { return Shown(table->NotifyMessage); }
+    bool On(const Platform::Handle<Platform::Button>& b) const { return b->Interactable(); }
+
+    // A player record at server seat `pos`.
+    static std::string Player(const std::string& key, int pos, int status, const std::string& cards = "") {
+        return "\"" + key + "\": {\"AccountId\": \"" + key + "\", \"Account\": {\"AccountID\": \"" + key +
+               "\", \"Nickname\": \"n" + key + "\", \"CoinBalance\": 500, \"GoldBalance\": 900}, \"Status\": " +
+               std::to_string(status) + ", \"Position\": " + std::to_string(pos) + ", \"HandCards\": [" + cards + "]}";
+    }
+    static std::string Session(const std::string& players, int count, bool playing = false, int64_t hand = 77) {
+        return "{\"CurrentGameLoopId\": " + std::to_string(hand) + ", \"Name\": \"T1\", \"MinBet\": 50000, " +
+               "\"MoneyType\": 0, \"IsPlaying\": " + (playing ? "true" : "false") +
+               ", \"CountActivePlayer\": " + std::to_string(count) + ", \"CountPlayers\": " + std::to_string(count) +
+               ", \"Players\": {" + players + "}}";
+    }
+    // Joins as 10:1 at server seat 0 with 11:1 at seat 1, no turn running.
+    void JoinTwo(int myStatus = 2) {
+        Push("joinGame", Json::array({Json::parse(Session(Player("10:1", 0, myStatus) + "," + Player("11:1", 1, 2), 2)),
+                                      Json::parse(R"({"Time": 0})")}));
+        journal.Take();
+    }
+
+    Platform::Testing::FakeHubPeerScope peer;
+    GameManager* gm = nullptr;
+    Platform::GameObject* loading = nullptr;
+    CardGameBackgroundManager* background = nullptr;
+    TLMNManager* table = nullptr;
+    Journal journal;
+};
+
+}  // namespace TienLenTest
