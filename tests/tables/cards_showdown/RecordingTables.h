@@ -7,16 +7,14 @@
 #include <vector>
 
 #include "platform/engine/core/Component.h"
+#include "support/TableTestFixture.h"
 #include "tables/cards_showdown/ba_cay/IThreeCardManager.h"
 #include "tables/cards_showdown/mau_binh/IMauBinhNewManager.h"
 #include "tables/cards_showdown/poker/IPokerManager.h"
 
 namespace CardsShowdownTest {
 
-struct Journal {
-    std::vector<std::string> lines;
-    std::vector<std::string> Take() { return std::exchange(lines, {}); }
-};
+using Journal = Platform::Testing::Journal;
 
 inline std::string Join(const std::vector<std::string>& items) {
     std::string out;

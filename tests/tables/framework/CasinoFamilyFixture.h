@@ -6,31 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/FlashMessageManager.h"
-#include "core/VerrinLocalization.h"
-#include "core/appcore/GameManager.h"
-#include "core/appcore/TableHubRegistry.h"
 #include "platform/engine/core/Component.h"
-#include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/Text.h"
 #include "platform/json/Json.h"
-#include "support/EngineTest.h"
-#include "support/FakeHubPeer.h"
-#include "tables/framework/TableHubs.h"
+#include "support/TableTestFixture.h"
 
 namespace CasinoFamilyTest {
 
 using Strings = std::vector<std::string>;
 
-struct Journal {
-    Strings lines;
-    Strings Take() { return std::exchange(lines, {}); }
-};
+using Journal = Platform::Testing::Journal;
 
 template <class Face>
 class RecordingTable : public Platform::Component, public Face {
@@ -75,25 +66,16 @@ public:
     void PlayerRequest(const BlackjackPlayerAction& action) override { Note("PlayerRequest", action); }
 };
 
-class CasinoFamilyFixture : public Platform::Testing::EngineTest {
+class CasinoFamilyFixture : public Platform::Testing::TableTestFixture {
 protected:
     static constexpr const char* kDragonTigerHub = "http://tables.test/dragontiger/hub";
     static constexpr const char* kRouletteHub = "http://tables.test/roulette/hub";
     static constexpr const char* kBlackjackHub = "http://tables.test/blackjack/hub";
 
     void SetUp() override {
-        GameManager::ResetStatics();
-        GameManager::IsGetConfig = true;  // start-up is not under test
-        VerrinLocalization::ResetTable();
-        TableHubRegistry::Clear();
-        TableHubs::Register();
-        gm = Platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        Step();
-        auto* toast = Platform::GameObject::Create("Toast");
-        auto* flash = toast->AddComponent<FlashMessageManager>();
-        flash->Content = Platform::GameObject::Create("Content", toast)->AddComponent<Platform::Text>();
-        toast->SetActive(false);
-        gm->Message = flash;
+        ResetAppCore();
+        StartGameManager();
+        AddToast();
 
         tables = Platform::GameObject::Create("Tables");
         dragonTiger = Add<RecordingDragonTiger>();
@@ -103,14 +85,6 @@ protected:
         rouletteHub = dynamic_cast<RouletteHub*>(gm->RouletteHub.Get());
         blackjackHub = dynamic_cast<BlackjackHub*>(gm->BlackjackHub.Get());
         ASSERT_TRUE(dragonTigerHub && rouletteHub && blackjackHub);
-    }
-
-    void TearDown() override {
-        for (auto& r : engine.Roots()) Platform::Destroy(r.get());
-        engine.ProcessDestroys();
-        GameManager::ResetStatics();
-        TableHubRegistry::Clear();
-        VerrinLocalization::ResetTable();
     }
 
     template <class T>
@@ -125,11 +99,7 @@ protected:
     template <class Hub, class Table>
     void Connect(Hub* hub, Table* table, const char* url) {
         peer->results["EnterGame"] = {{"c", 0}};
-        hub->Init(url);
-        hub->ClientListener(*table);
-        ASSERT_TRUE(RunUntil([&] { return hub->IsInit; }));
-        Settle();
-        journal.Take();
+        ASSERT_TRUE(ConnectHub(hub, *table, url));
     }
     void ConnectAll() {
         Connect(dragonTigerHub, dragonTiger, kDragonTigerHub);
@@ -143,16 +113,6 @@ protected:
                 !s->ended)
                 return *s;
         throw std::runtime_error("no socket for " + std::string(url));
-    }
-    void Settle() {
-        RunFor(0.2);
-        peer->ClearMessages();
-    }
-    Strings Wire() {
-        RunFor(0.2);
-        auto calls = peer->Calls();
-        peer->ClearMessages();
-        return calls;
     }
     // "playerOtherDevice" on `url`: the -20024 text for 3.5 s, and 3 s later the game closes
     // (ExitGame, the hub reset, no current casino hub).
@@ -171,16 +131,47 @@ protected:
         EXPECT_FALSE(gm->CurCasinoHub.IsAlive());
         peer->ClearMessages();
     }
-    std::string ToastText() const {
-        auto* f = gm->Message.Get();
-        return f && f->GetGameObject()->ActiveSelf() ? f->Content->GetText() : "";
+    // `hub` connected with `table` on `url`, then closed by "playerOtherDevice" as above.
+    template <class Hub, class Table>
+    void ExpectOtherDeviceClosesTheGameAfterConnect(Hub* hub, Table* table, const char* url) {
+        SCOPED_TRACE(url);
+        Connect(hub, table, url);
+        ExpectOtherDeviceClosesTheGame(url, hub);
+    }
+    // One hub call whose reply codes are checked: its outcome per code is "callback", a toast
+    // text, or "" for nothing.
+    struct ReplyCall {
+        const char* name;
+        const char* method;
+        Platform::SignalR::Json result;
+        std::function<void()> send;
+        Strings outcomes;
+        bool onTable = false;  // the error goes through the table's ShowMessage
+    };
+    // Each call answered with each of `codes` (its reply carrying the call's record): `called`
+    // counts the callbacks, the toast shows the outcome's text; `check` then looks further.
+    void ExpectReplyOutcomes(const std::vector<ReplyCall>& calls, const std::vector<int64_t>& codes, int& called,
+                             const std::function<void(const ReplyCall&, const std::string&)>& check = {}) {
+        for (const auto& c : calls) {
+            for (size_t i = 0; i < codes.size(); ++i) {
+                SCOPED_TRACE(std::string(c.name) + " code " + std::to_string(codes[i]));
+                peer->results[c.method] = {{"c", codes[i]}, {"m", "server text"}, {"r", c.result}};
+                called = 0;
+                HideToast();
+                c.send();
+                RunFor(0.2);
+                const std::string& expected = c.outcomes[i];
+                const bool success = expected == "callback";
+                EXPECT_EQ(called, success ? 1 : 0);
+                EXPECT_EQ(ToastText(), success ? "" : expected);
+                if (check) check(c, expected);
+            }
+        }
     }
     void HideToast() {
         if (auto* f = gm->Message.Get()) f->GetGameObject()->SetActive(false);
     }
 
-    Platform::Testing::FakeHubPeerScope peer;
-    GameManager* gm = nullptr;
     Platform::GameObject* tables = nullptr;
     RecordingDragonTiger* dragonTiger = nullptr;
     RecordingRoulette* roulette = nullptr;
@@ -188,7 +179,6 @@ protected:
     DragonTigerHub* dragonTigerHub = nullptr;
     RouletteHub* rouletteHub = nullptr;
     BlackjackHub* blackjackHub = nullptr;
-    Journal journal;
 };
 
 }  // namespace CasinoFamilyTest

@@ -22,19 +22,12 @@ TEST_F(CasinoFamilyHubsTest, ReplyCodesPerHubAndCall) {
     ConnectAll();
     int called = 0;
     auto count = [&](const auto&) { ++called; };
-    struct Call {
-        const char* name;
-        const char* method;
-        Json result;
-        std::function<void()> send;
-        // The outcome for -11000, -10007, -1, 0 and 2: "callback", a toast text, or "" for nothing.
-        Strings outcomes;
-    };
+    // The outcomes for -11000, -10007, -1, 0 and 2.
     const Strings nonZero = {"ca-11000", "ca-10007", "ca-1", "callback", "ca2"};
     const Strings negative = {"ca-11000", "ca-10007", "ca-1", "callback", "callback"};
     const Json bet = {{"Id", "1001:7"}, {"Balance", 9000}, {"Amount", 1000}, {"Gate", 1}, {"Position", 2}};
     const Json clear = {{"Id", "1001:7"}, {"Balance", 10000}};
-    const std::vector<Call> calls = {
+    const std::vector<ReplyCall> calls = {
         {"dragon tiger bet", "Bet", bet, [&] { dragonTigerHub->Bet(1000, 1, count); },
          {"ca-110001", "ca-100071", "ca-1", "callback", "ca2"}},
         {"dragon tiger history", "GetGameHistory", Json::array({{{"WinGates", {1, 5}}, {"Dragon", 9}, {"Tiger", 4}}}),
@@ -53,20 +46,7 @@ TEST_F(CasinoFamilyHubsTest, ReplyCodesPerHubAndCall) {
          [&] { blackjackHub->Request(EAction::Hit, false, count); }, negative},
         {"blackjack clear", "ClearBetting", clear, [&] { blackjackHub->ClearBetting(count); }, negative},
     };
-    const int64_t codes[] = {-11000, -10007, -1, 0, 2};
-    for (const auto& c : calls) {
-        for (size_t i = 0; i < std::size(codes); ++i) {
-            SCOPED_TRACE(std::string(c.name) + " code " + std::to_string(codes[i]));
-            peer->results[c.method] = {{"c", codes[i]}, {"m", "server text"}, {"r", c.result}};
-            called = 0;
-            HideToast();
-            c.send();
-            RunFor(0.2);
-            const std::string& expected = c.outcomes[i];
-            EXPECT_EQ(called, expected == "callback" ? 1 : 0);
-            EXPECT_EQ(ToastText(), expected == "callback" ? "" : expected);
-        }
-    }
+    ExpectReplyOutcomes(calls, {-11000, -10007, -1, 0, 2}, called);
     EXPECT_TRUE(journal.lines.empty());
 }
 
@@ -215,21 +195,9 @@ TEST_F(CasinoFamilyHubsTest, RequestRepliesGoToPlayerRequestAndFinishBettingToCo
 
 // "playerOtherDevice": the -20024 text for 3.5 s, and 3 s later the game closes (ExitGame).
 TEST_F(CasinoFamilyHubsTest, OtherDeviceRoutineClosesTheGameAfterThreeSeconds) {
-    struct Case {
-        const char* url;
-        std::function<void()> connect;
-        std::function<ICasinoHub*()> hub;
-    };
-    const std::vector<Case> cases = {
-        {kDragonTigerHub, [&] { Connect(dragonTigerHub, dragonTiger, kDragonTigerHub); }, [&] { return dragonTigerHub; }},
-        {kRouletteHub, [&] { Connect(rouletteHub, roulette, kRouletteHub); }, [&] { return rouletteHub; }},
-        {kBlackjackHub, [&] { Connect(blackjackHub, blackjack, kBlackjackHub); }, [&] { return blackjackHub; }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.url);
-        c.connect();
-        ExpectOtherDeviceClosesTheGame(c.url, c.hub());
-    }
+    ExpectOtherDeviceClosesTheGameAfterConnect(dragonTigerHub, dragonTiger, kDragonTigerHub);
+    ExpectOtherDeviceClosesTheGameAfterConnect(rouletteHub, roulette, kRouletteHub);
+    ExpectOtherDeviceClosesTheGameAfterConnect(blackjackHub, blackjack, kBlackjackHub);
 }
 
 TEST_F(CasinoFamilyHubsTest, LifecycleConnectCurrencyChangeAndDisconnectedCalls) {

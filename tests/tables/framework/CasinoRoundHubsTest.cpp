@@ -22,17 +22,10 @@ TEST_F(CasinoRoundHubsTest, ReplyCodesPerHubAndCall) {
     ConnectRounds();
     int called = 0;
     auto count = [&](const auto&) { ++called; };
-    struct Call {
-        const char* name;
-        const char* method;
-        Json result;
-        std::function<void()> send;
-        Strings outcomes;  // for -11000, -1, 0, 2: "callback", a toast text, or "" for nothing
-        bool onTable;      // the error went through the table's ShowMessage
-    };
+    // The outcomes for -11000, -1, 0 and 2.
     const Json bet = {{"id", "1001:7"}, {"balance", 9000}, {"amount", 1000}, {"gate", 1}};
     const Strings exact = {"ca-11000", "ca-1", "callback", "ca2"};
-    const std::vector<Call> calls = {
+    const std::vector<ReplyCall> calls = {
         {"baccarat bet", "Bet", bet, [&] { baccaratHub->Bet(1000, 1, count); }, {"ca-110002", "ca-1", "callback", "callback"}, true},
         {"baccarat history", "GetGameHistory", Json::array({{{"Winner", 1}, {"Pair", 3}}}),
          [&] { baccaratHub->GetGameHistory(7, count); }, {"ca-11000", "ca-1", "callback", "callback"}, true},
@@ -46,24 +39,11 @@ TEST_F(CasinoRoundHubsTest, ReplyCodesPerHubAndCall) {
         {"sicbo jackpot winners", "GetJackpotWinner", Json::array({{{"Nickname", "Lucky"}}}),
          [&] { sicboHub->GetJackpotWiner(1, count); }, {"", "", "callback", ""}, false},
     };
-    const int64_t codes[] = {-11000, -1, 0, 2};
-    for (const auto& c : calls) {
-        for (size_t i = 0; i < std::size(codes); ++i) {
-            SCOPED_TRACE(std::string(c.name) + " code " + std::to_string(codes[i]));
-            peer->results[c.method] = {{"c", codes[i]}, {"m", "server text"}, {"r", c.result}};
-            called = 0;
-            HideToast();
-            c.send();
-            RunFor(0.2);
-            const std::string& expected = c.outcomes[i];
-            const bool success = expected == "callback";
-            EXPECT_EQ(called, success ? 1 : 0);
-            EXPECT_EQ(ToastText(), success ? "" : expected);
-            const Strings shown = journal.Take();
-            if (c.onTable && !success) EXPECT_EQ(shown, (Strings{"ShowMessage " + expected.substr(2)}));
-            else EXPECT_TRUE(shown.empty()) << ::testing::PrintToString(shown);
-        }
-    }
+    ExpectReplyOutcomes(calls, {-11000, -1, 0, 2}, called, [&](const ReplyCall& c, const std::string& expected) {
+        const Strings shown = journal.Take();
+        if (c.onTable && expected != "callback") EXPECT_EQ(shown, (Strings{"ShowMessage " + expected.substr(2)}));
+        else EXPECT_TRUE(shown.empty()) << ::testing::PrintToString(shown);
+    });
 }
 
 // Sicbo allows a missing callback; Sedie's history comes as sent (0 is NoUp, not an absence).
@@ -215,21 +195,9 @@ TEST_F(CasinoRoundHubsTest, BadPushesAreDropped) {
 
 // "playerOtherDevice": the -20024 text for 3.5 s, and 3 s later the game closes (ExitGame).
 TEST_F(CasinoRoundHubsTest, OtherDeviceRoutineClosesTheGameAfterThreeSeconds) {
-    struct Case {
-        const char* url;
-        std::function<void()> connect;
-        std::function<ICasinoHub*()> hub;
-    };
-    const std::vector<Case> cases = {
-        {kBaccaratHub, [&] { Connect(baccaratHub, baccarat, kBaccaratHub); }, [&] { return baccaratHub; }},
-        {kSedieHub, [&] { Connect(sedieHub, sedie, kSedieHub); }, [&] { return sedieHub; }},
-        {kSicboHub, [&] { Connect(sicboHub, sicbo, kSicboHub); }, [&] { return sicboHub; }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.url);
-        c.connect();
-        ExpectOtherDeviceClosesTheGame(c.url, c.hub());
-    }
+    ExpectOtherDeviceClosesTheGameAfterConnect(baccaratHub, baccarat, kBaccaratHub);
+    ExpectOtherDeviceClosesTheGameAfterConnect(sedieHub, sedie, kSedieHub);
+    ExpectOtherDeviceClosesTheGameAfterConnect(sicboHub, sicbo, kSicboHub);
 }
 
 // "EnterGame" once connected and on a currency change with the app core's id (the event's

@@ -9,14 +9,12 @@
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
+#include "support/TableTestFixture.h"
 #include "tables/framework/TableControllers.h"
 
 namespace TableTest {
 
-struct Journal {
-    std::vector<std::string> lines;
-    std::vector<std::string> Take() { return std::exchange(lines, {}); }
-};
+using Journal = Platform::Testing::Journal;
 
 class RecordingTable : public Platform::Component {
 public:

@@ -6,21 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
 
-#include "core/FlashMessageManager.h"
-#include "core/VerrinLocalization.h"
-#include "core/appcore/GameManager.h"
-#include "core/appcore/TableHubRegistry.h"
-#include "lobby/LobbyNeighbours.h"
-#include "net/config/LoadedConfig.h"
-#include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/Text.h"
-#include "support/EngineTest.h"
-#include "support/FakeHubPeer.h"
+#include "support/TableTestFixture.h"
 #include "tables/framework/BuyChipManager.h"
 #include "tables/framework/ChooseRoomManager.h"
 #include "tables/framework/StandInCardHub.h"
@@ -31,33 +21,19 @@
 namespace TableTest {
 
 using Rooms = std::vector<RoomConfig>;
+using Platform::Testing::SetPhrases;
 
-inline void SetPhrases(std::initializer_list<std::pair<std::string, std::string>> phrases) {
-    for (const auto& [key, text] : phrases) {
-        auto t = std::make_shared<VerrinTranslation>();
-        t->Language = "English";
-        t->Text = text;
-        VerrinLocalization::Translations[key] = t;
-    }
-}
-
-class TableFixture : public Platform::Testing::EngineTest {
+class TableFixture : public Platform::Testing::TableTestFixture {
 protected:
     static constexpr const char* kPokerHub = "http://tables.test/poker/hub";
     static constexpr const char* kBaccaratHub = "http://tables.test/baccarat/hub";
 
     void SetUp() override {
-        GameManager::ResetStatics();
-        GameManager::IsGetConfig = true;  // start-up is not under test
-        VerrinLocalization::ResetTable();
-        LobbyNeighbours::Clear();
-        TableHubRegistry::Clear();
-        TableHubs::Register();
+        ResetAppCore();
         SetPhrases({{"na2", "Poker"}, {"na13", "Sedie"}, {"na15", "Baccarat"}, {"na3", "Tiến lên"},
                     {"ca251", "Poker guide"}, {"ca222", "One"}, {"ca223", "Two"}, {"ca224", "Three"},
                     {"me11007", "You need at least {0} {1} to do this."}});
-        config = std::make_shared<GameConfig>();
-        config->DomainConfig = DomainConfig(DomainType::PUBLIC);
+        config = PublicConfig();
         config->ListRoomVip.emplace();
         config->ListRoomNormal.emplace();
         for (EGame g : {EGame::Poker, EGame::XiTo, EGame::TLMN, EGame::Baccarat}) {
@@ -65,33 +41,17 @@ protected:
             (*config->ListRoomNormal)[static_cast<int32_t>(g)] = Rooms{{100, false}, {500, false}};
         }
         LoadedConfig::Set(config);
-        gm = Platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        Step();
+        StartGameManager();
         gm->AccountInfo.emplace();
         gm->AccountInfo->GoldBalance = 2'500'000;
         gm->AccountInfo->CoinBalance = 150'000;
-
-        auto* toast = Platform::GameObject::Create("Toast");
-        auto* flash = toast->AddComponent<FlashMessageManager>();
-        flash->Content = Platform::GameObject::Create("Content", toast)->AddComponent<Platform::Text>();
-        toast->SetActive(false);
-        gm->Message = flash;
+        AddToast();
 
         canvas = Platform::GameObject::Create("Canvas");
         picker = ChooseRoomManager::Build(canvas, 4, 10);
         dialog = BuyChipManager::Build(canvas);
         AddRecordingTables(journal);
         Step();
-    }
-
-    void TearDown() override {
-        for (auto& r : engine.Roots()) Platform::Destroy(r.get());
-        engine.ProcessDestroys();
-        GameManager::ResetStatics();
-        TableHubRegistry::Clear();
-        LobbyNeighbours::Clear();
-        VerrinLocalization::ResetTable();
-        LoadedConfig::Reset();
     }
 
     // The Poker hub connected (as the current card hub), the wire cleared.
@@ -115,34 +75,16 @@ protected:
         Settle();
         return hub;
     }
-    // A few frames for sends and replies to pass, then the wire cleared.
-    void Settle() {
-        RunFor(0.2);
-        peer->ClearMessages();
-    }
-    std::vector<std::string> Wire() {
-        RunFor(0.2);
-        auto calls = peer->Calls();
-        peer->ClearMessages();
-        return calls;
-    }
-    std::string ToastText() const {
-        auto* f = gm->Message.Get();
-        return f && f->GetGameObject()->ActiveSelf() ? f->Content->GetText() : "";
-    }
     Platform::GameObject* Find(const std::string& path) const { return canvas->Find(path); }
     bool Shown(const std::string& path) const {
         auto* go = Find(path);
         return go && go->ActiveInHierarchy();
     }
 
-    Platform::Testing::FakeHubPeerScope peer;
     std::shared_ptr<GameConfig> config;
-    GameManager* gm = nullptr;
     Platform::GameObject* canvas = nullptr;
     ChooseRoomManager* picker = nullptr;
     BuyChipManager* dialog = nullptr;
-    Journal journal;
 };
 
 }  // namespace TableTest

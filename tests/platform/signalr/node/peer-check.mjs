@@ -27,7 +27,7 @@ function startServer() {
   const child = spawn(serverProgram, [
     '--core', path.join(here, 'core-hub.json'),
     '--core', path.join(demo, 'tlmn.json'), '--core-path', '/tlmn/hub',
-    '--core', path.join(demo, 'baccarat.json'), '--core-path', '/baccarat/hub',
+    ...['baccarat', 'sedie', 'sicbo'].flatMap((game) => ['--core', path.join(demo, `${game}.json`), '--core-path', `/${game}/hub`]),
     '--classic', path.join(here, 'classic-hub.json'),
     '--core-token', token,
   ], { stdio: ['pipe', 'pipe', 'inherit'] });
@@ -75,7 +75,7 @@ async function checkCore(url) {
 }
 
 // The demo's card and casino hub scenarios as the reference client sees them: the card lobby's
-// "message" push with its code and parameters, the ping, and the casino hub's EnterGame reply.
+// "message" push with its code and parameters, the ping, and each casino hub's EnterGame reply.
 async function checkTables(urls) {
   const open = async (hubPath) => {
     const connection = new signalR.HubConnectionBuilder()
@@ -94,9 +94,11 @@ async function checkTables(urls) {
   await within(5000, card.send('PingPong'), 'PingPong');
   await within(5000, card.stop(), 'card hub stop');
 
-  const casino = await open('/baccarat/hub');
-  assert.deepEqual(await within(5000, casino.invoke('EnterGame', 1), 'EnterGame'), { c: 0, m: '' });
-  await within(5000, casino.stop(), 'casino hub stop');
+  for (const hubPath of ['/baccarat/hub', '/sedie/hub', '/sicbo/hub']) {
+    const casino = await open(hubPath);
+    assert.deepEqual(await within(5000, casino.invoke('EnterGame', 1), `${hubPath} EnterGame`), { c: 0, m: '' });
+    await within(5000, casino.stop(), `${hubPath} stop`);
+  }
 }
 
 async function checkClassic(url) {

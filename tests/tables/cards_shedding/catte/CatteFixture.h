@@ -12,34 +12,20 @@
 #include <utility>
 #include <vector>
 
-#include "core/FlashMessageManager.h"
-#include "core/VerrinLocalization.h"
-#include "core/appcore/GameManager.h"
-#include "core/appcore/TableHubRegistry.h"
-#include "lobby/LobbyNeighbours.h"
-#include "net/config/LoadedConfig.h"
-#include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Text.h"
 #include "platform/json/Json.h"
-#include "support/EngineTest.h"
-#include "support/FakeHubPeer.h"
-#include "support/Phrases.h"
+#include "support/TableTestFixture.h"
 #include "tables/cards_shedding/catte/CatteHub.h"
 #include "tables/cards_shedding/catte/CatteManager.h"
 #include "tables/framework/CardGameBackgroundManager.h"
 #include "tables/framework/ChooseRoomManager.h"
-#include "tables/framework/TableHubs.h"
 
 namespace CatteTest {
 
 using Strings = std::vector<std::string>;
 using Json = Platform::SignalR::Json;
 
-struct Journal {
-    Strings lines;
-    Strings Take() { return std::exchange(lines, {}); }
-};
+using Journal = Platform::Testing::Journal;
 
 class RecordingSeat final : public Platform::Component, public ICatteSeat {
 public:
@@ -114,31 +100,24 @@ inline Json Player(const std::string& key, int position, Json hand = nullptr, bo
     return p;
 }
 
-class CatteFixture : public Platform::Testing::EngineTest {
+class CatteFixture : public Platform::Testing::TableTestFixture {
 protected:
     static constexpr const char* kMe = "5512:1";
 
     void SetUp() override {
-        GameManager::ResetStatics();
-        GameManager::IsGetConfig = true;  // start-up is not under test
-        VerrinLocalization::ResetTable();
-        LobbyNeighbours::Clear();
-        TableHubRegistry::Clear();
-        TableHubs::Register();
+        ResetAppCore();
         TableHubRegistry::Register<CatteHub>(EGame::Catte);
         Platform::Testing::SetPhrases({{"me8", "Leaving after this hand"}, {"me9", "Staying"}, {"me6", "Wait for the next hand"},
                     {"me10009", "Waiting for players"}, {"tb112", "ZUL room"}, {"tb113", "XU room"},
                     {"ca81", "Stake: "}, {"ca95", "Hand"}, {"na30", "Catte"}});
-        config = std::make_shared<GameConfig>();
-        config->DomainConfig = DomainConfig(DomainType::PUBLIC);
+        config = PublicConfig();
         config->DomainConfig->CatteHubUrl = "http://tables.test/catte/hub";
         config->ListRoomVip.emplace();
         config->ListRoomNormal.emplace();
         (*config->ListRoomVip)[57] = std::vector<RoomConfig>{{1000, false}, {5000, false}};
         (*config->ListRoomNormal)[57] = std::vector<RoomConfig>{{100, false}, {500, false}};
         LoadedConfig::Set(config);
-        gm = Platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        Step();
+        StartGameManager();
         gm->AccountInfo.emplace();
         gm->AccountInfo->AccountID = 5512;
         gm->AccountInfo->PortalID = 1;
@@ -147,26 +126,11 @@ protected:
         gm->CurCasinoHub = gm->CatteHub;
         hub = dynamic_cast<CatteHub*>(gm->CatteHub.Get());
         ASSERT_TRUE(hub);
-
-        auto* toast = Platform::GameObject::Create("Toast");
-        auto* flash = toast->AddComponent<FlashMessageManager>();
-        flash->Content = Platform::GameObject::Create("Content", toast)->AddComponent<Platform::Text>();
-        toast->SetActive(false);
-        gm->Message = flash;
+        AddToast();
 
         canvas = Platform::GameObject::Create("Canvas");
         picker = ChooseRoomManager::Build(canvas, 4, 10);
         background = CardGameBackgroundManager::Build(canvas);
-    }
-
-    void TearDown() override {
-        for (auto& r : engine.Roots()) Platform::Destroy(r.get());
-        engine.ProcessDestroys();
-        GameManager::ResetStatics();
-        TableHubRegistry::Clear();
-        LobbyNeighbours::Clear();
-        VerrinLocalization::ResetTable();
-        LoadedConfig::Reset();
     }
 
     // A fresh table for the next case of a table-driven test.
@@ -177,13 +141,7 @@ protected:
         SetUp();
     }
 
-    FlashMessageManager* Panel(const char* name) {
-        auto* go = Platform::GameObject::Create(name, canvas);
-        auto* panel = go->AddComponent<FlashMessageManager>();
-        panel->Content = Platform::GameObject::Create("Content", go)->AddComponent<Platform::Text>();
-        go->SetActive(false);
-        return panel;
-    }
+    FlashMessageManager* Panel(const char* name) { return TableSceneKit::AddToast(canvas, name); }
 
     // The table scene starts (five recording seats); the hub connects and "EnterGame" is answered
     // with `enterGame`; the wire and the journal cleared.
@@ -208,8 +166,7 @@ protected:
         table->SetSeats(list);
         Step();
         ASSERT_TRUE(RunUntil([&] { return hub->IsInit; }));
-        RunFor(0.2);
-        peer->ClearMessages();
+        Settle();
     }
 
     // A room of `players` around a table of `maxPlayer`.
@@ -226,41 +183,21 @@ protected:
     void Enter(Json room = RoomJson(FourPlayers())) {
         peer->results["EnterRoom"] = {{"c", 0}, {"r", std::move(room)}};
         picker->PlayNow(1000, 1);
-        RunFor(0.2);
-        peer->ClearMessages();
+        Settle();
     }
-    void Push(const std::string& target, Json args) {
-        peer->LastSocket().Push(target, std::move(args));
-        RunFor(0.2);
-    }
-    Strings Wire() {
-        RunFor(0.2);
-        auto calls = peer->Calls();
-        peer->ClearMessages();
-        return calls;
-    }
-    std::string ToastText() const {
-        auto* f = gm->Message.Get();
-        return f && f->GetGameObject()->ActiveSelf() ? f->Content->GetText() : "";
-    }
-    static std::string PanelText(const Platform::Handle<FlashMessageManager>& panel) {
-        auto* p = panel.Get();
-        return p && p->GetGameObject()->ActiveSelf() ? p->Content->GetText() : "";
-    }
+    void Push(const std::string& target, Json args) { TableTestFixture::Push(target, std::move(args), 0.2); }
+    static std::string PanelText(const Platform::Handle<FlashMessageManager>& panel) { return TextOf(panel); }
     bool Lit(const Platform::Handle<Platform::Button>& button) const { return button.Get()->Interactable(); }
     bool PickerShown() const { return picker->GetGameObject()->GetChild(0)->ActiveInHierarchy(); }
     bool PremiumTab() const { return picker->PanelRoomVip.Get()->ActiveSelf(); }
 
-    Platform::Testing::FakeHubPeerScope peer;
     std::shared_ptr<GameConfig> config;
-    GameManager* gm = nullptr;
     CatteHub* hub = nullptr;
     Platform::GameObject* canvas = nullptr;
     ChooseRoomManager* picker = nullptr;
     CardGameBackgroundManager* background = nullptr;
     RecordingCatteManager* table = nullptr;
     std::vector<RecordingSeat*> seats;
-    Journal journal;
 };
 
 }  // namespace CatteTest

@@ -6,28 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/FlashMessageManager.h"
-#include "core/VerrinLocalization.h"
-#include "core/appcore/GameManager.h"
-#include "core/appcore/TableHubRegistry.h"
 #include "lobby/LayoutKit.h"
-#include "lobby/LobbyNeighbours.h"
-#include "net/config/LoadedConfig.h"
-#include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/Text.h"
-#include "support/EngineTest.h"
-#include "support/FakeHubPeer.h"
-#include "support/Phrases.h"
+#include "support/TableTestFixture.h"
 #include "tables/cards_shedding/tienlen/TLMNHub.h"
 #include "tables/cards_shedding/tienlen/TLMNManager.h"
 #include "tables/framework/CardGameBackgroundManager.h"
-#include "tables/framework/TableHubs.h"
 #include "tables/framework/TableSceneKit.h"
 
 namespace TienLenTest {
@@ -35,10 +23,7 @@ namespace TienLenTest {
 using Strings = std::vector<std::string>;
 using Json = Platform::SignalR::Json;
 
-struct Journal {
-    Strings lines;
-    Strings Take() { return std::exchange(lines, {}); }
-};
+using Journal = Platform::Testing::Journal;
 
 inline std::string Ints(const std::vector<int32_t>& values) {
     std::string out;
@@ -111,45 +96,28 @@ public:
 using Platform::Testing::SetPhrases;
 
 // The own player is 10:1.
-class TienLenFixture : public Platform::Testing::EngineTest {
+class TienLenFixture : public Platform::Testing::TableTestFixture {
 protected:
     void SetUp() override {
-        GameManager::ResetStatics();
-        GameManager::IsGetConfig = true;  // start-up is not under test
-        VerrinLocalization::ResetTable();
-        LobbyNeighbours::Clear();
-        TableHubRegistry::Clear();
-        TableHubs::Register();
+        ResetAppCore();
         TLMNHub::Register();
         SetPhrases({{"me6", "Wait for the next hand"}, {"me7", "Waiting for players"}, {"me8", "You leave after this hand"},
                     {"me9", "Leave cancelled"}, {"me17", "Invalid play"}, {"ca81", "Stake: "}, {"ca95", "Hand"},
                     {"tb113", "Coin table"}, {"tb112", "Gold table"}, {"na3", "Tien Len"}, {"na5", "Tien Len Solo"},
                     {"me11007", "Bonus {0} for {1}"}, {"me-99", "You left the table."}});
-        auto config = std::make_shared<GameConfig>();
-        config->DomainConfig = DomainConfig(DomainType::PUBLIC);
+        auto config = PublicConfig();
         config->DomainConfig->TlmnHubUrl = "http://tables.test/tlmn/hub";
         config->DomainConfig->TlmnSoloHubUrl = "http://tables.test/tlmnsolo/hub";
         LoadedConfig::Set(config);
-        gm = Platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        Step();
+        StartGameManager();
         gm->AccountInfo.emplace();
         gm->AccountInfo->AccountID = 10;
         gm->AccountInfo->PortalID = 1;
         gm->CurrencyId = 1;
-        gm->Message = TableSceneKit::AddToast(nullptr, "Toast");
+        AddToast();
         loading = Platform::GameObject::Create("Loading");
         gm->Loading = loading;
         Step();
-    }
-
-    void TearDown() override {
-        for (auto& r : engine.Roots()) Platform::Destroy(r.get());
-        engine.ProcessDestroys();
-        GameManager::ResetStatics();
-        TableHubRegistry::Clear();
-        LobbyNeighbours::Clear();
-        VerrinLocalization::ResetTable();
-        LoadedConfig::Reset();
     }
 
     // Opens the table of `game` as the scene does, with recording seats, and waits until its hub
@@ -157,8 +125,7 @@ protected:
     void OpenTable(EGame game = EGame::TLMN) {
         BuildTable(game);
         EXPECT_TRUE(RunUntil([&] { return Hub()->IsInit; }));
-        RunFor(0.2);
-        peer->ClearMessages();
+        Settle();
         journal.Take();
     }
     void BuildTable(EGame game) {
@@ -200,23 +167,9 @@ protected:
 
     TLMNHub* Hub() const { return dynamic_cast<TLMNHub*>(gm->TlmnHub.Get()); }
 
-    std::vector<std::string> Wire() {
-        RunFor(0.2);
-        auto calls = peer->Calls();
-        peer->ClearMessages();
-        return calls;
-    }
-    void Push(const std::string& target, Json arguments) {
-        peer->LastSocket().Push(target, std::move(arguments));
-        RunFor(0.1);
-    }
-    static std::string Shown(const Platform::Handle<FlashMessageManager>& toast) {
-        auto* f = toast.Get();
-        return f && f->GetGameObject()->ActiveSelf() ? f->Content->GetText() : "";
-    }
-    std::string GlobalToast() const { return Shown(gm->Message); }
-    std::string FlashText() const { return Shown(table->FlashMessage); }
-    std::string NotifyText() const { return Shown(table->NotifyMessage); }
+    std::string GlobalToast() const { return ToastText(); }
+    std::string FlashText() const { return TextOf(table->FlashMessage); }
+    std::string NotifyText() const { return TextOf(table->NotifyMessage); }
     bool On(const Platform::Handle<Platform::Button>& b) const { return b->Interactable(); }
 
     // A player record at server seat `pos`.
@@ -238,12 +191,9 @@ protected:
         journal.Take();
     }
 
-    Platform::Testing::FakeHubPeerScope peer;
-    GameManager* gm = nullptr;
     Platform::GameObject* loading = nullptr;
     CardGameBackgroundManager* background = nullptr;
     TLMNManager* table = nullptr;
-    Journal journal;
 };
 
 }  // namespace TienLenTest
