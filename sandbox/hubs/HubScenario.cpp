@@ -93,7 +93,8 @@ std::optional<HubScenario> HubScenario::Load(const std::string& path, std::strin
 const HubRule* HubScenario::Match(std::string_view method, const Json& arguments) const {
     for (const auto& r : methods) {
         if (!SameName(r.method, method)) continue;
-        if (r.arguments && *r.arguments != arguments) continue;
+        // Key order is not part of a match: compare as unordered trees.
+        if (r.arguments && nlohmann::json(*r.arguments) != nlohmann::json(arguments)) continue;
         return &r;
     }
     return nullptr;

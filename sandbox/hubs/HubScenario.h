@@ -29,7 +29,9 @@
 
 namespace Sandbox {
 
-using Json = nlohmann::json;
+// Ordered, so pushes go out with their keys in the order the scenario lists them, as a real
+// server writes its records.
+using Json = nlohmann::ordered_json;
 
 struct HubPush {
     std::string target;

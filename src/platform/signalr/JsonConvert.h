@@ -28,7 +28,7 @@
 
 namespace Platform::SignalR {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 class ConversionError : public std::runtime_error {
 public:
@@ -45,7 +45,7 @@ struct JsonConverter {
             if (j.is_null()) return T{};
         try {
             return j.template get<T>();
-        } catch (const nlohmann::json::exception& e) {
+        } catch (const nlohmann::ordered_json::exception& e) {
             throw ConversionError(e.what());
         }
     }

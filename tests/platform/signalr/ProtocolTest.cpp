@@ -161,7 +161,7 @@ TEST(ClassicProtocolTest, NegotiateAnswerAndClientTexts) {
 
     EXPECT_EQ(ClassicProtocol::ConnectionData({"gameHub"}), R"([{"name":"gameHub"}])");
     EXPECT_EQ(ClassicProtocol::WriteInvocation("gameHub", "Spin", Arguments(1, "a"), "0"),
-              R"({"A":[1,"a"],"H":"gameHub","I":"0","M":"Spin"})");
+              R"({"H":"gameHub","M":"Spin","A":[1,"a"],"I":"0"})");
 }
 
 TEST(UrlTest, AddressesParseAndBuildTheHubEndpoints) {

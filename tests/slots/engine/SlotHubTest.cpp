@@ -64,7 +64,7 @@ TEST_F(SlotHubTest, OnConnectTheFirstFamilyJoinsRoomOneKingdomShowsItsStartPanel
     EXPECT_TRUE(peer->messages.empty());
     Connect();
     const std::string joinRoomOne =
-        R"(PlayNow({"AccountID":0,"AutoSpin":false,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":0,"LocationID":0,"MerchantID":0,"RoomID":1,"TotalAutoSpin":0,"TotalLine":0}))";
+        R"(PlayNow({"AccountID":0,"RoomID":1,"CurrencyID":3,"MerchantID":0,"AutoSpin":false,"TotalAutoSpin":0,"ItemID":0,"BetValue":0,"TotalLine":0,"LocationID":0,"BetType":0}))";
     EXPECT_EQ(Sent("/oracle/gamehub"), (Strings{joinRoomOne}));
     EXPECT_EQ(Sent("/dancing/gamehub"), (Strings{joinRoomOne}));
     EXPECT_TRUE(Sent("/kingdom/gamehub").empty());
@@ -84,26 +84,26 @@ TEST_F(SlotHubTest, EveryCallSendsOneRequestWithTheAppCurrencyAndItsOwnFields) {
         std::string wire;
     };
     const std::vector<Row> table = {
-        {"dizuzad", [&] { hubs.dizuzad->PlayNow(2, 7); }, R"(PlayNow({"AccountID":0,"AutoSpin":false,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":0,"LocationID":0,"MerchantID":0,"RoomID":2,"TotalAutoSpin":0,"TotalLine":0}))"},
-        {"dizuzad", [&] { hubs.dizuzad->Spin(2, 7, 25, 999); }, R"(Spin({"AccountID":0,"AutoSpin":false,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":0,"LocationID":0,"MerchantID":999,"RoomID":2,"TotalAutoSpin":0,"TotalLine":25}))"},
-        {"dizuzad", [&] { hubs.dizuzad->SpinForTicket(2, 7, 25, 0, {}); }, R"(SpinForTicket({"AccountID":0,"AutoSpin":false,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":0,"LocationID":0,"MerchantID":0,"RoomID":2,"TotalAutoSpin":0,"TotalLine":25}))"},
-        {"dizuzad", [&] { hubs.dizuzad->SetAutoSpin(2, 7, 25, 10, true); }, R"(SetAutoSpin({"AccountID":0,"AutoSpin":true,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":0,"LocationID":0,"MerchantID":0,"RoomID":2,"TotalAutoSpin":10,"TotalLine":25}))"},
-        {"dizuzad", [&] { hubs.dizuzad->PlayX2Game(2, 7, 999); }, R"(PlayX2Game({"AccountID":0,"AutoSpin":false,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":0,"LocationID":0,"MerchantID":999,"RoomID":2,"TotalAutoSpin":0,"TotalLine":0}))"},
-        {"dizuzad", [&] { hubs.dizuzad->StopX2Game(2, 7, 999); }, R"(StopX2Game({"AccountID":0,"AutoSpin":false,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":0,"LocationID":0,"MerchantID":999,"RoomID":2,"TotalAutoSpin":0,"TotalLine":0}))"},
-        {"dizuzad", [&] { hubs.dizuzad->PlayBonusGame(2, 7, 4); }, R"(PlayBonusGame({"AccountID":0,"AutoSpin":false,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":4,"LocationID":0,"MerchantID":0,"RoomID":2,"TotalAutoSpin":0,"TotalLine":0}))"},
-        {"dizuzad", [&] { hubs.dizuzad->PlayBonusGameAll(2, 7); }, R"(PlayBonusGameAll({"AccountID":0,"AutoSpin":false,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":0,"LocationID":0,"MerchantID":0,"RoomID":2,"TotalAutoSpin":0,"TotalLine":0}))"},
-        {"dancing", [&] { hubs.dancing->Spin(2, 7, 25, 0); }, R"(Spin({"AccountID":0,"AutoSpin":false,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":0,"LocationID":0,"MerchantID":0,"RoomID":2,"TotalAutoSpin":0,"TotalLine":25}))"},
-        {"dancing", [&] { hubs.dancing->PlayBonusGame(2, 7, 4); }, R"(PlayBonusGame({"AccountID":0,"AutoSpin":false,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":4,"LocationID":0,"MerchantID":0,"RoomID":2,"TotalAutoSpin":0,"TotalLine":0}))"},
-        {"dancing", [&] { hubs.dancing->PlayCrazyGame(2, 7, 5); }, R"(PlayCrazyBonus({"AccountID":0,"AutoSpin":false,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":5,"LocationID":0,"MerchantID":0,"RoomID":2,"TotalAutoSpin":0,"TotalLine":0}))"},
-        {"dancing", [&] { hubs.dancing->PlayCrazyGameAll(2, 7); }, R"(PlayCrazyBonusAll({"AccountID":0,"AutoSpin":false,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":0,"LocationID":0,"MerchantID":0,"RoomID":2,"TotalAutoSpin":0,"TotalLine":0}))"},
-        {"kingdom", [&] { hubs.kingdom->PlayNow(2, 7, {}); }, R"(PlayNow({"AccountID":0,"AutoSpin":false,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":0,"LocationID":0,"MerchantID":0,"RoomID":2,"TotalAutoSpin":0,"TotalLine":0}))"},
-        {"kingdom", [&] { hubs.kingdom->Spin(2, 7, "1,2,3", 999); }, R"(Spin({"AccountID":0,"AutoSpin":false,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":0,"Lines":"1,2,3","LocationID":0,"MerchantID":999,"RoomID":2,"TotalAutoSpin":0,"TotalLine":0}))"},
-        {"kingdom", [&] { hubs.kingdom->SpinForTicket(2, 7, "1,2,3", 0, {}); }, R"(SpinForTicket({"AccountID":0,"AutoSpin":false,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":0,"Lines":"1,2,3","LocationID":0,"MerchantID":0,"RoomID":2,"TotalAutoSpin":0,"TotalLine":0}))"},
-        {"kingdom", [&] { hubs.kingdom->PlayBonusGame(2, 7); }, R"(PlayBonusGame({"AccountID":0,"AutoSpin":false,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":0,"LocationID":0,"MerchantID":0,"RoomID":2,"TotalAutoSpin":0,"TotalLine":0}))"},
-        {"kingdom", [&] { hubs.kingdom->GetJackpot(7, 2); }, R"(GetJackpot({"AccountID":0,"AutoSpin":false,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":0,"LocationID":0,"MerchantID":0,"RoomID":2,"TotalAutoSpin":0,"TotalLine":0}))"},
-        {"ocean", [&] { hubs.ocean->Spin(2, 7, "1,2", 0); }, R"(Spin({"AccountID":0,"AutoSpin":false,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":0,"Lines":"1,2","LocationID":0,"MerchantID":0,"RoomID":2,"TotalAutoSpin":0,"TotalLine":0}))"},
-        {"ocean", [&] { hubs.ocean->SpinForTicket(2, 7, 999, {}); }, R"(SpinForTicket({"AccountID":0,"AutoSpin":false,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":0,"LocationID":0,"MerchantID":999,"RoomID":2,"TotalAutoSpin":0,"TotalLine":0}))"},
-        {"ocean", [&] { hubs.ocean->GetJackpot(7, 2); }, R"(GetJackpot({"AccountID":0,"AutoSpin":false,"BetType":0,"BetValue":0,"CurrencyID":3,"ItemID":0,"LocationID":0,"MerchantID":0,"RoomID":2,"TotalAutoSpin":0,"TotalLine":0}))"},
+        {"dizuzad", [&] { hubs.dizuzad->PlayNow(2, 7); }, R"(PlayNow({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":0,"AutoSpin":false,"TotalAutoSpin":0,"ItemID":0,"BetValue":0,"TotalLine":0,"LocationID":0,"BetType":0}))"},
+        {"dizuzad", [&] { hubs.dizuzad->Spin(2, 7, 25, 999); }, R"(Spin({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":999,"AutoSpin":false,"TotalAutoSpin":0,"ItemID":0,"BetValue":0,"TotalLine":25,"LocationID":0,"BetType":0}))"},
+        {"dizuzad", [&] { hubs.dizuzad->SpinForTicket(2, 7, 25, 0, {}); }, R"(SpinForTicket({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":0,"AutoSpin":false,"TotalAutoSpin":0,"ItemID":0,"BetValue":0,"TotalLine":25,"LocationID":0,"BetType":0}))"},
+        {"dizuzad", [&] { hubs.dizuzad->SetAutoSpin(2, 7, 25, 10, true); }, R"(SetAutoSpin({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":0,"AutoSpin":true,"TotalAutoSpin":10,"ItemID":0,"BetValue":0,"TotalLine":25,"LocationID":0,"BetType":0}))"},
+        {"dizuzad", [&] { hubs.dizuzad->PlayX2Game(2, 7, 999); }, R"(PlayX2Game({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":999,"AutoSpin":false,"TotalAutoSpin":0,"ItemID":0,"BetValue":0,"TotalLine":0,"LocationID":0,"BetType":0}))"},
+        {"dizuzad", [&] { hubs.dizuzad->StopX2Game(2, 7, 999); }, R"(StopX2Game({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":999,"AutoSpin":false,"TotalAutoSpin":0,"ItemID":0,"BetValue":0,"TotalLine":0,"LocationID":0,"BetType":0}))"},
+        {"dizuzad", [&] { hubs.dizuzad->PlayBonusGame(2, 7, 4); }, R"(PlayBonusGame({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":0,"AutoSpin":false,"TotalAutoSpin":0,"ItemID":4,"BetValue":0,"TotalLine":0,"LocationID":0,"BetType":0}))"},
+        {"dizuzad", [&] { hubs.dizuzad->PlayBonusGameAll(2, 7); }, R"(PlayBonusGameAll({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":0,"AutoSpin":false,"TotalAutoSpin":0,"ItemID":0,"BetValue":0,"TotalLine":0,"LocationID":0,"BetType":0}))"},
+        {"dancing", [&] { hubs.dancing->Spin(2, 7, 25, 0); }, R"(Spin({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":0,"AutoSpin":false,"TotalAutoSpin":0,"ItemID":0,"BetValue":0,"TotalLine":25,"LocationID":0,"BetType":0}))"},
+        {"dancing", [&] { hubs.dancing->PlayBonusGame(2, 7, 4); }, R"(PlayBonusGame({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":0,"AutoSpin":false,"TotalAutoSpin":0,"ItemID":4,"BetValue":0,"TotalLine":0,"LocationID":0,"BetType":0}))"},
+        {"dancing", [&] { hubs.dancing->PlayCrazyGame(2, 7, 5); }, R"(PlayCrazyBonus({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":0,"AutoSpin":false,"TotalAutoSpin":0,"ItemID":5,"BetValue":0,"TotalLine":0,"LocationID":0,"BetType":0}))"},
+        {"dancing", [&] { hubs.dancing->PlayCrazyGameAll(2, 7); }, R"(PlayCrazyBonusAll({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":0,"AutoSpin":false,"TotalAutoSpin":0,"ItemID":0,"BetValue":0,"TotalLine":0,"LocationID":0,"BetType":0}))"},
+        {"kingdom", [&] { hubs.kingdom->PlayNow(2, 7, {}); }, R"(PlayNow({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":0,"AutoSpin":false,"TotalAutoSpin":0,"ItemID":0,"BetValue":0,"TotalLine":0,"LocationID":0,"BetType":0}))"},
+        {"kingdom", [&] { hubs.kingdom->Spin(2, 7, "1,2,3", 999); }, R"(Spin({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":999,"Lines":"1,2,3","AutoSpin":false,"TotalAutoSpin":0,"ItemID":0,"BetValue":0,"TotalLine":0,"LocationID":0,"BetType":0}))"},
+        {"kingdom", [&] { hubs.kingdom->SpinForTicket(2, 7, "1,2,3", 0, {}); }, R"(SpinForTicket({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":0,"Lines":"1,2,3","AutoSpin":false,"TotalAutoSpin":0,"ItemID":0,"BetValue":0,"TotalLine":0,"LocationID":0,"BetType":0}))"},
+        {"kingdom", [&] { hubs.kingdom->PlayBonusGame(2, 7); }, R"(PlayBonusGame({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":0,"AutoSpin":false,"TotalAutoSpin":0,"ItemID":0,"BetValue":0,"TotalLine":0,"LocationID":0,"BetType":0}))"},
+        {"kingdom", [&] { hubs.kingdom->GetJackpot(7, 2); }, R"(GetJackpot({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":0,"AutoSpin":false,"TotalAutoSpin":0,"ItemID":0,"BetValue":0,"TotalLine":0,"LocationID":0,"BetType":0}))"},
+        {"ocean", [&] { hubs.ocean->Spin(2, 7, "1,2", 0); }, R"(Spin({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":0,"Lines":"1,2","AutoSpin":false,"TotalAutoSpin":0,"ItemID":0,"BetValue":0,"TotalLine":0,"LocationID":0,"BetType":0}))"},
+        {"ocean", [&] { hubs.ocean->SpinForTicket(2, 7, 999, {}); }, R"(SpinForTicket({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":999,"AutoSpin":false,"TotalAutoSpin":0,"ItemID":0,"BetValue":0,"TotalLine":0,"LocationID":0,"BetType":0}))"},
+        {"ocean", [&] { hubs.ocean->GetJackpot(7, 2); }, R"(GetJackpot({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":0,"AutoSpin":false,"TotalAutoSpin":0,"ItemID":0,"BetValue":0,"TotalLine":0,"LocationID":0,"BetType":0}))"},
     };
     const std::map<std::string, std::string> paths = {
         {"dizuzad", "/oracle/gamehub"}, {"dancing", "/dancing/gamehub"}, {"kingdom", "/kingdom/gamehub"}, {"ocean", "/ocean/gamehub"}};

@@ -47,6 +47,11 @@ TEST_F(TienLenSandboxTest, SitsPlaysPassesAndLeavesAgainstTheSandboxProgram) {
     ASSERT_TRUE(RunUntilReal([&] { return table->IsSeated() && On(table->BtnFight); })) << "seated with the own turn";
     EXPECT_EQ(table->PlayerManagers[0]->AccountId, "1001:7");
     EXPECT_EQ(table->PlayerManagers[1]->AccountId, "1002:7");
+    // The players arrive in the order the server lists them (the rival first), not sorted.
+    ASSERT_TRUE(table->Session());
+    Strings order;
+    for (const auto& [key, player] : table->Session()->Players) order.push_back(key);
+    EXPECT_EQ(order, (Strings{"1002:7", "1001:7"}));
     EXPECT_EQ(background->TxtInfo3->GetText(), "Hand #4501");
     table->Fight();
     EXPECT_TRUE(RunUntilReal([&] { return FlashText() == "Invalid play"; }));
