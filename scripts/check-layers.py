@@ -33,6 +33,9 @@ RULES = {
     ENGINE + "audio": [ENGINE + "core", ENGINE + "assets"],
     # The other platform libraries build on the engine and on one another, never on the portal.
     PLATFORM_OTHER: LOWER_PLATFORM,
+    # The drawn front end reads the engine's user-interface tree (and the loaded bundles' pictures);
+    # nothing above the ui layer, so that it cannot change what the engine does.
+    "platform/render": [ENGINE + r for r in ("core", "device", "assets", "ui")] + [PLATFORM_OTHER],
     CORE_HELPERS: LOWER_PLATFORM,
     NET + "records": LOWER_PLATFORM + [CORE_HELPERS],
     NET + "config": LOWER_PLATFORM + [CORE_HELPERS, NET + "records"],

@@ -9,6 +9,8 @@
 # connected) and the back button asking to sign out, then to quit.
 #
 #   scripts/run.sh [SCRIPT]   (default: sandbox/scenarios/demo/script.txt; see `portal --help`)
+#   scripts/run.sh --window [SCRIPT]   the same in a desktop window; without SCRIPT the client stays
+#                                      open for play until the window is closed
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
@@ -16,7 +18,9 @@ build="$top/build/release"
 cmake -G Ninja -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPORTAL_TESTS=ON -DPORTAL_BENCH=ON -DPORTAL_DIRS= >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target portal sandbox sandbox_hubs_server sandbox_fish_server >/dev/null
 
-script=$(realpath "${1:-$top/sandbox/scenarios/demo/script.txt}")
+window=()
+if [ "${1:-}" = "--window" ]; then window=(--window); shift; fi
+if [ ${#window[@]} -gt 0 ] && [ $# -eq 0 ]; then script=""; else script=$(realpath "${1:-$top/sandbox/scenarios/demo/script.txt}"); fi
 data="$top/build/demo-data"
 rm -rf "$data"  # a fresh device each run: nothing stored, nothing cached
 mkdir -p "$data"
@@ -26,7 +30,7 @@ mkdir -p "$data"
 # answer, its public key into the deployment.
 httpScenario="$top/sandbox/scenarios/demo.json"; httpPort=0; fishKey=""; fishPid=""
 own="${script%.txt}.scenario.json"
-if [ -f "$own" ]; then
+if [ -n "$script" ] && [ -f "$own" ]; then
   # One fish server plays both fish games: each scenario's rules answer its own application.
   "$build/sandbox/fish/sandbox_fish" --scenario "$top/sandbox/fish/scenarios/fish-a.json" \
     --scenario "$top/sandbox/fish/scenarios/fish-b.json" >"$data/fish.line" &
@@ -59,7 +63,10 @@ coproc hubs { exec "$build/sandbox/hubs/sandbox_hubs_server" --core-identity "ht
   --core "$scenarios/chat.json" --core-path /chatHub \
   --core "$scenarios/tlmn.json" --core-path /tlmn/hub \
   --core "$scenarios/tlmn.json" --core-path /tlmnsolo/hub \
+  --core "$scenarios/samloc.json" --core-path /samloc/hub \
+  --core "$scenarios/samloc.json" --core-path /samlocsolo/hub \
   --core "$scenarios/poker.json" --core-path /poker/hub \
+  --core "$scenarios/maubinh.json" --core-path /maubinh/hub \
   --core "$scenarios/baccarat.json" --core-path /baccarat/hub \
   --core "$scenarios/dragontiger.json" --core-path /dragontiger/hub \
   --core "$scenarios/roulette.json" --core-path /roulette/hub \
@@ -67,10 +74,12 @@ coproc hubs { exec "$build/sandbox/hubs/sandbox_hubs_server" --core-identity "ht
   --core "$scenarios/sedie.json" --core-path /sedie/hub \
   --core "$scenarios/sicbo.json" --core-path /sicbo/hub \
   --core "$scenarios/catte.json" --core-path /catte/hub \
+  --core "$scenarios/bacay.json" --core-path /bacay/hub \
   --core "$scenarios/dizuzad.json" --core-path /oracle/gamehub \
   --core "$scenarios/dancing.json" --core-path /dancing/gamehub \
   --core "$scenarios/kingdom.json" --core-path /kingdom/gamehub \
   --core "$scenarios/ocean.json" --core-path /ocean/gamehub \
+  --core "$scenarios/predict.json" --core-path /predict/gamehub \
   --core "$scenarios/taixiu.json" --core-path /miniGameHub; }
 hubsPid=$hubs_PID
 trap 'kill "$sandbox" "$hubsPid" $fishPid 2>/dev/null || true; wait "$sandbox" "$hubsPid" $fishPid 2>/dev/null || true' EXIT
@@ -80,6 +89,7 @@ hubBase=$(printf '%s' "$hubsLine" | sed -n 's#.*"core": *"\(http://127\.0\.0\.1:
 sed -e "s#@SANDBOX@#http://127.0.0.1:$port#g" -e "s#@CHATHUB@#$hubBase#g" -e "s#@TABLEHUBS@#$hubBase#g" -e "s#@SLOTHUBS@#$hubBase#g" -e "s#@MINIGAMEHUB@#$hubBase#g" -e "s#@FISHAKEY@#$fishKey#g" -e "s#@FISHBKEY@#$fishKey#g" \
   "$top/sandbox/scenarios/demo/deployment.json" > "$data/deployment.json"
 
-echo "run: sandbox on http://127.0.0.1:$port, hubs on $hubsLine; portal --deployment $data/deployment.json --script $script"
+echo "run: sandbox on http://127.0.0.1:$port, hubs on $hubsLine; portal ${window[*]} --deployment $data/deployment.json ${script:+--script $script}"
 # The remembered password's key stays with this fresh device too.
-XDG_CONFIG_HOME="$data/config" "$build/src/app/portal" --deployment "$data/deployment.json" --data "$data" --script "$script" 2>&1
+scriptArgs=(); [ -z "$script" ] || scriptArgs=(--script "$script")
+XDG_CONFIG_HOME="$data/config" "$build/src/app/portal" "${window[@]}" --deployment "$data/deployment.json" --data "$data" "${scriptArgs[@]}" 2>&1

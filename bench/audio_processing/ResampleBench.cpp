@@ -189,8 +189,10 @@ void Run(benchmark::State& state, Kind kind) {
             c.Push(std::span<const int16_t>(signal).subspan(at, block), [](std::span<const int16_t> piece) { benchmark::DoNotOptimize(piece.data()); });
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(signal.size()));
-    state.counters["sinad_db"] = Sinad(kind, in, out);
-    state.counters["alias_db"] = AliasLevel(kind, in, out);
+    // To 0.1 dB: the console would print an alias at full level (-0.0001 dB) as "-112u".
+    auto tenths = [](double db) { return std::round(db * 10) / 10 + 0.0; };
+    state.counters["sinad_db"] = tenths(Sinad(kind, in, out));
+    state.counters["alias_db"] = tenths(AliasLevel(kind, in, out));
 }
 
 void Ours(benchmark::State& state) { Run(state, Kind::Ours); }

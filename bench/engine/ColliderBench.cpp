@@ -4,6 +4,8 @@
 // Goal it is held to: under 30 us a frame for 200 x 200 with this motion, and at most 1/10 of a
 // plain exact all-pairs loop over the same shapes (BM_ExactAllPairs); the frame's broad phase,
 // exact tests and bookkeeping are reported separately (shapes_us, broad_us, exact_us, books_us).
+// BM_ContactsSweep is the engine's search; the grid and the pair loop run the other broad phases
+// on the same table.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -106,6 +108,7 @@ void Run(benchmark::State& state, Physics2D::BroadPhase broadPhase) {
 }
 
 void BM_ContactsSweep(benchmark::State& state) { Run(state, Physics2D::BroadPhase::Sweep); }
+void BM_ContactsGrid(benchmark::State& state) { Run(state, Physics2D::BroadPhase::Grid); }
 void BM_ContactsPairLoop(benchmark::State& state) { Run(state, Physics2D::BroadPhase::BruteForce); }
 
 // The yardstick: the exact test of each of the 40,000 fish-bullet pairs of the same shapes, and
@@ -126,6 +129,7 @@ void BM_ExactAllPairs(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ContactsSweep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ContactsGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ContactsPairLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExactAllPairs)->Unit(benchmark::kMicrosecond);
 

@@ -22,9 +22,12 @@ echo "hub: $url"
 hub_cpu() { awk '{print $14+$15}' "/proc/$HUB_PID/stat"; }
 share() { awk -v t="$(( $(hub_cpu) - $1 ))" -v hz="$(getconf CLK_TCK)" -v s="$2" -v e="$(date +%s.%N)" \
   'BEGIN{printf "hub CPU share: %.0f %%\n", 100*t/hz/(e-s)}'; }
-t0=$(hub_cpu); s0=$(date +%s.%N)
-PORTAL_HUB_URL=$url "$bench" --benchmark_counters_tabular=true
-share "$t0" "$s0"
+# One run per case, so each share is that case's own (the 60 fps runs leave the hub idle).
+for case in 'InvokeRoundTrip/in_flight:1/' 'InvokeRoundTrip/in_flight:16/' 'InvokeAt60Fps'; do
+  t0=$(hub_cpu); s0=$(date +%s.%N)
+  PORTAL_HUB_URL=$url "$bench" --benchmark_filter="$case" --benchmark_counters_tabular=true 2>/dev/null | grep -E '^(Invoke|Benchmark)'
+  share "$t0" "$s0"
+done
 t0=$(hub_cpu); s0=$(date +%s.%N)
 node "$top/bench/signalr/hub-roundtrip.mjs" "$url" 3
 share "$t0" "$s0"

@@ -1,5 +1,7 @@
 #include "sandbox/http/ConfigEndpoint.h"
 
+#include <string_view>
+
 #include "platform/crypto/AesGcm.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/SecureRandom.h"
@@ -30,8 +32,14 @@ std::string ConfigEndpoint::Encrypt(const std::string& document, const std::vect
 
 std::optional<SandboxAnswer> ConfigEndpoint::Handle(const SandboxRequest& request) {
     if (request.method != "GET" || request.path != kPath || request.QueryValue("s") != "2") return std::nullopt;
+    // "@SANDBOX@" in the document stands for this server's own address, so that a configuration can
+    // point endpoints at the sandbox whatever port it runs on.
+    std::string document = document_;
+    const std::string self = "http://" + request.Header("Host");
+    const size_t markerSize = std::string_view(kSelfMarker).size();
+    for (size_t at; (at = document.find(kSelfMarker)) != std::string::npos;) document.replace(at, markerSize, self);
     auto nonce = SecureRandom::Bytes(16);
-    std::string payload = nonce.size() == 16 ? Encrypt(document_, key_, nonce) : std::string();
+    std::string payload = nonce.size() == 16 ? Encrypt(document, key_, nonce) : std::string();
     if (payload.empty()) return SandboxAnswer::Text(500, "encryption failed");
     if (quoted_) payload = "\"" + payload + "\"";
     return SandboxAnswer::Text(200, std::move(payload));

@@ -3,7 +3,8 @@
 // configuration document encrypted with AES-256-GCM under a key the test or scenario chooses:
 // Base64 (standard, padded) of the 16-byte nonce followed by the cipher text and its 16-byte tag,
 // with no clear prefix. Every answer uses a fresh nonce. With `quoted`, the Base64 text is sent as
-// a JSON string (inside double quotes), as some servers deliver it.
+// a JSON string (inside double quotes), as some servers deliver it. "@SANDBOX@" in the document
+// becomes the server's own address ("http://" and the request's Host).
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,7 @@ namespace Sandbox {
 class ConfigEndpoint : public RouteHandler {
 public:
     static constexpr const char* kPath = "/api/config/get";
+    static constexpr const char* kSelfMarker = "@SANDBOX@";
 
     // nullptr (and `error` set) when `keyBase64` is not the Base64 text of 32 bytes.
     static std::shared_ptr<ConfigEndpoint> Create(std::string document, const std::string& keyBase64, bool quoted,

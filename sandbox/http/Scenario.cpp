@@ -38,6 +38,35 @@ std::string Text(const json& v, const char* what) {
     return v.get<std::string>();
 }
 
+// A configuration patch may name an array element by one of its members instead of its index,
+// "/GamesAvaiable/GameId=301/IsAvaiable", so that it still fits when entries are added or moved;
+// the step is refused when no element has that member value. The value is read as JSON where it
+// can be (301, true) and as text otherwise. Array indices never hold "=", so plain pointers are
+// left as they are.
+std::string ResolvePatchPath(const json& document, const std::string& path) {
+    std::string resolved;
+    for (size_t start = 0; start < path.size();) {
+        size_t end = path.find('/', start + 1);
+        if (end == std::string::npos) end = path.size();
+        std::string token = path.substr(start + 1, end - start - 1);
+        const json::json_pointer here(resolved);
+        const size_t eq = token.find('=');
+        if (eq != std::string::npos && document.contains(here) && document.at(here).is_array()) {
+            const json& list = document.at(here);
+            const std::string member = token.substr(0, eq);
+            json wanted = json::parse(token.substr(eq + 1), nullptr, false);
+            if (wanted.is_discarded()) wanted = token.substr(eq + 1);
+            size_t i = 0;
+            while (i < list.size() && !(list[i].is_object() && list[i].contains(member) && list[i][member] == wanted)) ++i;
+            if (i == list.size()) throw std::runtime_error("no element of \"" + resolved + "\" has " + token);
+            token = std::to_string(i);
+        }
+        resolved += "/" + token;
+        start = end;
+    }
+    return resolved;
+}
+
 // A query or header value given as a string, number or bool, as text.
 std::string Scalar(const json& v, const char* what) {
     if (v.is_string()) return v.get<std::string>();
@@ -118,7 +147,9 @@ std::shared_ptr<ScenarioRoute> ReadRoute(const json& r, const fs::path& baseDir)
         }
         if (m.contains("body")) route->body = m["body"];
         if (m.contains("bodyContains")) route->bodyContains = Text(m["bodyContains"], "\"bodyContains\"");
+        if (m.contains("after")) route->after = Text(m["after"], "\"after\"");
     }
+    if (r.contains("sets")) route->sets = Text(r["sets"], "\"sets\"");
     route->answer = ReadAnswer(r.contains("answer") ? r["answer"] : json::object(), baseDir);
     return route;
 }
@@ -217,7 +248,15 @@ ScenarioParts ReadParts(const json& doc, const fs::path& baseDir, int depth, std
         if (document.is_discarded()) throw std::runtime_error("the configuration document is not JSON");
         // JSON Patch; a failing "test" operation stops the load, so a patch that no longer fits
         // the document it was written for says so.
-        parts.config->document = document.patch(doc["configPatch"]).dump();
+        const json& patch = doc["configPatch"];
+        if (!patch.is_array()) throw std::runtime_error("must be a list");
+        for (json step : patch) {  // one by one, so that a member selector sees the earlier steps
+            for (const char* key : {"path", "from"})
+                if (step.is_object() && step.contains(key) && step[key].is_string())
+                    step[key] = ResolvePatchPath(document, step[key].get<std::string>());
+            document = document.patch(json::array({step}));
+        }
+        parts.config->document = document.dump();
     }
     if (doc.contains("static")) {
         if (!doc["static"].is_array()) throw std::runtime_error("\"static\" must be a list");
@@ -247,6 +286,9 @@ bool Scenario::LoadText(const std::string& text, const fs::path& baseDir, HttpSa
     std::string where = "scenario";
     try {
         ScenarioParts parts = ReadParts(doc, baseDir, 0, where);
+        auto marks = std::make_shared<ScenarioMarks>();
+        for (auto& h : parts.routes)
+            if (auto* route = dynamic_cast<ScenarioRoute*>(h.get())) route->marks = marks;
         handlers = std::move(parts.routes);
         if (parts.identity) handlers.push_back(parts.identity);
         if (parts.config) {

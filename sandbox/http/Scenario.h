@@ -7,7 +7,9 @@
 //     { "method": "POST", "path": "/api/Account/Login",          // "*" method, "/prefix*" path
 //       "match": { "query": { "page": "1" },                      // every key must be equal
 //                  "body": { "UserName": "tester" },              // JSON body contains these
-//                  "bodyContains": "tester" },                    // raw body contains the text
+//                  "bodyContains": "tester",                      // raw body contains the text
+//                  "after": "paid" },                             // only once a route set "paid"
+//       "sets": "paid",                                           // a mark this route raises
 //       "answer": { "status": 200,
 //                   "headers": { "Set-Cookie": "sid=1; path=/" }, // or [["Name", "value"], ...]
 //                   "body": { "c": 0 },                           // JSON (sent as text) or a string
@@ -20,7 +22,9 @@
 //               "quoted": false },
 //   "static": [ { "prefix": "/bundles/", "dir": "bundles" } ],
 //   "extends": "../base.json",                                    // a base scenario (below)
-//   "configPatch": [ { "op": "replace", "path": "/Status", "value": 1 } ]  // JSON Patch
+//   "configPatch": [ { "op": "replace", "path": "/Status", "value": 1 },   // JSON Patch, where an
+//                    { "op": "replace", "path": "/Games/Id=3/On", "value": true } ]  // array element
+//                                                  // may be named by a member value (Scenario.cpp)
 // }
 //
 // File names are relative to the folder of the scenario file that names them. A scenario that

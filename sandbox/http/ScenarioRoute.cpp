@@ -19,6 +19,7 @@ bool ScenarioRoute::Matches(const SandboxRequest& request) const {
         return false;
     for (const auto& [key, value] : query)
         if (!request.HasQueryKey(key) || request.QueryValue(key) != value) return false;
+    if (!after.empty() && !(marks && marks->Has(after))) return false;
     if (!bodyContains.empty() && request.body.find(bodyContains) == std::string::npos) return false;
     if (!body.is_null()) {
         auto parsed = nlohmann::json::parse(request.body, nullptr, false);
@@ -29,6 +30,7 @@ bool ScenarioRoute::Matches(const SandboxRequest& request) const {
 
 std::optional<SandboxAnswer> ScenarioRoute::Handle(const SandboxRequest& request) {
     if (!Matches(request)) return std::nullopt;
+    if (!sets.empty() && marks) marks->Raise(sets);
     return answer;
 }
 

@@ -1,5 +1,6 @@
 #include "account/LoginOTP.h"
 
+#include "account/OtpSelector.h"
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 #include "lobby/LayoutKit.h"
@@ -51,9 +52,8 @@ std::string LoginOTP::Kind() const { return showListObject ? showListObject->Val
 
 void LoginOTP::OnChooseOtp() {
     const std::string kind = Kind();
-    const char* note = kind == "1" ? "se26" : kind == "2" ? "se33" : "se81";
-    if (auto* text = TxtNote.Get()) text->SetText(Phrase(note));
-    if (auto* get = BtnGetOtp.Get()) get->GetGameObject()->SetActive(kind != "2");
+    if (auto* text = TxtNote.Get()) text->SetText(Phrase(OtpSelector::NoteKey(kind)));
+    if (auto* get = BtnGetOtp.Get()) get->GetGameObject()->SetActive(OtpSelector::HasGetButton(kind));
 }
 
 void LoginOTP::ShowNotify(const std::string& text) {

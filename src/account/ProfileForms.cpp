@@ -1,15 +1,20 @@
 #include "account/ProfileForms.h"
 
+#include "account/AccountLayout.h"
 #include "account/ChangeAvatar.h"
+#include "account/HistoryForms.h"
 #include "account/HoSo.h"
 #include "account/NapTieuStandIn.h"
 #include "account/PanelProfile.h"
+#include "account/PasswordForms.h"
 #include "account/ProfileCloseButton.h"
 #include "account/ProfilePlayer.h"
 #include "account/ProfileShow.h"
 #include "account/RegisterManager.h"
+#include "account/SecurityForms.h"
 #include "account/UpdateProfileManager.h"
 #include "account/VipAndGiftCodeStandIn.h"
+#include "lobby/InboxManager.h"
 #include "lobby/LayoutKit.h"
 #include "lobby/LobbyNeighbours.h"
 #include "platform/engine/core/Transform.h"
@@ -22,16 +27,7 @@ namespace {
 
 // A page of a screen not built yet: a titled panel, hidden.
 GameObject* PlainPage(GameObject* parent, const char* name, const char* title) {
-    GameObject* page = Node(name, parent, false);
-    page->AddComponent<Platform::Image>();
-    AddText(page, "Title", title);
-    return page;
-}
-
-Platform::Text* HiddenText(GameObject* parent, const char* name) {
-    Platform::Text* text = AddText(parent, name, "");
-    text->GetGameObject()->SetActive(false);
-    return text;
+    return AccountLayout::Page(parent, name, title);
 }
 
 ProfilePlayer* BuildSummary(GameObject* tabs) {
@@ -64,7 +60,7 @@ ChangeAvatar* BuildAvatarPicker(GameObject* tabs) {
     picker->btnBack = AddButton(page, "BtnBack", "<");
     picker->btnFollow = AddButton(page, "BtnFollow", ">");
     picker->btnChange = AddButton(page, "BtnChange", "Change");
-    picker->notify = HiddenText(page, "Notify");
+    picker->notify = AccountLayout::HiddenText(page, "Notify");
     return picker;
 }
 
@@ -84,13 +80,13 @@ HoSo* BuildTabs(GameObject* root) {
     ProfilePlayer* summary = BuildSummary(go);
     summary->btnBack = tabs->BtnBack->GetGameObject();
     tabs->PanelHoso = summary->GetGameObject();
-    tabs->PanelChangePassWord = PlainPage(go, "PanelChangePassWord", "Change password");
+    tabs->PanelChangePassWord = PasswordForms::BuildChangePassword(go, summary->GetGameObject());
     ChangeAvatar* picker = BuildAvatarPicker(go);
     picker->panelHoso = summary->GetGameObject();
     tabs->PanelChangeAvatar = picker->GetGameObject();
-    tabs->PanelLichSu = PlainPage(go, "PanelLichSu", "History");
-    tabs->PanelBaoMat = PlainPage(go, "PanelBaoMat", "Security");
-    tabs->PanelInBox = PlainPage(go, "PanelInBox", "Inbox");
+    tabs->PanelLichSu = HistoryForms::BuildHistory(go);
+    tabs->PanelBaoMat = SecurityForms::BuildSecurity(go);
+    tabs->PanelInBox = InboxManager::Build(go, tabs->BtnBack->GetGameObject())->GetGameObject();
     tabs->PanelVip = PlainPage(go, "PanelVip", "VIP");
     tabs->ProfileContainer = root;
     return tabs;
@@ -116,7 +112,7 @@ GameObject* ProfileForms::BuildRegisterPanel(GameObject* canvas) {
     form->ImgCaptcha = AddRawImage(panel, "ImgCaptcha");
     form->BtnReCaptcha = AddButton(panel, "BtnReCaptcha", "New captcha");
     form->policy = AddToggle(panel, "Policy", "I accept the terms of use");
-    form->TxtMessage = HiddenText(panel, "TxtMessage");
+    form->TxtMessage = AccountLayout::HiddenText(panel, "TxtMessage");
     form->BtnRegister = AddButton(panel, "BtnRegister", "Register");
     return panel;
 }
@@ -131,12 +127,15 @@ GameObject* ProfileForms::BuildProfileWindow(GameObject* holder) {
     window->panelHoso = BuildTabs(root);
 
     GameObject* shop = PlainPage(root, "PanelNapTieu", "Shop");
-    auto* standIn = shop->AddComponent<NapTieuStandIn>();
-    AddButton(shop, "BtnClose", "X")->GetGameObject()->AddComponent<ProfileCloseButton>();
+    INapTieu* shopWindow = BuildShop ? BuildShop(shop, root) : nullptr;
+    if (!shopWindow) {
+        shopWindow = shop->AddComponent<NapTieuStandIn>();
+        AddButton(shop, "BtnClose", "X")->GetGameObject()->AddComponent<ProfileCloseButton>();
+    }
     window->panelNapTieu = shop;
-    window->naptieu = standIn;
+    window->naptieu = shopWindow;
 
-    window->panelForgetPassword = PlainPage(root, "PanelForgetPassword", "Forgot password");
+    window->panelForgetPassword = PasswordForms::BuildForgetPassword(root);
 
     GameObject* nickname = Node("PanelUpdateProfile", root, false);
     nickname->AddComponent<Platform::Image>();

@@ -40,13 +40,13 @@ std::optional<Command> Command::Parse(std::string_view line, std::string* error)
 
     auto [verb, rest] = Split(line);
     Command c;
-    if (verb == "tap" || verb == "type" || verb == "wait-until-shown") {
+    if (verb == "tap" || verb == "type" || verb == "wait-until-shown" || verb == "where") {
         auto [path, tail] = Split(rest);
         if (path.empty()) return fail(std::string(verb) + " needs the path of an object");
         c.path = std::string(path);
-        if (verb == "tap") {
-            if (!tail.empty()) return fail("tap takes only a path");
-            c.kind = Kind::Tap;
+        if (verb == "tap" || verb == "where") {
+            if (!tail.empty()) return fail(std::string(verb) + " takes only a path");
+            c.kind = verb == "tap" ? Kind::Tap : Kind::Where;
         } else if (verb == "type") {
             c.kind = Kind::Type;
             c.text = std::string(tail);
@@ -68,10 +68,16 @@ std::optional<Command> Command::Parse(std::string_view line, std::string* error)
         c.seconds = *s;
         return c;
     }
+    if (verb == "capture") {
+        if (rest.empty()) return fail("capture needs the name of a file");
+        c.kind = Kind::Capture;
+        c.path = std::string(rest);
+        return c;
+    }
     if (verb == "dump" || verb == "quit") {
         if (!rest.empty()) return fail(std::string(verb) + " takes no arguments");
         c.kind = verb == "dump" ? Kind::Dump : Kind::Quit;
         return c;
     }
-    return fail("unknown command \"" + std::string(verb) + "\" (tap, type, wait, wait-until-shown, dump, quit)");
+    return fail("unknown command \"" + std::string(verb) + "\" (tap, type, wait, wait-until-shown, dump, where, capture, quit)");
 }

@@ -7,6 +7,10 @@
 //   wait SECONDS                 lets the client run for that long
 //   wait-until-shown PATH [S]    lets it run until PATH is shown (at most S seconds, default 30)
 //   dump                         prints the visible screen as text
+//   where PATH                   prints the object's rectangle in window pixels (x y width height,
+//                                from the upper-left corner)
+//   capture FILE                 saves a picture of the screen as PNG (the window's pixels when
+//                                one is open)
 //   quit                         ends the program
 //
 // PATH is "/Root/Child/..." from a scene root, "Child/Grandchild" below any shown object, or an
@@ -17,7 +21,7 @@
 #include <string_view>
 
 struct Command {
-    enum class Kind { Tap, Type, Wait, WaitUntilShown, Dump, Quit };
+    enum class Kind { Tap, Type, Wait, WaitUntilShown, Dump, Quit, Where, Capture };
 
     static constexpr double DefaultShownTimeout = 30;
 

@@ -4,6 +4,12 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/assets/SceneDump.h"
+#include "platform/engine/ui/Screen.h"
+#include "platform/engine/ui/ScreenCapture.h"
+#include "platform/render/FrameLayout.h"
+
+#include <cmath>
+#include <fstream>
 
 bool CommandRunner::Fail(const std::string& message) {
     err_ << "portal: " << message << std::endl;
@@ -47,6 +53,22 @@ bool CommandRunner::Execute(const Command& command) {
         case Command::Kind::Dump:
             out_ << ScreenMarker << "\n" << Platform::DumpTree(engine_) << std::flush;
             return true;
+        case Command::Kind::Where: {
+            Platform::GameObject* go = FindShown(command.path);
+            if (!go) return Fail("where: " + command.path + " is not shown");
+            auto r = Platform::Render::FrameLayout::ScreenRect(*go, Platform::Screen::Width(), Platform::Screen::Height());
+            if (!r) return Fail("where: no camera shows " + command.path);
+            out_ << "where " << command.path << " " << std::lround(r->x) << " " << std::lround(r->y) << " "
+                 << std::lround(r->width) << " " << std::lround(r->height) << std::endl;
+            return true;
+        }
+        case Command::Kind::Capture: {
+            const std::vector<uint8_t> png = Platform::ScreenCapture::CaptureScreenshotAsTexture().EncodePng();
+            std::ofstream file(command.path, std::ios::binary | std::ios::trunc);
+            if (png.empty() || !file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size())))
+                return Fail("capture: cannot write " + command.path);
+            return true;
+        }
         case Command::Kind::Quit:
             quit_ = true;
             return true;

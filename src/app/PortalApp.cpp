@@ -18,8 +18,10 @@
 #include "minigames/frame/MiniGameAssetBundle.h"
 #include "minigames/frame/MiniGameHub.h"
 #include "minigames/frame/taixiu/TaiXiuWindow.h"
+#include "minigames/spin/mini_poker/MiniPokerWindow.h"
 #include "net/config/Deployment.h"
 #include "payments/ChooseCard.h"
+#include "payments/ShopForms.h"
 #include "platform/credentials/CredentialStore.h"
 #include "platform/bundles/BundleCache.h"
 #include "platform/engine/device/Application.h"
@@ -32,10 +34,18 @@
 #include "platform/engine/core/Settings.h"
 #include "platform/engine/device/UrlOpener.h"
 #include "platform/http/HttpClient.h"
+#include "platform/render/DesktopWindow.h"
 #include "slots/engine/StandInSlotScene.h"
+#include "slots/engine/predict/DiroScene.h"
+#include "tables/casino_a/baccarat/BaccaratScene.h"
+#include "tables/casino_a/sedie/SedieScene.h"
 #include "tables/cards_shedding/catte/CatteScene.h"
+#include "tables/cards_shedding/samloc/SamLocScene.h"
 #include "tables/cards_shedding/tienlen/TLMNScene.h"
 #include "tables/cards_showdown/CardsShowdownHubs.h"
+#include "tables/cards_showdown/ba_cay/ThreeCardScene.h"
+#include "tables/cards_showdown/mau_binh/MauBinhScene.h"
+#include "tables/cards_showdown/poker/PokerScene.h"
 #include "tables/framework/StandInTableScene.h"
 #include "tables/framework/TableHubs.h"
 #include "voice/EventProcessor.h"
@@ -50,7 +60,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Runs frames until the commands are done; returns the exit status.
-int RunLoop(Platform::Engine& engine, CommandRunner& runner, LineSource& source, bool script) {
+// `keepOpen`: the end of the input does not end the program (a window the player closes).
+int RunLoop(Platform::Engine& engine, CommandRunner& runner, LineSource& source, bool script, bool keepOpen) {
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
     for (;;) {
@@ -65,7 +76,7 @@ int RunLoop(Platform::Engine& engine, CommandRunner& runner, LineSource& source,
                 runner.ExecuteLine(*line);
                 continue;  // the next command, or the end, is decided with a frame in between
             }
-            if (source.AtEnd()) break;
+            if (source.AtEnd() && !keepOpen) break;
         }
         engine.Frame();
         next += frame;
@@ -122,6 +133,21 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         });
         engine.Service<Platform::Resources>().SetAssetRoot(assets);
         engine.Service<Platform::EventSystem>();
+        // The drawn front end: the window shows the tree every frame and feeds its input in.
+        std::unique_ptr<Platform::Render::DesktopWindow> window;
+        if (options.window) {
+            Platform::Render::DesktopWindow::Options w;
+            w.width = options.width;
+            w.height = options.height;
+            if (!(window = Platform::Render::DesktopWindow::Open(engine, w, &error))) {
+                err << "portal: " << error << std::endl;
+                return 2;
+            }
+            window->OnCloseRequested = [] {
+                if (auto gm = GameManager::Instance()) gm->QuitApp();
+                else Platform::Application::Quit();
+            };
+        }
         Platform::BundleCache cache(engine, engine.Service<Platform::Http::HttpClient>(), data / "bundles");
         cache.Open();
         AssetBundleManager::SetBundleCache(&cache);
@@ -131,12 +157,15 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         LoginForms::Install();
         ProfileForms::Install();
         ChooseCard::Install();
+        // The shop window and its forms in the profile window.
+        ShopForms::Install();
         LobbyScene::Register(scenes);
         // The mini-game frame's hub is the one the app core adds; its buttons download and open
         // the windows (Tai Xiu's among them).
         MiniGameHub::Install();
         MiniGameAssetBundle::Install();
         TaiXiuWindow::Install();
+        MiniPokerWindow::Install();
         // Fish game A's scene, under the name the app core's game table opens.
         Vurev::FishScene::Register(scenes);
         // Fish game B's scene, under its name in the game table ("Vantora").
@@ -147,10 +176,24 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         StandInTableScene::Register(scenes);
         // Tien Len's own hub and table scene, in place of the stand-ins.
         TLMNScene::Register(scenes);
+        // Sam Loc's own hub and table scene, in place of the stand-ins.
+        SamLocScene::Register(scenes);
         // Catte's own hub and table scene, in place of the stand-ins.
         CatteScene::Register(scenes);
+        // The Baccarat table scene, in place of the stand-in (its hub is the app core's).
+        BaccaratScene::Register(scenes);
+        // The Sedie table scene, in place of the stand-in.
+        SedieScene::Register(scenes);
+        // Mau Binh's own table scene, in place of the stand-in.
+        MauBinhScene::Register(scenes);
+        // Poker's own table scene, in place of the stand-in.
+        PokerScene::Register(scenes);
+        // Ba Cay's table scene (games 1 and 37), in place of the stand-in.
+        ThreeCardScene::Register(scenes);
         // The four slot themes' scenes, stand-ins until the themes land.
         StandInSlotScene::Register(scenes);
+        // Predict's table scene (game 401).
+        DiroScene::Register(scenes);
         // The voice chat lives for the whole run beside the app core: the main-thread queue the
         // voice client posts to, and the manager, which connects a qualifying player on sign-in
         // when the server's configuration enables voice chat.
@@ -162,7 +205,7 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         scenes.LoadScene(LobbyScene::SceneName);
 
         CommandRunner runner(engine, out, err);
-        status = RunLoop(engine, runner, *source, !options.script.empty());
+        status = RunLoop(engine, runner, *source, !options.script.empty(), options.window && options.script.empty());
 
         if (auto* voice = VChatManager::Instance.Get()) voice->OnApplicationQuit();
         if (auto gm = GameManager::Instance()) gm->OnApplicationQuit();

@@ -1,5 +1,7 @@
 #include "app/PortalOptions.h"
 
+#include <cstdio>
+
 std::optional<PortalOptions> PortalOptions::Parse(const std::vector<std::string>& args, std::string* error) {
     auto fail = [error](std::string reason) -> std::optional<PortalOptions> {
         if (error) *error = std::move(reason);
@@ -11,6 +13,22 @@ std::optional<PortalOptions> PortalOptions::Parse(const std::vector<std::string>
         if (a == "--help" || a == "-h") {
             o.help = true;
             return o;
+        }
+        if (a == "--window") {
+            o.window = true;
+            continue;
+        }
+        if (a == "--size") {
+            if (i + 1 >= args.size()) return fail("--size needs WIDTHxHEIGHT");
+            const std::string& v = args[++i];
+            int w = 0, h = 0;
+            char x = 0, extra = 0;
+            if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 64 ||
+                h < 64 || w > 8192 || h > 8192)
+                return fail("--size needs WIDTHxHEIGHT, each 64 to 8192 (not " + v + ")");
+            o.width = w;
+            o.height = h;
+            continue;
         }
         std::string* target = nullptr;
         if (a == "--deployment") target = &o.deployment;
@@ -26,12 +44,12 @@ std::optional<PortalOptions> PortalOptions::Parse(const std::vector<std::string>
 }
 
 std::string PortalOptions::Usage() {
-    return R"(usage: portal --deployment FILE [--data DIR] [--script FILE] [--assets DIR]
+    return R"(usage: portal --deployment FILE [--data DIR] [--script FILE] [--assets DIR] [--window [--size WxH]]
        portal --help
 
-Runs the game-portal client headless on the real clock. It starts as the app does: fetches and
-decrypts the server configuration, reads the bundle manifest, downloads the shared bundle and
-shows the lobby. It then carries out commands, one a line, from a script file or the terminal.
+Runs the game-portal client on the real clock, headless unless --window is given. It starts as
+the app does: fetches and decrypts the server configuration, reads the bundle manifest,
+downloads the shared bundle and shows the lobby. It then carries out commands, one a line, from a script file or the terminal.
 
 Options:
   --deployment FILE  the deployment file (JSON): the services' base addresses, the configuration
@@ -41,6 +59,9 @@ Options:
                      (default: read them from the terminal until end of input or "quit")
   --assets DIR       the folder of the shipped data files, such as the phrase tables
                      (default: the assets folder of the source tree it was built from)
+  --window           draw the client in a desktop window (needs a display) and take the
+                     mouse and keyboard there; without --script it stays open until closed
+  --size WxH         the window's size in pixels (default 1280x720)
   --help             this text
 
 Commands:
@@ -49,6 +70,8 @@ Commands:
   wait SECONDS               let the client run for that long
   wait-until-shown PATH [S]  let it run until PATH is shown, at most S seconds (default 30)
   dump                       print the visible screen as text, one object a line
+  where PATH                 print PATH's rectangle in window pixels: x y width height
+  capture FILE               save a picture of the screen as PNG
   quit                       end the program
 Blank lines and lines starting with "#" are skipped. PATH is "/Root/Child/..." from a scene root,
 or an object's name, or "Child/Grandchild" below any shown object.

@@ -1,7 +1,7 @@
 #pragma once
 // PortalOptions: the command line of the `portal` program.
 //
-//   portal --deployment FILE [--data DIR] [--script FILE] [--assets DIR]
+//   portal --deployment FILE [--data DIR] [--script FILE] [--assets DIR] [--window [--size WxH]]
 //   portal --help
 
 #include <optional>
@@ -13,6 +13,8 @@ struct PortalOptions {
     std::string data = "data";
     std::string script;      // empty: commands from the terminal
     std::string assets;      // empty: the built-in assets folder
+    bool window = false;     // draw in a desktop window and take its input
+    int width = 1280, height = 720;  // the window's size
     bool help = false;
 
     // The options, or std::nullopt with the reason in `error`.

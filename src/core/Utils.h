@@ -109,6 +109,9 @@ public:
                                       std::string_view content = {});
     // The text for a casino hub error code; none for 0.
     static std::optional<std::string> ConvertCasinoError(int64_t code, const nlohmann::json& args = nullptr);
+    // The phrase of `key` with {0}, {1} ... filled from `args`; unformatted when the phrase asks
+    // for an argument `args` lacks.
+    static std::string FormatPhrase(const std::string& key, const std::vector<std::string>& args);
     static std::string GetCurrencyName(int currencyId);
     static std::optional<std::string> MapLevelName(int level);
     static std::string MapGameNameById(int gameId);

@@ -159,6 +159,10 @@ bool developmentBuild =
 
 // ---- server codes ----
 
+std::string Utils::FormatPhrase(const std::string& key, const std::vector<std::string>& args) {
+    return Phrase(key, args);
+}
+
 std::string Utils::MappingMessage(int32_t code, const nlohmann::json& args, std::string_view content) {
     if (code == 9999 && !content.empty()) return std::string(content);
     const std::string key = "me" + std::to_string(code);

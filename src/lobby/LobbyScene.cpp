@@ -385,9 +385,11 @@ HeaderManager* BuildHeader(GameObject* canvas) {
     auto* more = Node("ContentMenu", after, false);
     AddText(more, "Text", "More");
     header->ContentMenu = more;
-    // The avatar and the shortcut buttons open the profile window on their pages.
+    // The avatar, the gold balance box and the shortcut buttons open the profile window on their
+    // pages.
     if (LobbyNeighbours::AddProfileOpener) {
         LobbyNeighbours::AddProfileOpener(avatar, 0);
+        LobbyNeighbours::AddProfileOpener(gold, 1);
         LobbyNeighbours::AddProfileOpener(header->BtnKetMox->GetGameObject(), 4);
         LobbyNeighbours::AddProfileOpener(header->BtnGiftCode->GetGameObject(), 5);
         LobbyNeighbours::AddProfileOpener(header->BtnDSDL->GetGameObject(), 7);
@@ -438,6 +440,7 @@ const std::vector<LobbyScene::Tile>& LobbyScene::GameTiles() {
         {"Game_Dizuzad", 203, EGameType::SlotGame, "", "Dizuzad"},
         {"Game_Dancing", 205, EGameType::SlotGame, "", "Dancing"},
         {"Game_Ocean", 207, EGameType::SlotGame, "", "Ocean"},
+        {"Game_Predict", 401, EGameType::SlotGame, "", "Predict"},
         {"Game_FishA", 301, EGameType::SkillGame, "", "Fish A"},
         {"Game_FishB", 302, EGameType::SkillGame, "", "Fish B"},
         {"Game_ComingSoon", 999, EGameType::AllGame, "", "Coming soon"},

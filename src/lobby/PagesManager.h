@@ -31,6 +31,11 @@ public:
 
     std::string Describe() const override;
     std::string TypeName() const override { return "PagesManager"; }
+    // A pager copied with its window (the overlay's profile window) works its own buttons.
+    void OnCloned(const Platform::CloneMap& map) override {
+        for (auto* b : {&BtnStart, &BtnPrev, &BtnFirst, &BtnSecond, &BtnThird, &BtnNext, &BtnEnd}) map.Remap(*b);
+        for (auto* t : {&TxtFirst, &TxtSecond, &TxtThird}) map.Remap(*t);
+    }
 
 protected:
     void Start() override;

@@ -2,6 +2,7 @@
 
 #include "core/appcore/GameManager.h"
 #include "lobby/InboxCount.h"
+#include "lobby/InboxManager.h"
 #include "lobby/ListGameManager.h"
 #include "lobby/ProfileWindow.h"
 #include "lobby/QuickLinkLoader.h"
@@ -115,6 +116,13 @@ void QuickLinkManager::ActiveHomThu() {
         profile->ShowProflie();
         profile->ShowInbox();
     }
+    InboxManager::Fetch(
+        [](const std::optional<InboxManager::List>& list) {
+            if (auto inbox = InboxManager::Instance(); inbox.IsAlive()) inbox->Init(list);
+        },
+        [] {
+            if (auto inbox = InboxManager::Instance(); inbox.IsAlive()) inbox->ShowEmptyInbox();
+        });
 }
 
 void QuickLinkManager::ActiveLichSu() {

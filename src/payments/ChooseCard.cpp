@@ -43,6 +43,7 @@ void ChooseCard::Choose() {
     list->isShowList = false;
     list->SetValueObject(value);
     container->SetActive(false);
+    for (IRowCompanion* companion : GetGameObject()->GetComponents<IRowCompanion>()) companion->OnRowChosen(*this);
 }
 
 void ChooseCard::OnCloned(const Platform::CloneMap& map) {

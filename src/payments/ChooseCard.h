@@ -3,6 +3,10 @@
 // button. A tap chooses the row on the dropdown, found as the row's third ancestor (row, content
 // panel, list container, dropdown), and closes the list container, the row's second ancestor. A
 // row that is not inside a dropdown logs the tap and does nothing.
+//
+// Other components of the row that act on the same tap (a network row reloads its card values,
+// an amount row shows its gold) implement IRowCompanion and are told after the choice is made, so
+// the tap does both whatever order the row's components started in.
 
 #include <string>
 
@@ -13,6 +17,12 @@
 
 class ChooseCard : public Platform::Component, public ShowListObject::IRow {
 public:
+    class IRowCompanion {
+    public:
+        virtual ~IRowCompanion() = default;
+        virtual void OnRowChosen(const ChooseCard& row) = 0;
+    };
+
     Platform::Handle<Platform::Text> CardName;
     std::string value;
     std::string idCard;

@@ -2,12 +2,20 @@
 // dump, and the program's options.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/Command.h"
 #include "app/CommandRunner.h"
 #include "app/PortalOptions.h"
+#include "platform/engine/assets/Picture.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Text.h"
@@ -36,6 +44,11 @@ TEST(Command, ParsesEveryCommandAndRefusesWhatIsNotOne) {
         {"wait-until-shown /Canvas/Lobby 5", true, Kind::WaitUntilShown, "/Canvas/Lobby", "", 5},
         {"dump", true, Kind::Dump, "", "", 0},
         {"quit", true, Kind::Quit, "", "", 0},
+        {"where /Canvas/Lobby/Btn", true, Kind::Where, "/Canvas/Lobby/Btn", "", 0},
+        {"capture /tmp/a picture.png", true, Kind::Capture, "/tmp/a picture.png", "", 0},
+        {"where", false, Kind::Dump, "", "", 0},
+        {"where a b", false, Kind::Dump, "", "", 0},
+        {"capture", false, Kind::Dump, "", "", 0},
         {"tap", false, Kind::Dump, "", "", 0},
         {"tap a b", false, Kind::Dump, "", "", 0},
         {"wait", false, Kind::Dump, "", "", 0},
@@ -117,6 +130,30 @@ TEST_F(Runner, TapsAndTypesByPathAndRefusesWhatIsNotShown) {
     EXPECT_NE(err.str().find("not an input field"), std::string::npos);
 }
 
+TEST_F(Runner, WhereGivesWindowRectsAndCaptureSavesAPicture) {
+    auto* screen = GameObject::Create("Screen");
+    screen->AddComponent<Platform::Canvas>();
+    auto* box = GameObject::Create("Box", screen)->GetTransform();
+    box->SetSizeDelta({200, 100});
+    box->SetAnchoredPosition({0, 100});
+    Step();
+    EXPECT_TRUE(runner.ExecuteLine("where /Screen/Box"));
+    EXPECT_NE(out.str().find("where /Screen/Box 540 210 200 100\n"), std::string::npos) << out.str();
+    EXPECT_FALSE(runner.ExecuteLine("where /Canvas/Later"));          // not shown
+    EXPECT_FALSE(runner.ExecuteLine("where /Canvas/Panel/BtnOK"));    // outside any canvas, no camera
+
+    const std::string file = ::testing::TempDir() + "capture-" + std::to_string(getpid()) + ".png";
+    EXPECT_TRUE(runner.ExecuteLine("capture " + file));
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto picture = Platform::Picture::Decode(bytes);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 1280);
+    std::remove(file.c_str());
+    EXPECT_FALSE(runner.ExecuteLine("capture /nonexistent-folder/x.png"));
+    EXPECT_EQ(runner.Failures(), 3);
+}
+
 TEST_F(Runner, WaitsOnTheEngineClock) {
     EXPECT_TRUE(runner.ExecuteLine("wait 2"));
     EXPECT_NEAR(RunWhileBusy(), 2.0, 1e-9);
@@ -160,16 +197,26 @@ TEST(PortalOptions, ReadsTheCommandLine) {
     EXPECT_EQ(o->data, "/tmp/x");
     EXPECT_EQ(o->script, "s.txt");
     EXPECT_TRUE(o->assets.empty());
+    EXPECT_FALSE(o->window);
     EXPECT_TRUE(PortalOptions::Parse({"--help"})->help);
+    auto windowed = PortalOptions::Parse({"--window", "--size", "800x600", "--deployment", "d.json"});
+    ASSERT_TRUE(windowed);
+    EXPECT_TRUE(windowed->window);
+    EXPECT_EQ(windowed->width, 800);
+    EXPECT_EQ(windowed->height, 600);
+    EXPECT_EQ(PortalOptions::Parse({"--window", "--deployment", "d.json"})->width, 1280);
     for (auto args : std::vector<std::vector<std::string>>{
-             {}, {"--data", "x"}, {"--deployment"}, {"--deployment", ""}, {"--deployment", "d", "--frames", "3"}}) {
+             {}, {"--data", "x"}, {"--deployment"}, {"--deployment", ""}, {"--deployment", "d", "--frames", "3"},
+             {"--deployment", "d", "--size"}, {"--deployment", "d", "--size", "800"}, {"--deployment", "d", "--size", "800x"},
+             {"--deployment", "d", "--size", "0x600"}, {"--deployment", "d", "--size", "800x600x3"},
+             {"--deployment", "d", "--size", "99999x600"}}) {
         std::string error;
         EXPECT_FALSE(PortalOptions::Parse(args, &error));
         EXPECT_FALSE(error.empty());
     }
     const std::string usage = PortalOptions::Usage();
     for (const char* word : {"--deployment", "--data", "--script", "--assets", "--help", "tap", "type", "wait-until-shown",
-                             "dump", "quit"})
+                             "dump", "quit", "--window", "--size", "where", "capture"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "FishServer.h"
 #include "app/CommandRunner.h"
@@ -73,17 +74,47 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     fs::remove_all(folder);
     ASSERT_EQ(run.status, 0) << run.err;
 
+    // The road dumps five screens: the lobby, the normal-room picker, the first exchange, the
+    // second with the invitation, and the portal.
     const std::string marker = std::string(CommandRunner::ScreenMarker) + "\n";
-    const size_t first = run.out.find(marker), second = run.out.find(marker, first + 1);
-    ASSERT_NE(second, std::string::npos) << run.out;
-    const std::string lobby = run.out.substr(first, second - first), portal = run.out.substr(second);
+    std::vector<std::string> dumps;
+    for (size_t at = run.out.find(marker); at != std::string::npos;) {
+        const size_t next = run.out.find(marker, at + 1);
+        dumps.push_back(run.out.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    ASSERT_EQ(dumps.size(), 5u) << run.out;
+    const std::string &lobby = dumps[0], &rooms = dumps[1], &toGem = dumps[2], &toMox = dumps[3], &portal = dumps[4];
     EXPECT_NE(lobby.find("[PhotonServer PhotonServer connected]"), std::string::npos) << lobby;
-    EXPECT_NE(lobby.find("Lobby [StandInLobbyControl lobby handler, logged in]"), std::string::npos) << lobby;
+    EXPECT_NE(lobby.find("Lobby [OutGameControl lobby handler, logged in]"), std::string::npos) << lobby;
     EXPECT_NE(lobby.find("TxtGem [Text \"125.000\"]"), std::string::npos) << lobby;
     EXPECT_NE(lobby.find("TxtMox [Text \"2.500.000\"]"), std::string::npos) << lobby;
     EXPECT_NE(lobby.find("5.000"), std::string::npos) << lobby;
+    // Tier 1 comes from the game server's answer alone, tier 3 from the HTTP jackpot list alone.
+    EXPECT_NE(rooms.find("TxtJackpot1 [Text \"1.250.000\"]"), std::string::npos) << rooms;
+    EXPECT_NE(rooms.find("TxtJackpot2 [Text \"8.400.000\"]"), std::string::npos) << rooms;
+    EXPECT_NE(rooms.find("TxtJackpot3 [Text \"36.000.000\"]"), std::string::npos) << rooms;
+    for (const std::string* exchange : {&toGem, &toMox})
+        EXPECT_NE(exchange->find("CONTENT_SERVER_SUCCESS"), std::string::npos) << *exchange;
+    EXPECT_NE(toGem.find("TxtGem [Text \"135.000\"]"), std::string::npos) << toGem;
+    EXPECT_NE(toGem.find("TxtMox [Text \"2.490.000\"]"), std::string::npos) << toGem;
+    EXPECT_NE(toMox.find("TxtGem [Text \"125.000\"]"), std::string::npos) << toMox;
+    EXPECT_NE(toMox.find("TxtMox [Text \"2.500.000\"]"), std::string::npos) << toMox;
+    // The invitation names the whole room id; room type 6 has no bet, so no amount is shown.
+    EXPECT_EQ(toGem.find("(#4294967301)"), std::string::npos) << toGem;
+    EXPECT_NE(toMox.find("ARENA - (#4294967301)"), std::string::npos) << toMox;
     EXPECT_NE(portal.find("PanelGameSelect"), std::string::npos);
     EXPECT_EQ(portal.find("FishCanvas"), std::string::npos);
+    // The client asked for the normal rooms and both exchanges of 10,000.
+    std::vector<int32_t> asked;
+    for (const auto& r : fish.ReceivedRequests())
+        if (const int32_t* code = r.request.parameters.Get<int32_t>(200); code && *code >= 22 && *code <= 24) {
+            asked.push_back(*code);
+            if (*code == 22) continue;
+            const int64_t* amount = r.request.parameters.Get<int64_t>(1);
+            EXPECT_TRUE(amount && *amount == 10000) << *code;
+        }
+    EXPECT_EQ(asked, (std::vector<int32_t>{22, 23, 24}));
     // The login went out with the portal token and the account record, which are never logged.
     bool login = false;
     for (const auto& r : fish.ReceivedRequests())

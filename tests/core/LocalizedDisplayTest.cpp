@@ -5,6 +5,7 @@
 #include "core/VerrinCambodianFontLoader.h"
 #include "core/VerrinLocalizedAudioSource.h"
 #include "core/VerrinLocalizedImage.h"
+#include "core/VerrinLocalizedSpriteRenderer.h"
 #include "core/VerrinLocalizedText.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Transform.h"
@@ -98,6 +99,26 @@ TEST_F(LocalizedDisplay, AudioSourceTakesTheClipOrNone) {
     display->FallbackAudioClip = fallback;
     display->SetPhraseName("missing");
     EXPECT_EQ(source->Clip(), fallback);
+}
+
+TEST_F(LocalizedDisplay, SpriteRendererTakesTheSpriteOrNone) {
+    auto flag = Platform::Sprite::Make("flag_en", {64, 40});
+    auto fallback = Platform::Sprite::Make("flag_none", {64, 40});
+    table->AddTranslation("English", "flag")->Object = flag;
+    table->AddTranslation("English", "word")->Text = "not a picture";
+    VerrinLocalization::UpdateTranslations();
+
+    auto [display, renderer] = Make<VerrinLocalizedSpriteRenderer, Platform::SpriteRenderer>("flag");
+    display->GetGameObject()->SetActive(true);
+    EXPECT_EQ(renderer->GetSprite(), flag);
+    display->SetPhraseName("missing");  // no translation and no fallback: unchanged
+    EXPECT_EQ(renderer->GetSprite(), flag);
+    display->SetPhraseName("word");  // a translation without a picture: none
+    EXPECT_EQ(renderer->GetSprite(), nullptr);
+    display->AllowFallback = true;
+    display->FallbackSprite = fallback;
+    display->SetPhraseName("missing");
+    EXPECT_EQ(renderer->GetSprite(), fallback);
 }
 
 TEST_F(LocalizedDisplay, KhmerFontSwitchKeepsTheRememberedSize) {

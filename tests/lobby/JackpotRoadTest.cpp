@@ -55,20 +55,10 @@ TEST(JackpotRoad, TheTickerRunsTheAnnouncementsAndTheListShowsTheRooms) {
     options.path = "/chatHub";
     Sandbox::CoreHubServer chat(*hub, options);
 
-    const fs::path folder = fs::temp_directory_path() / ("portal-jackpots-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder / "config");
-    std::string deployment = ReadFile(scenarios / "demo/deployment.json");
     const std::string chatBase = chat.Url().substr(0, chat.Url().size() - options.path.size());
-    for (const auto& [mark, with] : {std::pair<std::string, std::string>{"@SANDBOX@", http.BaseUrl()}, {"@CHATHUB@", chatBase}})
-        for (size_t at; (at = deployment.find(mark)) != std::string::npos;) deployment.replace(at, mark.size(), with);
-    std::ofstream(folder / "deployment.json") << deployment;
-    ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    auto run = Platform::Testing::RunProgram(
-        PORTAL_PROGRAM, {"--deployment", (folder / "deployment.json").string(), "--data", (folder / "data").string(),
-                         "--script", (scenarios / "demo/jackpots.txt").string()});
-    fs::remove_all(folder);
+    auto run = Platform::Testing::RunPortalRoad(PORTAL_PROGRAM, "jackpots",
+                                                {{"@SANDBOX@", http.BaseUrl()}, {"@CHATHUB@", chatBase}},
+                                                scenarios / "demo/jackpots.txt");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = Platform::Testing::ScreenDumps(run.out);
     ASSERT_EQ(dumps.size(), 4u) << run.out;

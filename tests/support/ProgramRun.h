@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Platform::Testing {
@@ -90,6 +91,32 @@ inline std::string ReadFile(const std::filesystem::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+inline void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+    for (size_t at; (at = text.find(what)) != std::string::npos;) text.replace(at, what.size(), with);
+}
+
+// Runs `portal` on the road script `script` against the demo deployment
+// (sandbox/scenarios/demo/deployment.json) with its markers ("@SANDBOX@", "@CHATHUB@", ...)
+// replaced by the servers the test started, in a fresh data and settings folder named after `tag`.
+inline ProgramRun RunPortalRoad(const std::string& program, const std::string& tag,
+                                const std::vector<std::pair<std::string, std::string>>& marks,
+                                const std::filesystem::path& script, double seconds = 90) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("portal-" + tag + "-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "config");
+    std::string deployment = ReadFile(fs::path(PORTAL_SOURCE_DIR) / "sandbox/scenarios/demo/deployment.json");
+    for (const auto& [mark, with] : marks) ReplaceAll(deployment, mark, with);
+    std::ofstream(folder / "deployment.json") << deployment;
+    ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    ProgramRun run = RunProgram(program, {"--deployment", (folder / "deployment.json").string(), "--data",
+                                          (folder / "data").string(), "--script", script.string()},
+                                seconds);
+    fs::remove_all(folder);
+    return run;
 }
 
 }  // namespace Platform::Testing

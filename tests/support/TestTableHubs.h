@@ -17,6 +17,7 @@ class TestCardHub final : public ICardGameHub {
 public:
     explicit TestCardHub(std::string name) : name_(std::move(name)) {}
     void ExitLobby() override { Call("ExitLobby", {}); }
+    void SendMessage(const std::string& message) override { Call("SendMessage", {}, message); }
     std::string TypeName() const override { return name_; }
 
 private:
@@ -27,6 +28,7 @@ class TestCasinoHub final : public ICasinoHub {
 public:
     explicit TestCasinoHub(std::string name) : name_(std::move(name)) {}
     void ExitGame() override { Call("ExitGame", {}); }
+    void SendMessage(const std::string& message) override { Call("SendMessage", {}, message); }
     std::string TypeName() const override { return name_; }
 
 private:

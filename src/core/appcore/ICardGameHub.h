@@ -3,10 +3,14 @@
 // the game's lobby before the hub is reset. The table framework (above the app core) supplies the
 // clients; TableHubRegistry tells the app core which class to add for each game.
 
+#include <string>
+
 #include "net/hubs/BSignalRCore.h"
 
 class ICardGameHub : public BSignalRCore {
 public:
     // Hub call "ExitLobby" without arguments; the answer is ignored.
     virtual void ExitLobby() = 0;
+    // Hub call "SendMessage" with a table chat line (the quick chat's phrases and emoticons).
+    virtual void SendMessage(const std::string& message) = 0;
 };

@@ -36,7 +36,8 @@ void MiniGameAssetBundle::Install() {
 }
 
 const std::map<int32_t, std::string>& MiniGameAssetBundle::BundledGames() {
-    static const std::map<int32_t, std::string> games = {{static_cast<int32_t>(EMiniGame::TaiXiu), "taixiu"}};
+    static const std::map<int32_t, std::string> games = {{static_cast<int32_t>(EMiniGame::MiniPoker), "minipoker"},
+                                                                  {static_cast<int32_t>(EMiniGame::TaiXiu), "taixiu"}};
     return games;
 }
 

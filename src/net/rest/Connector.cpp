@@ -472,9 +472,10 @@ void Connector::GetIapListProduct(int32_t currencyId, int32_t moneyType,
 }
 
 void Connector::CreateIapOrder(int32_t currencyId, const std::string& receiptdata, const std::string& payload,
-                               const std::string& productId, std::function<void(const Raw&)> callBack) {
+                               const std::string& productId, std::function<void(const Raw&)> callBack,
+                               int32_t moneyType, std::function<void()> callBackFail) {
     Table body;
-    body["MoneyType"] = 1;
+    body["MoneyType"] = moneyType;
     body["ProductID"] = productId;
     body["ReceiptData"] = receiptdata;
     body["CurrencyID"] = currencyId;
@@ -482,23 +483,27 @@ void Connector::CreateIapOrder(int32_t currencyId, const std::string& receiptdat
     if (IConnectorHost* host = Manager()) host->ShowLoading();
     Platform::Handle<Connector> self(this);
     Send(CreateIapOrderRow, "", std::move(body),
-         [self, callBack = std::move(callBack)](const Http::Response& response) {
+         [self, callBack = std::move(callBack), callBackFail](const Http::Response& response) {
              Connector* c = self.Get();
              if (!c) return;
              IConnectorHost* host = c->Manager();
-             RestAnswer::DataAnswer<Raw>(CreateIapOrderRow.answer, [host, &callBack](const ClientMessage<Raw>& m) {
+             bool accepted = false;
+             RestAnswer::DataAnswer<Raw>(CreateIapOrderRow.answer, [host, &callBack, &accepted](const ClientMessage<Raw>& m) {
                  const auto code = static_cast<int32_t>(m.Code);
                  if (code < 0) {
                      // -89 is refused without a toast.
                      if (code != -89 && host) host->ShowMessage(RestAnswer::CodeText(m, false), ToastSeconds);
-                 } else if (callBack) {
-                     callBack(m.Data.value_or(Raw()));
+                 } else {
+                     accepted = true;
+                     if (callBack) callBack(m.Data.value_or(Raw()));
                  }
              })(response);
              if (host) host->HideLoading();
+             if (!accepted && callBackFail) callBackFail();
          },
-         [self](const std::string&) {
+         [self, callBackFail](const std::string&) {
              if (Connector* c = self.Get())
                  if (IConnectorHost* host = c->Manager()) host->HideLoading();
+             if (callBackFail) callBackFail();
          });
 }

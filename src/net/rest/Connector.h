@@ -108,8 +108,11 @@ public:
     void GetIapListProduct(int32_t currencyId, int32_t moneyType,
                            std::function<void(const std::vector<Platform::Json::Raw>&)> callbackSuccess,
                            std::function<void(const std::string&)> callbackFail);
+    // `moneyType` is that of the list the product came from (1 gold, 0 coin); `callBackFail` runs
+    // when the order is not accepted (refused, failed in transport or unreadable).
     void CreateIapOrder(int32_t currencyId, const std::string& receiptdata, const std::string& payload,
-                        const std::string& productId, std::function<void(const Platform::Json::Raw&)> callBack);
+                        const std::string& productId, std::function<void(const Platform::Json::Raw&)> callBack,
+                        int32_t moneyType = 1, std::function<void()> callBackFail = {});
 
     std::string TypeName() const override { return "Connector"; }
 

@@ -386,6 +386,7 @@ ChooseRoomManager* ChooseRoomManager::Build(GameObject* parent, size_t rooms, si
     for (size_t i = 1; i <= ranks; ++i)
         picker->LeaderBoardItems.emplace_back(LeaderBoardItem::Build(rows, "Rank" + std::to_string(i)));
 
+    picker->ChatBox = ::ChatContend::Build(panel);
     picker->BtnGuide = AddButton(panel, "BtnGuide", "Guide");
     auto* guide = Node("PanelGuide", panel, false);
     guide->AddComponent<Platform::Image>();

@@ -12,7 +12,8 @@
 // and the leaderboard and guide buttons are removed for good when it becomes active. A game
 // without configured rooms of the money type shows none.
 //
-// A scene singleton; its panel is its first child. Main thread only.
+// The panel also holds the world and room chat box. A scene singleton; its panel is its first
+// child. Main thread only.
 
 #include <cstdint>
 #include <optional>
@@ -20,7 +21,9 @@
 #include <vector>
 
 #include "core/BSingleton.h"
+#include "lobby/ChatContend.h"
 #include "lobby/LeaderBoardItem.h"
+#include "net/hubs/ChatScreens.h"
 #include "net/config/GameIds.h"
 #include "net/records/AccountGameProfile.h"
 #include "platform/engine/core/Event.h"
@@ -30,7 +33,7 @@
 #include "platform/engine/ui/Text.h"
 #include "tables/framework/ButtonRoom.h"
 
-class ChooseRoomManager : public BSingleton<ChooseRoomManager> {
+class ChooseRoomManager : public BSingleton<ChooseRoomManager>, public IRoomPicker {
 public:
     // Local x of the leaderboard panel slid out and slid in.
     static constexpr float LeaderBoardOutX = 633, LeaderBoardInX = 356;
@@ -51,6 +54,10 @@ public:
     Platform::Handle<Platform::Text> TxtGuide;
     Platform::Handle<Platform::Button> BtnGuide;
     Platform::Handle<Platform::GameObject> PanelGuide;
+    // The world and room chat box (the chat hub draws pushed lines only in it).
+    Platform::Handle<::ChatContend> ChatBox;
+
+    IChatBox* ChatContend() const override { return ChatBox.Get(); }
 
     // Opens the picker on `gameId`'s rooms of `moneyType` (0 coin, 1 premium).
     void Init(EGame gameId, int moneyType);

@@ -99,6 +99,7 @@ void StandInTableManager::NoteRoom(const Room& room, int32_t phase, const std::s
 
 void StandInTableManager::UpdateRoomInfo(const BaccaratRoom& room) {
     if (!room.Session) return;
+    SeatRoom(room.Players, room.Session);
     const auto& s = *room.Session;
     std::string more = " deck " + std::to_string(room.Deck);
     if (s.Phrase == Baccarat::EPhrase::Result)
@@ -109,12 +110,14 @@ void StandInTableManager::UpdateRoomInfo(const BaccaratRoom& room) {
 
 void StandInTableManager::UpdateRoomInfo(const SedieRoom& room) {
     if (!room.Session) return;
+    SeatRoom(room.Players, room.Session);
     NoteRoom(room, static_cast<int32_t>(room.Session->Phrase),
              " result " + std::to_string(static_cast<int32_t>(room.Session->Result)));
 }
 
 void StandInTableManager::UpdateRoomInfo(const SicboRoom& room) {
     if (!room.Session) return;
+    SeatRoom(room.Players, room.Session);
     std::string dice;
     for (int32_t d : room.Session->Result.Dices) dice += " " + std::to_string(d);
     NoteRoom(room, static_cast<int32_t>(room.Session->Phrase), dice.empty() ? "" : " dice" + dice);
@@ -131,7 +134,10 @@ void StandInTableManager::UpDateCard(const BaccaratHand& hand) {
 }
 
 void StandInTableManager::RemovePlayer(const std::vector<CasinoPlayerLeave>& leavers) {
-    for (const auto& l : leavers) Note("leave " + l.Id);
+    for (const auto& l : leavers) {
+        Note("leave " + l.Id);
+        if (CasinoPlayerManager* seat = SeatOf(l.Id)) seat->RemovePlayer();
+    }
 }
 
 void StandInTableManager::ExitRoomSuccess(const CasinoResponse<CasinoPlayerLeave>& envelope) {
@@ -141,9 +147,48 @@ void StandInTableManager::ExitRoomSuccess(const CasinoResponse<CasinoPlayerLeave
 void StandInTableManager::GetChatMessage(const std::string& accountId, const std::string& accountName,
                                          const std::string& message) {
     Note("chat " + accountName + " (" + accountId + "): " + message);
+    CasinoPlayerManager* seat = SeatOf(accountId);
+    if (!seat) return;
+    static constexpr std::string_view marker = "__<emoticon>";
+    if (message.find(marker) == std::string::npos) return seat->ShowMessage(message, 3);
+    std::string name = message;
+    for (size_t at; (at = name.find(marker)) != std::string::npos;) name.erase(at, marker.size());
+    seat->ShowEmotion(name, 3);
 }
 
-void StandInTableManager::ReadyPlayer(const CasinoPlayerLeave& ready) { Note("ready " + ready.Id); }
+void StandInTableManager::ReadyPlayer(const CasinoPlayerLeave& ready) {
+    Note("ready " + ready.Id);
+    if (CasinoPlayerManager* seat = SeatOf(ready.Id)) seat->ShowGateReady(true);
+}
+
+void StandInTableManager::SeatAll(const std::vector<PlayerGameState>& players) {
+    auto gm = GameManager::Instance();
+    const std::string me = gm && gm->AccountInfo ? gm->AccountInfo->PlayerKey() : std::string();
+    myPosition_.reset();
+    for (const auto& p : players)
+        if (!me.empty() && p.AccountId == me) myPosition_ = p.Position;
+    for (const auto& seat : Seats)
+        if (auto* s = seat.Get()) s->RemovePlayer();
+    for (const auto& p : players) SeatPlayer(p);
+}
+
+void StandInTableManager::SeatPlayer(const PlayerGameState& player) {
+    if (!myPosition_ || Seats.empty()) return;  // seats follow the local player's place
+    const int32_t index = CasinoPlayerManager::SeatIndex(player.Position, *myPosition_, static_cast<int32_t>(Seats.size()));
+    if (index < 0 || index >= static_cast<int32_t>(Seats.size())) return;
+    CasinoPlayerManager* seat = Seats[static_cast<size_t>(index)].Get();
+    if (!seat) return;
+    seat->GetGameObject()->SetActive(true);
+    seat->SetInfo(player.AccountId, player.Nickname, player.Balance, player.AvatarId, player.RegLeave, player.Confirmed,
+                  index == 0);
+}
+
+CasinoPlayerManager* StandInTableManager::SeatOf(const std::string& key) const {
+    if (key.empty()) return nullptr;
+    for (const auto& seat : Seats)
+        if (auto* s = seat.Get(); s && s->AccountId == key) return s;
+    return nullptr;
+}
 
 void StandInTableManager::CallBackClearBet(const CasinoResponse<CasinoPlayerClearBet>& envelope) {
     if (envelope.ErrorCode < 0) return ShowCasinoMessage(envelope.ErrorCode);

@@ -9,6 +9,8 @@
 #include "tables/framework/BuyChipManager.h"
 #include "tables/framework/CardGameBackgroundManager.h"
 #include "tables/framework/CasinoChipManager.h"
+#include "tables/framework/CasinoPlayerManager.h"
+#include "tables/framework/TimerCasino.h"
 #include "tables/framework/ChooseRoomManager.h"
 #include "tables/framework/StandInTableManager.h"
 
@@ -32,6 +34,10 @@ void StandInTableScene::Build() {
     controller->TxtRound = GameObject::Create("TxtRound", table)->AddComponent<Platform::Text>();
     CardGameBackgroundManager::Build(table);
     controller->ChipBar = CasinoChipManager::Build(table);
+    // The round tables' seven seats and countdown, shown once a room is entered.
+    for (int i = 0; i < 7; ++i)
+        controller->Seats.emplace_back(CasinoPlayerManager::Build(table, "Seat" + std::to_string(i)));
+    controller->Countdown = TimerCasino::Build(table);
     ChooseRoomManager::Build(canvasObject);
     BuyChipManager::Build(canvasObject);
     LobbyScene::BuildHeader(canvasObject);

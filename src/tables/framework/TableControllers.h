@@ -4,7 +4,7 @@
 // asked for (so a refusal still names the room). Each table implements its face on its controller
 // component; the picker finds the controller in the scene when the reply arrives and drops the
 // reply when none is there. Each face names the room record its reply is read as: the base room
-// until the table's own record lands with it.
+// until the table's own record lands with it (Baccarat, Sedie and Sicbo read their own rooms).
 //
 // Every handler: a negative ErrorCode shows the casino error text (Utils::ConvertCasinoError) as
 // a toast for 3.5 s and changes nothing else (Baccarat, Sedie and Sicbo also keep the room value
@@ -17,8 +17,11 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/json/Json.h"
 #include "platform/json/Raw.h"
+#include "tables/framework/BaccaratRecords.h"
 #include "tables/framework/CasinoResponse.h"
 #include "tables/framework/Room.h"
+#include "tables/framework/SedieRecords.h"
+#include "tables/framework/SicboRecords.h"
 
 // Catte (57). Its room record lives with the Catte table, above the framework: the reply's
 // payload comes unread and the table reads it.
@@ -49,7 +52,7 @@ std::optional<CasinoResponse<T>> ReadRoomReply(const CasinoResponse<Platform::Js
 // Baccarat (43).
 class IBaccaratManager {
 public:
-    using RoomRecord = Room;
+    using RoomRecord = BaccaratRoom;
     virtual ~IBaccaratManager() = default;
     virtual void CallBackEnterRoomSuccess(const CasinoResponse<RoomRecord>& reply, int64_t roomValue,
                                           uint8_t currency) = 0;
@@ -58,7 +61,7 @@ public:
 // Sedie (47).
 class ISedieManager {
 public:
-    using RoomRecord = Room;
+    using RoomRecord = SedieRoom;
     virtual ~ISedieManager() = default;
     virtual void CallBackEnterRoomSuccess(const CasinoResponse<RoomRecord>& reply, int64_t roomValue,
                                           uint8_t currency) = 0;
@@ -67,7 +70,7 @@ public:
 // Sicbo (51).
 class ISicboCasinoManager {
 public:
-    using RoomRecord = Room;
+    using RoomRecord = SicboRoom;
     virtual ~ISicboCasinoManager() = default;
     // Also shows the game panel and hides the room panel.
     virtual void CallBackEnterRoomSuccess(const CasinoResponse<RoomRecord>& reply, int64_t roomValue,

@@ -6,7 +6,7 @@ void TableHubs::Register() {
     TableHubRegistry::Register<StandInCardHub>(EGame::BaCay);
     TableHubRegistry::Register<StandInCardHub>(EGame::TLMN);
     TableHubRegistry::Register<StandInCardHub>(EGame::MauBinh);
-    TableHubRegistry::Register<SamLocHub>(EGame::SamLoc);
+    TableHubRegistry::Register<StandInCardHub>(EGame::SamLoc);
     TableHubRegistry::Register<StandInCardHub>(EGame::Poker);
     TableHubRegistry::Register<StandInCasinoHub>(EGame::Catte);
     TableHubRegistry::Register<BaccaratHub>(EGame::Baccarat);

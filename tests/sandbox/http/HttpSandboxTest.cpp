@@ -126,6 +126,16 @@ TEST_F(HttpSandboxTest, ConfigEndpointServesTheDocumentEncryptedUnderTheChosenKe
     for (const char* bad : {"", "not base64!", "AAAA"}) EXPECT_FALSE(ConfigEndpoint::Create(doc, bad, false, error)) << bad;
 }
 
+TEST_F(HttpSandboxTest, ConfigEndpointWritesItsOwnAddressForTheMarker) {
+    std::string error;
+    auto endpoint = ConfigEndpoint::Create(R"({"Url":"@SANDBOX@/api/x","Other":"@SANDBOX@"})", kKey, false, error);
+    ASSERT_TRUE(endpoint) << error;
+    server.AddHandler(endpoint);
+    ASSERT_TRUE(server.Start());
+    EXPECT_EQ(OpenPayload(Get("/api/config/get?s=2").Text(), kKey),
+              R"({"Url":")" + server.BaseUrl() + R"(/api/x","Other":")" + server.BaseUrl() + R"("})");
+}
+
 TEST_F(HttpSandboxTest, StaticFilesStayInsideTheirFolder) {
     fs::path root = fs::temp_directory_path() / ("portal-static-" + std::to_string(::getpid()));
     fs::remove_all(root);

@@ -46,7 +46,9 @@ TEST_F(ScenarioBase, AChildKeepsTheBaseBehindItsOwnRoutesAndPatchesTheConfigurat
       "routes": [ { "path": "/shared", "answer": { "body": "child" } } ],
       "configPatch": [ { "op": "test", "path": "/Games/0/Id", "value": 1 },
                        { "op": "replace", "path": "/Games/0/On", "value": true },
-                       { "op": "add", "path": "/Games/-", "value": { "Id": 3, "On": true } } ] })");
+                       { "op": "add", "path": "/Games/-", "value": { "Id": 3, "On": true } },
+                       { "op": "replace", "path": "/Games/Id=2/On", "value": false },
+                       { "op": "add", "path": "/Games/Id=3/Name", "value": "three" } ] })");
     std::string error;
     ASSERT_TRUE(Scenario::Load(folder / "child/child.json", server, error)) << error;
     ASSERT_TRUE(server.Start());
@@ -74,7 +76,28 @@ TEST_F(ScenarioBase, AChildKeepsTheBaseBehindItsOwnRoutesAndPatchesTheConfigurat
     // The base's configuration, patched.
     const auto document = nlohmann::json::parse(Testing::OpenPayload(Get("/api/config/get?s=2").Text(), kKey), nullptr, false);
     EXPECT_EQ(document, nlohmann::json::parse(
-                            R"({"Status":0,"Games":[{"Id":1,"On":true},{"Id":2,"On":true},{"Id":3,"On":true}]})"));
+                            R"({"Status":0,"Games":[{"Id":1,"On":true},{"Id":2,"On":false},{"Id":3,"On":true,"Name":"three"}]})"));
+}
+
+TEST_F(ScenarioBase, ARouteMarkedAfterAnotherAnswersOnlyOnceThatOneHasAnswered) {
+    // The mark is raised by a route of the child and read by one of the base: one scenario.
+    Write("marks-base.json", R"({
+      "routes": [ { "path": "/balance", "match": { "after": "paid" }, "answer": { "body": "raised" } },
+                  { "path": "/balance", "answer": { "body": "before" } } ] })");
+    Write("marks.json", R"({
+      "extends": "marks-base.json",
+      "routes": [ { "method": "POST", "path": "/pay", "match": { "body": { "Card": "good" } }, "sets": "paid",
+                    "answer": { "body": "accepted" } },
+                  { "method": "POST", "path": "/pay", "answer": { "body": "refused" } } ] })");
+    std::string error;
+    ASSERT_TRUE(Scenario::Load(folder / "marks.json", server, error)) << error;
+    ASSERT_TRUE(server.Start());
+    EXPECT_EQ(Get("/balance").Text(), "before");
+    EXPECT_EQ(Post("/pay", R"({"Card":"bad"})").Text(), "refused");
+    EXPECT_EQ(Get("/balance").Text(), "before");
+    EXPECT_EQ(Post("/pay", R"({"Card":"good"})").Text(), "accepted");
+    EXPECT_EQ(Get("/balance").Text(), "raised");
+    EXPECT_EQ(Get("/balance").Text(), "raised");
 }
 
 TEST_F(ScenarioBase, UnusableBasesAndPatchesAreRefusedWithTheReason) {
@@ -91,6 +114,8 @@ TEST_F(ScenarioBase, UnusableBasesAndPatchesAreRefusedWithTheReason) {
         {"patch that no longer fits", R"({"extends": "base.json",
            "configPatch": [ { "op": "test", "path": "/Games/0/Id", "value": 7 } ]})", "configPatch"},
         {"patch without a document", R"({"configPatch": []})", "no configuration document"},
+        {"element that no longer exists", R"({"extends": "base.json",
+           "configPatch": [ { "op": "replace", "path": "/Games/Id=7/On", "value": true } ]})", "has Id=7"},
     };
     Write("bad.json", R"({"extends": "base.json", "routes": [ { "answer": {} } ]})");
     for (const Case& c : cases) {

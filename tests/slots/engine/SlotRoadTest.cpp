@@ -24,10 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using Platform::Testing::ReadFile;
 
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
-    for (size_t at; (at = text.find(what)) != std::string::npos;) text.replace(at, what.size(), with);
-}
-
 TEST(SlotRoad, SignsInOpensDizuzadFromTheSlotTabJoinsAndWinsASpin) {
     if (std::string(PORTAL_PROGRAM).empty()) GTEST_SKIP() << "the portal program is not built";
     const fs::path scenarios = fs::path(PORTAL_SOURCE_DIR) / "sandbox/scenarios";
@@ -47,21 +43,12 @@ TEST(SlotRoad, SignsInOpensDizuzadFromTheSlotTabJoinsAndWinsASpin) {
     options.tokenCheck = Sandbox::IdentityTokenCheck(http.BaseUrl());
     Sandbox::CoreHubServer hubs(std::move(routes), options);
 
-    const fs::path folder = fs::temp_directory_path() / ("portal-slots-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    std::string deployment = ReadFile(scenarios / "demo/deployment.json");
-    ReplaceAll(deployment, "@SANDBOX@", http.BaseUrl());
-    for (const char* marker : {"@CHATHUB@", "@TABLEHUBS@", "@SLOTHUBS@"}) ReplaceAll(deployment, marker, hubs.BaseUrl());
-    std::ofstream(folder / "deployment.json") << deployment;
-
-    auto run = Platform::Testing::RunProgram(PORTAL_PROGRAM, {"--deployment", (folder / "deployment.json").string(),
-                                                              "--data", (folder / "data").string(), "--script",
-                                                              (scenarios / "demo/slots.txt").string()});
+    auto run = Platform::Testing::RunPortalRoad(
+        PORTAL_PROGRAM, "slots",
+        {{"@SANDBOX@", http.BaseUrl()}, {"@CHATHUB@", hubs.BaseUrl()}, {"@TABLEHUBS@", hubs.BaseUrl()},
+         {"@SLOTHUBS@", hubs.BaseUrl()}},
+        scenarios / "demo/slots.txt");
     http.Stop();
-    fs::remove_all(folder);
     ASSERT_EQ(run.status, 0) << run.err;
 
     const std::string marker = std::string(CommandRunner::ScreenMarker) + "\n";

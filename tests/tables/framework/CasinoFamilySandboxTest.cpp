@@ -160,7 +160,7 @@ TEST_F(CasinoFamilySandboxTest, ThreeTablesPlayARoundAgainstTheSandboxProgram) {
 }
 
 // Baccarat, Sedie and Sicbo the same way: each enters room 1000/1, bets once refused and once
-// taken (the echo to all), and sees its round's pushes.
+// taken (the echo), and sees its round's pushes.
 TEST_F(CasinoFamilySandboxTest, BaccaratSedieAndSicboPlayARoundAgainstTheSandboxProgram) {
     if (std::string(PORTAL_HUB_SERVER).empty()) GTEST_SKIP() << "the sandbox hub program is not built";
     Platform::Testing::HubServerProcess server;
@@ -175,12 +175,12 @@ TEST_F(CasinoFamilySandboxTest, BaccaratSedieAndSicboPlayARoundAgainstTheSandbox
     std::cout << "Baccarat\n";
     Open(baccaratHub, baccarat, server.CoreUrl("/baccarat/hub"));
     EnterRoom(baccaratHub, "\"Id\":7,\"Value\":1000");
-    // The room's round goes on: another player's bet, the player's third card, the result.
-    Strings lines = Round(3);
-    Has(lines, 0, "UpdateBetMoney {\"id\":\"1002:7\",\"balance\":495000,\"amount\":5000,\"gate\":2}");
-    Has(lines, 1, "UpDateCard {\"Sum\":6,\"Cards\":[8,17,23],\"IsPlayerHand\":true");
-    Has(lines, 2, "UpdateRoomInfo {");
-    Has(lines, 2, "\"Result\":{\"Winner\":1,\"Pair\":0,\"BankerSum\":8,\"PlayerSum\":6}");
+    // The room's round: betting with another player seated, whose bet follows.
+    Strings lines = Round(2);
+    Has(lines, 0, "UpdateRoomInfo {");
+    Has(lines, 0, "\"Phrase\":1");
+    Has(lines, 0, "\"AccountId\":\"1002:7\"");
+    Has(lines, 1, "UpdateBetMoney {\"id\":\"1002:7\",\"balance\":495000,\"amount\":5000,\"gate\":2}");
     baccaratHub->Bet(50'000'000, 1, refused);
     EXPECT_EQ(Refusal(), "ca-110002");  // -11000 shown as its replacement
     EXPECT_EQ(journal.Take(), (Strings{"ShowMessage -110002"}));
@@ -189,25 +189,44 @@ TEST_F(CasinoFamilySandboxTest, BaccaratSedieAndSicboPlayARoundAgainstTheSandbox
     std::sort(lines.begin(), lines.end());
     Has(lines, 0, "Bet {\"id\":\"1001:7\",\"balance\":2499000,\"amount\":1000,\"gate\":1}");
     Has(lines, 1, "UpdateBetMoney {\"id\":\"1001:7\"");
+    // The player's own chip bet is answered without a push to the player.
+    baccaratHub->Bet(10'000, 1, taken);
+    EXPECT_EQ(Round(1), (Strings{"Bet {\"id\":\"1001:7\",\"balance\":2490000,\"amount\":10000,\"gate\":1}"}));
+    // Confirmed: the ready mark, the deal, both third cards and the result with its payout.
+    baccaratHub->FinishBetting([&](const CasinoResponse<>& r) { journal.lines.push_back("finished " + std::to_string(r.ErrorCode)); });
+    lines = Round(6);
+    Has(lines, 0, "finished 0");
+    Has(lines, 1, "ReadyPlayer {\"Id\":\"1001:7\"");
+    Has(lines, 2, "\"Phrase\":2");
+    Has(lines, 2, "\"BankerHand\":{\"Sum\":2,\"Cards\":[12,25],\"IsPlayerHand\":false,\"IsPair\":true}");
+    Has(lines, 3, "UpDateCard {\"Sum\":6,\"Cards\":[8,17,23],\"IsPlayerHand\":true");
+    Has(lines, 4, "UpDateCard {\"Sum\":9,\"Cards\":[12,25,5],\"IsPlayerHand\":false,\"IsPair\":true}");
+    Has(lines, 5, "\"Result\":{\"Winner\":1,\"Pair\":1,\"BankerSum\":9,\"PlayerSum\":6}");
+    Has(lines, 5, "\"TotalPrize\":19500");
     baccaratHub->GetGameHistory(7, [&](const std::vector<BaccaratSessionResult>& road) {
         journal.lines.push_back("history " + std::to_string(road.size()));
     });
-    EXPECT_EQ(Round(1), (Strings{"history 2"}));
+    EXPECT_EQ(Round(1), (Strings{"history 30"}));
 
     std::cout << "Sedie\n";
     Open(sedieHub, sedie, server.CoreUrl("/sedie/hub"));
     EnterRoom(sedieHub, "\"History\":[0,4,2]");
+    // The room shakes; betting follows with another player's bet.
+    lines = Round(2);
+    Has(lines, 0, "\"Phrase\":2");
+    Has(lines, 1, "UpdateBetMoney {\"id\":\"1002:7\",\"balance\":490000,\"amount\":5000,\"gate\":2}");
     sedieHub->Bet(50'000'000, 1, refused);
     EXPECT_EQ(Refusal(), "ca3");  // a positive code is an error here
     EXPECT_EQ(journal.Take(), (Strings{"ShowMessage 3"}));
+    // The player's own bet is answered without a push to the player; the bowl opens on two up.
     sedieHub->Bet(1000, 1, taken);
     lines = Round(3);
-    std::sort(lines.begin(), lines.end());
-    Has(lines, 0, "Bet {\"id\":\"1001:7\"");
-    Has(lines, 1, "UpdateBetMoney {\"id\":\"1001:7\"");
-    Has(lines, 2, "\"Result\":0,\"Phrase\":4");
+    Has(lines, 0, "Bet {\"id\":\"1001:7\",\"balance\":2499000,\"amount\":1000,\"gate\":1}");
+    Has(lines, 1, "\"Result\":2,\"Phrase\":3");
+    Has(lines, 2, "\"Result\":2,\"Phrase\":4");
+    Has(lines, 2, "\"TotalPrize\":2000,\"Position\":1");
     sedieHub->GetGameHistory(3, [&](const std::vector<int32_t>& road) { journal.lines.push_back("history " + Platform::Json::Write(road)); });
-    EXPECT_EQ(Round(1), (Strings{"history [0,4,2]"}));
+    EXPECT_EQ(Round(1), (Strings{"history [1,3,0,2,2,4,1,3,3,0,4,2]"}));
 
     std::cout << "Sicbo\n";
     Open(sicboHub, sicbo, server.CoreUrl("/sicbo/hub"));

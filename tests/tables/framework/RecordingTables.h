@@ -32,8 +32,12 @@ protected:
 #define PORTAL_RECORDING_TABLE(Class, Face, Handler, Name)                                              \
     class Class final : public RecordingTable, public Face {                                            \
     public:                                                                                             \
-        void Handler(const CasinoResponse<Room>& reply, int64_t value, uint8_t currency) override {      \
-            Note(Name, reply, value, currency);                                                         \
+        void Handler(const CasinoResponse<typename Face::RoomRecord>& reply, int64_t value,             \
+                     uint8_t currency) override {                                                       \
+            CasinoResponse<Room> base;                                                                  \
+            base.ErrorCode = reply.ErrorCode;                                                           \
+            if (reply.Result) base.Result = static_cast<const Room&>(*reply.Result);                    \
+            Note(Name, base, value, currency);                                                          \
         }                                                                                               \
     };
 

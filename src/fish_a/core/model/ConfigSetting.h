@@ -3,7 +3,6 @@
 // prices, room stakes), sent as JSON text with the login answer.
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "platform/json/Json.h"
@@ -26,10 +25,5 @@ struct ConfigSetting {
                        gun_id_special_money, baseMoneyArray, battleBetArray)
 };
 
-// The settings in force: those of the last login answer (none before).
-inline std::optional<ConfigSetting>& CurrentConfigSetting() {
-    static std::optional<ConfigSetting> current;
-    return current;
-}
 
 }  // namespace Vurev

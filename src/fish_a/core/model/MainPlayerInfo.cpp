@@ -22,6 +22,15 @@ void MainPlayerInfo::SetZulBalance(int64_t value, bool) {
     if (topBar) topBar->SetMox(mox);
 }
 
+void MainPlayerInfo::ApplyBalances(int64_t gemBalance, int64_t moxBalance) {
+    SetGemBalance(gemBalance);
+    SetZulBalance(moxBalance);
+    if (auto gm = GameManager::Instance()) {
+        if (gm->AccountInfo) gm->AccountInfo->GoldBalance = moxBalance;
+        gm->UpdateAccountInfo();
+    }
+}
+
 std::string MainPlayerInfo::GetActorId() const { return actor ? actor->PeerId() : "-1:1"; }
 
 int32_t MainPlayerInfo::GetActorSittingId() const { return actor ? actor->SittingId() : 2; }

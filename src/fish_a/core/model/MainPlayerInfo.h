@@ -36,6 +36,9 @@ public:
     void SetGemBalance(int64_t value);
     void SetZulBalance(int64_t value, bool isNotifyToServer = false);
     int64_t GetMox() const { return mox; }
+    // After an exchange or a balance message: the gem balance, the portal-currency balance, the
+    // portal account's gold balance and a refresh of the portal's account display.
+    void ApplyBalances(int64_t gemBalance, int64_t moxBalance);
     // The seat's player id, else "-1:1" (matches no player).
     std::string GetActorId() const;
     // The seat's number, else 2.

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "fish_a/core/model/Config.h"
+
 namespace Vurev {
 
 enum class REQUEST_CODE : int32_t {
@@ -57,7 +59,20 @@ const char* CommandServerName(COMMAND_SERVER command);
 
 enum class SCREEN_CODE : int32_t { MENU_SCREEN = 2, IN_GAME_SCREEN = 3, WAITING_ROOM_SCREEN = 4, OFFLINE = 5 };
 
-enum class LOBBY_TYPE : int32_t { NONE = 0, BATTLE = 3 };
+enum class LOBBY_TYPE : int32_t { NONE = 0, NORMAL = 2, BATTLE = 3 };
+
+enum class GAME_TYPE : int32_t { NORMAL_GAME_TYPE = 1, BATTLE_GAME_TYPE = 2 };
+// The normal rooms' tiers.
+enum class TYPE_ROOM : int32_t { NGU_SI = 1, NGU_TUONG = 2, NGU_THAN = 3 };
+enum class ROOM_STATUS : int32_t { WAITING = 0, PLAYING = 1 };
+enum class UPDATE_INFO_STATUS : int32_t { OUT_GAME = 1, IN_GAME_WAITING_BATTLE = 4 };
+// Key 1 of a confirm message.
+enum class CONFIRM_MESSAGE : int32_t {
+    ENOUGHT_MONEY_JOIN_BOARD = 1, NOT_ENOUGHT_TO_EXCHANGE_MOX = 2, NOT_ENOUGHT_TO_EXCHANGE_GEM = 3,
+    EXCHANGE_MONEY_SUCCESSED = 4, KICK_PLAYER = 5, ROOM_LOGIC_ERROR = 6, VIEWER_JOINBOARD_QUESTION = 7,
+};
+// How the exchange shop opens: LOCK keeps its portal-currency side locked.
+enum class STATE_SHOP : int32_t { NORMAL = 1, LOCK = 2 };
 
 enum class MESSAGE_TYPE : int32_t { NONE = 0, MESSAGE_SERVER_LOGIC = 1, MESSAGE_SERVER_API = 2 };
 
@@ -67,13 +82,5 @@ enum class ONLINE_STATE : int32_t { NO_CHOOSE = 0, HAVE_CHOOSE = 1 };
 
 enum class SCENE_TYPE : int32_t { NONE = 0, FIRST_SCENE = 1, LOGIN_SCENE = 2, GAME_SCENE = 3 };
 
-// The game's fixed settings.
-struct Config {
-    static constexpr int32_t Version_code = 11;
-    static constexpr int32_t Merchant = 1;      // ZUL
-    static constexpr int32_t PlatformCode = 3;  // the portal's source id of this client
-    static constexpr double TIMEOUT_LOADING = 20;
-    static constexpr bool isBuildBoot = false;  // the bot build
-};
 
 }  // namespace Vurev

@@ -121,4 +121,12 @@ bool FishApi::CheckErrorFromServerAPI(const ResponseData& response, COMMAND_SERV
     return false;
 }
 
+bool FishApi::CheckFunction(FUNCTION_NAME function) {
+    const auto& data = RivuDazaruApiConfig::Instance().gameData;
+    if (data && data->LockFunction.GetFunction(function)) return true;
+    if (IScreenManager* screens = IScreenManager::getInst())
+        screens->ShowCommandPopup(VerrinLocalization::GetTranslationText("FEATURELOCK"), COMMAND_SERVER::COMMING_SOON);
+    return false;
+}
+
 }  // namespace Vurev

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "fish_a/core/model/GameData.h"
 #include "fish_a/core/model/ResponseData.h"
 #include "fish_a/core/protocol/Codes.h"
 #include "fish_a/core/protocol/PortalSession.h"
@@ -38,6 +39,9 @@ public:
     // True when a fish REST answer may be used; otherwise false, after one command popup when
     // `showError` is set.
     static bool CheckErrorFromServerAPI(const ResponseData& response, COMMAND_SERVER command, bool showError);
+    // True when the game data is loaded and its switch of `function` is on; otherwise false after
+    // the "FEATURELOCK" popup.
+    static bool CheckFunction(FUNCTION_NAME function);
 
 private:
     // Posts `body` to an endpoint of the table ("" while the table is missing, which fails).

@@ -3,7 +3,9 @@
 #include "core/appcore/IQuickLinkLoader.h"
 #include "fish_a/core/model/MainPlayerInfo.h"
 #include "fish_a/core/model/SyncTimeControl.h"
+#include "fish_a/core/protocol/CountTimeInGame.h"
 #include "fish_a/core/protocol/GetGameData.h"
+#include "fish_a/core/protocol/ModeController.h"
 #include "fish_a/core/protocol/HeadlessScreenManager.h"
 #include "fish_a/core/protocol/PhotonServer.h"
 #include "fish_a/core/protocol/SceneControl.h"
@@ -20,6 +22,9 @@ void FishScene::Build() {
     root->AddComponent<PhotonServer>();
     root->AddComponent<SyncTimeControl>();
     root->AddComponent<GetGameData>();
+    root->AddComponent<ModeController>();
+    root->AddComponent<CountTimeInGame>();
+    Config::Reset();
 
     auto* canvas = GameObject::Create("FishCanvas", nullptr, false);
     canvas->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});

@@ -80,6 +80,8 @@ public:
     virtual void HandleUpdateMoney(const Response& response);
 
     virtual void SendRequestDeathFishStore();
+    // Leaves the room (the table sends MST_CLIENT_LEAVE_ROOM); the lobby has nothing to leave.
+    virtual void SendRequestExitGame() {}
     virtual double GetCurrentTimeServer() { return 0; }
 
 protected:

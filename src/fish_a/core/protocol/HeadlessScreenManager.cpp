@@ -3,12 +3,14 @@
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "fish_a/core/model/MainPlayerInfo.h"
-#include "fish_a/core/protocol/IModeController.h"
+#include "fish_a/core/model/JackPotModel.h"
+#include "fish_a/core/protocol/FishApi.h"
+#include "fish_a/core/protocol/ModeController.h"
+#include "fish_a/core/protocol/OutGameControl.h"
 #include "fish_a/core/protocol/PhotonServer.h"
 #include "fish_a/core/protocol/PortalSession.h"
 #include "fish_a/core/protocol/SceneControl.h"
 #include "fish_a/core/protocol/SendRequest.h"
-#include "fish_a/core/protocol/StandInLobbyControl.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
@@ -44,7 +46,7 @@ HeadlessScreenManager* HeadlessScreenManager::Build(GameObject* root) {
     auto* self = root->AddComponent<HeadlessScreenManager>();
     self->screenText_ = AddText(root, "TxtScreen", "none");
     auto* lobby = Node("Lobby", root, false);
-    lobby->AddComponent<StandInLobbyControl>();
+    lobby->AddComponent<OutGameControl>();
     Node("Online", lobby, false);
     auto* bar = Node("TopBar", lobby);
     self->gemLabel_ = AddText(bar, "TxtGem", "0");
@@ -53,6 +55,34 @@ HeadlessScreenManager* HeadlessScreenManager::Build(GameObject* root) {
     AddButton(lobby, "BtnBack", "Back")->OnClick().AddListener([handle] {
         if (auto* s = handle.Get()) s->QuitToPortal();
     });
+    AddButton(lobby, "BtnNormal", "Normal rooms")->OnClick().AddListener([handle] {
+        if (auto* s = handle.Get()) s->OpenNormalRooms();
+    });
+    AddButton(lobby, "BtnToGem", "Exchange to gems")->OnClick().AddListener([handle] {
+        if (auto* s = handle.Get()) s->Exchange(true);
+    });
+    AddButton(lobby, "BtnToMox", "Exchange to gold")->OnClick().AddListener([handle] {
+        if (auto* s = handle.Get()) s->Exchange(false);
+    });
+    auto* rooms = Node("NormalRooms", lobby, false);
+    for (int32_t tier = 1; tier <= 3; ++tier) {
+        self->jackpotLabels_[tier - 1] = AddText(rooms, "TxtJackpot" + std::to_string(tier), "0");
+        AddButton(rooms, "BtnRoom" + std::to_string(tier), OutGameControl::GetNameNormalRoom(tier))
+            ->OnClick()
+            .AddListener([tier] {
+                ModeController::Current().JoinRoomNormal(0, static_cast<int32_t>(GAME_TYPE::NORMAL_GAME_TYPE), tier);
+            });
+    }
+    auto* invite = Node("InvitePopup", root, false);
+    self->inviteLabel_ = AddText(invite, "TxtContent", "");
+    AddButton(invite, "BtnAccept", "Accept")->OnClick().AddListener([handle] {
+        if (auto* s = handle.Get()) s->OnInvite(true);
+    });
+    AddButton(invite, "BtnRefuse", "Refuse")->OnClick().AddListener([handle] {
+        if (auto* s = handle.Get()) s->OnInvite(false);
+    });
+    auto* shop = Node("ShopPopup", root, false);
+    self->shopLabel_ = AddText(shop, "TxtState", "");
     auto* loading = Node("Loading", root, false);
     self->loadingText_ = AddText(loading, "TxtLoading", "");
     auto* command = Node("CommandPopup", root, false);
@@ -95,7 +125,7 @@ void HeadlessScreenManager::Update() {
     GameObject* lobby = GetGameObject()->Find("Lobby");
     if (!lobby) return;
     auto photon = PhotonServer::Instance();
-    const auto* handler = lobby->GetComponent<StandInLobbyControl>();
+    const auto* handler = lobby->GetComponent<OutGameControl>();
     if (GameObject* online = lobby->Find("Online"))
         online->SetActive(photon && photon->isConnect && handler && handler->loggedIn);
 }
@@ -123,7 +153,7 @@ void HeadlessScreenManager::ShowLoadingScreen(Action onTimeOut, const std::strin
     if (auto* t = loadingText_.Get()) t->SetText(text);
     if (IsLoadingShown()) return;  // the count restarts only once the panel was hidden
     SetPopup("Loading", true);
-    Invoke("LoadingTimeOut", Config::TIMEOUT_LOADING, [this] {
+    Invoke("LoadingTimeOut", Config::GetInstance()->TIMEOUT_LOADING, [this] {
         Action action = std::move(loadingTimeOut_);
         HiddenLoadingScreen();
         if (action) action();
@@ -227,8 +257,12 @@ void HeadlessScreenManager::ShowToastPopup(const std::string& content) {
 }
 
 void HeadlessScreenManager::HideAllPopup() {
-    for (const char* node : {"CommandPopup", "ConfirmPopup", "OnlinePopup"}) SetPopup(node, false);
+    for (const char* node : {"CommandPopup", "ConfirmPopup", "OnlinePopup", "InvitePopup", "ShopPopup"})
+        SetPopup(node, false);
     CancelInvoke("OnlineCountDown");
+    CancelInvoke("InviteTimeOut");
+    inviteText_.clear();
+    inviteOk_ = inviteCancel_ = nullptr;
     onlineText_.clear();
     confirmText_.clear();
     HiddenLoadingScreen();
@@ -238,9 +272,13 @@ void HeadlessScreenManager::ConnectToServer() {
     auto photon = PhotonServer::Instance();
     if (!photon || photon->isConnect) return;
     auto handle = Platform::Handle<HeadlessScreenManager>(this);
-    IModeController::Current().ConnectToServer(
+    connectLobbyType_ = lobbyType_;
+    ModeController::Current().ConnectToServerLogic(
         [handle] {
-            if (auto* s = handle.Get()) s->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
+            if (auto* s = handle.Get()) {
+                s->connectLobbyType_ = LOBBY_TYPE::NONE;
+                s->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
+            }
         },
         [] {
             SendRequest::MST_Client_Login(SendRequest::LoginTable(PortalSession::CurrencyId(), PortalSession::Token(),
@@ -263,6 +301,85 @@ void HeadlessScreenManager::QuitToPortal() {
         photon->Disconnect();
     }
     SceneControl::LoadScene(SCENE_TYPE::LOGIN_SCENE);
+}
+
+void HeadlessScreenManager::ShowInvitePopup(const std::string& info, Action ok, Action cancel) {
+    inviteText_ = info;
+    inviteOk_ = std::move(ok);
+    inviteCancel_ = std::move(cancel);
+    if (auto* t = inviteLabel_.Get()) t->SetText(info);
+    SetPopup("InvitePopup", true);
+    CancelInvoke("InviteTimeOut");
+    Invoke("InviteTimeOut", Config::GetInstance()->TIMEOUT_INVITE, [this] {
+        if (IsLoadingShown()) return;
+        SetPopup("InvitePopup", false);
+        inviteText_.clear();
+        inviteOk_ = inviteCancel_ = nullptr;
+    });
+}
+
+void HeadlessScreenManager::OnInvite(bool accepted) {
+    Action action = std::move(accepted ? inviteOk_ : inviteCancel_);
+    SetPopup("InvitePopup", false);
+    CancelInvoke("InviteTimeOut");
+    inviteText_.clear();
+    inviteOk_ = inviteCancel_ = nullptr;
+    if (accepted) HideAllPopup();
+    if (action) action();
+}
+
+void HeadlessScreenManager::ShowShopPopup(STATE_SHOP state) {
+    if (!FishApi::CheckFunction(FUNCTION_NAME::SHOP)) return;
+    if (auto* t = shopLabel_.Get()) t->SetText(state == STATE_SHOP::LOCK ? "locked" : "open");
+    SetPopup("ShopPopup", true);
+}
+
+void HeadlessScreenManager::OpenNormalRooms() {
+    if (!FishApi::CheckFunction(FUNCTION_NAME::NORMAL)) return;
+    lobbyType_ = LOBBY_TYPE::NORMAL;
+    if (GameObject* rooms = GetGameObject()->Find("Lobby/NormalRooms")) rooms->SetActive(true);
+    SendRequest::MST_Client_Join_Normal_Game({});
+    auto handle = Platform::Handle<HeadlessScreenManager>(this);
+    FishApi::GetListJackpot([handle](const ResponseData& response) {
+        auto* self = handle.Get();
+        if (!self || !FishApi::CheckErrorFromServerAPI(response, COMMAND_SERVER::NONE, true)) return;
+        auto funds = Platform::Json::Read<std::vector<JackPotModel>>(response.data);
+        if (!funds) return;
+        for (const JackPotModel& fund : *funds)
+            if (fund.GameRoomID >= 1 && fund.GameRoomID <= 3)
+                if (auto* t = self->jackpotLabels_[fund.GameRoomID - 1].Get())
+                    t->SetText(Utils::NumberGroupAll(fund.JackpotFund));
+    });
+}
+
+void HeadlessScreenManager::UpdateJackpotValue(const std::vector<int32_t>& tierIds, const std::vector<int64_t>& funds) {
+    for (size_t i = 0; i < tierIds.size() && i < funds.size(); ++i)
+        if (tierIds[i] >= 1 && tierIds[i] <= 3)
+            if (auto* t = jackpotLabels_[tierIds[i] - 1].Get()) t->SetText(Utils::NumberGroupAll(funds[i]));
+}
+
+std::string HeadlessScreenManager::JackpotText(int32_t tier) const {
+    const auto* t = tier >= 1 && tier <= 3 ? jackpotLabels_[tier - 1].Get() : nullptr;
+    return t ? t->GetText() : "";
+}
+
+void HeadlessScreenManager::HideNormalRoomPicker() {
+    if (GameObject* rooms = GetGameObject()->Find("Lobby/NormalRooms")) rooms->SetActive(false);
+}
+
+void HeadlessScreenManager::NormalRoomQuitGame() {
+    if (auto photon = PhotonServer::Instance()) photon->Disconnect();
+    HideAllPopup();
+    ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
+}
+
+void HeadlessScreenManager::Exchange(bool moxToGem) {
+    constexpr int64_t kAmount = 10000;
+    ShowLoadingScreen(nullptr, "");
+    if (moxToGem)
+        SendRequest::MST_Client_Exchange_Mox_To_Gem({{1, kAmount}});
+    else
+        SendRequest::MST_Client_Exchange_Gem_To_Mox({{1, kAmount}});
 }
 
 std::string HeadlessScreenManager::Describe() const {

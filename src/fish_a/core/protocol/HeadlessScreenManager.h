@@ -3,9 +3,11 @@
 // keeps the screen and lobby page shown, a loading panel with its 20 s time-out, the command,
 // confirm and online popups and a toast as texts, the top bar's two balances as labels, and an
 // exit button that leaves the game server and returns to the portal. Its node "Lobby/Online" is
-// shown while the lobby is connected and logged in.
+// shown while the lobby is connected and logged in. The lobby also has the normal-room picker
+// with its tiers' jackpot labels and join buttons, two exchange buttons, and the invitation popup.
 
 #include <string>
+#include <vector>
 
 #include "fish_a/core/model/IFishSeat.h"
 #include "fish_a/core/protocol/IScreenManager.h"
@@ -14,7 +16,6 @@
 
 namespace Vurev {
 
-class StandInLobbyControl;
 
 class HeadlessScreenManager : public Platform::Component, public IScreenManager, public IFishTopBar {
 public:
@@ -35,6 +36,19 @@ public:
     void ShowToastPopup(const std::string& content) override;
     void HideAllPopup() override;
     void ConnectToServer() override;
+    LOBBY_TYPE GetConnectLobbyType() const override { return connectLobbyType_; }
+    void ShowInvitePopup(const std::string& info, Action ok, Action cancel) override;
+    void ShowShopPopup(STATE_SHOP state) override;
+    void UpdateJackpotValue(const std::vector<int32_t>& tierIds, const std::vector<int64_t>& funds) override;
+    void HideNormalRoomPicker() override;
+    void NormalRoomQuitGame() override;
+
+    // The lobby's normal-room picker: asks the server for the tiers' jackpots and the REST list of
+    // funds; its room buttons join a tier.
+    void OpenNormalRooms();
+    // The shop's two exchanges of a fixed amount (the shop's own screen comes with the lobby pages).
+    void Exchange(bool moxToGem);
+    void OnInvite(bool accepted);
 
     void SetGem(int64_t value) override;
     void SetMox(int64_t value) override;
@@ -50,6 +64,8 @@ public:
     const std::string& ConfirmText() const { return confirmText_; }
     const std::string& OnlineText() const { return onlineText_; }
     const std::string& ToastText() const { return toastText_; }
+    const std::string& InviteText() const { return inviteText_; }
+    std::string JackpotText(int32_t tier) const;
     COMMAND_SERVER Command() const { return command_; }
     std::string Describe() const override;
 
@@ -64,13 +80,14 @@ private:
     void ShowLobby(LOBBY_TYPE lobbyType);
 
     std::optional<SCREEN_CODE> screen_;
-    LOBBY_TYPE lobbyType_ = LOBBY_TYPE::NONE;
-    Action loadingTimeOut_, confirmOk_, confirmCancel_, onlineOk_, onlineCancel_;
+    LOBBY_TYPE lobbyType_ = LOBBY_TYPE::NONE, connectLobbyType_ = LOBBY_TYPE::NONE;
+    Action loadingTimeOut_, confirmOk_, confirmCancel_, onlineOk_, onlineCancel_, inviteOk_, inviteCancel_;
     COMMAND_SERVER command_ = COMMAND_SERVER::NONE;
-    std::string commandText_, confirmText_, onlineText_, toastText_;
+    std::string commandText_, confirmText_, onlineText_, toastText_, inviteText_;
     int32_t onlineStatus_ = 0;
     Platform::Handle<Platform::Text> screenText_, loadingText_, commandLabel_, confirmLabel_, onlineLabel_, toastLabel_,
-        gemLabel_, moxLabel_;
+        gemLabel_, moxLabel_, inviteLabel_, shopLabel_;
+    Platform::Handle<Platform::Text> jackpotLabels_[3];
 };
 
 }  // namespace Vurev

@@ -7,8 +7,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fish_a/core/protocol/Codes.h"
+#include "platform/realtime/Operation.h"
 
 namespace Vurev {
 
@@ -46,6 +48,31 @@ public:
 
     // Starts the lobby's connect request unless the connection is up.
     virtual void ConnectToServer() = 0;
+    // The lobby page that was open when the connection was started (MenuPanel.connectLobbyType).
+    virtual LOBBY_TYPE GetConnectLobbyType() const { return GetLobbyType(); }
+
+    // The invitation popup: accept runs `ok` and hides all popups; it hides itself after
+    // Config TIMEOUT_INVITE seconds.
+    virtual void ShowInvitePopup(const std::string& info, Action ok, Action cancel) = 0;
+    // The exchange shop behind its feature gate; LOCK keeps its portal-currency side locked.
+    virtual void ShowShopPopup(STATE_SHOP state) = 0;
+
+    // The lobby's room pickers and waiting room. The stand-in keeps the normal-room picker only;
+    // the battle picker and the waiting room ignore these until the game's screens land.
+    using Response = Platform::Realtime::OperationResponse;
+    // Counts each tier's jackpot label (tier ids 1 to 3) up to its fund.
+    virtual void UpdateJackpotValue(const std::vector<int32_t>& tierIds, const std::vector<int64_t>& funds) = 0;
+    virtual void HideNormalRoomPicker() = 0;
+    // The normal-room picker's leave: disconnect, popups hidden, lobby shown.
+    virtual void NormalRoomQuitGame() = 0;
+    virtual void HideChallengePicker() {}
+    virtual void WaitingHandlePlayerJoin(const Response&) {}
+    virtual void WaitingHandleOtherPlayerJoin(const Response&) {}
+    virtual void WaitingHandleOtherLeave(const Response&) {}
+    virtual void WaitingHandleLeaveRoom(const Response&) {}
+    virtual void WaitingHandleViewer(const Response&) {}
+    virtual void WaitingSetCountDown(int32_t /*seconds*/) {}
+    virtual void WaitingSetMoneyText(const std::string& /*text*/) {}
 
 private:
     static inline IScreenManager* current_ = nullptr;

@@ -3,6 +3,7 @@
 #include "core/VerrinLocalization.h"
 #include "fish_a/core/model/MainPlayerInfo.h"
 #include "fish_a/core/model/SyncTimeControl.h"
+#include "fish_a/core/protocol/CountTimeInGame.h"
 #include "fish_a/core/protocol/GetAipUrlServer.h"
 #include "fish_a/core/protocol/IGameLogic.h"
 #include "fish_a/core/protocol/IScreenManager.h"
@@ -53,7 +54,9 @@ void PhotonServer::setCallbackConnect(CALLBACK_CONNECTED action) {
 
 bool PhotonServer::sendMsg(REQUEST_CODE requestCode, Platform::Realtime::ParameterTable table, bool sendReliable) {
     table.Set(kTag, static_cast<int32_t>(requestCode));
-    return peer_ && peer_->SendOperation(kOperation, table, sendReliable);
+    const bool sent = peer_ && peer_->SendOperation(kOperation, table, sendReliable);
+    CountTimeInGame::NotifyAction();
+    return sent;
 }
 
 void PhotonServer::LeaveTable() {

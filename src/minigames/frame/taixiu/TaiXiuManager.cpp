@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "minigames/frame/Cells.h"
 #include "core/Utils.h"
 #include "core/appcore/GameManager.h"
 #include "lobby/DragObject.h"
@@ -21,19 +22,8 @@ constexpr Platform::Color kBlack{0, 0, 0, 1};
 constexpr Platform::Color kRed{1, 0, 0, 1};
 constexpr Platform::Color kWhite{1, 1, 1, 1};
 
-template <class T>
-void SetShown(const Handle<T>& h, bool on) {
-    if (auto* c = h.Get()) {
-        if constexpr (std::is_same_v<T, GameObject>)
-            c->SetActive(on);
-        else
-            c->GetGameObject()->SetActive(on);
-    }
-}
-
-void SetText(const Handle<Platform::Text>& h, const std::string& text) {
-    if (auto* t = h.Get()) t->SetText(text);
-}
+using Cells::SetShown;
+using Cells::SetText;
 
 void SetColor(const Handle<Platform::Text>& h, Platform::Color color) {
     if (auto* t = h.Get()) t->SetColor(color);
@@ -52,6 +42,20 @@ int32_t CurrencyId() {
 }
 
 bool IsFace(int32_t die) { return die >= 1 && die <= 6; }
+
+::Connector* Rest() {
+    auto gm = GameManager::Instance();
+    return gm ? gm->Connector.Get() : nullptr;
+}
+
+// A side panel at the centre of the window with scale 1, shown again so that it reads what it was
+// just handed.
+void ShowAtCentre(GameObject* panel) {
+    panel->GetTransform()->SetLocalPosition({0, 0, 0});
+    panel->GetTransform()->SetLocalScale({1, 1, 1});
+    if (panel->ActiveSelf()) panel->SetActive(false);
+    panel->SetActive(true);
+}
 
 }  // namespace
 
@@ -74,7 +78,16 @@ int64_t& TaiXiuManager::Stake(int32_t betType, int32_t side) {
 
 void TaiXiuManager::OnEnable() {
     _isNewOpen = true;
+    Handle<TaiXiuManager> self(this);
+    _currencySubscription = GameManager::OnChangeCurrency.Subscribe(this, [self](int32_t currency) {
+        if (auto* t = self.Get()) t->ShowEventByCurrency(currency);
+    });
+    ShowEventByCurrency(CurrencyId());
     if (MiniGameHub* hub = Hub(); hub && hub->IsInit) hub->GetCurrentRooms(CurrencyId(), BetType());
+    if (::Connector* connector = Rest())
+        connector->GetEventChestAccountInfo([self](const std::optional<EventChestAccountModel>& account) {
+            if (auto* t = self.Get(); t && account) t->ShowEventChest(account->ListChest);
+        });
 }
 
 void TaiXiuManager::Start() {
@@ -99,6 +112,18 @@ void TaiXiuManager::Start() {
     LayoutKit::Bind(this, close, &TaiXiuManager::Close);
     LayoutKit::Bind(this, btnOpenChat, &TaiXiuManager::OpenChat);
     LayoutKit::Bind(this, btnCloseChat, &TaiXiuManager::CloseChat);
+    LayoutKit::Bind(this, btnHistory, static_cast<void (TaiXiuManager::*)()>(&TaiXiuManager::LoadHistory));
+    LayoutKit::Bind(this, btnStatistical, &TaiXiuManager::LoadStatistical);
+    LayoutKit::Bind(this, btnRank, &TaiXiuManager::LoadRank);
+    auto opens = [&](const Handle<Platform::Button>& button, auto panel) {
+        if (auto* b = button.Get()) b->OnClick().AddListener(this, [self, panel] {
+            if (auto* t = self.Get())
+                if (GameObject* go = panel(*t)) ShowAtCentre(go);
+        });
+    };
+    opens(btnEvent, [](TaiXiuManager& t) { return t.eventTop.Get(); });
+    opens(btnChestEvent, [](TaiXiuManager& t) { return t.chestEvent ? t.chestEvent->GetGameObject() : nullptr; });
+    if (GameObject* board = eventTop.Get()) board->GetTransform()->SetLocalScale({1, 1, 1});
     if (auto* toggle = toggleOpen.Get()) toggle->OnValueChanged().AddListener(this, [self](bool on) {
         if (auto* t = self.Get()) t->ChangeOpen(on);
     });
@@ -111,6 +136,8 @@ void TaiXiuManager::Start() {
 }
 
 void TaiXiuManager::OnDisable() {
+    GameManager::OnChangeCurrency.Unsubscribe(_currencySubscription);
+    _currencySubscription = 0;
     ClearClose();
     if (MiniGameHub* hub = Hub()) hub->HideDice();
     if (auto* toast = messageToast.Get()) toast->Hide();
@@ -165,6 +192,12 @@ void TaiXiuManager::CurrentSessionTaiXiu(const CurrentSessionModel& session) {
     MiniGameHub* hub = Hub();
     if ((_isNewOpen && session.GameStatus == 1) || id != gameSessionID) {
         ResetNewSession();
+        if (::Connector* connector = Rest()) {
+            Handle<TaiXiuManager> self(this);
+            connector->GetEventChestCheck([self](const std::optional<EventChestModel>& chest) {
+                if (auto* t = self.Get()) t->AddChestEvent(chest);
+            });
+        }
         if (hub) hub->GetCurrentRooms(CurrencyId(), BetType());
     }
     SetText(TxtSession, "#" + std::to_string(id));
@@ -399,7 +432,95 @@ void TaiXiuManager::LoadHistory(const std::vector<GameHistory>& history) {
         if (history[i].LocationIDWin == 1) tile->SetSprite(spriteHistoryXiu);
         if (history[i].LocationIDWin == 2) tile->SetSprite(spriteHistoryTai);
     }
+    if (auto* chart = statisticalDiceEvent.Get()) chart->InitPoint(history);
+    if (auto* panel = PanelResultTaiXiu.Get()) panel->LoadHistoryGame(history);
+    if (auto* panel = panelStatistical.Get(); panel && panel->GetGameObject()->ActiveInHierarchy()) LoadStatistical();
     SetShown(panelSoiCau, true);
+}
+
+// ---- the side panels ----
+
+void TaiXiuManager::LoadHistory() {
+    auto gm = GameManager::Instance();
+    ::Connector* connector = gm ? gm->Connector.Get() : nullptr;
+    if (!connector || !panelHistory) return;
+    gm->ShowLoading();
+    Handle<TaiXiuManager> self(this);
+    connector->GetHistoryTaiXiu(gm->CurrencyId, BetType(), 100, [self](const std::string& text) {
+        TaiXiuManager* t = self.Get();
+        HistoryMiniGame* panel = t ? t->panelHistory.Get() : nullptr;
+        if (!panel) return;
+        panel->typeMinigame = EMiniGame::TaiXiu;
+        panel->responseText = text;
+        panel->isMox = t->IsGold();
+        ShowAtCentre(panel->GetGameObject());
+        if (auto gm = GameManager::Instance()) gm->HideLoading();
+    });
+}
+
+void TaiXiuManager::LoadStatistical() {
+    auto gm = GameManager::Instance();
+    ::Connector* connector = gm ? gm->Connector.Get() : nullptr;
+    if (!connector || !panelStatistical) return;
+    gm->ShowLoading();
+    Handle<TaiXiuManager> self(this);
+    connector->GetStatisticalLuckyDice([self](const std::string& text) {
+        TaiXiuManager* t = self.Get();
+        PanelStatisticalLuckyDice* panel = t ? t->panelStatistical.Get() : nullptr;
+        if (!panel) return;
+        GameObject* go = panel->GetGameObject();
+        go->GetTransform()->SetLocalPosition({0, 0, 0});
+        go->GetTransform()->SetLocalScale({1, 1, 1});
+        // Handed over first: a hidden panel keeps the text and draws it as it shows.
+        if (auto* grids = panel->StatisticalResult.Get()) grids->InitStatistical(text);
+        go->SetActive(true);
+        if (auto gm = GameManager::Instance()) gm->HideLoading();
+    });
+}
+
+void TaiXiuManager::LoadRank() {
+    auto gm = GameManager::Instance();
+    ::Connector* connector = gm ? gm->Connector.Get() : nullptr;
+    if (!connector || !panelRank) return;
+    gm->ShowLoading();
+    Handle<TaiXiuManager> self(this);
+    connector->GetRankTaiXiu(gm->CurrencyId, BetType(), XepHangTaiXiu::Lines, [self](const std::string& text) {
+        TaiXiuManager* t = self.Get();
+        XepHangTaiXiu* panel = t ? t->panelRank.Get() : nullptr;
+        if (!panel) return;
+        panel->responseText = text;
+        panel->IsGold = t->IsGold();
+        ShowAtCentre(panel->GetGameObject());
+        if (auto gm = GameManager::Instance()) gm->HideLoading();
+    });
+}
+
+// ---- the chest event ----
+
+void TaiXiuManager::ShowEventByCurrency(int32_t currency) {
+    const ::GameConfig* config = GameManager::GameConfig();
+    const bool on = currency == 1 && config && config->EventConfig && config->EventConfig->EventTaiXiu;
+    SetShown(EventChest, on);
+    SetShown(btnEvent, on);
+}
+
+void TaiXiuManager::ShowEventChest(const std::vector<EventChestModel>& chests) {
+    if (chests.size() > EventItemElements.size()) return;
+    for (auto& slot : EventItemElements)
+        if (ItemElement* s = slot.Get()) s->ResetItem();
+    for (size_t i = 0; i < chests.size(); ++i)
+        if (ItemElement* s = EventItemElements[i].Get()) s->Show(chests[chests.size() - 1 - i]);
+}
+
+void TaiXiuManager::AddChestEvent(const std::optional<EventChestModel>& chest) {
+    if (!chest) return;
+    for (auto& slot : EventItemElements)
+        if (ItemElement* s = slot.Get(); s && s->ChestId == chest->ChestID) return;
+    for (auto& slot : EventItemElements)
+        if (ItemElement* s = slot.Get(); s && s->ChestId == 0) {
+            s->AddChest(*chest);
+            return;
+        }
 }
 
 // ---- the player's buttons ----
@@ -460,6 +581,16 @@ void TaiXiuManager::OnCloned(const Platform::CloneMap& map) {
     map.Remap(chatManager);
     map.Remap(messageToast);
     map.Remap(updateMoney);
+    for (auto* h : {&btnHistory, &btnStatistical, &btnRank, &btnEvent, &btnChestEvent}) map.Remap(*h);
+    map.Remap(panelRank);
+    map.Remap(eventTop);
+    map.Remap(EventChest);
+    for (auto& h : EventItemElements) map.Remap(h);
+    map.Remap(chestEvent);
+    map.Remap(panelHistory);
+    map.Remap(panelStatistical);
+    map.Remap(statisticalDiceEvent);
+    map.Remap(PanelResultTaiXiu);
 }
 
 std::string TaiXiuManager::Describe() const {

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,17 @@
 #include "core/BSingleton.h"
 #include "core/FlashMessageManager.h"
 #include "minigames/frame/MiniGameControllers.h"
+#include "minigames/frame/HistoryMiniGame.h"
 #include "minigames/frame/taixiu/ButtonBetResult.h"
 #include "minigames/frame/taixiu/DatCuocTaiXiu.h"
+#include "minigames/frame/taixiu/ItemElement.h"
+#include "minigames/frame/taixiu/LuckyDiceChestEvent.h"
+#include "minigames/frame/taixiu/PanelResultTaiXiu.h"
+#include "minigames/frame/taixiu/PanelStatisticalLuckyDice.h"
+#include "minigames/frame/taixiu/StatisticalDiceEvent.h"
 #include "minigames/frame/taixiu/TaixiuChatManager.h"
 #include "minigames/frame/taixiu/UpdateMoneyTaiXiu.h"
+#include "minigames/frame/taixiu/XepHangTaiXiu.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Math.h"
@@ -81,6 +89,19 @@ public:
     Platform::Handle<TaixiuChatManager> chatManager;
     Platform::Handle<FlashMessageManager> messageToast;
     Platform::Handle<UpdateMoneyTaiXiu> updateMoney;
+    // The side panels: the player's history, the statistics with the dice chart, one session's bets.
+    Platform::Handle<Platform::Button> btnHistory, btnStatistical;
+    Platform::Handle<HistoryMiniGame> panelHistory;
+    Platform::Handle<PanelStatisticalLuckyDice> panelStatistical;
+    Platform::Handle<StatisticalDiceEvent> statisticalDiceEvent;
+    Platform::Handle<::PanelResultTaiXiu> PanelResultTaiXiu;
+    // The daily winners, the event board, the chest strip with its slots and the chest window.
+    Platform::Handle<Platform::Button> btnRank, btnEvent, btnChestEvent;
+    Platform::Handle<XepHangTaiXiu> panelRank;
+    Platform::Handle<Platform::GameObject> eventTop;
+    Platform::Handle<Platform::GameObject> EventChest;
+    std::vector<Platform::Handle<ItemElement>> EventItemElements;
+    Platform::Handle<LuckyDiceChestEvent> chestEvent;
 
     // ---- ITaiXiuManager ----
     bool IsGold() const override { return isGold; }
@@ -102,6 +123,17 @@ public:
     void Close();
     void OpenChat();
     void CloseChat();
+    // The side-panel buttons: fetch, hand the raw answer to the panel, show it at the centre.
+    void LoadHistory();
+    void LoadStatistical();
+    void LoadRank();
+    // The chest strip and the event button show only with the Tai Xiu event on and gold chosen.
+    void ShowEventByCurrency(int32_t currency);
+    // The player's current chests, the last of the list in the first slot; a list longer than
+    // the slots changes nothing.
+    void ShowEventChest(const std::vector<EventChestModel>& chests);
+    // A chest just won goes to the first free slot unless a slot already holds it.
+    void AddChestEvent(const std::optional<EventChestModel>& chest);
     // The end of a drag of the bowl.
     void FinishOpen();
     // One pass of the one-second tick with the frame time `dt`.
@@ -134,4 +166,5 @@ private:
     Platform::Vector3 _startOpen{};
     int64_t _timerFrom = 0;
     Platform::RoutineHandle _playDice, _autoOpen;
+    Platform::SubscriptionId _currencySubscription = 0;
 };

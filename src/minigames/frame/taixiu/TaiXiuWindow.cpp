@@ -6,8 +6,13 @@
 #include "lobby/DragObject.h"
 #include "lobby/LayoutKit.h"
 #include "minigames/frame/MiniGameAssetBundle.h"
+#include "minigames/frame/HistoryMiniGame.h"
 #include "minigames/frame/taixiu/BetTaiXiuButton.h"
+#include "minigames/frame/taixiu/PanelResultTaiXiu.h"
+#include "minigames/frame/taixiu/PanelStatisticalLuckyDice.h"
+#include "minigames/frame/taixiu/StatisticalDiceEvent.h"
 #include "minigames/frame/taixiu/TaiXiuManager.h"
+#include "minigames/frame/taixiu/TaixiuBXHEvent.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
@@ -72,6 +77,92 @@ TaixiuChatManager* ChatPanel(GameObject* window) {
     chat->inputChatMessage = LayoutKit::AddInput(go, "InputChat", "", false);
     chat->btnSendChat = AddButton(go, "BtnSendChat", "Send");
     return chat;
+}
+
+PagesManager* PageBar(GameObject* parent) {
+    auto* go = Node("PageBar", parent);
+    auto* bar = go->AddComponent<PagesManager>();
+    bar->BtnStart = AddButton(go, "BtnStart", "<<");
+    bar->BtnPrev = AddButton(go, "BtnPrev", "<");
+    auto number = [&](const char* name, Platform::Handle<Platform::Button>& b, Platform::Handle<Platform::Text>& label) {
+        b = AddButton(go, name, "");
+        label = AddText(b->GetGameObject(), "Text", "");
+    };
+    number("BtnFirst", bar->BtnFirst, bar->TxtFirst);
+    number("BtnSecond", bar->BtnSecond, bar->TxtSecond);
+    number("BtnThird", bar->BtnThird, bar->TxtThird);
+    bar->BtnNext = AddButton(go, "BtnNext", ">");
+    bar->BtnEnd = AddButton(go, "BtnEnd", ">>");
+    bar->NorColor = {0.13725491f, 0.12156863f, 0.2627451f, 1};
+    bar->ActiveColor = {0.4392157f, 0.41568628f, 0.69411767f, 1};
+    return bar;
+}
+
+ResultContendTaiXiu* BetTable(GameObject* parent, const std::string& name) {
+    auto* go = Node(name, parent);
+    auto* table = go->AddComponent<ResultContendTaiXiu>();
+    table->sortTime = AddButton(go, "SortTime", "Time");
+    table->sortName = AddButton(go, "SortName", "Name");
+    table->sortRefund = AddButton(go, "SortRefund", "Refund");
+    table->sortBet = AddButton(go, "SortBet", "Stake");
+    for (int i = 0; i < 8; ++i) {
+        auto* row = Node("Row" + std::to_string(i), go, false);
+        auto* line = row->AddComponent<LineContentBetTaiXiu>();
+        line->time = AddText(row, "Time", "");
+        line->nickName = AddText(row, "NickName", "");
+        line->refund = AddText(row, "Refund", "");
+        line->betValue = AddText(row, "BetValue", "");
+        table->lsContendBet.emplace_back(line);
+    }
+    table->txtTotalBet = AddText(go, "TxtTotalBet", "0");
+    table->txtTotalRefund = AddText(go, "TxtTotalRefund", "0");
+    return table;
+}
+
+PanelResultTaiXiu* ResultPanel(GameObject* window, const std::vector<Platform::SpritePtr>& faces) {
+    auto* go = Node("PanelResultTaiXiu", window, false);
+    go->AddComponent<Platform::Image>();
+    auto* panel = go->AddComponent<PanelResultTaiXiu>();
+    panel->lsDiceSprite = faces;
+    panel->txtSessionID = AddText(go, "TxtSessionID", "");
+    panel->txtDay = AddText(go, "TxtDay", "");
+    panel->dice1 = Picture(go, "Dice1");
+    panel->dice2 = Picture(go, "Dice2");
+    panel->dice3 = Picture(go, "Dice3");
+    panel->txtResult = AddText(go, "TxtResult", "");
+    panel->xiuWin = Picture(go, "XiuWin", false)->GetGameObject();
+    panel->taiWin = Picture(go, "TaiWin", false)->GetGameObject();
+    panel->contendXiu = BetTable(go, "ContendXiu");
+    panel->contendTai = BetTable(go, "ContendTai");
+    panel->pageManager = PageBar(go);
+    panel->btnMox = AddButton(go, "BtnMox", "Gold");
+    panel->btnXu = AddButton(go, "BtnXu", "Coin");
+    panel->btnBack = AddButton(go, "BtnBack", "Older");
+    panel->btnNext = AddButton(go, "BtnNext", "Newer");
+    panel->btnClose = AddButton(go, "BtnClose", "X");
+    return panel;
+}
+
+PanelStatisticalLuckyDice* StatisticsPanel(GameObject* window, TaiXiuManager* t) {
+    auto* go = Node("PanelStatistical", window, false);
+    go->AddComponent<Platform::Image>();
+    auto* panel = go->AddComponent<PanelStatisticalLuckyDice>();
+    t->statisticalDiceEvent = StatisticalDiceEvent::Build(go);
+    panel->StatisticalResult = StatisticalResultEventTaiXiu::Build(go);
+    panel->btnClose = AddButton(go, "BtnClose", "X");
+    return panel;
+}
+
+// The chest strip: its slots and the button of the chest window.
+void ChestStrip(GameObject* table, TaiXiuManager* t) {
+    auto* strip = Node("EventChest", table, false);
+    t->EventChest = strip;
+    std::vector<Platform::SpritePtr> chests{Platform::Sprite::Make("chest_empty", {48, 48})};
+    for (int k = 1; k <= TaiXiuWindow::ChestTypes; ++k) chests.push_back(Platform::Sprite::Make("chest_" + std::to_string(k), {48, 48}));
+    const std::vector<Platform::SpritePtr> gifts{Platform::Sprite::Make("gift_1", {40, 40}), Platform::Sprite::Make("gift_2", {40, 40})};
+    for (int i = 0; i < TaiXiuWindow::ChestSlots; ++i)
+        t->EventItemElements.emplace_back(ItemElement::Build(strip, "Slot" + std::to_string(i), chests, gifts));
+    t->btnChestEvent = AddButton(strip, "BtnChestEvent", "Chests");
 }
 
 }  // namespace
@@ -141,9 +232,23 @@ GameObject* TaiXiuWindow::Build(GameObject* parent) {
     t->btnOpenChat = AddButton(table, "BtnOpenChat", "Chat");
     t->btnCloseChat = AddButton(table, "BtnCloseChat", "Hide chat", false);
     t->imgOpenChat = Picture(table, "ImgOpenChat")->GetGameObject();
+    t->btnHistory = AddButton(table, "BtnHistory", "History");
+    t->btnStatistical = AddButton(table, "BtnStatistical", "Statistics");
+    t->btnRank = AddButton(table, "BtnRank", "Top");
+    t->btnEvent = AddButton(table, "BtnEvent", "Event", false);
+    ChestStrip(table, t);
 
     t->panelBet = BetPanel(window, t);
     t->chatManager = ChatPanel(window);
+    t->panelHistory = HistoryMiniGame::Build(window, EMiniGame::TaiXiu);
+    t->panelStatistical = StatisticsPanel(window, t);
+    t->PanelResultTaiXiu = ResultPanel(window, t->listDice);
+    for (auto& tile : t->listHistory) tile->panelResult = t->PanelResultTaiXiu;
+    t->panelRank = XepHangTaiXiu::Build(window);
+    t->eventTop = TaixiuBXHEvent::Build(window)->GetGameObject();
+    std::vector<Platform::SpritePtr> chests;
+    for (int k = 1; k <= ChestTypes; ++k) chests.push_back(Platform::Sprite::Make("chest_" + std::to_string(k), {48, 48}));
+    t->chestEvent = LuckyDiceChestEvent::Build(window, std::move(chests), {"Special gift 1", "Special gift 2"});
 
     auto* toast = Node("Message", window, false);
     toast->AddComponent<Platform::Image>();

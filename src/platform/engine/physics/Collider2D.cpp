@@ -7,10 +7,8 @@
 namespace Platform {
 
 Rect Collider2D::Shape::Bounds() const {
-    if (circle) return {center.x - radius, center.y - radius, 2 * radius, 2 * radius};
-    const float ex = std::fabs(axisX.x) * halfSize.x + std::fabs(axisY.x) * halfSize.y;
-    const float ey = std::fabs(axisX.y) * halfSize.x + std::fabs(axisY.y) * halfSize.y;
-    return {center.x - ex, center.y - ey, 2 * ex, 2 * ey};
+    const Vector2 e = HalfExtent();
+    return {center.x - e.x, center.y - e.y, 2 * e.x, 2 * e.y};
 }
 
 namespace {

@@ -7,6 +7,7 @@
 // disabled) and touches anew. Colliders on the same object never pair. At least one side of a pair
 // must be a trigger. Boxes turn with their object's z rotation; sizes follow the world scale.
 
+#include <cmath>
 #include <cstdint>
 
 #include "platform/engine/core/Component.h"
@@ -44,6 +45,12 @@ public:
         Vector2 axisX{1, 0};   // box axes (unit)
         Vector2 axisY{0, 1};
         Rect Bounds() const;
+        // Half the width and height of the axis-aligned box around the shape.
+        Vector2 HalfExtent() const {
+            if (circle) return {radius, radius};
+            return {std::fabs(axisX.x) * halfSize.x + std::fabs(axisY.x) * halfSize.y,
+                    std::fabs(axisX.y) * halfSize.x + std::fabs(axisY.y) * halfSize.y};
+        }
     };
     Shape WorldShape() const { return ComputeShape(nullptr); }
     static bool Overlap(const Shape& a, const Shape& b);

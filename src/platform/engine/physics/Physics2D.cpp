@@ -1,10 +1,15 @@
 #include "platform/engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <typeinfo>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/engine/animation/TweenManager.h"
 #include "platform/engine/core/Engine.h"
@@ -12,7 +17,7 @@
 namespace Platform {
 
 namespace {
-bool CircleBox(const Collider2D::Shape& c, const Collider2D::Shape& b) {
+[[gnu::always_inline]] inline bool CircleBox(const Collider2D::Shape& c, const Collider2D::Shape& b) {
     const Vector2 d = c.center - b.center;
     const float lx = std::clamp(Vector2::Dot(d, b.axisX), -b.halfSize.x, b.halfSize.x);
     const float ly = std::clamp(Vector2::Dot(d, b.axisY), -b.halfSize.y, b.halfSize.y);
@@ -32,7 +37,6 @@ bool BoxBox(const Collider2D::Shape& a, const Collider2D::Shape& b) {
     }
     return !apart;
 }
-bool Finite(const Rect& r) { return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height); }
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
@@ -80,21 +84,15 @@ void Physics2D::Add(Collider2D* c) {
     c->slot_ = static_cast<int>(colliders_.size());
     c->serial_ = nextSerial_++;  // a collider back in the search starts its contacts anew
     colliders_.push_back(c);
-    order_.push_back({kInf, -kInf, kInf, -kInf, c->slot_});  // sorted in by the next search
 }
 
 void Physics2D::Remove(Collider2D* c) {
     if (c->slot_ < 0 || c->slot_ >= static_cast<int>(colliders_.size()) || colliders_[c->slot_] != c) return;
     const int slot = c->slot_;
-    const int last = static_cast<int>(colliders_.size()) - 1;
     colliders_[slot] = colliders_.back();
     colliders_[slot]->slot_ = slot;
     colliders_.pop_back();
     c->slot_ = -1;
-    // The sweep order loses the slot and the last slot takes its number.
-    std::erase_if(order_, [slot](const Box& b) { return b.slot == slot; });
-    for (Box& b : order_)
-        if (b.slot == last) b.slot = slot;
     for (auto& [a, b] : started_)
         if (a == c || b == c) a = b = nullptr;
 }
@@ -103,10 +101,11 @@ void Physics2D::UpdateShapes() {
     const size_t n = colliders_.size();
     entries_.resize(n);
     bounds_.resize(n);
+    serials_.resize(n);
     for (size_t i = 0; i < n; ++i) {
         Collider2D* c = colliders_[i];
         Box& box = bounds_[i];
-        box = {kInf, -kInf, kInf, -kInf, static_cast<int>(i)};
+        box = Box{};
         if (!c->IsActiveAndEnabled()) continue;  // a hidden one touches nothing
         Entry& e = entries_[i];
         if (e.cachedFor != c) {
@@ -116,10 +115,11 @@ void Physics2D::UpdateShapes() {
         e.shape = c->ComputeShape(&e.angle);
         e.owner = c->GetGameObject();
         e.trigger = c->IsTrigger();
-        e.serial = c->serial_;
-        const Rect r = e.shape.Bounds();
-        if (!Finite(r)) continue;
-        box = {r.x, r.XMax(), r.y, r.YMax(), static_cast<int>(i), 0, e.trigger};
+        serials_[i] = c->serial_;
+        const Vector2 h = e.shape.HalfExtent(), at = e.shape.center;
+        const float minX = at.x - h.x, maxX = at.x + h.x, minY = at.y - h.y, maxY = at.y + h.y;
+        if (!(std::isfinite(minX) & std::isfinite(maxX) & std::isfinite(minY) & std::isfinite(maxY))) continue;
+        box = {minX, maxX, minY, maxY, 0, 0, 0, 0, e.trigger};
     }
 }
 
@@ -129,116 +129,244 @@ void Physics2D::BruteOverlaps(std::vector<std::pair<int, int>>& out) {
         const Box& a = bounds_[i];
         for (int j = i + 1; j < n; ++j) {
             const Box& b = bounds_[j];
-            if (a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY) out.emplace_back(i, j);
+            if (a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY && (a.trigger || b.trigger))
+                out.emplace_back(i, j);
         }
     }
+}
+
+// The pairs with a trigger whose bounds overlap, from a uniform grid over the live boxes: each box
+// is listed in the cells it covers (counting sort, triggers before the rest in each cell), and a
+// pair is looked at in every cell both lie in but kept only in the first one (the cell of the
+// lower-left corner of their common part), so it is listed once. Pairs go lower slot first.
+void Physics2D::GridOverlaps(std::vector<std::pair<int, int>>& out) {
+    const int n = static_cast<int>(bounds_.size());
+    float x0 = kInf, x1 = -kInf, y0 = kInf, y1 = -kInf, sides = 0;
+    int live = 0, triggers = 0;
+    for (const Box& b : bounds_) {
+        if (!(b.minX <= b.maxX)) continue;
+        x0 = std::min(x0, b.minX);
+        x1 = std::max(x1, b.maxX);
+        y0 = std::min(y0, b.minY);
+        y1 = std::max(y1, b.maxY);
+        sides += (b.maxX - b.minX) + (b.maxY - b.minY);
+        ++live;
+        triggers += b.trigger;
+    }
+    if (live < 2 || triggers == 0) return;
+    // Cells about as large as the average box side, and not many more cells than boxes.
+    const float w = x1 - x0, h = y1 - y0;
+    const float maxCells = static_cast<float>(std::clamp(live * 2, 16, 4096));
+    float cell = std::max(sides / static_cast<float>(2 * live), std::sqrt(w * h / maxCells));
+    if (!(cell > 0) || !std::isfinite(cell)) cell = std::max(w, h);
+    auto cellsAlong = [&](float extent) {
+        const float c = cell > 0 ? std::floor(extent / cell) + 1 : 1;
+        return static_cast<int>(std::clamp(c, 1.f, 256.f));
+    };
+    const int gx = cellsAlong(w), gy = cellsAlong(h);
+    const float sx = w > 0 ? static_cast<float>(gx) / w : 0, sy = h > 0 ? static_cast<float>(gy) / h : 0;
+    auto cellOf = [](float v, float origin, float scale, int cells) {
+        return static_cast<int16_t>(std::clamp((v - origin) * scale, 0.f, static_cast<float>(cells - 1)));
+    };
+    const size_t runs = static_cast<size_t>(gx) * static_cast<size_t>(gy) * 2;
+    cellStart_.assign(runs + 1, 0);
+    for (Box& b : bounds_) {
+        if (!(b.minX <= b.maxX)) continue;
+        b.cx0 = cellOf(b.minX, x0, sx, gx);
+        b.cx1 = cellOf(b.maxX, x0, sx, gx);
+        b.cy0 = cellOf(b.minY, y0, sy, gy);
+        b.cy1 = cellOf(b.maxY, y0, sy, gy);
+        for (int y = b.cy0; y <= b.cy1; ++y)
+            for (int x = b.cx0; x <= b.cx1; ++x) ++cellStart_[static_cast<size_t>((y * gx + x) * 2 + !b.trigger) + 1];
+    }
+    for (size_t r = 0; r < runs; ++r) cellStart_[r + 1] += cellStart_[r];
+    cellItems_.resize(static_cast<size_t>(cellStart_[runs]));
+    cellFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    for (int i = 0; i < n; ++i) {
+        const Box& b = bounds_[static_cast<size_t>(i)];
+        if (!(b.minX <= b.maxX)) continue;
+        for (int y = b.cy0; y <= b.cy1; ++y)
+            for (int x = b.cx0; x <= b.cx1; ++x)
+                cellItems_[static_cast<size_t>(cellFill_[static_cast<size_t>((y * gx + x) * 2 + !b.trigger)]++)] = i;
+    }
+    size_t written = out.size();
+    const Box* boxes = bounds_.data();
+    for (int y = 0; y < gy; ++y) {
+        for (int x = 0; x < gx; ++x) {
+            const size_t c = static_cast<size_t>(y * gx + x) * 2;
+            const int* t = cellItems_.data() + cellStart_[c];
+            const int nt = cellStart_[c + 1] - cellStart_[c];
+            const int nAll = cellStart_[c + 2] - cellStart_[c];  // the triggers, then the rest
+            if (nt == 0) continue;
+            size_t need = 0;
+            for (int i = 0; i < nt; ++i) need += static_cast<size_t>(nAll - i - 1);
+            if (out.size() < written + need) out.resize(std::max(out.size() * 2, written + need + 256));
+            std::pair<int, int>* o = out.data();
+            for (int i = 0; i < nt; ++i) {
+                const int ia = t[i];
+                const Box a = boxes[ia];
+                for (int j = i + 1; j < nAll; ++j) {
+                    const int ib = t[j];
+                    const Box& b = boxes[ib];
+                    const int hit = static_cast<int>(a.minX <= b.maxX) & static_cast<int>(b.minX <= a.maxX) &
+                                    static_cast<int>(a.minY <= b.maxY) & static_cast<int>(b.minY <= a.maxY) &
+                                    static_cast<int>(std::max(a.cx0, b.cx0) == x) & static_cast<int>(std::max(a.cy0, b.cy0) == y);
+                    o[written] = {std::min(ia, ib), std::max(ia, ib)};
+                    written += static_cast<size_t>(hit);
+                }
+            }
+        }
+    }
+    out.resize(written);
 }
 
 namespace {
-// Makes room for `need` more pairs after the first `w` (grown rarely, trimmed once at the end).
-void Room(std::vector<std::pair<int, int>>& out, size_t w, size_t need) {
-    if (out.size() < w + need) out.resize(std::max(out.size() * 2, w + need + 256));
+// The lanes [from, from + Lanes) of sorted bounds that overlap the box x0..x1, y0..y1, as bits.
+// The arrays are padded with kLanes boxes that meet nothing, so a window may run past the end.
+// (SSE2 is the baseline of x86-64; elsewhere the plain loop, which compilers vectorise too.)
+constexpr int kLanes = 32;
+template <int Lanes>
+uint64_t MeetsWindow(const float* minX, const float* maxX, const float* minY, const float* maxY, int from, float x0,
+                     float x1, float y0, float y1) {
+    uint64_t mask = 0;
+#ifdef __SSE2__
+    const __m128 vx0 = _mm_set1_ps(x0), vx1 = _mm_set1_ps(x1), vy0 = _mm_set1_ps(y0), vy1 = _mm_set1_ps(y1);
+    for (int k = 0; k < Lanes; k += 4) {
+        const int j = from + k;
+        const __m128 meet = _mm_and_ps(
+            _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(minX + j), vx1), _mm_cmple_ps(vx0, _mm_loadu_ps(maxX + j))),
+            _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(minY + j), vy1), _mm_cmple_ps(vy0, _mm_loadu_ps(maxY + j))));
+        mask |= static_cast<uint64_t>(_mm_movemask_ps(meet)) << k;
+    }
+#else
+    for (int k = 0; k < Lanes; ++k) {
+        const int j = from + k;
+        mask |= static_cast<uint64_t>((minX[j] <= x1) & (x0 <= maxX[j]) & (minY[j] <= y1) & (y0 <= maxY[j])) << k;
+    }
+#endif
+    return mask;
 }
 }  // namespace
 
-// The pairs of `boxes` (sorted by left edge) that overlap; with strips, a pair lying in several is
-// kept only in the first strip both lie in. Pairs go to out[w...].
-void Physics2D::SweepRange(const Box* boxes, int n, int strip, std::vector<std::pair<int, int>>& out, size_t& w) {
-    for (int a = 0; a < n; ++a) {
-        const Box bi = boxes[a];
-        int end = a + 1;
-        while (end < n && boxes[end].minX <= bi.maxX) ++end;
-        // Those overlapping along x, kept without a branch when they overlap along y too.
-        Room(out, w, static_cast<size_t>(end - a - 1));
-        std::pair<int, int>* o = out.data();
-        const int mine = static_cast<int>(bi.strip == strip);
-        for (int b = a + 1; b < end; ++b) {
-            const Box& bj = boxes[b];
-            o[w] = {bi.slot, bj.slot};
-            w += static_cast<size_t>(static_cast<int>(bj.minY <= bi.maxY) & static_cast<int>(bi.minY <= bj.maxY) &
-                                     (mine | static_cast<int>(bj.strip == strip)));
-        }
-    }
+void Physics2D::SweepLists::Bounds::Resize(size_t n) {
+    for (auto* v : {&minX, &maxX, &minY, &maxY}) v->resize(n + kLanes);
+    slot.resize(n + kLanes);
+    tag.resize(n + kLanes);
+    // The padding meets nothing, whatever the box (every comparison with NaN is false).
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (size_t i = n; i < n + kLanes; ++i) Put(i, Box{nan, nan, nan, nan}, 0, 0);
 }
 
+void Physics2D::SweepLists::Bounds::Put(size_t i, const Box& b, int s, int t) {
+    minX[i] = b.minX;
+    maxX[i] = b.maxX;
+    minY[i] = b.minY;
+    maxY[i] = b.maxY;
+    slot[i] = s;
+    tag[i] = t;
+}
+
+// The pairs with a trigger whose bounds overlap, by sweeping along x: the boxes are sorted into
+// narrow columns by their left edge (a counting sort, triggers first in each column), and each box
+// is tested, in windows of kLanes at once, against the later boxes up to the column its right edge
+// lies in: a trigger against all of them, any other box against the triggers only. So each pair is
+// tested once, by whichever of the two comes first, and without branches that depend on the data.
+// Pairs go lower slot first.
 void Physics2D::SweepOverlaps(std::vector<std::pair<int, int>>& out) {
-    const int n = static_cast<int>(order_.size());
-    for (Box& b : order_) b = bounds_[b.slot];
-    // Insertion into last frame's order, which is nearly right; a scene that jumped is sorted anew.
-    auto before = [](const Box& x, const Box& y) { return x.minX < y.minX || (x.minX == y.minX && x.slot < y.slot); };
-    long budget = 8L * n + 64;
-    for (int i = 1; i < n && budget >= 0; ++i) {
-        const Box v = order_[i];
-        int j = i;
-        for (; j > 0 && before(v, order_[j - 1]); --j) order_[j] = order_[j - 1];
-        order_[j] = v;
-        budget -= i - j;
+    const int n = static_cast<int>(bounds_.size());
+    float x0 = kInf, x1 = -kInf, widths = 0;
+    int live = 0, triggers = 0;
+    for (const Box& b : bounds_) {
+        if (!(b.minX <= b.maxX)) continue;
+        x0 = std::min(x0, b.minX);
+        x1 = std::max(x1, b.minX);
+        widths += b.maxX - b.minX;
+        ++live;
+        triggers += b.trigger;
     }
-    if (budget < 0) std::sort(order_.begin(), order_.end(), before);
-    int live = 0;
-    float y0 = kInf, y1 = -kInf, heights = 0;
-    for (; live < n && order_[live].minX != kInf; ++live) {
-        y0 = std::min(y0, order_[live].minY);
-        y1 = std::max(y1, order_[live].maxY);
-        heights += order_[live].maxY - order_[live].minY;
-    }
-    // Strips about twice as high as the average box.
-    const float height = std::max(2 * heights / static_cast<float>(std::max(live, 1)), (y1 - y0) / 64);
-    const int strips = live < 32 || !(height > 0) ? 1 : std::clamp(static_cast<int>((y1 - y0) / height) + 1, 1, 64);
-    const float scale = strips == 1 ? 0.f : static_cast<float>(strips) / (y1 - y0);
-    auto stripOf = [&](float y) { return std::clamp(static_cast<int>((y - y0) * scale), 0, strips - 1); };
-    // Each strip's boxes in two runs, triggers then the others, both by left edge.
-    const size_t runs = static_cast<size_t>(strips) * 2;
-    size_t w = out.size();
-    stripStart_.assign(runs + 1, 0);
-    for (int i = 0; i < live; ++i) {
-        Box& b = order_[i];
-        b.strip = stripOf(b.minY);
-        for (int s = b.strip, last = stripOf(b.maxY); s <= last; ++s) ++stripStart_[static_cast<size_t>(2 * s + !b.trigger) + 1];
-    }
-    for (size_t r = 0; r < runs; ++r) stripStart_[r + 1] += stripStart_[r];
-    strips_.resize(static_cast<size_t>(stripStart_[runs]));
-    stripFill_.assign(stripStart_.begin(), stripStart_.end() - 1);
-    for (int i = 0; i < live; ++i) {
-        const Box& b = order_[i];
-        for (int s = b.strip, last = stripOf(b.maxY); s <= last; ++s)
-            strips_[static_cast<size_t>(stripFill_[static_cast<size_t>(2 * s + !b.trigger)]++)] = b;
-    }
-    for (int s = 0; s < strips; ++s) {
-        const Box* triggers = strips_.data() + stripStart_[2 * static_cast<size_t>(s)];
-        const Box* others = strips_.data() + stripStart_[2 * static_cast<size_t>(s) + 1];
-        const int nt = static_cast<int>(others - triggers);
-        const int no = stripStart_[2 * static_cast<size_t>(s) + 2] - stripStart_[2 * static_cast<size_t>(s) + 1];
-        SweepRange(triggers, nt, s, out, w);
-        SweepAcross(triggers, nt, others, no, s, out, w);
-    }
-    out.resize(w);
-}
+    if (live < 2 || triggers == 0) return;
+    // Columns about a quarter of the average width, not many more than boxes.
+    const float extent = x1 - x0, width = widths / static_cast<float>(4 * live);
+    const float columns = width > 0 && extent > 0 ? std::clamp(std::floor(extent / width) + 1, 1.f, static_cast<float>(2 * live)) : 1.f;
+    const int nc = static_cast<int>(columns);
+    const float scale = extent > 0 ? columns / extent : 0.f;
+    auto columnOf = [&](float v) { return static_cast<int>(std::clamp((v - x0) * scale, 0.f, columns - 1)); };
 
-// The pairs of a trigger and a non-trigger (two pairs never meet), each listed once: with the
-// trigger's left edge first when the other's is not left of it, else the other way round.
-void Physics2D::SweepAcross(const Box* t, int nt, const Box* o, int no, int strip, std::vector<std::pair<int, int>>& out,
-                            size_t& w) {
-    auto sweep = [&](const Box* a, int na, const Box* b, int nb, bool strictly) {
-        int first = 0;
-        for (int i = 0; i < na; ++i) {
-            const Box ai = a[i];
-            while (first < nb && (b[first].minX < ai.minX || (strictly && b[first].minX == ai.minX))) ++first;
-            int end = first;
-            while (end < nb && b[end].minX <= ai.maxX) ++end;
-            Room(out, w, static_cast<size_t>(end - first));
-            std::pair<int, int>* p = out.data();
-            const int mine = static_cast<int>(ai.strip == strip);
-            for (int k = first; k < end; ++k) {
-                const Box& bk = b[k];
-                p[w] = {ai.slot, bk.slot};
-                w += static_cast<size_t>(static_cast<int>(bk.minY <= ai.maxY) & static_cast<int>(ai.minY <= bk.maxY) &
-                                         (mine | static_cast<int>(bk.strip == strip)));
+    SweepLists& l = sweep_;
+    // start[2c] .. start[2c + 1]: the triggers of column c, then its other boxes.
+    l.start.assign(static_cast<size_t>(2 * nc + 1), 0);
+    l.keys.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const Box& b = bounds_[static_cast<size_t>(i)];
+        if (!(b.minX <= b.maxX)) continue;
+        const int key = 2 * columnOf(b.minX) + !b.trigger;
+        l.keys[static_cast<size_t>(i)] = key;
+        ++l.start[static_cast<size_t>(key) + 1];
+    }
+    // triggersBefore[c]: the triggers of the columns before c.
+    l.triggersBefore.assign(static_cast<size_t>(nc + 1), 0);
+    for (int c = 0; c < nc; ++c) l.triggersBefore[static_cast<size_t>(c) + 1] = l.triggersBefore[static_cast<size_t>(c)] + l.start[static_cast<size_t>(2 * c) + 1];
+    for (size_t k = 0; k + 1 < l.start.size(); ++k) l.start[k + 1] += l.start[k];
+    l.all.Resize(static_cast<size_t>(live));
+    l.triggers.Resize(static_cast<size_t>(triggers));
+    l.bodies.Resize(static_cast<size_t>(live - triggers));
+    l.fill.assign(l.start.begin(), l.start.end() - 1);
+    for (int i = 0; i < n; ++i) {
+        const Box& b = bounds_[static_cast<size_t>(i)];
+        if (!(b.minX <= b.maxX)) continue;
+        const int key = l.keys[static_cast<size_t>(i)], c = key >> 1;
+        const int p = l.fill[static_cast<size_t>(key)]++;
+        l.all.Put(static_cast<size_t>(p), b, i, c);
+        // Triggers keep their place among all boxes, the others their column (picked by selection,
+        // not a branch: the two kinds come in no order).
+        const int before = p - l.start[static_cast<size_t>(key)];
+        const int triggersBefore = l.triggersBefore[static_cast<size_t>(c)];
+        const int bodiesBefore = l.start[static_cast<size_t>(2 * c)] - triggersBefore;
+        SweepLists::Bounds& side = b.trigger ? l.triggers : l.bodies;
+        side.Put(static_cast<size_t>(before + (b.trigger ? triggersBefore : bodiesBefore)), b, i, b.trigger ? p : c);
+    }
+
+    size_t w = out.size();
+    out.resize(std::max(out.size(), w + 2 * lastCandidates_ + 256));
+    // Box `at` of `from` against the boxes [first, last) of `to`, Lanes at a time. Most windows
+    // hold at most two hits, written without a branch (a lane past the window names the padding).
+    auto test = [&]<int Lanes>(const SweepLists::Bounds& from, size_t at, const SweepLists::Bounds& to, int first, int last) {
+        const float ax0 = from.minX[at], ax1 = from.maxX[at], ay0 = from.minY[at], ay1 = from.maxY[at];
+        const int sa = from.slot[at];
+        if (out.size() < w + static_cast<size_t>(last - first + kLanes))
+            out.resize(std::max(out.size() * 2, w + static_cast<size_t>(last - first + kLanes) + 256));
+        std::pair<int, int>* o = out.data();
+        const int* slot = to.slot.data();
+        auto pair = [sa](int sb) { return std::pair<int, int>{std::min(sa, sb), std::max(sa, sb)}; };
+        for (int f = first; f < last; f += Lanes) {
+            uint64_t mask = MeetsWindow<Lanes>(to.minX.data(), to.maxX.data(), to.minY.data(), to.maxY.data(), f, ax0, ax1, ay0, ay1);
+            if (last - f < Lanes) mask &= (uint64_t{1} << (last - f)) - 1;
+            const int hits = std::popcount(mask);
+            if (hits <= 2) {
+                constexpr uint64_t past = uint64_t{1} << Lanes;
+                o[w] = pair(slot[f + std::countr_zero(mask | past)]);
+                o[w + 1] = pair(slot[f + std::countr_zero((mask & (mask - 1)) | past)]);
+                w += static_cast<size_t>(hits);
+                continue;
             }
+            for (; mask; mask &= mask - 1) o[w++] = pair(slot[f + std::countr_zero(mask)]);
         }
     };
-    sweep(t, nt, o, no, false);
-    sweep(o, no, t, nt, true);
+    // The first place after the column of x.
+    auto after = [&](float x) { return static_cast<size_t>(2 * (columnOf(x) + 1)); };
+    // Triggers are short against all boxes, the others wider against the triggers.
+    for (int i = 0; i < triggers; ++i) {
+        const size_t t = static_cast<size_t>(i);
+        test.operator()<kLanes / 2>(l.triggers, t, l.all, l.triggers.tag[t] + 1, l.start[after(l.triggers.maxX[t])]);
+    }
+    for (int i = 0; i < live - triggers; ++i) {
+        const size_t b = static_cast<size_t>(i);
+        const int c = l.bodies.tag[b];
+        test.operator()<kLanes>(l.bodies, b, l.triggers, l.triggersBefore[static_cast<size_t>(c) + 1],
+                                l.triggersBefore[after(l.bodies.maxX[b]) / 2]);
+    }
+    out.resize(w);
+    lastCandidates_ = w;
 }
 
 // The candidates are sorted by the kind of test first (boxes, box and circle, circles, none), so
@@ -264,9 +392,10 @@ void Physics2D::ExactTests(std::vector<std::pair<int, int>>& out) {
     for (size_t k = 0; k < count[0]; ++k)
         emit(kinds_[0][k], BoxBox(entries_[kinds_[0][k].first].shape, entries_[kinds_[0][k].second].shape));
     for (size_t k = 0; k < count[1]; ++k) {
-        const Collider2D::Shape& a = entries_[kinds_[1][k].first].shape;
-        const Collider2D::Shape& b = entries_[kinds_[1][k].second].shape;
-        emit(kinds_[1][k], a.circle ? CircleBox(a, b) : CircleBox(b, a));
+        const Collider2D::Shape* a = &entries_[kinds_[1][k].first].shape;
+        const Collider2D::Shape* b = &entries_[kinds_[1][k].second].shape;
+        if (!a->circle) std::swap(a, b);
+        emit(kinds_[1][k], CircleBox(*a, *b));
     }
     for (size_t k = 0; k < count[2]; ++k) {
         const Collider2D::Shape& a = entries_[kinds_[2][k].first].shape;
@@ -288,8 +417,11 @@ void Physics2D::Search() {
     UpdateShapes();
     const int64_t t1 = Now();
     pairs_.clear();
-    if (broadPhase_ == BroadPhase::Sweep) SweepOverlaps(pairs_);
-    else BruteOverlaps(pairs_);
+    switch (broadPhase_) {
+        case BroadPhase::Sweep: SweepOverlaps(pairs_); break;
+        case BroadPhase::Grid: GridOverlaps(pairs_); break;
+        case BroadPhase::BruteForce: BruteOverlaps(pairs_); break;
+    }
     const int64_t t2 = Now();
     hits_.clear();
     ExactTests(hits_);
@@ -300,25 +432,35 @@ void Physics2D::Search() {
 void Physics2D::Step() {
     Search();
     const int64_t t0 = Now();
-    // This search's pairs go into a fresh set; a pair missing from the last one started now.
-    size_t size = 16;
-    while (size < hits_.size() * 2) size *= 2;
-    touchingNext_.assign(size, 0);
+    // This search's pairs go into a fresh set, kept at most a quarter full so that a probe rarely
+    // goes past its first place; a pair missing from the last one started now. The fresh set is
+    // the last-but-one, cleared where it was used.
+    size_t size = 64;
+    while (size < hits_.size() * 4) size *= 2;
+    if (touchingNext_.size() != size) {
+        touchingNext_.assign(size, 0);
+    } else {
+        for (uint32_t at : usedNext_) touchingNext_[at] = 0;
+    }
+    usedNext_.clear();
     const size_t mask = size - 1, lastMask = touching_.size() - 1;
-    auto slotOf = [](uint64_t key, size_t m) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & m; };
+    // The product's high bits mix both serials (its low ones would see only the lower half).
+    auto slotOf = [](uint64_t key, size_t m) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & m; };
     const size_t base = started_.size();
     for (auto [a, b] : hits_) {
-        const uint64_t sa = entries_[static_cast<size_t>(a)].serial, sb = entries_[static_cast<size_t>(b)].serial;
+        const uint64_t sa = serials_[static_cast<size_t>(a)], sb = serials_[static_cast<size_t>(b)];
         const uint64_t key = sa < sb ? sa << 32 | sb : sb << 32 | sa;
         size_t h = slotOf(key, mask);
         while (touchingNext_[h] != 0) h = (h + 1) & mask;
         touchingNext_[h] = key;
+        usedNext_.push_back(static_cast<uint32_t>(h));
         bool was = false;
         if (!touching_.empty()) {
             for (size_t g = slotOf(key, lastMask); touching_[g] != 0 && !was; g = (g + 1) & lastMask) was = touching_[g] == key;
         }
         if (!was) started_.emplace_back(colliders_[static_cast<size_t>(a)], colliders_[static_cast<size_t>(b)]);
     }
+    used_.swap(usedNext_);
     touching_.swap(touchingNext_);
     touchingCount_ = hits_.size();
     costs_.bookkeeping = Now() - t0;

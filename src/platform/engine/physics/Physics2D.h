@@ -1,14 +1,12 @@
 #pragma once
 // Physics2D: the once-a-frame contact search of the 2D trigger colliders (see Collider2D.h). It runs
 // after the routines and tweens of the frame, so positions are this frame's. The broad phase sweeps
-// the colliders' bounds sorted by their left edge, so only pairs that overlap along x are looked at
-// further, instead of the quadratic pair loop (kept, for comparison, as BroadPhase::BruteForce).
-// The order of the last frame is kept and mended by insertion, since things move little between
-// frames, and the sweep runs in horizontal strips so that boxes far apart in y are not paired;
-// within a strip triggers are swept against each other and against the rest, never the rest
-// against itself (two non-triggers never meet).
-// The pairs touching after the last search are kept in a small hash set, so a pair that starts
-// touching is found with one probe. Callbacks run after the search, so they may move, hide or
+// the colliders' bounds along x: sorted into narrow columns by their left edge, each box is tested
+// against the boxes after it up to its right edge, many at once; triggers meet each other and the
+// rest, never the rest the rest (two non-triggers never meet). A uniform grid and the quadratic
+// pair loop are kept as BroadPhase::Grid and BroadPhase::BruteForce, for comparison.
+// The pairs touching after the last search are kept in a small hash set, at most a quarter full,
+// so a pair that starts touching is found with about one probe. Callbacks run after the search, so they may move, hide or
 // destroy colliders freely.
 
 #include <cstdint>
@@ -23,7 +21,7 @@ class Engine;
 
 class Physics2D {
 public:
-    enum class BroadPhase { Sweep, BruteForce };
+    enum class BroadPhase { Sweep, Grid, BruteForce };
 
     explicit Physics2D(Engine& engine);
     ~Physics2D();
@@ -43,7 +41,7 @@ public:
     // Pairs whose bounds overlapped in the last search (before the exact shape test).
     size_t CandidatePairs() const { return pairs_.size(); }
     // Where the last Step's time went, in nanoseconds: world shapes and bounds, the broad phase
-    // (order and sweep), the exact shape tests, and the bookkeeping of which pairs started
+    // (grid and candidate pairs), the exact shape tests, and the bookkeeping of which pairs started
     // touching (reports excluded).
     struct StepCosts {
         int64_t shapes = 0, broadPhase = 0, exact = 0, bookkeeping = 0;
@@ -58,6 +56,7 @@ private:
     void Remove(Collider2D* c);
     void UpdateShapes();
     void SweepOverlaps(std::vector<std::pair<int, int>>& out);
+    void GridOverlaps(std::vector<std::pair<int, int>>& out);
     void BruteOverlaps(std::vector<std::pair<int, int>>& out);
     void ExactTests(std::vector<std::pair<int, int>>& out);
     void Search();  // shapes, broad phase and exact tests into hits_
@@ -67,33 +66,42 @@ private:
         Collider2D::Shape shape;
         const GameObject* owner = nullptr;
         bool trigger = false;
-        uint32_t serial = 0;
         const Collider2D* cachedFor = nullptr;  // whose angle `angle` holds
         Collider2D::AngleCache angle;
     };
-    // Bounds in sweep order; an unused slot has an empty box that sorts last and meets nothing.
-    // `strip` is the first strip the box lies in.
+    static constexpr float kEmpty = 3.0e38f;
+    // Bounds by slot; an unused slot has an empty box that meets nothing. cx0..cx1 and cy0..cy1
+    // are the grid cells the box covers in this search.
     struct Box {
-        float minX, maxX, minY, maxY;
-        int slot;
-        int strip = 0;
+        float minX = kEmpty, maxX = -kEmpty, minY = kEmpty, maxY = -kEmpty;
+        int16_t cx0 = 0, cx1 = 0, cy0 = 0, cy1 = 0;
         bool trigger = false;
     };
-    static void SweepRange(const Box* boxes, int n, int strip, std::vector<std::pair<int, int>>& out, size_t& w);
-    static void SweepAcross(const Box* triggers, int nt, const Box* others, int no, int strip,
-                            std::vector<std::pair<int, int>>& out, size_t& w);
     Engine& engine_;
     uint64_t hook_ = 0;
     BroadPhase broadPhase_ = BroadPhase::Sweep;
     std::vector<Collider2D*> colliders_;
     std::vector<Entry> entries_;
     std::vector<Box> bounds_;  // by slot
-    std::vector<Box> order_;   // the slots by left edge, kept from frame to frame
-    std::vector<Box> strips_;  // the boxes of each strip in turn, by left edge
-    std::vector<int> stripStart_, stripFill_;
+    // The sweep's boxes in column order: all of them, the triggers and the others apart. `tag` is
+    // the column, or for a trigger its place among all.
+    struct SweepLists {
+        struct Bounds {
+            std::vector<float> minX, maxX, minY, maxY;
+            std::vector<int> slot, tag;
+            void Resize(size_t n);
+            void Put(size_t i, const Box& b, int slot, int tag);
+        };
+        Bounds all, triggers, bodies;
+        std::vector<int> start, fill, triggersBefore, keys;  // keys: by slot, 2 * column + not a trigger
+    } sweep_;
+    size_t lastCandidates_ = 0;
+    std::vector<int> cellStart_, cellFill_, cellItems_;  // the grid: slots by cell, triggers first
     std::vector<std::pair<int, int>> pairs_, kinds_[3];
     // The touching pairs (lower serial high), of the last search and of this one; 0 is free.
     std::vector<uint64_t> touching_, touchingNext_;
+    std::vector<uint32_t> used_, usedNext_;  // the places taken in each
+    std::vector<uint32_t> serials_;          // by slot
     uint32_t nextSerial_ = 1;
     std::vector<std::pair<int, int>> hits_;  // the overlapping pairs, by slot
     // Pairs that started touching, waiting to be reported; a collider removed meanwhile is cleared

@@ -11,8 +11,13 @@
 #include "lobby/HeaderManager.h"
 #include "lobby/LayoutKit.h"
 #include "net/config/DomainConfig.h"
+#include "platform/engine/animation/Tweens.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Image.h"
 #include "tables/cards_shedding/catte/CatteHub.h"
+#include "tables/cards_shedding/catte/CatteMyCard.h"
 #include "tables/framework/CardGameBackgroundManager.h"
 #include "tables/framework/ICasinoTable.h"
 #include "tables/framework/ChooseRoomManager.h"
@@ -49,27 +54,21 @@ void ShowOnPanel(const Platform::Handle<FlashMessageManager>& panel, const std::
 
 // ---- seats ----
 
-void CatteManager::SetSeats(std::vector<ICatteSeat*> seats) {
-    seats_.clear();
-    for (ICatteSeat* seat : seats) {
-        SeatRef ref{seat, {}, false};
-        if (auto* object = dynamic_cast<const Platform::Object*>(seat)) {
-            ref.life = object->LifeToken();
-            ref.tracked = true;
-        }
-        seats_.push_back(std::move(ref));
-    }
+CattePlayerManager* CatteManager::Seat(size_t index) const {
+    return index < PlayerManagers.size() ? PlayerManagers[index].Get() : nullptr;
 }
 
-ICatteSeat* CatteManager::Seat(size_t index) const {
-    if (index >= seats_.size()) return nullptr;
-    const SeatRef& ref = seats_[index];
-    return ref.tracked && ref.life.expired() ? nullptr : ref.seat;
+CattePlayerManager* CatteManager::SeatOf(const std::string& accountId) const {
+    if (accountId.empty()) return nullptr;
+    for (size_t i = 0; i < PlayerManagers.size(); ++i)
+        if (CattePlayerManager* seat = Seat(i); seat && seat->AccountId() == accountId) return seat;
+    return nullptr;
 }
 
-ICatteSeat* CatteManager::SeatOf(const std::string& accountId) const {
-    for (size_t i = 0; i < seats_.size(); ++i)
-        if (ICatteSeat* seat = Seat(i); seat && seat->AccountId() == accountId) return seat;
+PlayerModel* CatteManager::PlayerOf(const std::string& accountId) {
+    if (!Room) return nullptr;
+    for (PlayerModel& p : Room->Players)
+        if (p.AccountId == accountId) return &p;
     return nullptr;
 }
 
@@ -99,7 +98,7 @@ std::vector<int32_t> CatteManager::SeatWalk(int32_t myPos, int32_t maxPlayer, si
 
 std::optional<size_t> CatteManager::ConvertPosFromServer(int32_t pos) const {
     if (!Room || !myPlayer_) return std::nullopt;
-    const auto walk = SeatWalk(myPlayer_->Position, Room->MaxPlayer, seats_.size());
+    const auto walk = SeatWalk(myPlayer_->Position, Room->MaxPlayer, PlayerManagers.size());
     auto it = std::find(walk.begin(), walk.end(), pos);
     if (it == walk.end()) return std::nullopt;
     return static_cast<size_t>(it - walk.begin());
@@ -168,9 +167,9 @@ void CatteManager::EnterRoom(const CasinoResponse<RoomModel>& response, int64_t 
     }
     Room = *response.Result;
     myPlayer_ = *own;
-    if (Room->MaxPlayer > static_cast<int32_t>(seats_.size()))
+    if (Room->MaxPlayer > static_cast<int32_t>(PlayerManagers.size()))
         Platform::Log::Warning("Catte: a table of " + std::to_string(Room->MaxPlayer) + " seats is drawn on " +
-                               std::to_string(seats_.size()));
+                               std::to_string(PlayerManagers.size()));
     if (auto background = CardGameBackgroundManager::Instance(); background.IsAlive())
         background->SetBackGround(Room->Currency == Catte::MoneyType::ZUL);
     Init();
@@ -180,8 +179,8 @@ void CatteManager::Init() {
     HidePanel(FlashMessage);
     HidePicker();
     HideHeader();
-    for (size_t i = 0; i < seats_.size(); ++i)
-        if (ICatteSeat* seat = Seat(i)) seat->Init();
+    for (size_t i = 0; i < PlayerManagers.size(); ++i)
+        if (CattePlayerManager* seat = Seat(i)) seat->Init();
     MappingRoomInfo();
     MappingPlayer(Room->Players);
     DisableButton();
@@ -206,11 +205,11 @@ void CatteManager::MappingRoomInfo() {
 
 void CatteManager::Fill(const std::vector<PlayerModel>& players, bool withHands) {
     if (!Room || !myPlayer_) return;
-    const auto walk = SeatWalk(myPlayer_->Position, Room->MaxPlayer, seats_.size());
+    const auto walk = SeatWalk(myPlayer_->Position, Room->MaxPlayer, PlayerManagers.size());
     const std::string me = MyKey();
     for (size_t i = 0; i < walk.size(); ++i) {
         auto player = std::find_if(players.begin(), players.end(), [&](const PlayerModel& p) { return p.Position == walk[i]; });
-        ICatteSeat* seat = Seat(i);
+        CattePlayerManager* seat = Seat(i);
         if (player == players.end() || !seat) continue;
         seat->SetPlayerInfo(player->AccountId, player->Nickname, player->Balance, player->AvatarId);
         seat->ActivePlayer(true);
@@ -234,7 +233,7 @@ void CatteManager::JoinRoom(const RoomModel& room) {
                                            [&](const PlayerModel& p) { return p.AccountId == player.AccountId; });
             if (known) continue;
             const auto index = ConvertPosFromServer(player.Position);
-            ICatteSeat* seat = index ? Seat(*index) : nullptr;
+            CattePlayerManager* seat = index ? Seat(*index) : nullptr;
             if (!seat) {
                 Platform::Log::Warning("Catte: no seat for server seat " + std::to_string(player.Position));
                 continue;
@@ -287,7 +286,7 @@ void CatteManager::StepPhase() {
             EndRound(false);
             for (const PlayerModel& p : Room->Players)
                 if (p.Hand && p.Hand->Status == Catte::HandStatus::GUCTUNG)
-                    if (ICatteSeat* seat = SeatOf(p.AccountId)) seat->ShowGucTung();
+                    if (CattePlayerManager* seat = SeatOf(p.AccountId)) seat->ShowGucTung();
             if (session.Role == MyKey()) {
                 myAllowActions_ = session.Actions;
                 if (CardValue >= 0) EnableButton();
@@ -310,8 +309,8 @@ void CatteManager::StartActionTimer(const std::string& role, int32_t time) {
 }
 
 void CatteManager::ShowTimer(const std::string& accountId, int32_t timer) {
-    for (size_t i = 0; i < seats_.size(); ++i) {
-        ICatteSeat* seat = Seat(i);
+    for (size_t i = 0; i < PlayerManagers.size(); ++i) {
+        CattePlayerManager* seat = Seat(i);
         if (!seat) continue;
         if (!accountId.empty() && seat->AccountId() == accountId) seat->ShowTimer(timer);
         else seat->HideTimer();
@@ -345,13 +344,13 @@ void CatteManager::DisableButton() {
 
 void CatteManager::CancelSelectedCard() {
     if (CardValue < 0) return;
-    if (ICatteSeat* own = Seat(0)) own->CancelSelectedCard(CardValue);
+    if (CattePlayerManager* own = Seat(0)) own->CancelSelectedCard(CardValue);
     CardValue = -1;
 }
 
 void CatteManager::SortingCard(const std::vector<int32_t>& cards) {
     CancelSelectedCard();
-    if (ICatteSeat* own = Seat(0)) own->SortingCard(cards);
+    if (CattePlayerManager* own = Seat(0)) own->SortingCard(cards);
 }
 
 void CatteManager::ShowCard(bool faceDown) {
@@ -391,7 +390,7 @@ void CatteManager::registerLeavingRoom(const CasinoResponse<CasinoPlayerLeave>& 
         return;
     }
     const CasinoPlayerLeave& leave = *leaveResponse.Result;
-    if (ICatteSeat* seat = SeatOf(leave.Id)) seat->ShowLeaveRoom(leave.status);
+    if (CattePlayerManager* seat = SeatOf(leave.Id)) seat->ShowLeaveRoom(leave.status);
     if (leave.Id == me) ShowOnPanel(NotifyMessage, Text(leave.status ? "me8" : "me9"));
 }
 
@@ -404,8 +403,8 @@ void CatteManager::leaveRoom(const std::vector<LeaveModel>& list) {
         HidePanel(NotifyMessage);
         ShowHeader();
         ShowPicker();
-        for (size_t i = 0; i < seats_.size(); ++i)
-            if (ICatteSeat* seat = Seat(i)) {
+        for (size_t i = 0; i < PlayerManagers.size(); ++i)
+            if (CattePlayerManager* seat = Seat(i)) {
                 seat->HideChat();
                 seat->ResetData(true);
             }
@@ -413,18 +412,317 @@ void CatteManager::leaveRoom(const std::vector<LeaveModel>& list) {
         return;
     }
     for (const LeaveModel& leave : list) {
-        ICatteSeat* seat = SeatOf(leave.id);
+        CattePlayerManager* seat = SeatOf(leave.id);
         if (!seat) continue;
         seat->Init();
         seat->HideChat();
         size_t seated = 0;
-        for (size_t i = 0; i < seats_.size(); ++i)
-            if (ICatteSeat* s = Seat(i); s && !s->AccountId().empty()) ++seated;
+        for (size_t i = 0; i < PlayerManagers.size(); ++i)
+            if (CattePlayerManager* s = Seat(i); s && !s->AccountId().empty()) ++seated;
         if (seated <= 1) {
             HidePanel(NotifyMessage);
             ShowOnPanel(FlashMessage, Text("me10009"));
         }
     }
+}
+
+// ---- card faces and loose cards ----
+
+bool CatteManager::HasFace(int32_t code) const {
+    return code >= 0 && static_cast<size_t>(code) < CardSprites.size() && CardSprites[static_cast<size_t>(code)];
+}
+
+Platform::SpritePtr CatteManager::CardFace(int32_t code) {
+    if (HasFace(code)) return CardSprites[static_cast<size_t>(code)];
+    // A code beyond the faces is not trusted as an index: it shows the back.
+    if (code >= 0 && faceless_.insert(code).second)
+        Platform::Log::Warning("Catte: card code " + std::to_string(code) + " has no face; drawn as the back");
+    return CardHide;
+}
+
+Platform::GameObject* CatteManager::LooseCard(std::vector<Platform::Handle<Platform::GameObject>>& pool) {
+    std::erase_if(pool, [](const Platform::Handle<Platform::GameObject>& h) { return !h.Get(); });
+    for (auto& h : pool)
+        if (!h->ActiveSelf()) return h.Get();
+    Platform::GameObject* panel = PanelPlayers.Get() ? PanelPlayers.Get() : GetGameObject();
+    Platform::GameObject* card = CardTemp.Get() ? Platform::Instantiate(CardTemp.Get(), panel)
+                                                : Platform::GameObject::Create("Card", panel);
+    if (!card->GetComponent<Platform::Image>()) card->AddComponent<Platform::Image>();
+    card->SetActive(false);
+    pool.emplace_back(card);
+    return card;
+}
+
+Platform::GameObject* CatteManager::GetCardHide() { return LooseCard(deckCards_); }
+Platform::GameObject* CatteManager::GetCardFight() { return LooseCard(fightCards_); }
+
+namespace {
+// A loose card back at the deck point, at scale 0, shown.
+void AtDeck(Platform::GameObject* card, const Platform::SpritePtr& back) {
+    card->GetComponent<Platform::Image>()->SetSprite(back);
+    card->GetTransform()->SetLocalPosition(CatteManager::DeckPoint);
+    card->GetTransform()->SetLocalScale({0, 0, 1});
+    card->SetActive(true);
+}
+bool HasSpecial(const Catte::HandModel& hand) { return hand.SpecialHand.Cards && !hand.SpecialHand.Cards->empty(); }
+// The special cards as winners, then the other known hand cards as losers.
+std::vector<Catte::CardModel> SpecialList(const Catte::HandModel& hand) {
+    std::vector<Catte::CardModel> list;
+    for (int32_t code : *hand.SpecialHand.Cards) list.push_back({code, Catte::CardStatus::WINROUND});
+    for (int32_t code : hand.HandCards)
+        if (code >= 0 && std::none_of(list.begin(), list.end(), [&](const Catte::CardModel& c) { return c.OrdinalValue == code; }))
+            list.push_back({code, Catte::CardStatus::LOSTROUND});
+    return list;
+}
+}  // namespace
+
+// ---- dealing ----
+
+void CatteManager::StartGame(const RoomModel& roomModel) {
+    HidePanel(NotifyMessage);
+    if (auto background = CardGameBackgroundManager::Instance(); background.IsAlive())
+        background->MappingRoomInfo(std::string(), std::string(), Text("ca95") + " #" + std::to_string(Room->SessionId),
+                                    std::string());
+    for (size_t i = 0; i < PlayerManagers.size(); ++i)
+        if (CattePlayerManager* seat = Seat(i)) seat->Init();
+    RenderPlayer(Room->Players);
+    StartCoroutine(ChiaBai(Room->Players));
+    if (roomModel.Session && roomModel.Session->Role == MyKey()) {
+        Enable(BtnFight);
+        Enable(BtnFold);
+    }
+}
+
+Platform::Routine CatteManager::ChiaBai(std::vector<PlayerModel> players) {
+    if (auto background = CardGameBackgroundManager::Instance(); background.IsAlive()) background->OnInvite();
+    co_await Platform::WaitForSeconds(0.2);
+    const std::string me = MyKey();
+    for (const PlayerModel& p : players)
+        if (p.AccountId != me)
+            if (auto seat = ConvertPosFromServer(p.Position)) StartCoroutine(IEChiaBai(*seat));
+    co_await IEChiaBai(0);
+    auto own = std::find_if(players.begin(), players.end(), [&](const PlayerModel& p) { return p.AccountId == me; });
+    if (own != players.end() && own->Hand) SortingCard(own->Hand->HandCards);
+    if (auto background = CardGameBackgroundManager::Instance(); background.IsAlive()) background->OnIdle();
+}
+
+Platform::Routine CatteManager::IEChiaBai(size_t pos) {
+    if (pos == 0) {
+        co_await IEMoveMyCard();
+    } else if (pos < HandPostion.size()) {
+        for (int i = 0; i < CatteCardManager::Slots; ++i) {
+            StartCoroutine(IEMoveNDestroy(HandPostion[pos]));
+            co_await Platform::WaitForSeconds(0.05);
+        }
+        if (CattePlayerManager* seat = Seat(pos)) seat->MappingCardCount(CatteCardManager::Slots);
+    }
+    co_await Platform::NextFrame();
+}
+
+Platform::Routine CatteManager::IEMoveMyCard() {
+    std::vector<Platform::Handle<Platform::GameObject>> cards;
+    for (int i = 0; i < CatteCardManager::Slots; ++i) {
+        Platform::GameObject* card = GetCardHide();
+        AtDeck(card, CardHide);
+        cards.emplace_back(card);
+    }
+    co_await Platform::WaitForSeconds(0.5);
+    for (size_t j = 0; j < cards.size(); ++j) {
+        if (Platform::GameObject* card = cards[j].Get()) {
+            Platform::Transform* t = card->GetTransform();
+            Platform::Tweens::Scale(t, Platform::Vector3{1.3f, 1.3f, 1}, 0.2f);
+            Platform::Tweens::LocalMove(t, {70.f * static_cast<float>(j) - 155, -205, 0}, 0.2f);
+        }
+        co_await Platform::WaitForSeconds(0.03);
+    }
+    co_await Platform::WaitForSeconds(0.4);
+    if (CattePlayerManager* own = Seat(0)) own->ShowMyCardHide();
+    for (auto it = cards.rbegin(); it != cards.rend(); ++it)
+        if (Platform::GameObject* card = it->Get()) card->SetActive(false);
+}
+
+Platform::Routine CatteManager::IEMoveNDestroy(Platform::Vector3 pos) {
+    Platform::Handle<Platform::GameObject> card(GetCardHide());
+    AtDeck(card.Get(), CardHide);
+    Platform::Transform* t = card->GetTransform();
+    Platform::Tweens::Scale(t, Platform::Vector3{0.7f, 0.7f, 0.7f}, 0.4f);
+    co_await Platform::Tweens::LocalMove(t, pos, 0.5f);
+    if (card.Get()) card->SetActive(false);
+}
+
+// ---- plays ----
+
+void CatteManager::showCard(const ActionModel& actionModel, bool overAll) {
+    const std::string me = MyKey();
+    const bool mine = actionModel.id == me;
+    if (mine) myAllowActions_.clear();
+    DisableButton();
+    ShowTimer(std::string(), 0);
+    PlayerModel* model = PlayerOf(actionModel.id);
+    CattePlayerManager* seat = SeatOf(actionModel.id);
+    if (!model || !seat || !model->Hand) return;
+    const size_t i = static_cast<size_t>(seat->Position);
+    if (i >= HandPostion.size()) return;
+    Catte::HandModel& hand = *model->Hand;
+    Platform::Vector3 start = HandPostion[i];
+    float scale = 0;
+    if (mine) {
+        auto it = std::find(hand.HandCards.begin(), hand.HandCards.end(), actionModel.card);
+        const int32_t p = it == hand.HandCards.end() ? -1 : static_cast<int32_t>(it - hand.HandCards.begin());
+        if (p > 0) start.x += 72.f * static_cast<float>(p);
+        if (p >= 0) {
+            hand.HandCards.erase(it);
+            seat->DisableCard(p);
+        }
+        seat->CancelSelectedCard(CardValue);
+        scale = overAll ? 1.05f : 0.74f;
+    } else {
+        start.x -= 30;
+        start.y -= 37;
+        if (!hand.HandCards.empty()) hand.HandCards.erase(hand.HandCards.begin());
+        scale = overAll ? 0.9f : 0.6f;
+    }
+    const int32_t n = static_cast<int32_t>(hand.ShownCards.size());
+    Platform::Vector3 end = FightPosition[i];
+    if (n >= 1) end.x += static_cast<float>((mine ? 39 : 34) * n);
+    StartCoroutine(IEFightCard(start, end, {scale, scale, 1}, actionModel.id, actionModel.card, actionModel.faceDown, n, overAll));
+}
+
+Platform::Routine CatteManager::IEFightCard(Platform::Vector3 pos1, Platform::Vector3 pos2, Platform::Vector3 scale,
+                                            std::string accountId, int32_t card, bool faceDown, int32_t cardposition,
+                                            bool overAll) {
+    Platform::Handle<Platform::GameObject> loose(GetCardFight());
+    const bool mine = accountId == MyKey();
+    if (PlayerModel* model = PlayerOf(accountId); !mine && model && model->Hand && model->Hand->HandCards.empty())
+        if (CattePlayerManager* seat = SeatOf(accountId)) seat->MappingCardCount(0);
+    Platform::Transform* t = loose->GetTransform();
+    t->SetPivot({0, 0});
+    t->SetLocalPosition(pos1);
+    t->SetLocalScale(mine ? Platform::Vector3{1.25f, 1.25f, 1} : Platform::Vector3{0.65f, 0.65f, 1});
+    loose->GetComponent<Platform::Image>()->SetSprite(mine && card >= 0 ? CardFace(card) : CardHide);
+    loose->SetActive(true);
+    co_await Platform::NextFrame();
+    if (!loose.Get()) co_return;
+    Platform::Tweens::Scale(t, scale, 0.3f);
+    co_await Platform::Tweens::LocalMove(t, pos2, 0.5f);
+    // The seat is drawn from the room of this moment: a later push may have replaced it.
+    PlayerModel* model = PlayerOf(accountId);
+    CattePlayerManager* seat = SeatOf(accountId);
+    if (model && seat && model->Hand) {
+        seat->ShowCard(*model->Hand, mine);
+        if (overAll) seat->ShowAllCard(card, cardposition, faceDown, mine);
+        else seat->FightCard(card, faceDown, mine, cardposition);
+    }
+    if (loose.Get()) loose->SetActive(false);
+}
+
+void CatteManager::EndRound(bool lastRound) {
+    const std::string me = MyKey();
+    for (size_t i = 0; i < PlayerManagers.size(); ++i) {
+        CattePlayerManager* seat = Seat(i);
+        if (!seat || seat->AccountId().empty()) continue;
+        const PlayerModel* player = PlayerOf(seat->AccountId());
+        if (!player || !player->Hand || player->Hand->ShownCards.empty()) continue;
+        const auto& shown = player->Hand->ShownCards;
+        seat->EndRound(player->AccountId == me, shown.back(), static_cast<int32_t>(shown.size()) - 1, lastRound);
+    }
+}
+
+void CatteManager::CheckStatus() {
+    for (const PlayerModel& p : Room->Players)
+        if (p.Hand && p.Hand->Status != Catte::HandStatus::DONE)
+            if (CattePlayerManager* seat = SeatOf(p.AccountId)) seat->GucTung(p.Hand->Status);
+}
+
+// ---- instant wins and the result ----
+
+void CatteManager::Final(const std::vector<PlayerModel>& playerModels) {
+    const std::string me = MyKey();
+    for (const PlayerModel& p : playerModels) {
+        if (!p.Hand || !HasSpecial(*p.Hand)) continue;
+        CattePlayerManager* seat = SeatOf(p.AccountId);
+        if (seat) seat->DisableAllHand();
+        if (p.AccountId == me) {
+            // Every player with an instant win is drawn, those listed after the own one too.
+            const auto& codes = p.Hand->HandCards;
+            std::vector<Catte::CardModel> list;
+            if (std::any_of(codes.begin(), codes.end(), [](int32_t c) { return c < 0; }) || p.Hand->SpecialHand.Cards->size() > 5) {
+                for (int32_t code : *p.Hand->SpecialHand.Cards) list.push_back({code, Catte::CardStatus::WINROUND});
+            } else {
+                list = SpecialList(*p.Hand);
+            }
+            if (CatteCardManager* king = KingCards.Get()) king->StartCoroutine(king->SortingCard(std::move(list)));
+        } else if (seat) {
+            seat->ShowCard(*p.Hand, false);
+        }
+    }
+}
+
+void CatteManager::ShowResult() {
+    CancelSelectedCard();
+    DisableButton();
+    if (!Room || !Room->Session) return;
+    const std::string me = MyKey();
+    const std::vector<PlayerModel> players = Room->Players;
+    const Catte::SessionModel session = *Room->Session;
+    const bool anySpecial = std::any_of(players.begin(), players.end(), [](const PlayerModel& p) { return p.Hand && HasSpecial(*p.Hand); });
+    const auto knockedOut = std::count_if(players.begin(), players.end(), [](const PlayerModel& p) {
+        return p.Hand && p.Hand->Status == Catte::HandStatus::GUCTUNG;
+    });
+    const auto count = static_cast<long>(players.size());
+    for (const PlayerModel& p : players) {
+        if (!p.Hand) continue;
+        const Catte::HandModel& hand = *p.Hand;
+        const bool mine = p.AccountId == me;
+        CattePlayerManager* seat = SeatOf(p.AccountId);
+        if (seat) seat->HideTimer();
+        const bool special = HasSpecial(hand);
+        if (special && hand.SpecialHand.Type == Catte::ToiTrangType::FourOfAKind) {
+            if (mine) {
+                if (CatteCardManager* king = KingCards.Get()) king->RenderMyHand(SpecialList(hand), true, true);
+            } else if (seat) {
+                seat->ShowCard(hand, false);
+            }
+        }
+        if (anySpecial && !special && seat) {
+            std::vector<Catte::CardModel> lost;
+            for (int32_t code : hand.HandCards) lost.push_back({code, Catte::CardStatus::LOSTROUND});
+            seat->ShowAllCard(lost, true, true);
+        }
+        if (!anySpecial && hand.HandCards.size() == 1) showCard(ActionModel{p.AccountId, hand.HandCards.front(), false}, true);
+        int64_t prize = 0;
+        for (const Catte::PrizeModel& entry : session.Prizes)
+            if (entry.id == p.AccountId) {
+                prize = entry.prize;
+                break;
+            }
+        if (seat) seat->ShowResult(prize, hand, knockedOut >= count - 1, hand.SpecialHand.Type);
+        if (special && p.AccountId == session.Winner && seat) {
+            seat->ShowUltimateWin(hand.SpecialHand.Type);
+            seat->StartCoroutine(seat->IeShowFlyMoney(seat->AccountId() == me));
+        }
+    }
+    HideResult(static_cast<float>(session.Timeout));
+}
+
+void CatteManager::HideResult(float timer) {
+    // One pending clear at a time: a new deal or the own leave drops the waiting one and clears now.
+    if (hideResult_) StopCoroutine(std::exchange(hideResult_, {}));
+    if (timer <= 0) ClearResult();
+    else hideResult_ = StartCoroutine(HideResultAfter(timer));
+}
+
+Platform::Routine CatteManager::HideResultAfter(float timer) {
+    co_await Platform::WaitForSeconds(timer);
+    hideResult_ = {};
+    ClearResult();
+}
+
+void CatteManager::ClearResult() {
+    if (CatteCardManager* king = KingCards.Get()) king->DisableAllHand();
+    const std::string me = MyKey();
+    for (size_t i = 0; i < PlayerManagers.size(); ++i)
+        if (CattePlayerManager* seat = Seat(i)) seat->ResetData(!seat->AccountId().empty() && seat->AccountId() == me);
 }
 
 // ---- messages ----
@@ -435,7 +733,7 @@ void CatteManager::ShowMessage(int64_t code) {
 
 void CatteManager::ShowChatMessage(const std::string& accountId, const std::string& /*accountName*/,
                                    const std::string& message) {
-    ICatteSeat* seat = SeatOf(accountId);
+    CattePlayerManager* seat = SeatOf(accountId);
     if (!seat) return;
     static const std::string marker = "__<emoticon>";
     if (message.find(marker) == std::string::npos) {

@@ -12,20 +12,26 @@
 // A room whose player list lacks the own entry is not taken: the entry fails (logged), the picker
 // stays, and pushes are ignored until a room with the own entry has been entered.
 //
-// Dealing, played-card flights, the end of each trick, the instant-win display and the result
-// are the virtual table effects below, which the scene's effects fill in.
+// During a hand it deals with flying card backs, flies every played card from the player's hand
+// to the player's row, closes each trick with the statuses the server wrote, shows instant-win
+// hands, lays out the last cards and shows each seat's result, which it clears after the result's
+// seconds, at once on the next deal or when the player leaves (one pending clear at a time).
 
+#include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/BSingleton.h"
 #include "core/FlashMessageManager.h"
+#include "platform/engine/assets/Sprite.h"
+#include "platform/engine/core/Routine.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/json/Raw.h"
-#include "tables/cards_shedding/catte/ICatteSeat.h"
+#include "tables/cards_shedding/catte/CatteCardManager.h"
+#include "tables/cards_shedding/catte/CattePlayerManager.h"
 #include "tables/cards_shedding/catte/ICatteTable.h"
 #include "tables/framework/TableControllers.h"
 
@@ -40,11 +46,35 @@ public:
     Platform::Handle<FlashMessageManager> FlashMessage, NotifyMessage;
     // The selected card code; -1 when none is selected.
     int32_t CardValue = -1;
+    // The loose card image copied for dealt and played cards, and the panel they fly in.
+    Platform::Handle<Platform::GameObject> CardTemp, PanelPlayers;
+    // The 52 faces by card code, and the back.
+    std::vector<Platform::SpritePtr> CardSprites;
+    Platform::SpritePtr CardHide;
+    // The five seats, own seat first.
+    std::vector<Platform::Handle<CattePlayerManager>> PlayerManagers;
+    // The row that shows the own instant-win hand.
+    Platform::Handle<CatteCardManager> KingCards;
 
-    // The five seats, own seat first (the scene's seat views; they live as long as the scene).
-    void SetSeats(std::vector<ICatteSeat*> seats);
-    ICatteSeat* Seat(size_t index) const;
-    size_t SeatCount() const { return seats_.size(); }
+    // Where a seat's played card starts its flight and where its row of played cards begins
+    // (seat index, in the table panel).
+    static constexpr std::array<Platform::Vector3, 5> HandPostion = {
+        Platform::Vector3{-212.8f, -279, 0}, {450, 64, 0}, {255, 262, 0}, {-275, 263, 0}, {-460, 64, 0}};
+    static constexpr std::array<Platform::Vector3, 5> FightPosition = {
+        Platform::Vector3{-211, -125, 0}, {235, -55, 0}, {71.4f, 114.2f, 0}, {-320.6f, 114.3f, 0}, {-459.7f, -56.3f, 0}};
+    // Loose dealt cards start here, at scale 0.
+    static constexpr Platform::Vector3 DeckPoint{0, 157, 0};
+
+    CattePlayerManager* Seat(size_t index) const;
+    size_t SeatCount() const { return PlayerManagers.size(); }
+
+    // The face of a card code; the back for a hidden code or one without a face (logged once).
+    Platform::SpritePtr CardFace(int32_t code);
+    bool HasFace(int32_t code) const;
+    // The loose card images made so far (reused once hidden).
+    const std::vector<Platform::Handle<Platform::GameObject>>& DeckCards() const { return deckCards_; }
+    const std::vector<Platform::Handle<Platform::GameObject>>& FightCards() const { return fightCards_; }
+    bool ResultPending() const { return static_cast<bool>(hideResult_); }
 
     // Kept by the controller.
     std::optional<Catte::RoomModel> Room;
@@ -91,14 +121,22 @@ public:
     void MappingPlayer(const std::vector<Catte::PlayerModel>& playerModels);
     void RenderPlayer(const std::vector<Catte::PlayerModel>& playerModels);
 
-    // ---- table effects (dealing, plays, tricks, result) ----
-    virtual void StartGame(const Catte::RoomModel& room) { (void)room; }
-    void showCard(const Catte::ActionModel& action, bool overAll) override { (void)action, (void)overAll; }
-    virtual void EndRound(bool overAll) { (void)overAll; }
-    virtual void CheckStatus() {}
-    virtual void Final(const std::vector<Catte::PlayerModel>& players) { (void)players; }
-    virtual void ShowResult() {}
-    virtual void HideResult(float delay) { (void)delay; }
+    // ---- dealing, plays, tricks and result ----
+    virtual void StartGame(const Catte::RoomModel& roomModel);
+    Platform::Routine ChiaBai(std::vector<Catte::PlayerModel> players);
+    Platform::Routine IEChiaBai(size_t pos);
+    Platform::Routine IEMoveMyCard();
+    Platform::Routine IEMoveNDestroy(Platform::Vector3 pos);
+    Platform::GameObject* GetCardHide();
+    Platform::GameObject* GetCardFight();
+    void showCard(const Catte::ActionModel& actionModel, bool overAll) override;
+    Platform::Routine IEFightCard(Platform::Vector3 pos1, Platform::Vector3 pos2, Platform::Vector3 scale,
+                                  std::string accountId, int32_t card, bool faceDown, int32_t cardposition, bool overAll);
+    void EndRound(bool lastRound);
+    void CheckStatus();
+    void Final(const std::vector<Catte::PlayerModel>& playerModels);
+    void ShowResult();
+    void HideResult(float timer);
 
     std::string TypeName() const override { return "CatteManager"; }
 
@@ -107,18 +145,20 @@ protected:
 
 private:
     void Fill(const std::vector<Catte::PlayerModel>& players, bool withHands);
-    ICatteSeat* SeatOf(const std::string& accountId) const;
+    CattePlayerManager* SeatOf(const std::string& accountId) const;
+    Catte::PlayerModel* PlayerOf(const std::string& accountId);
+    Platform::Routine HideResultAfter(float timer);
+    void ClearResult();
+    // A hidden loose image of `pool`, or a new copy of the template.
+    Platform::GameObject* LooseCard(std::vector<Platform::Handle<Platform::GameObject>>& pool);
     void Disable(const Platform::Handle<Platform::Button>& button);
     void Enable(const Platform::Handle<Platform::Button>& button);
     // The phase step of a pushed room.
     void StepPhase();
 
-    struct SeatRef {
-        ICatteSeat* seat = nullptr;
-        std::weak_ptr<const void> life;
-        bool tracked = false;
-    };
-    std::vector<SeatRef> seats_;
     std::optional<Catte::PlayerModel> myPlayer_;
     std::vector<int32_t> myAllowActions_;
+    std::vector<Platform::Handle<Platform::GameObject>> deckCards_, fightCards_;
+    Platform::RoutineHandle hideResult_;
+    std::set<int32_t> faceless_;  // codes without a face, logged once each
 };

@@ -1,50 +1,58 @@
 #include "tables/cards_shedding/catte/CatteScene.h"
 
 #include <string>
-#include <vector>
 
-#include "core/FlashMessageManager.h"
 #include "core/appcore/TableHubRegistry.h"
 #include "lobby/LayoutKit.h"
 #include "lobby/LobbyScene.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
+#include "tables/cards_shedding/catte/CatteCardFight.h"
 #include "tables/cards_shedding/catte/CatteHub.h"
 #include "tables/cards_shedding/catte/CatteManager.h"
-#include "tables/cards_shedding/catte/CattePlayerManager.h"
 #include "tables/framework/CardGameBackgroundManager.h"
 #include "tables/framework/ChooseRoomManager.h"
+#include "tables/framework/TableSceneKit.h"
 
 using Platform::GameObject;
 
 namespace {
-FlashMessageManager* AddToast(GameObject* parent, const std::string& name) {
-    auto* object = GameObject::Create(name, parent);
-    auto* toast = object->AddComponent<FlashMessageManager>();
-    toast->Content = GameObject::Create("Content", object)->AddComponent<Platform::Text>();
-    object->SetActive(false);
-    return toast;
+// The emoticons the table chat may show (their pictures are art; these stand in for them).
+constexpr const char* Emoticons[] = {"smile", "laugh", "cry", "angry", "love", "cool"};
+
+void RegisterEmoticons() {
+    auto& resources = Platform::Resources::Current();
+    if (resources.Has(CattePlayerManager::EmotionFolder)) return;
+    std::vector<Platform::SpritePtr> pictures;
+    for (const char* name : Emoticons) pictures.push_back(Platform::Sprite::Make(name, {64, 64}));
+    resources.AddSprites(CattePlayerManager::EmotionFolder, std::move(pictures));
 }
 }  // namespace
 
 void CatteScene::Build() {
-    auto* canvasObject = GameObject::Create("Canvas", nullptr, false);
-    canvasObject->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});
-    GameObject::Create("Background", canvasObject)->AddComponent<Platform::Image>();
+    auto* canvasObject = TableSceneKit::AddCanvas();
     auto* table = GameObject::Create("CatteTable", canvasObject);
     CardGameBackgroundManager::Build(table);
     auto* controller = table->AddComponent<CatteManager>();
+    for (int code = 0; code < 52; ++code) controller->CardSprites.push_back(Platform::Sprite::Make("card" + std::to_string(code), {70, 96}));
+    controller->CardHide = Platform::Sprite::Make("back", {70, 96});
+    auto* temp = GameObject::Create("CardTemp", table, false);
+    temp->AddComponent<Platform::Image>();
+    temp->AddComponent<CatteCardFight>();
+    controller->CardTemp = temp;
     auto* panel = GameObject::Create("PanelPlayers", table);
-    std::vector<ICatteSeat*> seats;
-    for (int i = 0; i < 5; ++i) seats.push_back(CattePlayerManager::Build(panel, "Player" + std::to_string(i)));
-    controller->SetSeats(std::move(seats));
+    controller->PanelPlayers = panel;
+    for (int i = 0; i < 5; ++i)
+        controller->PlayerManagers.emplace_back(CattePlayerManager::Build(panel, "Player" + std::to_string(i), i, i == 0));
+    controller->KingCards = CatteCardManager::Build(panel, "KingCards", false);
     controller->BtnBack = LayoutKit::AddButton(table, "BtnBack", "Back");
     controller->BtnFight = LayoutKit::AddButton(panel, "BtnFight", "Fight");
     controller->BtnFold = LayoutKit::AddButton(panel, "BtnFold", "Fold");
-    controller->FlashMessage = AddToast(table, "FlashMessage");
-    controller->NotifyMessage = AddToast(table, "NotifyMessage");
+    controller->FlashMessage = TableSceneKit::AddToast(table, "FlashMessage");
+    controller->NotifyMessage = TableSceneKit::AddToast(table, "NotifyMessage");
+    RegisterEmoticons();
     ChooseRoomManager::Build(canvasObject);
     LobbyScene::BuildHeader(canvasObject);
     canvasObject->SetActive(true);

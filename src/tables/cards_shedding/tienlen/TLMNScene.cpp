@@ -1,41 +1,45 @@
 #include "tables/cards_shedding/tienlen/TLMNScene.h"
 
-#include <string>
-
-#include "lobby/LayoutKit.h"
-#include "lobby/LobbyScene.h"
 #include "platform/engine/assets/SceneManager.h"
-#include "platform/engine/core/GameObject.h"
+#include "tables/cards_shedding/common/SheddingSceneKit.h"
 #include "tables/cards_shedding/tienlen/TLMNHub.h"
 #include "tables/cards_shedding/tienlen/TLMNManager.h"
-#include "tables/framework/CardGameBackgroundManager.h"
-#include "tables/framework/ChooseRoomManager.h"
-#include "tables/framework/TableSceneKit.h"
 
 using Platform::GameObject;
 
+namespace {
+
+// Where the seats sit in the players' panel, by seat index (the deal flies the backs there).
+constexpr float kSeatPositions[4][2] = {{0, 0}, {386, -30}, {186, 179}, {-403, 66}};
+
+const SheddingSceneKit::SeatLayout& Layout() {
+    static const SheddingSceneKit::SeatLayout layout{
+        .names = {"TlmnMyCards", "TlmnPlayerEffect", "TlmnSpecialLoseEffect"},
+        .effectStates = {},
+        .loseStates = {},
+        .handSize = TLMNScene::HandSize,
+    };
+    return layout;
+}
+
+}  // namespace
+
+TLMNPlayerManager* TLMNScene::BuildSeat(GameObject* parent, const std::string& name, Platform::Button* unselect) {
+    return SheddingSceneKit::BuildSeat<TLMNPlayerManager, TLMNCardManager, TLMNMyCard>(parent, name, unselect, Layout());
+}
+
+void TLMNScene::BuildCardTable(TLMNManager& controller, GameObject* panel) {
+    controller.CardSprites = SheddingSceneKit::Faces();
+    SheddingSceneKit::BuildCardTable<TLMNCardFight>(controller, panel, TLMNTableEffects::BannerState);
+}
+
+void TLMNScene::RegisterEmotions() { SheddingSceneKit::RegisterEmotions(); }
+
 void TLMNScene::Build() {
-    auto* canvasObject = TableSceneKit::AddCanvas();
-    auto* table = GameObject::Create("TLMNTable", canvasObject);
-    CardGameBackgroundManager::Build(table);
-    auto* controller = table->AddComponent<TLMNManager>();
-    auto* panel = GameObject::Create("PanelGame", table);
-    controller->PanelGame = panel;
-    for (size_t i = 0; i < controller->PlayerManagers.size(); ++i)
-        controller->PlayerManagers[i] =
-            GameObject::Create("Player" + std::to_string(i), panel)->AddComponent<TLMNPlayerManager>();
-    controller->MyCards = GameObject::Create("MyCards", panel)->AddComponent<TLMNCardManager>();
-    controller->Effects = GameObject::Create("Effects", panel)->AddComponent<TLMNTableEffects>();
-    controller->BtnBack = LayoutKit::AddButton(table, "BtnBack", "Back");
-    controller->BtnFight = LayoutKit::AddButton(panel, "BtnFight", "Fight");
-    controller->BtnFold = LayoutKit::AddButton(panel, "BtnFold", "Fold");
-    controller->BtnUnSelect = LayoutKit::AddButton(panel, "BtnUnSelect", "Unselect");
-    controller->BtnSort = LayoutKit::AddButton(panel, "BtnSort", "Sort");
-    controller->FlashMessage = TableSceneKit::AddToast(table, "FlashMessage");
-    controller->NotifyMessage = TableSceneKit::AddToast(table, "NotifyMessage");
-    ChooseRoomManager::Build(canvasObject);
-    LobbyScene::BuildHeader(canvasObject);
-    canvasObject->SetActive(true);
+    GameObject* canvas = nullptr;
+    SheddingSceneKit::BuildTable<TLMNManager, TLMNTableEffects>("TLMNTable", &BuildSeat, &BuildCardTable, kSeatPositions,
+                                                                canvas);
+    canvas->SetActive(true);
 }
 
 void TLMNScene::Register(Platform::SceneManager& scenes) {

@@ -13,7 +13,7 @@
 #include "fish_a/core/protocol/ReceiveResponse.h"
 #include "fish_a/core/protocol/SendRequest.h"
 #include "fish_a/core/protocol/ServerMessageAdapter.h"
-#include "fish_a/core/protocol/StandInLobbyControl.h"
+#include "fish_a/core/protocol/OutGameControl.h"
 #include "net/config/Deployment.h"
 #include "platform/engine/core/GameObject.h"
 
@@ -297,7 +297,7 @@ TEST_F(FishConnection, TheHandlerSwitchedOnLastIsCurrentAndTheTableOnlyWhileConn
     photon->Disconnect();
     ASSERT_TRUE(RunUntilReal([&] { return !photon->isConnect; }));
     screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
-    auto* lobby = screens->GetGameObject()->Find("Lobby")->GetComponent<StandInLobbyControl>();
+    auto* lobby = screens->GetGameObject()->Find("Lobby")->GetComponent<OutGameControl>();
     EXPECT_EQ(GameControl::getInst(), lobby);
     EXPECT_EQ(ReceiveResponse::Instance().GameControlReference(), lobby);
     // Gone, a handler is nobody's target.

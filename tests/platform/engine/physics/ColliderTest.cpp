@@ -1,6 +1,8 @@
-// 2D trigger contacts: reported once per start of touch to both sides, shapes, and the sweep
-// search finding exactly what the pair loop finds.
+// 2D trigger contacts: reported once per start of touch to both sides, shapes, and the sweep and
+// grid searches finding exactly what the pair loop finds.
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +43,17 @@ protected:
         go->GetTransform()->SetLocalPosition(at);
         go->AddComponent<CircleCollider2D>()->SetRadius(radius);
         return go;
+    }
+    // The overlapping pairs one broad phase finds, by instance ids; each must come once.
+    static std::set<std::pair<uint64_t, uint64_t>> FoundBy(Physics2D::BroadPhase b) {
+        Physics2D& p = Physics2D::Current();
+        p.SetBroadPhase(b);
+        std::vector<std::pair<Collider2D*, Collider2D*>> pairs;
+        p.FindOverlaps(pairs);
+        std::set<std::pair<uint64_t, uint64_t>> out;
+        for (auto [a, c] : pairs) out.emplace(std::min(a->InstanceId(), c->InstanceId()), std::max(a->InstanceId(), c->InstanceId()));
+        EXPECT_EQ(out.size(), pairs.size()) << "a pair found twice";
+        return out;
     }
 };
 
@@ -122,7 +135,7 @@ TEST_F(Colliders, ShapesFollowOffsetScaleAndRotation) {
     EXPECT_EQ(pairs.size(), 1u);
 }
 
-TEST_F(Colliders, SweepFindsExactlyWhatThePairLoopFinds) {
+TEST_F(Colliders, GridFindsExactlyWhatThePairLoopFinds) {
     RandomSource rnd(7);
     // Some fish are plain bodies: two of those never pair, in either search.
     for (int i = 0; i < 200; ++i)
@@ -132,21 +145,12 @@ TEST_F(Colliders, SweepFindsExactlyWhatThePairLoopFinds) {
             ->SetIsTrigger(i % 3 != 0);
     for (int i = 0; i < 200; ++i) Bullet({rnd.Range(-640.f, 640.f), rnd.Range(-360.f, 360.f)}, rnd.Range(3.f, 12.f));
     Fish({0, 0}, {2000, 10});  // one spanning the table
-    auto run = [](Physics2D::BroadPhase b) {
-        Physics2D& p = Physics2D::Current();
-        p.SetBroadPhase(b);
-        std::vector<std::pair<Collider2D*, Collider2D*>> pairs;
-        p.FindOverlaps(pairs);
-        std::set<std::pair<uint64_t, uint64_t>> out;
-        for (auto [a, c] : pairs) out.emplace(std::min(a->InstanceId(), c->InstanceId()), std::max(a->InstanceId(), c->InstanceId()));
-        EXPECT_EQ(out.size(), pairs.size()) << "a pair found twice";
-        return out;
-    };
-    auto sweep = run(Physics2D::BroadPhase::Sweep);
+    auto run = FoundBy;
+    auto grid = run(Physics2D::BroadPhase::Grid);
     auto brute = run(Physics2D::BroadPhase::BruteForce);
     EXPECT_GT(brute.size(), 50u);
-    EXPECT_EQ(sweep, brute);
-    // Again after everything moved a little and a few jumped across the table (the sweep mends
+    EXPECT_EQ(grid, brute);
+    // Again after everything moved a little and a few jumped across the table (the grid is laid
     // last frame's order).
     for (Transform* t : engine.FindObjectsOfType<Transform>()) {
         Vector3 p = t->LocalPosition();
@@ -154,9 +158,62 @@ TEST_F(Colliders, SweepFindsExactlyWhatThePairLoopFinds) {
         if (rnd.Range(0.f, 1.f) < 0.02f) p.x = -p.x;
         t->SetLocalPosition(p);
     }
-    sweep = run(Physics2D::BroadPhase::Sweep);
+    grid = run(Physics2D::BroadPhase::Grid);
     brute = run(Physics2D::BroadPhase::BruteForce);
-    EXPECT_EQ(sweep, brute);
+    EXPECT_EQ(grid, brute);
+}
+
+// Scenes that stress the broad phases: one column crowded with more boxes than a window holds,
+// equal left edges, everything at one point, a lone pair, hidden and broken colliders.
+TEST_F(Colliders, EverySearchFindsWhatThePairLoopFinds) {
+    struct Scene {
+        const char* name;
+        std::function<void(RandomSource&)> build;
+    };
+    const Scene scenes[] = {
+        {"a crowded column",
+         [this](RandomSource& rnd) {
+             for (int i = 0; i < 60; ++i) Bullet({rnd.Range(-2.f, 2.f), rnd.Range(-300.f, 300.f)}, rnd.Range(4.f, 40.f));
+             for (int i = 0; i < 40; ++i)
+                 Fish({0, rnd.Range(-300.f, 300.f)}, {30, 20})->GetComponent<BoxCollider2D>()->SetIsTrigger(false);
+         }},
+        {"equal left edges and a wide body",
+         [this](RandomSource& rnd) {
+             for (int i = 0; i < 50; ++i) Bullet({100, static_cast<float>(i * 7)}, 5);
+             Fish({0, 150}, {4000, 400})->GetComponent<BoxCollider2D>()->SetIsTrigger(false);
+             for (int i = 0; i < 50; ++i) Fish({rnd.Range(-900.f, 900.f), rnd.Range(-50.f, 400.f)}, {60, 30}, 45);
+         }},
+        {"everything at one point",
+         [this](RandomSource&) {
+             for (int i = 0; i < 20; ++i) Bullet({5, 5}, 0);
+             Fish({5, 5}, {0, 0})->GetComponent<BoxCollider2D>()->SetIsTrigger(false);
+         }},
+        {"a lone pair",
+         [this](RandomSource&) {
+             Bullet({0, 0}, 1);
+             Bullet({1.5f, 0}, 1);
+         }},
+        {"hidden and broken ones",
+         [this](RandomSource& rnd) {
+             for (int i = 0; i < 100; ++i) {
+                 GameObject* b = Bullet({rnd.Range(-200.f, 200.f), rnd.Range(-100.f, 100.f)}, 10);
+                 if (i % 7 == 0) b->SetActive(false);
+                 if (i % 11 == 0) b->GetTransform()->SetLocalPosition({std::nanf(""), 0, 0});
+                 if (i % 13 == 0) b->GetComponent<CircleCollider2D>()->SetEnabled(false);
+             }
+         }},
+    };
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        RandomSource rnd(11);
+        scene.build(rnd);
+        const auto brute = FoundBy(Physics2D::BroadPhase::BruteForce);
+        EXPECT_FALSE(brute.empty());
+        EXPECT_EQ(FoundBy(Physics2D::BroadPhase::Sweep), brute);
+        EXPECT_EQ(FoundBy(Physics2D::BroadPhase::Grid), brute);
+        for (auto& g : engine.Roots()) Destroy(g.get());
+        engine.ProcessDestroys();
+    }
 }
 
 TEST_F(Colliders, HandlersMayDestroyWhatTheyTouch) {

@@ -1,8 +1,8 @@
 #pragma once
 // The Catte table under test: an engine on a manual clock, the app core with the Catte hub, the
 // network replaced by an in-memory hub peer, a toast, the room picker and the table background,
-// and the controller with recording seats and recording table effects, each writing a line into
-// one journal. The signed-in player is 5512:1.
+// and the controller with its five seat views, the instant-win row, 52 card faces named "cardN",
+// the back "back" and the loose-card template. The signed-in player is 5512:1.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/json/Json.h"
 #include "support/TableTestFixture.h"
 #include "tables/cards_shedding/catte/CatteHub.h"
@@ -25,71 +28,14 @@ namespace CatteTest {
 using Strings = std::vector<std::string>;
 using Json = Platform::SignalR::Json;
 
-using Journal = Platform::Testing::Journal;
-
-class RecordingSeat final : public Platform::Component, public ICatteSeat {
+// The controller with a deal that throws, as a broken effect would.
+class FailingDealCatteManager final : public CatteManager {
 public:
-    Journal* journal = nullptr;
-    size_t index = 0;
-    std::string id;
-
-    const std::string& AccountId() const override { return id; }
-    void Init() override {
-        id.clear();
-        Note("Init");
-    }
-    void SetPlayerInfo(const std::string& accountId, const std::string& nickname, int64_t balance,
-                       const std::string& avatar) override {
-        id = accountId;
-        Note("SetPlayerInfo " + accountId + " " + nickname + " " + std::to_string(balance) + " " + avatar);
-    }
-    void ActivePlayer(bool active) override { Note(std::string("ActivePlayer ") + (active ? "true" : "false")); }
-    void ShowCard(const Catte::HandModel& hand, bool isMine) override {
-        Note("ShowCard " + Platform::Json::Write(hand.HandCards) + (isMine ? " mine" : ""));
-    }
-    void ShowTimer(int32_t seconds) override { Note("ShowTimer " + std::to_string(seconds)); }
-    void HideTimer() override {}
-    void ShowGucTung() override { Note("ShowGucTung"); }
-    void ShowLeaveRoom(bool registered) override { Note(std::string("ShowLeaveRoom ") + (registered ? "true" : "false")); }
-    void HideChat() override {}
-    void ResetData(bool all) override {
-        id.clear();
-        Note(std::string("ResetData ") + (all ? "true" : "false"));
-    }
-    void CancelSelectedCard(int32_t card) override { Note("CancelSelectedCard " + std::to_string(card)); }
-    void SortingCard(const std::vector<int32_t>& cards) override { Note("SortingCard " + Platform::Json::Write(cards)); }
-    void ShowMessage(const std::string& text, float seconds) override {
-        Note("ShowMessage " + text + " " + std::to_string(static_cast<int>(seconds)));
-    }
-    void ShowEmotion(const std::string& name, float seconds) override {
-        Note("ShowEmotion " + name + " " + std::to_string(static_cast<int>(seconds)));
-    }
-
-private:
-    void Note(const std::string& what) { journal->lines.push_back("seat" + std::to_string(index) + " " + what); }
-};
-
-// The controller with its table effects recorded.
-class RecordingCatteManager final : public CatteManager {
-public:
-    Journal* journal = nullptr;
-    bool failDealing = false;  // the deal throws, as a broken effect would
+    bool failDealing = true;
     void StartGame(const Catte::RoomModel& room) override {
         if (failDealing) throw std::runtime_error("no card faces");
-        journal->lines.push_back("StartGame " + std::to_string(room.SessionId));
+        CatteManager::StartGame(room);
     }
-    void showCard(const Catte::ActionModel& action, bool overAll) override {
-        journal->lines.push_back("showCard " + Platform::Json::Write(action) + (overAll ? " overAll" : ""));
-    }
-    void EndRound(bool overAll) override { journal->lines.push_back(std::string("EndRound ") + (overAll ? "true" : "false")); }
-    void CheckStatus() override { journal->lines.push_back("CheckStatus"); }
-    void Final(const std::vector<Catte::PlayerModel>& players) override {
-        std::string line = "Final";
-        for (const auto& p : players) line += " " + p.AccountId;
-        journal->lines.push_back(line);
-    }
-    void ShowResult() override { journal->lines.push_back("ShowResult"); }
-    void HideResult(float delay) override { journal->lines.push_back("HideResult " + std::to_string(static_cast<int>(delay))); }
 };
 
 // A player entry of a room.
@@ -124,6 +70,9 @@ protected:
         gm->AccountInfo->GoldBalance = 2'500'000;
         gm->CurGame = EGame::Catte;
         gm->CurCasinoHub = gm->CatteHub;
+        for (int i = 0; i < 20; ++i) gm->AvatarSprites.push_back(Platform::Sprite::Make("avatar_" + std::to_string(i), {96, 96}));
+        Platform::Resources::Current().AddSprites(CattePlayerManager::EmotionFolder,
+                                                  {Platform::Sprite::Make("smile", {64, 64}), Platform::Sprite::Make("cry", {64, 64})});
         hub = dynamic_cast<CatteHub*>(gm->CatteHub.Get());
         ASSERT_TRUE(hub);
         AddToast();
@@ -137,36 +86,65 @@ protected:
     void Restart() {
         TearDown();
         seats.clear();
-        journal.Take();
         SetUp();
     }
 
     FlashMessageManager* Panel(const char* name) { return TableSceneKit::AddToast(canvas, name); }
 
-    // The table scene starts (five recording seats); the hub connects and "EnterGame" is answered
-    // with `enterGame`; the wire and the journal cleared.
+    // The table scene starts (controller `T` with five seats); the hub connects and "EnterGame"
+    // is answered with `enterGame`; the wire cleared.
+    template <class T = CatteManager>
     void StartTable(Json enterGame = {{"c", 0}}) {
         peer->results["EnterGame"] = std::move(enterGame);
         auto* go = Platform::GameObject::Create("Table", canvas);
-        table = go->AddComponent<RecordingCatteManager>();
-        table->journal = &journal;
+        table = go->AddComponent<T>();
         table->BtnBack = Platform::GameObject::Create("BtnBack", go)->AddComponent<Platform::Button>();
         table->BtnFight = Platform::GameObject::Create("BtnFight", go)->AddComponent<Platform::Button>();
         table->BtnFold = Platform::GameObject::Create("BtnFold", go)->AddComponent<Platform::Button>();
         table->FlashMessage = Panel("Flash");
         table->NotifyMessage = Panel("Notify");
-        std::vector<ICatteSeat*> list;
-        for (size_t i = 0; i < 5; ++i) {
-            auto* seat = Platform::GameObject::Create("Seat" + std::to_string(i), go)->AddComponent<RecordingSeat>();
-            seat->journal = &journal;
-            seat->index = i;
-            seats.push_back(seat);
-            list.push_back(seat);
+        for (int code = 0; code < 52; ++code) table->CardSprites.push_back(Platform::Sprite::Make("card" + std::to_string(code), {70, 96}));
+        table->CardHide = Platform::Sprite::Make("back", {70, 96});
+        auto* temp = Platform::GameObject::Create("CardTemp", go, false);
+        temp->AddComponent<Platform::Image>();
+        table->CardTemp = temp;
+        auto* panel = Platform::GameObject::Create("PanelPlayers", go);
+        table->PanelPlayers = panel;
+        for (int i = 0; i < 5; ++i) {
+            seats.push_back(CattePlayerManager::Build(panel, "Player" + std::to_string(i), i, i == 0));
+            table->PlayerManagers.emplace_back(seats.back());
         }
-        table->SetSeats(list);
+        table->KingCards = CatteCardManager::Build(panel, "KingCards", false);
         Step();
         ASSERT_TRUE(RunUntil([&] { return hub->IsInit; }));
         Settle();
+    }
+
+    // A seat's line, its hand row and its played row.
+    std::string SeatLine(size_t i) const { return seats[i]->Describe(); }
+    std::string HandRow(size_t i) const { return seats[i]->HandRow()->Describe(); }
+    std::string PlayedRow(size_t i) const { return seats[i]->FightRow()->Describe(); }
+    std::string KingRow() const { return table->KingCards->Describe(); }
+    // The loose played cards in the air.
+    std::vector<Platform::GameObject*> Flights() const {
+        std::vector<Platform::GameObject*> out;
+        for (auto& h : table->FightCards())
+            if (h.Get() && h->ActiveSelf()) out.push_back(h.Get());
+        return out;
+    }
+    // A room record handed to the controller as the hub would.
+    void RoomData(const Json& room) {
+        auto typed = Platform::Json::Read<Catte::RoomModel>(room.dump());
+        ASSERT_TRUE(typed);
+        table->RoomData(*typed);
+    }
+    static Json Hand(std::vector<int> cards, Json shown = Json::array(), int status = 0) {
+        return {{"HandCards", cards}, {"ShownCards", std::move(shown)}, {"Status", status}};
+    }
+    static Json Shown(std::initializer_list<std::pair<int, int>> cards) {
+        Json list = Json::array();
+        for (auto [code, status] : cards) list.push_back({{"OrdinalValue", code}, {"Status", status}});
+        return list;
     }
 
     // A room of `players` around a table of `maxPlayer`.
@@ -196,8 +174,8 @@ protected:
     Platform::GameObject* canvas = nullptr;
     ChooseRoomManager* picker = nullptr;
     CardGameBackgroundManager* background = nullptr;
-    RecordingCatteManager* table = nullptr;
-    std::vector<RecordingSeat*> seats;
+    CatteManager* table = nullptr;
+    std::vector<CattePlayerManager*> seats;
 };
 
 }  // namespace CatteTest

@@ -12,41 +12,37 @@ class CatteHubTest : public CatteFixture {};
 // Each push with an error, a zero and a positive code: what reaches the table, and the toast (the
 // casino text of -20021 is the phrase "me8").
 TEST_F(CatteHubTest, PushesPassTheErrorCheckByCode) {
-    StartTable();
-    Enter();
-    journal.Take();
     const Json action = {{"id", "7003:1"}, {"card", 12}, {"faceDown", false}};
     const Json leave = {{"Id", "7003:1"}, {"status", true}};
     const Json room = RoomJson(FourPlayers());
     struct Case {
         const char* push;
         Json result;
-        Strings passed;  // journal lines when the code passes
-        bool checked;    // an error code is stopped (and shown)
+        bool checked;  // an error code is stopped (and shown)
     };
     const std::vector<Case> cases = {
-        {"showCard", action, {R"(showCard {"id":"7003:1","card":12,"faceDown":false})"}, true},
-        {"joinRoom", room, {}, true},  // nobody new: nothing drawn, but no toast either
-        {"roomData", room, {}, true},
-        {"registerLeavingRoom", leave, {"seat1 ShowLeaveRoom true"}, false},
-        {"leaveRoom", Json::array({{{"id", "7004:1"}, {"reason", 0}}}), {"seat2 Init"}, false},
+        {"showCard", action, true},
+        {"joinRoom", room, true},  // nobody new: nothing drawn, but no toast either
+        {"roomData", room, true},
+        {"registerLeavingRoom", leave, false},
+        {"leaveRoom", Json::array({{{"id", "7003:1"}, {"reason", 0}}}), false},
     };
     for (const auto& c : cases) {
         for (int64_t code : {-20021, 0, 3}) {
             SCOPED_TRACE(std::string(c.push) + " " + std::to_string(code));
-            if (auto* f = gm->Message.Get()) f->GetGameObject()->SetActive(false);
+            Restart();
+            StartTable();
+            Enter(RoomJson(Json::array({Player("7001:1", 0), Player(kMe, 2), Player("7003:1", 3, Hand({-1, -1})),
+                                        Player("7004:1", 4)})));
+            table->Room->SessionId = 1;
             Push(c.push, Json::array({{{"c", code}, {"r", c.result}}}));
             const bool stopped = c.checked && code < 0;
             EXPECT_EQ(ToastText(), stopped ? "Leaving after this hand" : "");
-            Strings lines = journal.Take();
-            if (stopped) {
-                EXPECT_TRUE(lines.empty());
-            } else if (std::string(c.push) == "leaveRoom") {
-                // The first pass empties the seat; later ones find nobody.
-                if (code == -20021) EXPECT_EQ(lines, c.passed);
-            } else {
-                EXPECT_EQ(lines, c.passed);
-            }
+            const std::string push = c.push;
+            if (push == "showCard") EXPECT_EQ(table->Room->Players[2].Hand->HandCards.size(), stopped ? 2u : 1u);
+            if (push == "roomData") EXPECT_EQ(table->Room->SessionId, stopped ? 1 : 808);
+            if (push == "registerLeavingRoom") EXPECT_EQ(SeatLine(1), "7003:1 n7003 1.000, 2 cards, leaving");
+            if (push == "leaveRoom") EXPECT_EQ(SeatLine(1), "empty seat");
         }
     }
 }
@@ -67,17 +63,18 @@ TEST_F(CatteHubTest, ShowCardSendsTheCodeAndFlagAndChecksTheReply) {
 
 TEST_F(CatteHubTest, APushThatDoesNotReadIsSkippedAndTheTableGoesOn) {
     StartTable();
-    Enter();
-    journal.Take();
+    Enter(RoomJson(Json::array({Player("7001:1", 0, Hand({-1, -1})), Player(kMe, 2), Player("7003:1", 3), Player("7004:1", 4)})));
     Push("roomData", Json::array({{{"c", 0}, {"r", {{"Players", "nobody"}}}}}));
     Push("showCard", Json::array({"not an envelope"}));
     Push("recieveMessage", Json::array({1}));
-    EXPECT_TRUE(journal.Take().empty());
+    EXPECT_TRUE(table->FightCards().empty());
+    EXPECT_FALSE(seats[3]->ChatBubble()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(table->Room->Players.size(), 4u);
     Push("showCard", Json::array({{{"c", 0}, {"r", {{"id", "7001:1"}, {"card", 3}}}}}));
-    EXPECT_EQ(journal.Take(), (Strings{R"(showCard {"id":"7001:1","card":3,"faceDown":false})"}));
+    RunFor(0.8);
+    EXPECT_EQ(HandRow(3), "3");
     Push("recieveMessage", Json::array({"7001:1", "n7001", "hello"}));
-    EXPECT_EQ(journal.Take(), (Strings{"seat3 ShowMessage hello 3"}));
+    EXPECT_TRUE(seats[3]->ChatBubble()->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(CatteHubTest, NoKeepAliveIsSent) {

@@ -1,5 +1,5 @@
 // The Catte table controller: entering, the seat walk, the phase step of each pushed room, the
-// play buttons, playing a card and the leave flows, with recording seats and table effects.
+// play buttons, playing a card and the leave flows, seen on the seat views.
 #include <gtest/gtest.h>
 
 #include "CatteFixture.h"
@@ -56,19 +56,17 @@ TEST_F(CatteManagerTest, ThePickerOpensOnThePremiumTabAbove100) {
 
 TEST_F(CatteManagerTest, EnteringDrawsTheRoomOnTheSeatWalk) {
     StartTable();
-    journal.Take();
     Enter(RoomJson(Json::array({Player("7001:1", 0), Player(kMe, 2, {{"HandCards", {4, 5}}}), Player("7003:1", 3),
                                 Player("7004:1", 4, {{"HandCards", {-1, -1}}})}),
                    5, {{"Phrase", 3}, {"Role", "7003:1"}, {"Timeout", 15}}));
-    const Strings lines = journal.Take();
-    const Strings expected = {
-        "seat0 Init", "seat1 Init", "seat2 Init", "seat3 Init", "seat4 Init",
-        "seat0 SetPlayerInfo 5512:1 n5512 1000 3", "seat0 ActivePlayer true", "seat0 ShowCard [4,5] mine",
-        "seat1 SetPlayerInfo 7003:1 n7003 1000 3", "seat1 ActivePlayer true",
-        "seat2 SetPlayerInfo 7004:1 n7004 1000 3", "seat2 ActivePlayer true", "seat2 ShowCard [-1,-1]",
-        "seat3 SetPlayerInfo 7001:1 n7001 1000 3", "seat3 ActivePlayer true",
-        "seat1 ShowTimer 15"};
-    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(SeatLine(0), "5512:1 n5512 1.000");
+    EXPECT_EQ(HandRow(0), "4 | 5");
+    EXPECT_EQ(SeatLine(1), "7003:1 n7003 1.000, turn 15 s");
+    EXPECT_EQ(SeatLine(2), "7004:1 n7004 1.000, 2 cards");
+    EXPECT_EQ(HandRow(2), "empty");
+    EXPECT_EQ(SeatLine(3), "7001:1 n7001 1.000");
+    EXPECT_EQ(SeatLine(4), "empty seat");
+    EXPECT_EQ(seats[1]->Avatar()->SpriteName(), "avatar_3");
     EXPECT_FALSE(PickerShown());
     EXPECT_EQ(background->TxtInfo1->GetText(), "ZUL room: 31");
     EXPECT_EQ(background->TxtInfo2->GetText(), "Stake: 1.000 ZUL");
@@ -95,11 +93,11 @@ TEST_F(CatteManagerTest, SeatWalkAroundSmallAndLargeTables) {
 TEST_F(CatteManagerTest, NewcomersUseTheSameSeatsAsTheWholeRoom) {
     StartTable();
     Enter(RoomJson(Json::array({Player(kMe, 3), Player("7001:1", 0)}), 4));
-    journal.Take();
     Push("joinRoom", Json::array({{{"c", 0},
                                    {"r", RoomJson(Json::array({Player(kMe, 3), Player("7001:1", 0),
                                                                Player("7002:1", 2, nullptr, false)}), 4)}}}));
-    EXPECT_EQ(journal.Take(), (Strings{"seat3 Init", "seat3 SetPlayerInfo 7002:1 n7002 1000 3", "seat3 ActivePlayer false"}));
+    EXPECT_EQ(SeatLine(1), "7001:1 n7001 1.000");
+    EXPECT_EQ(SeatLine(3), "7002:1 n7002 1.000, dimmed");
 }
 
 TEST_F(CatteManagerTest, ASixSeatTableIsClampedToTheSeatsAndDoesNotCrash) {
@@ -107,25 +105,24 @@ TEST_F(CatteManagerTest, ASixSeatTableIsClampedToTheSeatsAndDoesNotCrash) {
     Json six = Json::array();
     for (int i = 0; i < 6; ++i) six.push_back(Player(i == 0 ? std::string(kMe) : std::to_string(7000 + i) + ":1", i));
     Enter(RoomJson(six, 6));
-    Strings lines = journal.Take();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "seat4 SetPlayerInfo 7004:1 n7004 1000 3"), lines.end());
-    for (const auto& l : lines) EXPECT_EQ(l.find("7005:1"), std::string::npos) << l;
+    EXPECT_EQ(SeatLine(4), "7004:1 n7004 1.000");
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(SeatLine(i).find("7005:1"), std::string::npos) << SeatLine(i);
     // A newcomer on a seat beyond the table's is not drawn.
     six.push_back(Player("7009:1", 5));
     six.erase(5);
     Push("joinRoom", Json::array({{{"c", 0}, {"r", RoomJson(six, 6)}}}));
-    EXPECT_TRUE(journal.Take().empty());
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(SeatLine(i).find("7009:1"), std::string::npos) << SeatLine(i);
 }
 
 TEST_F(CatteManagerTest, ARoomWithoutTheOwnEntryIsNotTakenAndPushesWaitForOne) {
     StartTable();
-    journal.Take();
     Enter(RoomJson(Json::array({Player("7001:1", 0), Player("7002:1", 1)})));
     EXPECT_TRUE(PickerShown());
     EXPECT_FALSE(table->Room);
     Push("roomData", Json::array({{{"c", 0}, {"r", RoomJson(FourPlayers(), 5, {{"Phrase", 1}})}}}));
     Push("joinRoom", Json::array({{{"c", 0}, {"r", RoomJson(FourPlayers())}}}));
-    EXPECT_TRUE(journal.Take().empty());
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(SeatLine(i), "empty seat");
+    EXPECT_TRUE(table->DeckCards().empty());
     EXPECT_TRUE(PickerShown());
     Enter();
     EXPECT_TRUE(table->Room);
@@ -141,71 +138,75 @@ TEST_F(CatteManagerTest, NotConfirmedOnEnteringShowsTheWaitingText) {
     EXPECT_EQ(PanelText(table->FlashMessage), "Wait for the next hand");
 }
 
-// The phase step of each pushed room, with the card selected before the push or not.
+// The phase step of each pushed room, with the card selected before the push or not: what the
+// seats show, whether a deal started and a result waits, and the play buttons.
 TEST_F(CatteManagerTest, ThePhaseStepOfEachPushedRoom) {
-    const Json shown = {{"HandCards", {1}}, {"ShownCards", {{{"OrdinalValue", 9}, {"Status", 1}}}}};
-    const Json knocked = {{"Status", 1}};
-    const Json king = {{"SpecialHand", {{"Cards", {0, 13, 26, 39}}, {"Type", 3}}}};
+    const Json knocked = {{"HandCards", {-1}}, {"Status", 1}};
+    const Json king = {{"HandCards", {0, 13, 26, 39, 5, 6}}, {"SpecialHand", {{"Cards", {0, 13, 26, 39}}, {"Type", 3}}}};
     struct Case {
         const char* name;
         Json session;
-        Json myHand, otherHand;
+        Json otherHand;
         int32_t selected;
-        Strings lines;
-        bool fold, fight;
+        std::string seat1;  // the line of 7003:1's seat
+        bool dealing, pending, fold, fight;
     };
+    const std::string held = "7003:1 n7003 1.000, 3 cards";
     const std::vector<Case> cases = {
-        {"deal", {{"Phrase", 1}, {"Role", ""}}, nullptr, nullptr, -1, {"HideResult 0", "StartGame 808"}, false, false},
-        {"king", {{"Phrase", 2}}, nullptr, king, -1, {"Final 7003:1"}, false, false},
-        {"trick, other's turn", {{"Phrase", 3}, {"Role", "7003:1"}, {"Timeout", 15}, {"Actions", {0, 1}}}, shown, knocked,
-         4, {"seat1 ShowTimer 15", "CheckStatus", "EndRound false", "seat1 ShowGucTung"}, false, false},
-        {"own turn, nothing selected", {{"Phrase", 3}, {"Role", kMe}, {"Timeout", 15}, {"Actions", {0, 1}}}, nullptr,
-         nullptr, -1, {"seat0 ShowTimer 15", "EndRound false"}, false, false},
-        {"own turn [0, 1]", {{"Phrase", 3}, {"Role", kMe}, {"Timeout", 15}, {"Actions", {0, 1}}}, nullptr, nullptr, 4,
-         {"seat0 ShowTimer 15", "EndRound false"}, true, true},
-        {"own turn [0]", {{"Phrase", 3}, {"Role", kMe}, {"Timeout", 9}, {"Actions", {0}}}, nullptr, nullptr, 4,
-         {"seat0 ShowTimer 9", "EndRound false"}, true, false},
-        {"own turn [1]", {{"Phrase", 3}, {"Role", kMe}, {"Timeout", 9}, {"Actions", {1}}}, nullptr, nullptr, 0,
-         {"seat0 ShowTimer 9", "EndRound false"}, false, true},
-        {"own turn [2]", {{"Phrase", 3}, {"Role", kMe}, {"Timeout", 9}, {"Actions", {2}}}, nullptr, nullptr, 4,
-         {"seat0 ShowTimer 9", "EndRound false"}, false, false},
-        {"result", {{"Phrase", 4}, {"Timeout", 5}}, nullptr, nullptr, -1, {"EndRound false", "ShowResult"}, false, false},
-        {"none", {{"Phrase", 0}}, nullptr, nullptr, -1, {}, false, false},
-        {"unknown phase", {{"Phrase", 9}}, nullptr, nullptr, -1, {}, false, false},
+        {"deal", {{"Phrase", 1}, {"Role", ""}}, nullptr, -1, "7003:1 n7003 1.000", true, false, false, false},
+        {"deal on the own turn", {{"Phrase", 1}, {"Role", kMe}}, nullptr, -1, "7003:1 n7003 1.000", true, false, true, true},
+        {"king", {{"Phrase", 2}}, king, -1, "7003:1 n7003 1.000", false, false, false, false},
+        {"trick, other's turn", {{"Phrase", 3}, {"Role", "7003:1"}, {"Timeout", 15}, {"Actions", {0, 1}}}, knocked, 4,
+         "7003:1 n7003 1.000, 3 cards, turn 15 s, knocked out", false, false, false, false},
+        {"own turn, nothing selected", {{"Phrase", 3}, {"Role", kMe}, {"Timeout", 15}, {"Actions", {0, 1}}}, nullptr, -1,
+         held, false, false, false, false},
+        {"own turn [0, 1]", {{"Phrase", 3}, {"Role", kMe}, {"Timeout", 15}, {"Actions", {0, 1}}}, nullptr, 4,
+         held, false, false, true, true},
+        {"own turn [0]", {{"Phrase", 3}, {"Role", kMe}, {"Timeout", 9}, {"Actions", {0}}}, nullptr, 4, held,
+         false, false, true, false},
+        {"own turn [1]", {{"Phrase", 3}, {"Role", kMe}, {"Timeout", 9}, {"Actions", {1}}}, nullptr, 0, held,
+         false, false, false, true},
+        {"own turn [2]", {{"Phrase", 3}, {"Role", kMe}, {"Timeout", 9}, {"Actions", {2}}}, nullptr, 4, held,
+         false, false, false, false},
+        {"result", {{"Phrase", 4}, {"Timeout", 5}}, nullptr, -1, "7003:1 n7003 1.000, dimmed, lost", false, true, false, false},
+        {"none", {{"Phrase", 0}}, nullptr, -1, held, false, false, false, false},
+        {"unknown phase", {{"Phrase", 9}}, nullptr, -1, held, false, false, false, false},
     };
-    StartTable();
-    Enter();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        if (&c != &cases.front()) Restart();
+        StartTable();
+        Enter(RoomJson(Json::array({Player("7001:1", 0), Player(kMe, 2, Hand({4, 5, 6})), Player("7003:1", 3, Hand({-1, -1, -1})),
+                                    Player("7004:1", 4)})));
         table->DisableButton();
         table->CardValue = c.selected;
-        journal.Take();
-        Json players = Json::array({Player("7001:1", 0), Player(kMe, 2, c.myHand), Player("7003:1", 3, c.otherHand),
-                                    Player("7004:1", 4)});
-        Push("roomData", Json::array({{{"c", 0}, {"r", RoomJson(players, 5, c.session)}}}));
-        EXPECT_EQ(journal.Take(), c.lines);
+        Json players = Json::array({Player("7001:1", 0), Player(kMe, 2, Hand({4, 5, 6})),
+                                    Player("7003:1", 3, c.otherHand.is_null() ? Hand({-1, -1, -1}) : c.otherHand), Player("7004:1", 4)});
+        RoomData(RoomJson(players, 5, c.session));
+        RunFor(0.3);  // past the deal's first wait
+        EXPECT_EQ(SeatLine(1), c.seat1);
+        EXPECT_EQ(!table->DeckCards().empty(), c.dealing);
+        EXPECT_EQ(table->ResultPending(), c.pending);
         EXPECT_EQ(Lit(table->BtnFold), c.fold);
         EXPECT_EQ(Lit(table->BtnFight), c.fight);
         EXPECT_EQ(table->Room->Session->Phrase, static_cast<Catte::CattePhrase>(c.session["Phrase"].get<int>()));
+        if (std::string(c.name) == "king") EXPECT_EQ(HandRow(1), "0 | 13 | 26 | 39 | 5 grey | 6 grey");
     }
 }
 
 // A failure inside the phase step is only logged: no toast, the new room stays stored, and the
 // next push is stepped as usual.
 TEST_F(CatteManagerTest, AFailingPhaseStepIsLoggedAndTheRoomKept) {
-    StartTable();
+    StartTable<FailingDealCatteManager>();
     Enter();
-    journal.Take();
-    table->failDealing = true;
     Json room = RoomJson(FourPlayers(), 5, {{"Phrase", 1}});
     room["SessionId"] = 909;
     Push("roomData", Json::array({{{"c", 0}, {"r", room}}}));
     EXPECT_EQ(ToastText(), "");
     EXPECT_EQ(table->Room->SessionId, 909);
-    EXPECT_EQ(journal.Take(), (Strings{"HideResult 0"}));
-    table->failDealing = false;
-    Push("roomData", Json::array({{{"c", 0}, {"r", RoomJson(FourPlayers(), 5, {{"Phrase", 4}})}}}));
-    EXPECT_EQ(journal.Take(), (Strings{"EndRound false", "ShowResult"}));
+    EXPECT_TRUE(table->DeckCards().empty());
+    Push("roomData", Json::array({{{"c", 0}, {"r", RoomJson(FourPlayers(), 5, {{"Phrase", 4}, {"Timeout", 5}})}}}));
+    EXPECT_TRUE(table->ResultPending());
 }
 
 TEST_F(CatteManagerTest, ATouchedCardLightsTheButtonsOnlyOnTheOwnTurn) {
@@ -226,8 +227,7 @@ TEST_F(CatteManagerTest, ATouchedCardLightsTheButtonsOnlyOnTheOwnTurn) {
 
 TEST_F(CatteManagerTest, PlayingACard) {
     StartTable();
-    Enter();
-    journal.Take();
+    Enter(RoomJson(Json::array({Player("7001:1", 0), Player(kMe, 2, Hand({8, 17, 30})), Player("7003:1", 3), Player("7004:1", 4)})));
     // Nothing selected: nothing is sent.
     table->ShowCard(false);
     EXPECT_TRUE(Wire().empty());
@@ -236,14 +236,18 @@ TEST_F(CatteManagerTest, PlayingACard) {
     peer->results["ShowCard"] = {{"c", 0}, {"r", {{"id", kMe}, {"card", -1}, {"faceDown", true}}}};
     table->ShowCard(true);
     EXPECT_EQ(Wire(), (Strings{"ShowCard(17,true)"}));
-    EXPECT_EQ(journal.Take(), (Strings{R"(showCard {"id":"5512:1","card":17,"faceDown":true})", "seat0 CancelSelectedCard 17"}));
     EXPECT_EQ(table->CardValue, -1);
+    EXPECT_EQ(table->Room->Players[1].Hand->HandCards, (std::vector<int32_t>{8, 30}));
+    RunFor(0.6);
+    EXPECT_EQ(PlayedRow(0), "back grey");
+    EXPECT_EQ(HandRow(0), "8 | 30");
     // A refusal keeps the card selected and draws nothing.
     table->CardValue = 8;
     peer->results["ShowCard"] = {{"c", -10007}};
     table->ShowCard(false);
     EXPECT_EQ(Wire(), (Strings{"ShowCard(8,false)"}));
-    EXPECT_TRUE(journal.Take().empty());
+    EXPECT_TRUE(Flights().empty());
+    EXPECT_EQ(HandRow(0), "8 | 30");
     EXPECT_EQ(table->CardValue, 8);
     EXPECT_EQ(ToastText(), "ca-10007");
 }
@@ -251,33 +255,36 @@ TEST_F(CatteManagerTest, PlayingACard) {
 TEST_F(CatteManagerTest, TheLeaveReplyAndPushShareOneHandler) {
     StartTable();
     Enter();
-    journal.Take();
     peer->results["ExitRoom"] = {{"c", 0}, {"r", {{"Id", kMe}, {"status", true}}}};
     table->RegisterLeaveRoom();
     EXPECT_EQ(Wire(), (Strings{"ExitRoom()"}));
-    EXPECT_EQ(journal.Take(), (Strings{"seat0 ShowLeaveRoom true"}));
+    EXPECT_EQ(SeatLine(0), "5512:1 n5512 1.000, leaving");
     EXPECT_EQ(PanelText(table->NotifyMessage), "Leaving after this hand");
     Push("registerLeavingRoom", Json::array({{{"c", 0}, {"r", {{"Id", kMe}, {"status", false}}}}}));
-    EXPECT_EQ(journal.Take(), (Strings{"seat0 ShowLeaveRoom false"}));
+    EXPECT_EQ(SeatLine(0), "5512:1 n5512 1.000");
     EXPECT_EQ(PanelText(table->NotifyMessage), "Staying");
     Push("registerLeavingRoom", Json::array({{{"c", -5}, {"r", {{"Id", "7003:1"}, {"status", true}}}}}));
-    EXPECT_EQ(journal.Take(), (Strings{"seat1 ShowLeaveRoom true"}));
+    EXPECT_EQ(SeatLine(1), "7003:1 n7003 1.000, leaving");
 }
 
 TEST_F(CatteManagerTest, LeavingReturnsToThePickerWithTheReasonAndTheHubStillConnected) {
     StartTable();
-    Enter();
-    journal.Take();
+    Enter(RoomJson(Json::array({Player("7001:1", 0), Player(kMe, 2, Hand({8}, Shown({{4, 1}}))), Player("7003:1", 3),
+                                Player("7004:1", 4)})));
+    Push("roomData", Json::array({{{"c", 0}, {"r", RoomJson(FourPlayers(), 5, {{"Phrase", 4}, {"Timeout", 5}})}}}));
+    ASSERT_TRUE(table->ResultPending());
+    EXPECT_EQ(PlayedRow(0), "4");
     Push("leaveRoom", Json::array({{{"c", 0}, {"r", Json::array({{{"id", "7004:1"}}, {{"id", kMe}, {"reason", -10007}}})}}}));
-    Strings lines = journal.Take();
-    EXPECT_EQ(lines.front(), "HideResult 0");
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "seat0 ResetData true"), lines.end());
+    EXPECT_FALSE(table->ResultPending());
+    EXPECT_EQ(HandRow(0), "empty");
+    EXPECT_EQ(PlayedRow(0), "empty");
     EXPECT_TRUE(PickerShown());
     EXPECT_EQ(ToastText(), "ca-10007");
     EXPECT_TRUE(hub->IsInit);
     // An empty leave reply is the own leave.
+    picker->Hide();
     table->registerLeavingRoom(CasinoResponse<CasinoPlayerLeave>{});
-    EXPECT_EQ(journal.Take().front(), "HideResult 0");
+    EXPECT_TRUE(PickerShown());
 }
 
 TEST_F(CatteManagerTest, TheLastOtherPlayerLeavingShowsTheWaitingText) {
@@ -292,11 +299,18 @@ TEST_F(CatteManagerTest, TheLastOtherPlayerLeavingShowsTheWaitingText) {
 TEST_F(CatteManagerTest, ChatShowsABubbleOrAnEmoticon) {
     StartTable();
     Enter();
-    journal.Take();
     table->ShowChatMessage("7003:1", "x", "__<emoticon>smile");
     table->ShowChatMessage("7003:1", "x", "hi there");
     table->ShowChatMessage("9999:1", "x", "dropped");
-    EXPECT_EQ(journal.Take(), (Strings{"seat1 ShowEmotion smile 3", "seat1 ShowMessage hi there 3"}));
+    Step();
+    EXPECT_TRUE(seats[1]->Emotion()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(seats[1]->Emotion()->SpriteName(), "smile");
+    EXPECT_TRUE(seats[1]->ChatBubble()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(seats[1]->ChatBubble()->GetGameObject()->Find("Text")->GetComponent<Platform::Text>()->GetText(), "hi there");
+    // Both go after their 3 s.
+    RunFor(3.1);
+    EXPECT_FALSE(seats[1]->Emotion()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(seats[1]->ChatBubble()->GetGameObject()->ActiveSelf());
 }
 
 }  // namespace

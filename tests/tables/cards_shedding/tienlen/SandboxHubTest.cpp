@@ -1,7 +1,8 @@
 // The Tien Len table against the sandbox hub program serving the demo's scenario at "/tlmn/hub"
 // and "/tlmnsolo/hub": it connects, enters the lobby (the server's message is toasted), picks a
 // room ("joinGame", then the own turn clock), has an empty play refused, passes (the other
-// player's play and pass, then the round's end) and leaves back to the room picker.
+// player's play and pass, then the round's end) and leaves back to the room picker; and a second
+// player who sits at the second room's running hand sees the cards already played.
 #include "TienLenFixture.h"
 #include "support/HubServerProcess.h"
 
@@ -51,7 +52,8 @@ TEST_F(TienLenSandboxTest, SitsPlaysPassesAndLeavesAgainstTheSandboxProgram) {
     ASSERT_TRUE(table->Session());
     Strings order;
     for (const auto& [key, player] : table->Session()->Players) order.push_back(key);
-    EXPECT_EQ(order, (Strings{"1002:7", "1001:7"}));
+    EXPECT_EQ(order, (Strings{"1002:7", "1001:7", "1003:7"}));
+    EXPECT_EQ(table->PlayerManagers[3]->AccountId, "1003:7");
     EXPECT_EQ(background->TxtInfo3->GetText(), "Hand #4501");
     table->Fight();
     EXPECT_TRUE(RunUntilReal([&] { return FlashText() == "Invalid play"; }));
@@ -65,6 +67,28 @@ TEST_F(TienLenSandboxTest, SitsPlaysPassesAndLeavesAgainstTheSandboxProgram) {
     EXPECT_TRUE(RunUntilReal([&] { return NotifyText() == "You leave after this hand"; }));
     EXPECT_TRUE(RunUntilReal([&] { return gm->IsInLobby && !table->IsSeated(); }, 10));
     EXPECT_TRUE(Hub()->IsInit);
+}
+
+TEST_F(TienLenSandboxTest, ASecondPlayerJoiningTheRunningHandSeesTheCardsPlayed) {
+    if (std::string(PORTAL_HUB_SERVER).empty()) GTEST_SKIP() << "the sandbox hub program is not built";
+    ASSERT_TRUE(StartServer());
+    gm->AccountInfo->AccountID = 1004;
+    gm->CurGame = EGame::TLMN;
+    gm->CurGameHub = gm->TlmnHub.Get();
+    OpenTableOnline(true);
+    Hub()->PlayNow(5000, 1);
+    ASSERT_TRUE(RunUntilReal([&] { return table->IsSeated(); })) << "seated at the running hand";
+    EXPECT_EQ(table->PlayerManagers[3]->AccountId, "1002:7");  // own server seat 2
+    EXPECT_EQ(table->PlayerManagers[1]->AccountId, "1003:7");
+    // 26 dealt, 6 held: 16 older cards face down, then the plays of 1 and 3 face up.
+    int backs = 0, faces = 0;
+    for (auto& card : table->PoolListCardFight)
+        if (card->GetGameObject()->ActiveSelf()) (card->IsFlip ? faces : backs)++;
+    EXPECT_EQ(backs, 16);
+    EXPECT_EQ(faces, 4);
+    EXPECT_EQ(table->ListcardsInTurn.size(), 4u);
+    EXPECT_NE(table->PlayerManagers[3]->Describe().find("3 cards, turn"), std::string::npos)
+        << table->PlayerManagers[3]->Describe();
 }
 
 }  // namespace

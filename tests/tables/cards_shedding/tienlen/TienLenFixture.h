@@ -1,8 +1,8 @@
 #pragma once
 // The Tien Len table's fixture: an engine on a manual clock, the app core with the program's table
 // hubs (the real Tien Len hub), a global toast and loading overlay, the network replaced by an
-// in-memory hub peer, and a Tien Len table whose four seats, hand and effects record what the
-// controller asks of them into one journal.
+// in-memory hub peer, and a Tien Len table whose four seats, hand and effects either record what the
+// controller asks of them into one journal or are the real views and effects the scene builds.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "support/TableTestFixture.h"
 #include "tables/cards_shedding/tienlen/TLMNHub.h"
 #include "tables/cards_shedding/tienlen/TLMNManager.h"
+#include "tables/cards_shedding/tienlen/TLMNScene.h"
 #include "tables/framework/CardGameBackgroundManager.h"
 #include "tables/framework/TableSceneKit.h"
 
@@ -36,13 +37,22 @@ inline std::string Ordinals(const std::vector<TienLenMienNam::Card>& cards) {
     return out;
 }
 
-// A seat that writes "seat<i> <operation> <arguments>" for what changes it visibly.
+// A seat that writes "seat<i> <operation> <arguments>" for what changes it visibly; it has no
+// parts to look for.
 class RecordingSeat : public TLMNPlayerManager {
+protected:
+    void Awake() override {}
+
 public:
     Journal* journal = nullptr;
     int index = 0;
     void Write(const std::string& line) {
         if (journal) journal->lines.push_back("seat" + std::to_string(index) + " " + line);
+    }
+    void Init() override {
+        AccountId.clear();
+        IsAllowChan = false;
+        IsFolded = false;
     }
     void SetPlayerInfo(const std::string& id, const std::string& nick, int64_t balance, const std::string& avatar) override {
         TLMNPlayerManager::SetPlayerInfo(id, nick, balance, avatar);
@@ -122,19 +132,42 @@ protected:
 
     // Opens the table of `game` as the scene does, with recording seats, and waits until its hub
     // is connected; the wire and the journal are cleared.
-    void OpenTable(EGame game = EGame::TLMN) {
-        BuildTable(game);
+    void OpenTable(EGame game = EGame::TLMN, bool realViews = false) {
+        BuildTable(game, realViews);
         EXPECT_TRUE(RunUntil([&] { return Hub()->IsInit; }));
         Settle();
         journal.Take();
     }
-    void BuildTable(EGame game) {
+    // The table with the scene's real seats, hands, pools and effects.
+    void OpenRealTable(EGame game = EGame::TLMN) { OpenTable(game, true); }
+    void BuildTable(EGame game, bool realViews = false) {
         gm->CurGame = game;
         gm->CurGameHub = gm->TlmnHub.Get();
         auto* canvas = TableSceneKit::AddCanvas();
         background = CardGameBackgroundManager::Build(canvas);
         table = canvas->AddComponent<TLMNManager>();
         table->PanelGame = Platform::GameObject::Create("PanelGame", canvas);
+        table->BtnBack = LayoutKit::AddButton(canvas, "BtnBack", "");
+        table->BtnFight = LayoutKit::AddButton(canvas, "BtnFight", "");
+        table->BtnFold = LayoutKit::AddButton(canvas, "BtnFold", "");
+        table->BtnUnSelect = LayoutKit::AddButton(canvas, "BtnUnSelect", "");
+        table->BtnSort = LayoutKit::AddButton(canvas, "BtnSort", "");
+        table->FlashMessage = TableSceneKit::AddToast(canvas, "FlashMessage");
+        table->NotifyMessage = TableSceneKit::AddToast(canvas, "NotifyMessage");
+        if (realViews) {
+            TLMNScene::RegisterEmotions();
+            for (int i = 0; i < 4; ++i) {
+                auto* seat = TLMNScene::BuildSeat(table->PanelGame.Get(), "Player" + std::to_string(i), table->BtnUnSelect.Get());
+                seat->GetGameObject()->SetActive(true);
+                table->PlayerManagers[i] = seat;
+            }
+            table->MyCards = table->PlayerManagers[0]->Hand();
+            TLMNScene::BuildCardTable(*table, table->PanelGame.Get());
+            table->Effects = Platform::GameObject::Create("Effects", table->PanelGame.Get())->AddComponent<TLMNTableEffects>();
+            canvas->SetActive(true);
+            Step();
+            return;
+        }
         for (int i = 0; i < 4; ++i) {
             auto* seat = Platform::GameObject::Create("Seat" + std::to_string(i), table->PanelGame.Get())
                              ->AddComponent<RecordingSeat>();
@@ -148,19 +181,12 @@ protected:
         auto* fx = Platform::GameObject::Create("Effects", canvas)->AddComponent<RecordingEffects>();
         fx->journal = &journal;
         table->Effects = fx;
-        table->BtnBack = LayoutKit::AddButton(canvas, "BtnBack", "");
-        table->BtnFight = LayoutKit::AddButton(canvas, "BtnFight", "");
-        table->BtnFold = LayoutKit::AddButton(canvas, "BtnFold", "");
-        table->BtnUnSelect = LayoutKit::AddButton(canvas, "BtnUnSelect", "");
-        table->BtnSort = LayoutKit::AddButton(canvas, "BtnSort", "");
-        table->FlashMessage = TableSceneKit::AddToast(canvas, "FlashMessage");
-        table->NotifyMessage = TableSceneKit::AddToast(canvas, "NotifyMessage");
         canvas->SetActive(true);
         Step();
     }
     // The same table over the real network: waits in real time for the connection.
-    void OpenTableOnline() {
-        BuildTable(gm->CurGame);
+    void OpenTableOnline(bool realViews = false) {
+        BuildTable(gm->CurGame, realViews);
         EXPECT_TRUE(RunUntilReal([&] { return Hub()->IsInit; }));
         journal.Take();
     }

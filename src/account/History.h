@@ -1,0 +1,63 @@
+#pragma once
+// History: the history tab of the profile window: the account's play, top-up or cash-out
+// transactions in gold or coin. One request brings up to 100 records; the tab pages through them
+// locally, 10 rows a page, with the pager. Each showing applies the configuration's switches and
+// repeats the last list (the first asks with money type "2"); an answer without a record list
+// leaves no rows and no pager, without a message.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "account/HistoryLine.h"
+#include "lobby/PagesManager.h"
+
+class History : public Platform::Component {
+public:
+    static constexpr int RowsPerPage = 10;
+    static constexpr int PageSize = 100;
+
+    Platform::Handle<Platform::Button> BtnPlayGold, BtnPlayCoin, BtnNapGold, BtnNapCoin, BtnTieuGold;
+    std::vector<Platform::SpritePtr> listIcon;  // 0 coin, 1 gold
+    Platform::SpritePtr iconShow;
+    std::string moneyType = "2";
+    std::string historyType = "0";
+    std::vector<Platform::Handle<HistoryLine>> listHistoryLine;
+    std::vector<HistoryModel> historyLinePerPage;
+    int currentpage = 0;
+    int totalPage = 0;
+    Platform::Handle<PagesManager> pageManager;
+    Platform::Handle<IShowCardInfo> showCardInfo;
+    Platform::Handle<ShowDetailInfo> showDetailInfo;
+    Platform::Handle<Platform::GameObject> historyContend;
+
+    void GetHistory();
+    void ShowPlayGold();
+    void ShowPlayCoin();
+    void ShowNapGold();
+    void ShowNapCoin();
+    void ShowTieuGold();
+    void LoadHistory(int page);
+
+    // Pages of `count` records.
+    static int TotalPages(size_t count);
+    // The records [first, end) of `page` of `totalPage` pages over `count` records.
+    static std::pair<size_t, size_t> PageRange(int page, int totalPage, size_t count);
+    // "vi" for the Vietnamese language, else "en".
+    static std::string Culture(const std::string& language);
+
+    std::string Describe() const override;
+    std::string TypeName() const override { return "History"; }
+    void OnCloned(const Platform::CloneMap& map) override;
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ChooseList(const Platform::Handle<Platform::Button>& pressed, const char* money, const char* kind, int icon);
+    void OnRecords(const std::vector<HistoryModel>& records);
+    void OnFailure();
+    void HideRows();
+};

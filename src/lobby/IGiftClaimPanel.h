@@ -1,0 +1,18 @@
+#pragma once
+// IGiftClaimPanel: the gift-claim panel of an inbox message as the inbox reaches it. The inbox
+// sets the message id and shows the panel; the panel owns the inbox title while it is open. The
+// lucky-wheel screens supply the real panel (captcha and claim); until then GiftClaimStandIn
+// only shows itself.
+
+#include <cstdint>
+
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/GameObject.h"
+
+class IGiftClaimPanel : public Platform::Component {
+public:
+    // The message whose gift is claimed; set before Show.
+    int32_t inboxId = 0;
+
+    virtual void Show() { GetGameObject()->SetActive(true); }
+};

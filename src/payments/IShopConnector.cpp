@@ -1,0 +1,128 @@
+#include "payments/IShopConnector.h"
+
+#include "core/appcore/GameManager.h"
+
+namespace {
+
+// The app core's connector; every operation does nothing while there is none.
+class AppCoreShopConnector final : public IShopConnector {
+public:
+    void GetCaptchaPaymentAndAccount(const std::string& url, Captcha callback) override {
+        if (auto* c = Rest())
+            c->GetCaptchaPaymentAndAccount(url, false, [callback](const Platform::Picture& image, const std::string&) {
+                if (callback) callback(image);
+            });
+    }
+    void GetCaptchaGame(Captcha callback) override {
+        if (auto* c = Rest()) c->GetCaptchaGame(std::move(callback));
+    }
+    void GetListTelco(int32_t telcoType, Take<List<TelcoModel>> ok, Fail fail) override {
+        if (auto* c = Rest()) c->GetListTelco(telcoType, std::move(ok), std::move(fail));
+    }
+    void GetProduct(const std::string& telcoName, int32_t telcoType, Take<List<Product>> ok, Fail fail) override {
+        if (auto* c = Rest()) c->GetProduct(telcoName, telcoType, std::move(ok), std::move(fail));
+    }
+    void Topup(const std::string& telcoName, int64_t price, const std::string& seriCode, const std::string& cardCode,
+               const std::string& captcha, Done ok, Fail fail) override {
+        if (auto* c = Rest()) c->Topup(telcoName, price, seriCode, cardCode, captcha, std::move(ok), std::move(fail));
+    }
+    void GetListBank(Take<List<BankInfo>> ok, Fail fail) override {
+        if (auto* c = Rest()) c->GetListBank(std::move(ok), std::move(fail));
+    }
+    void BankTopup(const std::string& bankCode, const std::string& amount, const std::string& captcha,
+                   Take<std::string> ok, Fail fail) override {
+        if (auto* c = Rest()) c->BankTopup(bankCode, amount, captcha, std::move(ok), std::move(fail));
+    }
+    void GetAllBalance(Take<std::optional<List<CurrencyModel>>> callback) override {
+        if (auto* c = Rest()) c->GetAllBalance(std::move(callback));
+    }
+    void GetIapListProduct(int32_t currencyId, int32_t moneyType, Take<List<Platform::Json::Raw>> ok,
+                           Fail fail) override {
+        if (auto* c = Rest()) c->GetIapListProduct(currencyId, moneyType, std::move(ok), std::move(fail));
+    }
+    void CreateIapOrder(int32_t currencyId, const std::string& receipt, const std::string& payload,
+                        const std::string& productId, int32_t moneyType, Take<Platform::Json::Raw> ok,
+                        Done fail) override {
+        auto* c = Rest();
+        if (!c) {
+            if (fail) fail();
+            return;
+        }
+        c->CreateIapOrder(currencyId, receipt, payload, productId, std::move(ok), moneyType, std::move(fail));
+    }
+    void GetTelcoExchange(const std::string& telcoCode, Take<::GetTelcoExchange> ok, Fail fail) override {
+        if (auto* c = Rest()) c->GetTelcoExchange(telcoCode, std::move(ok), std::move(fail));
+    }
+    void TopupTelco(int64_t amount, const std::string& mobile, const std::string& telcoCode, int32_t topupType,
+                    const std::string& captcha, Take<TopupTelcoResponse> ok, Fail fail) override {
+        if (auto* c = Rest()) c->TopupTelco(amount, mobile, telcoCode, topupType, captcha, std::move(ok), std::move(fail));
+    }
+    void ConfirmTopupTelco(const std::string& otp, const std::string& otpType, Take<std::string> ok,
+                           Fail fail) override {
+        if (auto* c = Rest()) c->ConfirmTopupTelco(otp, otpType, std::move(ok), std::move(fail));
+    }
+    void GetPrice(int32_t productId, const std::string& quantity, Take<int64_t> ok, Fail fail) override {
+        if (auto* c = Rest()) c->GetPrice(productId, quantity, std::move(ok), std::move(fail));
+    }
+    void BuyItem(const std::string& productId, const std::string& quantity, const std::string& captcha,
+                 Take<BuyItemModel> ok, Fail fail) override {
+        if (auto* c = Rest()) c->BuyItem(productId, quantity, captcha, std::move(ok), std::move(fail));
+    }
+    void ConfirmBuyItem(const std::string& otp, const std::string& otpType, Take<List<CardInfo>> ok,
+                        Fail fail) override {
+        if (auto* c = Rest()) c->ConfirmBuyItem(otp, otpType, std::move(ok), std::move(fail));
+    }
+    void TransferGoldToCoin(const std::string& gold, const std::string& captcha, Take<TranferGoldToCoinModel> ok,
+                            Fail fail) override {
+        if (auto* c = Rest()) c->TransferGoldToCoin(gold, captcha, std::move(ok), std::move(fail));
+    }
+    void TransferZulToRu(const std::string& ruAmount, const std::string& captcha, Take<ResponseModel> ok,
+                         Fail fail) override {
+        if (auto* c = Rest()) c->TransferZulToRu(ruAmount, captcha, std::move(ok), std::move(fail));
+    }
+    void UseGiftCode(const std::string& code, const std::string& captcha, Take<List<GiftCodeResponse>> ok,
+                     Fail fail) override {
+        if (auto* c = Rest()) c->UseGiftCode(code, captcha, std::move(ok), std::move(fail));
+    }
+    void CheckAccountExist(const std::string& nickName, Take<AccountModel> ok, Fail fail) override {
+        if (auto* c = Rest()) c->CheckAccountExist(nickName, std::move(ok), std::move(fail));
+    }
+    void TransferAccount(int32_t currencyId, const std::string& nickName, const std::string& amount,
+                         const std::string& reason, const std::string& captcha, Done ok, Fail fail) override {
+        if (auto* c = Rest())
+            c->TransferAccount(currencyId, nickName, amount, reason, captcha, std::move(ok), std::move(fail));
+    }
+    void TransferAccountConfirm(const std::string& otp, const std::string& otpType, Take<int64_t> ok,
+                                Fail fail) override {
+        if (auto* c = Rest()) c->TransferAccountConfirm(otp, otpType, std::move(ok), std::move(fail));
+    }
+    void GetSmsOtp(int32_t currencyId, int32_t serviceId, Done ok, Fail fail) override {
+        if (auto* c = Rest()) c->GetSmsOtp(currencyId, serviceId, std::move(ok), std::move(fail));
+    }
+    void GetTavloOtp(int32_t isVerify, Done ok, Fail fail) override {
+        if (auto* c = Rest()) c->GetTavloOtp(isVerify, std::move(ok), std::move(fail));
+    }
+    void GetAgencies(int32_t type, Take<List<AgencyModel>> ok, Fail fail) override {
+        if (auto* c = Rest()) c->GetAgencies(type, std::move(ok), std::move(fail));
+    }
+    void GetAccountInfo() override {
+        if (auto gm = GameManager::Instance()) gm->GetAccountInfo();
+    }
+
+private:
+    static Connector* Rest() {
+        auto gm = GameManager::Instance();
+        return gm ? gm->Connector.Get() : nullptr;
+    }
+};
+
+IShopConnector* override_ = nullptr;
+
+}  // namespace
+
+IShopConnector& IShopConnector::Current() {
+    static AppCoreShopConnector appCore;
+    return override_ ? *override_ : appCore;
+}
+
+void IShopConnector::SetOverride(IShopConnector* connector) { override_ = connector; }

@@ -1,0 +1,189 @@
+#include "payments/PanelNapThe.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/Utils.h"
+#include "core/appcore/GameManager.h"
+#include "lobby/LayoutKit.h"
+#include "payments/IShopConnector.h"
+#include "payments/PaymentForm.h"
+#include "payments/Price.h"
+#include "platform/engine/core/Transform.h"
+
+using Platform::GameObject;
+using Platform::Handle;
+
+int64_t PanelNapThe::TotalOf(int32_t amount, float promotion) {
+    const float total = static_cast<float>(amount) * promotion / 100.0f;
+    return static_cast<int64_t>(std::nearbyint(total));
+}
+
+int64_t PanelNapThe::BonusOf(float promotion) { return static_cast<int64_t>(std::nearbyint(promotion - 100.0f)); }
+
+void PanelNapThe::Start() {
+    if (GameObject* row = price.Get()) listPriceCard = {Handle<GameObject>(row)};
+    LayoutKit::Bind(this, Nap, &PanelNapThe::Confirm);
+    LayoutKit::Bind(this, getCaptcha, &PanelNapThe::GetCapcha);
+    LayoutKit::Bind(this, btnBack, &PanelNapThe::Back);
+    started_ = true;
+}
+
+void PanelNapThe::OnEnable() {
+    PaymentForm::Clear(seri.Get());
+    PaymentForm::Clear(cardCode.Get());
+    PaymentForm::Clear(captcha.Get());
+    GetCapcha();
+    InitListCard("");
+}
+
+void PanelNapThe::OnDisable() {
+    if (auto* done = showSuccessPanel.Get()) done->SetActive(false);
+    if (auto* view = input.Get()) view->SetActive(true);
+}
+
+void PanelNapThe::GetCapcha() { PaymentForm::FetchCaptcha(PaymentForm::TopupCaptchaUrl(), imgCaptcha.Get(), captcha.Get()); }
+
+void PanelNapThe::FailNotice(const std::string& text) { PaymentForm::Notice(notify.Get(), text, true); }
+
+void PanelNapThe::InitListCard(const std::string& telcolCode) {
+    PaymentForm::ShowLoading();
+    Handle<PanelNapThe> self(this);
+    IShopConnector::Current().GetListTelco(
+        0,
+        [self, telcolCode](const std::vector<TelcoModel>& networks) {
+            PanelNapThe* form = self.Get();
+            if (!form) return;
+            ShowListObject* list = form->cardType.Get();
+            if (list) {
+                list->listKindObject.clear();
+                std::string chosen;
+                for (const TelcoModel& t : networks) {
+                    list->listKindObject.emplace_back(t.TelcoName, t.TelcoName);
+                    if (!telcolCode.empty() && t.TelcoName == telcolCode) chosen = t.TelcoName;
+                }
+                list->InitlistKindObject(chosen, chosen);
+                form->MenhGia(list->ValueObject());
+            }
+            PaymentForm::HideLoading();
+        },
+        [self](const std::string& text) {
+            if (PanelNapThe* form = self.Get()) form->FailNotice(text);
+            PaymentForm::HideLoading();
+        });
+}
+
+void PanelNapThe::MenhGia(const std::string& telName) {
+    Handle<PanelNapThe> self(this);
+    IShopConnector::Current().GetProduct(
+        telName, 0,
+        [self](const std::vector<Product>& products) {
+            PanelNapThe* form = self.Get();
+            if (!form) return;
+            form->listPrice = products;
+            if (ShowListObject* values = form->CardPrice.Get()) {
+                values->listKindObject.clear();
+                for (const Product& p : products)
+                    values->listKindObject.emplace_back(Utils::NumberGroup(p.Amount), std::to_string(p.Amount));
+                values->InitlistKindObject("", "");
+            }
+            form->ShowPrices();
+        },
+        [self](const std::string& text) {
+            PanelNapThe* form = self.Get();
+            if (!form) return;
+            for (auto& row : form->listPriceCard)
+                if (GameObject* go = row.Get()) go->SetActive(false);
+            PaymentForm::Notice(form->notify.Get(), text, false);
+        });
+}
+
+void PanelNapThe::ShowPrices() {
+    GameObject* templ = price.Get();
+    if (!templ) return;
+    for (auto& row : listPriceCard)
+        if (GameObject* go = row.Get()) go->SetActive(true);
+    while (listPriceCard.size() < listPrice.size()) {
+        const size_t j = listPriceCard.size();
+        GameObject* copy = Platform::Instantiate(templ, templ->Parent(), false);
+        copy->GetTransform()->SetLocalScale({1, 1, 1});
+        copy->GetTransform()->SetAnchoredPosition({0, FirstRowY - RowStep * static_cast<float>(j)});
+        listPriceCard.emplace_back(copy);
+    }
+    for (size_t i = 0; i < listPriceCard.size(); ++i) {
+        GameObject* go = listPriceCard[i].Get();
+        if (!go) continue;
+        if (i >= listPrice.size()) {
+            go->SetActive(false);
+            continue;
+        }
+        const Product& p = listPrice[i];
+        if (Price* row = go->GetComponent<Price>()) {
+            if (row->Amount) row->Amount->SetText(Utils::NumberGroup(p.Amount));
+            if (row->TotalPrice) row->TotalPrice->SetText(Utils::NumberGroup(TotalOf(p.Amount, p.Promotion)));
+            if (row->promotion) row->promotion->SetText(std::to_string(BonusOf(p.Promotion)) + "%");
+        }
+    }
+}
+
+void PanelNapThe::Confirm() {
+    const std::string serial = PaymentForm::Read(seri.Get()), code = PaymentForm::Read(cardCode.Get()),
+                      typed = PaymentForm::Read(captcha.Get());
+    if (serial.empty() || code.empty() || typed.empty()) {
+        PaymentForm::Notice(notify.Get(), PaymentForm::Phrase("me-999000"), false);
+        return;
+    }
+    auto gm = GameManager::Instance();
+    MessageConfirm* dialog = gm ? gm->MessageYesNoConfirmer.Get() : nullptr;
+    if (!dialog) return;
+    const std::string network = cardType ? cardType->ValueObject() : std::string();
+    const std::string value = CardPrice ? CardPrice->ValueObject() : std::string();
+    Handle<PanelNapThe> self(this);
+    dialog->Show(Utils::FormatPhrase("iap229", {code, network, value}), [self] {
+        if (PanelNapThe* form = self.Get()) form->Buy();
+    });
+}
+
+void PanelNapThe::Buy() {
+    // No card value was ever loaded: there is no price to send.
+    const std::string value = CardPrice ? CardPrice->ValueObject() : std::string();
+    int64_t priceValue = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), priceValue);
+    if (value.empty() || ec != std::errc() || end != value.data() + value.size()) {
+        PaymentForm::Notice(notify.Get(), PaymentForm::Phrase("me-999000"), false);
+        return;
+    }
+    const std::string typed = PaymentForm::Read(captcha.Get(), true);
+    PaymentForm::ShowLoading();
+    if (Nap) Nap->SetInteractable(false);
+    Handle<PanelNapThe> self(this);
+    IShopConnector::Current().Topup(
+        cardType ? cardType->ValueObject() : std::string(), priceValue, PaymentForm::Read(seri.Get()),
+        PaymentForm::Read(cardCode.Get()), typed,
+        [self] {
+            PaymentForm::HideLoading();
+            PanelNapThe* form = self.Get();
+            if (!form) return;
+            if (auto* view = form->input.Get()) view->SetActive(false);
+            if (auto* done = form->showSuccessPanel.Get()) done->SetActive(true);
+            if (auto* label = form->notify.Get()) label->GetGameObject()->SetActive(false);
+            PaymentForm::Clear(form->seri.Get());
+            PaymentForm::Clear(form->cardCode.Get());
+            PaymentForm::Clear(form->captcha.Get());
+            form->GetCapcha();
+        },
+        [self](const std::string& text) {
+            PaymentForm::HideLoading();
+            PanelNapThe* form = self.Get();
+            if (!form) return;
+            form->FailNotice(text);
+            form->GetCapcha();
+        });
+    if (Nap) Nap->SetInteractable(true);
+}
+
+void PanelNapThe::Back() { PaymentForm::BackToGold(); }
+
+std::string PanelNapThe::Describe() const {
+    return listPrice.empty() ? std::string() : std::to_string(listPrice.size()) + " card values";
+}

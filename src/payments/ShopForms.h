@@ -1,0 +1,38 @@
+#pragma once
+// ShopForms: the payment screens' layouts. Install hands the profile window its shop window
+// (NapTieu with the top-up and cash-out panels, in place of the stand-in), fills the window's
+// gift-code and agency-list pages once the account screens have built it (the VIP and gift-code
+// window in place of its stand-in), and registers the layouts of the shop templates the bundle
+// carries ("napthe", "bank", "panelselectmoney", "panelgoldtocoin", "panelchuyenkhoan", "paneltratruoc",
+// "paneltrasau", "panelmuathe"). The
+// program installs them once at start, after the account screens; tests in their fixture
+// (Uninstall undoes it).
+
+namespace Platform {
+class GameObject;
+}
+class INapTieu;
+
+class ShopForms {
+public:
+    static void Install();
+    static void Uninstall();
+
+    static INapTieu* BuildShopWindow(Platform::GameObject* page, Platform::GameObject* container);
+    static Platform::GameObject* BuildNapThe(Platform::GameObject* parent);
+    static Platform::GameObject* BuildBank(Platform::GameObject* parent);
+    static Platform::GameObject* BuildSelectMoney(Platform::GameObject* parent);
+    static Platform::GameObject* BuildGoldToCoin(Platform::GameObject* parent);
+    static Platform::GameObject* BuildChuyenKhoan(Platform::GameObject* parent);
+    // The cash-out forms: prepaid and postpaid phone top-up, phone-card purchase.
+    static Platform::GameObject* BuildNapTruoc(Platform::GameObject* parent);
+    static Platform::GameObject* BuildNapSau(Platform::GameObject* parent);
+    static Platform::GameObject* BuildMuaThe(Platform::GameObject* parent);
+    // The Ru exchange on the shop window's coin page.
+    static Platform::GameObject* BuildDoiRu(Platform::GameObject* parent);
+    // The gift-code window and the agency list in a profile window the account screens built.
+    static void FillProfileWindow(Platform::GameObject* window);
+
+    // The template names Install registers.
+    static const char* const* TemplateNames();
+};

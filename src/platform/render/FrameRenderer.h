@@ -1,0 +1,67 @@
+#pragma once
+// FrameRenderer: draws a DrawList with an SDL renderer (a window's, or a software one over a
+// picture for tests and benchmarks). Pictures become textures once and stay while their picture
+// lives; labels are painted once for each content, size and colour and kept while they are drawn.
+// An element that cannot be drawn (no font, a picture that does not decode or is too large) is
+// skipped and logged once; nothing here stops the frame.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/engine/assets/Picture.h"
+#include "platform/engine/core/Math.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/PictureSource.h"
+#include "platform/render/TextPainter.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Platform::Render {
+
+class FontSet;
+
+class FrameRenderer {
+public:
+    FrameRenderer(SDL_Renderer* renderer, FontSet& fonts);
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // Clears to `background` and draws the list (no present).
+    void Draw(const DrawList& list, Color background);
+    // The pixels drawn so far, at the renderer's output size.
+    Picture ReadPixels() const;
+
+    size_t CachedTextures() const { return pictures_.size() + texts_.size(); }
+
+private:
+    SDL_Texture* TextureOf(const std::shared_ptr<const Picture>& picture);
+    void DrawPolygon(const DrawItem& item, SDL_Texture* texture);
+    void DrawLabel(const DrawItem& item);
+    void Evict();
+
+    SDL_Renderer* renderer_;
+    FontSet& fonts_;
+    TextPainter painter_;
+    PictureSource source_;
+    uint64_t frame_ = 0;
+    int maxTexture_ = 4096;
+    struct PictureTexture {
+        std::weak_ptr<const Picture> picture;
+        SDL_Texture* texture;
+        uint64_t used;
+    };
+    std::unordered_map<const Picture*, PictureTexture> pictures_;
+    struct LabelTexture {
+        SDL_Texture* texture = nullptr;
+        float x = 0, y = 0;
+        int width = 0, height = 0;
+        uint64_t used = 0;
+    };
+    std::unordered_map<std::string, LabelTexture> texts_;
+};
+
+}  // namespace Platform::Render

@@ -1,0 +1,186 @@
+#include "platform/render/TextPainter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/FontSet.h"
+
+namespace Platform::Render {
+
+namespace {
+
+struct Token {
+    std::string text;
+    size_t run;
+    enum Kind { Word, Space, Break } kind;
+};
+
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+std::vector<Token> Tokens(const std::vector<TextRun>& runs) {
+    std::vector<Token> out;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const std::string& t = runs[r].text;
+        for (size_t i = 0; i < t.size();) {
+            if (t[i] == '\n') {
+                out.push_back({"", r, Token::Break});
+                ++i;
+                continue;
+            }
+            const bool space = t[i] == ' ';
+            size_t j = i;
+            while (j < t.size() && t[j] != '\n' && (t[j] == ' ') == space) ++j;
+            out.push_back({t.substr(i, j - i), r, space ? Token::Space : Token::Word});
+            i = j;
+        }
+    }
+    return out;
+}
+
+int Px(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, 400); }
+
+}  // namespace
+
+TextLayout TextPainter::Layout(const std::vector<TextRun>& runs, float lineSpacing, float wrapWidth) {
+    TextLayout layout;
+    layout.runs = runs;
+    if (runs.empty()) return layout;
+    auto font = [&](size_t run) { return fonts_.Get(Px(runs[run].size), runs[run].bold); };
+    auto width = [&](const std::string& s, size_t run) {
+        int w = 0, h = 0;
+        TTF_Font* f = font(run);
+        if (!f || s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0.f;
+        return static_cast<float>(w);
+    };
+    if (!font(0)) return layout;
+    TextLayout::Line line;
+    auto finish = [&](size_t run) {
+        // Trailing spaces do not count towards the width the alignment sees.
+        while (!line.pieces.empty() && line.pieces.back().text.find_first_not_of(' ') == std::string::npos) {
+            line.pieces.pop_back();
+        }
+        line.width = line.pieces.empty() ? 0 : line.pieces.back().x + line.pieces.back().width;
+        float skip = 0, ascent = 0;
+        auto note = [&](size_t r) {
+            if (TTF_Font* f = font(r)) {
+                skip = std::max(skip, static_cast<float>(TTF_FontLineSkip(f)));
+                ascent = std::max(ascent, static_cast<float>(TTF_FontAscent(f)));
+            }
+        };
+        if (line.pieces.empty()) note(run);
+        for (auto& p : line.pieces) note(p.run);
+        line.height = skip * (lineSpacing > 0 ? lineSpacing : 1);
+        line.ascent = ascent;
+        layout.width = std::max(layout.width, line.width);
+        layout.height += line.height;
+        layout.lines.push_back(std::move(line));
+        line = {};
+    };
+    float x = 0;
+    size_t lastRun = 0;
+    for (const Token& tok : Tokens(runs)) {
+        lastRun = tok.run;
+        if (tok.kind == Token::Break) {
+            finish(tok.run);
+            x = 0;
+            continue;
+        }
+        if (tok.kind == Token::Space && line.pieces.empty() && !layout.lines.empty() && wrapWidth > 0) continue;
+        float w = width(tok.text, tok.run);
+        if (wrapWidth > 0 && x + w > wrapWidth && tok.kind == Token::Word) {
+            if (!line.pieces.empty()) {
+                finish(tok.run);
+                x = 0;
+            }
+            // A word longer than the line is broken between characters.
+            std::string rest = tok.text;
+            while (w > wrapWidth && rest.size() > 1) {
+                size_t cut = 0, best = 0;
+                while (cut < rest.size()) {
+                    size_t next = cut + 1;
+                    while (next < rest.size() && IsContinuation(static_cast<unsigned char>(rest[next]))) ++next;
+                    if (width(rest.substr(0, next), tok.run) > wrapWidth) break;
+                    best = next;
+                    cut = next;
+                }
+                if (best == 0) {  // not even one character fits: it goes alone on its line
+                    best = 1;
+                    while (best < rest.size() && IsContinuation(static_cast<unsigned char>(rest[best]))) ++best;
+                }
+                const std::string head = rest.substr(0, best);
+                line.pieces.push_back({head, tok.run, 0, width(head, tok.run)});
+                finish(tok.run);
+                rest = rest.substr(best);
+                w = width(rest, tok.run);
+            }
+            line.pieces.push_back({rest, tok.run, 0, w});
+            x = w;
+            continue;
+        }
+        line.pieces.push_back({tok.text, tok.run, x, w});
+        x += w;
+    }
+    finish(lastRun);
+    return layout;
+}
+
+Vector2 TextPainter::Measure(const Text& text, float wrapWidth) {
+    const auto runs = RichText::Parse(text.GetText(), text.SupportRichText(), Color::White(),
+                                      text.GetFontStyle() == Text::FontStyle::Bold ||
+                                          text.GetFontStyle() == Text::FontStyle::BoldAndItalic,
+                                      static_cast<float>(text.FontSize()));
+    const TextLayout l = Layout(runs, text.LineSpacing(), wrapWidth);
+    return {l.width, l.height};
+}
+
+TextPainter::Painted TextPainter::Paint(const std::vector<TextRun>& runs, float lineSpacing, bool wrap,
+                                        TextAnchor alignment, float width, float height) {
+    Painted out;
+    TextLayout layout = Layout(runs, lineSpacing, wrap ? width : 0);
+    if (layout.lines.empty()) return out;
+    // Lines below the box are cut; the first one always shows.
+    float used = 0;
+    size_t shown = 0;
+    for (; shown < layout.lines.size(); ++shown) {
+        if (shown > 0 && used + layout.lines[shown].height > height + 0.5f) break;
+        used += layout.lines[shown].height;
+    }
+    const int a = static_cast<int>(alignment);
+    const float hx = (a % 3) * 0.5f, vy = (a / 3) * 0.5f;
+    const float surfaceW = std::max(width, layout.width);
+    const int w = std::clamp(static_cast<int>(std::ceil(surfaceW)), 1, MaxSide);
+    const int h = std::clamp(static_cast<int>(std::ceil(used)), 1, MaxSide);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!target) return out;
+    SDL_FillRect(target, nullptr, 0);
+    float y = 0;
+    for (size_t i = 0; i < shown; ++i) {
+        const TextLayout::Line& line = layout.lines[i];
+        const float lineX = (surfaceW - line.width) * hx;
+        for (const auto& piece : line.pieces) {
+            if (piece.text.find_first_not_of(' ') == std::string::npos) continue;
+            const TextRun& run = layout.runs[piece.run];
+            TTF_Font* f = fonts_.Get(Px(run.size), run.bold);
+            if (!f) continue;
+            auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+            SDL_Color c{byte(run.color.r), byte(run.color.g), byte(run.color.b), byte(run.color.a)};
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, piece.text.c_str(), c);
+            if (!glyphs) continue;
+            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+            SDL_Rect at{static_cast<int>(std::lround(lineX + piece.x)),
+                        static_cast<int>(std::lround(y + line.ascent - static_cast<float>(TTF_FontAscent(f)))), 0, 0};
+            SDL_BlitSurface(glyphs, nullptr, target, &at);
+            SDL_FreeSurface(glyphs);
+        }
+        y += line.height;
+    }
+    out.surface = target;
+    out.x = (width - surfaceW) * hx;
+    out.y = (height - used) * vy;
+    return out;
+}
+
+}  // namespace Platform::Render

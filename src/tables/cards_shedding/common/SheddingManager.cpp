@@ -1,0 +1,33 @@
+#include "tables/cards_shedding/common/SheddingManager.h"
+
+#include <algorithm>
+
+#include "core/VerrinLocalization.h"
+#include "core/appcore/GameManager.h"
+
+int SheddingTable::SeatIndex(int pos, int myPos, bool solo) {
+    if (solo) return 2;
+    if (pos > myPos) return pos - myPos;
+    if (pos < myPos) return pos - myPos + 4;
+    return pos;
+}
+
+std::string SheddingTable::Text(const std::string& key) { return VerrinLocalization::GetTranslationText(key); }
+
+bool SheddingTable::Contains(const std::vector<int32_t>& actions, int32_t action) {
+    return std::find(actions.begin(), actions.end(), action) != actions.end();
+}
+
+std::optional<std::string> SheddingTable::ConvertGameRule(Shedding::GameRule gameRule) {
+    switch (gameRule) {
+        case Shedding::GameRule::DEM_LA: return Text("ca61");
+        case Shedding::GameRule::NHAT_AN_TAT: return std::string();
+        default: return std::nullopt;
+    }
+}
+
+Platform::Routine SheddingTable::CloseForOtherDevice(float toastSeconds, float delay) {
+    if (auto gm = GameManager::Instance()) gm->ShowMessage(Text("me10005"), toastSeconds);
+    co_await Platform::WaitForSeconds(delay);
+    if (auto gm = GameManager::Instance()) gm->CloseGame();
+}

@@ -1,0 +1,94 @@
+#include "tables/cards_showdown/ba_cay/ThreeCardBetOtherManager.h"
+
+#include "core/Utils.h"
+#include "platform/engine/core/GameObject.h"
+#include "tables/cards_showdown/ba_cay/ThreeCardHub.h"
+#include "tables/cards_showdown/ba_cay/ThreeCardManager.h"
+
+namespace {
+void SetShown(Platform::Component* c, bool on) {
+    if (c) c->GetGameObject()->SetActive(on);
+}
+bool Shown(const Platform::Component* c) { return c && c->GetGameObject()->ActiveSelf(); }
+ThreeCardHub* TableHub() {
+    auto table = ThreeCardManager::Instance();
+    return table.IsAlive() ? table->Hub() : nullptr;
+}
+}  // namespace
+
+void ThreeCardBetOtherManager::Init(const std::string& accountId, int32_t minValue, int32_t maxValue) {
+    if (_isInit) return;
+    AccountId = accountId;
+    _minBet = minValue;
+    _maxBet = maxValue;
+    for (auto* t : {TxtMinValue1.Get(), TxtMinValue2.Get()})
+        if (t) t->SetText(Utils::NumberGroup(minValue));
+    for (auto* t : {TxtMaxValue1.Get(), TxtMaxValue2.Get()})
+        if (t) t->SetText(Utils::NumberGroup(maxValue));
+    Platform::Handle<ThreeCardBetOtherManager> self(this);
+    auto offer = [self](bool max) {
+        return [self, max] {
+            auto* s = self.Get();
+            if (auto* hub = TableHub(); s && hub) hub->BetOthers(s->AccountId, max ? s->_maxBet : s->_minBet);
+        };
+    };
+    auto accept = [self] {
+        auto* s = self.Get();
+        if (auto* hub = TableHub(); s && hub) hub->AcceptBet(s->AccountId, true);
+    };
+    Utils::ClickListener(BtnMinBet.Get(), offer(false));
+    Utils::ClickListener(BtnMaxBet.Get(), offer(true));
+    Utils::ClickListener(BtnMinConfirm.Get(), accept);
+    Utils::ClickListener(BtnMaxConfirm.Get(), accept);
+    _isInit = true;
+}
+
+void ThreeCardBetOtherManager::Show() {
+    if (GetGameObject()->ActiveSelf()) return;
+    GetGameObject()->SetActive(true);
+    SetShown(BtnMinBet.Get(), true);
+    SetShown(BtnMaxBet.Get(), true);
+    SetShown(BtnMinConfirm.Get(), false);
+    SetShown(BtnMaxConfirm.Get(), false);
+    SetShown(ImgMinBetted.Get(), false);
+    SetShown(ImgMaxBetted.Get(), false);
+}
+
+void ThreeCardBetOtherManager::ShowBetted(int32_t amount) {
+    if (amount == _minBet) {
+        SetShown(ImgMinBetted.Get(), true);
+        SetShown(BtnMaxBet.Get(), false);
+    } else if (amount == _maxBet) {
+        SetShown(BtnMinBet.Get(), false);
+        SetShown(ImgMaxBetted.Get(), true);
+    }
+}
+
+void ThreeCardBetOtherManager::Confirm(int32_t amount) {
+    GetGameObject()->SetActive(true);
+    SetShown(BtnMinBet.Get(), false);
+    SetShown(BtnMaxBet.Get(), false);
+    if (amount == _minBet) {
+        SetShown(BtnMinConfirm.Get(), true);
+        SetShown(BtnMaxConfirm.Get(), false);
+    } else if (amount == _maxBet) {
+        SetShown(BtnMinConfirm.Get(), false);
+        SetShown(BtnMaxConfirm.Get(), true);
+    }
+}
+
+void ThreeCardBetOtherManager::Hide() {
+    GetGameObject()->SetActive(false);
+    _isInit = false;
+}
+
+std::string ThreeCardBetOtherManager::Describe() const {
+    std::string out = "side bets " + AccountId;
+    if (Shown(BtnMinBet.Get())) out += " offer-min";
+    if (Shown(BtnMaxBet.Get())) out += " offer-max";
+    if (Shown(ImgMinBetted.Get())) out += " offered-min";
+    if (Shown(ImgMaxBetted.Get())) out += " offered-max";
+    if (Shown(BtnMinConfirm.Get())) out += " accept-min";
+    if (Shown(BtnMaxConfirm.Get())) out += " accept-max";
+    return out;
+}

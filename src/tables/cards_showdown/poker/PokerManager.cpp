@@ -1,0 +1,496 @@
+#include "tables/cards_showdown/poker/PokerManager.h"
+
+#include <algorithm>
+
+#include "core/Utils.h"
+#include "core/VerrinLocalization.h"
+#include "core/appcore/GameManager.h"
+#include "core/appcore/IQuickLinkLoader.h"
+#include "lobby/HeaderManager.h"
+#include "lobby/LayoutKit.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Transform.h"
+#include "tables/cards_showdown/poker/PokerHub.h"
+#include "tables/framework/BuyChipManager.h"
+#include "tables/framework/CardGameBackgroundManager.h"
+#include "tables/framework/ChooseRoomManager.h"
+
+using namespace Poker;
+
+namespace {
+std::string Text(const std::string& key) { return VerrinLocalization::GetTranslationText(key); }
+
+bool HasFolded(const PlayerModel& p) { return p.IsFold; }
+
+// Closes the game a while after the account signed in elsewhere; touches nothing of the table,
+// which may be gone by then.
+Platform::Routine CloseForOtherDevice() {
+    if (auto gm = GameManager::Instance()) gm->ShowMessage(Text("me10005"), PokerManager::OtherDeviceToastSeconds);
+    co_await Platform::WaitForSeconds(PokerManager::OtherDeviceDelay);
+    if (auto gm = GameManager::Instance()) gm->CloseGame();
+}
+
+void SetShown(const Platform::Handle<Platform::GameObject>& object, bool shown) {
+    if (auto* o = object.Get()) o->SetActive(shown);
+}
+}  // namespace
+
+PokerHub* PokerManager::Hub() const {
+    auto gm = GameManager::Instance();
+    return gm ? dynamic_cast<PokerHub*>(gm->CurGameHub.Get()) : nullptr;
+}
+
+void PokerManager::Start() {
+    if (auto loader = IQuickLinkLoader::Find()) loader->InitQuickLink("Canvas", LIST_JACKPOT_TYPE::SLOT);
+    auto gm = GameManager::Instance();
+    if (auto* hub = Hub()) {
+        const ::DomainConfig* domain = GameManager::DomainInfo();
+        if (domain && domain->PokerHubUrl)
+            hub->Init(*domain->PokerHubUrl);
+        else
+            Platform::Log::Warning("PokerManager: no Poker hub address");
+        hub->ClientListener(*this);
+    } else {
+        Platform::Log::Warning("PokerManager: no Poker hub");
+    }
+    LayoutKit::Bind(this, BtnBack, static_cast<void (PokerManager::*)()>(&PokerManager::RegisterLeaveRoom));
+    if (auto* buy = BtnBuyChip.Get()) {
+        buy->GetGameObject()->SetActive(true);
+        Platform::Handle<PokerManager> self(this);
+        Utils::ClickListener(buy, [self] {
+            if (auto* m = self.Get()) m->ShowBuyChip(m->_currentBalance, m->_myPlayer.Chips);
+        });
+    }
+    const bool premium = gm && gm->AccountInfo && gm->AccountInfo->GoldBalance > PremiumRoomsAbove;
+    if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Init(EGame::Poker, premium ? 1 : 0);
+    if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Show();
+    SetShown(PanelGame, false);
+}
+
+const PokerManager::Players& PokerManager::SessionPlayers() const {
+    static const Players none;
+    return Session && Session->Players ? *Session->Players : none;
+}
+
+PokerPhrases PokerManager::Phase() const {
+    return Session && Session->GameLoop ? Session->GameLoop->Phrase : PokerPhrases::Waiting;
+}
+
+PokerPlayerManager* PokerManager::SeatOf(const std::string& accountId, int* index) const {
+    if (accountId.empty()) return nullptr;
+    for (size_t i = 0; i < PlayerManagers.size(); ++i) {
+        auto* seat = Seat(i);
+        if (seat && seat->AccountId == accountId) {
+            if (index) *index = static_cast<int>(i);
+            return seat;
+        }
+    }
+    return nullptr;
+}
+
+PokerPlayerManager* PokerManager::SeatOfPosition(const PlayerModel& player, int* index) const {
+    const int p = player.Position, m = _myPlayer.Position;
+    if (p < 0 || p >= Seats || m < 0 || m >= Seats || p == m) {
+        Platform::Log::Warning("PokerManager: no seat for " + player.AccountId + " at position " + std::to_string(p) +
+                               " (own position " + std::to_string(m) + ")");
+        return nullptr;
+    }
+    const int seat = ConvertPosFromServer(p, m);
+    if (index) *index = seat;
+    return Seat(static_cast<size_t>(seat));
+}
+
+void PokerManager::Notify(const std::string& key, float seconds) {
+    if (auto* n = NotifyMessage.Get()) n->ShowMessage(Text(key), seconds);
+}
+
+void PokerManager::StopInvite() {
+    if (_coInvite) StopCoroutine(_coInvite);
+    _coInvite = {};
+}
+
+// ---- Joining and the rebuild ----
+
+void PokerManager::JoinGame(const GameSession& session, const TimerPoker& timer) {
+    auto gm = GameManager::Instance();
+    const std::string myKey = gm && gm->AccountInfo ? gm->AccountInfo->PlayerKey() : std::string();
+    const PlayerModel* me = nullptr;
+    if (session.Players)
+        if (auto it = session.Players->find(myKey); it != session.Players->end()) me = &it->second;
+    if (!me) {
+        // The server always lists the own player; without it there is no seat to build on.
+        Platform::Log::Error("PokerManager: joinGame without the own player " + myKey + "; staying on the room picker");
+        return;
+    }
+    SetShown(PanelGame, true);
+    if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Hide();
+    if (gm) gm->IsInLobby = false;
+    if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Hide();
+    if (auto dialog = BuyChipManager::Instance(); dialog.IsAlive()) dialog->Hide();
+    if (auto* f = FlashMessage.Get()) f->Hide();
+    if (gm && gm->AccountInfo) _accountInfo = gm->AccountInfo;
+    Session = session;
+    Timer = timer;
+    CurrentPot = session.GameLoop ? session.GameLoop->TempPot : 0;
+    _ownerId = session.OwnerId;
+    _minBet = session.MinBet;
+    _myPlayer = *me;
+    seated_ = true;
+    if (auto background = CardGameBackgroundManager::Instance(); background.IsAlive()) {
+        background->SetBackGround(session.MoneyType == MoneyType::ZUL);
+        background->SetGameName(Text("na2"));
+    }
+    Utils::EnableWithSprite(BtnBuyChip.Get(), me->Status != PlayerStatus::PLAYING);
+    Init();
+}
+
+void PokerManager::Init() {
+    for (auto& seat : PlayerManagers)
+        if (auto* s = seat.Get()) s->Init();
+    for (auto* pool : {&PoolCardObj, &PoolChipObj, &PoolChipPlayer})
+        for (auto& object : *pool) SetShown(object, false);
+    for (auto& stack : ChipRefunds)
+        if (auto* s = stack.Get()) s->Hide();
+    // The last hand's pot has been paid out; a running hand shows its own below.
+    if (auto* pot = ChipPot.Get()) pot->Hide();
+    HideSpecialCard();
+    if (auto* board = CommunityCardManager.Get()) board->Init();
+    if (auto* buttons = ButtonManager.Get()) buttons->DisableButton();
+    if (!Session) return;
+    MappingRoomInfo();
+    MappingPlayer(SessionPlayers());
+    if (auto* f = FlashMessage.Get()) f->ShowMessageNotHide(Text(Session->CountPlayers < 2 ? "me7" : "me6"));
+    if (Phase() < PokerPhrases::PreFlop) return;
+    const auto& loop = *Session->GameLoop;
+    if (auto* pot = ChipPot.Get()) pot->Show(loop.TempPot);
+    if (auto* board = CommunityCardManager.Get()) board->ShowComCards(loop.CommunityCards.value_or(std::vector<Card>{}));
+    FakeCardsPlayer(SessionPlayers());
+    if (auto* f = FlashMessage.Get()) f->Hide();
+}
+
+void PokerManager::MappingRoomInfo() {
+    auto background = CardGameBackgroundManager::Instance();
+    if (!background.IsAlive() || !Session) return;
+    const bool premium = Session->MoneyType == MoneyType::ZUL;
+    background->MappingRoomInfo(Text(premium ? "tb112" : "tb113") + ": " + Session->Name,
+                                Text("ca81") + Utils::NumberGroup(_minBet) + " " + (premium ? "ZUL" : "XU"),
+                                Text("ca95") + " #" + Session->CurrentGameLoopId, std::string());
+}
+
+void PokerManager::MappingPlayer(const Players& players) {
+    const PokerPhrases phase = Phase();
+    for (const auto& [key, player] : players) {
+        if (player.IsDealer) _ownerId = key;
+        const auto& a = player.Account;
+        const bool dimmed = player.Status == PlayerStatus::VIEWER || HasFolded(player);
+        if (key == _myPlayer.AccountId) {
+            _myPlayer = player;
+            _currentBalance = Session && Session->MoneyType == MoneyType::ZUL ? a.GoldBalance : a.CoinBalance;
+            auto* seat = Seat(0);
+            if (!seat) continue;
+            seat->SetPlayerInfo(a.AccountID, a.Nickname, player.Chips, a.Avatar, player.IsDealer, true,
+                                player.BetInRound);
+            if (players.size() >= 2) seat->BlearPlayer(dimmed);
+            continue;
+        }
+        auto* seat = SeatOfPosition(player);
+        if (!seat) continue;
+        seat->SetPlayerInfo(a.AccountID, a.Nickname, player.Chips, a.Avatar, player.IsDealer, false, player.BetInRound);
+        seat->BlearPlayer(dimmed);
+        if (player.Status == PlayerStatus::PLAYING && phase >= PokerPhrases::Flop && phase <= PokerPhrases::River &&
+            !HasFolded(player))
+            seat->ShowOtherPlayerCard();
+    }
+}
+
+void PokerManager::FakeCardsPlayer(const Players& players) {
+    const auto& loop = *Session->GameLoop;
+    for (const auto& [key, player] : players) {
+        if (player.Status != PlayerStatus::PLAYING) continue;
+        if (key != _myPlayer.AccountId) {
+            if (auto* seat = SeatOfPosition(player)) {
+                if (HasFolded(player))
+                    seat->BlearPlayer(true);
+                else
+                    seat->ShowOtherPlayerCard();
+            }
+        } else if (auto* seat = Seat(0)) {
+            seat->ShowCard(player.Cards.value_or(std::vector<Card>{}));
+        }
+        if (loop.CurrentState && !loop.CurrentState->Account.empty() && loop.CurrentState->Account == player.AccountId)
+            NotifyStartActions(Session->ClientElapsed, *loop.CurrentState);
+    }
+    if (auto* board = CommunityCardManager.Get()) board->FlipCommunityCards(loop.CommunityCards.value_or(std::vector<Card>{}));
+}
+
+// ---- The phases and turns ----
+
+void PokerManager::NotifyChangePhrase(const GameSession& session, int32_t) {
+    if (!seated_) return;
+    Session = session;
+    if (auto background = CardGameBackgroundManager::Instance(); background.IsAlive())
+        background->MappingRoomInfo(std::nullopt, std::nullopt, Text("ca95") + " #" + session.CurrentGameLoopId,
+                                    std::nullopt);
+    const PokerPhrases phase = Phase();
+    if (phase >= PokerPhrases::Waiting && phase <= PokerPhrases::River) {
+        MappingPlayer(SessionPlayers());
+        if (auto* buttons = ButtonManager.Get())
+            buttons->ShowAuto(_myPlayer.AutoList.value_or(std::vector<PokerAutoDetail>{}), _myPlayer.Auto);
+        StartCoroutine(HideEffectTimeOut());
+    }
+    if (phase >= PokerPhrases::Flop) StartCoroutine(MoveChipToPot());
+    if (phase >= PokerPhrases::PreFlop && phase <= PokerPhrases::River && _myPlayer.Status == PlayerStatus::PLAYING &&
+        !HasFolded(_myPlayer)) {
+        Utils::DisableWithSprite(BtnBuyChip.Get());
+        if (auto dialog = BuyChipManager::Instance(); dialog.IsAlive()) dialog->Hide();
+    }
+    const std::vector<Card> board =
+        Session->GameLoop ? Session->GameLoop->CommunityCards.value_or(std::vector<Card>{}) : std::vector<Card>{};
+    switch (phase) {
+        case PokerPhrases::Waiting:
+            Init();
+            Utils::EnableWithSprite(BtnBuyChip.Get());
+            ShowTimer(_ownerId, Session->ClientElapsed);
+            CurrentPot = Session->GameLoop ? Session->GameLoop->TempPot : 0;
+            if (_myPlayer.Chips < RebuyBelowBets * _minBet) ShowBuyChip(_currentBalance, _myPlayer.Chips);
+            break;
+        case PokerPhrases::PreFlop:
+            if (auto* f = FlashMessage.Get()) f->Hide();
+            if (auto* b = CommunityCardManager.Get()) b->Init();
+            if (auto* pot = ChipPot.Get()) pot->GetGameObject()->SetActive(false);
+            StartCoroutine(FlipCard(SessionPlayers()));
+            break;
+        case PokerPhrases::Flop:
+        case PokerPhrases::Turn:
+        case PokerPhrases::River:
+            StartCoroutine(ShowChipPot());
+            if (auto* b = CommunityCardManager.Get()) b->FlipCommunityCards(board);
+            break;
+        case PokerPhrases::Showdown:
+            StartCoroutine(ShowChipPot());
+            StartCoroutine(ShowResult(SessionPlayers(), board,
+                                      Session->GameLoop ? Session->GameLoop->ListWinnerIDs.value_or(std::vector<std::string>{})
+                                                        : std::vector<std::string>{}));
+            break;
+        default: break;
+    }
+}
+
+void PokerManager::NotifyStartActions(int32_t time, const PokerState& state) {
+    if (!seated_) return;
+    StopInvite();
+    _coInvite = StartCoroutine(ShowAniInvite(time));
+    ShowTimer(state.Account, time);
+    if (auto* seat = SeatOf(state.Account)) seat->HideEffect();
+    if (auto* buttons = ButtonManager.Get()) {
+        buttons->DisableButton();
+        if (IsMe(state.Account)) buttons->ShowAction(state.Actions.value_or(std::vector<PokerActionDetail>{}));
+    }
+}
+
+void PokerManager::NotifyFinishActions(const std::string& accountId, const PokerRoundDetail& roundDetail, int32_t,
+                                       const PlayerModel& player) {
+    if (!seated_) return;
+    int index = 0;
+    auto* seat = SeatOf(accountId, &index);
+    if (!seat) return;  // no seat holds the key: nothing changes
+    StopInvite();
+    if (auto* buttons = ButtonManager.Get())
+        buttons->ShowAuto(player.AutoList.value_or(std::vector<PokerAutoDetail>{}), player.Auto);
+    seat->ShowAction(roundDetail);
+    seat->HideTimer();
+    if (IsMe(accountId)) {
+        if (auto* buttons = ButtonManager.Get()) buttons->DisableButton();
+        if (roundDetail.Action == PokerActions::Fold) {
+            Utils::EnableWithSprite(BtnBuyChip.Get());
+            if (auto* own = Seat(0); own && own->PlayerCard.Get()) own->PlayerCard->BlearCard(true);
+        }
+    } else if (roundDetail.Action == PokerActions::Fold) {
+        seat->RemoveOtherPlayerCard(index);
+    }
+}
+
+void PokerManager::ShowTimer(const std::string& accountId, int32_t time) {
+    for (auto& handle : PlayerManagers) {
+        auto* seat = handle.Get();
+        if (!seat) continue;
+        if (!accountId.empty() && seat->AccountId == accountId)
+            seat->ShowTimer(time);
+        else
+            seat->HideTimer();
+    }
+}
+
+void PokerManager::HideEffect() {
+    for (auto& handle : PlayerManagers) {
+        auto* seat = handle.Get();
+        if (!seat || seat->AccountId.empty()) continue;
+        seat->HideEffect();
+        if (auto* chip = seat->PlayerChip.Get()) chip->GetGameObject()->SetActive(false);
+    }
+}
+
+// ---- Money ----
+
+void PokerManager::ShowBuyChip(int64_t currentBalance, int64_t currentChip) {
+    const int64_t min = std::max<int64_t>(0, BuyInMinimumBets * _minBet - currentChip);
+    const int64_t max = std::min<int64_t>(BuyInMaximumBets * _minBet - currentChip, currentBalance);
+    auto dialog = BuyChipManager::Instance();
+    if (max > min && dialog.IsAlive()) {
+        const auto moneyType = static_cast<uint8_t>(Session ? Session->MoneyType : MoneyType::XU);
+        dialog->Init(_minBet, moneyType, static_cast<int32_t>(min), max, currentBalance, BuyChipManager::GameType::POKER);
+        return;
+    }
+    if (max <= min) Notify("ca124", BuyInRefusedSeconds);
+}
+
+void PokerManager::Refund(const std::string& accountId, int64_t amount, int64_t chips, int64_t) {
+    if (!seated_) return;
+    if (auto* seat = SeatOf(accountId)) seat->Refund(amount, chips);
+}
+
+void PokerManager::UpdateAccount(const AccountModelCardGame& accountModel, int32_t currentChip, int32_t chipBuy) {
+    if (!seated_) return;
+    auto* seat = SeatOf(accountModel.AccountID);
+    if (!seat) return;
+    seat->UpdateCoin(currentChip);
+    seat->FlyPrize(-static_cast<int64_t>(chipBuy));
+    if (IsMe(accountModel.AccountID)) {
+        _currentBalance -= chipBuy;
+        _myPlayer.Chips = currentChip;
+    }
+}
+
+// ---- Leaving ----
+
+void PokerManager::RegisterLeaveRoom(bool isLeave) {
+    _isLeaveRoom = isLeave;
+    RegisterLeaveRoom();
+}
+
+void PokerManager::RegisterLeaveRoom() {
+    auto* hub = Hub();
+    if (_isLeaveRoom) {
+        if (hub) {
+            Platform::Handle<PokerManager> self(this);
+            hub->LeaveGame([self](bool sent) {
+                if (auto* m = self.Get(); m && sent) m->Notify("me8", LeaveSentSeconds);
+            });
+        }
+        // Cleared even when nothing could be sent: the next press only cancels a leave.
+        _isLeaveRoom = false;
+    } else {
+        Notify("me9", LeaveCancelSeconds);
+        if (hub) hub->UnregisterLeaveRoom();
+        _isLeaveRoom = true;
+    }
+}
+
+// ---- Players ----
+
+void PokerManager::PlayerJoin(const PlayerModel& player) {
+    if (!seated_) return;
+    auto* seat = SeatOfPosition(player);
+    if (!seat) return;
+    const auto& a = player.Account;
+    seat->SetPlayerInfo(a.AccountID, a.Nickname, player.Chips, a.Avatar, player.IsDealer, false, player.BetInRound);
+    seat->BlearPlayer(player.Status == PlayerStatus::VIEWER);
+}
+
+void PokerManager::PlayerLeave(const std::string& accountId) {
+    if (!seated_) return;
+    if (IsMe(accountId)) {
+        if (auto* f = FlashMessage.Get()) f->Hide();
+        if (auto* n = NotifyMessage.Get()) n->Hide();
+        _isLeaveRoom = true;
+        seated_ = false;
+        SetShown(PanelGame, false);
+        if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Show();
+        if (auto gm = GameManager::Instance()) gm->IsInLobby = true;
+        if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Show();
+        for (auto& seat : PlayerManagers)
+            if (auto* s = seat.Get()) s->HideChat();
+        return;
+    }
+    if (auto* seat = SeatOf(accountId)) {
+        seat->Init();
+        seat->HideChat();
+    }
+}
+
+Platform::Routine PokerManager::PlayerOtherDevice() { return CloseForOtherDevice(); }
+
+void PokerManager::UpdateConnectionStatus(const std::string& accountId, int32_t connectionStatus) {
+    if (!seated_) return;
+    if (auto* seat = SeatOf(accountId))
+        seat->ShowLeaveRoom(connectionStatus == static_cast<int32_t>(ConnectionStatus::LEAVING));
+}
+
+void PokerManager::PlayerFlipCards(const std::string& accountId, const std::vector<Card>& cards) {
+    if (!seated_ || IsMe(accountId)) return;
+    if (auto* seat = SeatOf(accountId); seat && !seat->IsMyPlayer) seat->FlipCard(cards);
+}
+
+void PokerManager::RecieveMessage(const std::string& accountId, const std::string&, const std::string& message) {
+    if (!seated_) return;
+    auto* seat = SeatOf(accountId);
+    if (!seat) return;
+    if (const auto at = message.find(EmotionMarker); at != std::string::npos) {
+        std::string name = message;
+        name.erase(at, std::char_traits<char>::length(EmotionMarker));
+        seat->ShowEmotion(name, ChatSeconds);  // a name no emoticon has shows as plain text
+    } else {
+        seat->ShowMessage(message, ChatSeconds);
+    }
+}
+
+void PokerManager::Message(const std::string& message, int32_t) {
+    if (auto* n = NotifyMessage.Get()) n->ShowMessage(message, NoticeSeconds);
+}
+
+void PokerManager::Error(const std::string&, int32_t, int32_t) { Platform::Log::Info("Error"); }
+
+// ---- Pools ----
+
+Platform::GameObject* PokerManager::FromPool(std::vector<Platform::Handle<Platform::GameObject>>& pool,
+                                             const Platform::GameObject* temp) {
+    for (auto& object : pool)
+        if (auto* o = object.Get(); o && !o->ActiveSelf()) return o;
+    if (!temp) return nullptr;
+    auto* copy = Platform::Instantiate(temp, temp->Parent());
+    copy->SetActive(false);
+    pool.emplace_back(copy);
+    return copy;
+}
+
+Platform::GameObject* PokerManager::GetCardObj() { return FromPool(PoolCardObj, CardTemp.Get()); }
+Platform::GameObject* PokerManager::GetChipObj() { return FromPool(PoolChipObj, ChipTemp.Get()); }
+Platform::GameObject* PokerManager::GetChipPlayer() {
+    const size_t before = PoolChipPlayer.size();
+    auto* object = FromPool(PoolChipPlayer, ChipPot.Get() ? ChipPot->GetGameObject() : nullptr);
+    // A new copy's stack would still name the pot's label and picture: point it at its own.
+    if (auto* stack = object && PoolChipPlayer.size() > before ? object->GetComponent<CardGameChip>() : nullptr) {
+        auto own = [&](const auto& part) -> Platform::GameObject* {
+            auto* original = part.Get() ? part->GetGameObject() : nullptr;
+            return original && original->Parent() == ChipPot->GetGameObject() ? object->Find(original->Name()) : nullptr;
+        };
+        if (auto* text = own(stack->TxtChip)) stack->TxtChip = text->GetComponent<Platform::Text>();
+        if (auto* image = own(stack->ImgChip)) stack->ImgChip = image->GetComponent<Platform::Image>();
+    }
+    return object;
+}
+
+std::string PokerManager::Describe() const {
+    if (!seated_ || !Session) return "Poker table room picker";
+    std::string out = "Poker table room=" + Session->Name + " hand=#" + Session->CurrentGameLoopId + " phase=" +
+                      std::to_string(static_cast<int>(Phase())) + " pot=" + Utils::NumberGroup(CurrentPot) + " seats=";
+    for (size_t i = 0; i < PlayerManagers.size(); ++i) {
+        auto* s = Seat(i);
+        out += (i ? "," : "") + (s && !s->AccountId.empty() ? s->AccountId : std::string("-"));
+    }
+    if (const auto* pot = ChipPot.Get(); pot && pot->GetGameObject()->ActiveSelf() && pot->TxtChip.Get())
+        out += " pot-stack=" + pot->TxtChip->GetText();
+    if (auto* board = CommunityCardManager.Get()) out += " " + board->Describe();
+    if (!_isLeaveRoom) out += " leaving";
+    return out;
+}

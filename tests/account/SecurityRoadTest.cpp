@@ -1,0 +1,45 @@
+// The `portal` program plays the security road against the sandbox (the security scenario's
+// players and routes): the player with a confirmed mobile and e-mail opens the security tab,
+// proves the mobile (service 22) with a refused and an accepted code, and binds the Tavlo app;
+// the account refresh closes the dialog.
+
+#include "account/DemoRoad.h"
+
+using DemoRoad::Has;
+using DemoRoad::Road;
+
+TEST(SecurityRoad, ProveTheMobileThenBindTheTavloApp) {
+    if (std::string(PORTAL_PROGRAM).empty()) GTEST_SKIP() << "the portal program is not part of this build";
+    const Road road = DemoRoad::RunRoad("security");
+    ASSERT_EQ(road.run.status, 0) << road.run.err << road.run.out;
+    ASSERT_EQ(road.dumps.size(), 5u) << road.run.out;
+
+    // The rows of the account and all five tabs.
+    const std::string& info = road.dumps[0];
+    EXPECT_TRUE(Has(info, "[PanelBaoMat information]")) << info;
+    EXPECT_TRUE(Has(info, "[HeaderBaoMat tab=information]"));
+    for (const char* tab : {"BtnThongTin", "BtnSMSPlus", "BtnBaoMatDangNhap", "BtnKetAnToan", "BtnQuanLiGame"})
+        EXPECT_TRUE(Has(info, tab)) << tab;
+    EXPECT_TRUE(Has(info, "TxtPhoneNum [Text \"0904000004\"]"));
+    EXPECT_TRUE(Has(info, "TxtPhoneStatus [Text \"Confirmed\"]"));
+    EXPECT_TRUE(Has(info, "TxtTavloStatus [Text \"Tavlo app not confirmed yet\"]"));
+    EXPECT_TRUE(Has(info, "IfPassport"));
+
+    // The mobile dialog proves the bound mobile: its code asks service 22.
+    EXPECT_TRUE(Has(road.dumps[1], "[ConfirmPhoneBaoMat proving, callback stored]")) << road.dumps[1];
+    EXPECT_TRUE(Has(road.dumps[1], "TxtNotify [Text \"The code has been sent to your mobile.\"]"));
+    bool proving = false;
+    for (const auto& r : road.requests)
+        if (r.path == "/api/profile/SendSMS") proving = Has(r.body, "\"ServiceID\":22");
+    EXPECT_TRUE(proving);
+    // A wrong code: the server's text; the dialog stays.
+    EXPECT_TRUE(Has(road.dumps[2], "TxtNotify [Text \"Wrong code. 1 of 5 attempts used.\"]")) << road.dumps[2];
+    EXPECT_TRUE(Has(road.dumps[2], "[PanelBaoMat mobile dialog]"));
+    // The right one opens the authenticator dialog to bind the app.
+    EXPECT_TRUE(Has(road.dumps[3], "[PanelBaoMat Tavlo dialog]")) << road.dumps[3];
+    EXPECT_TRUE(Has(road.dumps[3], "[ConfirmTavlo binding]"));
+    // Bound: the refresh closed the dialog and shows the app confirmed.
+    EXPECT_TRUE(Has(road.dumps[4], "[PanelBaoMat information]")) << road.dumps[4];
+    EXPECT_TRUE(Has(road.dumps[4], "TxtTavloStatus [Text \"Confirmed\"]"));
+    EXPECT_FALSE(Has(road.dumps[4], "PanelConfirmTavlo"));
+}

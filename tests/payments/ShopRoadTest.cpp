@@ -1,0 +1,144 @@
+// The `portal` program plays the shop road against the sandbox (the demo players, the shop
+// bundle and the money routes of the shop scenario): a signed-in player opens the shop from the
+// header's gold box, tops up with a refused and an accepted phone card, reads the balances in
+// the currency chooser and orders a bank payment whose page goes to the browser; then changes
+// gold into coin and Mox into Ru, redeems a gift code, sends gold to another player with an SMS
+// code, and fills the transfer form from the agency list.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "sandbox/http/HttpSandbox.h"
+#include "sandbox/http/Scenario.h"
+#include "support/ProgramRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Platform::Testing::ReadFile;
+
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+    for (size_t at; (at = text.find(what)) != std::string::npos;) text.replace(at, what.size(), with);
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+struct Road {
+    Platform::Testing::ProgramRun run;
+    std::vector<std::string> dumps;
+    std::vector<Sandbox::SandboxRequest> requests;
+};
+
+Road RunShopRoad() {
+    Road road;
+    const fs::path demo = fs::path(PORTAL_SOURCE_DIR) / "sandbox/scenarios/demo";
+    Sandbox::HttpSandbox server;
+    EXPECT_TRUE(server.Start());
+    std::string scenario = ReadFile(demo / "shop.scenario.json");
+    ReplaceAll(scenario, "@SANDBOX@", server.BaseUrl());
+    ReplaceAll(scenario, "@HERE@", demo.string());
+    std::string error;
+    EXPECT_TRUE(Sandbox::Scenario::LoadText(scenario, demo, server, error)) << error;
+    const fs::path folder = fs::temp_directory_path() / ("portal-shop-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "config");
+    std::string deployment = ReadFile(demo / "deployment.json");
+    ReplaceAll(deployment, "@SANDBOX@", server.BaseUrl());
+    std::ofstream(folder / "deployment.json") << deployment;
+    ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    // No desktop to open a browser on: the page handed over is what the road shows.
+    ::unsetenv("DISPLAY");
+    road.run = Platform::Testing::RunProgram(
+        PORTAL_PROGRAM, {"--deployment", (folder / "deployment.json").string(), "--data", (folder / "data").string(),
+                         "--script", (demo / "shop.txt").string()});
+    road.requests = server.Requests();
+    server.Stop();
+    fs::remove_all(folder);
+    road.dumps = Platform::Testing::ScreenDumps(road.run.out);
+    return road;
+}
+
+}  // namespace
+
+TEST(ShopRoad, CardsBankTheCurrencyChooserExchangesGiftCodesAndTransfers) {
+    if (std::string(PORTAL_PROGRAM).empty()) GTEST_SKIP() << "the portal program is not part of this build";
+    const Road road = RunShopRoad();
+    ASSERT_EQ(road.run.status, 0) << road.run.err << road.run.out;
+    ASSERT_GE(road.dumps.size(), 13u) << road.run.out;
+
+    // The gold page: the tabs of the switches, the card and bank methods.
+    const std::string& gold = road.dumps[0];
+    EXPECT_TRUE(Has(gold, "[PanelProfile shop]")) << gold;
+    EXPECT_TRUE(Has(gold, "BtnNapThe")) << gold;
+    EXPECT_TRUE(Has(gold, "BtnBank"));
+    EXPECT_TRUE(Has(gold, "Text [Text \"Phone card\"]"));
+    EXPECT_TRUE(Has(gold, "Text [Text \"Top up Xu\"]"));
+    EXPECT_TRUE(Has(gold, "BtnTieuZul"));
+    EXPECT_TRUE(Has(gold, "BtnSelectMoney"));
+
+    // The card form on the second network: 110 % of 50.000 is 55.000.
+    const std::string& card = road.dumps[1];
+    EXPECT_TRUE(Has(card, "TotalPrice [Text \"55.000\"]")) << card;
+    EXPECT_TRUE(Has(card, "Promotion [Text \"10%\"]"));
+    EXPECT_TRUE(Has(card, "TxtName [Text \"Mobifone\"]"));
+
+    // Refused: the server's code with its values, in red.
+    EXPECT_TRUE(Has(road.dumps[2], "You can do this at most 5 times; you have done it 3 times.")) << road.dumps[2];
+    // Accepted: the success view.
+    EXPECT_TRUE(Has(road.dumps[3], "Success")) << road.dumps[3];
+    // The chooser: three currencies, the card's gold in the first.
+    EXPECT_TRUE(Has(road.dumps[4], "TxtValue [Text \"2.555.000\"]")) << road.dumps[4];
+    // The bank order: its page handed to the browser.
+    EXPECT_TRUE(Has(road.dumps[5], "[BankTopup opened \"https://pay.bank-one.test/order/5001\"]")) << road.dumps[5];
+
+    // Gold into coin: the success panel and the header with the answer's two balances.
+    const std::string& coin = road.dumps[6];
+    EXPECT_TRUE(Has(coin, "ZulValue [Text \"2.554.988\"]")) << coin;
+    EXPECT_TRUE(Has(coin, "XuValue [Text \"151.200\"]"));
+    EXPECT_TRUE(Has(coin, "TxtNumberSao [Text \"2.554.988\"]"));
+    EXPECT_TRUE(Has(coin, "TxtNumberXu [Text \"151.200\"]"));
+    // Mox into Ru: the new balances; the header follows the account read again.
+    const std::string& ru = road.dumps[7];
+    EXPECT_TRUE(Has(ru, "TxtRu [Text \"5\"]")) << ru;
+    EXPECT_TRUE(Has(ru, "TxtMox [Text \"2.549.988\"]"));
+    EXPECT_TRUE(Has(ru, "TxtNumberSao [Text \"2.549.988\"]"));
+    // The gift code: its three gifts, and the coin the account read again brings.
+    const std::string& gift = road.dumps[8];
+    EXPECT_TRUE(Has(gift, "VIP-2024")) << gift;
+    EXPECT_TRUE(Has(gift, "gave you, 10.000 Xu, 50 VPoint, 5 free spins of Dizuzad at 100 (VND-Zul)"));
+    EXPECT_TRUE(Has(gift, "TxtNumberXu [Text \"161.200\"]"));
+    // The transfer: the receiver found, 980 previewed; then the success panel and the header.
+    const std::string& request = road.dumps[9];
+    EXPECT_TRUE(Has(request, "TxtGoldReceive [Text \"980\"]")) << request;
+    EXPECT_TRUE(Has(request, "sprite=icon_account_found"));
+    const std::string& sent = road.dumps[10];
+    EXPECT_TRUE(Has(sent, "TxtGoldValue [Text \"2.548.988\"]")) << sent;
+    EXPECT_TRUE(Has(sent, "TxtNumberSao [Text \"2.548.988\"]"));
+    // The agency list: the unsafe page address kept the default page; the row filled the form.
+    const std::string& agencies = road.dumps[11];
+    EXPECT_TRUE(Has(agencies, "NickName [Text \"DaiLy02\"]")) << agencies;
+    EXPECT_TRUE(Has(agencies, "[LineAgency opened \"https://www.facebook.com/\"]"));
+    const std::string& filled = road.dumps[12];
+    EXPECT_TRUE(Has(filled, "[InputField text=\"DaiLy01\"")) << filled;
+
+    // The transfer asked an SMS code for service 21, and only the right code was confirmed.
+    bool sms = false, confirmed = false;
+    for (const auto& r : road.requests) {
+        if (r.path == "/api/profile/SendSMS") sms = Has(r.body, "\"ServiceID\":21");
+        if (r.path == "/api/Payment/TransferAccoutConfirm") confirmed = Has(r.body, "\"OTP\":\"135790\"") && Has(r.body, "\"OTPType\":\"1\"");
+    }
+    EXPECT_TRUE(sms);
+    EXPECT_TRUE(confirmed);
+
+    // The accepted card went with the typed values and the captcha's token.
+    bool accepted = false;
+    for (const auto& r : road.requests)
+        if (r.path == "/api/Payment/Topup" && Has(r.body, "\"CardCode\":\"1111-2222-3333\""))
+            accepted = Has(r.body, "\"Price\":50000") && Has(r.body, "\"Verify\":\"") && Has(r.body, "\"Captcha\":\"4821\"");
+    EXPECT_TRUE(accepted);
+}

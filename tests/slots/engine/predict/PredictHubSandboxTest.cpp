@@ -1,0 +1,59 @@
+// The Predict hub against the sandbox hub program serving the demo's Predict scenario: connect
+// and join room 1 without a running turn, a start with its eleven gates, a won gate step, a
+// refused spin.
+
+#include <gtest/gtest.h>
+
+#include "PredictFixture.h"
+#include "core/TextNumberHelper.h"
+#include "slots/engine/predict/DiroBetManager.h"
+#include "support/HubServerProcess.h"
+
+#ifndef PORTAL_HUB_SERVER
+#define PORTAL_HUB_SERVER ""
+#endif
+
+namespace PredictTest {
+namespace {
+
+TEST_F(PredictFixture, HubJoinsStartsAndWinsAGateAgainstTheSandboxProgram) {
+    if (std::string(PORTAL_HUB_SERVER).empty()) GTEST_SKIP() << "the sandbox hub program is not built";
+    Platform::Testing::FakeHubPeer::Uninstall();  // the real network, to the real program
+    Platform::Testing::HubServerProcess server;
+    ASSERT_TRUE(server.Start(PORTAL_HUB_SERVER, {"--core", PORTAL_SOURCE_DIR "/sandbox/scenarios/demo/predict.json",
+                                                 "--core-path", "/predict/gamehub"}));
+    LoadedConfig::Domain()->PredictHubUrl = server.CoreUrl("/predict/gamehub");
+    BuildTable();
+    PredictHub* hub = table->Hub.Get();
+
+    // Joined: room 1, no running turn, the room's jackpot.
+    ASSERT_TRUE(RunUntilReal([&] { return table->txtJackPot->GetValue() == 5'000'000; }));
+    EXPECT_TRUE(hub->IsInit);
+    EXPECT_EQ(table->RoomID, 1);
+    EXPECT_FALSE(table->IsPlay);
+
+    // The start: a number, eleven gates with their rates, shown once the first cart is in.
+    table->Spin(0, 0);
+    ASSERT_TRUE(RunUntilReal([&] { return table->DataStepInGame().has_value(); }));
+    const Predict::GamePlayer start = *table->DataStepInGame();
+    ASSERT_TRUE(start.SpinData);
+    EXPECT_EQ(start.SpinData->Step, 1);
+    EXPECT_EQ(start.SpinData->Number, 46);
+    ASSERT_EQ(start.Locations.size(), 11u);
+    EXPECT_EQ(start.Locations[0].Rate.ToString(), "22.795");
+    EXPECT_TRUE(table->IsPlay);
+
+    // A refused gate: the fixed text.
+    table->Spin(1, 2);
+    ASSERT_TRUE(RunUntilReal([&] { return Toast() == "Spin too fast!"; }));
+
+    // A won gate: the prize of the step.
+    table->Spin(1, 1);
+    ASSERT_TRUE(RunUntilReal([&] { return table->DataStepInGame()->SpinData->Step == 2; }));
+    EXPECT_EQ(table->DataStepInGame()->SpinData->Number, 48);
+    EXPECT_EQ(table->DataStepInGame()->SpinData->PrizeValue, 227'950);
+    EXPECT_EQ(gm->AccountInfo->GoldBalance, 2'490'000);
+}
+
+}  // namespace
+}  // namespace PredictTest
