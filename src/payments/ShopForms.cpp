@@ -1,5 +1,6 @@
 #include "payments/ShopForms.h"
 
+#include "account/HistoryForms.h"
 #include "account/PanelProfile.h"
 #include "account/ProfileForms.h"
 #include "account/VipAndGiftCodeStandIn.h"
@@ -133,6 +134,25 @@ void BuildPhoneForm(PhoneTopupForm* form, GameObject* root, GameObject* input) {
     form->panelConfirm = confirm;
 }
 
+// The card display on `page`: a back button and two card rows (more cards add rows).
+ShowCardInfo* AddCardInfo(GameObject* page) {
+    auto* cards = page->AddComponent<ShowCardInfo>();
+    cards->btnBack = AddButton(page, "BtnBack", "Back");
+    for (int i = 0; i < 2; ++i) {
+        GameObject* row = Node("Card" + std::to_string(i), page, false);
+        auto* info = row->AddComponent<CardBuyInformation>();
+        info->txtNameCard = PlainText(row, "TxtNameCard");
+        info->txtValueCard = AddText(row, "TxtValueCard", "");
+        info->txtCardCode = PlainText(row, "TxtCardCode");
+        info->txtCardSeri = PlainText(row, "TxtCardSeri");
+        info->txtExpriredDate = PlainText(row, "TxtExpriredDate");
+        info->txtExportDate = PlainText(row, "TxtExportDate");
+        info->txtOrderID = AddText(row, "TxtOrderID", "");
+        cards->listCard.emplace_back(row);
+    }
+    return cards;
+}
+
 }  // namespace
 
 GameObject* ShopForms::BuildNapTruoc(GameObject* parent) {
@@ -155,6 +175,14 @@ GameObject* ShopForms::BuildNapSau(GameObject* parent) {
     BuildPhoneForm(form, root, input);
     form->moneyInput = AddInput(input, "InputMoney", "Amount", false);
     return root;
+}
+
+IShowCardInfo* ShopForms::BuildHistoryCardInfo(GameObject* page) {
+    ShowCardInfo* cards = AddCardInfo(page);
+    cards->kindshow = IShowCardInfo::kindShow::history;
+    // Back returns to the history's list beside the page.
+    if (GameObject* holder = page->Parent()) cards->panelMuaThe = holder->Find("HistoryContend");
+    return cards;
 }
 
 GameObject* ShopForms::BuildMuaThe(GameObject* parent) {
@@ -181,21 +209,7 @@ GameObject* ShopForms::BuildMuaThe(GameObject* parent) {
     form->panelResult = Node("Result", root, false);
 
     GameObject* cardsObject = Node("CardInfo", root, false);
-    auto* cards = cardsObject->AddComponent<ShowCardInfo>();
-    cards->panelMuaThe = input;
-    cards->btnBack = AddButton(cardsObject, "BtnBack", "Back");
-    for (int i = 0; i < 2; ++i) {
-        GameObject* row = Node("Card" + std::to_string(i), cardsObject, false);
-        auto* info = row->AddComponent<CardBuyInformation>();
-        info->txtNameCard = PlainText(row, "TxtNameCard");
-        info->txtValueCard = AddText(row, "TxtValueCard", "");
-        info->txtCardCode = PlainText(row, "TxtCardCode");
-        info->txtCardSeri = PlainText(row, "TxtCardSeri");
-        info->txtExpriredDate = PlainText(row, "TxtExpriredDate");
-        info->txtExportDate = PlainText(row, "TxtExportDate");
-        info->txtOrderID = AddText(row, "TxtOrderID", "");
-        cards->listCard.emplace_back(row);
-    }
+    AddCardInfo(cardsObject)->panelMuaThe = input;
 
     GameObject* confirmObject = Node("Confirm", root, false);
     auto* confirm = confirmObject->AddComponent<ComfirmBuy>();
@@ -221,6 +235,7 @@ const char* const* ShopForms::TemplateNames() { return kTemplates; }
 
 void ShopForms::Install() {
     ProfileForms::BuildShop = &ShopForms::BuildShopWindow;
+    HistoryForms::BuildCardInfo = &ShopForms::BuildHistoryCardInfo;
     ShopTemplates::Register("napthe", &ShopForms::BuildNapThe);
     ShopTemplates::Register("bank", &ShopForms::BuildBank);
     ShopTemplates::Register("panelselectmoney", &ShopForms::BuildSelectMoney);
@@ -241,6 +256,7 @@ void ShopForms::Install() {
 
 void ShopForms::Uninstall() {
     ProfileForms::BuildShop = nullptr;
+    HistoryForms::BuildCardInfo = nullptr;
     if (accountWindow) LobbyNeighbours::BuildProfileWindow = accountWindow;
     accountWindow = nullptr;
     for (const char* const* name = kTemplates; *name; ++name) ShopTemplates::Unregister(*name);

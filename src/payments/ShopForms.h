@@ -4,7 +4,7 @@
 // gift-code and agency-list pages once the account screens have built it (the VIP and gift-code
 // window in place of its stand-in), and registers the layouts of the shop templates the bundle
 // carries ("napthe", "bank", "panelselectmoney", "panelgoldtocoin", "panelchuyenkhoan", "paneltratruoc",
-// "paneltrasau", "panelmuathe"). The
+// "paneltrasau", "panelmuathe"), and gives the history's card detail the card display. The
 // program installs them once at start, after the account screens; tests in their fixture
 // (Uninstall undoes it).
 
@@ -12,6 +12,7 @@ namespace Platform {
 class GameObject;
 }
 class INapTieu;
+class IShowCardInfo;
 
 class ShopForms {
 public:
@@ -28,6 +29,8 @@ public:
     static Platform::GameObject* BuildNapTruoc(Platform::GameObject* parent);
     static Platform::GameObject* BuildNapSau(Platform::GameObject* parent);
     static Platform::GameObject* BuildMuaThe(Platform::GameObject* parent);
+    // The history's card detail on `page`: the card display in history mode.
+    static IShowCardInfo* BuildHistoryCardInfo(Platform::GameObject* page);
     // The Ru exchange on the shop window's coin page.
     static Platform::GameObject* BuildDoiRu(Platform::GameObject* parent);
     // The gift-code window and the agency list in a profile window the account screens built.

@@ -42,7 +42,11 @@ TEST(PasswordRoad, ResetChangeAndHistory) {
     EXPECT_TRUE(Has(second, "[History money=2 kind=0 records=11 page 2/2]")) << second;
     EXPECT_TRUE(Has(second, "TransID [Text \"52001\"]"));
     EXPECT_FALSE(Has(second, "Row1 "));
-    EXPECT_TRUE(Has(road.dumps[6], "[ShowCardInfoStandIn 1 cards of Viettel 100.000, history]")) << road.dumps[6];
+    // The order's cards in the payment screens' card display, in history mode.
+    EXPECT_TRUE(Has(road.dumps[6], "[ShowCardInfo history cards=1]")) << road.dumps[6];
+    EXPECT_TRUE(Has(road.dumps[6], "TxtValueCard [Text \"100.000\"]"));
+    EXPECT_TRUE(Has(road.dumps[6], "TxtCardCode [Text \"7163 2210 9981\"]"));
+    EXPECT_FALSE(Has(road.dumps[6], "ShowCardInfoStandIn"));
 
     // No password reaches the output or the log.
     for (const char* secret : {"fresh-secret", "new-secret"}) {

@@ -91,7 +91,10 @@ protected:
         inbox = InboxManager::Build(holder, back);
         MessageEntry::LocalNow = [] { return *DateTime::FromParts(2024, 3, 7, 22, 0, 0); };
     }
-    void TearDown() override { MessageEntry::LocalNow = {}; }
+    void TearDown() override {
+        server.Stop();  // its routes read the bodies below, which go before it
+        MessageEntry::LocalNow = {};
+    }
 
     // Opens the page on `body` and waits for the rows.
     void Open(const std::string& body) {
@@ -262,8 +265,10 @@ TEST_F(InboxTest, EmptyAnswersAndUnreadableOnes) {
     Wait([&] { Step(); return inbox->emptyInbox->ActiveSelf(); });
     inbox->GetGameObject()->SetActive(false);
     inbox->emptyInbox->SetActive(false);
+    // Messages from before, so that the wait below ends on the empty list's answer, not at once.
+    inbox->Init(Messages(3));
     Open(R"({"c": 0, "d": []})");
-    Wait([&] { Step(); return inbox->Slides() == 0; });
+    Wait([&] { Step(); return inbox->Messages().empty() && inbox->Slides() == 0; });
     EXPECT_TRUE(Rows().empty());
     EXPECT_EQ(Pages(), std::vector<bool>(6, false));
     EXPECT_FALSE(inbox->emptyInbox->ActiveSelf());

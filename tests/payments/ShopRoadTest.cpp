@@ -3,7 +3,8 @@
 // header's gold box, tops up with a refused and an accepted phone card, reads the balances in
 // the currency chooser and orders a bank payment whose page goes to the browser; then changes
 // gold into coin and Mox into Ru, redeems a gift code, sends gold to another player with an SMS
-// code, and fills the transfer form from the agency list.
+// code, and fills the transfer form from the agency list; buys a store package through the test
+// store, buys two phone cards confirmed by SMS and sends prepaid airtime to a phone.
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST(ShopRoad, CardsBankTheCurrencyChooserExchangesGiftCodesAndTransfers) {
     if (std::string(PORTAL_PROGRAM).empty()) GTEST_SKIP() << "the portal program is not part of this build";
     const Road road = RunShopRoad();
     ASSERT_EQ(road.run.status, 0) << road.run.err << road.run.out;
-    ASSERT_GE(road.dumps.size(), 13u) << road.run.out;
+    ASSERT_GE(road.dumps.size(), 19u) << road.run.out;
 
     // The gold page: the tabs of the switches, the card and bank methods.
     const std::string& gold = road.dumps[0];
@@ -129,7 +130,7 @@ TEST(ShopRoad, CardsBankTheCurrencyChooserExchangesGiftCodesAndTransfers) {
     // The transfer asked an SMS code for service 21, and only the right code was confirmed.
     bool sms = false, confirmed = false;
     for (const auto& r : road.requests) {
-        if (r.path == "/api/profile/SendSMS") sms = Has(r.body, "\"ServiceID\":21");
+        if (r.path == "/api/profile/SendSMS") sms = sms || Has(r.body, "\"ServiceID\":21");
         if (r.path == "/api/Payment/TransferAccoutConfirm") confirmed = Has(r.body, "\"OTP\":\"135790\"") && Has(r.body, "\"OTPType\":\"1\"");
     }
     EXPECT_TRUE(sms);
@@ -141,4 +142,56 @@ TEST(ShopRoad, CardsBankTheCurrencyChooserExchangesGiftCodesAndTransfers) {
         if (r.path == "/api/Payment/Topup" && Has(r.body, "\"CardCode\":\"1111-2222-3333\""))
             accepted = Has(r.body, "\"Price\":50000") && Has(r.body, "\"Verify\":\"") && Has(r.body, "\"Captcha\":\"4821\"");
     EXPECT_TRUE(accepted);
+
+    // The store package: the accepted order's thank-you and the credited gold in the header.
+    const std::string& store = road.dumps[13];
+    EXPECT_TRUE(Has(store, "Text [Text \"50000 Zul - 0.99$\"]")) << store;
+    EXPECT_TRUE(Has(store, "TxtMessage [Text \"Thank you! Your purchase has been credited.\"]"));
+    EXPECT_TRUE(Has(store, "TxtNumberSao [Text \"2.598.988\"]"));
+    EXPECT_TRUE(Has(store, "[IAPStoreManager ready products=5]"));
+
+    // Two cards: a wrong code gives no cards and stays; the right one shows both and the balance.
+    const std::string& noCards = road.dumps[14];
+    EXPECT_TRUE(Has(noCards, "TxtQuality [Text \"2\"]")) << noCards;
+    EXPECT_TRUE(Has(noCards, "TxtTotalPrice [Text \"22.000\"]"));
+    EXPECT_FALSE(Has(noCards, "[ShowCardInfo whenbuy cards=2]"));
+    const std::string& cards = road.dumps[15];
+    EXPECT_TRUE(Has(cards, "[ShowCardInfo whenbuy cards=2]")) << cards;
+    EXPECT_TRUE(Has(cards, "TxtCardCode [Text \"7310-4455-1201\"]"));
+    EXPECT_TRUE(Has(cards, "TxtCardSeri [Text \"VT-000102\"]"));
+    EXPECT_TRUE(Has(cards, "TxtNumberSao [Text \"2.576.988\"]"));
+
+    // Prepaid airtime: a network without amounts shows an empty table and the retry text.
+    const std::string& empty = road.dumps[16];
+    EXPECT_TRUE(Has(empty, "[MenhGiaMuaTheManager rows=0]")) << empty;
+    EXPECT_TRUE(Has(empty, "Cannot connect to the server. Please try again later."));
+    // The order's confirmation refuses the wrong code and stays; the right one takes the gold.
+    const std::string& refused = road.dumps[17];
+    EXPECT_TRUE(Has(refused, "TxtPhoneNumber [Text \"0961234567\"]")) << refused;
+    EXPECT_TRUE(Has(refused, "TxtMoxValue [Text \"55.000 MOX\"]"));
+    EXPECT_TRUE(Has(refused, "Notify [Text \"Cannot connect to the server. Please try again later.\""));
+    const std::string& done = road.dumps[18];
+    EXPECT_TRUE(Has(done, "TxtNotifySuccess [Text \"50.000 VND is on its way to 0961234567.\"]")) << done;
+    EXPECT_TRUE(Has(done, "TxtNumberSao [Text \"2.521.988\"]"));
+
+    // The store order named the product, gold and the test store's payload; only the accepted
+    // one was sent. The cards' code was texted for service 19; the airtime went as prepaid.
+    int orders = 0;
+    bool cardSms = false, airtime = false;
+    for (const auto& r : road.requests) {
+        if (r.path == "/api/Payment/CreateIapOrder") {
+            ++orders;
+            EXPECT_TRUE(Has(r.body, "\"ProductID\":\"zul.50000\"")) << r.body;
+            EXPECT_TRUE(Has(r.body, "\"MoneyType\":1"));
+            EXPECT_TRUE(Has(r.body, "\"SystemPayload\":\"zul.50000:test-1\""));
+        }
+        if (r.path == "/api/profile/SendSMS") cardSms = cardSms || Has(r.body, "\"ServiceID\":19");
+        if (r.path == "/api/Payment/TopupTelco")
+            airtime = Has(r.body, "\"TopupType\":1") && Has(r.body, "\"Amount\":50000") && Has(r.body, "\"TelcoCode\":\"VTEL\"");
+    }
+    EXPECT_EQ(orders, 1);
+    EXPECT_TRUE(cardSms);
+    EXPECT_TRUE(airtime);
+    // No card code, serial or receipt reaches the log.
+    for (const char* secret : {"7310-4455-1201", "VT-000101", "zul.50000:test-1"}) EXPECT_FALSE(Has(road.run.err, secret)) << secret;
 }

@@ -218,6 +218,19 @@ protected:
     }
     Strings Calls() const { return peer->Calls(); }
 
+    // A signed-in account with 1.000.000 gold and 500.000 coin, then `window` (a real window of
+    // game `id`, built under the launcher) shown and connected, with the calls so far cleared.
+    void OpenWindow(Platform::GameObject* window, EMiniGame id) {
+        gm->AccountInfo.emplace();
+        gm->AccountInfo->GoldBalance = 1000000;
+        gm->AccountInfo->CoinBalance = 500000;
+        launcher->SetMiniGame(window, id);
+        window->SetActive(true);
+        Step();
+        Connect(id);
+        peer->ClearMessages();
+    }
+
     Platform::Testing::FakeHubPeerScope peer;
     Journal journal;
     GameManager* gm = nullptr;

@@ -20,16 +20,9 @@ class TaiXiuFixture : public MiniGameHubFixture {
 protected:
     void SetUp() override {
         MiniGameHubFixture::SetUp();
-        gm->AccountInfo.emplace();
-        gm->AccountInfo->GoldBalance = 1000000;
-        gm->AccountInfo->CoinBalance = 500000;
         window = TaiXiuWindow::Build(launcher->GetGameObject());
-        launcher->SetMiniGame(window, EMiniGame::TaiXiu);
         table = window->GetComponent<TaiXiuManager>();
-        window->SetActive(true);
-        Step();
-        Connect(EMiniGame::TaiXiu);
-        peer->ClearMessages();
+        OpenWindow(window, EMiniGame::TaiXiu);
     }
 
     // A push of the hub through the connection, handled before this returns.

@@ -23,6 +23,7 @@ TEST_F(MiniPokerRoad, OpenSpinAutoSpinRankingAndHistoryThroughTheRealProgram) {
     EXPECT_NE(dumps[0].find("TxtGoldBalance [Text \"1.500.000\""), std::string::npos) << dumps[0];
     // One spin: the cards, the hand name, the win, the spin number and the header balance.
     EXPECT_NE(dumps[1].find("cards 5♠5♣5♦9♠10♥, hand 7"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("TxtResult [Text \"Three of a kind\""), std::string::npos) << dumps[1];
     EXPECT_NE(dumps[1].find("TxtAmount [Text \"+1.500\""), std::string::npos) << dumps[1];
     EXPECT_NE(dumps[1].find("TxtSessionId [Text \"#9301\""), std::string::npos);
     EXPECT_NE(dumps[1].find("2.501.400"), std::string::npos);

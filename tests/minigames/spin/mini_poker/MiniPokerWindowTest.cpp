@@ -27,17 +27,10 @@ class MiniPokerWindowTest : public MiniGameHubFixture {
 protected:
     void SetUp() override {
         MiniGameHubFixture::SetUp();
-        gm->AccountInfo.emplace();
-        gm->AccountInfo->GoldBalance = 1000000;
-        gm->AccountInfo->CoinBalance = 500000;
         window = MiniPokerWindow::Build(launcher->GetGameObject());
-        launcher->SetMiniGame(window, EMiniGame::MiniPoker);
         poker = window->GetComponent<MiniPokerManager>();
-        window->SetActive(true);
-        Step();
-        Connect(EMiniGame::MiniPoker);
+        OpenWindow(window, EMiniGame::MiniPoker);
         peer->results["Spin"] = 0;
-        peer->ClearMessages();
     }
     AutoSlotMiniGame& Record() { return GameManager::AutoSlotMiniGames->at(EMiniGame::MiniPoker); }
     size_t Spins() const {
@@ -224,7 +217,8 @@ protected:
         domain->GetEventResultTicketMiniPoker = Route("/result");
         domain->GetTicketChartMiniPoker = Route("/chart");
         domain->GetAccountTicketMinipoker = Route("/mine");
-        domain->GetTopWinnersMiniPoker = Route("/top");
+        const std::string top = Route("/top/");
+        domain->GetTopWinnersMiniPoker = top.substr(0, top.size() - 1);  // the operation adds "/?currencyID=..."
         event = poker->PanelRankEvent->GetComponent<MiniPokerEventManager>();
     }
     void TearDown() override {
@@ -234,7 +228,7 @@ protected:
     // Serves `path` from `answers`, keyed by the request's "eventDate" (or "betType"); others get an empty list.
     std::string Route(const std::string& path) {
         server.AddRoute("GET", path, [this, path](const Sandbox::SandboxRequest& r) {
-            const std::string day = r.QueryValue(path == "/top" ? "betType" : "eventDate");
+            const std::string day = r.QueryValue(path == "/top/" ? "betType" : "eventDate");
             std::lock_guard lock(mutex);
             auto it = answers.find(path + " " + day);
             const Answer a = it == answers.end() ? Answer{Tickets({})} : it->second;
@@ -375,8 +369,8 @@ TEST_F(MiniPokerPanelsTest, ASecondOpeningOnCoinShowsTheGoldListThenTheCoinList)
                          {"CreatedTime", "2025-03-05T21:07:09"}});
         return json{{"c", 0}, {"d", d}};
     };
-    SetAnswer("/top", "1", winners(11, "Gold"));
-    SetAnswer("/top", "2", winners(3, "Coin"), 0.4);
+    SetAnswer("/top/", "1", winners(11, "Gold"));
+    SetAnswer("/top/", "2", winners(3, "Coin"), 0.4);
     Record().BetType = 2;
     MiniPokerRanking* panel = poker->PanelRanking.Get();
     auto firstName = [&] { return Text(panel->Rows[0]->TxtAcc); };
@@ -386,7 +380,7 @@ TEST_F(MiniPokerPanelsTest, ASecondOpeningOnCoinShowsTheGoldListThenTheCoinList)
     Settle(0.4);
     EXPECT_EQ(firstName(), "Gold1");
     EXPECT_EQ(panel->_moneyType, MiniPokerRanking::MoneyType::Gold);
-    EXPECT_EQ(Asked("/top"), 1u);
+    EXPECT_EQ(Asked("/top/"), 1u);
     // Second opening: the gold list of the window's request, then the coin tab's answer.
     panel->Close();
     Step();
@@ -401,13 +395,13 @@ TEST_F(MiniPokerPanelsTest, ASecondOpeningOnCoinShowsTheGoldListThenTheCoinList)
     EXPECT_EQ(panel->Rows[0]->TxtWin->GetColor(), MiniPokerRanking::CoinText);
     std::vector<std::string> betTypes;
     for (const auto& r : server.Requests())
-        if (r.path == "/top") betTypes.push_back(r.QueryValue("betType"));
+        if (r.path == "/top/") betTypes.push_back(r.QueryValue("betType"));
     EXPECT_EQ(betTypes, (std::vector<std::string>{"1", "1", "2"}));
 }
 
 TEST_F(MiniPokerWindowTest, TheEventButtonShowsForCurrencyOneWhileTheEventIsOn) {
     struct Case { bool eventOn; int32_t currency; bool shown; } cases[] = {
-        {true, 1, true}, {true, 2, false}, {false, 1, false}, {true, 1, true}, {true, 0, false},
+        {true, 1, true}, {true, 2, false}, {false, 1, false}, {true, 0, false}, {true, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.eventOn) + " currency " + std::to_string(c.currency));
