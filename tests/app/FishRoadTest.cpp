@@ -95,14 +95,15 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     EXPECT_NE(rooms.find("TxtJackpot2 [Text \"8.400.000\"]"), std::string::npos) << rooms;
     EXPECT_NE(rooms.find("TxtJackpot3 [Text \"36.000.000\"]"), std::string::npos) << rooms;
     for (const std::string* exchange : {&toGem, &toMox})
-        EXPECT_NE(exchange->find("CONTENT_SERVER_SUCCESS"), std::string::npos) << *exchange;
+        EXPECT_NE(exchange->find("\"Done.\""), std::string::npos) << *exchange;
     EXPECT_NE(toGem.find("TxtGem [Text \"135.000\"]"), std::string::npos) << toGem;
     EXPECT_NE(toGem.find("TxtMox [Text \"2.490.000\"]"), std::string::npos) << toGem;
     EXPECT_NE(toMox.find("TxtGem [Text \"125.000\"]"), std::string::npos) << toMox;
     EXPECT_NE(toMox.find("TxtMox [Text \"2.500.000\"]"), std::string::npos) << toMox;
     // The invitation names the whole room id; room type 6 has no bet, so no amount is shown.
     EXPECT_EQ(toGem.find("(#4294967301)"), std::string::npos) << toGem;
-    EXPECT_NE(toMox.find("ARENA - (#4294967301)"), std::string::npos) << toMox;
+    EXPECT_NE(toMox.find("Arena - (#4294967301)"), std::string::npos) << toMox;
+    EXPECT_NE(toMox.find("Join the battle?"), std::string::npos) << toMox;
     EXPECT_NE(portal.find("PanelGameSelect"), std::string::npos);
     EXPECT_EQ(portal.find("FishCanvas"), std::string::npos);
     // The client asked for the normal rooms and both exchanges of 10,000.
