@@ -51,6 +51,9 @@ RULES = {
     # installs the lobby's hook and drives the voice client.
     "voice/chat": LOWER_PLATFORM + [CORE_HELPERS, "core/appcore", "core/social", NET + "records", NET + "config",
                                     NET + "rest", NET + "hubs", "lobby", "voice"],
+    # The chat window over the manager.
+    "voice/ui": LOWER_PLATFORM + [CORE_HELPERS, "core/appcore", "core/social", NET + "records", NET + "config",
+                                  NET + "rest", NET + "hubs", "lobby", "voice", "voice/chat"],
     "audio_processing": LOWER_PLATFORM,
     "app": None,  # the program wires everything
 }

@@ -3,11 +3,13 @@
 // their heading, the bullets fly straight and fast and bounce off the table's edges.
 // Goal it is held to: under 30 us a frame for 200 x 200 with this motion, and at most 1/10 of a
 // plain exact all-pairs loop over the same shapes (BM_ExactAllPairs); the frame's broad phase,
-// exact tests and bookkeeping are reported separately (shapes_us, broad_us, exact_us, books_us).
+// exact tests and bookkeeping are reported separately (shapes_us, broad_us, exact_us, books_us),
+// and step_us is the whole search with its reports, without the motion.
 // BM_ContactsSweep is the engine's search; the grid and the pair loop run the other broad phases
 // on the same table.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -89,9 +91,12 @@ void Run(benchmark::State& state, Physics2D::BroadPhase broadPhase) {
     Physics2D& physics = table.engine.Service<Physics2D>();
     physics.SetBroadPhase(broadPhase);
     Physics2D::StepCosts sum;
+    int64_t steps = 0;
     for (auto _ : state) {
         table.Move();
+        const auto t0 = std::chrono::steady_clock::now();
         physics.Step();
+        steps += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0).count();
         const auto& c = physics.LastStepCosts();
         sum.shapes += c.shapes;
         sum.broadPhase += c.broadPhase;
@@ -99,6 +104,7 @@ void Run(benchmark::State& state, Physics2D::BroadPhase broadPhase) {
         sum.bookkeeping += c.bookkeeping;
     }
     const double n = static_cast<double>(state.iterations()) * 1000;
+    state.counters["step_us"] = static_cast<double>(steps) / n;
     state.counters["shapes_us"] = static_cast<double>(sum.shapes) / n;
     state.counters["broad_us"] = static_cast<double>(sum.broadPhase) / n;
     state.counters["exact_us"] = static_cast<double>(sum.exact) / n;

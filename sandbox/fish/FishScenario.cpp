@@ -181,6 +181,8 @@ ScenarioMessage Message(const json& j, const std::string& path) {
         m.reliable = j["reliable"].get<bool>();
     }
     if (j.contains("parameters")) {
+        const std::string text = j["parameters"].dump();
+        m.stamped = text.find("@SERVERTIME") != std::string::npos || text.find("@N@") != std::string::npos;
         auto t = Table(j["parameters"], path + ".parameters", Filled{&m.fromRequest, &m.serverTime});
         (m.isEvent ? m.event.parameters : m.response.parameters) = std::move(t);
     }

@@ -25,6 +25,10 @@ struct ScenarioMessage {
     // Keys filled with the server's clock at sending, plus an offset in milliseconds, as fish game
     // A's time text "dd/MM/yyyy HH:mm:ss.ffff": (key, offset).
     std::vector<std::pair<uint8_t, double>> serverTime;
+    // Some text (or text in an array) holds a placeholder filled at sending: "@SERVERTIME@" or
+    // "@SERVERTIME+N@" / "@SERVERTIME-N@" becomes that time text with an offset of N
+    // milliseconds, "@N@" the number of times this message has been sent (1 first).
+    bool stamped = false;
 };
 
 struct ScenarioRule {

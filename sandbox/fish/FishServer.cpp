@@ -40,6 +40,35 @@ std::string FishTimeText(double msSince1970) {
     return out;
 }
 
+// Fills the placeholders of a stamped message's texts (see ScenarioMessage::stamped).
+std::string Stamp(std::string text, double nowMs, int64_t count) {
+    for (size_t at; (at = text.find("@N@")) != std::string::npos;) text.replace(at, 3, std::to_string(count));
+    for (size_t at; (at = text.find("@SERVERTIME")) != std::string::npos;) {
+        const size_t end = text.find('@', at + 1);
+        if (end == std::string::npos) break;
+        double offset = 0;
+        const std::string sign = text.substr(at + 11, end - at - 11);
+        if (!sign.empty()) offset = std::strtod(sign.c_str(), nullptr);
+        text.replace(at, end - at + 1, FishTimeText(nowMs + offset));
+    }
+    return text;
+}
+
+void StampTable(ParameterTable& table, double nowMs, int64_t count) {
+    std::vector<uint8_t> keys;
+    for (const auto& entry : table.Entries()) keys.push_back(entry.key);
+    for (uint8_t key : keys) {
+        const ParameterValue* v = table.Find(key);
+        if (const auto* text = std::get_if<std::string>(&v->Raw())) {
+            table.Set(key, Stamp(*text, nowMs, count));
+        } else if (const auto* texts = std::get_if<StringArray>(&v->Raw())) {
+            StringArray filled;
+            for (const auto& t : *texts) filled.push_back(Stamp(t, nowMs, count));
+            table.Set(key, std::move(filled));
+        }
+    }
+}
+
 uint32_t IdOf(ENetPeer* peer) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(peer->data)); }
 
 }  // namespace
@@ -258,7 +287,7 @@ bool FishServer::SendMessage(Client& c, const ScenarioMessage& m, const Operatio
     std::vector<uint8_t> body;
     std::string error;
     bool ok;
-    if (m.fromRequest.empty() && m.serverTime.empty()) {
+    if (m.fromRequest.empty() && m.serverTime.empty() && !m.stamped) {
         ok = m.isEvent ? MessageCodec::Encode(m.event, body, &error) : MessageCodec::Encode(m.response, body, &error);
     } else {
         ScenarioMessage filled = m;
@@ -267,6 +296,7 @@ bool FishServer::SendMessage(Client& c, const ScenarioMessage& m, const Operatio
             if (answering)
                 if (const ParameterValue* v = answering->parameters.Find(from)) table.Set(to, *v);
         for (auto [to, offset] : m.serverTime) table.Set(to, FishTimeText(WallClockMs() + offset));
+        if (m.stamped) StampTable(table, WallClockMs(), ++sendCounts_[&m]);
         ok = filled.isEvent ? MessageCodec::Encode(filled.event, body, &error)
                             : MessageCodec::Encode(filled.response, body, &error);
     }

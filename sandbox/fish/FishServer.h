@@ -116,6 +116,7 @@ private:
     std::map<uint32_t, Client> clients_;
     std::vector<Received> received_;
     int protocolFaults_ = 0;
+    std::map<const ScenarioMessage*, int64_t> sendCounts_;  // for the "@N@" placeholder
 };
 
 }  // namespace Sandbox

@@ -1,5 +1,6 @@
 #include "sandbox/hubs/CoreHubServer.h"
 
+#include <algorithm>
 #include <random>
 
 namespace Sandbox {
@@ -8,7 +9,7 @@ namespace {
 constexpr char kSeparator = '\x1e';
 
 std::string Dump(const Json& j) {
-    std::string s = j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string s = ExactDump(j);
     s += kSeparator;
     return s;
 }
@@ -29,6 +30,7 @@ struct CoreHubServer::Connection {
     std::shared_ptr<ServerSocket> socket;
     std::string inbox;
     bool handshaken = false;
+    std::vector<const HubRule*> loops;  // the rules whose loops run on this connection
 };
 
 CoreHubServer::CoreHubServer(HubScenario scenario, CoreHubOptions options)
@@ -283,8 +285,23 @@ void CoreHubServer::OnInvocation(Connection& c, const Json& message) {
     }
     if (!rule) return;
     for (const HubPush& p : rule->pushes) PushAfter(c.id, p);
+    if (rule->loop && std::find(c.loops.begin(), c.loops.end(), rule) == c.loops.end()) {
+        c.loops.push_back(rule);
+        LoopRound(c.id, rule, 0);
+    }
     if (rule->close) CloseAfter(c.id, *rule->close);
     if (rule->drop) c.socket->Drop();
+}
+
+void CoreHubServer::LoopRound(uint64_t connectionId, const HubRule* rule, int64_t round) {
+    if (!Find(connectionId)) return;
+    const HubLoop& loop = *rule->loop;
+    for (const HubPush& p : loop.pushes) {
+        HubPush sent = p;
+        sent.arguments = loop.Round(p, round);
+        PushAfter(connectionId, sent);
+    }
+    host_.Post([this, connectionId, rule, round] { LoopRound(connectionId, rule, round + 1); }, loop.periodMs);
 }
 
 void CoreHubServer::SendTo(Connection& c, const Json& message) {

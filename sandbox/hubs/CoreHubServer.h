@@ -99,6 +99,8 @@ private:
     void SendTo(Connection& c, const Json& message);
     void PushAfter(uint64_t connectionId, const HubPush& push);
     void CloseAfter(uint64_t connectionId, const HubClose& close);
+    // Round `round` of a rule's loop on a connection, which schedules the next round.
+    void LoopRound(uint64_t connectionId, const HubRule* rule, int64_t round);
     void KeepAlive(uint64_t connectionId);
     Connection* Find(uint64_t id);
     // The hub whose path is `path`, or none.

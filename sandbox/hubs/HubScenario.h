@@ -11,15 +11,29 @@
 //       {"method": "Join", "result": true,
 //        "push": [ {"target": "joined", "arguments": ["x"], "delayMs": 50, "to": "all"} ]},
 //       {"method": "Quit", "noReply": true, "close": {"error": "bye", "delayMs": 0}},
-//       {"method": "Drop", "result": 0, "drop": true}       // the transport is cut, not closed
+//       {"method": "Drop", "result": 0, "drop": true},      // the transport is cut, not closed
+//       {"method": "Enter", "result": 0,                    // rounds of pushes (HubLoop)
+//        "loop": {"periodMs": 50000, "bump": ["SessionID"], "push": [ ... ]}},
+//       {"method": "Spin", "inTurn": true, "result": 1},    // successive calls: these rules in turn
+//       {"method": "Spin", "inTurn": true, "result": 2}
 //     ]
 //   }
+//
+// Rules marked "inTurn": a call whose first matching rule is one is answered by the next of the
+// "inTurn" rules of its method that match it, in the order listed, starting over after the last
+// (one count a method, shared by every client).
 //
 // A call matches the first rule with its method name (letter case ignored) whose "arguments",
 // when given, equal the call's. The reply comes first, then the pushes, each after its delay
 // ("to": "caller" by default, or "all"); a close or drop comes last. "onConnect" pushes go to a
 // client as soon as it is connected.
 
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +47,14 @@ namespace Sandbox {
 // server writes its records.
 using Json = nlohmann::ordered_json;
 
+// Numbers keep the digits the scenario writes: a push or result written "1.900" goes out as
+// 1.900, as a server's decimal type writes it, not as the shortest double text 1.9. Such a number
+// is held as a marked text inside the tree; ExactDump writes it back as a bare number and
+// PlainNumbers turns it into an ordinary number for comparisons.
+Json ParseKeepingNumbers(std::string_view text);
+std::string ExactDump(const Json& j);
+Json PlainNumbers(const Json& j);
+
 struct HubPush {
     std::string target;
     Json arguments = Json::array();
@@ -45,6 +67,19 @@ struct HubClose {
     int delayMs = 0;
 };
 
+// Pushes a call starts once per connection and repeats every `periodMs` for as long as the
+// connection lives, each push after its delay within the round. In round n (from 0) every integer
+// field named in `bump`, at any depth of the arguments, goes out increased by n: a new session id
+// each round.
+struct HubLoop {
+    int periodMs = 0;
+    std::vector<std::string> bump;
+    std::vector<HubPush> pushes;
+
+    // The arguments of `push` as round `round` sends them.
+    Json Round(const HubPush& push, int64_t round) const;
+};
+
 struct HubRule {
     std::string method;
     std::optional<Json> arguments;  // match these exactly when given
@@ -55,6 +90,8 @@ struct HubRule {
     std::vector<HubPush> pushes;
     std::optional<HubClose> close;
     bool drop = false;
+    std::optional<HubLoop> loop;
+    bool inTurn = false;
 };
 
 struct HubScenario {
@@ -65,8 +102,15 @@ struct HubScenario {
     static std::optional<HubScenario> Parse(std::string_view json, std::string* error = nullptr);
     static std::optional<HubScenario> Load(const std::string& path, std::string* error = nullptr);
 
-    // The first rule for this call, or none.
+    // The rule for this call (for "inTurn" rules, the next in turn), or none.
     const HubRule* Match(std::string_view method, const Json& arguments) const;
+
+    // How many calls each method's "inTurn" rules have answered (shared by copies of the scenario).
+    struct Turns {
+        std::mutex lock;
+        std::map<std::string, size_t> next;
+    };
+    std::shared_ptr<Turns> turns = std::make_shared<Turns>();
 };
 
 }  // namespace Sandbox

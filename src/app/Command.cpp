@@ -19,6 +19,13 @@ std::pair<std::string_view, std::string_view> Split(std::string_view s) {
     return {s.substr(0, end), Trim(s.substr(end))};
 }
 
+// The object path of a command: in double quotes it may hold blanks (a dropdown's "Item 4: NAME").
+std::pair<std::string_view, std::string_view> SplitPath(std::string_view s) {
+    const size_t end = s.starts_with('"') ? s.find('"', 1) : std::string_view::npos;
+    if (end == std::string_view::npos) return Split(s);
+    return {s.substr(1, end - 1), Trim(s.substr(end + 1))};
+}
+
 std::optional<double> Seconds(std::string_view text) {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -40,13 +47,13 @@ std::optional<Command> Command::Parse(std::string_view line, std::string* error)
 
     auto [verb, rest] = Split(line);
     Command c;
-    if (verb == "tap" || verb == "type" || verb == "wait-until-shown" || verb == "where") {
-        auto [path, tail] = Split(rest);
+    if (verb == "tap" || verb == "hover" || verb == "type" || verb == "wait-until-shown" || verb == "where") {
+        auto [path, tail] = SplitPath(rest);
         if (path.empty()) return fail(std::string(verb) + " needs the path of an object");
         c.path = std::string(path);
-        if (verb == "tap" || verb == "where") {
+        if (verb == "tap" || verb == "hover" || verb == "where") {
             if (!tail.empty()) return fail(std::string(verb) + " takes only a path");
-            c.kind = verb == "tap" ? Kind::Tap : Kind::Where;
+            c.kind = verb == "tap" ? Kind::Tap : verb == "hover" ? Kind::Hover : Kind::Where;
         } else if (verb == "type") {
             c.kind = Kind::Type;
             c.text = std::string(tail);
@@ -59,6 +66,15 @@ std::optional<Command> Command::Parse(std::string_view line, std::string* error)
                 c.seconds = *s;
             }
         }
+        return c;
+    }
+    if (verb == "hold") {
+        auto [path, tail] = Split(rest);
+        auto s = Seconds(tail);
+        if (path.empty() || !s) return fail("hold needs the path of an object and a number of seconds");
+        c.kind = Kind::Hold;
+        c.path = std::string(path);
+        c.seconds = *s;
         return c;
     }
     if (verb == "wait") {
@@ -79,5 +95,5 @@ std::optional<Command> Command::Parse(std::string_view line, std::string* error)
         c.kind = verb == "dump" ? Kind::Dump : Kind::Quit;
         return c;
     }
-    return fail("unknown command \"" + std::string(verb) + "\" (tap, type, wait, wait-until-shown, dump, where, capture, quit)");
+    return fail("unknown command \"" + std::string(verb) + "\" (tap, hold, hover, type, wait, wait-until-shown, dump, where, capture, quit)");
 }

@@ -3,6 +3,9 @@
 // terminal. One command a line; blank lines and lines starting with "#" are skipped.
 //
 //   tap PATH                     presses the object at PATH (a button, a tile)
+//   hold PATH SECONDS            presses the object at PATH and releases it SECONDS later (a tap
+//                                is a press with an immediate release)
+//   hover PATH                   moves the pointer onto the object at PATH (pointer enter)
 //   type PATH TEXT...            types the rest of the line into the input field at PATH
 //   wait SECONDS                 lets the client run for that long
 //   wait-until-shown PATH [S]    lets it run until PATH is shown (at most S seconds, default 30)
@@ -21,7 +24,7 @@
 #include <string_view>
 
 struct Command {
-    enum class Kind { Tap, Type, Wait, WaitUntilShown, Dump, Quit, Where, Capture };
+    enum class Kind { Tap, Type, Wait, WaitUntilShown, Dump, Quit, Where, Capture, Hover, Hold };
 
     static constexpr double DefaultShownTimeout = 30;
 

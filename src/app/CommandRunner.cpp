@@ -30,6 +30,22 @@ bool CommandRunner::Execute(const Command& command) {
             engine_.Service<Platform::EventSystem>().ClickObject(go);
             return true;
         }
+        case Command::Kind::Hold: {
+            Platform::GameObject* go = FindShown(command.path);
+            if (!go) return Fail("hold: " + command.path + " is not shown");
+            engine_.Service<Platform::EventSystem>().PointerDownOn(go);
+            holdPath_ = command.path;
+            waiting_ = true;
+            waitForObject_ = false;
+            deadline_ = engine_.Time() + command.seconds;
+            return true;
+        }
+        case Command::Kind::Hover: {
+            Platform::GameObject* go = FindShown(command.path);
+            if (!go) return Fail("hover: " + command.path + " is not shown");
+            engine_.Service<Platform::EventSystem>().PointerEnterOn(go);
+            return true;
+        }
         case Command::Kind::Type: {
             Platform::GameObject* go = FindShown(command.path);
             if (!go) return Fail("type: " + command.path + " is not shown");
@@ -91,6 +107,12 @@ bool CommandRunner::Busy() {
     }
     if (engine_.Time() < deadline_) return true;
     waiting_ = false;
+    if (!holdPath_.empty()) {
+        // The release goes to the held object even when it has been hidden meanwhile.
+        if (Platform::GameObject* go = engine_.Find(holdPath_))
+            engine_.Service<Platform::EventSystem>().PointerUpOn(go);
+        holdPath_.clear();
+    }
     if (waitForObject_) Fail("wait-until-shown: " + waitPath_ + " was not shown in time");
     return false;
 }

@@ -49,6 +49,7 @@ private:
     bool waiting_ = false;
     bool waitForObject_ = false;
     std::string waitPath_;
+    std::string holdPath_;  // released when the hold's wait ends
     double deadline_ = 0;
     bool quit_ = false;
     int failures_ = 0;

@@ -12,15 +12,23 @@
 #include "core/AssetPaths.h"
 #include "core/appcore/AssetBundleManager.h"
 #include "core/appcore/GameManager.h"
+#include "fish_a/battle/GameLogic.h"
 #include "fish_a/core/protocol/FishScene.h"
+#include "fish_a/core/util/AudioManager.h"
 #include "fish_b/logic/VantoraScene.h"
 #include "lobby/LobbyScene.h"
 #include "minigames/frame/MiniGameAssetBundle.h"
 #include "minigames/frame/MiniGameHub.h"
 #include "minigames/frame/taixiu/TaiXiuWindow.h"
+#include "minigames/session/baucua/BauCuaWindow.h"
+#include "minigames/session/lottery/LotteryWindow.h"
+#include "minigames/spin/hilo/HiLoWindow.h"
 #include "minigames/spin/mini_poker/MiniPokerWindow.h"
+#include "minigames/spin/lucky_wild/LuckyWildWindow.h"
+#include "minigames/spin/phuc_sinh/PhucSinhWindow.h"
 #include "net/config/Deployment.h"
 #include "payments/ChooseCard.h"
+#include "payments/LineAgency.h"
 #include "payments/ShopForms.h"
 #include "platform/credentials/CredentialStore.h"
 #include "platform/bundles/BundleCache.h"
@@ -36,9 +44,16 @@
 #include "platform/http/HttpClient.h"
 #include "platform/render/DesktopWindow.h"
 #include "slots/engine/StandInSlotScene.h"
+#include "slots/engine/multislot/MultiSlotScene.h"
 #include "slots/engine/predict/DiroScene.h"
+#include "slots/themes_a/dizuzad/DizuzadScene.h"
+#include "slots/themes_b/kingdom/KingdomScene.h"
 #include "tables/casino_a/baccarat/BaccaratScene.h"
 #include "tables/casino_a/sedie/SedieScene.h"
+#include "tables/casino_a/sicbo/SicboScene.h"
+#include "tables/casino_b/blackjack/BlackjackScene.h"
+#include "tables/casino_b/dragon_tiger/DragonTigerScene.h"
+#include "tables/casino_b/roulette/RouletteScene.h"
 #include "tables/cards_shedding/catte/CatteScene.h"
 #include "tables/cards_shedding/samloc/SamLocScene.h"
 #include "tables/cards_shedding/tienlen/TLMNScene.h"
@@ -50,6 +65,8 @@
 #include "tables/framework/TableHubs.h"
 #include "voice/EventProcessor.h"
 #include "voice/chat/VChatManager.h"
+#include "voice/ui/ChatWindowLayout.h"
+#include "voice/ui/VChatUIManager.h"
 
 #ifndef PORTAL_ASSETS_DIR
 #define PORTAL_ASSETS_DIR "assets"
@@ -165,9 +182,17 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         MiniGameHub::Install();
         MiniGameAssetBundle::Install();
         TaiXiuWindow::Install();
+        BauCuaWindow::Install();
         MiniPokerWindow::Install();
+        PhucSinhWindow::Install();
+        LuckyWildWindow::Install();
+        HiLoWindow::Install();
+        LotteryWindow::Install();
         // Fish game A's scene, under the name the app core's game table opens.
         Vurev::FishScene::Register(scenes);
+        Vurev::AudioManager::Install();
+        // Its table model: live fish on their paths, the object pool.
+        Vurev::GameLogic::Install();
         // Fish game B's scene, under its name in the game table ("Vantora").
         Vantora::VantoraScene::Register(scenes);
         // The table games: their hub clients for the app core, and the stand-in table scene.
@@ -184,6 +209,14 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         BaccaratScene::Register(scenes);
         // The Sedie table scene, in place of the stand-in.
         SedieScene::Register(scenes);
+        // The Sicbo table scene, in place of the stand-in.
+        SicboScene::Register(scenes);
+        // The Dragon Tiger table scene, in place of the stand-in.
+        DragonTigerScene::Register(scenes);
+        // The Roulette table scene, in place of the stand-in.
+        RouletteScene::Register(scenes);
+        // The Blackjack table scene, in place of the stand-in.
+        BlackjackScene::Register(scenes);
         // Mau Binh's own table scene, in place of the stand-in.
         MauBinhScene::Register(scenes);
         // Poker's own table scene, in place of the stand-in.
@@ -192,16 +225,27 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         ThreeCardScene::Register(scenes);
         // The four slot themes' scenes, stand-ins until the themes land.
         StandInSlotScene::Register(scenes);
+        // The Dizuzad slot's own scene, in place of its stand-in.
+        DizuzadScene::Register(scenes);
+        // The Gold Kingdom slot's own scene, in place of its stand-in (also its restart name).
+        RoruDozadodOvo::KingdomScene::Register(scenes);
         // Predict's table scene (game 401).
         DiroScene::Register(scenes);
+        // The multi-slot screen (game 990), its theme canvases and the lobby tile that downloads them.
+        MultiSlotScene::Register(scenes);
         // The voice chat lives for the whole run beside the app core: the main-thread queue the
         // voice client posts to, and the manager, which connects a qualifying player on sign-in
         // when the server's configuration enables voice chat.
         auto* voiceChat = Platform::GameObject::Create("VoiceChat", nullptr, false);
         Platform::DontDestroyOnLoad(voiceChat);
         voiceChat->AddComponent<Voice::EventProcessor>();
-        voiceChat->AddComponent<VChatManager>();
+        auto* voiceManager = voiceChat->AddComponent<VChatManager>();
         voiceChat->SetActive(true);
+        // The chat window the manager drives; the payment screens' agency rows open it on a tier.
+        voiceManager->VChatUI = ChatWindowLayout::Build(voiceChat);
+        LineAgency::QuickOpenVoiceChat = [](int32_t type, int32_t tier, const std::string& nickname, int sibling) {
+            if (auto* window = VChatUIManager::Instance.Get()) window->QuickOpenVoiceChat(type, tier, nickname, sibling);
+        };
         scenes.LoadScene(LobbyScene::SceneName);
 
         CommandRunner runner(engine, out, err);

@@ -309,6 +309,16 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 
 }  // namespace
 
+std::string Utils::EscapeRichText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out += c;
+        if (c == '<') out += "\u200B";
+    }
+    return out;
+}
+
 std::string Utils::ReplaceMessage(int level, std::string_view message) {
     if (level >= 4) return ReplaceAll(ReplaceAll(std::string(message), "<font color=", "<color="), "</font>", "</color>");
     std::string text = TextCase::ToLower(message);

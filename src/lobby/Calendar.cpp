@@ -168,3 +168,18 @@ std::string Calendar::Describe() const {
     return TwoDigits(currentDay) + "/" + TwoDigits(currentMonth) + "/" + std::to_string(currentYear) +
            (isShow ? " open" : "");
 }
+
+Calendar* Calendar::Build(Platform::GameObject* parent) {
+    using LayoutKit::AddButton;
+    Platform::GameObject* go = LayoutKit::Node("Calendar", parent);
+    auto* calendar = go->AddComponent<Calendar>();
+    calendar->txtCurrentDay = LayoutKit::AddText(go, "TxtCurrentDay", "");
+    calendar->ChooseDate = AddButton(go, "ChooseDate", "Date");
+    Platform::GameObject* panel = LayoutKit::Node("PanelChooseDate", go, false);
+    calendar->panelChooseDate = panel;
+    calendar->txtCurrentMonthYear = LayoutKit::AddText(panel, "TxtMonth", "");
+    calendar->LastMonth = AddButton(panel, "LastMonth", "<");
+    calendar->NextMonth = AddButton(panel, "NextMonth", ">");
+    calendar->sampleDay = AddButton(LayoutKit::Node("Days", panel), "Day", "00", false);
+    return calendar;
+}

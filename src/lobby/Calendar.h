@@ -43,6 +43,9 @@ public:
 
     // Days of a month of the Gregorian calendar (0 for a month outside 1..12).
     static int DaysInMonth(int year, int month);
+    // The picker's layout under `parent` ("Calendar": the date label, the date button, and the
+    // closed month panel with its arrows and the day template).
+    static Calendar* Build(Platform::GameObject* parent);
     bool IsInit() const { return _isInit; }
 
     std::string Describe() const override;

@@ -18,6 +18,16 @@ Platform::Text* AddText(GameObject* parent, const std::string& name, const std::
     return t;
 }
 
+void AddDownloadMarks(GameObject* tile) {
+    AddText(tile, "Download", "Download")->GetGameObject()->SetActive(false);
+    AddText(tile, "Downloading", "Downloading")->GetGameObject()->SetActive(false);
+    auto* progress = Node("Progress", tile, false);
+    auto* fill = Node("Image", progress)->AddComponent<Platform::Image>();
+    fill->SetType(Platform::Image::Type::Filled);
+    fill->SetFillMethod(Platform::Image::FillMethod::Horizontal);
+    fill->SetFillAmount(0);
+}
+
 Platform::Button* AddButton(GameObject* parent, const std::string& name, const std::string& label,
                                        bool active) {
     auto* go = Node(name, parent, active);

@@ -24,6 +24,9 @@ Platform::Button* AddButton(Platform::GameObject* parent, const std::string& nam
 // An input field with its text and placeholder children; `password` hides what is typed.
 Platform::InputField* AddInput(Platform::GameObject* parent, const std::string& name, const std::string& hint,
                               bool password);
+// The marks of a tile whose game ships in bundles, all hidden: "Download", "Downloading" and the
+// bar "Progress" with its horizontal fill "Progress/Image" at 0.
+void AddDownloadMarks(Platform::GameObject* tile);
 Platform::RawImage* AddRawImage(Platform::GameObject* parent, const std::string& name, bool active = true);
 // A toggle with its check mark "Checkmark" and caption "Label", in `group` when one is given.
 Platform::Toggle* AddToggle(Platform::GameObject* parent, const std::string& name, const std::string& label,

@@ -23,6 +23,8 @@ public:
     static inline std::function<void()> CloseBuyInDialog;
     // Whether a multi-slot screen exists in the current scene (it gets no notification bar).
     static inline std::function<bool()> MultiSlotScreenExists;
+    // Gives the lobby's multi-slot tile its downloading component; without it the plain button stays.
+    static inline std::function<void(Platform::GameObject* tile)> AddMultiSlotTile;
     // Build the login form and the second-factor form under the lobby canvas and return their
     // panels; without them the lobby scene has plain placeholder panels.
     static inline std::function<Platform::GameObject*(Platform::GameObject* canvas)> BuildLoginPanel, BuildLoginOtpPanel;
@@ -45,6 +47,7 @@ public:
         DisconnectVoiceChat = nullptr;
         CloseBuyInDialog = nullptr;
         MultiSlotScreenExists = nullptr;
+        AddMultiSlotTile = nullptr;
         BuildLoginPanel = nullptr;
         BuildLoginOtpPanel = nullptr;
         BuildRegisterPanel = nullptr;

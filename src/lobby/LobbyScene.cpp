@@ -226,15 +226,7 @@ void BuildGameTile(GameObject* content, const LobbyScene::Tile& entry, ListGameM
     go->AddComponent<Platform::Image>();
     go->AddComponent<Platform::Button>();
     AddText(go, "Name", entry.label);
-    if (!entry.bundleName.empty()) {
-        AddText(go, "Download", "Download")->GetGameObject()->SetActive(false);
-        AddText(go, "Downloading", "Downloading")->GetGameObject()->SetActive(false);
-        auto* progress = Node("Progress", go, false);
-        auto* fill = Node("Image", progress)->AddComponent<Platform::Image>();
-        fill->SetType(Platform::Image::Type::Filled);
-        fill->SetFillMethod(Platform::Image::FillMethod::Horizontal);
-        fill->SetFillAmount(0);
-    }
+    if (!entry.bundleName.empty()) LayoutKit::AddDownloadMarks(go);
     auto* tile = go->AddComponent<GameAssetBundle>();
     tile->IsUseAb = !entry.bundleName.empty();
     tile->GameId = entry.gameId;
@@ -295,6 +287,7 @@ ListGameManager* BuildGameSelect(GameObject* canvas) {
     for (const LobbyScene::Tile& t : LobbyScene::MiniGameTiles()) BuildMiniTile(content, t, grid);
     Platform::Button* multi = AddButton(content, "Game_MultiSlot", "Multi slot", false);
     grid->MultiSlotGame = multi->GetGameObject();
+    if (LobbyNeighbours::AddMultiSlotTile) LobbyNeighbours::AddMultiSlotTile(multi->GetGameObject());
 
     auto* strip = Node("SlotJackpot", panel, false);
     AddText(strip, "Title", "Slot jackpots");

@@ -26,18 +26,8 @@ std::string LowerTrimmed(const std::string& text) {
 
 }  // namespace
 
-std::string ConfirmChuyenKhoan::EscapeMarkup(const std::string& text) {
-    // A zero-width space after "<" keeps the character on screen but ends any tag it would open.
-    std::string out;
-    for (char c : text) {
-        out += c;
-        if (c == '<') out += "\u200B";
-    }
-    return out;
-}
-
 std::string ConfirmChuyenKhoan::Question(const std::string& receiver) {
-    return PaymentForm::Phrase("iap212") + " <color=yellow>" + EscapeMarkup(receiver) + "</color>";
+    return PaymentForm::Phrase("iap212") + " <color=yellow>" + Utils::EscapeRichText(receiver) + "</color>";
 }
 
 void ConfirmChuyenKhoan::Start() {

@@ -44,8 +44,6 @@ public:
 
     // The yes/no question for `receiver`: the receiver's name cannot add markup of its own.
     static std::string Question(const std::string& receiver);
-    // `text` with every "<" made inert for the rich-text markup it is put into.
-    static std::string EscapeMarkup(const std::string& text);
 
     std::string TypeName() const override { return "ConfirmChuyenKhoan"; }
 

@@ -45,12 +45,21 @@ TEST(Command, ParsesEveryCommandAndRefusesWhatIsNotOne) {
         {"dump", true, Kind::Dump, "", "", 0},
         {"quit", true, Kind::Quit, "", "", 0},
         {"where /Canvas/Lobby/Btn", true, Kind::Where, "/Canvas/Lobby/Btn", "", 0},
+        {"hover /Canvas/Table/Gate_Big", true, Kind::Hover, "/Canvas/Table/Gate_Big", "", 0},
+        {"hold /Canvas/Slot/BtnStartSpin 0.6", true, Kind::Hold, "/Canvas/Slot/BtnStartSpin", "", 0.6},
+        {"hold /Canvas/Slot/BtnStartSpin", false, Kind::Dump, "", "", 0},
+        {"hold /Canvas/Slot/BtnStartSpin -1", false, Kind::Dump, "", "", 0},
+        {"hold", false, Kind::Dump, "", "", 0},
+        {"hover", false, Kind::Dump, "", "", 0},
+        {"hover a b", false, Kind::Dump, "", "", 0},
         {"capture /tmp/a picture.png", true, Kind::Capture, "/tmp/a picture.png", "", 0},
         {"where", false, Kind::Dump, "", "", 0},
         {"where a b", false, Kind::Dump, "", "", 0},
         {"capture", false, Kind::Dump, "", "", 0},
         {"tap", false, Kind::Dump, "", "", 0},
         {"tap a b", false, Kind::Dump, "", "", 0},
+        {"tap \"/Canvas/Dropdown List/Item 4: CẦN THƠ\"", true, Kind::Tap, "/Canvas/Dropdown List/Item 4: CẦN THƠ", "", 0},
+        {"tap \"/a b\" c", false, Kind::Dump, "", "", 0},
         {"wait", false, Kind::Dump, "", "", 0},
         {"wait soon", false, Kind::Dump, "", "", 0},
         {"wait -1", false, Kind::Dump, "", "", 0},
@@ -218,6 +227,19 @@ TEST(PortalOptions, ReadsTheCommandLine) {
     for (const char* word : {"--deployment", "--data", "--script", "--assets", "--help", "tap", "type", "wait-until-shown",
                              "dump", "quit", "--window", "--size", "where", "capture"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Runner, HoldPressesAndReleasesOnlyWhenItsTimeIsUp) {
+    EXPECT_TRUE(runner.ExecuteLine("hold /Canvas/Panel/BtnOK 0.6"));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NEAR(RunWhileBusy(), 0.6, 0.11);
+    EXPECT_EQ(clicks, 1);  // the release completes the press
+    EXPECT_FALSE(runner.ExecuteLine("hold /Canvas/Later 1"));  // not shown
+    EXPECT_EQ(runner.Failures(), 1);
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(EndToEnd, TheDemoScriptReachesTheLobbyDownloadsATileAndSignsIn) {
     // The road: the error page of the first address is skipped, the second one's configuration is
     // decrypted, the manifest read, the shared bundle loaded and the lobby shown.
     for (const char* step : {"/maintenance/api/config/get?s=2 is not usable", "configuration fetched from",
-                             "init config", "bundles: manifest read, 7 entries", "lobby shown",
+                             "init config", "bundles: manifest read, 16 entries", "lobby shown",
                              "bundles: common loaded"})
         EXPECT_NE(run.err.find(step), std::string::npos) << step << "\n" << run.err;
     ASSERT_FALSE(key.empty());
@@ -688,9 +688,12 @@ TEST_F(EndToEnd, TheBaccaratScriptBetsDealsPaysAndShowsTheRoad) {
     EXPECT_EQ(chat->Invocations("ExitRoom", "/baccarat/hub").size(), 1u);
     EXPECT_EQ(chat->Invocations("ExitGame", "/baccarat/hub").size(), 1u);
     EXPECT_EQ(chat->Invocations("EnterRoom", "/baccarat/hub").at(0).arguments, Sandbox::Json::array({1000, 1}));
-    has(5, {"[StandInTableManager stand-in table game=51 hub=SicboHub]", "TxtRound [Text \"jackpot 8000000 for 1000\"]"});
+    // Sicbo's first premium room: the table asks for the room's jackpot on entering (and again at
+    // each new round and on leaving) and shows the fund.
+    has(5, {"[SicboCasinoManager Sicbo table room 9 value 1.000 phase Betting",
+            "PanelJackpot [SicboCasinoJackpot jackpot fund 8.000.000"});
     const auto jackpot = chat->Invocations("GetJackpot", "/sicbo/hub");
-    ASSERT_EQ(jackpot.size(), 1u);
+    ASSERT_GE(jackpot.size(), 1u);
     EXPECT_EQ(jackpot[0].arguments, Sandbox::Json::array({1, 1000}));
     EXPECT_EQ(chat->Invocations("ExitGame", "/sicbo/hub").size(), 1u);
     for (const auto& d : dumps) EXPECT_EQ(d.find("Reconnecting"), std::string::npos) << d;

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -74,8 +77,10 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     fs::remove_all(folder);
     ASSERT_EQ(run.status, 0) << run.err;
 
-    // The road dumps five screens: the lobby, the normal-room picker, the first exchange, the
-    // second with the invitation, and the portal.
+    // The road dumps eleven screens: the lobby, the normal-room picker, the first exchange, the
+    // second with the invitation, the table after the join and a second later, after two fish
+    // pushes, after the gun change and a chat line with the server's kills, once the leaving fish
+    // are back in the pool, the lobby after leaving, and the portal.
     const std::string marker = std::string(CommandRunner::ScreenMarker) + "\n";
     std::vector<std::string> dumps;
     for (size_t at = run.out.find(marker); at != std::string::npos;) {
@@ -83,8 +88,8 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
         dumps.push_back(run.out.substr(at, next == std::string::npos ? std::string::npos : next - at));
         at = next;
     }
-    ASSERT_EQ(dumps.size(), 5u) << run.out;
-    const std::string &lobby = dumps[0], &rooms = dumps[1], &toGem = dumps[2], &toMox = dumps[3], &portal = dumps[4];
+    ASSERT_EQ(dumps.size(), 11u) << run.out;
+    const std::string &lobby = dumps[0], &rooms = dumps[1], &toGem = dumps[2], &toMox = dumps[3], &portal = dumps[10];
     EXPECT_NE(lobby.find("[PhotonServer PhotonServer connected]"), std::string::npos) << lobby;
     EXPECT_NE(lobby.find("Lobby [OutGameControl lobby handler, logged in]"), std::string::npos) << lobby;
     EXPECT_NE(lobby.find("TxtGem [Text \"125.000\"]"), std::string::npos) << lobby;
@@ -104,6 +109,63 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     EXPECT_EQ(toGem.find("(#4294967301)"), std::string::npos) << toGem;
     EXPECT_NE(toMox.find("Arena - (#4294967301)"), std::string::npos) << toMox;
     EXPECT_NE(toMox.find("Join the battle?"), std::string::npos) << toMox;
+    // The table: both seats with money and guns, the other's name escaped, the join's three fish.
+    const std::string &joined = dumps[4], &moved = dumps[5], &pushed = dumps[6], &played = dumps[7],
+                      &settled = dumps[8], &left = dumps[9];
+    EXPECT_NE(joined.find("TxtSeat1 [Text \"Tester (you) | 125.000 | gun 1\"]"), std::string::npos) << joined;
+    EXPECT_NE(joined.find("TxtSeat2 [Text \"<\u200Bb>Shark<\u200B/b> | 300.000 | gun 3\"]"), std::string::npos) << joined;
+    EXPECT_NE(joined.find("TxtJackpot [Text \"1.250.000\"]"), std::string::npos) << joined;
+    EXPECT_NE(joined.find(" 1:3 2:7 3:1001"), std::string::npos) << joined;
+    // Fish keep arriving: two pushes bring at least four more.
+    auto liveFish = [](const std::string& dump) {
+        const size_t at = dump.find("TxtFish [Text \"");
+        return at == std::string::npos ? -1 : std::stoi(dump.substr(at + 15));
+    };
+    EXPECT_GE(liveFish(pushed), liveFish(joined) + 4) << pushed;
+    // The fish swim their paths: a second later each of the join's fish is elsewhere, at a
+    // swimming pace.
+    auto place = [](const std::string& dump, int id) -> std::optional<std::pair<long, long>> {
+        const std::string key = "fish " + std::to_string(id) + " type ";
+        const size_t at = dump.find(key);
+        const size_t open = at == std::string::npos ? at : dump.find(" at (", at);
+        if (open == std::string::npos) return std::nullopt;
+        long x = 0, y = 0;
+        if (std::sscanf(dump.c_str() + open, " at (%ld, %ld)", &x, &y) != 2) return std::nullopt;
+        return std::pair{x, y};
+    };
+    for (int id : {1, 2, 3}) {
+        const auto before = place(joined, id), after = place(moved, id);
+        ASSERT_TRUE(before && after) << id << "\n" << joined << moved;
+        const double step = std::hypot(double(after->first - before->first), double(after->second - before->second));
+        EXPECT_GT(step, 10) << id;
+        EXPECT_LT(step, 400) << id;
+        EXPECT_LT(std::abs(before->first), 800);  // on the table, not parked
+    }
+    // The kill, the treasure kill and the not-found: none of those fish is live; the treasure
+    // fish runs off. Once they are gone every copy out of the pool is a live fish.
+    for (const char* gone : {" 1:3", " 2:7", " 50:8"}) EXPECT_EQ(played.find(gone), std::string::npos) << gone;
+    EXPECT_NE(played.find("fish 50 type 8 not found at ("), std::string::npos) << played;
+    EXPECT_NE(played.find(" 60:1002"), std::string::npos) << played;
+    for (const char* gone : {"fish 1 type", "fish 2 type", "fish 50 type", "fish 3 type"})
+        EXPECT_EQ(settled.find(gone), std::string::npos) << gone << "\n" << settled;
+    const size_t pool = settled.find("TxtPools [Text \"fish pool: ");
+    ASSERT_NE(pool, std::string::npos) << settled;
+    int idle = 0, out = 0;
+    ASSERT_EQ(std::sscanf(settled.c_str() + pool, "TxtPools [Text \"fish pool: %d idle, %d out", &idle, &out), 2);
+    EXPECT_EQ(out, liveFish(settled)) << settled;
+    EXPECT_GE(idle, 60) << settled;
+    // Gun up comes back as gun 2; the other seat's shot shows its money; the jackpot fish is gone.
+    EXPECT_NE(played.find("TxtSeat1 [Text \"Tester (you) | 125.000 | gun 2\"]"), std::string::npos) << played;
+    EXPECT_NE(played.find("| 299.700 | gun 3"), std::string::npos) << played;
+    EXPECT_EQ(played.find(":1001"), std::string::npos) << played;
+    EXPECT_NE(played.find("Tester</color>: Hi all"), std::string::npos) << played;
+    EXPECT_NE(played.find("<\u200Bb>Shark<\u200B/b></color>: Welcome <\u200Bi>aboard<\u200B/i>"), std::string::npos)
+        << played;
+    // Leaving: the lobby's normal page with the balances of the answer, the table music over.
+    EXPECT_NE(left.find("TxtScreen [Text \"MENU_SCREEN\"]"), std::string::npos) << left;
+    EXPECT_NE(left.find("TxtGem [Text \"124.000\"]"), std::string::npos) << left;
+    EXPECT_NE(left.find("TxtMox [Text \"2.500.500\"]"), std::string::npos) << left;
+    EXPECT_NE(left.find("music fish_normal_rooms"), std::string::npos) << left;
     EXPECT_NE(portal.find("PanelGameSelect"), std::string::npos);
     EXPECT_EQ(portal.find("FishCanvas"), std::string::npos);
     // The client asked for the normal rooms and both exchanges of 10,000.

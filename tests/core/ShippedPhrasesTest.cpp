@@ -32,9 +32,9 @@ protected:
 TEST_F(ShippedPhrases, BothSourcesLoadAndEveryLineIsAPhraseKey) {
     EXPECT_TRUE(VerrinLocalization::IsLoadedText);
     EXPECT_EQ(table->Languages, (std::vector<std::string>{"English", "Vietnamese"}));
-    // The portal's keys ("app001", "me-1005", the shop's "base_code_6") and the fish game's own
-    // upper-case ones.
-    const std::regex key("[a-z]+(_[a-z]+)*[-_]?[0-9]+|[A-Z][A-Z0-9_]*");
+    // The portal's keys ("app001", "me-1005", the shop's "base_code_6", Hi-Lo's "me-214hl") and the
+    // fish games' own ones ("ERROR_UNKNOW", "UserJoinRoom").
+    const std::regex key("[a-z]+(_[a-z]+)*[-_]?[0-9]+[a-z]*|[A-Z][A-Za-z0-9_]*");
     for (auto& p : table->Phrases) {
         EXPECT_TRUE(std::regex_match(p->Name, key)) << "not a phrase key: " << p->Name;
         EXPECT_TRUE(Has("English", p->Name)) << p->Name << " has no English text";

@@ -5,49 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-
-#include "sandbox/hubs/CoreHubServer.h"
-#include "sandbox/http/HttpSandbox.h"
-#include "sandbox/http/Scenario.h"
-#include "support/ProgramRun.h"
+#include "support/DemoSandbox.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-using Platform::Testing::ReadFile;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(InboxRoad, TheInboxPagesOpensAndClosesAndThePickerChatShowsBothTabs) {
     if (std::string(PORTAL_PROGRAM).empty()) GTEST_SKIP() << "the portal program is not part of this build";
-    const fs::path scenarios = fs::path(PORTAL_SOURCE_DIR) / "sandbox/scenarios";
+    Platform::Testing::DemoSandbox demo;
     std::string error;
-    Sandbox::HttpSandbox http;
-    ASSERT_TRUE(Sandbox::Scenario::Load(scenarios / "demo.json", http, error)) << error;
-    ASSERT_TRUE(http.Start());
-    auto chatScenario = Sandbox::HubScenario::Load((scenarios / "demo/chat.json").string(), &error);
-    ASSERT_TRUE(chatScenario) << error;
-    Sandbox::CoreHubOptions chatOptions;
-    chatOptions.path = "/chatHub";
-    Sandbox::CoreHubServer chat(*chatScenario, chatOptions);
-    auto tableScenario = Sandbox::HubScenario::Load((scenarios / "demo/tlmn.json").string(), &error);
-    ASSERT_TRUE(tableScenario) << error;
-    Sandbox::CoreHubOptions tableOptions;
-    tableOptions.path = "/tlmn/hub";
-    Sandbox::CoreHubServer table(*tableScenario, tableOptions);
-
-    auto base = [](const Sandbox::CoreHubServer& s, const Sandbox::CoreHubOptions& o) {
-        return s.Url().substr(0, s.Url().size() - o.path.size());
-    };
-    auto run = Platform::Testing::RunPortalRoad(PORTAL_PROGRAM, "inbox",
-                                                {{"@SANDBOX@", http.BaseUrl()},
-                                                 {"@CHATHUB@", base(chat, chatOptions)},
-                                                 {"@TABLEHUBS@", base(table, tableOptions)}},
-                                                scenarios / "demo/inbox.txt");
+    ASSERT_TRUE(demo.Start({{"chat.json", "/chatHub"}, {"tlmn.json", "/tlmn/hub"}}, &error)) << error;
+    auto run = demo.Run(PORTAL_PROGRAM, "inbox", "inbox.txt");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = Platform::Testing::ScreenDumps(run.out);
     ASSERT_EQ(dumps.size(), 6u) << run.out;

@@ -4,20 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <string>
+#include <vector>
 
-#include <filesystem>
-#include <fstream>
-
-#include "sandbox/http/HttpSandbox.h"
-#include "sandbox/http/Scenario.h"
-#include "sandbox/hubs/CoreHubServer.h"
-#include "support/ProgramRun.h"
+#include "support/DemoSandbox.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-using Platform::Testing::ReadFile;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -44,21 +36,10 @@ std::string Win(const std::string& label, const std::string& name, const std::st
 
 TEST(JackpotRoad, TheTickerRunsTheAnnouncementsAndTheListShowsTheRooms) {
     if (std::string(PORTAL_PROGRAM).empty()) GTEST_SKIP() << "the portal program is not part of this build";
-    const fs::path scenarios = fs::path(PORTAL_SOURCE_DIR) / "sandbox/scenarios";
+    Platform::Testing::DemoSandbox demo;
     std::string error;
-    Sandbox::HttpSandbox http;
-    ASSERT_TRUE(Sandbox::Scenario::Load(scenarios / "demo.json", http, error)) << error;
-    ASSERT_TRUE(http.Start());
-    auto hub = Sandbox::HubScenario::Load((scenarios / "demo/chat.json").string(), &error);
-    ASSERT_TRUE(hub) << error;
-    Sandbox::CoreHubOptions options;
-    options.path = "/chatHub";
-    Sandbox::CoreHubServer chat(*hub, options);
-
-    const std::string chatBase = chat.Url().substr(0, chat.Url().size() - options.path.size());
-    auto run = Platform::Testing::RunPortalRoad(PORTAL_PROGRAM, "jackpots",
-                                                {{"@SANDBOX@", http.BaseUrl()}, {"@CHATHUB@", chatBase}},
-                                                scenarios / "demo/jackpots.txt");
+    ASSERT_TRUE(demo.Start({{"chat.json", "/chatHub"}}, &error)) << error;
+    auto run = demo.Run(PORTAL_PROGRAM, "jackpots", "jackpots.txt");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = Platform::Testing::ScreenDumps(run.out);
     ASSERT_EQ(dumps.size(), 4u) << run.out;
@@ -94,7 +75,7 @@ TEST(JackpotRoad, TheTickerRunsTheAnnouncementsAndTheListShowsTheRooms) {
 
     // Two fetches of the slot funds in the player's currency, none of the fishing funds.
     int slot = 0, fishing = 0;
-    for (const auto& r : http.Requests()) {
+    for (const auto& r : demo.http.Requests()) {
         slot += r.path == "/api/GameAPI/GetListJackpot" && r.QueryValue("CurrencyID") == "1";
         fishing += Has(r.path, "GetAllJackpotValueFishingGame");
     }

@@ -180,8 +180,15 @@ void GameManager::PhucSinhSpin() {
     if (auto* hub = MiniGameHub.Get()) hub->PhucSinh_Spin(CurrencyId, record->BetType, record->RoomId, record->DataLine);
 }
 
+// Lucky Wild's auto spin is counted: each spin takes one, as the window's own spins do, and the
+// last one turns auto spin off.
 void GameManager::LuckyWildSpin() {
     AutoSlotMiniGame* record = AutoSpinOn(EMiniGame::LuckyWild, kLuckyWildTimer);
     if (!record) return;
     if (auto* hub = MiniGameHub.Get()) hub->LWSpin(record->BetType, record->RoomId);
+    if (record->AutoSpinTimes >= 1) --record->AutoSpinTimes;
+    if (record->AutoSpinTimes < 1) {
+        record->IsAutoSlot = false;
+        CancelInvoke(kLuckyWildTimer);
+    }
 }

@@ -26,7 +26,17 @@ void MiniGameHubBase::PhucSinh_Spin(int32_t currencyId, int32_t betType, int32_t
     SendPhucSinhSpin(currencyId, betType, roomId, lineData, {});
 }
 
-void MiniGameHubBase::LWSpin(int32_t moneyType, int32_t roomId) { SendLWSpin(moneyType, roomId, {}); }
+void MiniGameHubBase::LWSpin(int32_t moneyType, int32_t roomId) {
+    SendLWSpin(moneyType, roomId, [](int64_t answer) {
+        if (answer < 0) EndLuckyWildAuto();
+    });
+}
+
+void MiniGameHubBase::EndLuckyWildAuto() {
+    if (!GameManager::AutoSlotMiniGames) return;
+    auto it = GameManager::AutoSlotMiniGames->find(EMiniGame::LuckyWild);
+    if (it != GameManager::AutoSlotMiniGames->end()) it->second.IsAutoSlot = false;
+}
 
 void MiniGameHubBase::SendSpin(int32_t currencyId, int32_t betType, int32_t roomId, std::function<void(int32_t)> reply) {
     Call<int32_t>("Spin", std::move(reply), currencyId, betType, roomId);

@@ -36,6 +36,8 @@ protected:
     void SendPhucSinhSpin(int32_t currencyId, int32_t betType, int32_t roomId, const std::string& lineData,
                           std::function<void(int64_t)> reply);
     void SendLWSpin(int32_t moneyType, int32_t roomId, std::function<void(int64_t)> reply);
+    // A refused Lucky Wild spin ends its auto spin (the app core's background timer then stops).
+    static void EndLuckyWildAuto();
     // The currency the player plays with (GameManager.CurrencyId; 1 before there is an app core).
     static int32_t PlayingCurrency();
 };

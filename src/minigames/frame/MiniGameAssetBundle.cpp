@@ -37,7 +37,12 @@ void MiniGameAssetBundle::Install() {
 
 const std::map<int32_t, std::string>& MiniGameAssetBundle::BundledGames() {
     static const std::map<int32_t, std::string> games = {{static_cast<int32_t>(EMiniGame::MiniPoker), "minipoker"},
-                                                                  {static_cast<int32_t>(EMiniGame::TaiXiu), "taixiu"}};
+                                                                  {static_cast<int32_t>(EMiniGame::TaiXiu), "taixiu"},
+                                                                  {static_cast<int32_t>(EMiniGame::HiLo), "hilo"},
+                                                                  {static_cast<int32_t>(EMiniGame::BauCua), "baucua"},
+                                                                  {static_cast<int32_t>(EMiniGame::PhucSinh), "phucsinh"},
+                                                                  {static_cast<int32_t>(EMiniGame::LuckyWild), "luckywild"},
+                                                                  {static_cast<int32_t>(EMiniGame::Lottery), "lottery"}};
     return games;
 }
 
@@ -46,16 +51,7 @@ void MiniGameAssetBundle::UnregisterWindow(const std::string& name) { Windows().
 
 MiniGameAssetBundle* MiniGameAssetBundle::AddTo(GameObject* button, int32_t id) {
     auto bundled = BundledGames().find(id);
-    if (bundled != BundledGames().end() && !button->Find("Download")) {
-        using LayoutKit::AddText;
-        AddText(button, "Download", "Download")->GetGameObject()->SetActive(false);
-        AddText(button, "Downloading", "Downloading")->GetGameObject()->SetActive(false);
-        auto* progress = LayoutKit::Node("Progress", button, false);
-        auto* fill = LayoutKit::Node("Image", progress)->AddComponent<Platform::Image>();
-        fill->SetType(Platform::Image::Type::Filled);
-        fill->SetFillMethod(Platform::Image::FillMethod::Horizontal);
-        fill->SetFillAmount(0);
-    }
+    if (bundled != BundledGames().end() && !button->Find("Download")) LayoutKit::AddDownloadMarks(button);
     auto* b = button->AddComponent<MiniGameAssetBundle>();
     b->Id = id;
     if (bundled != BundledGames().end()) {

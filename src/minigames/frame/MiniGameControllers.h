@@ -5,16 +5,23 @@
 // not there.
 //
 // Payloads of the games whose records belong to their own windows arrive unread (Json::Raw); the
-// Tai Xiu pushes arrive as their records. Routines returned here (timed messages, the Mini Poker
+// Tai Xiu and Bau Cua pushes arrive as their records. Routines returned here (timed messages, the Mini Poker
 // spin button) are run by the hub on itself, so they outlive the call that started them.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/FlashMessageManager.h"
+#include "minigames/frame/BetOfAccountBauCua.h"
+#include "minigames/frame/CurrentResultBauCua.h"
+#include "minigames/frame/CurrentRoomsInfoBauCua.h"
+#include "minigames/frame/CurrentSessionBauCua.h"
+#include "minigames/frame/ExtendRoomBauCua.h"
 #include "minigames/frame/OanTuTiTypes.h"
+#include "minigames/frame/ResultOfAccountBauCua.h"
 #include "minigames/frame/taixiu/AccountResultModel.h"
 #include "minigames/frame/taixiu/BetOfAccount.h"
 #include "minigames/frame/taixiu/CurrentResultModel.h"
@@ -70,7 +77,8 @@ public:
     virtual void UpdatejackpotHiLo(const Platform::Json::Raw& jackpot) = 0;
 };
 
-// Bau Cua (107).
+// Bau Cua (107). The session, result and room pushes may come as null (an empty state of the
+// room): the window then clears its gates.
 class IBauCuaManager {
 public:
     virtual ~IBauCuaManager() = default;
@@ -79,12 +87,12 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;  // the message bar
     // The window's bet gates (betGateBauCuaManager) cleared for a new session.
     virtual void ResetNewGame() = 0;
-    virtual void GetCurrentSession(const Platform::Json::Raw& session) = 0;
-    virtual void GetCurrentResult(const Platform::Json::Raw& result) = 0;
-    virtual void GetCurrentRoomsInfo(const Platform::Json::Raw& rooms) = 0;
-    virtual void GetBetInfoAccount(const Platform::Json::Raw& bets, int64_t balance) = 0;
-    virtual void GetAccountResult(const Platform::Json::Raw& results) = 0;
-    virtual void GetExtendRoom(const Platform::Json::Raw& rooms) = 0;
+    virtual void GetCurrentSession(const std::optional<CurrentSessionBauCua>& session) = 0;
+    virtual void GetCurrentResult(const std::optional<CurrentResultBauCua>& result) = 0;
+    virtual void GetCurrentRoomsInfo(const std::optional<CurrentRoomsInfoBauCua>& rooms) = 0;
+    virtual void GetBetInfoAccount(const std::vector<BetOfAccountBauCua>& bets, int64_t balance) = 0;
+    virtual void GetAccountResult(const std::vector<ResultOfAccountBauCua>& results) = 0;
+    virtual void GetExtendRoom(const std::vector<ExtendRoomBauCua>& rooms) = 0;
     virtual void GetGameHistory(const Platform::Json::Raw& history) = 0;
 };
 

@@ -159,6 +159,7 @@ void MiniGameHub::LWGetJackpot(int32_t MoneyType, int32_t RoomID) {
 void MiniGameHub::LWSpin(int32_t MoneyType, int32_t RoomID) {
     SendLWSpin(MoneyType, RoomID, [this](int64_t value) {
         if (value >= 0) return;
+        EndLuckyWildAuto();
         auto* c = FindMiniGameController<ILuckyWildManager>();
         if (!c) return;
         // The spin stops first (auto spin off), then the text is shown.

@@ -3,6 +3,7 @@
 // is logged and dropped by the connection; the other pushes carry on.
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -57,16 +58,22 @@ void MiniGameHub::ClientListenerInLobby() {
     On<Raw>("resultISpin", ToController<IPhucSinhManager, Raw>([](IPhucSinhManager& c, Raw d) { c.ResultSpinData(d); }));
     On<Raw>("jackpotGod", ToController<IPhucSinhManager, Raw>([](IPhucSinhManager& c, Raw d) { c.JackpotData(d); }));
 
-    On<Raw>("currentSessionCF",
-            ToController<IBauCuaManager, Raw>([](IBauCuaManager& c, Raw d) { c.GetCurrentSession(d); }));
-    On<Raw>("currentResultCF", ToController<IBauCuaManager, Raw>([](IBauCuaManager& c, Raw d) { c.GetCurrentResult(d); }));
-    On<Raw>("currentRoomsInfoCF",
-            ToController<IBauCuaManager, Raw>([](IBauCuaManager& c, Raw d) { c.GetCurrentRoomsInfo(d); }));
-    On<Raw, int64_t>("betOfAccountCF", ToController<IBauCuaManager, Raw, int64_t>(
-                                           [](IBauCuaManager& c, Raw d, int64_t balance) { c.GetBetInfoAccount(d, balance); }));
-    On<Raw>("resultOfAccountCF",
-            ToController<IBauCuaManager, Raw>([](IBauCuaManager& c, Raw d) { c.GetAccountResult(d); }));
-    On<Raw>("extendRoomCF", ToController<IBauCuaManager, Raw>([](IBauCuaManager& c, Raw d) { c.GetExtendRoom(d); }));
+    using Session = std::optional<CurrentSessionBauCua>;
+    using Dice = std::optional<CurrentResultBauCua>;
+    using RoomInfo = std::optional<CurrentRoomsInfoBauCua>;
+    using StakesCF = std::vector<BetOfAccountBauCua>;
+    using PrizesCF = std::vector<ResultOfAccountBauCua>;
+    using Extends = std::vector<ExtendRoomBauCua>;
+    On<Session>("currentSessionCF",
+                ToController<IBauCuaManager, Session>([](IBauCuaManager& c, Session d) { c.GetCurrentSession(d); }));
+    On<Dice>("currentResultCF", ToController<IBauCuaManager, Dice>([](IBauCuaManager& c, Dice d) { c.GetCurrentResult(d); }));
+    On<RoomInfo>("currentRoomsInfoCF",
+                 ToController<IBauCuaManager, RoomInfo>([](IBauCuaManager& c, RoomInfo d) { c.GetCurrentRoomsInfo(d); }));
+    On<StakesCF, int64_t>("betOfAccountCF", ToController<IBauCuaManager, StakesCF, int64_t>(
+                                                [](IBauCuaManager& c, StakesCF d, int64_t balance) { c.GetBetInfoAccount(d, balance); }));
+    On<PrizesCF>("resultOfAccountCF",
+                 ToController<IBauCuaManager, PrizesCF>([](IBauCuaManager& c, PrizesCF d) { c.GetAccountResult(d); }));
+    On<Extends>("extendRoomCF", ToController<IBauCuaManager, Extends>([](IBauCuaManager& c, Extends d) { c.GetExtendRoom(d); }));
     On<Raw>("gameHistoryCF", ToController<IBauCuaManager, Raw>([](IBauCuaManager& c, Raw d) { c.GetGameHistory(d); }));
 
     On<Raw>("resultLWSpin", ToController<ILuckyWildManager, Raw>([](ILuckyWildManager& c, Raw d) { c.ResultSpin(d); }));

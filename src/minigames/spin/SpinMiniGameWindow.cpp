@@ -1,6 +1,7 @@
 #include "minigames/spin/SpinMiniGameWindow.h"
 
 #include "core/appcore/GameManager.h"
+#include "minigames/frame/MiniGameHub.h"
 
 AutoSlotMiniGame& SpinMiniGameWindow::AutoSlotConfig() {
     if (GameManager::AutoSlotMiniGames) {
@@ -17,25 +18,30 @@ void SpinMiniGameWindow::Close() {
 
 void SpinMiniGameWindow::OnEnable() {
     if (auto gm = GameManager::Instance()) CancelBackground(*gm.Get());
-    CancelInvoke(HiddenTimer);
+    CancelInvoke(hiddenTimer_);
     OnShown();
 }
 
 void SpinMiniGameWindow::OnDisable() {
     OnHidden();
-    if (AutoSlotConfig().IsAutoSlot) InvokeRepeating(HiddenTimer, 0, hiddenPeriod_, [this] { HiddenTick(); });
+    if (AutoSlotConfig().IsAutoSlot) InvokeRepeating(hiddenTimer_, 0, hiddenPeriod_, [this] { HiddenTick(); });
 }
 
 void SpinMiniGameWindow::HiddenTick() {
     const AutoSlotMiniGame& record = AutoSlotConfig();
     if (!record.IsAutoSlot) {
-        CancelInvoke(HiddenTimer);
+        CancelInvoke(hiddenTimer_);
         return;
     }
     SpinWith(record);
 }
 
 void SpinMiniGameWindow::OnDestroy() {
-    CancelInvoke(HiddenTimer);
+    CancelInvoke(hiddenTimer_);
     if (auto gm = GameManager::Instance()) StartBackground(*gm.Get());
+}
+
+MiniGameHub* SpinMiniGameWindow::Hub() {
+    auto gm = GameManager::Instance();
+    return gm ? dynamic_cast<MiniGameHub*>(gm->MiniGameHub.Get()) : nullptr;
 }

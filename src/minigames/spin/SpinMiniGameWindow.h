@@ -3,9 +3,9 @@
 // about auto spin, so that exactly one owner spins at a time:
 // - shown: the app core's background timer and the window's own timer are cancelled, and the
 //   game takes its settings record and resumes (a chain of deals while shown);
-// - hidden: the board goes to rest and, with auto spin on, the window's timer "DoSpin" spins at
-//   once and then every period, reading the current record at each tick and ending on its own
-//   once auto spin is off there;
+// - hidden: the board goes to rest and, with auto spin on, the window's timer ("DoSpin" unless the
+//   game names it) spins at once and then every period, reading the current record at each tick
+//   and ending on its own once auto spin is off there;
 // - destroyed: the app core's background timer starts (it ends itself when auto spin is off);
 // - closed: hidden, then the server is told.
 // The record is looked up in the app core at each use, never kept: logout replaces the records.
@@ -15,6 +15,7 @@
 #include "platform/engine/core/Component.h"
 
 class GameManager;
+class MiniGameHub;
 
 class SpinMiniGameWindow : public Platform::Component {
 public:
@@ -26,7 +27,8 @@ public:
     void Close();
 
 protected:
-    SpinMiniGameWindow(EMiniGame game, double hiddenPeriod) : game_(game), hiddenPeriod_(hiddenPeriod) {}
+    SpinMiniGameWindow(EMiniGame game, double hiddenPeriod, const char* hiddenTimer = HiddenTimer)
+        : game_(game), hiddenPeriod_(hiddenPeriod), hiddenTimer_(hiddenTimer) {}
 
     // The game's shown steps, after both timers were cancelled.
     virtual void OnShown() = 0;
@@ -40,6 +42,9 @@ protected:
     // Tells the server the window was closed.
     virtual void HideOnServer() = 0;
 
+    // The mini-game frame's hub of the app core, or none.
+    static MiniGameHub* Hub();
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -49,5 +54,6 @@ private:
 
     EMiniGame game_;
     double hiddenPeriod_;
+    const char* hiddenTimer_;
     AutoSlotMiniGame fallback_;
 };

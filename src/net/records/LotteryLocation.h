@@ -1,5 +1,6 @@
 #pragma once
-// LotteryLocation: one draw location of a date, with its betting window and draw time.
+// LotteryLocation: one draw location of a date, with its betting window, draw time, area (1 the
+// northern draw's, 2 and 3 the others) and session status.
 
 #include <cstdint>
 #include <string>
@@ -14,6 +15,9 @@ struct LotteryLocation {
     Platform::Json::DateTime StartTimeBetting;
     Platform::Json::DateTime EndTimeBetting;
     Platform::Json::DateTime ResultTime;
+    int32_t AreaID = 0;
+    int32_t GameStatus = 0;
 
-    PORTAL_JSON_FIELDS(Date, LocationID, LocationName, StartTimeBetting, EndTimeBetting, ResultTime)
+    PORTAL_JSON_FIELDS(Date, LocationID, LocationName, StartTimeBetting, EndTimeBetting, ResultTime, AreaID,
+                       GameStatus)
 };

@@ -39,7 +39,7 @@ public:
 
     struct HandlerEntry {
         SubscriptionId id;
-        HubConnection::ArgumentsHandler fn;
+        std::function<void(const Json&, const std::vector<std::string>&)> fn;
         bool removed = false;
     };
 
@@ -257,7 +257,7 @@ public:
             for (auto& e : entries) {
                 if (e->removed) continue;
                 try {
-                    e->fn(m.arguments);
+                    e->fn(m.arguments, m.argumentTexts);
                 } catch (const ConversionError& ex) {
                     Log::Error(logName + ": hub method '" + m.target + "': " + ex.what());
                 } catch (const std::exception& ex) {
@@ -470,6 +470,10 @@ Event<const std::string&>& HubConnection::Closed() { return core_->closed; }
 Event<const std::string&>& HubConnection::Error() { return core_->error; }
 
 SubscriptionId HubConnection::OnArguments(std::string_view method, ArgumentsHandler handler) {
+    return OnDelivery(method, [h = std::move(handler)](const Json& args, const std::vector<std::string>&) { h(args); });
+}
+
+SubscriptionId HubConnection::OnDelivery(std::string_view method, DeliveryHandler handler) {
     const SubscriptionId id = core_->nextHandler++;
     core_->handlers[Lower(method)].push_back(
         std::make_shared<HubConnectionCore::HandlerEntry>(HubConnectionCore::HandlerEntry{id, std::move(handler)}));

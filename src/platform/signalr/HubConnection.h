@@ -79,8 +79,8 @@ public:
     // arguments than declared is a conversion error; extra ones are ignored.
     template <class... A>
     SubscriptionId On(std::string_view method, std::type_identity_t<std::function<void(A...)>> handler) {
-        return OnArguments(method, [h = std::move(handler)](const Json& args) {
-            auto values = ConvertArguments<std::remove_cvref_t<A>...>(args, MissingArguments::Refuse);
+        return OnDelivery(method, [h = std::move(handler)](const Json& args, const std::vector<std::string>& texts) {
+            auto values = ConvertArguments<std::remove_cvref_t<A>...>(args, MissingArguments::Refuse, &texts);
             std::apply(h, std::move(values));
         });
     }
@@ -116,6 +116,10 @@ public:
     }
 
 private:
+    // A delivery with the text of each argument as received (empty when not available).
+    using DeliveryHandler = std::function<void(const Json& arguments, const std::vector<std::string>& texts)>;
+    SubscriptionId OnDelivery(std::string_view method, DeliveryHandler handler);
+
     std::shared_ptr<IoService> io_;
     std::shared_ptr<HubConnectionCore> core_;
 };

@@ -8,6 +8,75 @@ bool Fail(std::string* error, const char* text) {
     return false;
 }
 
+size_t SkipSpace(std::string_view s, size_t i) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) ++i;
+    return i;
+}
+
+// `s[i]` opens a string; the index after its closing quote.
+size_t SkipString(std::string_view s, size_t i) {
+    for (++i; i < s.size(); ++i) {
+        if (s[i] == '\\') ++i;
+        else if (s[i] == '"') return i + 1;
+    }
+    return s.size();
+}
+
+// The index after the value starting at `i` (the text is already known to be valid JSON).
+size_t SkipValue(std::string_view s, size_t i) {
+    if (i >= s.size()) return i;
+    if (s[i] == '"') return SkipString(s, i);
+    if (s[i] == '{' || s[i] == '[') {
+        int depth = 0;
+        while (i < s.size()) {
+            const char c = s[i];
+            if (c == '"') {
+                i = SkipString(s, i);
+                continue;
+            }
+            if (c == '{' || c == '[') ++depth;
+            else if ((c == '}' || c == ']') && --depth == 0) return i + 1;
+            ++i;
+        }
+        return i;
+    }
+    while (i < s.size() && s[i] != ',' && s[i] != '}' && s[i] != ']' && s[i] != ' ' && s[i] != '\t' &&
+           s[i] != '\n' && s[i] != '\r')
+        ++i;
+    return i;
+}
+
+// The text of each element of the message's top-level "arguments" list, found by a plain scan of
+// the record; empty when the key is not written plainly.
+std::vector<std::string> ArgumentTexts(std::string_view s) {
+    size_t i = SkipSpace(s, 0);
+    if (i >= s.size() || s[i] != '{') return {};
+    i = SkipSpace(s, i + 1);
+    while (i < s.size() && s[i] == '"') {
+        const size_t keyEnd = SkipString(s, i);
+        const std::string_view key = s.substr(i + 1, keyEnd - i - 2);
+        i = SkipSpace(s, keyEnd);
+        if (i >= s.size() || s[i] != ':') return {};
+        i = SkipSpace(s, i + 1);
+        if (key == "arguments") {
+            std::vector<std::string> out;
+            if (i >= s.size() || s[i] != '[') return out;
+            i = SkipSpace(s, i + 1);
+            while (i < s.size() && s[i] != ']') {
+                const size_t end = SkipValue(s, i);
+                out.emplace_back(s.substr(i, end - i));
+                i = SkipSpace(s, end);
+                if (i < s.size() && s[i] == ',') i = SkipSpace(s, i + 1);
+            }
+            return out;
+        }
+        i = SkipSpace(s, SkipValue(s, i));
+        if (i >= s.size() || s[i] != ',') break;
+        i = SkipSpace(s, i + 1);
+    }
+    return {};
+}
+
 std::string WithSeparator(const Json& j) {
     std::string s = DumpJson(j);
     s += HubProtocol::RecordSeparator;
@@ -115,6 +184,9 @@ std::optional<HubMessage> HubProtocol::ParseMessage(std::string_view record, std
             return std::nullopt;
         }
         m.arguments = std::move(*args);
+        m.argumentTexts = ArgumentTexts(record);
+        // A repeated key or an escaped spelling of it: the parsed list is the one that counts.
+        if (m.argumentTexts.size() != m.arguments.size()) m.argumentTexts.clear();
         break;
     }
     case HubMessageType::Completion: {

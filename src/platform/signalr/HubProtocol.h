@@ -30,6 +30,9 @@ struct HubMessage {
     std::optional<std::string> invocationId;  // invocation (when a reply is wanted), completion
     std::string target;                       // invocation
     Json arguments = Json::array();           // invocation
+    // The text of each invocation argument as it came (same count as `arguments`, else empty):
+    // records read from it keep a number's digits exactly ("1.900" stays 1.900).
+    std::vector<std::string> argumentTexts;
     Json result;                              // completion; null when the method returns nothing
     std::optional<std::string> error;         // completion, close
     bool allowReconnect = false;              // close

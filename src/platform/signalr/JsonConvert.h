@@ -151,11 +151,22 @@ struct JsonConverter<std::string> {
     static Json ToJson(const std::string& v) { return Json(v); }
 };
 
+// A converter that can also read a value from its received text (records, whose numbers then
+// keep their digits); the argument conversion prefers it when the text is at hand.
+template <class T>
+concept ReadsText = requires(std::string_view text) { JsonConverter<T>::FromText(text); };
+
 template <class T>
 struct JsonConverter<std::optional<T>> {
     static std::optional<T> FromJson(const Json& j) {
         if (j.is_null()) return std::nullopt;
         return JsonConverter<T>::FromJson(j);
+    }
+    static std::optional<T> FromText(std::string_view text)
+        requires ReadsText<T>
+    {
+        if (text == "null") return std::nullopt;
+        return JsonConverter<T>::FromText(text);
     }
     static Json ToJson(const std::optional<T>& v) { return v ? ToJsonValue(*v) : Json(nullptr); }
 
@@ -202,10 +213,12 @@ enum class MissingArguments {
 
 namespace detail {
 template <class Tuple, size_t... I>
-Tuple ConvertArguments(const Json& args, MissingArguments missing, std::index_sequence<I...>) {
+Tuple ConvertArguments(const Json& args, MissingArguments missing, const std::vector<std::string>* texts,
+                       std::index_sequence<I...>) {
     static const Json null;
     (void)args;
     (void)missing;
+    (void)texts;
     [[maybe_unused]] auto one = [&](size_t i) -> const Json& {
         if (i < args.size()) return args[i];
         if (missing == MissingArguments::AsNull) return null;
@@ -215,6 +228,9 @@ Tuple ConvertArguments(const Json& args, MissingArguments missing, std::index_se
     [[maybe_unused]] auto convert = [&]<class T>(size_t i, std::type_identity<T>) -> T {
         const Json& j = one(i);
         try {
+            if constexpr (ReadsText<T>)
+                if (texts && texts->size() == args.size() && i < texts->size())
+                    return JsonConverter<T>::FromText((*texts)[i]);
             return JsonConverter<T>::FromJson(j);
         } catch (const ConversionError& e) {
             throw ConversionError("argument " + std::to_string(i) + ": " + e.what());
@@ -225,10 +241,12 @@ Tuple ConvertArguments(const Json& args, MissingArguments missing, std::index_se
 }  // namespace detail
 
 // Converts the positional arguments `args` (a JSON array) to the types A...; throws ConversionError.
+// `texts`, when given, holds each argument's received text for the converters that read text.
 template <class... A>
-std::tuple<A...> ConvertArguments(const Json& args, MissingArguments missing) {
+std::tuple<A...> ConvertArguments(const Json& args, MissingArguments missing,
+                                  const std::vector<std::string>* texts = nullptr) {
     if (!args.is_array()) throw ConversionError("the arguments are not a list");
-    return detail::ConvertArguments<std::tuple<A...>>(args, missing, std::index_sequence_for<A...>{});
+    return detail::ConvertArguments<std::tuple<A...>>(args, missing, texts, std::index_sequence_for<A...>{});
 }
 
 // Serialises a JSON value for the wire. Text that is not valid UTF-8 is replaced rather than

@@ -14,5 +14,7 @@ void KingdomHub::OnConnected(HubConnection& connection) {
 
 void KingdomHub::SpinForTicket(int32_t roomId, int32_t, const std::string& lines, int32_t merchantId,
                                std::function<void(bool)> callback) {
-    CallBack("SpinForTicket", Lined(roomId, lines, merchantId), std::move(callback));
+    // A refused ticket spin is handled as a refused spin: the reels and any auto spin stop, then the
+    // message; the callback (which takes a ticket off) runs only on success.
+    CallSpinBack("SpinForTicket", Lined(roomId, lines, merchantId), std::move(callback));
 }

@@ -9,6 +9,7 @@
 //   spin     a negative code first stops the reels (View::ForceStopSpin), then the message step;
 //            success does nothing (the result comes as "ResultSpin");
 //   callback a code of 0 or more runs the caller's callback with true; otherwise the message step;
+//   spin+callback  a negative code as the spin kind, success as the callback kind;
 //   logged   a debug line with the code's name, then the message step;
 //   one-way  sent without asking for a reply.
 // A call while not connected sends nothing ("Hub error: <method>" in the log) and handles nothing.
@@ -77,6 +78,17 @@ protected:
     void CallBack(const char* method, const SlotRequest& request, std::function<void(bool)> callback) {
         Reply(method, request, [callback = std::move(callback)](int32_t code) {
             if (code < 0) return ShowCode(code);
+            if (callback) callback(true);
+        });
+    }
+    // A spin that also reports its acceptance: a negative code as the spin kind, success as the
+    // callback kind.
+    void CallSpinBack(const char* method, const SlotRequest& request, std::function<void(bool)> callback) {
+        Reply(method, request, [callback = std::move(callback)](int32_t code) {
+            if (code < 0) {
+                if (View* view = ViewOf(false)) view->ForceStopSpin();
+                return ShowCode(code);
+            }
             if (callback) callback(true);
         });
     }

@@ -28,7 +28,7 @@ public:
     virtual void HandleMessage(ESlotErrorCode code) = 0;
 };
 
-class IDizuzadViewManager : public ISlotViewManager<Dizuzad::Model::GamePlayer> {
+class IDizuzadViewManager : public ISlotViewManager<SlotModel::LineCountPlayer> {
 public:
     virtual void ResultAccumulateGame(const Platform::Json::Raw& data) = 0;
     virtual void ResultX2Game(const Platform::Json::Raw& data) = 0;

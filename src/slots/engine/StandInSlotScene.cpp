@@ -16,7 +16,7 @@ using Platform::GameObject;
 namespace {
 
 template <class Root>
-void BuildTheme(GameObject* canvas, const std::string& title) {
+GameObject* BuildTheme(GameObject* canvas, const std::string& title) {
     using LayoutKit::AddButton;
     using LayoutKit::AddText;
     // The root, its hub and its views on one object, inactive until the layout is complete.
@@ -37,6 +37,7 @@ void BuildTheme(GameObject* canvas, const std::string& title) {
         view->BtnRoom = AddButton(slot, "BtnRoom", "Room 1", !std::is_same_v<Root, KingdomManager>);
     }
     slot->SetActive(true);
+    return slot;
 }
 
 }  // namespace
@@ -50,12 +51,17 @@ void StandInSlotScene::Build(const std::string& name) {
     auto* canvasObject = GameObject::Create("Canvas", nullptr, false);
     canvasObject->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});
     GameObject::Create("Background", canvasObject)->AddComponent<Platform::Image>();
-    if (name == "KingdomScene") BuildTheme<KingdomManager>(canvasObject, "Gold Kingdom");
-    else if (name == "DizuzadScene") BuildTheme<DizuzadManager>(canvasObject, "Dizuzad");
-    else if (name == "DancingSlotScene") BuildTheme<DancingManager>(canvasObject, "Dancing");
-    else if (name == "OceanScene") BuildTheme<OceanManager>(canvasObject, "Ocean");
+    BuildRoot(name, canvasObject);
     LobbyScene::BuildHeader(canvasObject);
     canvasObject->SetActive(true);
+}
+
+GameObject* StandInSlotScene::BuildRoot(const std::string& name, GameObject* parent) {
+    if (name == "KingdomScene") return BuildTheme<KingdomManager>(parent, "Gold Kingdom");
+    if (name == "DizuzadScene") return BuildTheme<DizuzadManager>(parent, "Dizuzad");
+    if (name == "DancingSlotScene") return BuildTheme<DancingManager>(parent, "Dancing");
+    if (name == "OceanScene") return BuildTheme<OceanManager>(parent, "Ocean");
+    return nullptr;
 }
 
 void StandInSlotScene::Register(Platform::SceneManager& scenes) {

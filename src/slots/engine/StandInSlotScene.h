@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace Platform {
+class GameObject;
 class SceneManager;
 }
 
@@ -17,5 +18,8 @@ public:
     static const std::vector<std::string>& SceneNames();
     // Builds the stand-in of the scene `name` (one of SceneNames).
     static void Build(const std::string& name);
+    // Builds only the theme's root of the scene `name` under `parent` (the multi-slot screen's
+    // theme canvases hold them); returns it.
+    static Platform::GameObject* BuildRoot(const std::string& name, Platform::GameObject* parent);
     static void Register(Platform::SceneManager& scenes);
 };

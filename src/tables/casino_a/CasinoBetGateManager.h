@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/core/Component.h"
@@ -24,6 +25,24 @@
 
 template <class G>
 class CasinoChipMoveManager;
+template <class G>
+class CasinoBetGateManager;
+
+// The gate element, gate manager and chip flights a game's table uses: the shared column-gate
+// family by default; a game whose gates differ (one chip a gate, no columns) names its own as
+// G::GateElement, G::GateManager and G::Flights.
+template <class G, class = void>
+struct CasinoGateParts {
+    using Element = CasinoBetGateElement<G>;
+    using Manager = CasinoBetGateManager<G>;
+    using Flights = CasinoChipMoveManager<G>;
+};
+template <class G>
+struct CasinoGateParts<G, std::void_t<typename G::GateElement>> {
+    using Element = typename G::GateElement;
+    using Manager = typename G::GateManager;
+    using Flights = typename G::Flights;
+};
 
 // Where a gate sits on the table (the scene's layout) and its object's name.
 template <class EGate>
@@ -39,7 +58,8 @@ public:
     using EGate = typename G::EGate;
     using BetRecord = typename G::Bet;
     using BetLog = typename G::BetLog;
-    using Element = CasinoBetGateElement<G>;
+    using Element = typename CasinoGateParts<G>::Element;
+    using Flights = typename CasinoGateParts<G>::Flights;
 
     std::vector<Platform::Handle<Element>> LsBetGate;
     Platform::Handle<Platform::GameObject> MainButton;
@@ -71,16 +91,23 @@ public:
     Element* GateOf(EGate gate) const;
     const std::vector<BetLog>& ReBetList() const { return _lsMyBetLog; }
 
-    // The gates (G::Places: each a button with its two texts, its three columns and its chip
-    // anchor) and the action buttons under `parent` ("BetGates"); the gates' anchors and columns
-    // are handed to `flights`.
-    static CasinoBetGateManager* Build(Platform::GameObject* parent, CasinoChipMoveManager<G>* flights);
+    // The gates (G::Places: each a button whose element lays out its own parts and hands them to
+    // `flights`) and the action buttons under `parent` ("BetGates").
+    static CasinoBetGateManager* Build(Platform::GameObject* parent, Flights* flights) {
+        return BuildAs<CasinoBetGateManager>(parent, flights);
+    }
 
     std::string Describe() const override;
     std::string TypeName() const override { return std::string(G::Game) + "BetGateManager"; }
 
 protected:
     void Awake() override { Init(); }
+    // After a reset, a rebuild, a clear or a re-bet reply changed the stakes (the game's own
+    // stake display follows).
+    virtual void StakesChanged() {}
+    // Build for a game's own manager class M.
+    template <class M>
+    static M* BuildAs(Platform::GameObject* parent, Flights* flights);
 
 private:
     // The burst of a several-chip echo: amount / room value chips.

@@ -23,10 +23,11 @@
 #include "platform/engine/core/Math.h"
 #include "platform/engine/core/Routine.h"
 #include "platform/engine/ui/Image.h"
+#include "tables/casino_a/CasinoChipFlights.h"
 #include "tables/casino_a/ColChipCasinoManager.h"
 
 template <class G>
-class CasinoChipMoveManager : public Platform::Component {
+class CasinoChipMoveManager : public CasinoChipFlights {
 public:
     using EGate = typename G::EGate;
 
@@ -38,8 +39,6 @@ public:
 
     // The gate anchors, one per G::Gates entry in that order, and the dealer's.
     std::vector<Platform::Handle<Platform::GameObject>> GateAnchors;
-    Platform::Handle<Platform::GameObject> RectOwner;
-    Platform::Handle<Platform::Image> chipBet;  // the flying chip's template
     std::vector<Platform::Handle<ColChipCasinoManager>> _lsMybet, _lsEnemyBet1, _lsEnemyBet2;
 
     void Init(const typename G::Room& roomInfo);
@@ -51,31 +50,21 @@ public:
     Platform::Routine MoveChipFormOwnerToBetGate(Platform::GameObject* target, float duration);
     void GateRunToZero(EGate gate, float duration);
     void SetPrizeInBetGate(EGate gate, const std::vector<typename G::Prize>& prize);
-    void ShowPlayerWin(const std::vector<typename G::Prize>& lsprize, const std::vector<typename G::Player>& lsplayer);
-    Platform::Routine MovePrizeResult();
+    Platform::Routine MovePrizeResult() override;
 
     // The anchor of `gate`, none for a value without one.
     Platform::GameObject* Anchor(EGate gate) const;
     void SetAnchor(EGate gate, Platform::GameObject* anchor);
     // The gate's column in one of the three lists, none when the list has none for it.
     static ColChipCasinoManager* ColumnOf(const std::vector<Platform::Handle<ColChipCasinoManager>>& list, EGate gate);
-    // Chips flying now, and the last flights started ("collect Tie", "pay Banker", "payout 1002:7").
-    size_t FlyingChips() const;
-    const std::deque<std::string>& LastFlights() const { return _lastFlights; }
 
     // The flights under `parent` ("ChipMoves"): the dealer's anchor and the hidden flying chip;
     // the gate anchors and columns are the gates' (CasinoBetGateManager<G>::Build).
     static CasinoChipMoveManager* Build(Platform::GameObject* parent);
 
-    std::string Describe() const override;
     std::string TypeName() const override { return std::string(G::Game) + "ChipMoveManager"; }
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
-    Platform::Image* GetChipMove();
     Platform::Routine MoveChip(Platform::Image* chip, Platform::GameObject* target, float duration);
     Platform::Routine MoveChipToBetGateEffect(Platform::Handle<ColChipCasinoManager> column, Platform::Image* chip,
                                               int64_t betValue);
@@ -84,12 +73,7 @@ private:
     Platform::Routine IeJumpChip(Platform::Image* chip, float duration);
     void Collect(EGate gate);
     void PayInto(EGate gate);
-    void Note(std::string flight);
 
     std::optional<typename G::Session> _session;
     std::optional<typename G::Room> _room;
-    std::vector<Platform::Handle<Platform::Image>> _listChipBet;
-    std::deque<std::string> _lastFlights;
-    Platform::SubscriptionId _subscription{};
-    Platform::Handle<Platform::Component> _subscribedTo;
 };

@@ -49,9 +49,9 @@ public:
     static constexpr float BannerSeconds = 3;
 
     Platform::Handle<CasinoChipManager> chipManager;
-    Platform::Handle<CasinoChipMoveManager<G>> chipMoveManager;
+    Platform::Handle<typename CasinoGateParts<G>::Flights> chipMoveManager;
     // The gates (the controller's betGateManager; the hub's face already names its accessor so).
-    Platform::Handle<CasinoBetGateManager<G>> betGates;
+    Platform::Handle<typename CasinoGateParts<G>::Manager> betGates;
     std::vector<Platform::Handle<CasinoPlayerManager>> lsPlayers;
     Platform::Handle<Platform::GameObject> panelGuide, panelGame, PanelChat, PanelExpandButton, PanelRank;
     Platform::Handle<FlashMessageManager> PhaseMessage;
@@ -89,8 +89,6 @@ public:
     void ShowRank();
     void ShowChat();
     void CheckShowGuide();
-    static std::vector<int64_t> LoadAccounts();
-    static void SaveAccounts(const std::vector<int64_t>& accounts);
 
     // ---- the gates' face ----
     EGame ChipTableGame() const override { return G::GameId; }
@@ -115,6 +113,8 @@ protected:
     virtual void SetTypeTable(int32_t moneyType) = 0;
     // An "EnterGame" refusal (a negative code): the casino text by default.
     virtual void EnterGameRefused(int64_t code) { ShowMessage(code, nullptr); }
+    // The refusal text, where a room over its limit (-10005) names the last room entered or tried.
+    void RefuseNamingRoom(int64_t code);
     // Right after the entry's first room update, before the guide.
     virtual void AfterEnterRoom(const Room& /*room*/) {}
     // The dealer's lines of a new betting phase, and how long each shows.
@@ -132,6 +132,9 @@ protected:
     // The seats emptied, the local player forgotten, the dealer chat stopped, the guide, chat and
     // extra-button panels hidden, the ready marks cleared and the lobby header shown again.
     void ResetSeatsAndPanels();
+    // On leaving: the gates emptied and clickable again, the re-bet list dropped, the rank panel
+    // hidden.
+    void ResetGatesOnExit();
     std::string MyKey_() const;
 
     ChipPictureMap _lsChipValue;

@@ -38,12 +38,13 @@ public:
         return controller;
     }
 
-    // `count` seats in a row under "Seats", named `prefix` and their index.
-    template <class M>
+    // `count` seats in a row under "Seats", named `prefix` and their index, each a Seat (the
+    // shared seat or a table's own seat class).
+    template <class Seat = CasinoPlayerManager, class M>
     static void AddSeats(M* controller, int count, const std::string& prefix) {
         auto* seats = Platform::GameObject::Create("Seats", controller->panelGame.Get());
         for (int i = 0; i < count; ++i) {
-            auto* seat = CasinoPlayerManager::Build(seats, prefix + std::to_string(i));
+            auto* seat = CasinoPlayerManager::BuildLayout(seats, prefix + std::to_string(i))->template AddComponent<Seat>();
             seat->GetGameObject()->SetActive(true);
             seat->GetTransform()->SetLocalPosition({-450.f + 150.f * static_cast<float>(i), -280, 0});
             controller->lsPlayers.emplace_back(seat);

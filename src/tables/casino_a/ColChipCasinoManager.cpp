@@ -18,19 +18,24 @@ MissingRow lastMissingRow;
 
 }  // namespace
 
-void ColChipCasinoManager::InitChipValue(int32_t moneyType, int64_t roomValue) {
+const std::vector<CasinoConfig>* ColChipCasinoManager::ChipRow(int32_t moneyType, int64_t roomValue) {
     const GameConfig* config = GameManager::GameConfig();
     const auto* table = !config ? nullptr : moneyType != 0 ? &config->CasinoVipConfig : &config->CasinoNormalConfig;
     const std::vector<CasinoConfig>* row = table && *table ? (*table)->Find(roomValue) : nullptr;
-    _configs = row ? *row : std::vector<CasinoConfig>{};
-    chipValues.clear();
-    for (const CasinoConfig& c : _configs) chipValues.push_back(c.Value);
     if (!row && (lastMissingRow.moneyType != moneyType || lastMissingRow.roomValue != roomValue)) {
         lastMissingRow = {moneyType, roomValue};
         Utils::LogWarning("chip columns: no chip row for room " + std::to_string(roomValue) + " in currency " +
                           std::to_string(moneyType) + "; the columns draw nothing");
     }
     if (row) lastMissingRow = {};
+    return row;
+}
+
+void ColChipCasinoManager::InitChipValue(int32_t moneyType, int64_t roomValue) {
+    const std::vector<CasinoConfig>* row = ChipRow(moneyType, roomValue);
+    _configs = row ? *row : std::vector<CasinoConfig>{};
+    chipValues.clear();
+    for (const CasinoConfig& c : _configs) chipValues.push_back(c.Value);
 }
 
 void ColChipCasinoManager::DisableAllCoin() {

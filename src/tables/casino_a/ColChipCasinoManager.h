@@ -29,6 +29,9 @@ public:
     Platform::Handle<Platform::Image> ImgSample;
 
     void InitChipValue(int32_t moneyType, int64_t roomValue);
+    // The configured chip row of a room (coin rows for currency 0, premium rows otherwise); none
+    // when the configuration has no row for it (logged once a room).
+    static const std::vector<CasinoConfig>* ChipRow(int32_t moneyType, int64_t roomValue);
     void SetChip(int64_t betvalue);
     void Addchip(int64_t addValue) { SetChip(currentBet + addValue); }
     void ClearAllChip();

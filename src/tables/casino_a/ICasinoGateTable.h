@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -64,6 +65,13 @@ public:
         return engine ? engine->FindObjectOfType<T>(true) : nullptr;
     }
 };
+
+// Sends "Bet" through a game's hub, whose gate parameter is the game's gate type or its number.
+template <class Hub, class Gate, class Callback>
+void CasinoSendBet(Hub& hub, int64_t amount, Gate gate, Callback&& callback) {
+    if constexpr (requires { hub.Bet(amount, gate, callback); }) hub.Bet(amount, gate, std::forward<Callback>(callback));
+    else hub.Bet(amount, static_cast<int32_t>(gate), std::forward<Callback>(callback));
+}
 
 // A game's table as its gates see it: the hub's bet call and the bet echo (G names the game's
 // records, as the gate families do).

@@ -280,6 +280,10 @@ std::vector<std::string> CasinoPlayerManager::FloatingTexts() const {
 }
 
 CasinoPlayerManager* CasinoPlayerManager::Build(GameObject* parent, const std::string& name) {
+    return BuildLayout(parent, name)->AddComponent<CasinoPlayerManager>();
+}
+
+GameObject* CasinoPlayerManager::BuildLayout(GameObject* parent, const std::string& name) {
     auto* seat = GameObject::Create(name, parent, false);
     auto* basic = GameObject::Create("MyBasicPlayer", seat);
     GameObject::Create("EmptyPlayer", basic)->AddComponent<Platform::Image>();
@@ -299,7 +303,7 @@ CasinoPlayerManager* CasinoPlayerManager::Build(GameObject* parent, const std::s
     auto* bubble = GameObject::Create("ChatMessage", seat, false);
     bubble->AddComponent<Platform::Image>();
     GameObject::Create("Text", bubble)->AddComponent<Platform::Text>();
-    return seat->AddComponent<CasinoPlayerManager>();
+    return seat;
 }
 
 std::string CasinoPlayerManager::Describe() const {

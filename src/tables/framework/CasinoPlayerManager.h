@@ -80,6 +80,8 @@ public:
 
     // A seat with every part under `parent`, hidden until the table shows it.
     static CasinoPlayerManager* Build(Platform::GameObject* parent, const std::string& name);
+    // The seat's parts without its component (for a table's own seat class).
+    static Platform::GameObject* BuildLayout(Platform::GameObject* parent, const std::string& name);
 
     std::string Describe() const override;
     std::string TypeName() const override { return "CasinoPlayerManager"; }

@@ -66,10 +66,28 @@ public:
     void EnterGameResponse(const CasinoResponse<SedieRoom>& reply) override { ShowEnterGame(reply.ErrorCode); }
     void EnterGameResponse(const CasinoResponse<SicboRoom>& reply) override { ShowEnterGame(reply.ErrorCode); }
     // Every casino table's enter-room handler: the room asked for and the reply, or its error text.
-    void EnterRoom(const CasinoResponse<Room>& reply, int64_t roomValue, uint8_t currency) override;
+    void EnterRoom(const CasinoResponse<Room>& reply, int64_t roomValue, uint8_t currency);
     // Catte's reply comes unread: it is shown as the base room.
     void EnterRoom(const CasinoResponse<Platform::Json::Raw>& reply, int64_t roomValue, uint8_t currency) override {
         if (auto room = ReadRoomReply<Room>(reply)) EnterRoom(*room, roomValue, currency);
+    }
+    // Dragon Tiger, Roulette and Blackjack read their own rooms; the stand-in shows them as the base room.
+    void EnterRoom(const CasinoResponse<DragonTigerRoom>& reply, int64_t roomValue, uint8_t currency) override {
+        EnterAsBaseRoom(reply, roomValue, currency);
+    }
+    void EnterRoom(const CasinoResponse<RouletteRoom>& reply, int64_t roomValue, uint8_t currency) override {
+        EnterAsBaseRoom(reply, roomValue, currency);
+    }
+    void EnterRoom(const CasinoResponse<BlackjackRoom>& reply, int64_t roomValue, uint8_t currency) override {
+        EnterAsBaseRoom(reply, roomValue, currency);
+    }
+    template <class R>
+    void EnterAsBaseRoom(const CasinoResponse<R>& reply, int64_t roomValue, uint8_t currency) {
+        CasinoResponse<Room> base;
+        base.ErrorCode = reply.ErrorCode;
+        base.Messenge = reply.Messenge;
+        if (reply.Result) base.Result = static_cast<const Room&>(*reply.Result);
+        EnterRoom(base, roomValue, currency);
     }
     // Baccarat, Sedie and Sicbo: the room shown as every table's, its players seated and the
     // countdown started from the round's time left.

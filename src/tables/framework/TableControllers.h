@@ -18,8 +18,11 @@
 #include "platform/json/Json.h"
 #include "platform/json/Raw.h"
 #include "tables/framework/BaccaratRecords.h"
+#include "tables/framework/BlackjackRecords.h"
 #include "tables/framework/CasinoResponse.h"
+#include "tables/framework/DragonTigerRecords.h"
 #include "tables/framework/Room.h"
+#include "tables/framework/RouletteRecords.h"
 #include "tables/framework/SedieRecords.h"
 #include "tables/framework/SicboRecords.h"
 
@@ -80,7 +83,7 @@ public:
 // Blackjack (45).
 class IBlackjackManager {
 public:
-    using RoomRecord = Room;
+    using RoomRecord = BlackjackRoom;
     virtual ~IBlackjackManager() = default;
     // Also takes the room's id and currency and shows the game panel in the VIP or coin look.
     virtual void EnterRoom(const CasinoResponse<RoomRecord>& reply, int64_t roomValue, uint8_t currency) = 0;
@@ -89,7 +92,7 @@ public:
 // Dragon Tiger (53).
 class IDragonTigerManager {
 public:
-    using RoomRecord = Room;
+    using RoomRecord = DragonTigerRoom;
     virtual ~IDragonTigerManager() = default;
     virtual void EnterRoom(const CasinoResponse<RoomRecord>& reply, int64_t roomValue, uint8_t currency) = 0;
 };
@@ -97,7 +100,7 @@ public:
 // Roulette (49).
 class IRouletteCasinoManager {
 public:
-    using RoomRecord = Room;
+    using RoomRecord = RouletteRoom;
     virtual ~IRouletteCasinoManager() = default;
     // Also keeps the room and shows the game panel.
     virtual void EnterRoom(const CasinoResponse<RoomRecord>& reply, int64_t roomValue, uint8_t currency) = 0;

@@ -109,7 +109,7 @@ TEST_F(MiniGameAssetBundleTest, MarksFollowTheCache) {
     EXPECT_FALSE(Shown(button, "Downloading"));
     EXPECT_FALSE(Shown(button, "Progress"));
     // A game without a bundle has no marks; a game the configuration disables is hidden.
-    MiniGameAssetBundle* poker = Button(launcher->PanelMenu.Get(), "BtnHiLo", EMiniGame::HiLo);
+    MiniGameAssetBundle* poker = Button(launcher->PanelMenu.Get(), "BtnVqmm", EMiniGame::VQMM);
     EXPECT_FALSE(poker->IsUseAb);
     poker->ShowGameDisable();
     EXPECT_FALSE(poker->GetGameObject()->ActiveSelf());

@@ -99,15 +99,20 @@ public:
     uint8_t betType() const override { return betValue; }
     void ShowMessage(const std::string& text) override { Note("baucua message " + text); }
     void ResetNewGame() override { Note("baucua gates reset"); }
-    void GetCurrentSession(const Raw& d) override { Note("baucua session " + d.Text()); }
-    void GetCurrentResult(const Raw& d) override { Note("baucua result " + d.Text()); }
-    void GetCurrentRoomsInfo(const Raw& d) override { Note("baucua rooms " + d.Text()); }
-    void GetBetInfoAccount(const Raw& d, int64_t balance) override {
-        Note("baucua bets " + d.Text() + " " + std::to_string(balance));
+    // The records as JSON, as they were read.
+    void GetCurrentSession(const std::optional<CurrentSessionBauCua>& d) override { Note("baucua session " + W(d)); }
+    void GetCurrentResult(const std::optional<CurrentResultBauCua>& d) override { Note("baucua result " + W(d)); }
+    void GetCurrentRoomsInfo(const std::optional<CurrentRoomsInfoBauCua>& d) override { Note("baucua rooms " + W(d)); }
+    void GetBetInfoAccount(const std::vector<BetOfAccountBauCua>& d, int64_t balance) override {
+        Note("baucua bets " + W(d) + " " + std::to_string(balance));
     }
-    void GetAccountResult(const Raw& d) override { Note("baucua payout " + d.Text()); }
-    void GetExtendRoom(const Raw& d) override { Note("baucua extend " + d.Text()); }
+    void GetAccountResult(const std::vector<ResultOfAccountBauCua>& d) override { Note("baucua payout " + W(d)); }
+    void GetExtendRoom(const std::vector<ExtendRoomBauCua>& d) override { Note("baucua extend " + W(d)); }
     void GetGameHistory(const Raw& d) override { Note("baucua history " + d.Text()); }
+
+private:
+    template <class T>
+    static std::string W(const T& value) { return Platform::Json::Write(value); }
 };
 
 class FakePhucSinh : public Controller, public IPhucSinhManager {

@@ -9,6 +9,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/json/Json.h"
 #include "sandbox/hubs/CoreHubServer.h"
+#include "sandbox/hubs/HubScenario.h"
 
 namespace NetTest {
 namespace {
@@ -20,7 +21,8 @@ using Sandbox::CoreHubServer;
 struct Seat {
     int64_t AccountID = 0;
     std::string Name;
-    PORTAL_JSON_FIELDS(AccountID, Name)
+    Platform::Json::Decimal Rate;
+    PORTAL_JSON_FIELDS(AccountID, Name, Rate)
 };
 
 // A hub that records what the base hands it.
@@ -168,17 +170,19 @@ TEST_F(BSignalRCoreTest, AServerCloseEndsTheConnectionUntilTheNextInit) {
     EXPECT_EQ(hub->closed, 1);
     EXPECT_EQ(server.ConnectionsOpened(), 1);  // nothing reconnects by itself
 
-    // A fresh connection with its handlers registered again; a null record arrives absent.
+    // A fresh connection with its handlers registered again; a null record arrives absent; a
+    // record's number keeps the digits the server wrote.
     hub->Init(server.Url());
     ASSERT_TRUE(Connected(hub));
     EXPECT_EQ(hub->listeners, 2);
     server.Push("seat", {nullptr});
-    server.Push("seat", {{{"accountid", 7}, {"Name", "An"}}});
+    server.Push("seat", {Sandbox::ParseKeepingNumbers(R"({"accountid": 7, "Name": "An", "Rate": 1.900})")});
     ASSERT_TRUE(WaitFor([&] { return hub->seats.size() == 2; }));
     EXPECT_FALSE(hub->seats[0]);
     ASSERT_TRUE(hub->seats[1]);
     EXPECT_EQ(hub->seats[1]->AccountID, 7);
     EXPECT_EQ(hub->seats[1]->Name, "An");
+    EXPECT_EQ(hub->seats[1]->Rate.ToString(), "1.900");
 }
 
 }  // namespace

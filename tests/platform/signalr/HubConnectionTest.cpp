@@ -181,6 +181,27 @@ TEST_F(HubConnectionTest, TypedHandlersReceiveFiveMixedArgumentsAndAbsentRecords
     EXPECT_EQ(raw.dump(), R"({"raw":[1]})");
 }
 
+TEST_F(HubConnectionTest, ALoopRuleRepeatsItsRoundsOncePerConnectionWithBumpedIds) {
+    CoreHubServer server(Scenario(R"({"methods":[{"method":"Enter","result":0,
+        "loop":{"periodMs":150,"bump":["Id"],"push":[
+            {"target":"tick","arguments":[{"Id":5,"Other":1,"Inner":{"Id":10}}]},
+            {"target":"tock","delayMs":50,"arguments":[7]}]}}]})"), {});
+    HubConnection hub(server.Url());
+    std::vector<std::string> ticks;
+    int tocks = 0;
+    hub.On<Json>("tick", [&](const Json& j) { ticks.push_back(j.dump()); });
+    hub.On<int32_t>("tock", [&](int32_t) { ++tocks; });
+    ASSERT_TRUE(Connect(hub));
+    hub.Send("Enter", Arguments(), [](bool) {});
+    hub.Send("Enter", Arguments(), [](bool) {});  // the loop is already running: no second one
+    ASSERT_TRUE(WaitFor([&] { return ticks.size() >= 3 && tocks >= 3; }));
+    EXPECT_EQ(ticks[0], R"({"Id":5,"Other":1,"Inner":{"Id":10}})");
+    EXPECT_EQ(ticks[1], R"({"Id":6,"Other":1,"Inner":{"Id":11}})");
+    EXPECT_EQ(ticks[2], R"({"Id":7,"Other":1,"Inner":{"Id":12}})");
+    // A loop needs its period.
+    EXPECT_FALSE(Sandbox::HubScenario::Parse(R"({"methods":[{"method":"Enter","loop":{"push":[]}}]})"));
+}
+
 TEST_F(HubConnectionTest, AFailingDeliveryIsLoggedAndTheConnectionCarriesOn) {
     CoreHubServer server(Scenario(R"({"methods":[{"method":"Ping","result":1}]})"), {});
     HubConnection hub(server.Url());

@@ -62,6 +62,27 @@ TEST(HubProtocolTest, MessagesParseOrAreRefusedWithAReason) {
     EXPECT_TRUE(close->allowReconnect);
 }
 
+TEST(HubProtocolTest, InvocationsKeepTheTextOfEachArgument) {
+    struct Case {
+        const char* record;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {R"({"type":1,"target":"r","arguments":[1.900, {"Rate": 0.970, "s": "a,]}\""}, [2.50,[]], null]})",
+         {"1.900", R"({"Rate": 0.970, "s": "a,]}\""})", "[2.50,[]]", "null"}},
+        {R"( { "target" : "r", "type" : 1, "arguments" : [ "x" ] } )", {R"("x")"}},
+        {R"({"type":1,"target":"r","x":{"arguments":[9]},"arguments":[]})", {}},
+        // A key written with an escape, or twice: the parsed list counts and no text is kept.
+        {R"({"type":1,"target":"r","argument\u0073":[1.0]})", {}},
+        {R"({"type":1,"target":"r","arguments":[1.0,2.0],"arguments":[3.0]})", {}},
+    };
+    for (const auto& c : cases) {
+        auto m = HubProtocol::ParseMessage(c.record, nullptr);
+        ASSERT_TRUE(m) << c.record;
+        EXPECT_EQ(m->argumentTexts, c.texts) << c.record;
+    }
+}
+
 TEST(HubProtocolTest, WrittenMessagesReadBack) {
     const std::string inv = HubProtocol::WriteInvocation("Bet", Arguments(int64_t{9007199254740993}, 2), std::string("7"));
     ASSERT_EQ(inv.back(), HubProtocol::RecordSeparator);

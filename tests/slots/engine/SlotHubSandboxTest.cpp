@@ -33,7 +33,7 @@ TEST_F(SlotHubSandboxTest, DizuzadJoinsRoomOneAndWinsASpinFromTheSandboxProgram)
     DizuzadManager* root = MakeTheme<DizuzadManager>("dizuzad", journal);
     DizuzadHub* hub = root->Hub.Get();
     Platform::Object owner;
-    DizuzadHub::DizuzadResult.Subscribe(&owner, [&](const Dizuzad::Model::GamePlayer& g) {
+    DizuzadHub::DizuzadResult.Subscribe(&owner, [&](const DizuzadHub::Player& g) {
         journal.Add("event prize " + std::to_string(g.SpinData.PayLinePrizeValue) + " line " +
                     (g.SpinData.PrizeLines.empty() ? "none" : std::to_string(g.SpinData.PrizeLines[0].LineID)));
     });

@@ -190,8 +190,8 @@ TEST_F(SlotHubTest, PushesRaiseTheStaticEventsFirstThenReachTheViewWhileOnScreen
     journal.Take();
     // The multi-slot screen's part: subscribers bound to an owner, dropped with it.
     auto owner = std::make_unique<Platform::Object>();
-    DizuzadHub::DizuzadJoingame.Subscribe(owner.get(), [&](const Dizuzad::Model::GamePlayer& g) { journal.Add("event join " + std::to_string(g.RoomID)); });
-    DizuzadHub::DizuzadResult.Subscribe(owner.get(), [&](const Dizuzad::Model::GamePlayer& g) {
+    DizuzadHub::DizuzadJoingame.Subscribe(owner.get(), [&](const DizuzadHub::Player& g) { journal.Add("event join " + std::to_string(g.RoomID)); });
+    DizuzadHub::DizuzadResult.Subscribe(owner.get(), [&](const DizuzadHub::Player& g) {
         journal.Add("event result " + std::to_string(g.Account.GoldBalance));
     });
     DizuzadHub::DizuzadJackpot.Subscribe(owner.get(), [&](int64_t v) { journal.Add("event jackpot " + std::to_string(v)); });

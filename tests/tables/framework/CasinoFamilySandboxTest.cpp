@@ -101,7 +101,7 @@ TEST_F(CasinoFamilySandboxTest, ThreeTablesPlayARoundAgainstTheSandboxProgram) {
     dragonTigerHub->GetGameHistory(7, [&](const std::vector<DragonTigerSessionResult>& road) {
         journal.lines.push_back("history " + std::to_string(road.size()));
     });
-    EXPECT_EQ(Round(1), (Strings{"history 2"}));
+    EXPECT_EQ(Round(1), (Strings{"history 30"}));
 
     std::cout << "Roulette\n";
     Open(rouletteHub, roulette, server.CoreUrl("/roulette/hub"));
@@ -138,9 +138,10 @@ TEST_F(CasinoFamilySandboxTest, ThreeTablesPlayARoundAgainstTheSandboxProgram) {
     Has(lines, 0, "Bet {\"Id\":\"1001:7\",\"Balance\":2499000,\"Amount\":1000,\"Position\":0}");
     Has(lines, 1, "PlayerBet {\"Id\":\"1001:7\"");
     blackjackHub->FinnishBetting();
-    lines = Round(4);  // confirm twice, the insurance phase with its offer, the dealer's ace
+    lines = Round(5);  // confirm twice, the dealing, the insurance phase with its offer, the dealer's ace
     std::sort(lines.begin(), lines.end());
     Has(lines, 2, "UpdateDealerHand {\"Cards\":[12],\"Sum\":[1,11],\"BestSum\":11");
+    Has(lines, 4, "\"Phrase\":2");
     Has(lines, 3, "\"Phrase\":3");
     Has(lines, 3, "\"Roles\":[{\"AccountId\":\"1001:7\",\"Action\":0,\"Position\":0,\"Hand\":0,\"Actions\":[7]}]");
     blackjackHub->Request(EAction::Insurance, true);

@@ -65,7 +65,7 @@ enum class GAME_TYPE : int32_t { NORMAL_GAME_TYPE = 1, BATTLE_GAME_TYPE = 2 };
 // The normal rooms' tiers.
 enum class TYPE_ROOM : int32_t { NGU_SI = 1, NGU_TUONG = 2, NGU_THAN = 3 };
 enum class ROOM_STATUS : int32_t { WAITING = 0, PLAYING = 1 };
-enum class UPDATE_INFO_STATUS : int32_t { OUT_GAME = 1, IN_GAME_WAITING_BATTLE = 4 };
+enum class UPDATE_INFO_STATUS : int32_t { OUT_GAME = 1, IN_GAME_BATTLE = 2, IN_GAME_WAITING_BATTLE = 4 };
 // Key 1 of a confirm message.
 enum class CONFIRM_MESSAGE : int32_t {
     ENOUGHT_MONEY_JOIN_BOARD = 1, NOT_ENOUGHT_TO_EXCHANGE_MOX = 2, NOT_ENOUGHT_TO_EXCHANGE_GEM = 3,

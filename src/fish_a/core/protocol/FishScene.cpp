@@ -33,6 +33,7 @@ void FishScene::Build() {
     auto* popups = GameObject::Create("PopupCanvas", nullptr, false);
     popups->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});
 
+    for (const auto& part : parts_) part(root);
     canvas->SetActive(true);
     popups->SetActive(true);
     screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);

@@ -3,7 +3,11 @@
 // ("Vurev"): the connection, the server clock, the start-up chain, the portal's shared overlay and
 // the stand-in screens with the lobby shown.
 
+#include <functional>
+#include <vector>
+
 namespace Platform {
+class GameObject;
 class SceneManager;
 }
 
@@ -14,6 +18,12 @@ public:
     static void Build();
     // Registers the scene and hooks the player record's fill into the portal's game choice.
     static void Register(Platform::SceneManager& scenes);
+    // Adds a part that the game's higher layers build into every new fish scene (the audio
+    // player), given the scene's root before it is switched on.
+    static void AddPart(std::function<void(Platform::GameObject* root)> part) { parts_.push_back(std::move(part)); }
+
+private:
+    static inline std::vector<std::function<void(Platform::GameObject*)>> parts_;
 };
 
 }  // namespace Vurev

@@ -5,6 +5,8 @@
 #include "fish_a/core/model/MainPlayerInfo.h"
 #include "fish_a/core/model/JackPotModel.h"
 #include "fish_a/core/protocol/FishApi.h"
+#include "fish_a/core/protocol/HeadlessTable.h"
+#include "fish_a/core/protocol/IFishAudio.h"
 #include "fish_a/core/protocol/ModeController.h"
 #include "fish_a/core/protocol/OutGameControl.h"
 #include "fish_a/core/protocol/PhotonServer.h"
@@ -42,7 +44,7 @@ std::string Translated(const std::string& key) {
 
 }  // namespace
 
-HeadlessScreenManager* HeadlessScreenManager::Build(GameObject* root) {
+HeadlessScreenManager* HeadlessScreenManager::Build(GameObject* root, bool withTable) {
     auto* self = root->AddComponent<HeadlessScreenManager>();
     self->screenText_ = AddText(root, "TxtScreen", "none");
     auto* lobby = Node("Lobby", root, false);
@@ -102,6 +104,7 @@ HeadlessScreenManager* HeadlessScreenManager::Build(GameObject* root) {
     self->onlineLabel_ = AddText(online, "TxtContent", "");
     auto* toast = Node("Toast", root, false);
     self->toastLabel_ = AddText(toast, "TxtToast", "");
+    if (withTable) self->table_ = Platform::Handle<HeadlessTable>(HeadlessTable::Build(root));
     return self;
 }
 
@@ -137,6 +140,14 @@ void HeadlessScreenManager::SetPopup(const char* node, bool shown) {
 void HeadlessScreenManager::ShowLobby(LOBBY_TYPE lobbyType) {
     lobbyType_ = lobbyType;
     if (GameObject* lobby = GetGameObject()->Find("Lobby")) lobby->SetActive(true);
+    // The balances as they stand now: leaving a table records them without showing them.
+    SetGem(MainPlayerInfo::Instance().gem);
+    SetMox(MainPlayerInfo::Instance().mox);
+    if (IFishAudio* audio = IFishAudio::getInst()) {
+        if (lobbyType == LOBBY_TYPE::BATTLE) audio->PlayChooseListRoomBattle();
+        else if (lobbyType == LOBBY_TYPE::NORMAL) audio->PlayChooseListRoomNomalGame();
+        else audio->PlayMenuGameAudio();
+    }
 }
 
 void HeadlessScreenManager::ShowScreen(SCREEN_CODE screen, LOBBY_TYPE lobbyType) {
@@ -144,8 +155,11 @@ void HeadlessScreenManager::ShowScreen(SCREEN_CODE screen, LOBBY_TYPE lobbyType)
     if (screen != SCREEN_CODE::OFFLINE) HideAllPopup();
     screen_ = screen;
     if (GameObject* lobby = GetGameObject()->Find("Lobby")) lobby->SetActive(false);
-    if (screen == SCREEN_CODE::MENU_SCREEN) ShowLobby(lobbyType);
     if (auto* t = screenText_.Get()) t->SetText(ScreenName(screen_));
+    if (HeadlessTable* table = table_.Get(); table && screen != SCREEN_CODE::IN_GAME_SCREEN) table->Close();
+    if (screen == SCREEN_CODE::MENU_SCREEN) ShowLobby(lobbyType);
+    if (screen == SCREEN_CODE::IN_GAME_SCREEN)
+        if (HeadlessTable* table = table_.Get()) table->Open();
 }
 
 void HeadlessScreenManager::ShowLoadingScreen(Action onTimeOut, const std::string& text) {
@@ -181,6 +195,12 @@ void HeadlessScreenManager::ShowCommandPopup(const std::string& content, COMMAND
         if (auto photon = PhotonServer::Instance()) photon->Disconnect();
         ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
     }
+}
+
+bool HeadlessScreenManager::IsShowPopup() const {
+    for (const char* node : {"CommandPopup", "ConfirmPopup", "OnlinePopup", "InvitePopup", "ShopPopup"})
+        if (GameObject* go = GetGameObject()->Find(node); go && go->ActiveSelf()) return true;
+    return false;
 }
 
 bool HeadlessScreenManager::IsCommandPopupIdle() const {

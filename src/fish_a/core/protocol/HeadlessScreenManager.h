@@ -5,6 +5,8 @@
 // exit button that leaves the game server and returns to the portal. Its node "Lobby/Online" is
 // shown while the lobby is connected and logged in. The lobby also has the normal-room picker
 // with its tiers' jackpot labels and join buttons, two exchange buttons, and the invitation popup.
+// The table screen is the stand-in table (HeadlessTable), opened with the table screen and reset
+// when another screen shows.
 
 #include <string>
 #include <vector>
@@ -16,11 +18,14 @@
 
 namespace Vurev {
 
+class HeadlessTable;
+
 
 class HeadlessScreenManager : public Platform::Component, public IScreenManager, public IFishTopBar {
 public:
-    // Builds the stand-in's nodes under `root` (a canvas) and returns it.
-    static HeadlessScreenManager* Build(Platform::GameObject* root);
+    // Builds the stand-in's nodes under `root` (a canvas) and returns it; `withTable` adds the
+    // stand-in table, which the table screen then opens.
+    static HeadlessScreenManager* Build(Platform::GameObject* root, bool withTable = true);
 
     void ShowScreen(SCREEN_CODE screen, LOBBY_TYPE lobbyType) override;
     std::optional<SCREEN_CODE> GetCurrentScreenCode() const override { return screen_; }
@@ -35,6 +40,7 @@ public:
                          Action ok, Action cancel, int32_t status) override;
     void ShowToastPopup(const std::string& content) override;
     void HideAllPopup() override;
+    bool IsShowPopup() const override;
     void ConnectToServer() override;
     LOBBY_TYPE GetConnectLobbyType() const override { return connectLobbyType_; }
     void ShowInvitePopup(const std::string& info, Action ok, Action cancel) override;
@@ -67,6 +73,7 @@ public:
     const std::string& InviteText() const { return inviteText_; }
     std::string JackpotText(int32_t tier) const;
     COMMAND_SERVER Command() const { return command_; }
+    HeadlessTable* Table() const { return table_.Get(); }
     std::string Describe() const override;
 
 protected:
@@ -88,6 +95,7 @@ private:
     Platform::Handle<Platform::Text> screenText_, loadingText_, commandLabel_, confirmLabel_, onlineLabel_, toastLabel_,
         gemLabel_, moxLabel_, inviteLabel_, shopLabel_;
     Platform::Handle<Platform::Text> jackpotLabels_[3];
+    Platform::Handle<HeadlessTable> table_;
 };
 
 }  // namespace Vurev

@@ -45,6 +45,8 @@ public:
                                  ONLINE_STATE state, Action ok, Action cancel, int32_t status) = 0;
     virtual void ShowToastPopup(const std::string& content) = 0;
     virtual void HideAllPopup() = 0;
+    // A popup is open (ScreenManager.isShowPopup).
+    virtual bool IsShowPopup() const { return false; }
 
     // Starts the lobby's connect request unless the connection is up.
     virtual void ConnectToServer() = 0;

@@ -434,6 +434,7 @@ GameObject* Engine::CloneTree(const GameObject* original, GameObject* parent, Cl
     raw->layer_ = original->layer_;
     map.Add(original, raw);
     for (auto& oc : original->components_) {
+        if (oc->destroying_) continue;  // already gone for every lookup; the copy does not revive it
         if (!oc->cloner_) {
             Log::Error("Instantiate: " + oc->TypeName() + " on '" + original->Name() + "' cannot be copied");
             continue;

@@ -1,6 +1,8 @@
 #include "platform/engine/core/GameObject.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_set>
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
@@ -12,17 +14,32 @@ GameObject::GameObject(Engine& engine, std::string name) : Object(std::move(name
 
 GameObject::~GameObject() = default;
 
+const std::string* GameObject::InternTag(std::string tag) {
+    static std::mutex lock;  // objects may be made off the main thread (loading)
+    static auto* tags = new std::unordered_set<std::string>;  // never freed: objects may outlive statics
+    std::lock_guard<std::mutex> hold(lock);
+    return &*tags->insert(std::move(tag)).first;
+}
+
+const std::string* GameObject::Untagged() {
+    static const std::string* untagged = InternTag("Untagged");
+    return untagged;
+}
+
+void GameObject::SetTag(std::string tag) { tag_ = InternTag(std::move(tag)); }
+
 GameObject* GameObject::Create(std::string name, GameObject* parent, bool active) {
     Engine& e = parent ? parent->GetEngine() : Engine::Current();
     std::unique_ptr<GameObject> go(new GameObject(e, std::move(name)));
     GameObject* raw = go.get();
     raw->activeSelf_ = active;
     auto t = std::make_unique<Transform>();
-    t->noUpdate_ = t->noLateUpdate_ = true;
+    // A transform has no hooks: it never waits for Start or joins the update lists.
+    t->noUpdate_ = t->noLateUpdate_ = t->started_ = true;
     t->owner_ = raw;
     t->cloner_ = [](const Component& from) -> std::unique_ptr<Component> {
         auto copy = std::make_unique<Transform>(static_cast<const Transform&>(from));
-        copy->noUpdate_ = copy->noLateUpdate_ = true;
+        copy->noUpdate_ = copy->noLateUpdate_ = copy->started_ = true;
         return copy;
     };
     raw->transform_ = t.get();

@@ -54,9 +54,9 @@ public:
     void SetActive(bool active);
     bool IsDestroying() const { return destroying_; }
 
-    const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    const std::string& Tag() const { return *tag_; }
+    void SetTag(std::string tag);
+    bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
     // Scene this object belongs to (through its root); 0 for app-lifetime objects.
@@ -75,7 +75,8 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+    const ComponentList& Components() const { return components_; }
 
 private:
     friend class Engine;
@@ -89,14 +90,17 @@ private:
     Engine* engine_;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     Transform* transform_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
     int sceneId_ = 0;  // roots only
-    std::string tag_ = "Untagged";
     int layer_ = 0;
+    // Tags are few and shared by many objects: each is kept once, for the program's life.
+    static const std::string* InternTag(std::string tag);
+    static const std::string* Untagged();
+    const std::string* tag_ = Untagged();
 };
 
 // Deferred destruction at the end of the current frame (after `delaySeconds` when given).

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 #include <map>
+#include <string>
 
 namespace Platform {
 
@@ -16,6 +17,26 @@ struct LogState {
 LogState& State() {
     static LogState* s = new LogState();  // never destroyed: logging may happen during exit
     return *s;
+}
+// One entry, one console line: control characters (a newline in a name a server or player sent)
+// are written as \xNN, so outside text cannot start a line that reads as another entry.
+std::string OneLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && c != '\t') {
+            static const char* hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        } else if (u == 0x7f) {
+            out += "\\x7f";
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 }  // namespace
 
@@ -37,7 +58,8 @@ void Log::Write(LogLevel level, std::string_view text) {
         sinks = s.sinks;
     }
     if (level >= s.console.load()) {
-        std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+        const std::string line = OneLine(text);
+        std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(line.size()), line.data());
     }
     for (auto& [id, sink] : sinks) sink(level, text);
 }

@@ -6,12 +6,14 @@ namespace Platform {
 
 namespace {
 std::atomic<uint64_t> g_nextId{1};
-std::shared_ptr<const void> NewLife() { return std::make_shared<char>(0); }
 }  // namespace
 
-Object::Object(std::string name) : name_(std::move(name)), id_(g_nextId++), life_(NewLife()) {}
+Object::Object(std::string name) : name_(std::move(name)), id_(g_nextId++) {}
 
-Object::Object(const Object& other) : name_(other.name_), id_(g_nextId++), life_(NewLife()) {}
+// The copy gets a token of its own when a handle to it is first taken.
+Object::Object(const Object& other) : name_(other.name_), id_(g_nextId++) {}
+
+void Object::MakeLife() const { life_ = std::make_shared<char>(0); }
 
 Object::~Object() = default;
 

@@ -32,13 +32,19 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     uint64_t InstanceId() const { return id_; }
 
-    // Shared with every Handle; expires when the object is freed.
-    std::weak_ptr<const void> LifeToken() const { return life_; }
+    // Shared with every Handle; expires when the object is freed. Made when first asked for: most
+    // objects never have a handle taken, and the token is a heap block of its own.
+    std::weak_ptr<const void> LifeToken() const {
+        if (!life_) MakeLife();
+        return life_;
+    }
 
 private:
+    void MakeLife() const;
+
     std::string name_;
     uint64_t id_;
-    std::shared_ptr<const void> life_;
+    mutable std::shared_ptr<const void> life_;
 };
 
 template <class T>

@@ -18,4 +18,18 @@ public:
     static size_t BytesReserved();
 };
 
+// An allocator over the pools, for the small lists every object has (its components): one block
+// of the pools costs less than the general allocator's smallest.
+template <class T>
+struct PoolAllocator {
+    using value_type = T;
+    PoolAllocator() = default;
+    template <class U>
+    PoolAllocator(const PoolAllocator<U>&) noexcept {}
+    T* allocate(size_t n) { return static_cast<T*>(ObjectPool::Allocate(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { ObjectPool::Free(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const PoolAllocator<U>&) const noexcept { return true; }
+};
+
 }  // namespace Platform

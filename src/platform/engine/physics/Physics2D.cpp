@@ -13,6 +13,7 @@
 
 #include "platform/engine/animation/TweenManager.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Transform.h"
 
 namespace Platform {
 
@@ -36,6 +37,44 @@ bool BoxBox(const Collider2D::Shape& a, const Collider2D::Shape& b) {
         apart |= std::fabs(Vector2::Dot(d, n)) > ra + rb;
     }
     return !apart;
+}
+
+// The 2D affine map x' = a*x + c*y + tx, y' = b*x + d*y + ty of a transform chain that only turns
+// about z (the usual case for 2D objects); false when some level turns about x or y.
+struct Affine2D {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+};
+// `unit` tells whether every level has a scale of 1 (the axes are then of length 1). `cache` holds
+// the sine and cosine of the first level's angle.
+template <class Cache>
+[[gnu::always_inline]] inline bool PlanarLocalToWorld(const Transform* t, Cache* cache, Affine2D& m, bool& unit) {
+    unit = true;
+    for (bool first = true; t; first = false) {
+        const Vector3 e = t->LocalEulerAngles();
+        if (e.x != 0 || e.y != 0) return false;
+        float cz = 1, sz = 0;
+        if (first && cache && cache->degrees == e.z) {
+            cz = cache->cos;
+            sz = cache->sin;
+        } else if (e.z != 0) {
+            const float z = e.z * Mathf::Deg2Rad;
+            cz = std::cos(z);
+            sz = std::sin(z);
+            if (first && cache) *cache = {e.z, cz, sz};
+        }
+        const Vector3 s = t->LocalScale(), p = t->LocalPosition();
+        unit = unit && s.x == 1 && s.y == 1;
+        const float la = cz * s.x, lb = sz * s.x, lc = -sz * s.y, ld = cz * s.y;
+        if (first) {
+            m = {la, lb, lc, ld, p.x, p.y};
+        } else {
+            m = {la * m.a + lc * m.b, lb * m.a + ld * m.b, la * m.c + lc * m.d, lb * m.c + ld * m.d,
+                 la * m.tx + lc * m.ty + p.x, lb * m.tx + ld * m.ty + p.y};
+        }
+        const GameObject* go = t->GetGameObject();
+        t = go && go->Parent() ? go->Parent()->GetTransform() : nullptr;
+    }
+    return true;
 }
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -66,6 +105,45 @@ bool Collider2D::Overlap(const Shape& a, const Shape& b) {
     if (b.circle) return CircleBox(b, a);
     return BoxBox(a, b);
 }
+
+[[gnu::always_inline]] inline Collider2D::Shape Physics2D::ShapeOf(const Collider2D& col, Collider2D::AngleCache* cache) {
+    Collider2D::Shape s;
+    s.circle = col.circle_;
+    const GameObject* go = col.GetGameObject();
+    const Transform* t = go ? go->GetTransform() : nullptr;
+    Vector2 ax, ay;
+    bool unit = false;
+    if (Affine2D m; t && PlanarLocalToWorld(t, cache, m, unit)) {
+        s.center = {m.a * col.offset_.x + m.c * col.offset_.y + m.tx, m.b * col.offset_.x + m.d * col.offset_.y + m.ty};
+        ax = {m.a, m.b};
+        ay = {m.c, m.d};
+    } else {
+        unit = false;
+        const Matrix4x4 w = t ? t->LocalToWorld() : Matrix4x4{};
+        const Vector3 c = w.MultiplyPoint({col.offset_.x, col.offset_.y, 0});
+        s.center = {c.x, c.y};
+        const Vector3 x = w.MultiplyVector({1, 0, 0}), y = w.MultiplyVector({0, 1, 0});
+        ax = {x.x, x.y};
+        ay = {y.x, y.y};
+    }
+    // Turning alone keeps the axes' length at 1, so the common case needs no square roots.
+    const float sx = unit ? 1.f : ax.Magnitude(), sy = unit ? 1.f : ay.Magnitude();
+    if (col.circle_) {
+        s.radius = col.extent_.x * std::max(sx, sy);
+        return s;
+    }
+    if (unit) {
+        s.axisX = ax;
+        s.axisY = ay;
+    } else {
+        s.axisX = sx > 0 ? ax / sx : Vector2(1, 0);
+        s.axisY = sy > 0 ? ay / sy : Vector2(0, 1);
+    }
+    s.halfSize = {col.extent_.x * 0.5f * sx, col.extent_.y * 0.5f * sy};
+    return s;
+}
+
+Collider2D::Shape Collider2D::ComputeShape(AngleCache* cache) const { return Physics2D::ShapeOf(*this, cache); }
 
 Physics2D::Physics2D(Engine& engine) : engine_(engine) {
     engine_.Service<TweenManager>();  // tweens move things first in the frame
@@ -100,27 +178,36 @@ void Physics2D::Remove(Collider2D* c) {
 void Physics2D::UpdateShapes() {
     const size_t n = colliders_.size();
     entries_.resize(n);
+    angles_.resize(n);
     bounds_.resize(n);
     serials_.resize(n);
+    float minLeft = kInf, maxLeft = -kInf, widths = 0;
+    int live = 0, triggers = 0;
     for (size_t i = 0; i < n; ++i) {
-        Collider2D* c = colliders_[i];
+        const Collider2D& c = *colliders_[i];
         Box& box = bounds_[i];
         box = Box{};
-        if (!c->IsActiveAndEnabled()) continue;  // a hidden one touches nothing
+        const GameObject* owner = c.GetGameObject();
+        // As IsActiveAndEnabled; a hidden one touches nothing.
+        if (!c.Enabled() || !owner || !owner->ActiveInHierarchy() || c.IsDestroying()) continue;
+        Angle& a = angles_[i];
+        if (a.cachedFor != &c) a = {&c, {}};
         Entry& e = entries_[i];
-        if (e.cachedFor != c) {
-            e.cachedFor = c;
-            e.angle = {};
-        }
-        e.shape = c->ComputeShape(&e.angle);
-        e.owner = c->GetGameObject();
-        e.trigger = c->IsTrigger();
-        serials_[i] = c->serial_;
+        e.shape = ShapeOf(c, &a.angle);
+        e.owner = owner;
+        e.trigger = c.isTrigger_;
+        serials_[i] = c.serial_;
         const Vector2 h = e.shape.HalfExtent(), at = e.shape.center;
         const float minX = at.x - h.x, maxX = at.x + h.x, minY = at.y - h.y, maxY = at.y + h.y;
         if (!(std::isfinite(minX) & std::isfinite(maxX) & std::isfinite(minY) & std::isfinite(maxY))) continue;
         box = {minX, maxX, minY, maxY, 0, 0, 0, 0, e.trigger};
+        minLeft = std::min(minLeft, minX);
+        maxLeft = std::max(maxLeft, minX);
+        widths += maxX - minX;
+        ++live;
+        triggers += e.trigger;
     }
+    live_ = {minLeft, maxLeft, widths, live, triggers};
 }
 
 void Physics2D::BruteOverlaps(std::vector<std::pair<int, int>>& out) {
@@ -246,185 +333,209 @@ uint64_t MeetsWindow(const float* minX, const float* maxX, const float* minY, co
 #endif
     return mask;
 }
+
+// The sorted bounds one box is tested against.
+struct LaneArrays {
+    const float *minX, *maxX, *minY, *maxY;
+    const int* slot;
+};
+
+// Box `sa` (bounds x0..x1, y0..y1) against the boxes [first, last) of `to`, Lanes at a time, its
+// pairs written from `o` on; returns the end of what was written. Most windows hold at most two
+// hits, written without a branch (a lane past the window names the padding).
+template <int Lanes>
+[[gnu::always_inline]] inline std::pair<int, int>* WindowHits(const LaneArrays& to, int first, int last, float x0, float x1,
+                                                              float y0, float y1, int sa, std::pair<int, int>* o) {
+    auto pair = [sa](int sb) { return std::pair<int, int>{std::min(sa, sb), std::max(sa, sb)}; };
+    for (int f = first; f < last; f += Lanes) {
+        uint64_t mask = MeetsWindow<Lanes>(to.minX, to.maxX, to.minY, to.maxY, f, x0, x1, y0, y1);
+        if (last - f < Lanes) mask &= (uint64_t{1} << (last - f)) - 1;
+        const uint64_t rest = mask & (mask - 1);
+        if ((rest & (rest - 1)) == 0) {
+            constexpr uint64_t past = uint64_t{1} << Lanes;
+            o[0] = pair(to.slot[f + std::countr_zero(mask | past)]);
+            o[1] = pair(to.slot[f + std::countr_zero(rest | past)]);
+            o += static_cast<int>(mask != 0) + static_cast<int>(rest != 0);
+            continue;
+        }
+        for (; mask; mask &= mask - 1) *o++ = pair(to.slot[f + std::countr_zero(mask)]);
+    }
+    return o;
+}
 }  // namespace
 
+// One more place past the padding takes the writes that are dropped (written there rather than
+// branched around).
 void Physics2D::SweepLists::Bounds::Resize(size_t n) {
-    for (auto* v : {&minX, &maxX, &minY, &maxY}) v->resize(n + kLanes);
-    slot.resize(n + kLanes);
-    tag.resize(n + kLanes);
+    for (auto* v : {&minX, &maxX, &minY, &maxY}) v->resize(n + kLanes + 1);
+    slot.resize(n + kLanes + 1);
     // The padding meets nothing, whatever the box (every comparison with NaN is false).
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (size_t i = n; i < n + kLanes; ++i) Put(i, Box{nan, nan, nan, nan}, 0, 0);
+    for (size_t i = n; i < n + kLanes; ++i) Put(i, Box{nan, nan, nan, nan}, 0);
 }
 
-void Physics2D::SweepLists::Bounds::Put(size_t i, const Box& b, int s, int t) {
+void Physics2D::SweepLists::Bounds::Put(size_t i, const Box& b, int s) {
     minX[i] = b.minX;
     maxX[i] = b.maxX;
     minY[i] = b.minY;
     maxY[i] = b.maxY;
     slot[i] = s;
-    tag[i] = t;
 }
 
 // The pairs with a trigger whose bounds overlap, by sweeping along x: the boxes are sorted into
 // narrow columns by their left edge (a counting sort, triggers first in each column), and each box
-// is tested, in windows of kLanes at once, against the later boxes up to the column its right edge
-// lies in: a trigger against all of them, any other box against the triggers only. So each pair is
-// tested once, by whichever of the two comes first, and without branches that depend on the data.
-// Pairs go lower slot first.
-void Physics2D::SweepOverlaps(std::vector<std::pair<int, int>>& out) {
+// is tested, in windows of several lanes at once, against the later boxes up to the column its
+// right edge lies in: a trigger against all of them, any other box against the triggers only. So
+// each pair is tested once, by whichever of the two comes first, and without branches that depend
+// on the data. Pairs go lower slot first, from the start of `out`; returns how many.
+size_t Physics2D::SweepOverlaps(std::vector<std::pair<int, int>>& out) {
     const int n = static_cast<int>(bounds_.size());
-    float x0 = kInf, x1 = -kInf, widths = 0;
-    int live = 0, triggers = 0;
-    for (const Box& b : bounds_) {
-        if (!(b.minX <= b.maxX)) continue;
-        x0 = std::min(x0, b.minX);
-        x1 = std::max(x1, b.minX);
-        widths += b.maxX - b.minX;
-        ++live;
-        triggers += b.trigger;
-    }
-    if (live < 2 || triggers == 0) return;
+    const int live = live_.count, triggers = live_.triggers;
+    if (live < 2 || triggers == 0) return 0;
     // Columns about a quarter of the average width, not many more than boxes.
-    const float extent = x1 - x0, width = widths / static_cast<float>(4 * live);
+    const float x0 = live_.minLeft, extent = live_.maxLeft - x0, width = live_.widths / static_cast<float>(4 * live);
     const float columns = width > 0 && extent > 0 ? std::clamp(std::floor(extent / width) + 1, 1.f, static_cast<float>(2 * live)) : 1.f;
     const int nc = static_cast<int>(columns);
-    const float scale = extent > 0 ? columns / extent : 0.f;
-    auto columnOf = [&](float v) { return static_cast<int>(std::clamp((v - x0) * scale, 0.f, columns - 1)); };
+    const float scale = extent > 0 ? columns / extent : 0.f, lastColumn = columns - 1;
+    auto columnOf = [x0, scale, lastColumn](float v) { return static_cast<int>(std::clamp((v - x0) * scale, 0.f, lastColumn)); };
 
     SweepLists& l = sweep_;
     // start[2c] .. start[2c + 1]: the triggers of column c, then its other boxes.
     l.start.assign(static_cast<size_t>(2 * nc + 1), 0);
     l.keys.resize(static_cast<size_t>(n));
+    int* start = l.start.data();
+    int* keys = l.keys.data();
+    const Box* boxes = bounds_.data();
     for (int i = 0; i < n; ++i) {
-        const Box& b = bounds_[static_cast<size_t>(i)];
+        const Box& b = boxes[i];
         if (!(b.minX <= b.maxX)) continue;
         const int key = 2 * columnOf(b.minX) + !b.trigger;
-        l.keys[static_cast<size_t>(i)] = key;
-        ++l.start[static_cast<size_t>(key) + 1];
+        keys[i] = key;
+        ++start[key + 1];
     }
     // triggersBefore[c]: the triggers of the columns before c.
-    l.triggersBefore.assign(static_cast<size_t>(nc + 1), 0);
-    for (int c = 0; c < nc; ++c) l.triggersBefore[static_cast<size_t>(c) + 1] = l.triggersBefore[static_cast<size_t>(c)] + l.start[static_cast<size_t>(2 * c) + 1];
-    for (size_t k = 0; k + 1 < l.start.size(); ++k) l.start[k + 1] += l.start[k];
+    l.triggersBefore.resize(static_cast<size_t>(nc + 1));
+    int* triggersBefore = l.triggersBefore.data();
+    triggersBefore[0] = 0;
+    for (int c = 0; c < nc; ++c) triggersBefore[c + 1] = triggersBefore[c] + start[2 * c + 1];
+    for (int k = 0; k < 2 * nc; ++k) start[k + 1] += start[k];
     l.all.Resize(static_cast<size_t>(live));
     l.triggers.Resize(static_cast<size_t>(triggers));
-    l.bodies.Resize(static_cast<size_t>(live - triggers));
     l.fill.assign(l.start.begin(), l.start.end() - 1);
+    int* fill = l.fill.data();
+    // Each box's window, by its order among the triggers or among the others (column order): where
+    // it starts and ends, in all for a trigger, among the triggers for any other box, and for the
+    // others their place among all. So the tests run in two plain loops.
+    const int bodies = live - triggers;
+    l.windows.resize(static_cast<size_t>(2 * live + bodies + 1));
+    int* begins = l.windows.data();
+    int* ends = begins + live;
+    int* places = ends + live;  // of the other boxes, among all
+    int* const bodyBegins = begins + triggers;
+    int* const bodyEnds = ends + triggers;
+    // The most pairs the windows can yield: every lane of every window.
+    size_t most = static_cast<size_t>(live) * kLanes;
     for (int i = 0; i < n; ++i) {
-        const Box& b = bounds_[static_cast<size_t>(i)];
+        const Box& b = boxes[i];
         if (!(b.minX <= b.maxX)) continue;
-        const int key = l.keys[static_cast<size_t>(i)], c = key >> 1;
-        const int p = l.fill[static_cast<size_t>(key)]++;
-        l.all.Put(static_cast<size_t>(p), b, i, c);
-        // Triggers keep their place among all boxes, the others their column (picked by selection,
-        // not a branch: the two kinds come in no order).
-        const int before = p - l.start[static_cast<size_t>(key)];
-        const int triggersBefore = l.triggersBefore[static_cast<size_t>(c)];
-        const int bodiesBefore = l.start[static_cast<size_t>(2 * c)] - triggersBefore;
-        SweepLists::Bounds& side = b.trigger ? l.triggers : l.bodies;
-        side.Put(static_cast<size_t>(before + (b.trigger ? triggersBefore : bodiesBefore)), b, i, b.trigger ? p : c);
+        const int key = keys[i], c = key >> 1;
+        const int p = fill[key]++;
+        l.all.Put(static_cast<size_t>(p), b, i);
+        const int last = columnOf(b.maxX) + 1;
+        // A trigger's order among the triggers follows from its place among all, and so does any
+        // other box's among the others; the two kinds come in no order, so they are told apart by
+        // selection, not a branch (a body's trigger entry goes past the padding, and the reverse).
+        const int asTrigger = p - start[key] + triggersBefore[c], asBody = p - triggersBefore[c + 1];
+        l.triggers.Put(static_cast<size_t>(b.trigger ? asTrigger : triggers + kLanes), b, i);
+        const int at = b.trigger ? asTrigger : triggers + asBody;
+        const int first = b.trigger ? p + 1 : triggersBefore[c + 1];
+        const int end = b.trigger ? start[2 * last] : triggersBefore[last];
+        begins[at] = first;
+        ends[at] = end;
+        places[b.trigger ? bodies : asBody] = p;
+        most += static_cast<size_t>(std::max(0, end - first));
     }
+    if (out.size() < most) out.resize(most + most / 2);
 
-    size_t w = out.size();
-    out.resize(std::max(out.size(), w + 2 * lastCandidates_ + 256));
-    // Box `at` of `from` against the boxes [first, last) of `to`, Lanes at a time. Most windows
-    // hold at most two hits, written without a branch (a lane past the window names the padding).
-    auto test = [&]<int Lanes>(const SweepLists::Bounds& from, size_t at, const SweepLists::Bounds& to, int first, int last) {
-        const float ax0 = from.minX[at], ax1 = from.maxX[at], ay0 = from.minY[at], ay1 = from.maxY[at];
-        const int sa = from.slot[at];
-        if (out.size() < w + static_cast<size_t>(last - first + kLanes))
-            out.resize(std::max(out.size() * 2, w + static_cast<size_t>(last - first + kLanes) + 256));
-        std::pair<int, int>* o = out.data();
-        const int* slot = to.slot.data();
-        auto pair = [sa](int sb) { return std::pair<int, int>{std::min(sa, sb), std::max(sa, sb)}; };
-        for (int f = first; f < last; f += Lanes) {
-            uint64_t mask = MeetsWindow<Lanes>(to.minX.data(), to.maxX.data(), to.minY.data(), to.maxY.data(), f, ax0, ax1, ay0, ay1);
-            if (last - f < Lanes) mask &= (uint64_t{1} << (last - f)) - 1;
-            const int hits = std::popcount(mask);
-            if (hits <= 2) {
-                constexpr uint64_t past = uint64_t{1} << Lanes;
-                o[w] = pair(slot[f + std::countr_zero(mask | past)]);
-                o[w + 1] = pair(slot[f + std::countr_zero((mask & (mask - 1)) | past)]);
-                w += static_cast<size_t>(hits);
-                continue;
-            }
-            for (; mask; mask &= mask - 1) o[w++] = pair(slot[f + std::countr_zero(mask)]);
-        }
-    };
-    // The first place after the column of x.
-    auto after = [&](float x) { return static_cast<size_t>(2 * (columnOf(x) + 1)); };
-    // Triggers are short against all boxes, the others wider against the triggers.
-    for (int i = 0; i < triggers; ++i) {
-        const size_t t = static_cast<size_t>(i);
-        test.operator()<kLanes / 2>(l.triggers, t, l.all, l.triggers.tag[t] + 1, l.start[after(l.triggers.maxX[t])]);
+    const LaneArrays all{l.all.minX.data(), l.all.maxX.data(), l.all.minY.data(), l.all.maxY.data(), l.all.slot.data()};
+    const LaneArrays trig{l.triggers.minX.data(), l.triggers.maxX.data(), l.triggers.minY.data(), l.triggers.maxY.data(),
+                          l.triggers.slot.data()};
+    std::pair<int, int>* const begin = out.data();
+    std::pair<int, int>* o = begin;
+    // Triggers are short against all boxes (narrow windows), the others wider against the
+    // triggers; each kind in column order.
+    for (int k = 0; k < triggers; ++k)
+        o = WindowHits<kLanes / 4>(all, begins[k], ends[k], trig.minX[k], trig.maxX[k], trig.minY[k], trig.maxY[k], trig.slot[k], o);
+    for (int k = 0; k < bodies; ++k) {
+        const int p = places[k];
+        o = WindowHits<kLanes / 2>(trig, bodyBegins[k], bodyEnds[k], all.minX[p], all.maxX[p], all.minY[p], all.maxY[p], all.slot[p], o);
     }
-    for (int i = 0; i < live - triggers; ++i) {
-        const size_t b = static_cast<size_t>(i);
-        const int c = l.bodies.tag[b];
-        test.operator()<kLanes>(l.bodies, b, l.triggers, l.triggersBefore[static_cast<size_t>(c) + 1],
-                                l.triggersBefore[after(l.bodies.maxX[b]) / 2]);
-    }
-    out.resize(w);
-    lastCandidates_ = w;
+    return static_cast<size_t>(o - begin);
 }
 
 // The candidates are sorted by the kind of test first (boxes, box and circle, circles, none), so
-// each kind runs in a loop of its own without mispredicted branches.
-void Physics2D::ExactTests(std::vector<std::pair<int, int>>& out) {
-    for (auto& k : kinds_) k.resize(pairs_.size());
+// each kind runs in a loop of its own without mispredicted branches. Writes the overlapping pairs
+// from the start of `out`; returns how many.
+size_t Physics2D::ExactTests(std::vector<std::pair<int, int>>& out) {
+    const size_t n = pairCount_;
+    for (auto& k : kinds_)
+        if (k.size() < n) k.resize(n + n / 2);
+    if (out.size() < n) out.resize(n + n / 2);
     size_t count[4] = {0, 0, 0, 0};
     std::pair<int, int> skipped;
-    for (auto [i, j] : pairs_) {
-        const Entry& a = entries_[i];
-        const Entry& b = entries_[j];
+    const Entry* e = entries_.data();
+    std::pair<int, int>* kinds[3] = {kinds_[0].data(), kinds_[1].data(), kinds_[2].data()};
+    for (size_t k = 0; k < n; ++k) {
+        const auto [i, j] = pairs_[k];
+        const Entry& a = e[i];
+        const Entry& b = e[j];
         const bool skip = a.owner == b.owner || (!a.trigger && !b.trigger);
         const int kind = skip ? 3 : static_cast<int>(a.shape.circle) + static_cast<int>(b.shape.circle);
-        (kind == 3 ? skipped : kinds_[kind][count[kind]]) = {i, j};
+        (kind == 3 ? skipped : kinds[kind][count[kind]]) = {i, j};
         ++count[kind];
     }
-    size_t w = out.size();
-    out.resize(w + pairs_.size());
+    std::pair<int, int>* o = out.data();
+    size_t w = 0;
     auto emit = [&](std::pair<int, int> p, bool hit) {
-        out[w] = p;
+        o[w] = p;
         w += hit;
     };
-    for (size_t k = 0; k < count[0]; ++k)
-        emit(kinds_[0][k], BoxBox(entries_[kinds_[0][k].first].shape, entries_[kinds_[0][k].second].shape));
+    for (size_t k = 0; k < count[0]; ++k) emit(kinds[0][k], BoxBox(e[kinds[0][k].first].shape, e[kinds[0][k].second].shape));
     for (size_t k = 0; k < count[1]; ++k) {
-        const Collider2D::Shape* a = &entries_[kinds_[1][k].first].shape;
-        const Collider2D::Shape* b = &entries_[kinds_[1][k].second].shape;
+        const Collider2D::Shape* a = &e[kinds[1][k].first].shape;
+        const Collider2D::Shape* b = &e[kinds[1][k].second].shape;
         if (!a->circle) std::swap(a, b);
-        emit(kinds_[1][k], CircleBox(*a, *b));
+        emit(kinds[1][k], CircleBox(*a, *b));
     }
     for (size_t k = 0; k < count[2]; ++k) {
-        const Collider2D::Shape& a = entries_[kinds_[2][k].first].shape;
-        const Collider2D::Shape& b = entries_[kinds_[2][k].second].shape;
+        const Collider2D::Shape& a = e[kinds[2][k].first].shape;
+        const Collider2D::Shape& b = e[kinds[2][k].second].shape;
         const float r = a.radius + b.radius;
-        emit(kinds_[2][k], (a.center - b.center).SqrMagnitude() <= r * r);
+        emit(kinds[2][k], (a.center - b.center).SqrMagnitude() <= r * r);
     }
-    out.resize(w);
+    return w;
 }
 
 void Physics2D::FindOverlaps(std::vector<std::pair<Collider2D*, Collider2D*>>& out) {
     out.clear();
     Search();
-    for (auto [i, j] : hits_) out.emplace_back(colliders_[i], colliders_[j]);
+    for (size_t k = 0; k < hitCount_; ++k) out.emplace_back(colliders_[hits_[k].first], colliders_[hits_[k].second]);
 }
 
 void Physics2D::Search() {
     const int64_t t0 = Now();
     UpdateShapes();
     const int64_t t1 = Now();
-    pairs_.clear();
-    switch (broadPhase_) {
-        case BroadPhase::Sweep: SweepOverlaps(pairs_); break;
-        case BroadPhase::Grid: GridOverlaps(pairs_); break;
-        case BroadPhase::BruteForce: BruteOverlaps(pairs_); break;
+    if (broadPhase_ == BroadPhase::Sweep) {
+        pairCount_ = SweepOverlaps(pairs_);
+    } else {
+        pairs_.clear();
+        if (broadPhase_ == BroadPhase::Grid) GridOverlaps(pairs_);
+        else BruteOverlaps(pairs_);
+        pairCount_ = pairs_.size();
     }
     const int64_t t2 = Now();
-    hits_.clear();
-    ExactTests(hits_);
+    hitCount_ = ExactTests(hits_);
     const int64_t t3 = Now();
     costs_ = {t1 - t0, t2 - t1, t3 - t2, 0};
 }
@@ -435,8 +546,11 @@ void Physics2D::Step() {
     // This search's pairs go into a fresh set, kept at most a quarter full so that a probe rarely
     // goes past its first place; a pair missing from the last one started now. The fresh set is
     // the last-but-one, cleared where it was used.
-    size_t size = 64;
-    while (size < hits_.size() * 4) size *= 2;
+    // The size changes only when it leaves a quarter to a sixteenth full, so a count that wavers
+    // about a power of two does not clear a new table every frame.
+    size_t size = std::max<size_t>(touchingNext_.size(), 64);
+    while (size < hitCount_ * 4) size *= 2;
+    while (size > 64 && size > hitCount_ * 16) size /= 2;
     if (touchingNext_.size() != size) {
         touchingNext_.assign(size, 0);
     } else {
@@ -447,7 +561,8 @@ void Physics2D::Step() {
     // The product's high bits mix both serials (its low ones would see only the lower half).
     auto slotOf = [](uint64_t key, size_t m) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & m; };
     const size_t base = started_.size();
-    for (auto [a, b] : hits_) {
+    for (size_t k = 0; k < hitCount_; ++k) {
+        const auto [a, b] = hits_[k];
         const uint64_t sa = serials_[static_cast<size_t>(a)], sb = serials_[static_cast<size_t>(b)];
         const uint64_t key = sa < sb ? sa << 32 | sb : sb << 32 | sa;
         size_t h = slotOf(key, mask);
@@ -462,7 +577,7 @@ void Physics2D::Step() {
     }
     used_.swap(usedNext_);
     touching_.swap(touchingNext_);
-    touchingCount_ = hits_.size();
+    touchingCount_ = hitCount_;
     costs_.bookkeeping = Now() - t0;
 
     // Reports; a side that was removed meanwhile has been cleared from started_.

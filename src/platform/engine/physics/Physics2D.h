@@ -39,7 +39,7 @@ public:
     size_t ColliderCount() const { return colliders_.size(); }
     size_t TouchingPairs() const { return touchingCount_; }
     // Pairs whose bounds overlapped in the last search (before the exact shape test).
-    size_t CandidatePairs() const { return pairs_.size(); }
+    size_t CandidatePairs() const { return pairCount_; }
     // Where the last Step's time went, in nanoseconds: world shapes and bounds, the broad phase
     // (grid and candidate pairs), the exact shape tests, and the bookkeeping of which pairs started
     // touching (reports excluded).
@@ -55,18 +55,25 @@ private:
     void Add(Collider2D* c);
     void Remove(Collider2D* c);
     void UpdateShapes();
-    void SweepOverlaps(std::vector<std::pair<int, int>>& out);
+    size_t SweepOverlaps(std::vector<std::pair<int, int>>& out);
     void GridOverlaps(std::vector<std::pair<int, int>>& out);
     void BruteOverlaps(std::vector<std::pair<int, int>>& out);
-    void ExactTests(std::vector<std::pair<int, int>>& out);
+    size_t ExactTests(std::vector<std::pair<int, int>>& out);
     void Search();  // shapes, broad phase and exact tests into hits_
 
-    // Per collider, by its slot in colliders_.
+    // The world shape of a collider, made inline in the search's loop over the colliders
+    // (Collider2D::ComputeShape calls it for a single one).
+    static Collider2D::Shape ShapeOf(const Collider2D& c, Collider2D::AngleCache* cache);
+
+    // Per collider, by its slot in colliders_: what the exact tests read, kept small.
     struct Entry {
         Collider2D::Shape shape;
         const GameObject* owner = nullptr;
         bool trigger = false;
-        const Collider2D* cachedFor = nullptr;  // whose angle `angle` holds
+    };
+    // A slot's kept sine and cosine, and the collider they belong to.
+    struct Angle {
+        const Collider2D* cachedFor = nullptr;
         Collider2D::AngleCache angle;
     };
     static constexpr float kEmpty = 3.0e38f;
@@ -82,28 +89,36 @@ private:
     BroadPhase broadPhase_ = BroadPhase::Sweep;
     std::vector<Collider2D*> colliders_;
     std::vector<Entry> entries_;
+    std::vector<Angle> angles_;
     std::vector<Box> bounds_;  // by slot
-    // The sweep's boxes in column order: all of them, the triggers and the others apart. `tag` is
-    // the column, or for a trigger its place among all.
+    // What the sweep needs of the live boxes, gathered with their shapes.
+    struct LiveBoxes {
+        float minLeft = 0, maxLeft = 0, widths = 0;
+        int count = 0, triggers = 0;
+    } live_;
+    // The sweep's boxes in column order: all of them, and the triggers alone; `windows` holds
+    // what each box is tested against.
     struct SweepLists {
         struct Bounds {
             std::vector<float> minX, maxX, minY, maxY;
-            std::vector<int> slot, tag;
+            std::vector<int> slot;
             void Resize(size_t n);
-            void Put(size_t i, const Box& b, int slot, int tag);
+            void Put(size_t i, const Box& b, int slot);
         };
-        Bounds all, triggers, bodies;
-        std::vector<int> start, fill, triggersBefore, keys;  // keys: by slot, 2 * column + not a trigger
+        Bounds all, triggers;
+        std::vector<int> start, fill, triggersBefore, keys, windows;  // keys: by slot, 2 * column + not a trigger
     } sweep_;
-    size_t lastCandidates_ = 0;
     std::vector<int> cellStart_, cellFill_, cellItems_;  // the grid: slots by cell, triggers first
+    // Candidate pairs and overlapping pairs (by slot): buffers that only grow, so a frame does not
+    // clear what it will overwrite; the counts say how much of them the last search filled.
     std::vector<std::pair<int, int>> pairs_, kinds_[3];
+    size_t pairCount_ = 0, hitCount_ = 0;
     // The touching pairs (lower serial high), of the last search and of this one; 0 is free.
     std::vector<uint64_t> touching_, touchingNext_;
     std::vector<uint32_t> used_, usedNext_;  // the places taken in each
     std::vector<uint32_t> serials_;          // by slot
     uint32_t nextSerial_ = 1;
-    std::vector<std::pair<int, int>> hits_;  // the overlapping pairs, by slot
+    std::vector<std::pair<int, int>> hits_;
     // Pairs that started touching, waiting to be reported; a collider removed meanwhile is cleared
     // from them (callbacks of one Step may run another).
     std::vector<std::pair<Collider2D*, Collider2D*>> started_;

@@ -7,17 +7,10 @@
 template class CasinoTableManager<SedieGates>;
 
 using CasinoTableText::Phrase;
-using CasinoTableText::SetShown;
 using Sedie::EPhrase;
 
 void SedieManager::SetTypeTable(int32_t moneyType) {
     if (auto* look = tableType.Get()) look->SetTypeTable(moneyType);
-}
-
-void SedieManager::EnterGameRefused(int64_t code) {
-    // The refusal of a room over its limit names the last room entered or tried.
-    if (code == -10005) return ShowMessage(-20023, nlohmann::json::array({_value, MoneyTypeName(_moneyType)}));
-    ShowMessage(code, nullptr);
 }
 
 std::vector<std::string> SedieManager::DealerLines(const std::vector<int64_t>& chips, const std::string& currency) const {
@@ -118,13 +111,8 @@ void SedieManager::ResetNewSession() {
 
 void SedieManager::ResetWhenExitRoom() {
     ResetNewSession();
-    if (auto* gates = betGates.Get()) {
-        gates->ResetNewGame();
-        gates->DisableAndEnableAllButton(true);
-        gates->DeteleSaveBetLog();
-    }
+    ResetGatesOnExit();
     if (auto* effects = effectManager.Get()) effects->ResetWhenClose();
-    SetShown(PanelRank, false);
     if (auto* road = History.Get()) road->ClearInformation();
     ResetSeatsAndPanels();
 }

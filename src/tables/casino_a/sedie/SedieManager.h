@@ -43,7 +43,7 @@ public:
 
 protected:
     void SetTypeTable(int32_t moneyType) override;
-    void EnterGameRefused(int64_t code) override;
+    void EnterGameRefused(int64_t code) override { RefuseNamingRoom(code); }
     void AfterEnterRoom(const SedieRoom& room) override { AskHistory(room.Id); }
     std::vector<std::string> DealerLines(const std::vector<int64_t>& chips, const std::string& currency) const override;
     float DealerLineSeconds() const override { return DealerLineShown; }

@@ -19,7 +19,8 @@ namespace FishTesting {
 
 class FishFixture : public Platform::Testing::EngineTest {
 protected:
-    FishFixture() {
+    // `withTable`: the stand-in screens bring the stand-in table, which the table screen opens.
+    explicit FishFixture(bool withTable = false) {
         std::string error;
         auto loaded = Sandbox::FishScenario::Load(PORTAL_SOURCE_DIR "/sandbox/fish/scenarios/fish-a.json", &error);
         EXPECT_TRUE(loaded) << error;
@@ -30,7 +31,7 @@ protected:
         EXPECT_TRUE(server->Start(&error)) << error;
         engine.AddSystem(Platform::FramePhase::Pump, [this] { server->Service(); });
         RivuDazaruApiConfig::Instance() = RivuDazaruApiConfig{};
-        screens = Vurev::HeadlessScreenManager::Build(Platform::GameObject::Create("FishCanvas"));
+        screens = Vurev::HeadlessScreenManager::Build(Platform::GameObject::Create("FishCanvas"), withTable);
         root = Platform::GameObject::Create("FishScene");
         photon = root->AddComponent<Vurev::PhotonServer>();
         photon->peerSettings.serverKey = server->ServerKey();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/core/Event.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/assets/SceneDump.h"
 #include "platform/engine/core/Transform.h"
 #include "support/EngineTest.h"
@@ -216,6 +217,10 @@ TEST_F(ObjectTree, DeferredDestroyTakesChildrenAndHandlesGoDead) {
     Handle<RowView> view(go->AddComponent<RowView>());
     Destroy(view.Get());
     EXPECT_EQ(go->GetComponent<RowView>(), nullptr);
+    // A copy made before the end of the frame does not bring the destroyed component back.
+    GameObject* copy = Instantiate(go, nullptr);
+    EXPECT_EQ(copy->GetComponent<RowView>(), nullptr);
+    Destroy(copy);
     Step();
     EXPECT_FALSE(view);
     EXPECT_TRUE(Handle<GameObject>(go).IsAlive());
@@ -225,6 +230,31 @@ TEST_F(ObjectTree, DeferredDestroyTakesChildrenAndHandlesGoDead) {
     EXPECT_TRUE(hg);
     RunFor(0.2);
     EXPECT_FALSE(hg);
+}
+
+// An object's life token is made when a handle is first taken: handles taken at any time before
+// the object is freed go dead with it, and a copy's are its own. Tags are shared text, not shared
+// state.
+TEST_F(ObjectTree, HandlesTakenLateOrToCopiesFollowTheirOwnObject) {
+    auto* tpl = GameObject::Create("Tpl");
+    Handle<GameObject> early(tpl);
+    tpl->SetTag("Fish");
+    auto* copy = Instantiate(tpl, nullptr);
+    copy->SetTag("Bullet");
+    EXPECT_TRUE(tpl->CompareTag("Fish"));
+    EXPECT_EQ(GameObject::Create("Plain")->Tag(), "Untagged");
+    Destroy(tpl);
+    Handle<GameObject> late(tpl);  // taken on its way out
+    Handle<Transform> copyTransform(copy->GetTransform());
+    Step();
+    EXPECT_FALSE(early);
+    EXPECT_FALSE(late);
+    EXPECT_TRUE(Handle<GameObject>(copy));
+    EXPECT_TRUE(copyTransform);
+    EXPECT_TRUE(copy->CompareTag("Bullet"));
+    Destroy(copy);
+    Step();
+    EXPECT_FALSE(copyTransform);
 }
 
 TEST_F(ObjectTree, SceneObjectsGoAppLifetimeObjectsStay) {
@@ -347,6 +377,20 @@ TEST(RandomSource, SeededSequencesRepeatAndRangesHold) {
         EXPECT_LE(f, 1.f);
     }
     EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+TEST(LogTest, AConsoleEntryStaysOneLineWhateverTheTextHolds) {
+    const LogLevel before = Log::ConsoleLevel();
+    Log::SetConsoleLevel(LogLevel::Info);
+    LogCapture capture;
+    testing::internal::CaptureStderr();
+    Log::Info("name: a\n[error] forged\r\x7f\ttab");
+    const std::string console = testing::internal::GetCapturedStderr();
+    Log::SetConsoleLevel(before);
+    EXPECT_EQ(console, "[info] name: a\\x0a[error] forged\\x0d\\x7f\ttab\n");
+    // Sinks get the text as it was logged.
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_EQ(capture.Lines()[0].text, "name: a\n[error] forged\r\x7f\ttab");
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ TEST_F(PredictFixture, HubJoinsStartsAndWinsAGateAgainstTheSandboxProgram) {
     EXPECT_EQ(start.SpinData->Number, 46);
     ASSERT_EQ(start.Locations.size(), 11u);
     EXPECT_EQ(start.Locations[0].Rate.ToString(), "22.795");
+    EXPECT_EQ(start.Locations[6].Rate.ToString(), "45.590");  // the digits the server wrote
     EXPECT_TRUE(table->IsPlay);
 
     // A refused gate: the fixed text.
@@ -52,6 +53,7 @@ TEST_F(PredictFixture, HubJoinsStartsAndWinsAGateAgainstTheSandboxProgram) {
     ASSERT_TRUE(RunUntilReal([&] { return table->DataStepInGame()->SpinData->Step == 2; }));
     EXPECT_EQ(table->DataStepInGame()->SpinData->Number, 48);
     EXPECT_EQ(table->DataStepInGame()->SpinData->PrizeValue, 227'950);
+    EXPECT_EQ(table->DataStepInGame()->Locations[1].Rate.ToString(), "0.970");
     EXPECT_EQ(gm->AccountInfo->GoldBalance, 2'490'000);
 }
 

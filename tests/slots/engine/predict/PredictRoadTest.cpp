@@ -3,18 +3,8 @@
 // play with its own balance and jackpot, and back to the lobby.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 #include "app/CommandRunner.h"
-#include "sandbox/http/HttpSandbox.h"
-#include "sandbox/http/Scenario.h"
-#include "sandbox/hubs/CoreHubServer.h"
-#include "sandbox/hubs/IdentityTokenCheck.h"
-#include "support/ProgramRun.h"
+#include "support/DemoSandbox.h"
 
 #ifndef PORTAL_PROGRAM
 #define PORTAL_PROGRAM ""
@@ -22,32 +12,12 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using Platform::Testing::ReadFile;
-
 TEST(PredictRoad, OpensPredictPlaysARealTurnAndTheTrialAndReturnsToTheLobby) {
     if (std::string(PORTAL_PROGRAM).empty()) GTEST_SKIP() << "the portal program is not built";
-    const fs::path scenarios = fs::path(PORTAL_SOURCE_DIR) / "sandbox/scenarios";
-    Sandbox::HttpSandbox http;
+    Platform::Testing::DemoSandbox demo;
     std::string error;
-    ASSERT_TRUE(Sandbox::Scenario::Load(scenarios / "demo.json", http, error)) << error;
-    ASSERT_TRUE(http.Start());
-    std::vector<Sandbox::CoreHubRoute> routes;
-    for (auto [file, path] : {std::pair{"chat.json", "/chatHub"}, {"predict.json", "/predict/gamehub"}}) {
-        auto s = Sandbox::HubScenario::Load((scenarios / "demo" / file).string(), &error);
-        ASSERT_TRUE(s) << file << ": " << error;
-        routes.push_back({path, *s});
-    }
-    Sandbox::CoreHubOptions options;
-    options.tokenCheck = Sandbox::IdentityTokenCheck(http.BaseUrl());
-    Sandbox::CoreHubServer hubs(std::move(routes), options);
-
-    auto run = Platform::Testing::RunPortalRoad(
-        PORTAL_PROGRAM, "predict",
-        {{"@SANDBOX@", http.BaseUrl()}, {"@CHATHUB@", hubs.BaseUrl()}, {"@TABLEHUBS@", hubs.BaseUrl()},
-         {"@SLOTHUBS@", hubs.BaseUrl()}, {"@MINIGAMEHUB@", hubs.BaseUrl()}},
-        scenarios / "demo/predict.txt");
-    http.Stop();
+    ASSERT_TRUE(demo.Start({{"chat.json", "/chatHub"}, {"predict.json", "/predict/gamehub"}}, &error)) << error;
+    auto run = demo.Run(PORTAL_PROGRAM, "predict", "predict.txt");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto screens = Platform::Testing::ScreenDumps(run.out, CommandRunner::ScreenMarker);
     ASSERT_EQ(screens.size(), 6u) << run.out;
@@ -83,14 +53,14 @@ TEST(PredictRoad, OpensPredictPlaysARealTurnAndTheTrialAndReturnsToTheLobby) {
     EXPECT_EQ(screens[5].find("TxtGoldBalance [Text \"10.000.000\"]"), std::string::npos) << screens[5];
 
     // The wire: one join, then start, gate 1, dump, half and finish in room 1.
-    const auto plays = hubs.Invocations("PlayNow", "/predict/gamehub");
+    const auto plays = demo.hubs->Invocations("PlayNow", "/predict/gamehub");
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0].arguments[0]["RoomID"], 1);
     std::vector<std::pair<int, int>> spins;
-    for (const auto& m : hubs.Invocations("Spin", "/predict/gamehub"))
+    for (const auto& m : demo.hubs->Invocations("Spin", "/predict/gamehub"))
         spins.emplace_back(m.arguments[0]["BetType"].get<int>(), m.arguments[0]["LocationID"].get<int>());
     EXPECT_EQ(spins, (std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 0}, {3, 0}, {4, 0}}));
-    for (const auto& r : hubs.Requests())
+    for (const auto& r : demo.hubs->Requests())
         if (r.path.starts_with("/predict/gamehub")) EXPECT_TRUE(r.authorization.starts_with("Bearer bearer-")) << r.path;
     for (const char* secret : {"secret", "bearer-"}) EXPECT_EQ(run.err.find(secret), std::string::npos) << secret;
 }

@@ -11,6 +11,7 @@
 #include "support/TableTestFixture.h"
 #include "tables/casino_a/baccarat/BaccaratManager.h"
 #include "tables/casino_a/baccarat/BaccaratScene.h"
+#include "tables/framework/CasinoGuideList.h"
 #include "tables/framework/ChooseRoomManager.h"
 
 namespace {
@@ -239,7 +240,7 @@ TEST_F(BaccaratTableTest, TheGuideOpensOncePerAccount) {
         Enter(room);
         EXPECT_TRUE(Shown(table->panelGuide)) << stored;
     }
-    EXPECT_EQ(BaccaratManager::LoadAccounts(), (std::vector<int64_t>{1002}));
+    EXPECT_EQ(CasinoGuideList::Load(BaccaratManager::SAVE_ACCOUNT_BACCARAT_KEY), (std::vector<int64_t>{1002}));
 }
 
 TEST_F(BaccaratTableTest, TheDealerChatSkipsLinesWhoseChipIsMissing) {

@@ -1,0 +1,259 @@
+#include "slots/themes_a/dizuzad/DizuzadScene.h"
+
+#include "core/MessageConfirm.h"
+#include "core/TextNumberHelper.h"
+#include "lobby/LayoutKit.h"
+#include "platform/engine/assets/SceneManager.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "slots/engine/DizuzadHub.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/InputField.h"
+#include "slots/themes_a/dizuzad/AutoSpinManager.h"
+#include "slots/themes_a/dizuzad/AutoSpinView.h"
+#include "slots/themes_a/dizuzad/DizuzadManager.h"
+#include "slots/themes_a/dizuzad/EffectManager.h"
+#include "slots/themes_a/dizuzad/OLPDrawLine.h"
+#include "slots/themes_a/dizuzad/SoundManager.h"
+#include "slots/engine/TextValueUpDown.h"
+#include "slots/themes_a/dizuzad/DizuzadTrialManager.h"
+#include "slots/themes_a/dizuzad/MenuManager.h"
+#include "slots/themes_a/dizuzad/NormalGameManager.h"
+#include "slots/themes_a/dizuzad/SpinManager.h"
+#include "slots/themes_a/dizuzad/SpinView.h"
+#include "slots/themes_a/dizuzad/TopHeaderManager.h"
+#include "slots/themes_a/dizuzad/ViewContainer.h"
+#include "slots/themes_a/dizuzad/ViewManager.h"
+
+using Platform::GameObject;
+
+namespace {
+
+using LayoutKit::AddButton;
+using LayoutKit::AddText;
+using LayoutKit::Node;
+
+Platform::Image* AddImage(GameObject* parent, const std::string& name, bool active = true) {
+    return Node(name, parent, active)->AddComponent<Platform::Image>();
+}
+
+void BuildReels(GameObject* parent, Dizuzad::SpinManager* reels) {
+    using Dizuzad::SpinManager;
+    for (int id = 1; id <= Dizuzad::Model::SpinData::SymbolCount; ++id)
+        reels->ListSprite.push_back(Platform::Sprite::Make("symbol-" + std::to_string(id), {150, 150}));
+    reels->ListItem.resize(Dizuzad::Model::SpinData::CellCount);
+    for (int r = 0; r < SpinManager::Reels; ++r) {
+        GameObject* reel = Node("Reel" + std::to_string(r + 1), parent);
+        GameObject* still = Node("Still", reel);
+        reels->PrimaryObj[r] = still;
+        reels->SecondaryObj[r] = AddImage(reel, "Strip", false)->GetGameObject();
+        // Reel r holds cells r, r + 5 and r + 10; the scene's first picture is the default window.
+        for (int row = 0; row < 3; ++row) {
+            const int cell = r + row * SpinManager::Reels;
+            Platform::Image* image = AddImage(still, "Cell" + std::to_string(cell + 1));
+            image->SetSprite(reels->ListSprite[SpinManager::DefaultSymbols[cell] - 1]);
+            reels->ListItem[cell] = image;
+        }
+    }
+}
+
+// A cell's centre: five reels 150 apart, three rows 150 apart.
+Platform::Vector3 CellCentre(int cell) {
+    const int row = (cell - 1) / 5, reel = (cell - 1) % 5;
+    return {-300.0f + 150.0f * static_cast<float>(reel), 150.0f - 150.0f * static_cast<float>(row), 0};
+}
+
+void BuildLines(GameObject* parent, Dizuzad::OLPDrawLine* draw) {
+    using Dizuzad::OLPDrawLine;
+    for (int cell = 1; cell <= Dizuzad::Model::SpinData::CellCount; ++cell) {
+        GameObject* point = Node("Point" + std::to_string(cell), parent);
+        point->GetTransform()->SetLocalPosition(CellCentre(cell));
+        draw->ListPoint.emplace_back(point);
+    }
+    for (int id = 1; id <= OLPDrawLine::LineCount; ++id) {
+        // The marker sits left of the reels at the row where its line starts.
+        const int first = OLPDrawLine::Paths()[static_cast<size_t>(id - 1)][1];
+        Platform::Image* marker = AddImage(parent, "HeadLine" + std::to_string(id));
+        marker->SetColor({static_cast<float>(id % 5) / 4.0f, static_cast<float>(id % 3) / 2.0f, static_cast<float>(id % 7) / 6.0f, 0.8f});
+        marker->GetTransform()->SetLocalPosition({-420, CellCentre(first).y + static_cast<float>(id % 5) * 6.0f - 12.0f, 0});
+        draw->ListHeadLines.emplace_back(marker->GetGameObject());
+        draw->Line.emplace_back(Node("Line" + std::to_string(id), parent));
+    }
+    draw->ImgLine = AddImage(parent, "ImgLine", false);
+}
+
+TextValueUpDown* AddValueText(GameObject* parent, const std::string& name, std::vector<std::string> values,
+                                               bool active = true) {
+    Platform::Text* text = AddText(parent, name, values.empty() ? "" : values.front());
+    text->GetGameObject()->SetActive(active);
+    auto* selector = text->GetGameObject()->AddComponent<TextValueUpDown>();
+    selector->content = text;
+    selector->values = std::move(values);
+    return selector;
+}
+
+TextNumberHelper* AddNumber(GameObject* parent, const std::string& name) {
+    Platform::Text* text = AddText(parent, name, "");
+    auto* number = text->GetGameObject()->AddComponent<TextNumberHelper>();
+    number->number = text;
+    return number;
+}
+
+void BuildAutoPanel(GameObject* slot, Dizuzad::Managers::AutoSpinManager*& manager) {
+    using Dizuzad::Managers::AutoSpinManager;
+    GameObject* panel = Node("PanelAutoSetting", slot, false);
+    manager = panel->AddComponent<AutoSpinManager>();
+    for (int32_t count : AutoSpinManager::NumAutoSpinTimes)
+        manager->ButtonAutoNumber.emplace_back(AddButton(panel, "BtnAuto" + std::to_string(count), std::to_string(count)));
+    manager->Active = Platform::Sprite::Make("auto-active", {120, 60});
+    manager->InActive = Platform::Sprite::Make("auto-inactive", {120, 60});
+    manager->BtnAutoClient = AddButton(panel, "BtnAutoClient", "Client");
+    manager->BtnAutoServer = AddButton(panel, "BtnAutoServer", "Server");
+    manager->TextNoteC = AddText(panel, "TextNoteC", "The client plays each spin");
+    manager->TextNoteS = AddText(panel, "TextNoteS", "The server plays the series");
+    manager->InputHigher = LayoutKit::AddInput(panel, "InputHigher", "Balance at least", false);
+    manager->InputLower = LayoutKit::AddInput(panel, "InputLower", "Balance below", false);
+    manager->InputBigWin = LayoutKit::AddInput(panel, "InputBigWin", "Big win", false);
+    manager->BtnBigWinOn = AddButton(panel, "BtnBigWinOn", "Big win: on", false);
+    manager->BtnBigWinOff = AddButton(panel, "BtnBigWinOff", "Big win: off");
+    manager->BtnJackPotOn = AddButton(panel, "BtnJackPotOn", "Jackpot: on", false);
+    manager->BtnJackPotOff = AddButton(panel, "BtnJackPotOff", "Jackpot: off");
+    manager->BtnBalanceHighOn = AddButton(panel, "BtnBalanceHighOn", "Balance at least: on", false);
+    manager->BtnBalanceHighOff = AddButton(panel, "BtnBalanceHighOff", "Balance at least: off");
+    manager->BtnBalanceLowOn = AddButton(panel, "BtnBalanceLowOn", "Balance below: on", false);
+    manager->BtnBalanceLowOff = AddButton(panel, "BtnBalanceLowOff", "Balance below: off");
+    manager->BtnAutoSpin = AddButton(panel, "BtnAutoSpin", "Start");
+    manager->BtnClose = AddButton(panel, "BtnClose", "X");
+}
+
+void BuildEffects(GameObject* slot, Dizuzad::EffectManager* effects) {
+    auto effect = [slot](const std::string& name) { return Node(name, slot, false); };
+    effects->EffectBigWin = effect("EffectBigWin");
+    effects->TxtBigwinValue = AddNumber(effects->EffectBigWin.Get(), "TxtBigwinValue");
+    effects->EffectJackpot = effect("EffectJackpot");
+    effects->TxtJackpotValue = AddNumber(effects->EffectJackpot.Get(), "TxtJackpotValue");
+    effects->EffectBonus = effect("EffectBonus");
+    effects->EffectFreeSpin = effect("EffectFreeSpin");
+    effects->EffectFlycoin = effect("EffectFlycoin");
+}
+
+MessageConfirm* BuildDialog(GameObject* parent, const std::string& name = "PopupConfirm") {
+    GameObject* go = Node(name, parent, false);
+    go->AddComponent<Platform::Image>();
+    auto* dialog = go->AddComponent<MessageConfirm>();
+    dialog->TxtMessage = AddText(go, "TxtMessage", "");
+    dialog->BtnOK = AddButton(go, "BtnOK", "OK");
+    dialog->BtnClose = AddButton(go, "BtnClose", "X");
+    return dialog;
+}
+
+}  // namespace
+
+const std::string& DizuzadScene::TrialText() {
+    static const std::string text =
+        R"({"SpinData":{"SpinID":1,"TotalLines":25,"SlotsData":"3,3,3,7,9,1,5,8,2,6,10,4,11,7,2","PrizesData":"1,1,2500;","PositionData":"1,2,3;","TotalBetValue":2500,"PayLinePrizeValue":2500},"SlotInfo":{"FreeSpins":0}})"
+        "\n"
+        R"({"SpinData":{"SpinID":2,"TotalLines":25,"SlotsData":"1,8,11,4,5,6,7,8,9,10,2,5,9,4,3","PrizesData":"","PositionData":"","TotalBetValue":2500,"PayLinePrizeValue":0},"SlotInfo":{"FreeSpins":0}})"
+        "\n"
+        R"({"SpinData":{"SpinID":3,"TotalLines":25,"SlotsData":"6,6,6,6,2,1,8,3,9,10,4,5,7,11,2","PrizesData":"6,2,10000;","PositionData":"6,7,8,9;","TotalBetValue":2500,"PayLinePrizeValue":10000},"SlotInfo":{"FreeSpins":0}})"
+        "\n";
+    return text;
+}
+
+void DizuzadScene::Build() {
+    using namespace Dizuzad;
+    auto* canvas = GameObject::Create("Canvas", nullptr, false);
+    canvas->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});
+    GameObject::Create("Background", canvas)->AddComponent<Platform::Image>();
+
+    // The root, its hub and the screen controller on one object, inactive until the layout is done.
+    GameObject* slot = Node("Dizuzad", canvas, false);
+    auto* root = slot->AddComponent<Dizuzad::DizuzadManager>();
+    root->Hub = slot->AddComponent<DizuzadHub>();
+    auto* view = slot->AddComponent<View::ViewManager>();
+    auto* container = slot->AddComponent<View::ViewContainer>();
+    root->View = view;
+    root->ViewMain = view;
+    root->Container = container;
+    view->Container = container;
+    view->Menu = slot->AddComponent<Managers::MenuManager>();
+    auto* trial = slot->AddComponent<DizuzadTrialManager>();
+    trial->TrialTextFileRoom = std::make_shared<Platform::TextAsset>(Platform::TextAsset{"DizuzadTrial", TrialText()});
+
+    GameObject* header = Node("Header", slot);
+    auto* top = header->AddComponent<Managers::TopHeaderManager>();
+    top->TxtBalance = AddText(header, "TxtBalance", "");
+    top->BalanceNumber = top->TxtBalance->GetGameObject()->AddComponent<TextNumberHelper>();
+    top->BalanceNumber->number = top->TxtBalance;
+    GameObject* jackpot = Node("TxtJackpot", header);
+    auto* jackpotNumber = jackpot->AddComponent<TextNumberHelper>();
+    jackpotNumber->number = jackpot->AddComponent<Platform::Text>();
+    top->TxtJackpot = jackpotNumber;
+    view->Header = top;
+
+    GameObject* normal = Node("NormalGame", slot);
+    auto* normalGame = normal->AddComponent<Managers::NormalGameManager>();
+    normalGame->NormalGameContainer = normal;
+    view->Normal = normalGame;
+    view->ViewSpin = normal->AddComponent<View::SpinView>();
+    GameObject* reelsObject = Node("Reels", normal);
+    auto* reels = reelsObject->AddComponent<SpinManager>();
+    BuildReels(reelsObject, reels);
+    view->Reels = reels;
+    GameObject* linesObject = Node("Lines", normal);
+    BuildLines(linesObject, linesObject->AddComponent<OLPDrawLine>());
+    for (int cell = 1; cell <= Model::SpinData::CellCount; ++cell) {
+        Platform::Image* frame = AddImage(reelsObject, "Win" + std::to_string(cell), false);
+        frame->GetTransform()->SetLocalPosition(CellCentre(cell));
+        normalGame->ObjWinSlots.emplace_back(frame->GetGameObject());
+    }
+    view->ViewAuto = slot->AddComponent<View::AutoSpinView>();
+    slot->AddComponent<SoundManager>();
+    auto* effects = slot->AddComponent<EffectManager>();
+    effects->Container = container;
+    view->Effects = effects;
+    BuildEffects(slot, effects);
+
+    container->TxtMaphien = AddText(slot, "TxtMaphien", "#");
+    container->TxtWin = AddText(slot, "TxtWin", "0");
+    container->TxtPrizeValue = AddNumber(slot, "TxtPrizeValue");
+    container->TxtLineNumber = AddText(slot, "TxtLineNumber", "");
+    container->TxtBetValue = AddValueText(slot, "TxtBetValue", {"100", "1.000", "10.000"});
+    container->TxtTotalBetValue = AddValueText(slot, "TxtTotalBetValue", {"2.500", "2.500", "2.500"});
+    container->TxtNumAutoSpin = AddValueText(slot, "TxtNumAutoSpin", {"5", "10", "25", "100", "500", "1000", "5000"}, false);
+    container->BtnStartSpin = AddButton(slot, "BtnStartSpin", "Spin");
+    // The spin and line buttons act on press and release (hold for the auto panel, hold to repeat).
+    container->BtnXSpin = container->BtnStartSpin->GetGameObject()->AddComponent<ButtonMultiEvent>();
+    container->BtnStopSpin = AddButton(slot, "BtnStopSpin", "Stop", false);
+    container->BtnQuickSpinOn = AddButton(slot, "BtnQuickSpinOn", "Quick on", false);
+    container->BtnQuickSpinOff = AddButton(slot, "BtnQuickSpinOff", "Quick off");
+    container->BtnPlayTry = AddButton(slot, "BtnPlayTry", "Try");
+    container->BtnPlayReal = AddButton(slot, "BtnPlayReal", "Real", false);
+    container->BtnX2 = AddButton(slot, "BtnX2", "X2");
+    container->BtnLine = AddButton(slot, "BtnLine", "Lines");
+    container->BtnXLineNum = container->BtnLine->GetGameObject()->AddComponent<ButtonMultiEvent>();
+    container->BtnBet = AddButton(slot, "BtnBet", "Bet");
+    container->BtnSanh = AddButton(slot, "BtnSanh", "Lobby");
+    container->ImgPlayTry = AddImage(slot, "ImgPlayTry", false);
+    container->ImgVefree = AddImage(slot, "ImgVefree", false);
+    container->TxtVefree = AddText(container->ImgVefree->GetGameObject(), "TxtVefree", "");
+    container->PopupConfirm = BuildDialog(slot);
+    container->PopupNotifyQuit = BuildDialog(slot, "PopupNotifyQuit");
+    container->PanelMask = Node("PanelMask", slot, false);
+    container->PanelSetting = Node("PanelSetting", slot, false);
+    container->PanelGuide = Node("PanelGuide", slot, false);
+    Managers::AutoSpinManager* autoManager = nullptr;
+    BuildAutoPanel(slot, autoManager);
+    autoManager->container = container;
+    view->AutoManager = autoManager;
+    container->PanelAutoSetting = autoManager->GetGameObject();
+    container->Loading = Node("Loading", slot, false);
+    // Nothing to play until the join.
+    container->DisablePlayButtons();
+
+    slot->SetActive(true);
+    canvas->SetActive(true);
+}
+
+void DizuzadScene::Register(Platform::SceneManager& scenes) { scenes.RegisterScene(SceneName, [] { Build(); }); }

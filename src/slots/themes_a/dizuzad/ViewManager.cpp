@@ -1,0 +1,496 @@
+#include "slots/themes_a/dizuzad/ViewManager.h"
+
+#include "core/Utils.h"
+#include "core/VerrinLocalization.h"
+#include "core/appcore/GameManager.h"
+#include "core/appcore/IQuickLinkLoader.h"
+#include "lobby/LayoutKit.h"
+#include "net/rest/Connector.h"
+#include "platform/engine/assets/SceneManager.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "slots/engine/DizuzadHub.h"
+#include "slots/engine/SlotManagerBase.h"
+#include "slots/engine/IMultiSlotScreen.h"
+#include "slots/themes_a/dizuzad/AutoSpinManager.h"
+#include "slots/themes_a/dizuzad/AutoSpinView.h"
+#include "slots/themes_a/dizuzad/ClientCondition.h"
+#include "slots/themes_a/dizuzad/DizuzadManager.h"
+#include "slots/themes_a/dizuzad/EffectManager.h"
+#include "slots/themes_a/dizuzad/SoundManager.h"
+#include "slots/themes_a/dizuzad/MenuManager.h"
+#include "slots/themes_a/dizuzad/NormalGameManager.h"
+#include "slots/themes_a/dizuzad/SpinManager.h"
+#include "slots/themes_a/dizuzad/SpinView.h"
+#include "slots/themes_a/dizuzad/TopHeaderManager.h"
+#include "slots/themes_a/dizuzad/Ui.h"
+#include "slots/themes_a/dizuzad/ViewContainer.h"
+
+namespace Dizuzad::View {
+
+using Ui::Interactable;
+using Ui::SetShown;
+using Ui::SetText;
+
+void ViewManager::Start() {
+    // The shared overlay (toast, dialogs, mini-game launcher, slot jackpots) in this scene.
+    if (auto loader = IQuickLinkLoader::Find()) loader->InitQuickLink("Canvas", LIST_JACKPOT_TYPE::SLOT);
+    ViewContainer* c = Container.Get();
+    if (!c) return;
+    LayoutKit::Bind(this, c->BtnStopSpin, &ViewManager::StopAutoSpin);
+    LayoutKit::Bind(this, c->BtnQuickSpinOn, &ViewManager::StopQuickSpin);
+    LayoutKit::Bind(this, c->BtnQuickSpinOff, &ViewManager::QuickSpin);
+    LayoutKit::Bind(this, c->BtnX2, &ViewManager::ShowX2Game);
+    Platform::Handle<ViewManager> self(this);
+    if (ButtonMultiEvent* spin = c->BtnXSpin.Get()) {
+        spin->evtBtnDown.Clear();
+        spin->evtBtnUp.Clear();
+        spin->evtBtnDown.Subscribe(this, [self] {
+            if (ViewManager* view = self.Get()) view->OnSpinPressed();
+        });
+        spin->evtBtnUp.Subscribe(this, [self] {
+            if (ViewManager* view = self.Get()) view->OnSpinReleased();
+        });
+    }
+}
+
+namespace {
+bool Interactive(const Platform::Handle<Platform::Button>& button) {
+    const Platform::Button* b = button.Get();
+    return b && b->IsInteractable();
+}
+}  // namespace
+
+void ViewManager::OnSpinPressed() {
+    ViewContainer* c = Container.Get();
+    if (!c || !Interactive(c->BtnStartSpin)) return;
+    _btnXSpinPressTime = Platform::Time::time();
+    Platform::Handle<ViewManager> self(this);
+    Invoke("ShowPanelAutoSetting", PanelHoldSeconds, [self] {
+        if (ViewManager* view = self.Get()) view->ShowPanelAutoSetting();
+    });
+}
+
+void ViewManager::OnSpinReleased() {
+    ViewContainer* c = Container.Get();
+    if (!c || !Interactive(c->BtnStartSpin) || Platform::Time::time() - _btnXSpinPressTime >= TapSeconds) return;
+    CancelInvoke("ShowPanelAutoSetting");
+    if (IsShowPanelAuto) HidePanelAuto();
+    else if (Managers::NormalGameManager* normal = Normal.Get()) normal->StartSpin();
+}
+
+std::optional<Model::GamePlayer> ViewManager::Own(const SlotModel::LineCountPlayer& game, const char* push) {
+    std::string error;
+    auto record = Platform::Json::Read<Model::GamePlayer>(game.Source, &error);
+    if (!record) Platform::Log::Error(std::string("Dizuzad ") + push + " skipped: " + error);
+    return record;
+}
+
+bool ViewManager::AutoSpinOn() const {
+    const Managers::NormalGameManager* normal = Normal.Get();
+    return normal && normal->IsAutoSpin;
+}
+
+void ViewManager::JoinGame(const SlotModel::LineCountPlayer& game) {
+    if (auto record = Own(game, "JoinGame")) JoinGame(*record);
+}
+
+void ViewManager::ResultSpin(const SlotModel::LineCountPlayer& game) {
+    if (auto record = Own(game, "ResultSpin")) ResultSpin(*record);
+}
+
+void ViewManager::JoinGame(const Model::GamePlayer& joined) {
+    DizuzadManager* root = DizuzadManager::Current();
+    ViewContainer* c = Container.Get();
+    Managers::MenuManager* menu = Menu.Get();
+    if (!root || !c || !menu) return;
+    Platform::Log::Debug("JoinGame");
+    root->HideLoading();
+    root->GamePlayer = joined;
+    Model::GamePlayer& game = *root->GamePlayer;
+    root->AccountInfo = game.Account;
+    if (auto* header = Header.Get()) header->ShowUpdateAccountInfoJoinGame(game.Account);
+    menu->SetBetValue(game.SlotInfo.BetValue);
+    game.RoomID = game.SlotInfo.RoomId;
+    game.BetValue = game.SlotInfo.BetValue;
+    menu->SetNumberLine(game.TotalLine);
+    SetWinValue(game.SlotInfo.X2StartValue);
+    if (SpinManager* reels = Reels.Get()) reels->IsSpinDone = true;
+    if (game.RoomID == 1) GetAccountTicket();
+    CanPlayX2Game = game.SlotInfo.CanPlayX2Game;
+    Interactable(c->BtnX2, CanPlayX2Game);
+    if (AutoSpinView* autoView = ViewAuto.Get()) autoView->Hide();
+    if (game.SlotInfo.FreeSpins >= 1) {
+        if (EffectManager* effects = Effects.Get()) effects->StartCoroutine(effects->Show_Freespin());
+        if (auto* normal = Normal.Get()) normal->FreeSpins = game.SlotInfo.FreeSpins;
+        root->PlayFreeSpin();
+    }
+    // A double-up left open resumes through its own view; the flag lets it open.
+    CanPlayX2Game = game.SlotInfo.GameStatus == Model::SlotAccountInfo::StatusX2Game;
+    if (game.SlotInfo.GameStatus == Model::SlotAccountInfo::StatusBonusGame) {
+        root->PlayBonusGame();
+        CanPlayBonus = true;
+        // Hiding the auto view above gave the controls back; the open bonus game keeps them.
+        c->DisablePlayButtons();
+    } else {
+        c->EnablePlayButtons();
+        CanPlayBonus = false;
+        if (!game.AutoSpin) c->QuickSpinDisable();
+        root->PlayCurGameOnce();
+    }
+    if (!Managers::MenuManager::IsPlayReal) menu->ShowPlayTry();
+}
+
+void ViewManager::ResultSpin(const Model::GamePlayer& result) {
+    DizuzadManager* root = DizuzadManager::Current();
+    ViewContainer* c = Container.Get();
+    SpinManager* reels = Reels.Get();
+    Managers::MenuManager* menu = Menu.Get();
+    if (!root || !c || !reels || !menu) return;
+    root->GamePlayer = result;
+    Model::GamePlayer& game = *root->GamePlayer;
+    if (game.X2Game) Platform::Log::Debug("X2Value:" + std::to_string(game.X2Game->StartBetValue));
+    if (Managers::MenuManager::IsPlayReal) root->AccountInfo = game.Account;
+    Model::SpinData& spin = game.SpinData;
+    if (IsAutoServer) {
+        reels->OnStartSpinAutoServer();
+        reels->GetData(spin.Slots);
+        SoundManager::Play(Sound::Sound_Play_StartSpin);
+        if (game.AutoSpin || game.IsAutoSpinServer) {
+            menu->AutoSpinTime = game.TotalAutoSpin;
+            menu->SetCustomAutoSpinTime(game.TotalAutoSpin);
+            for (auto* b : {&c->BtnStartSpin, &c->BtnPlayReal, &c->BtnPlayTry}) Interactable(*b, false);
+        } else {
+            menu->AutoSpinTime = 0;
+        }
+    } else {
+        const bool slotsRead = spin.ConvertSlot(spin.SlotsData);
+        spin.ConvertPrizeData(spin.PrizesData, spin.PositionData);
+        // A broken window is reported, and the reels rest on the default symbols.
+        if (!slotsRead) root->ShowMessage(VerrinLocalization::GetTranslationText("me-999002"), 3);
+        reels->GetData(spin.Slots);
+    }
+    if (auto* normal = Normal.Get()) normal->GetDataSpin(spin);
+    SetText(c->TxtMaphien, "#" + std::to_string(spin.SpinID));
+    if (game.SlotInfo.TicketBalance > 0) SetText(c->TxtVefree, "+" + std::to_string(game.SlotInfo.TicketBalance) + " Free");
+    else SetShown(c->ImgVefree, false);
+    CanPlayX2Game = spin.X2StartValue > 0;
+    if (game.SlotInfo.FreeSpins > 0) {
+        CanPlayFreeSpin = true;
+        root->PlayFreeSpin();
+    }
+    if (spin.GameStatus == Model::SlotAccountInfo::StatusBonusGame) {
+        CanPlayBonus = true;
+        root->PlayBonusGame();
+    }
+    if ((AutoSpinOn() && (!game.AutoSpin || game.TotalAutoSpin == 0)) || (IsAutoServer && !game.IsAutoSpinServer))
+        StopAutoSpin();
+    IsStop = true;
+}
+
+void ViewManager::ResultBonusGame(const Platform::Json::Raw&) {
+    // The bonus game takes its steps from here once it is part of the screen.
+    if (!IsAutoServer) Platform::Log::Debug("Dizuzad: a bonus step with no bonus game open");
+}
+
+void ViewManager::ResultX2Game(const Platform::Json::Raw& data) {
+    DizuzadManager* root = DizuzadManager::Current();
+    if (!root) return;
+    std::string error;
+    auto step = Platform::Json::Read<Model::X2GameData>(data, &error);
+    if (!step) {
+        Platform::Log::Error("Dizuzad ResultX2Game skipped: " + error);
+        return;
+    }
+    Platform::Log::Debug("ResultX2Game");
+    root->X2Data = *step;
+    if (!root->AccountInfo) root->AccountInfo.emplace();
+    if (step->Balance >= 0) root->AccountInfo->GoldBalance = step->Balance;
+    if (auto* header = Header.Get()) header->ShowUpdateAccountInfo(*root->AccountInfo);
+}
+
+void ViewManager::UpdateJackpot(int64_t value) {
+    if (value <= 0) return;
+    Managers::TopHeaderManager* header = Header.Get();
+    if (TextNumberHelper* jackpot = header ? header->TxtJackpot.Get() : nullptr) jackpot->StartIncreaseTo(value, 1);
+}
+
+void ViewManager::ForceStopSpin() {
+    if (SpinManager* reels = Reels.Get()) reels->ForceStopSpin();
+}
+
+void ViewManager::HandleMessage(ESlotErrorCode code) {
+    const std::string text = SlotManagerBase::MapMessageErrorCode(code);
+    std::function<void()> ok, close;
+    if (code == ESlotErrorCode::SlotConnectionFromOtherDevice) {
+        Platform::Handle<ViewManager> self(this);
+        ok = close = [self] {
+            ViewManager* view = self.Get();
+            if (Managers::MenuManager* menu = view ? view->Menu.Get() : nullptr) menu->ReturnLobby();
+        };
+    }
+    if (AutoSpinOn()) StopAutoSpin();
+    ViewContainer* c = Container.Get();
+    if (MessageConfirm* popup = c ? c->PopupConfirm.Get() : nullptr) popup->Show(text, ok, close);
+}
+
+void ViewManager::OnSpinDone() {
+    ViewContainer* c = Container.Get();
+    DizuzadManager* root = DizuzadManager::Current();
+    Managers::NormalGameManager* normal = Normal.Get();
+    if (!c || !root) return;
+    if (!CanPlayBonus && !CanPlayFreeSpin) {
+        Interactable(c->BtnStartSpin, true);
+        if (!AutoSpinOn()) {
+            c->StartCoroutine(c->IeShowBtnRealTrial());
+            if (Managers::MenuManager::IsPlayReal) {
+                Interactable(c->BtnLine, true);
+                Interactable(c->BtnBet, true);
+            }
+        }
+        const bool serverAuto = root->GamePlayer && root->GamePlayer->IsAutoSpinServer;
+        if (!serverAuto && CanPlayX2Game) Interactable(c->BtnX2, true);
+    }
+    if (normal) {
+        normal->ShowPrizeValues();
+        normal->ShowWinPrize();
+    }
+    if (!AutoSpinOn() || CanPlayFreeSpin) return;
+    const Managers::AutoSpinManager* autoManager = AutoManager.Get();
+    const Managers::MenuManager* menu = Menu.Get();
+    if (!autoManager || !menu) return;
+    // Each condition reads its own value; one that cannot be read stops the series on its own.
+    Model::SpinOutcome spin;
+    spin.betPerLine = menu->GetBetValue();
+    if (root->GamePlayer) spin.resultBalance = &root->GamePlayer->Account.GoldBalance;
+    if (root->AccountInfo) spin.shownBalance = &root->AccountInfo->GoldBalance;
+    const auto& last = normal ? normal->SpinDataOfLastResult() : std::nullopt;
+    if (last) {
+        spin.prize = &last->PayLinePrizeValue;
+        for (const auto& line : last->PrizeLines) spin.prizeIds.push_back(line.PrizeID);
+    }
+    const int stops = Model::StopCount(autoManager->Config, spin);
+    for (int i = 0; i < stops; ++i) StopAutoSpin();
+}
+
+void ViewManager::OnShowWinDone() {
+    DizuzadManager* root = DizuzadManager::Current();
+    ViewContainer* c = Container.Get();
+    if (!root || !c) return;
+    if (CanPlayBonus) {
+        c->DisablePlayButtons();
+        ShowBonusGame();
+    } else if (CanPlayFreeSpin) {
+        StartFreeSpin();
+    } else {
+        root->PlayCurGameOnce();
+    }
+}
+
+void ViewManager::StartFreeSpin() {
+    DizuzadManager* root = DizuzadManager::Current();
+    ViewContainer* c = Container.Get();
+    if (!root || !c) return;
+    SetShown(c->PanelMask, true);
+    root->PlayFreeSpin();
+    FreeSpinOnce();
+}
+
+void ViewManager::FreeSpinOnce() {
+    DizuzadManager* root = DizuzadManager::Current();
+    if (!root || !root->GamePlayer) return;
+    FreeCount = root->GamePlayer->SlotInfo.FreeSpins;
+    if (FreeCount > 0) {
+        if (Managers::NormalGameManager* normal = Normal.Get()) normal->StartSpin();
+    } else {
+        // The free-spin result screen closes the round; until it is part of the screen the
+        // round ends here and normal play resumes.
+        CanPlayFreeSpin = false;
+        if (ViewContainer* c = Container.Get()) SetShown(c->PanelMask, false);
+        root->ResumeLastGame();
+        if (ViewContainer* c = Container.Get()) c->EnablePlayButtons();
+    }
+}
+
+void ViewManager::StartAutoSpin() {
+    DizuzadManager* root = DizuzadManager::Current();
+    Managers::MenuManager* menu = Menu.Get();
+    Managers::NormalGameManager* normal = Normal.Get();
+    if (!root || !menu || !normal) return;
+    normal->IsAutoSpin = true;
+    root->PlayAutoSpin();
+    if (menu->AutoSpinTime < 1) menu->SetFixedAutoSpinTime();
+    const int32_t n = menu->AutoSpinTime;
+    ShowAutoView();
+    if (root->GamePlayer)
+        if (DizuzadHub* hub = root->Hub.Get())
+            hub->SetAutoSpin(root->GamePlayer->RoomID, root->GamePlayer->CurrencyID, root->GamePlayer->TotalLine, n, true);
+    if (IMultiSlotScreen::Current()) StartCoroutine(IEAutoSpinOnce());
+    else AutoSpinOnce();
+    SoundManager::Play(Sound::Sound_Button_Auto);
+}
+
+void ViewManager::AutoSpinOnce() {
+    Managers::MenuManager* menu = Menu.Get();
+    if (!menu) return;
+    if (menu->AutoSpinTime < 1) {
+        StopAutoSpin();
+        return;
+    }
+    if (FreeTickets < 1) {
+        menu->AutoSpinTime -= 1;
+        if (ViewContainer* c = Container.Get()) c->ShowAutoCount(menu->AutoSpinTime);
+    }
+    if (Managers::NormalGameManager* normal = Normal.Get()) normal->StartSpin();
+}
+
+Platform::Routine ViewManager::IEAutoSpinOnce() {
+    Platform::Handle<ViewManager> self(this);
+    co_await Platform::WaitForSeconds(1);
+    if (ViewManager* view = self.Get())
+        if (view->AutoSpinOn()) view->AutoSpinOnce();
+}
+
+void ViewManager::ShowAutoView() {
+    if (AutoSpinView* autoView = ViewAuto.Get()) autoView->Show();
+}
+
+bool ViewManager::AutoViewPlaying() const {
+    const AutoSpinView* autoView = ViewAuto.Get();
+    return autoView && autoView->IsPlaying();
+}
+
+void ViewManager::ShowPanelAutoSetting() {
+    if (!Managers::MenuManager::IsPlayReal) {
+        if (DizuzadManager* root = DizuzadManager::Current())
+            root->ShowMessage(VerrinLocalization::GetTranslationText("me35"), 3);
+        return;
+    }
+    IsShowPanelAuto = true;
+    if (ViewContainer* c = Container.Get()) SetShown(c->PanelAutoSetting, true);
+}
+
+void ViewManager::HidePanelAuto() {
+    IsShowPanelAuto = false;
+    if (AutoSpinView* autoView = ViewAuto.Get()) autoView->Hide();
+    if (ViewContainer* c = Container.Get()) SetShown(c->PanelAutoSetting, false);
+}
+
+void ViewManager::ShowBonusGame() {
+    if (EffectManager* effects = Effects.Get()) effects->StartCoroutine(effects->Show_Bonus());
+}
+
+void ViewManager::ShowX2Game() {
+    // The double-up view opens from here once it is part of the screen.
+    DizuzadManager* root = DizuzadManager::Current();
+    if (root && root->GamePlayer && root->GamePlayer->IsAutoSpinServer) return;
+}
+
+void ViewManager::StopAutoSpin() {
+    ViewContainer* c = Container.Get();
+    DizuzadManager* root = DizuzadManager::Current();
+    Managers::MenuManager* menu = Menu.Get();
+    if (!c || !root || !menu) return;
+    c->QuickSpinDisable();
+    IsQuickSpin = false;
+    if (auto* normal = Normal.Get()) normal->IsAutoSpin = false;
+    const int32_t n = menu->AutoSpinTime;
+    HidePanelAuto();
+    if (IMultiSlotScreen* multi = IMultiSlotScreen::Current()) multi->SetDataStopAuto(SlotGame::DIZUZAD);
+    if (n < 1) {
+        if (TextValueUpDown* count = c->TxtNumAutoSpin.Get()) count->setValueMin();
+    } else if (root->GamePlayer) {
+        if (DizuzadHub* hub = root->Hub.Get())
+            hub->SetAutoSpin(root->GamePlayer->RoomID, root->GamePlayer->CurrencyID, root->GamePlayer->TotalLine, n, false);
+    }
+    IsAutoServer = false;
+    c->ShowAutoCount(0);
+    root->ResumeLastGame();
+    const SpinManager* reels = Reels.Get();
+    if (CanPlayBonus || CanPlayFreeSpin || (reels && !reels->IsSpinDone)) c->DisablePlayButtons();
+}
+
+void ViewManager::QuickSpin() {
+    if (SpinManager* reels = Reels.Get()) reels->SetSpeed(35);
+    IsQuickSpin = true;
+    if (ViewContainer* c = Container.Get()) c->QuickSpinOn();
+}
+
+void ViewManager::StopQuickSpin() {
+    if (SpinManager* reels = Reels.Get()) reels->SetSpeed(30);
+    IsQuickSpin = false;
+    if (ViewContainer* c = Container.Get()) c->QuickSpinOff();
+}
+
+void ViewManager::ResetAtNewSpin() {
+    CanPlayBonus = false;
+    CanPlayX2Game = false;
+    if (ViewContainer* c = Container.Get())
+        if (TextNumberHelper* prize = c->TxtPrizeValue.Get()) prize->SetToNull();
+}
+
+void ViewManager::SetWinValue(int64_t value) {
+    if (ViewContainer* c = Container.Get()) SetText(c->TxtWin, ::Utils::NumberGroup(value));
+}
+
+void ViewManager::GetAccountTicket() {
+    auto gm = GameManager::Instance();
+    if (!gm || !gm->Connector) return;
+    Platform::Handle<ViewManager> self(this);
+    gm->Connector->GetAccountTicket(gm->CurrencyId, TicketGameId,
+                                    [self](const std::optional<std::vector<TicketBalanceModel>>& answer) {
+                                        ViewManager* view = self.Get();
+                                        if (!view || !answer || answer->empty()) return;
+                                        view->FreeTickets = answer->front().Balance;
+                                        Platform::Log::Debug("FreeTicket: " + std::to_string(view->FreeTickets));
+                                        view->ShowTicketBadge(view->FreeTickets, " free");
+                                    });
+}
+
+void ViewManager::ShowTicketBadge(int32_t tickets, const char* word) {
+    ViewContainer* c = Container.Get();
+    if (!c) return;
+    if (tickets >= 1) SetText(c->TxtVefree, "+" + std::to_string(tickets) + word);
+    SetShown(c->ImgVefree, tickets >= 1);
+}
+
+void ViewManager::ShowStartPlay() {
+    ShowSpinGame();
+    if (ViewContainer* c = Container.Get()) {
+        SetText(c->TxtMaphien, "#");
+        SetShown(c->ImgPlayTry, false);
+        SetShown(c->BtnPlayReal, false);
+        SetShown(c->BtnPlayTry, true);
+    }
+    if (DizuzadManager* root = DizuzadManager::Current()) root->SetShowMessage(this);
+}
+
+void ViewManager::ShowSpinGame() {
+    if (SpinView* spin = ViewSpin.Get()) spin->Show();
+}
+
+void ViewManager::RestartApp() { Platform::SceneManager::Current().LoadScene("DizuzadScene"); }
+
+void ViewManager::ShowMessage(const std::string& message, float) {
+    if (AutoSpinOn()) StopAutoSpin();
+    ViewContainer* c = Container.Get();
+    if (MessageConfirm* popup = c ? c->PopupConfirm.Get() : nullptr) popup->Show(message, [] {});
+}
+
+void ViewManager::HideMessage() {
+    ViewContainer* c = Container.Get();
+    if (MessageConfirm* popup = c ? c->PopupConfirm.Get() : nullptr) popup->Hide();
+}
+
+void ViewManager::ClearMessage() { HideMessage(); }
+
+std::string ViewManager::Describe() const {
+    std::string flags;
+    if (CanPlayBonus) flags += " bonus";
+    if (CanPlayFreeSpin) flags += " free-spin";
+    if (CanPlayX2Game) flags += " x2";
+    if (IsAutoServer) flags += " server-auto";
+    return "tickets=" + std::to_string(FreeTickets) + flags;
+}
+
+}  // namespace Dizuzad::View

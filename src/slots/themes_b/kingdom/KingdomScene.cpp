@@ -1,0 +1,309 @@
+#include "slots/themes_b/kingdom/KingdomScene.h"
+
+#include "lobby/LayoutKit.h"
+#include "lobby/LobbyScene.h"
+#include "platform/engine/assets/SceneManager.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "slots/engine/KingdomManager.h"
+#include "core/TextNumberHelper.h"
+#include "platform/engine/core/Transform.h"
+#include "slots/themes_b/kingdom/DrawLine.h"
+#include "slots/themes_b/kingdom/KingdomStandInScreens.h"
+#include "slots/themes_b/kingdom/KingdomTrialManager.h"
+#include "slots/themes_b/kingdom/MenuManager.h"
+#include "slots/themes_b/kingdom/NormalGameManager.h"
+#include "slots/themes_b/kingdom/SelectRoomManager.h"
+#include "slots/themes_b/kingdom/TopHeaderManager.h"
+#include "slots/themes_b/kingdom/Setting.h"
+#include "slots/themes_b/kingdom/SoundManager.h"
+#include "slots/themes_b/kingdom/SpinManager.h"
+#include "slots/themes_b/kingdom/ViewManager.h"
+
+namespace RoruDozadodOvo {
+
+using LayoutKit::AddButton;
+using LayoutKit::AddText;
+using LayoutKit::Node;
+using Platform::GameObject;
+
+namespace {
+
+SpinManager::SpriteSet Pictures(const std::string& prefix, int count) {
+    SpinManager::SpriteSet set;
+    for (int i = 1; i <= count; ++i) set.push_back(Platform::Sprite::Make(prefix + std::to_string(i), {150, 150}));
+    return set;
+}
+
+// "Reels/Container/Col<c>/PrimaryObject/ImageItem<r>" and "SecondaryObject/Blur" for each column.
+SpinManager* BuildReels(GameObject* parent) {
+    GameObject* reels = Node("Reels", parent, false);
+    GameObject* container = Node("Container", reels);
+    for (int c = 1; c <= SpinManager::Columns; ++c) {
+        GameObject* column = Node("Col" + std::to_string(c), container);
+        GameObject* primary = Node("PrimaryObject", column);
+        for (int r = 1; r <= 3; ++r) Node("ImageItem" + std::to_string(r), primary)->AddComponent<Platform::Image>();
+        GameObject* secondary = Node("SecondaryObject", column, false);
+        Node("Blur", secondary)->AddComponent<Platform::Image>();
+    }
+    auto* spin = reels->AddComponent<SpinManager>();
+    SpinManager::SpriteSet* sets[] = {&spin->ListSpriteRoom1, &spin->ListSpriteRoom2, &spin->ListSpriteRoom3};
+    SpinManager::SpriteSet* blurs[] = {&spin->ListSpriteBlurRoom1, &spin->ListSpriteBlurRoom2, &spin->ListSpriteBlurRoom3};
+    for (int room = 1; room <= 3; ++room) {
+        *sets[room - 1] = Pictures("kingdom-room" + std::to_string(room) + "-symbol", 7);
+        *blurs[room - 1] = Pictures("kingdom-room" + std::to_string(room) + "-blur", 3);
+    }
+    spin->ListSprite = spin->ListSpriteRoom1;
+    spin->ListSpriteBlur = spin->ListSpriteBlurRoom1;
+    reels->SetActive(true);
+    return spin;
+}
+
+void BuildSounds(GameObject* parent, Managers::SoundManager& bank) {
+    GameObject* sounds = Node("Sounds", parent);
+    for (auto [name, source] : {std::pair{"Sound_Music_Bg", &bank.Sound_Music_Bg}, {"Sound_Spin_Win", &bank.Sound_Spin_Win},
+                                {"Sound_Spin", &bank.Sound_Spin}, {"Sound_Spin_Done", &bank.Sound_Spin_Done},
+                                {"Sound_Start_Bonus", &bank.Sound_Start_Bonus}, {"Sound_Bonus_Win", &bank.Sound_Bonus_Win},
+                                {"Sound_Bonus_Lose", &bank.Sound_Bonus_Lose}, {"Sound_Bonus_Bonus", &bank.Sound_Bonus_Bonus},
+                                {"Sound_Effect", &bank.Sound_Effect}, {"Sound_Select_Line", &bank.Sound_Select_Line},
+                                {"Sound_Select_Room", &bank.Sound_Select_Room}})
+        *source = Node(name, sounds)->AddComponent<Platform::AudioSource>();
+    bank.Sound_Music_Bg->SetLoop(true);
+}
+
+// The settings window: three pairs of switch buttons and a close button.
+void BuildSetting(GameObject* parent, View::ViewContainer& c) {
+    GameObject* panel = Node("PanelSetting", parent, false);
+    AddButton(panel, "BtnClose", "Close");
+    for (const char* name : {"ButtonSoundON", "ButtonSoundOFF", "ButtonNotifyON", "ButtonNotifyOFF", "ButtonRungON", "ButtonRungOFF"})
+        AddButton(panel, name, "");
+    panel->Find("ButtonSoundOFF")->SetActive(false);
+    panel->Find("ButtonNotifyOFF")->SetActive(false);
+    panel->Find("ButtonRungON")->SetActive(false);
+    auto* setting = panel->AddComponent<Managers::Setting>();
+    setting->PanelVinhdanh = c.PanelVinhdanh;
+    c.PanelSetting = panel;
+}
+
+
+// A message dialog: its text, OK and close.
+MessageConfirm* BuildDialog(GameObject* parent, const std::string& name) {
+    GameObject* popup = Node(name, parent, false);
+    popup->AddComponent<Platform::Image>();
+    auto* dialog = popup->AddComponent<MessageConfirm>();
+    dialog->TxtMessage = AddText(popup, "TxtMessage", "");
+    dialog->BtnOK = AddButton(popup, "BtnOK", "OK");
+    dialog->BtnClose = AddButton(popup, "BtnClose", "Close");
+    return dialog;
+}
+
+TextNumberHelper* AddNumber(GameObject* parent, const std::string& name) {
+    GameObject* node = Node(name, parent);
+    auto* number = node->AddComponent<TextNumberHelper>();
+    number->number = node->AddComponent<Platform::Text>();
+    return number;
+}
+
+// Cell k's centre: five reels 150 apart, three rows 150 apart, centred on the reels.
+Platform::Vector3 CellCentre(int k) {
+    const int row = (k - 1) / 5, reel = (k - 1) % 5;
+    return {-300.0f + 150.0f * reel, 150.0f - 150.0f * row, 0};
+}
+
+// The pay lines: "L<n>" with its label "<n>" beside the line's first cell (left of the reels for
+// lines 1..10, right for 11..20) and "Points/P<k>" at the cell centres, all from one origin.
+DrawLine* BuildLines(GameObject* parent) {
+    GameObject* root = Node("DrawLine", parent, false);
+    GameObject* points = Node("Points", root);
+    for (int k = 1; k <= SlotLineGeometry::PointCount; ++k)
+        Node("P" + std::to_string(k), points)->GetTransform()->SetLocalPosition(CellCentre(k));
+    for (int n = 1; n <= SlotLineGeometry::LineCount; ++n) {
+        GameObject* line = Node("L" + std::to_string(n), root);
+        const Platform::Vector3 first = CellCentre(SlotLineGeometry::Lines()[n - 1][1]);
+        const float side = n <= 10 ? -1.0f : 1.0f;
+        Node(std::to_string(n), line)->GetTransform()->SetLocalPosition({first.x + side * 110.0f, first.y, 0});
+    }
+    GameObject* segment = Node("ImgLine", root, false);
+    auto* drawer = root->AddComponent<DrawLine>();
+    drawer->ImgLine = segment->AddComponent<Platform::Image>();
+    for (int room = 1; room <= 3; ++room)
+        drawer->SprLine[room - 1] = Platform::Sprite::Make("kingdom-line-room" + std::to_string(room), {16, 38.0f - 4 * room});
+    root->SetActive(true);
+    return drawer;
+}
+
+// The room screen: three room buttons, each with its jackpot and its glow.
+SelectRoomManager* BuildRooms(GameObject* parent, View::ViewContainer& c) {
+    GameObject* panel = Node("PanelSelectRoom", parent, false);
+    for (int n = 1; n <= 3; ++n) {
+        Platform::Button* button = AddButton(panel, "BtnRoom" + std::to_string(n), "Room " + std::to_string(n));
+        AddNumber(button->GetGameObject(), "TxtJackpot" + std::to_string(n));
+        Node("ImgGlow" + std::to_string(n), button->GetGameObject(), false);
+    }
+    auto* rooms = panel->AddComponent<SelectRoomManager>();
+    rooms->Container = &c;
+    c.PanelSelectRoom = panel;
+    panel->SetActive(true);
+    return rooms;
+}
+
+// Trial results of each room: a win on line 2 and a loss, at twenty lines of the room's bet.
+std::string TrialText(int room) {
+    const int64_t bet = room == 1 ? 100 : room == 2 ? 1000 : 10000;
+    const std::string stake = std::to_string(bet * 20), prize = std::to_string(bet * 25);
+    auto record = [&](int id, const char* slots, const std::string& prizes, const char* positions, const std::string& won) {
+        return R"({"Account":{"GoldBalance":0},"BetValue":)" + std::to_string(bet) + R"(,"RoomID":)" + std::to_string(room) +
+               R"(,"SlotInfo":{"FreeSpins":0,"LastLinesData":""},"SpinData":{"SpinID":)" + std::to_string(id) +
+               R"(,"SlotsData":")" + slots + R"(","PrizesData":")" + prizes + R"(","PositionData":")" + positions +
+               R"(","TotalBetValue":)" + stake + R"(,"PaylinePrizeValue":)" + won + "}}";
+    };
+    return record(1, "5,5,5,2,3,1,4,6,7,2,3,6,1,4,7", "2,1," + prize, "1,2,3", prize) + "\r\n" +
+           record(2, "1,4,6,2,7,5,3,1,6,2,4,7,5,3,1", "", "", "0") + "\n";
+}
+
+}  // namespace
+
+void KingdomScene::Build() {
+    auto* canvas = GameObject::Create("Canvas", nullptr, false);
+    canvas->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});
+    GameObject::Create("Background", canvas)->AddComponent<Platform::Image>();
+
+    // The root, its hub and its managers on one object, inactive until the layout is complete.
+    GameObject* slot = Node("Kingdom", canvas, false);
+    auto* root = slot->AddComponent<KingdomManager>();
+    root->Hub = slot->AddComponent<KingdomHub>();
+    auto* c = slot->AddComponent<View::ViewContainer>();
+    auto* view = slot->AddComponent<ViewManager>();
+    root->View = view;
+    view->Container = c;
+    auto* sounds = slot->AddComponent<Managers::SoundManager>();
+    BuildSounds(slot, *sounds);
+
+    AddText(slot, "TxtTitle", "Gold Kingdom");
+    c->Loading = Node("Loading", slot, false);
+    root->Loading = c->Loading;
+    for (auto [name, field, shown] :
+         {std::tuple{"PanelMash", &c->PanelMash, true}, {"PanelMashAuto", &c->PanelMashAuto, false},
+          {"PanelMashPlayTry", &c->PanelMashPlayTry, true}, {"PanelVinhdanh", &c->PanelVinhdanh, true},
+          {"PrizeBg", &c->PrizeBg, false}, {"ImgPlayTry", &c->ImgPlayTry, false}})
+        *field = Node(name, slot, shown);
+    SpinManager* reels = BuildReels(slot);
+    view->Reels = reels;
+    reels->View = view;
+
+    c->TxtMaPhien = AddText(slot, "TxtMaPhien", "");
+    c->TxtWin = AddText(slot, "TxtWin", "0");
+    c->TxtPrizeValue = AddText(slot, "TxtPrizeValue", "");
+    c->TxtLineNumber = AddText(slot, "TxtLineNumber", "");
+    c->TxtVeFree = AddText(slot, "TxtVeFree", "");
+    c->TxtVeFree->GetGameObject()->SetActive(false);
+    c->BtnStartSpin = AddButton(slot, "BtnStartSpin", "Spin");
+    c->BtnStartSpin->SetInteractable(false);
+    c->ImgEffectButtonSpin = Node("ImgEffectButtonSpin", slot, false);
+    c->BtnAutoSpin = AddButton(slot, "BtnAutoSpin", "Auto");
+    c->BtnAutoSpinStop = AddButton(slot, "BtnAutoSpinStop", "Stop", false);
+    c->BtnPlayReal = AddButton(slot, "BtnPlayReal", "Real");
+    c->BtnPlayTry = AddButton(slot, "BtnPlayTry", "Trial");
+    c->BtnLine = AddButton(slot, "BtnLine", "Lines");
+    c->BtnBet = AddButton(slot, "BtnBet", "Bet");
+
+    c->TxtBetValue = AddText(slot, "TxtBetValue", "");
+    c->TxtTotalBet = AddText(slot, "TxtTotalBet", "");
+    c->BtnBackRoom = AddButton(slot, "BtnBackRoom", "Rooms", false);
+    c->BtnSanh = AddButton(slot, "BtnSanh", "Lobby");
+    c->BtnGuide = AddButton(slot, "BtnGuide", "Help");
+    c->PanelSelectLine = Node("PanelSelectLine", slot, false);
+    c->PanelBangThuong = Node("PanelBangThuong", slot, false);
+
+    DrawLine* lines = BuildLines(slot);
+
+    // The header: balance, room 3's jackpot, statistics and settings.
+    GameObject* headerNode = Node("Header", slot);
+    auto* header = headerNode->AddComponent<TopHeaderManager>();
+    header->TxtBalance = AddNumber(headerNode, "TxtBalance");
+    header->TxtJackpot = AddNumber(headerNode, "TxtJackpot");
+    header->BtnJackpot = AddButton(headerNode, "BtnJackpot", "Jackpots");
+    header->BtnHistory = AddButton(headerNode, "BtnHistory", "History");
+    header->BtnSetting = AddButton(headerNode, "BtnSetting", "Settings");
+    header->Container = c;
+
+    auto* trial = slot->AddComponent<KingdomTrialManager>();
+    trial->View = view;
+    Platform::TextAssetPtr* files[] = {&trial->TrialTextFileRoom1, &trial->TrialTextFileRoom2, &trial->TrialTextFileRoom3};
+    for (int room = 1; room <= 3; ++room)
+        *files[room - 1] = std::make_shared<Platform::TextAsset>(Platform::TextAsset{"KingdomTrial" + std::to_string(room), TrialText(room)});
+
+    auto* normal = slot->AddComponent<NormalGameManager>();
+    normal->NormalGameContainer = Node("NormalGameContainer", slot);
+    normal->Manager = view;
+    normal->Container = c;
+    normal->Reels = reels;
+    normal->Header = header;
+    normal->Lines = lines;
+    normal->Trial = trial;
+
+    auto* menu = slot->AddComponent<MenuManager>();
+    for (auto [name, field] : {std::pair{"PayTable1", &menu->PayTable1}, {"PayTable2", &menu->PayTable2}, {"PayTable3", &menu->PayTable3}})
+        *field = Node(name, slot, false);
+    menu->Container = c;
+    menu->Manager = view;
+    menu->Normal = normal;
+    menu->Reels = reels;
+    menu->Header = header;
+    menu->Lines = lines;
+    menu->Trial = trial;
+    normal->Menu = menu;
+
+    SelectRoomManager* rooms = BuildRooms(slot, *c);
+    rooms->Menu = menu;
+    rooms->Reels = reels;
+    rooms->Header = header;
+    menu->Rooms = rooms;
+
+    // The screens still to come, as stand-ins.
+    auto* screens = slot->AddComponent<KingdomStandInScreens>();
+    screens->View = view;
+    screens->TxtEffect = AddText(slot, "TxtEffect", "");
+    auto* free = slot->AddComponent<StandInFreeSpinScreen>();
+    free->View = view;
+    free->TxtFree = AddText(slot, "TxtFree", "");
+    auto* bonus = slot->AddComponent<StandInBonusScreen>();
+    view->NormalGame = normal;
+    view->Menu = menu;
+    view->Effects = screens;
+    view->TopHeader = header;
+    view->FreeSpin = free;
+    reels->Menu = menu;
+
+    // The four sub-game views.
+    auto* spinView = slot->AddComponent<View::SpinView>();
+    auto* autoView = slot->AddComponent<View::AutoSpinView>();
+    auto* freeView = slot->AddComponent<View::FreeSpinView>();
+    auto* bonusView = slot->AddComponent<View::BonusGameView>();
+    for (View::KingdomSubGameView* v : std::initializer_list<View::KingdomSubGameView*>{spinView, autoView, freeView, bonusView}) {
+        v->Container = c;
+        v->Manager = view;
+        v->NormalGame = normal;
+    }
+    freeView->FreeSpin = free;
+    bonusView->Bonus = bonus;
+    view->ViewSpin = spinView;
+    view->ViewAuto = autoView;
+    view->ViewFree = freeView;
+    view->ViewBonus = bonusView;
+
+    BuildSetting(slot, *c);
+    c->PopupConfirm = BuildDialog(slot, "PopupConfirm");
+    c->PopupNotifyQuit = BuildDialog(slot, "PopupNotifyQuit");
+
+    slot->SetActive(true);
+    LobbyScene::BuildHeader(canvas);
+    canvas->SetActive(true);
+}
+
+void KingdomScene::Register(Platform::SceneManager& scenes) {
+    for (const char* name : {SceneName, RestartSceneName}) scenes.RegisterScene(name, [] { Build(); });
+}
+
+}  // namespace RoruDozadodOvo

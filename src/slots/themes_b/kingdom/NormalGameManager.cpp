@@ -1,0 +1,184 @@
+#include "slots/themes_b/kingdom/NormalGameManager.h"
+
+#include "core/Utils.h"
+#include "core/VerrinLocalization.h"
+#include "core/appcore/GameManager.h"
+#include "slots/engine/KingdomManager.h"
+#include "slots/themes_b/SlotPayLines.h"
+#include "slots/themes_b/kingdom/DrawLine.h"
+#include "slots/themes_b/kingdom/KingdomTrialManager.h"
+#include "slots/themes_b/kingdom/MenuManager.h"
+#include "slots/themes_b/kingdom/SoundManager.h"
+#include "slots/themes_b/kingdom/SpinManager.h"
+#include "slots/themes_b/kingdom/TopHeaderManager.h"
+#include "slots/themes_b/kingdom/ViewManager.h"
+
+namespace RoruDozadodOvo {
+
+namespace {
+int32_t Currency() {
+    auto gm = GameManager::Instance();
+    return gm ? gm->CurrencyId : 1;
+}
+int32_t Safe(int32_t id, int32_t max) { return id >= 1 && id <= max ? id : 1; }
+}  // namespace
+
+void NormalGameManager::Awake() {
+    Instance = Platform::Handle<NormalGameManager>(this);
+    ListLines = SlotPayLines::AllLines();
+}
+
+void NormalGameManager::Start() {
+    if (View::ViewContainer* c = Container.Get(); c && c->BtnStartSpin)
+        Utils::ClickListener(c->BtnStartSpin.Get(), [this] { OnClickSpin(); });
+}
+
+void NormalGameManager::StartGame() { View::ViewContainer::Show(NormalGameContainer, true); }
+void NormalGameManager::StopGame() { View::ViewContainer::Show(NormalGameContainer, false); }
+
+void NormalGameManager::EnableSpin() {
+    if (View::ViewContainer* c = Container.Get()) c->EnablePlayButtons();
+    StopShowLineWin();
+}
+
+void NormalGameManager::StartSpin() {
+    KingdomManager* root = KingdomManager::Instance().Get();
+    ViewManager* view = Manager.Get();
+    if (!root || !view || !view->HasPlayer) return;
+    view->CountJackpot = 0;
+    view->IsSpinDone = false;
+    if (MenuManager* menu = Menu.Get()) menu->ResetUIData();
+    _spinData.reset();
+    if (auto sounds = Managers::SoundManager::Instance()) SlotSoundBank::Play(sounds->Sound_Spin);
+    view->ResetAtNewSpin();
+    if (IsAutoSpin || view->IsFreeSpin) StopShowLineWin();
+    else DisableWinSlot();
+    View::ViewContainer* c = Container.Get();
+    if (c) {
+        c->DisablePlayButtons();
+        c->Off_BtnSpin();
+        c->Off_BtnAutoSpin();
+    }
+    if (SpinManager* reels = Reels.Get()) reels->OnStartSpin();
+
+    if (!IKingdomMenu::IsPlayReal) {
+        if (KingdomTrialManager* trial = Trial.Get()) trial->RandomResult();
+        return;
+    }
+    if (!root->Hub) return;
+    if (view->FreeTickets < 1) {
+        if (ListLines.empty()) {
+            view->ForceStopSpin();
+            root->ShowMessage(VerrinLocalization::GetTranslationText("sl68"), 3);
+            return;
+        }
+        root->Hub->Spin(root->RoomId, Currency(), ListLines, root->MerchantId);
+        return;
+    }
+    Platform::Handle<ViewManager> self(view);
+    root->Hub->SpinForTicket(root->RoomId, Currency(), SlotPayLines::AllLines(), root->MerchantId, [self](bool accepted) {
+        ViewManager* v = self.Get();
+        if (!v || !accepted) return;
+        v->FreeTickets -= 1;
+        Platform::Text* label = v->Container ? v->Container->TxtVeFree.Get() : nullptr;
+        if (!label) return;
+        label->GetGameObject()->SetActive(v->FreeTickets >= 1);
+        if (v->FreeTickets >= 1) label->SetText("+" + std::to_string(v->FreeTickets) + " free");
+    });
+}
+
+void NormalGameManager::GetData(const SlotModel::LineListSpinData& spin) {
+    StopShowLineWin();
+    _spinData = spin;
+}
+
+void NormalGameManager::ShowLineCells(const SlotModel::LineListPrizeInfo& line, bool highlight) {
+    if (DrawLine* lines = Lines.Get()) lines->ShowLine(Safe(line.LineID, SlotLineGeometry::LineCount));
+    SpinManager* reels = Reels.Get();
+    if (!highlight || !reels) return;
+    for (int32_t position : line.Items) {
+        const size_t cell = static_cast<size_t>(Safe(position, SpinManager::Cells) - 1);
+        if (cell < reels->ListItem.size())
+            if (SpinItemScript* item = reels->ListItem[cell].Get()) item->RunEffect();
+    }
+}
+
+void NormalGameManager::ClearDisplay() {
+    if (DrawLine* lines = Lines.Get()) lines->HideAllLine();
+    if (SpinManager* reels = Reels.Get())
+        for (const auto& item : reels->ListItem)
+            if (SpinItemScript* cell = item.Get()) cell->ResetEffect();
+}
+
+void NormalGameManager::StopShowLineWin() {
+    if (_curIeShowWinPrize) StopCoroutine(_curIeShowWinPrize);
+    _curIeShowWinPrize = {};
+    displayRunning_ = false;
+    ClearDisplay();
+}
+
+void NormalGameManager::DisableWinSlot() {
+    StopAllCoroutines();
+    _curIeShowWinPrize = {};
+    displayRunning_ = false;
+    ClearDisplay();
+    if (KingdomManager* root = KingdomManager::Instance().Get()) root->GamePlayer.SpinData.PrizeInfos.clear();
+}
+
+void NormalGameManager::ShowEffectAfterSpinDone() {
+    if (!_spinData) return;
+    // The big-win, jackpot and free-spin effects come with the effects screen; the free-spin total
+    // is still kept so that a second result with the same total does not announce it again.
+    if (KingdomManager* root = KingdomManager::Instance().Get()) _freeSpins = root->GamePlayer.SpinData.TotalFreeSpin;
+}
+
+void NormalGameManager::ShowWinPrize() {
+    if (_curIeShowWinPrize) StopCoroutine(_curIeShowWinPrize);
+    _curIeShowWinPrize = StartCoroutine(IEShowWinPrize());
+}
+
+Platform::Routine NormalGameManager::IEShowWinPrize() {
+    if (!_spinData) co_return;
+    displayRunning_ = true;
+    const std::vector<SlotModel::LineListPrizeInfo> prizes = _spinData->PrizeInfos;
+    if (prizes.empty()) {
+        co_await Platform::WaitForSeconds(2);
+    } else {
+        co_await Platform::WaitForSeconds(0.5);
+        if (!IsAutoSpin) {
+            for (const auto& line : prizes) {
+                ShowLineCells(line, true);
+                co_await Platform::WaitForSeconds(1);
+                if (DrawLine* lines = Lines.Get()) lines->HideLine(Safe(line.LineID, SlotLineGeometry::LineCount));
+            }
+        } else {
+            for (const auto& line : prizes) ShowLineCells(line, false);
+            co_await Platform::WaitForSeconds(2);
+            if (DrawLine* lines = Lines.Get()) lines->HideAllLine();
+            ViewManager* view = Manager.Get();
+            const bool big = view && (view->IsBigwin || view->IsBigwinX8000 || view->IsJackpot);
+            co_await Platform::WaitForSeconds(big ? 4 : 1);
+        }
+    }
+    displayRunning_ = false;
+    _curIeShowWinPrize = {};
+    if (ViewManager* view = Manager.Get()) view->OnShowWinDone();
+}
+
+void NormalGameManager::ShowPrizeValues() {
+    if (!_spinData) return;
+    View::ViewContainer* c = Container.Get();
+    // The count-up effect comes with the effects screen; the win text shows the prize.
+    if (c) View::ViewContainer::SetText(c->TxtWin, Utils::NumberGroup(_spinData->PaylinePrizeValue));
+    TopHeaderManager* header = Header.Get();
+    if (IKingdomMenu::IsPlayReal) {
+        if (header) header->OnGetAccountInfo();
+        return;
+    }
+    if (MenuManager* menu = Menu.Get()) {
+        menu->BalanceInTrial += _spinData->PaylinePrizeValue - _spinData->TotalBetValue;
+        if (header) header->SetBalance(menu->BalanceInTrial);
+    }
+}
+
+}  // namespace RoruDozadodOvo

@@ -1,0 +1,786 @@
+#include "tables/casino_b/blackjack/BlackjackManager.h"
+
+#include <algorithm>
+
+#include "core/Utils.h"
+#include "core/VerrinLocalization.h"
+#include "core/appcore/GameManager.h"
+#include "core/appcore/IQuickLinkLoader.h"
+#include "lobby/GameRankManager.h"
+#include "lobby/HeaderManager.h"
+#include "platform/engine/animation/Tweens.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Transform.h"
+#include "tables/casino_b/common/CasinoRoomTexts.h"
+#include "tables/casino_b/common/CasinoTablePanels.h"
+#include "tables/casino_b/common/CasinoTableShows.h"
+#include "tables/framework/CasinoGuideList.h"
+#include "tables/framework/ChooseRoomManager.h"
+
+using Platform::GameObject;
+using Platform::Handle;
+
+namespace {
+std::string Phrase(const char* key) { return VerrinLocalization::GetTranslationText(key); }
+void SetShown(const Handle<GameObject>& object, bool on) {
+    if (auto* o = object.Get()) o->SetActive(on);
+}
+bool IsShown(const Handle<GameObject>& object) { return object.Get() && object.Get()->ActiveSelf(); }
+void Dim(const Handle<Platform::Button>& button) { Utils::Disable(button.Get()); }
+void Light(const Handle<Platform::Button>& button, bool on) { Utils::Enable(button.Get(), on); }
+bool Has(const std::vector<EAction>& actions, EAction a) { return std::find(actions.begin(), actions.end(), a) != actions.end(); }
+const char* CurrencyName(ECurrencyQuery currency) { return currency == ECurrencyQuery::ZUL ? "ZUL" : "XU"; }
+}  // namespace
+
+// ---- start ----
+
+void BlackjackManager::Start() {
+    if (auto* card = CardObj.Get()) _siblingIndexCard = card->SiblingIndex();
+    if (auto loader = IQuickLinkLoader::Find()) loader->InitQuickLink("Canvas", LIST_JACKPOT_TYPE::SLOT);
+    auto gm = GameManager::Instance();
+    if (BlackjackHub* hub = Hub()) {
+        const DomainConfig* domain = GameManager::DomainInfo();
+        if (domain && domain->BlackjackHubUrl) hub->Init(*domain->BlackjackHubUrl);
+        else Platform::Log::Warning("BlackjackManager: no hub address");
+        hub->ClientListener(static_cast<IBlackjackTable&>(*this));
+    }
+    CardSprites = TempCardSprites;
+    PoolCardObj.Clear();
+    PoolCardObj.SetTemplate(CardObj.Get());
+    PoolChipObj.Clear();
+    PoolChipObj.SetTemplate(ChipObj.Get());
+    ShowPicker();
+    const bool premium = gm && gm->AccountInfo && gm->AccountInfo->GoldBalance > 100;
+    if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Init(EGame::Blackjack, premium ? 1 : 0);
+
+    Handle<BlackjackManager> self(this);
+    if (auto* chips = ChipManager.Get())
+        chips->CallbackWhenChooseChip = [self](int64_t value) {
+            if (auto* t = self.Get()) t->ChooseChip(value);
+        };
+    auto act = [&](const Handle<Platform::Button>& button, std::function<void(BlackjackManager&)> action) {
+        Utils::ClickListener(button.Get(), [self, action] {
+            if (auto* t = self.Get()) action(*t);
+        });
+    };
+    act(BtnFinishBet, [](BlackjackManager& t) { t.FinishBet(); });
+    act(BtnClearBet, [](BlackjackManager& t) { t.ClearBet(); });
+    act(BtnRebet, [](BlackjackManager& t) { t.ReBet(); });
+    act(BtnBetX2, [](BlackjackManager& t) { t.BetX2(); });
+    for (auto [button, action] : {std::pair{&BtnHit, EAction::Hit}, {&BtnStand, EAction::Stand}, {&BtnSplit, EAction::Split},
+                                  {&BtnDoubleDown, EAction::DoubleDown}})
+        act(*button, [action](BlackjackManager& t) {
+            t.DisableAllButton();
+            t.Request(action);
+        });
+    act(BtnBack, [](BlackjackManager& t) { t.Back(); });
+    act(BtnMenu, [](BlackjackManager& t) { SetShown(t.PanelExtendButton, !IsShown(t.PanelExtendButton)); });
+    act(BtnGuide, [](BlackjackManager& t) {
+        t.ShowGuide();
+        SetShown(t.PanelExtendButton, false);
+    });
+    act(BtnChat, [](BlackjackManager& t) { SetShown(t.PanelChat, true); });
+    act(BtnLeaderBoard, [](BlackjackManager& t) { t.CallLeaderBoard(); });
+    act(BtnGuideEvent, [](BlackjackManager& t) { SetShown(t.PanelGuideEvent, true); });
+}
+
+BlackjackHub* BlackjackManager::Hub() const {
+    auto gm = GameManager::Instance();
+    return gm ? dynamic_cast<BlackjackHub*>(gm->CurCasinoHub.Get()) : nullptr;
+}
+
+// ---- entering ----
+
+void BlackjackManager::ShowPicker() {
+    SetShown(PanelGame, false);
+    SetShown(PanelChooseRoom, true);
+    if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Show();
+    if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Show();
+}
+
+void BlackjackManager::EnterGame(const CasinoResponse<BlackjackRoom>& reply) {
+    ShowPicker();
+    if (reply.ErrorCode == 1 && reply.Result) EnterRoom(reply, 0, 0);
+}
+
+void BlackjackManager::EnterRoom(const CasinoResponse<BlackjackRoom>& reply, int64_t /*roomValue*/, uint8_t /*currency*/) {
+    if (reply.ErrorCode < 0) return ShowCasinoMessage(reply.ErrorCode);
+    if (!reply.Result) return;
+    const BlackjackRoom& room = *reply.Result;
+    CurRoom = room.Id;
+    _currency = room.Currency;
+    _curPhrase = EPhrase::None;
+    SetShown(PanelGame, true);
+    SetShown(BgVip, _currency == ECurrencyQuery::ZUL);
+    SetShown(BgXu, _currency != ECurrencyQuery::ZUL);
+    SetUpGameByCurrency(_currency);
+    SetShown(PanelRank, false);
+    ResetEvent();
+    if (auto* fill = ProgessImage.Get()) fill->SetFillAmount(0);
+    StartCoroutine(UpdateEvent(room));
+    StopDealerChat();
+    MyBetLogs = 0;
+    if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Hide();
+    SetShown(PanelChooseRoom, false);
+    if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Hide();
+    if (auto* toast = FlashMessage.Get()) toast->Hide();
+    for (const auto& seat : PlayerManagers)
+        if (auto* s = seat.Get()) {
+            s->RemovePlayer();
+            s->Init();
+            s->DisableGateBet(true);
+            s->SetUpByCurrency(_currency);
+        }
+    if (auto* chips = ChipManager.Get()) chips->Init(EGame::Blackjack, static_cast<int>(_currency), room.Value);
+    auto gm = GameManager::Instance();
+    seating_.Reset(gm && gm->AccountInfo ? gm->AccountInfo->PlayerKey() : std::string());
+    const BlackjackPlayerGameState* me = seating_.FindMe(room.Players);
+    MyPlayer = me ? std::optional(*me) : std::nullopt;
+    RenderPlayer(room.Players);
+    MappingRoomInfo(room);
+    if (room.Session) {
+        FakeGamePlaying(room);
+        UpdateRoom(reply, false);
+    }
+    CheckShowGuide();
+}
+
+void BlackjackManager::FakeGamePlaying(const BlackjackRoom& room) {
+    const BlackjackSession& session = *room.Session;
+    if (auto* t = Timer.Get()) t->Show(session.Timeout);
+    for (const BlackjackBox& box : session.Boxes) {
+        const int32_t index = SeatIndexOf(box.Position);
+        BlackjackPlayerManager* seat = index >= 0 ? SeatAt(static_cast<size_t>(index)) : nullptr;
+        if (!seat) continue;
+        if (box.Insurance && session.Phrase <= EPhrase::InsurancePhrase) seat->InitChipInsurance(box.Insurance->Amount);
+        int64_t stake = 0;
+        for (const BlackjackBoxHand& hand : box.Hands) {
+            // A dealt blackjack has been paid out already once the dealing is over.
+            if (hand.Status == EHandStatus::Blackjack && session.Phrase > EPhrase::Dealing) continue;
+            for (const BlackjackBetLog& line : hand.BettingLogs) stake += line.Amount;
+        }
+        seat->SetBetGate(stake);
+        seat->ShowGateHand(box.Hands);
+    }
+    if (auto* dealer = DealerCard.Get(); dealer && !session.DealerHand.Cards.empty())
+        dealer->MapValueCards(session.DealerHand.Cards, session.DealerHand.Sum.empty() ? std::vector<int32_t>{0} : session.DealerHand.Sum);
+}
+
+// ---- the phase machine ----
+
+void BlackjackManager::UpdateRoom(const CasinoResponse<BlackjackRoom>& envelope, bool isBegin) {
+    if (envelope.ErrorCode < 0 || !envelope.Result) return;
+    const BlackjackRoom room = *envelope.Result;
+    CurRoom = room.Id;
+    MappingRoomInfo(room);
+    const BlackjackPlayerGameState* me = seating_.FindMe(room.Players);
+    MyPlayer = me ? std::optional(*me) : std::nullopt;
+    if (room.Session) _curPhrase = room.Session->Phrase;
+    RenderPlayer(room.Players);
+    if (auto* s = SeatAt(0)) s->DisableGateBet(true);
+    StartCoroutine(UpdateEvent(room));
+    if (!room.Session) return;
+    const BlackjackSession& session = *room.Session;
+    if (auto* t = Timer.Get()) t->Show(session.Timeout);
+    if (auto* t = TxtNumCardDeck.Get()) t->SetText(std::to_string(room.Deck));
+    for (const auto& seat : PlayerManagers)
+        if (auto* s = seat.Get()) s->HideTimer();
+    BlackjackGateCardElement* dealer = DealerCard.Get();
+    switch (session.Phrase) {
+        case EPhrase::Betting: {
+            ShowToast(Phrase("ca157"));
+            if (auto* s = SeatAt(0)) s->DisableGateBet(false);
+            if (isBegin) StartCoroutine(HideResult(0));
+            ShowButtonAction(false);
+            if (session.Timeout >= DealerChatFrom) {
+                StopDealerChat();
+                std::vector<int64_t> chips;
+                for (const auto& [value, sprite] : LsChipValue_) chips.push_back(value);
+                const std::string name = CurrencyName(_currency);
+                const std::string first = chips.empty() ? std::string() : Phrase("ca150") + " " + Utils::NumberGroup(chips[0]) + " " + name;
+                const std::string fifth = chips.size() < 5 ? std::string() : Phrase("ca148") + " " + Utils::NumberGroup(chips[4]) + " " + name;
+                _coDealerChat = StartCoroutine(CasinoDealerChat::Run(FlashMessage, first, fifth, session.Timeout, {}, 0.2, 4));
+            }
+            break;
+        }
+        case EPhrase::Dealing:
+            DisableAllButton();
+            if (auto* t = Timer.Get()) t->Hide();
+            for (const auto& seat : PlayerManagers)
+                if (auto* s = seat.Get()) s->HideAllEffInGate();
+            if (isBegin) StartCoroutine(IeDealing(room));
+            SaveMyBetLog();
+            break;
+        case EPhrase::InsurancePhrase:
+            StopDealerChat();
+            if (session.Roles.empty()) break;
+            ShowToast(Phrase("ca160"));
+            if (dealer) dealer->Run(dealer->EffectDealerWithAce());
+            for (const BlackjackActiveRole& role : session.Roles)
+                if (IsMe(role.AccountId))
+                    if (auto* s = SeatAt(0)) {
+                        if (Has(role.Actions, EAction::Insurance)) s->ShowInsurance();
+                        if (Has(role.Actions, EAction::EvenMoney)) s->ShowEvenMoney();
+                    }
+            StartCoroutine(IeAfterInsurance(static_cast<float>(session.Timeout)));
+            break;
+        case EPhrase::PlayerActions:
+            DisableAllButton();
+            if (auto* t = Timer.Get()) t->Hide();
+            if (auto* s = SeatAt(0)) s->CancelInsurancePhrase();
+            for (const auto& seat : PlayerManagers)
+                if (auto* s = seat.Get()) {
+                    s->HideTimer();
+                    s->HideAllArrow();
+                    s->InitChipInsurance(0);
+                }
+            ShowTurn(session);
+            break;
+        case EPhrase::DealerActions:
+            StopDealerChat();
+            ShowToast(Phrase("ca159"));
+            DisableAllButton();
+            for (const auto& seat : PlayerManagers)
+                if (auto* s = seat.Get()) {
+                    s->HideTimer();
+                    s->HideAllArrow();
+                }
+            if (dealer) {
+                dealer->Run(dealer->IeMapValueCards(session.DealerHand.Cards, session.DealerHand.Sum, true, false));
+                if (session.DealerHand.Status == EHandStatus::Blackjack) dealer->ShowLabelBlackjack();
+            }
+            break;
+        case EPhrase::Result:
+            ShowToast(Phrase("me18"));
+            if (auto* s = SeatAt(0)) s->CancelInsurancePhrase();
+            if (auto* t = Timer.Get()) t->Hide();
+            if (dealer && session.DealerHand.Cards.size() == 2 && dealer->CodeAt(1) == -1)
+                dealer->Run(dealer->IeMapValueCards(session.DealerHand.Cards, session.DealerHand.Sum, true, false));
+            DisableAllButton();
+            if (isBegin) {
+                if (!session.EventPrizes.empty()) StartCoroutine(ShowEventResult(room, 3));
+                if (!session.Prizes.empty()) StartCoroutine(IeShowResult(room));
+                else LoseUnpaidBoxes(true);
+            } else if (!session.Prizes.empty()) {
+                ShowResult(room);
+            } else {
+                LoseUnpaidBoxes(false);
+            }
+            break;
+        case EPhrase::None: break;
+    }
+}
+
+void BlackjackManager::ShowTurn(const BlackjackSession& session) {
+    if (session.Roles.empty()) return;
+    const BlackjackActiveRole& role = session.Roles.front();
+    const int32_t index = SeatIndexOf(role.Position);
+    BlackjackPlayerManager* seat = index >= 0 ? SeatAt(static_cast<size_t>(index)) : nullptr;
+    if (seat) {
+        seat->ShowTimer(session.Timeout);
+        seat->HideAllEffInGate();
+        seat->ShowCurrHandArrow(role.Hand, role.Hand == 0);
+    }
+    if (!IsMe(role.AccountId)) return;
+    StopDealerChat();
+    if (auto* d = DealerController.Get()) d->OnInvite();
+    ShowToast(Phrase("ca158"));
+    ShowButtonAction(true);
+    ShowButtonByAction(role.Actions);
+}
+
+void BlackjackManager::LoseUnpaidBoxes(bool fly) {
+    for (const auto& seatHandle : PlayerManagers) {
+        BlackjackPlayerManager* seat = seatHandle.Get();
+        if (!seat || seat->GetGateAmount() <= 0) continue;
+        seat->ClearChip();
+        if (fly) StartCoroutine(IeMoveChip(Handle<GameObject>(seat->GetGatePos()), Dealer, 0.5f, 10, nullptr));
+        seat->ShowGateLose();
+        if (fly) seat->ShowBlearCardElement(nullptr);
+    }
+}
+
+Platform::Routine BlackjackManager::IeAfterInsurance(float time) {
+    Handle<BlackjackManager> self(this);
+    co_await Platform::WaitForSeconds(time);
+    if (!self.Get()) co_return;
+    for (const auto& seatHandle : PlayerManagers) {
+        BlackjackPlayerManager* seat = seatHandle.Get();
+        if (!seat || seat->IsEmpty() || seat->GetGateInsurance() <= 0) continue;
+        seat->ClearInsurance();
+        StartCoroutine(IeMoveChip(Handle<GameObject>(seat->GetGateInsurancePos()), Dealer, 0.5f, 10, nullptr));
+    }
+}
+
+void BlackjackManager::StopDealerChat() {
+    if (_coDealerChat) StopCoroutine(_coDealerChat);
+    _coDealerChat = {};
+}
+
+void BlackjackManager::SaveMyBetLog() {
+    if (auto* s = SeatAt(0)) MyBetLogs = s->GetGateAmount();
+}
+
+void BlackjackManager::ShowToast(const std::string& text, float seconds) {
+    if (auto* toast = FlashMessage.Get()) toast->ShowMessage(text, seconds);
+}
+
+// ---- the buttons ----
+
+void BlackjackManager::DisableAllButton() {
+    for (const auto* button : {&BtnHit, &BtnBetX2, &BtnSplit, &BtnDoubleDown, &BtnRebet, &BtnStand}) Dim(*button);
+    SetShown(PanelButtonAction, false);
+    SetShown(PanelButtonBet, false);
+}
+
+void BlackjackManager::ShowButtonAction(bool show) {
+    SetShown(PanelButtonBet, !show);
+    const BlackjackPlayerManager* mine = SeatAt(0);
+    const bool staked = mine && mine->GetGateAmount() > 0;
+    Light(BtnFinishBet, staked);
+    Light(BtnClearBet, staked);
+    if (!show) {
+        const bool again = MyBetLogs > 0 && MyPlayer && MyPlayer->Balance >= MyBetLogs;
+        Light(BtnBetX2, again);
+        Light(BtnRebet, again);
+    }
+    SetShown(PanelButtonAction, show);
+}
+
+void BlackjackManager::ShowButtonByAction(const std::vector<EAction>& actions) {
+    DisableAllButton();
+    ShowButtonAction(true);
+    if (Has(actions, EAction::Hit)) Light(BtnHit, true);
+    if (Has(actions, EAction::DoubleDown)) Light(BtnDoubleDown, true);
+    if (Has(actions, EAction::Split)) Light(BtnSplit, true);
+    if (Has(actions, EAction::Stand)) Light(BtnStand, true);
+}
+
+void BlackjackManager::Request(EAction action) {
+    const bool confirmed = action == EAction::Insurance || action == EAction::EvenMoney;
+    Handle<BlackjackManager> self(this);
+    if (BlackjackHub* hub = Hub())
+        hub->Request(action, confirmed, [self](const BlackjackPlayerAction& record) {
+            if (auto* t = self.Get()) t->PlayerRequest(record);
+        });
+}
+
+void BlackjackManager::PlayerRequest(const BlackjackPlayerAction& action) {
+    const int32_t index = SeatIndexOf(action.Position);
+    if (BlackjackPlayerManager* seat = index >= 0 ? SeatAt(static_cast<size_t>(index)) : nullptr) seat->RequestAction(action);
+}
+
+// ---- seats ----
+
+BlackjackPlayerManager* BlackjackManager::SeatAt(size_t index) const { return CasinoTablePanels::SeatAt(PlayerManagers, index); }
+
+BlackjackPlayerManager* BlackjackManager::SeatOfKey(const std::string& key) const {
+    return CasinoTablePanels::SeatOfKey(PlayerManagers, key);
+}
+
+void BlackjackManager::FillSeat(BlackjackPlayerManager* seat, const BlackjackPlayerGameState& p, bool me) {
+    if (!seat) return;
+    const bool ready = p.Confirmed && (_curPhrase == EPhrase::None || _curPhrase == EPhrase::Betting);
+    seat->SetInfo(p.AccountId, p.Nickname, p.Balance, p.AvatarId, p.RegLeave, ready, me);
+}
+
+void BlackjackManager::RenderPlayer(const std::vector<BlackjackPlayerGameState>& players) {
+    for (const BlackjackPlayerGameState& p : players) {
+        if (IsMe(p.AccountId)) {
+            FillSeat(SeatAt(0), p, true);
+            if (auto* s = SeatAt(0)) s->DisableGateBet(false);
+            continue;
+        }
+        const int32_t index = SeatIndexOf(p.Position);
+        if (index <= 0) continue;
+        BlackjackPlayerManager* seat = SeatAt(static_cast<size_t>(index));
+        FillSeat(seat, p, false);
+        if (seat) seat->DisableGateBet(true);
+    }
+}
+
+void BlackjackManager::PlayerJoin(const BlackjackPlayerGameState& player) {
+    const int32_t index = IsMe(player.AccountId) ? 0 : SeatIndexOf(player.Position);
+    BlackjackPlayerManager* seat = index >= 0 ? SeatAt(static_cast<size_t>(index)) : nullptr;
+    if (!seat || !seat->IsEmpty()) return;
+    seat->SetInfo(player.AccountId, player.Nickname, player.Balance, player.AvatarId, player.RegLeave, player.Confirmed, false);
+    seat->Init();
+}
+
+void BlackjackManager::RegisterLeaveRoom(const CasinoPlayerLeave& leave) {
+    if (auto* seat = SeatOfKey(leave.Id)) seat->ShowPlayerLeave(leave.status);
+}
+
+void BlackjackManager::GetChatMessage(const std::string& accountId, const std::string& /*accountName*/, const std::string& message) {
+    CasinoSeatChat::Show(SeatOfKey(accountId), message, Emoticons);
+}
+
+// ---- bets ----
+
+void BlackjackManager::Bet(const BlackjackBet& bet) {
+    BlackjackPlayerManager* seat = SeatAt(0);
+    if (!seat) return;
+    StartCoroutine(IeMoveChipOne(Handle<GameObject>(seat->GetGameObject()), Handle<GameObject>(seat->GetGatePos()), BetFlight, nullptr));
+    StartCoroutine(seat->Bet(bet.Amount, bet.Balance, BetFlight));
+    Light(BtnClearBet, true);
+    Light(BtnFinishBet, true);
+    seat->ShowGateReady(false);
+}
+
+void BlackjackManager::PlayerBet(const BlackjackBet& bet) {
+    // The local player's own bet is shown by the "Bet" reply; its echo would count it twice.
+    if (IsMe(bet.Id)) return;
+    const int32_t index = SeatIndexOf(bet.Position);
+    BlackjackPlayerManager* seat = index >= 0 ? SeatAt(static_cast<size_t>(index)) : nullptr;
+    if (!seat) return;
+    StartCoroutine(IeMoveChipOne(Handle<GameObject>(seat->GetGameObject()), Handle<GameObject>(seat->GetGatePos()), BetFlight, nullptr));
+    StartCoroutine(seat->Bet(bet.Amount, bet.Balance, BetFlight));
+    seat->ShowGateReady(false);
+}
+
+void BlackjackManager::SendBet(int64_t amount) {
+    Handle<BlackjackManager> self(this);
+    if (BlackjackHub* hub = Hub())
+        hub->Bet(amount, GetMyPos(), [self](const BlackjackBet& bet) {
+            if (auto* t = self.Get()) t->Bet(bet);
+        });
+}
+
+void BlackjackManager::BetOnMyBox() { SendBet(CurChipValue_); }
+
+void BlackjackManager::ReBet() {
+    Dim(BtnRebet);
+    Dim(BtnBetX2);
+    SendBet(MyBetLogs);
+}
+
+void BlackjackManager::BetX2() {
+    Dim(BtnRebet);
+    Dim(BtnBetX2);
+    SendBet(MyBetLogs * 2);
+}
+
+void BlackjackManager::FinishBet() {
+    Dim(BtnFinishBet);
+    Dim(BtnRebet);
+    Dim(BtnBetX2);
+    if (BlackjackHub* hub = Hub()) hub->FinnishBetting();
+}
+
+void BlackjackManager::ClearBet() {
+    Dim(BtnClearBet);
+    Dim(BtnFinishBet);
+    Handle<BlackjackManager> self(this);
+    if (BlackjackHub* hub = Hub())
+        hub->ClearBetting([self](const CasinoPlayerClearBet& clear) {
+            if (auto* t = self.Get()) t->ClearBetting(clear);
+        });
+}
+
+void BlackjackManager::ClearBetting(const CasinoPlayerClearBet& clear) {
+    BlackjackPlayerManager* seat = SeatOfKey(clear.Id);
+    if (!seat || seat->GetGateAmount() <= 0) return;
+    seat->AddPrizeFly(seat->GetGateAmount());
+    GameObject* box = seat->GetGatePos();
+    seat->Init();
+    seat->ClearChip();
+    seat->ShowGateReady(false);
+    Handle<BlackjackPlayerManager> landing(seat);
+    const int64_t balance = clear.Balance;
+    StartCoroutine(IeMoveChip(Handle<GameObject>(box), Handle<GameObject>(seat->GetGameObject()), BetFlight, 6, [landing, balance] {
+        if (auto* s = landing.Get()) s->SetBalance(balance);
+    }));
+}
+
+void BlackjackManager::ConfirmBetted(const CasinoResponse<CasinoPlayerLeave>& envelope) {
+    if (envelope.ErrorCode < 0) return ShowCasinoMessage(envelope.ErrorCode);
+    if (!envelope.Result) return;
+    if (auto* seat = SeatOfKey(envelope.Result->Id)) seat->ShowGateReady(true);
+}
+
+// ---- leaving ----
+
+void BlackjackManager::LeaveTable() {
+    StartCoroutine(HideResult(0));
+    DisableAllButton();
+    SetShown(PanelExtendButton, false);
+    SetShown(PanelGame, false);
+    SetShown(PanelGuide, false);
+    SetShown(PanelChat, false);
+    SetShown(PanelChooseRoom, true);
+    if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Show();
+    if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Show();
+}
+
+void BlackjackManager::PlayerLeave(const std::vector<CasinoPlayerLeave>& leavers) {
+    for (const CasinoPlayerLeave& leave : leavers) {
+        if (!IsMe(leave.Id)) {
+            if (auto* seat = SeatOfKey(leave.Id)) {
+                seat->Init();
+                seat->RemovePlayer();
+            }
+            continue;
+        }
+        for (const auto& seat : PlayerManagers)
+            if (auto* s = seat.Get()) s->RemovePlayer();
+        LeaveTable();
+        if (leave.Reason < 0) ShowCasinoMessage(leave.Reason);
+    }
+}
+
+void BlackjackManager::Back() {
+    Handle<BlackjackManager> self(this);
+    if (BlackjackHub* hub = Hub())
+        hub->ExitRoom([self](CasinoResponse<CasinoPlayerLeave> reply) {
+            if (auto* t = self.Get()) t->ExitRoom(reply);
+        });
+}
+
+void BlackjackManager::ExitRoom(const CasinoResponse<CasinoPlayerLeave>& reply) {
+    if (reply.ErrorCode >= 0) return LeaveTable();
+    CasinoTablePanels::LeavePutOff(reply, reply.Result ? SeatOfKey(reply.Result->Id) : nullptr);
+}
+
+// ---- texts, look, guide, rank ----
+
+void BlackjackManager::MappingRoomInfo(const BlackjackRoom& room) {
+    CasinoTablePanels::MapRoomTexts(TxtRoomId.Get(), TxtRoomValue.Get(), TxtSessionId.Get(), room);
+}
+
+void BlackjackManager::SetUpGameByCurrency(ECurrencyQuery currency) {
+    if (auto* d = DealerCard.Get()) d->SetUpByCurrency(currency);
+    const Platform::Color colour = CasinoRoomTexts::Colour(currency);
+    for (const auto* text : {&TxtRoomId, &TxtSessionId, &TxtRoomValue, &TxtNumCardDeck})
+        if (auto* t = text->Get()) t->SetColor(colour);
+    if (auto* back = BtnBack.Get())
+        if (auto* image = back->GetGameObject()->GetComponent<Platform::Image>())
+            image->SetSprite(currency == ECurrencyQuery::ZUL ? SprBackMox : SprBackXu);
+}
+
+void BlackjackManager::CheckShowGuide() {
+    auto gm = GameManager::Instance();
+    if (!gm || !gm->AccountInfo) return;
+    if (CasinoGuideList::FirstTime(GuideKey, gm->AccountInfo->AccountID)) ShowGuide();
+}
+
+void BlackjackManager::ShowGuide() { CasinoTablePanels::ShowGuide(PanelGuide.Get()); }
+
+void BlackjackManager::CallLeaderBoard() {
+    CasinoTablePanels::ShowRank(PanelRank.Get(), PanelExtendButton.Get(), static_cast<int>(_currency));
+}
+
+// ---- flights and pools ----
+
+Platform::SpritePtr BlackjackManager::CardFace(int32_t code) const {
+    if (code < 0 || static_cast<size_t>(code) >= CardSprites.size()) return CardHide;
+    return CardSprites[static_cast<size_t>(code)];
+}
+
+Platform::Routine BlackjackManager::IeMoveCard(Platform::Vector3 target, float duration, std::function<void()> callback) {
+    GameObject* card = GetCardObj();
+    GameObject* game = PanelGame.Get();
+    if (!card || !game) co_return;
+    Handle<GameObject> flying(card);
+    card->SetParent(game->Find("PanelTable") ? game->Find("PanelTable") : game, false);
+    card->SetSiblingIndex(_siblingIndexCard);
+    Platform::Transform* t = card->GetTransform();
+    t->SetLocalPosition(CardStart);
+    t->SetLocalEulerAngles({0, 0, -35});
+    t->SetLocalScale({1.1f, 1.1f, 1.1f});
+    card->SetActive(true);
+    Platform::Tweens::LocalRotate(t, {0, 0, 0}, duration);
+    Platform::Tweens::Scale(t, 0.7f, duration);
+    co_await Platform::Tweens::Move(t, target, duration);
+    if (auto* c = flying.Get()) c->SetActive(false);
+    if (callback) callback();
+}
+
+Platform::Routine BlackjackManager::IeMoveChip(Handle<GameObject> from, Handle<GameObject> to, float duration, int32_t count,
+                                               std::function<void()> callback) {
+    Handle<BlackjackManager> self(this);
+    std::vector<Handle<GameObject>> stream;
+    for (int32_t k = 0; k < count; ++k) {
+        GameObject* a = from.Get();
+        GameObject* b = to.Get();
+        BlackjackManager* table = self.Get();
+        if (!a || !b || !table) break;
+        GameObject* chip = table->GetChipObj();
+        GameObject* game = table->PanelGame.Get();
+        if (!chip || !game) break;
+        chip->SetParent(game, false);
+        if (auto* image = chip->GetComponent<Platform::Image>()) image->SetSprite(table->ChipSpriteNow());
+        chip->GetTransform()->SetPosition(a->GetTransform()->Position());
+        chip->GetTransform()->SetLocalScale({1, 1, 1});
+        chip->SetActive(true);
+        Platform::Tweens::Move(chip->GetTransform(), b->GetTransform()->Position(), 0.3f).SetEase(Platform::Ease::InOutQuad);
+        stream.emplace_back(chip);
+        co_await Platform::NextFrame();
+        const double pause = 0.2 / static_cast<double>(count);
+        co_await Platform::WaitForSeconds(pause);
+    }
+    co_await Platform::WaitForSeconds(duration);
+    if (callback) callback();
+    for (const auto& chip : stream)
+        if (auto* c = chip.Get()) c->SetActive(false);
+}
+
+Platform::Routine BlackjackManager::IeMoveChipOne(Handle<GameObject> from, Handle<GameObject> to, float duration,
+                                                  std::function<void()> callback) {
+    GameObject* a = from.Get();
+    GameObject* b = to.Get();
+    GameObject* chip = a && b ? GetChipObj() : nullptr;
+    GameObject* game = PanelGame.Get();
+    if (!chip || !game) {
+        if (callback) callback();
+        co_return;
+    }
+    Handle<GameObject> flying(chip);
+    chip->SetParent(game, false);
+    if (auto* image = chip->GetComponent<Platform::Image>()) image->SetSprite(ChipSpriteNow());
+    chip->GetTransform()->SetPosition(a->GetTransform()->Position());
+    chip->GetTransform()->SetLocalScale({1, 1, 1});
+    chip->SetActive(true);
+    auto tween = Platform::Tweens::Move(chip->GetTransform(), b->GetTransform()->Position(), duration);
+    tween.SetEase(Platform::Ease::InOutQuad);
+    co_await tween;
+    if (auto* c = flying.Get()) c->SetActive(false);
+    if (callback) callback();
+}
+
+// ---- the round's routines that the dealing and results fill ----
+
+Platform::Routine BlackjackManager::IeDealing(BlackjackRoom room) {
+    Handle<BlackjackManager> self(this);
+    if (auto* d = DealerController.Get()) d->OnInvite();
+    if (!room.Session) co_return;
+    const BlackjackSession& session = *room.Session;
+    // The dealer deals the first hand of each box in his seat order, then his own two cards.
+    for (const auto& seatHandle : TempPlayerManagers) {
+        if (!self.Get()) co_return;
+        BlackjackPlayerManager* seat = seatHandle.Get();
+        if (!seat) continue;
+        std::vector<const BlackjackBox*> boxes;
+        for (const BlackjackBox& box : session.Boxes)
+            if (SeatIndexOf(box.Position) == seat->Pos) boxes.push_back(&box);
+        std::stable_sort(boxes.begin(), boxes.end(), [this](const BlackjackBox* a, const BlackjackBox* b) {
+            return SeatIndexOf(a->Position) < SeatIndexOf(b->Position);
+        });
+        for (const BlackjackBox* box : boxes) {
+            if (box->Hands.empty()) continue;
+            const BlackjackBoxHand& hand = box->Hands.front();
+            if (auto* s = seatHandle.Get()) s->Dealing(hand.Cards, hand.Sum, hand.Status == EHandStatus::Blackjack);
+            co_await Platform::WaitForSeconds(0.3);
+            if (!self.Get()) co_return;
+        }
+    }
+    co_await Platform::WaitForSeconds(0.3);
+    if (auto* dealer = self.Get() ? DealerCard.Get() : nullptr)
+        dealer->Run(dealer->IeDealingCard(session.DealerHand.Cards, session.DealerHand.Sum, true));
+}
+
+void BlackjackManager::UpdateDealerHand(const BlackjackHand& hand) {
+    for (const auto& seat : PlayerManagers)
+        if (auto* s = seat.Get()) {
+            s->HideTimer();
+            s->HideAllArrow();
+        }
+    BlackjackGateCardElement* dealer = DealerCard.Get();
+    if (!dealer) return;
+    dealer->ShowTurn(true, true, true);
+    dealer->Run(dealer->IeMapValueCards(hand.Cards, hand.Sum, true, false));
+    if (hand.Status == EHandStatus::Blackjack) dealer->ShowLabelBlackjack();
+}
+
+Platform::Routine BlackjackManager::UpdatePrizes(std::vector<BlackjackPrize> /*prizes*/) { co_return; }
+
+void BlackjackManager::ShowResult(const BlackjackRoom& room) {
+    if (!room.Session) return;
+    const BlackjackSession& session = *room.Session;
+    for (const auto& seatHandle : PlayerManagers) {
+        BlackjackPlayerManager* seat = seatHandle.Get();
+        if (!seat || seat->IsEmpty()) continue;
+        int64_t win = 0;
+        for (const BlackjackPrize& prize : session.Prizes)
+            if (prize.AccountId == seat->AccountId) win += prize.TotalPrize;
+        if (win <= 0) continue;
+        int64_t balance = seat->Balance;
+        for (const BlackjackPlayerGameState& p : room.Players)
+            if (p.AccountId == seat->AccountId) balance = p.Balance;
+        const int64_t stake = seat->GetGateAmount();
+        seat->ClearChip();
+        if (win < stake) {
+            seat->ShowGateLose();
+            seat->AddPrizeFly(win);
+            seat->SetBalance(balance);
+        } else if (win == stake) {
+            seat->ShowGatePair();
+        } else {
+            seat->ShowWin(win, true, balance);
+            seat->ShowGateWin();
+        }
+    }
+    if (!session.EventPrizes.empty()) StartCoroutine(ShowEventResult(room, 0));
+}
+
+Platform::Routine BlackjackManager::IeShowResult(BlackjackRoom /*room*/) { co_return; }
+
+Platform::Routine BlackjackManager::ShowEventResult(BlackjackRoom room, float timer) {
+    Handle<BlackjackManager> self(this);
+    co_await Platform::WaitForSeconds(timer);
+    if (!self.Get()) co_return;
+    SetShown(PopupEvent, true);
+    SetShown(ChipDealer, true);
+    co_await Platform::WaitForSeconds(1);
+    if (!self.Get() || !room.Session) co_return;
+    for (const auto& seatHandle : PlayerManagers) {
+        BlackjackPlayerManager* seat = seatHandle.Get();
+        if (!seat || seat->IsEmpty()) continue;
+        for (const EventPrizeDTO& prize : room.Session->EventPrizes)
+            if (prize.AccountId == seat->AccountId) {
+                StartCoroutine(seat->ShowWinEvent(prize.PrizeValue, Dealer));
+                break;
+            }
+    }
+}
+
+Platform::Routine BlackjackManager::HideResult(float delay) {
+    Handle<BlackjackManager> self(this);
+    if (delay > 0) co_await Platform::WaitForSeconds(delay);
+    else co_await Platform::NextFrame();
+    if (!self.Get()) co_return;
+    for (const auto& seat : PlayerManagers)
+        if (auto* s = seat.Get()) s->HideResult();
+    PoolCardObj.HideAll();
+    PoolChipObj.HideAll();
+    if (auto* d = DealerCard.Get()) d->Init();
+    ResetEvent();
+}
+
+// ---- the event bar ----
+
+Platform::Routine BlackjackManager::UpdateEvent(BlackjackRoom room) {
+    SetShown(PanelEvent, room.EventEnabled);
+    Handle<GameObject> highlight;
+    if (auto* fill = ProgessImage.Get()) highlight = fill->GetGameObject()->GetChild(1);
+    co_await CasinoEventBar::Fill(ProgessImage, highlight, room.RevenuePercent.ToDouble());
+}
+
+void BlackjackManager::ResetEvent() {
+    SetShown(PopupEvent, false);
+    SetShown(ChipDealer, false);
+}
+
+std::string BlackjackManager::Describe() const {
+    static const char* const phases[] = {"none", "betting", "dealing", "insurance", "player actions", "dealer actions", "result"};
+    const int p = static_cast<int>(_curPhrase);
+    std::string text = "Blackjack room " + std::to_string(CurRoom) + " " + (p >= 0 && p < 7 ? phases[p] : "?");
+    std::string enabled;
+    for (auto [button, name] : {std::pair{&BtnRebet, "rebet"}, {&BtnBetX2, "x2"}, {&BtnClearBet, "clear"}, {&BtnFinishBet, "finish"},
+                                {&BtnHit, "hit"}, {&BtnStand, "stand"}, {&BtnSplit, "split"}, {&BtnDoubleDown, "double"}})
+        if (auto* b = button->Get(); b && b->Interactable() && b->GetGameObject()->ActiveInHierarchy())
+            enabled += std::string(enabled.empty() ? "" : ",") + name;
+    text += " buttons [" + enabled + "]";
+    if (MyBetLogs) text += " last stake " + Utils::NumberGroup(MyBetLogs);
+    return text;
+}

@@ -1,0 +1,184 @@
+#pragma once
+// BlackjackManager: the Blackjack table scene's controller (game 45). It connects the table's
+// hub, shows the room picker, enters a room (rebuilding a round already running), runs every
+// pushed room snapshot through the six phases (betting, dealing, insurance, players' actions,
+// dealer's actions, result), shows whose hand is in turn and offers the local player the actions
+// the server allows, keeps five seats with one box each, sends and shows bets and hands every
+// action record to the acting box. The server decides everything; the client checks neither
+// balance nor limits.
+//
+// A snapshot with an error code changes nothing; a snapshot that no longer lists the local player
+// keeps his last position for the seats and skips his own seat's work.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/FlashMessageManager.h"
+#include "platform/engine/assets/Sprite.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "tables/casino_b/blackjack/BlackjackGateCardElement.h"
+#include "tables/casino_b/blackjack/BlackjackPlayerManager.h"
+#include "tables/casino_b/common/CasinoChipPool.h"
+#include "tables/casino_b/common/CasinoSeating.h"
+#include "tables/framework/BlackjackHub.h"
+#include "tables/framework/CardGameBackgroundManager.h"
+#include "tables/framework/CasinoChipManager.h"
+#include "tables/framework/IBlackjackTable.h"
+#include "tables/framework/ICasinoChipTable.h"
+#include "tables/framework/TableControllers.h"
+#include "tables/framework/TimerCasino.h"
+
+class BlackjackManager : public Platform::Component,
+                         public IBlackjackTable,
+                         public IBlackjackManager,
+                         public ICasinoChipTable {
+public:
+    using EPhrase = BlackJack::EPhrase;
+    static constexpr int32_t SeatCount = 5;
+    static constexpr const char* GuideKey = "BlackjackAccount";
+    static constexpr const char* SHOWCOLOR = "FFFFFF";
+    static constexpr const char* HIDECOLOR = "6B6B6BFF";
+    static constexpr const char* LuckyText = "Bạn thật may mắn ^^";
+    static constexpr int DealerChatFrom = 12;  // Timeout from which the dealer chats
+    static constexpr float ToastSeconds = 3;
+    static constexpr float BetFlight = 0.3f;
+    static constexpr Platform::Vector3 CardStart{241, 359, 0};
+
+    // ---- scene widgets ----
+    Platform::Handle<Platform::GameObject> PanelGame, PanelChooseRoom, PanelChat, Dealer, PanelExtendButton, PanelGuide,
+        PanelRank, PanelButtonBet, PanelButtonAction, PanelEvent, PopupEvent, ChipDealer, PanelGuideEvent, BgVip, BgXu,
+        CardObj, ChipObj;
+    Platform::Handle<Platform::Image> ProgessImage;
+    Platform::Handle<BlackjackGateCardElement> DealerCard;
+    std::vector<Platform::SpritePtr> TempCardSprites, CardSprites;
+    Platform::SpritePtr CardHide, SprBackMox, SprBackXu, SprGateMox, SprGateXu, SprGateHighMox, SprGateHighXu, SprArrowMox,
+        SprArrowXu, SprBorderMox, SprBorderXu;
+    Platform::Handle<Platform::Button> BtnBetX2, BtnRebet, BtnFinishBet, BtnClearBet, BtnHit, BtnStand, BtnSplit,
+        BtnDoubleDown, BtnBack, BtnMenu, BtnLeaderBoard, BtnGuide, BtnChat, BtnGuideEvent;
+    Platform::Handle<Platform::Text> TxtNumCardDeck, TxtRoomId, TxtRoomValue, TxtSessionId;
+    Platform::Handle<TimerCasino> Timer;
+    Platform::Handle<FlashMessageManager> FlashMessage;
+    Platform::Handle<CasinoChipManager> ChipManager;
+    Platform::Handle<CardGameBackgroundManager> DealerController;
+    // The seats, index 0 the local player's; the same seats in the dealer's dealing order.
+    std::vector<Platform::Handle<BlackjackPlayerManager>> PlayerManagers, TempPlayerManagers;
+    // The emoticon names a chat line may show as a picture.
+    std::vector<std::string> Emoticons;
+
+    // ---- state ----
+    std::optional<BlackjackPlayerGameState> MyPlayer;
+    EPhrase _curPhrase = EPhrase::None;
+    ECurrencyQuery _currency = ECurrencyQuery::XU;
+    int64_t CurRoom = 0;
+    int64_t CurChipValue_ = 0;
+    ChipPictureMap LsChipValue_;
+    int64_t MyBetLogs = 0;
+    CasinoChipPool PoolCardObj, PoolChipObj;
+    int _siblingIndexCard = 0;
+
+    // ---- the hub's pushes and replies ----
+    void EnterGame(const CasinoResponse<BlackjackRoom>& reply) override;
+    void EnterRoom(const CasinoResponse<BlackjackRoom>& reply, int64_t roomValue, uint8_t currency) override;
+    void UpdateRoom(const CasinoResponse<BlackjackRoom>& envelope, bool isBegin) override;
+    void PlayerJoin(const BlackjackPlayerGameState& player) override;
+    void GetChatMessage(const std::string& accountId, const std::string& accountName, const std::string& message) override;
+    void RegisterLeaveRoom(const CasinoPlayerLeave& leave) override;
+    void ClearBetting(const CasinoPlayerClearBet& clear) override;
+    void PlayerBet(const BlackjackBet& bet) override;
+    void ConfirmBetted(const CasinoResponse<CasinoPlayerLeave>& envelope) override;
+    void PlayerLeave(const std::vector<CasinoPlayerLeave>& leavers) override;
+    void UpdateDealerHand(const BlackjackHand& hand) override;
+    Platform::Routine UpdatePrizes(std::vector<BlackjackPrize> prizes) override;
+    void PlayerRequest(const BlackjackPlayerAction& action) override;
+    void ExitRoom(const CasinoResponse<CasinoPlayerLeave>& reply);
+    void Bet(const BlackjackBet& bet);
+
+    // ---- buttons ----
+    void ChooseChip(int64_t value) { CurChipValue_ = value; }
+    void BetOnMyBox();
+    void ReBet();
+    void BetX2();
+    void FinishBet();
+    void ClearBet();
+    void Request(EAction action);
+    void Back();
+    void ShowGuide();
+    void CallLeaderBoard();
+
+    // ---- the turn and the buttons ----
+    void DisableAllButton();
+    void ShowButtonAction(bool show);
+    void ShowButtonByAction(const std::vector<EAction>& actions);
+
+    // ---- for boxes, hands and seats ----
+    BlackjackHub* Hub() const;
+    const std::string& MyKey() const { return seating_.MyKey(); }
+    int32_t GetMyPos() const { return seating_.MyPosition(); }
+    int32_t SeatIndexOf(int32_t position) const { return seating_.SeatOf(position); }
+    bool IsMe(const std::string& key) const { return seating_.IsMe(key); }
+    BlackjackPlayerManager* SeatAt(size_t index) const;
+    BlackjackPlayerManager* SeatOfKey(const std::string& key) const;
+    Platform::SpritePtr CardFace(int32_t code) const;
+    // The picture of the chip chosen in the selector (every flying chip shows it).
+    Platform::SpritePtr ChipSpriteNow() const {
+        const Platform::SpritePtr* sprite = LsChipValue_.Find(CurChipValue_);
+        return sprite ? *sprite : nullptr;
+    }
+    Platform::GameObject* GetCardObj() { return PoolCardObj.Get(); }
+    Platform::GameObject* GetChipObj() { return PoolChipObj.Get(); }
+    Platform::Routine IeMoveCard(Platform::Vector3 target, float duration, std::function<void()> callback);
+    Platform::Routine IeMoveChip(Platform::Handle<Platform::GameObject> from, Platform::Handle<Platform::GameObject> to,
+                                 float duration, int32_t count, std::function<void()> callback);
+    Platform::Routine IeMoveChipOne(Platform::Handle<Platform::GameObject> from, Platform::Handle<Platform::GameObject> to,
+                                    float duration, std::function<void()> callback);
+    void ShowToast(const std::string& text, float seconds = ToastSeconds);
+
+    // ---- the round's routines ----
+    Platform::Routine IeDealing(BlackjackRoom room);
+    Platform::Routine IeAfterInsurance(float time);
+    Platform::Routine HideResult(float delay);
+    void ShowResult(const BlackjackRoom& room);
+    Platform::Routine IeShowResult(BlackjackRoom room);
+    Platform::Routine ShowEventResult(BlackjackRoom room, float timer);
+    Platform::Routine UpdateEvent(BlackjackRoom room);
+    void ResetEvent();
+    void SaveMyBetLog();
+    bool DealerChatRunning() const { return static_cast<bool>(_coDealerChat); }
+
+    // ---- the chip selector's face ----
+    EGame ChipTableGame() const override { return EGame::Blackjack; }
+    ChipPictureMap& LsChipValue() override { return LsChipValue_; }
+    int64_t CurChipValue() const override { return CurChipValue_; }
+
+    std::string Describe() const override;
+    std::string TypeName() const override { return "BlackjackManager"; }
+
+protected:
+    void Start() override;
+
+private:
+    void RenderPlayer(const std::vector<BlackjackPlayerGameState>& players);
+    void FillSeat(BlackjackPlayerManager* seat, const BlackjackPlayerGameState& p, bool me);
+    void MappingRoomInfo(const BlackjackRoom& room);
+    void SetUpGameByCurrency(ECurrencyQuery currency);
+    void FakeGamePlaying(const BlackjackRoom& room);
+    void ShowTurn(const BlackjackSession& session);
+    void LoseUnpaidBoxes(bool fly);
+    void CheckShowGuide();
+    void StopDealerChat();
+    void ShowPicker();
+    void LeaveTable();
+    void SendBet(int64_t amount);
+
+    CasinoSeating seating_{SeatCount};
+    Platform::RoutineHandle _coDealerChat;
+};

@@ -1,0 +1,679 @@
+#include "tables/casino_b/roulette/RouletteCasinoManager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/Utils.h"
+#include "core/VerrinLocalization.h"
+#include "core/appcore/GameManager.h"
+#include "core/appcore/IQuickLinkLoader.h"
+#include "lobby/HeaderManager.h"
+#include "platform/engine/animation/Tweens.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Image.h"
+#include "tables/casino_b/common/CasinoRoomTexts.h"
+#include "tables/casino_b/common/CasinoTablePanels.h"
+#include "tables/casino_b/common/CasinoTableShows.h"
+#include "tables/casino_b/roulette/RouletteGateConfig.h"
+#include "tables/casino_b/roulette/RouletteWheel.h"
+#include "tables/framework/CasinoGuideList.h"
+#include "tables/framework/ChooseRoomManager.h"
+
+using Platform::GameObject;
+using Platform::Handle;
+
+namespace {
+std::string Phrase(const char* key) { return VerrinLocalization::GetTranslationText(key); }
+void SetShown(const Handle<GameObject>& object, bool on) {
+    if (auto* o = object.Get()) o->SetActive(on);
+}
+bool IsShown(const Handle<GameObject>& object) { return object.Get() && object.Get()->ActiveSelf(); }
+void Dim(const Handle<Platform::Button>& button) { Utils::Disable(button.Get()); }
+void Light(const Handle<Platform::Button>& button, bool on) { Utils::Enable(button.Get(), on); }
+}  // namespace
+
+// ---- start ----
+
+void RouletteCasinoManager::Start() {
+    if (auto loader = IQuickLinkLoader::Find()) loader->InitQuickLink("Canvas", LIST_JACKPOT_TYPE::SLOT);
+    GateConfig = RouletteGateConfig::GetGateConfig();
+    auto gm = GameManager::Instance();
+    Handle<RouletteCasinoManager> self(this);
+    if (!SendBet)
+        SendBet = [self](int64_t amount, int32_t gate, BetCallback callback) {
+            RouletteCasinoManager* t = self.Get();
+            RouletteHub* hub = t ? t->Hub() : nullptr;
+            if (!hub || !hub->IsInit) return false;
+            hub->Bet(amount, static_cast<Roulette::EGate>(gate), std::move(callback));
+            return true;
+        };
+    if (RouletteHub* hub = Hub()) {
+        const DomainConfig* domain = GameManager::DomainInfo();
+        if (domain && domain->RouletteHubUrl) hub->Init(*domain->RouletteHubUrl);
+        else Platform::Log::Warning("RouletteCasinoManager: no hub address");
+        hub->ClientListener(static_cast<IRouletteTable&>(*this));
+    }
+    PoolChipObj.Clear();
+    PoolChipObj.SetTemplate(ChipObj.Get());
+    SetShown(PanelGame, false);
+    SetShown(PanelChooseRoom, true);
+    const bool premium = gm && gm->AccountInfo && gm->AccountInfo->GoldBalance > 100;
+    if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Init(EGame::NewRoulette, premium ? 1 : 0);
+    if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Show();
+    if (auto* jackpots = JackpotManager.Get()) jackpots->Hide();
+
+    if (auto* chips = ChipManager.Get())
+        chips->CallbackWhenChooseChip = [self](int64_t value) {
+            if (auto* t = self.Get()) t->ChooseChip(value);
+        };
+    if (auto* spin = SpinManager.Get()) spin->ZoonOutSpin();
+    auto act = [&](const Handle<Platform::Button>& button, std::function<void(RouletteCasinoManager&)> action) {
+        Utils::ClickListener(button.Get(), [self, action] {
+            if (auto* t = self.Get()) action(*t);
+        });
+    };
+    act(BtnChat, [](RouletteCasinoManager& t) { SetShown(t.PanelChat, true); });
+    act(BtnMenu, [](RouletteCasinoManager& t) { SetShown(t.PanelExtendButton, !IsShown(t.PanelExtendButton)); });
+    act(BtnGuide, [](RouletteCasinoManager& t) {
+        t.ShowGuide();
+        SetShown(t.PanelExtendButton, false);
+    });
+    act(BtnGuideText, [](RouletteCasinoManager& t) {
+        SetShown(t.PanelGuideText, true);
+        SetShown(t.PanelExtendButton, false);
+    });
+    act(BtnLeaderBoard, [](RouletteCasinoManager& t) { t.CallLeaderBoard(); });
+    act(BtnBack, [](RouletteCasinoManager& t) { t.Back(); });
+    act(BtnDetailJackpot, [](RouletteCasinoManager& t) { t.DetailJackpot(); });
+    act(BtnMultiBet, [](RouletteCasinoManager& t) { t.ShowMultiBet(true); });
+    act(BtnCloseMultiBet, [](RouletteCasinoManager& t) { t.ShowMultiBet(false); });
+    act(BtnFinishBet, [](RouletteCasinoManager& t) { t.FinishBet(); });
+    act(BtnClearBet, [](RouletteCasinoManager& t) { t.ClearBet(); });
+    act(BtnReBet, [](RouletteCasinoManager& t) { t.Rebet(); });
+    act(BtnBetX2, [](RouletteCasinoManager& t) { t.BetX2(); });
+}
+
+RouletteHub* RouletteCasinoManager::Hub() const {
+    auto gm = GameManager::Instance();
+    return gm ? dynamic_cast<RouletteHub*>(gm->RouletteHub.Get()) : nullptr;
+}
+
+// ---- entering ----
+
+void RouletteCasinoManager::ShowPicker() {
+    SetShown(PanelGame, false);
+    SetShown(PanelChooseRoom, true);
+    CasinoTablePanels::ShowPickerAndHeader();
+}
+
+void RouletteCasinoManager::EnterGame(const CasinoResponse<RouletteRoom>& reply) {
+    ShowPicker();
+    if (reply.ErrorCode == 1 && reply.Result) EnterRoom(reply, 0, 0);
+}
+
+void RouletteCasinoManager::EnterRoom(const CasinoResponse<RouletteRoom>& reply, int64_t /*roomValue*/, uint8_t /*currency*/) {
+    if (reply.ErrorCode < 0) return ShowCasinoMessage(reply.ErrorCode);
+    if (!reply.Result) return;
+    const RouletteRoom& room = *reply.Result;
+    _roomData = room;
+    CurRoom = room.Value;
+    _curPhrase = EPhrase::None;
+    _currency = room.Currency;
+    SetShown(PanelGame, true);
+    HideAllResult();
+    if (auto* spin = SpinManager.Get()) spin->ZoonOutSpin();
+    if (auto* jackpots = JackpotManager.Get()) jackpots->Hide();
+    SetShown(BgVip, _currency == ECurrencyQuery::ZUL);
+    SetShown(BgXu, _currency != ECurrencyQuery::ZUL);
+    SetUpGameByCurrency(_currency);
+    SetShown(PanelRank, false);
+    SetShown(PanelGuideText, false);
+    StopDealerChat();
+    MyBetLogs.clear();
+    if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Hide();
+    SetShown(PanelChooseRoom, false);
+    if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Hide();
+    if (auto* toast = FlashMessage.Get()) toast->Hide();
+    for (const auto& seat : PlayerManagers)
+        if (auto* s = seat.Get()) s->RemovePlayer();
+    if (auto* chips = ChipManager.Get()) chips->Init(EGame::NewRoulette, static_cast<int>(_currency), room.Value);
+    _lstCommonChipValue.clear();
+    for (const auto& [value, sprite] : LsChipValue_) _lstCommonChipValue.push_back(value);
+    auto gm = GameManager::Instance();
+    seating_.Reset(gm && gm->AccountInfo ? gm->AccountInfo->PlayerKey() : std::string());
+    const RoulettePlayerGameState* me = seating_.FindMe(room.Players);
+    MyPlayer = me ? std::optional(*me) : std::nullopt;
+    RenderPlayer(room.Players);
+    MappingRoomInfo(room);
+    if (room.Session) {
+        FakeGamePlaying(room);
+        UpdateRoom(reply, false);
+    }
+    ShowMultiBet(false);
+    CheckShowGuide();
+    if (_currency == ECurrencyQuery::ZUL) AskJackpot();
+    UpdateHistory();
+}
+
+void RouletteCasinoManager::FakeGamePlaying(const RouletteRoom& room) {
+    for (const RouletteBetLog& line : room.Session->BetLogs) {
+        RouletteGateElement* gate = GateOf(static_cast<int32_t>(line.Gate));
+        if (!gate) continue;
+        gate->UpdateBet(line);
+        if (IsMe(line.AccountId)) _totalBet += line.Amount;
+    }
+    ShowTotalBet(false);
+}
+
+// ---- the phase machine ----
+
+void RouletteCasinoManager::UpdateRoom(const CasinoResponse<RouletteRoom>& envelope, bool isBegin) {
+    if (envelope.ErrorCode < 0 || !envelope.Result) return;
+    const RouletteRoom& room = *envelope.Result;
+    _roomData = room;
+    CurRoom = room.Value;
+    MappingRoomInfo(room);
+    const RoulettePlayerGameState* me = seating_.FindMe(room.Players);
+    MyPlayer = me ? std::optional(*me) : std::nullopt;
+    if (!room.Session) return;
+    const RouletteSession& session = *room.Session;
+    _curPhrase = session.Phrase;
+    if (auto* t = Timer.Get()) t->Show(session.Timeout);
+    switch (session.Phrase) {
+        case EPhrase::Result:
+            if (auto* t = Timer.Get()) t->Hide();
+            ShowMultiBet(false);
+            EnableBetting(false);
+            if (!session.BetLogs.empty()) SaveMyBetLog(session.BetLogs);
+            StartCoroutine(IeShowResult(room));
+            break;
+        case EPhrase::Betting:
+            RenderPlayer(room.Players);
+            if (_currency == ECurrencyQuery::ZUL) AskJackpot();
+            if (auto* toast = FlashMessage.Get()) toast->ShowMessage(Phrase("ca157"), 2);
+            if (auto* dealer = DealerController.Get()) dealer->OnInvite();
+            EnableBetting(true);
+            Light(BtnClearBet, MyPlayer && MyPlayer->Bet);
+            Light(BtnFinishBet, MyPlayer && MyPlayer->Bet);
+            if (isBegin) HideAllResult();
+            if (session.Timeout > DealerChatAbove) {
+                StopDealerChat();
+                Handle<CardGameBackgroundManager> dealer = DealerController;
+                _coDealerChat = StartCoroutine(CasinoDealerChat::Run(FlashMessage, Phrase("ca165"), Phrase("ca166"), session.Timeout, [dealer] {
+                    if (auto* d = dealer.Get()) d->OnClickModel();
+                }));
+            }
+            ShowTotalBet(true);
+            break;
+        case EPhrase::None: break;
+    }
+}
+
+void RouletteCasinoManager::StopDealerChat() {
+    if (_coDealerChat) StopCoroutine(_coDealerChat);
+    _coDealerChat = {};
+}
+
+void RouletteCasinoManager::EnableBetting(bool on) {
+    ShowButton(on);
+    if (auto* b = BtnMultiBet.Get()) b->SetInteractable(on);
+    if (on) {
+        Light(BtnReBet, !MyBetLogs.empty());
+        Light(BtnBetX2, !MyBetLogs.empty());
+    }
+    for (const auto& gate : BetGates)
+        if (auto* g = gate.Get()) {
+            g->EnableBetting(on);
+            if (auto* twin = g->GateMap.Get())
+                if (auto* tg = twin->GetComponent<RouletteGateElement>()) tg->EnableBetting(on);
+        }
+}
+
+void RouletteCasinoManager::ShowButton(bool on) {
+    for (const auto* button : {&BtnBetX2, &BtnReBet, &BtnFinishBet, &BtnClearBet})
+        if (auto* b = button->Get()) b->GetGameObject()->SetActive(on);
+}
+
+void RouletteCasinoManager::SaveMyBetLog(const std::vector<RouletteBetLog>& lines) {
+    const bool mine = std::any_of(lines.begin(), lines.end(), [&](const RouletteBetLog& l) { return IsMe(l.AccountId); });
+    if (!mine) return;
+    MyBetLogs.clear();
+    // Two own lines on one gate add up, so a re-bet stakes the whole amount again.
+    for (const RouletteBetLog& line : lines)
+        if (IsMe(line.AccountId) && GateOf(static_cast<int32_t>(line.Gate)))
+            MyBetLogs[static_cast<int32_t>(line.Gate)] += line.Amount;
+}
+
+void RouletteCasinoManager::HideAllResult() {
+    _totalBet = 0;
+    SetShown(EffWinJackpot, false);
+    for (const auto& seat : PlayerManagers)
+        if (auto* s = seat.Get()) s->Init();
+    for (const auto& gate : BetGates)
+        if (auto* g = gate.Get()) g->Init();
+}
+
+void RouletteCasinoManager::ShowTotalBet(bool grouped) {
+    if (auto* t = TxtTotalBet.Get()) t->SetText(grouped ? Utils::NumberGroup(_totalBet) : std::to_string(_totalBet));
+}
+
+// ---- seats ----
+
+RoulettePlayerManager* RouletteCasinoManager::SeatAt(size_t index) const { return CasinoTablePanels::SeatAt(PlayerManagers, index); }
+
+RoulettePlayerManager* RouletteCasinoManager::SeatOfKey(const std::string& key) const {
+    return CasinoTablePanels::SeatOfKey(PlayerManagers, key);
+}
+
+void RouletteCasinoManager::FillSeat(RoulettePlayerManager* seat, const RoulettePlayerGameState& p, bool me) {
+    if (!seat) return;
+    const bool ready = p.Confirmed && _curPhrase != EPhrase::Result;
+    seat->SetInfo(p.AccountId, p.Nickname, p.Balance, p.AvatarId, p.RegLeave, ready, me);
+}
+
+void RouletteCasinoManager::RenderPlayer(const std::vector<RoulettePlayerGameState>& players) {
+    for (const RoulettePlayerGameState& p : players) {
+        if (IsMe(p.AccountId)) {
+            MyPlayer = p;
+            FillSeat(SeatAt(0), p, true);
+            continue;
+        }
+        const int32_t index = seating_.SeatOf(p.Position);
+        if (index > 0) FillSeat(SeatAt(static_cast<size_t>(index)), p, false);
+    }
+}
+
+void RouletteCasinoManager::PlayerJoin(const RoulettePlayerGameState& player) {
+    const int32_t index = IsMe(player.AccountId) ? 0 : seating_.SeatOf(player.Position);
+    RoulettePlayerManager* seat = index >= 0 ? SeatAt(static_cast<size_t>(index)) : nullptr;
+    if (!seat || !seat->IsEmpty()) return;
+    seat->SetInfo(player.AccountId, player.Nickname, player.Balance, player.AvatarId, player.RegLeave, player.Confirmed, false);
+}
+
+void RouletteCasinoManager::RegisterLeaveRoom(const CasinoPlayerLeave& leave) {
+    if (auto* seat = SeatOfKey(leave.Id)) seat->ShowPlayerLeave(leave.status);
+}
+
+void RouletteCasinoManager::GetChatMessage(const std::string& accountId, const std::string& /*accountName*/,
+                                           const std::string& message) {
+    CasinoSeatChat::Show(SeatOfKey(accountId), message, Emoticons);
+}
+
+// ---- bets ----
+
+void RouletteCasinoManager::FlyBet(RoulettePlayerManager* seat, RouletteGateElement* gate, const RouletteBet& bet, bool mine) {
+    Handle<RouletteGateElement> target(gate);
+    Handle<RouletteCasinoManager> self(this);
+    StartCoroutine(IeMoveChip(seat->GetTransform()->Position(), gate->GetPosChip(), FlightSeconds, bet.Amount, [target, self, bet, mine] {
+        RouletteGateElement* g = target.Get();
+        if (!g) return;
+        g->UpdateBet(bet);
+        if (mine) g->ShowInfoGate(true);
+    }));
+    seat->UpdateBetted(bet.Amount, bet.Balance);
+    seat->ShowGateReady(false);
+}
+
+void RouletteCasinoManager::PlayerBet(const RouletteBet& bet) {
+    RoulettePlayerManager* seat = SeatOfKey(bet.Id);
+    RouletteGateElement* gate = GateOf(static_cast<int32_t>(bet.Gate));
+    if (!seat || !gate) return;
+    FlyBet(seat, gate, bet, false);
+}
+
+void RouletteCasinoManager::Bet(const RouletteBet& bet) {
+    RouletteGateElement* gate = GateOf(static_cast<int32_t>(bet.Gate));
+    if (!gate) return;
+    RoulettePlayerManager* seat = SeatAt(0);
+    if (seat && !seat->IsEmpty()) FlyBet(seat, gate, bet, true);
+    else gate->UpdateBet(bet);
+    Light(BtnClearBet, true);
+    Light(BtnFinishBet, true);
+    _totalBet += bet.Amount;
+    ShowTotalBet(true);
+}
+
+void RouletteCasinoManager::BetOnGate(int32_t gate) {
+    Handle<RouletteCasinoManager> self(this);
+    if (SendBet)
+        SendBet(CurChipValue_, gate, [self](const RouletteBet& bet) {
+            if (auto* t = self.Get()) t->Bet(bet);
+        });
+}
+
+void RouletteCasinoManager::Rebet() {
+    Dim(BtnReBet);
+    Dim(BtnBetX2);
+    Handle<RouletteCasinoManager> self(this);
+    for (const auto& [gate, amount] : MyBetLogs)
+        if (SendBet)
+            SendBet(amount, gate, [self](const RouletteBet& bet) {
+                if (auto* t = self.Get()) t->Bet(bet);
+            });
+}
+
+void RouletteCasinoManager::BetX2() {
+    if (auto* b = BtnReBet.Get()) b->SetInteractable(false);
+    if (auto* b = BtnBetX2.Get()) b->SetInteractable(false);
+    Handle<RouletteCasinoManager> self(this);
+    bool failed = false;
+    for (const auto& [gate, amount] : MyBetLogs) {
+        // A doubled bet that cannot be sent is reported and not replaced by the plain amount.
+        const bool fits = amount > 0 && amount <= std::numeric_limits<int64_t>::max() / 2;
+        const bool sent = fits && SendBet && SendBet(amount * 2, gate, [self](const RouletteBet& bet) {
+                              if (auto* t = self.Get()) t->Bet(bet);
+                          });
+        if (!sent) {
+            Platform::Log::Warning("roulette: the doubled bet on gate " + std::to_string(gate) + " could not be sent");
+            failed = true;
+        }
+    }
+    if (auto gm = GameManager::Instance(); failed && gm) gm->ShowMessage(Phrase("me11"), 3.5f);
+}
+
+void RouletteCasinoManager::FinishBet() {
+    Dim(BtnFinishBet);
+    Dim(BtnReBet);
+    Dim(BtnBetX2);
+    if (RouletteHub* hub = Hub()) hub->FinnishBetting();
+}
+
+void RouletteCasinoManager::ClearBet() {
+    Dim(BtnClearBet);
+    Dim(BtnFinishBet);
+    Handle<RouletteCasinoManager> self(this);
+    if (RouletteHub* hub = Hub())
+        hub->ClearBetting([self](const CasinoPlayerClearBet& clear) {
+            if (auto* t = self.Get()) t->ClearBetting(clear);
+        });
+}
+
+void RouletteCasinoManager::ClearBetting(const CasinoPlayerClearBet& clear) {
+    if (clear.Id.empty()) return;
+    for (const auto& seat : PlayerManagers)
+        if (auto* s = seat.Get(); s && s->AccountId == clear.Id) {
+            s->ShowGateReady(false);
+            s->SetBalance(clear.Balance);
+        }
+    for (const auto& gate : BetGates)
+        if (auto* g = gate.Get()) g->ClearBet(clear.Id);
+    if (IsMe(clear.Id)) {
+        _totalBet = 0;
+        if (auto* t = TxtTotalBet.Get()) t->SetText("0");
+    }
+}
+
+void RouletteCasinoManager::ConfirmBetted(const CasinoResponse<CasinoPlayerLeave>& envelope) {
+    if (envelope.ErrorCode < 0) return ShowCasinoMessage(envelope.ErrorCode);
+    if (!envelope.Result) return;
+    if (auto* seat = SeatOfKey(envelope.Result->Id)) seat->ShowGateReady(true);
+}
+
+// ---- leaving ----
+
+void RouletteCasinoManager::LeaveTable() {
+    HideAllResult();
+    SetShown(PanelExtendButton, false);
+    SetShown(PanelGame, false);
+    SetShown(PanelGuide, false);
+    SetShown(PanelChat, false);
+    SetShown(PanelChooseRoom, true);
+    CasinoTablePanels::ShowPickerAndHeader();
+}
+
+void RouletteCasinoManager::PlayerLeave(const std::vector<CasinoPlayerLeave>& leavers) {
+    for (const CasinoPlayerLeave& leave : leavers) {
+        if (!IsMe(leave.Id)) {
+            if (auto* seat = SeatOfKey(leave.Id)) seat->RemovePlayer();
+            continue;
+        }
+        for (const auto& seat : PlayerManagers)
+            if (auto* s = seat.Get()) s->RemovePlayer();
+        LeaveTable();
+        if (leave.Reason < 0) ShowCasinoMessage(leave.Reason);
+    }
+}
+
+void RouletteCasinoManager::Back() {
+    Handle<RouletteCasinoManager> self(this);
+    if (RouletteHub* hub = Hub())
+        hub->ExitRoom([self](CasinoResponse<CasinoPlayerLeave> reply) {
+            if (auto* t = self.Get()) t->ExitRoom(reply);
+        });
+}
+
+void RouletteCasinoManager::ExitRoom(const CasinoResponse<CasinoPlayerLeave>& reply) {
+    if (reply.ErrorCode >= 0) return LeaveTable();
+    CasinoTablePanels::LeavePutOff(reply, reply.Result ? SeatOfKey(reply.Result->Id) : nullptr);
+}
+
+// ---- texts, look, guide, rank, boards ----
+
+void RouletteCasinoManager::MappingRoomInfo(const RouletteRoom& room) {
+    CasinoTablePanels::MapRoomTexts(TxtRoomId.Get(), TxtRoomValue.Get(), TxtSessionId.Get(), room);
+}
+
+void RouletteCasinoManager::SetUpGameByCurrency(ECurrencyQuery currency) {
+    const Platform::Color colour = CasinoRoomTexts::Colour(currency);
+    for (const auto* text : {&TxtRoomId, &TxtSessionId, &TxtRoomValue})
+        if (auto* t = text->Get()) t->SetColor(colour);
+    for (const auto& gate : BetGates)
+        if (auto* g = gate.Get()) {
+            g->SetupGameByCurrency(currency);
+            if (auto* twin = g->GateMap.Get())
+                if (auto* tg = twin->GetComponent<RouletteGateElement>()) tg->SetupGameByCurrency(currency);
+        }
+    const bool premium = currency == ECurrencyQuery::ZUL;
+    if (auto* b = BtnMultiBet.Get()) {
+        Platform::SpriteState state = b->GetSpriteState();
+        state.pressedSprite = premium ? SprWinVip : SprWinXu;
+        b->SetSpriteState(state);
+    }
+    if (auto* b = BtnDetailJackpot.Get()) b->GetGameObject()->SetActive(premium);
+}
+
+void RouletteCasinoManager::ShowInfoGate(bool show) {
+    SetShown(ObjNote, show);
+    SetShown(ObjTotalBet, !show);
+}
+
+void RouletteCasinoManager::ShowMultiBet(bool full) {
+    SetShown(PanelMultiBet, full);
+    SetShown(PanelNormalBet, !full);
+}
+
+void RouletteCasinoManager::CheckShowGuide() {
+    auto gm = GameManager::Instance();
+    if (!gm || !gm->AccountInfo) return;
+    if (CasinoGuideList::FirstTime(GuideKey, gm->AccountInfo->AccountID)) ShowGuide();
+}
+
+void RouletteCasinoManager::ShowGuide() { CasinoTablePanels::ShowGuide(PanelGuide.Get()); }
+
+void RouletteCasinoManager::CallLeaderBoard() {
+    CasinoTablePanels::ShowRank(PanelRank.Get(), PanelExtendButton.Get(), static_cast<int>(_currency));
+}
+
+// ---- history and jackpot ----
+
+void RouletteCasinoManager::UpdateHistory() {
+    if (!_roomData) return;
+    Handle<RouletteCasinoManager> self(this);
+    if (RouletteHub* hub = Hub())
+        hub->GetGameHistory(_roomData->Id, [self](const std::vector<int32_t>& numbers) {
+            if (auto* t = self.Get()) t->OnUpdateHistory(numbers);
+        });
+}
+
+void RouletteCasinoManager::OnUpdateHistory(const std::vector<int32_t>& numbers) {
+    if (auto* v = VileManager.Get()) v->MapData(numbers);
+}
+
+void RouletteCasinoManager::AskJackpot() {
+    Handle<RouletteCasinoManager> self(this);
+    if (RouletteHub* hub = Hub())
+        hub->GetJackpot(static_cast<int32_t>(_currency), CurRoom, [self](const JackpotDTO& jackpot) {
+            if (auto* t = self.Get()) t->UpdateJackpot(jackpot);
+        });
+}
+
+void RouletteCasinoManager::UpdateJackpot(const JackpotDTO& jackpot) {
+    if (auto* t = TxtTotalJackpot.Get()) t->SetText(Utils::NumberGroup(jackpot.JackpotFund));
+    if (auto* t = TxtJackpot.Get()) t->SetText(Utils::NumberGroup(jackpot.JackpotValue));
+    if (auto* t = TxtPercentJackpot.Get()) t->SetText(jackpot.RateText());
+}
+
+void RouletteCasinoManager::DetailJackpot() {
+    Handle<RouletteCasinoManager> self(this);
+    if (RouletteHub* hub = Hub())
+        hub->GetJackpotWiner(static_cast<int32_t>(_currency), [self](const std::vector<JackpotPrizeDetailDTO>& list) {
+            if (auto* t = self.Get()) t->ShowJackpotWinner(list);
+        });
+}
+
+void RouletteCasinoManager::ShowJackpotWinner(const std::vector<JackpotPrizeDetailDTO>& list) {
+    if (auto* j = JackpotManager.Get()) j->Show(list);
+}
+
+void RouletteCasinoManager::ShowEffJackpot() { SetShown(EffWinJackpot, true); }
+
+void RouletteCasinoManager::JackpotAnnouncement(const RouletteRoom& room) {
+    const JackpotPrizeResponsDTO& prizes = *room.Session->JackpotPrizes;
+    AskJackpot();
+    const bool mine = std::any_of(prizes.Details.begin(), prizes.Details.end(),
+                                  [&](const JackpotPrizeDetailDTO& d) { return IsMe(d.AccountID); });
+    if (mine)
+        if (auto* toast = FlashMessage.Get()) toast->ShowMessage(Phrase("ca167"), 3);
+    ShowEffJackpot();
+    for (const auto& seatHandle : PlayerManagers) {
+        RoulettePlayerManager* seat = seatHandle.Get();
+        if (!seat || seat->IsEmpty()) continue;
+        for (const JackpotPrizeDetailDTO& d : prizes.Details)
+            if (d.AccountID == seat->AccountId) {
+                seat->ShowJackpot(d.PrizeValue);
+                break;
+            }
+    }
+}
+
+// ---- gates and chips ----
+
+RouletteGateElement* RouletteCasinoManager::GateOf(int32_t gate) const {
+    if (gate < 1 || gate > Roulette::kGateCount) return nullptr;
+    for (const auto& g : BetGates)
+        if (auto* e = g.Get(); e && e->GateId == gate) return e;
+    return nullptr;
+}
+
+CasinoChipSplit::Split RouletteCasinoManager::ConvertBetValue(int64_t total) const {
+    return CasinoChipSplit::Convert(total, _lstCommonChipValue);
+}
+
+Platform::SpritePtr RouletteCasinoManager::ChipSprite(int64_t chip) const {
+    const Platform::SpritePtr* sprite = LsChipValue_.Find(chip);
+    return sprite ? *sprite : nullptr;
+}
+
+GameObject* RouletteCasinoManager::GetChipObj() { return PoolChipObj.Get(); }
+
+int32_t RouletteCasinoManager::ConvertSpriteByValue(int32_t value) { return RouletteWheel::ConvertSpriteByValue(value); }
+
+Platform::Routine RouletteCasinoManager::IeMoveChip(Platform::Vector3 from, Platform::Vector3 to, float duration, int64_t total,
+                                                    std::function<void()> callback) {
+    const CasinoChipSplit::Split split = ConvertBetValue(total);
+    const int64_t n = CasinoChipSplit::Count(split);
+    std::vector<Handle<GameObject>> flight;
+    for (const auto& [chip, count] : split)
+        for (int64_t k = 0; k < count; ++k) {
+            GameObject* c = GetChipObj();
+            GameObject* panel = PanelGame.Get();
+            if (!c || !panel) break;
+            c->SetParent(panel, false);
+            c->SetAsLastSibling();
+            c->GetTransform()->SetPosition(from);
+            c->GetTransform()->SetLocalScale({1, 1, 1});
+            if (auto* image = c->GetComponent<Platform::Image>()) image->SetSprite(ChipSprite(chip));
+            c->SetActive(true);
+            flight.emplace_back(c);
+            Platform::Tweens::Move(c->GetTransform(), to, FlightSeconds);
+            co_await Platform::NextFrame();
+            const double pause = 0.3 / static_cast<double>(n);
+            co_await Platform::WaitForSeconds(pause);
+        }
+    co_await Platform::WaitForSeconds(duration);
+    if (callback) callback();
+    for (const auto& chip : flight)
+        if (auto* c = chip.Get()) c->SetActive(false);
+}
+
+void RouletteCasinoManager::MoveChip(Platform::Vector3 from, Platform::Vector3 to, int64_t total) {
+    StartCoroutine(IeMoveChip(from, to, FlightSeconds, total, nullptr));
+}
+
+// ---- the result ----
+
+Platform::Routine RouletteCasinoManager::IeShowResult(RouletteRoom room) {
+    if (!room.Session) co_return;
+    const RouletteSession& session = *room.Session;
+    if (session.Timeout >= SpinFrom) {
+        if (auto* spin = SpinManager.Get()) spin->StartSpin(session);
+        co_await Platform::WaitForSeconds(SpinWait);
+    }
+    UpdateHistory();
+    if (session.JackpotPrizes) JackpotAnnouncement(room);
+    const std::vector<int32_t>& winners = session.Result.WinGates;
+    for (int32_t id : winners)
+        if (auto* g = GateOf(id)) g->ShowWinEff();
+    const Platform::Vector3 dealer = Dealer.Get() ? Dealer->GetTransform()->Position() : Platform::Vector3{};
+    for (const auto& gate : BetGates)
+        if (auto* g = gate.Get(); g && !g->IsWin) {
+            g->HideChip();
+            if (g->BetAmount > 0) MoveChip(g->GetPosChip(), dealer, g->BetAmount);
+        }
+    co_await Platform::WaitForSeconds(1);
+    for (const auto& gate : BetGates)
+        if (auto* g = gate.Get(); g && g->IsWin && g->BetAmount > 0) MoveChip(dealer, g->GetPosChip(), g->BetAmount);
+    co_await Platform::WaitForSeconds(1);
+    for (const Casino::Prize& prize : session.Prizes) {
+        RouletteGateElement* gate = GateOf(prize.Position);
+        RoulettePlayerManager* seat = SeatOfKey(prize.AccountId);
+        if (!gate || !seat) continue;
+        gate->HideChip();
+        int64_t balance = -1;
+        for (const auto& p : room.Players)
+            if (p.AccountId == prize.AccountId) balance = p.Balance;
+        Handle<RoulettePlayerManager> seatHandle(seat);
+        StartCoroutine(IeMoveChip(gate->GetPosChip(), seat->GetTransform()->Position(), FlightSeconds, prize.TotalPrize,
+                                  [seatHandle, balance] {
+                                      if (auto* s = seatHandle.Get(); s && balance >= 0) s->SetBalance(balance);
+                                  }));
+    }
+    SeatResults(room);
+    RenderPlayer(room.Players);
+}
+
+void RouletteCasinoManager::SeatResults(const RouletteRoom& room) {
+    for (const auto& seatHandle : PlayerManagers) {
+        RoulettePlayerManager* seat = seatHandle.Get();
+        if (!seat || seat->IsEmpty()) continue;
+        int64_t won = 0, staked = 0;
+        for (const Casino::Prize& p : room.Session->Prizes)
+            if (p.AccountId == seat->AccountId && GateOf(p.Position)) won += p.TotalPrize;
+        for (const RouletteBetLog& b : room.Session->BetLogs)
+            if (b.AccountId == seat->AccountId) staked += b.Amount;
+        if (won > staked) seat->ShowWin(won, true, -1);
+        else seat->AddPrizeFly(won);
+    }
+}
+
+std::string RouletteCasinoManager::Describe() const {
+    static const char* const phases[] = {"none", "betting", "result"};
+    const int p = static_cast<int>(_curPhrase);
+    std::string text = "Roulette room " + std::to_string(_roomData ? _roomData->Id : 0) + " value " + Utils::NumberGroup(CurRoom) +
+                       " " + (p >= 0 && p < 3 ? phases[p] : "?") + " total bet " +
+                       (TxtTotalBet.Get() ? TxtTotalBet->GetText() : std::string());
+    if (IsShown(EffWinJackpot)) text += " jackpot won";
+    return text;
+}

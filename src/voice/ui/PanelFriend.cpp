@@ -1,0 +1,39 @@
+#include "voice/ui/PanelFriend.h"
+
+#include "voice/chat/VChatManager.h"
+#include "voice/ui/ChatUi.h"
+
+void PanelFriend::OnEnable() {
+    VChatManager* manager = VChatManager::Instance.Get();
+    if (!manager || !manager->Connector) return;
+    Platform::Handle<PanelFriend> self(this);
+    manager->Connector->GetListAccountRequests(manager->GetAccountId(), 0, [self](const ListAccountResponse& answer) {
+        if (auto* m = VChatManager::Instance.Get()) m->HideLoading();
+        if (auto* panel = self.Get()) panel->MapInfo(answer);
+    });
+}
+
+void PanelFriend::MapInfo(const ListAccountResponse& data) {
+    _listUserData.clear();
+    for (const auto& contact : data.ListData)
+        if (contact.AccountType != static_cast<int32_t>(EAccountChatType::Agency)) _listUserData.push_back(contact);
+    EnsureRows(_listUserData.size());
+    for (size_t i = 0; i < _rows.size(); ++i)
+        if (auto* e = _rows[i].Get()) e->GetGameObject()->SetSiblingIndex(static_cast<int>(i));
+    for (size_t i = 0; i < _listUserData.size() && i < _rows.size(); ++i) {
+        const VchatAccountModel& c = _listUserData[i];
+        UserEntry* row = _rows[i].Get();
+        if (!row) continue;
+        const std::string nick = c.Nickname.value_or("");
+        if (c.Type == 1 || c.Type == 2) {
+            row->SetInfo(c.Type == 1 ? EAccountChatType::SentAddFriend : EAccountChatType::RecievedAddFriend, c.AccountID,
+                         nick, false, &c);
+            row->GetGameObject()->SetAsFirstSibling();
+        } else if (c.Type == 3) {
+            row->SetInfo(EAccountChatType::NormalUser, c.AccountID, nick, true, &c);
+        }
+        BindRow(i);
+    }
+    for (size_t i = _listUserData.size(); i < _rows.size(); ++i) ChatUi::Show(_rows[i].Get(), false);
+    SizeContent();
+}

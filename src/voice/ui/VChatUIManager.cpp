@@ -1,0 +1,724 @@
+#include "voice/ui/VChatUIManager.h"
+
+#include "core/appcore/GameManager.h"
+#include "lobby/LayoutKit.h"
+#include "net/config/LoadedConfig.h"
+#include "platform/engine/core/Log.h"
+#include "voice/MumbleMicrophone.h"
+#include "voice/chat/VChatManager.h"
+#include "voice/ui/ChatUi.h"
+#include "voice/ui/PanelAddFriend.h"
+#include "voice/ui/PanelAgency.h"
+#include "voice/ui/PanelBlock.h"
+#include "voice/ui/PanelFriend.h"
+#include "voice/ui/PanelGroup.h"
+#include "voice/ui/PanelSearch.h"
+#include "voice/ui/UserEntry.h"
+
+using Platform::GameObject;
+using Platform::Handle;
+
+namespace {
+VChatManager* Manager() { return VChatManager::Instance.Get(); }
+
+std::optional<ChatVoiceConfig> VoiceConfig() {
+    auto config = LoadedConfig::Get();
+    if (!config || !config->ChatVoiceConfig) return std::nullopt;
+    return *config->ChatVoiceConfig;
+}
+
+template <class T>
+void BindToggle(VChatUIManager* owner, Platform::Toggle* toggle, void (VChatUIManager::*action)(bool)) {
+    if (!toggle) return;
+    Handle<VChatUIManager> self(owner);
+    toggle->OnValueChanged().AddListener(owner, [self, action](bool on) {
+        if (auto* w = self.Get()) (w->*action)(on);
+    });
+}
+}  // namespace
+
+void VChatUIManager::Awake() {
+    Instance = Handle<VChatUIManager>(this);
+    FindWidgets();
+    BindControls();
+    ChatUi::Show(_container.Get(), false);
+    if (_toggleSupport) _toggleSupport->SetIsOn(true);
+    if (_btnChat) _btnChat->SetInteractable(false);
+    _built = true;
+}
+
+void VChatUIManager::OnDestroy() {
+    if (auto* m = Manager(); m && m->VChatUI == this) m->VChatUI = nullptr;
+    if (Instance.Get() == this) Instance = {};
+}
+
+void VChatUIManager::FindWidgets() {
+    GameObject* root = GetGameObject();
+    using ChatUi::Find;
+    using ChatUi::FindObject;
+    using Platform::Button;
+    using Platform::Text;
+    using Platform::Toggle;
+    _btnChat = Find<Button>(root, "BtnChatVoice");
+    _notifyCall = FindObject(root, "BtnChatVoice/NotifyCall");
+    _notifyMessage = FindObject(root, "BtnChatVoice/NotifyMessage");
+    _txtMessageCount = Find<Text>(root, "BtnChatVoice/NotifyMessage/TxtMessageCount");
+    _container = FindObject(root, "Container");
+    GameObject* c = _container.Get();
+    _txtWelcome = Find<Text>(c, "TxtWelcome");
+    _btnCloseChat = Find<Button>(c, "BtnClose");
+    _btnMinimize = Find<Button>(c, "BtnMinimize");
+    _btnSearchFriend = Find<Button>(c, "Header/BtnSearch");
+    _btnSearchToAddFriend = Find<Button>(c, "Header/BtnAddFriend");
+    _ifSearch = Find<Platform::InputField>(c, "Header/IfSearch");
+    _emptyBg = FindObject(c, "EmptyBg");
+    _notifyBlock = FindObject(c, "NotifyBlock");
+    _btnUnBlock = Find<Button>(c, "NotifyBlock/BtnUnblock");
+    _txtNotifyBlock = Find<Text>(c, "NotifyBlock/TxtContent");
+    _panelAddFriend = Find<PanelAddFriend>(c, "PanelAddFriend");
+    if (auto* p = _panelAddFriend.Get()) p->Init();
+    _panelChat = FindObject(c, "Chat");
+    GameObject* chat = _panelChat.Get();
+    _chatScrollRect = Find<Platform::ScrollRect>(chat, "Mask");
+    _chatBoxTemplate = FindObject(chat, "Mask/ChatBoxContent");
+    ChatUi::Show(_chatBoxTemplate.Get(), false);
+    _chatGroupContent = Find<ChatNormalContent>(chat, "Mask/ChatGroupContent");
+    _txtChatTitle = Find<Text>(chat, "UserChatBg/TxtChatUser");
+    _ifChat = Find<Platform::InputField>(chat, "IfMessage");
+    _btnSend = Find<Button>(chat, "BtnSend");
+    _btnCall = Find<Button>(chat, "BtnCall");
+    _btnStopCall = Find<Button>(chat, "BtnStopCall");
+    _btnLeaveGroup = Find<Button>(chat, "BtnLeaveGroup");
+    _toggleMic = Find<Toggle>(chat, "ToggleMic");
+    _btnMore = Find<Button>(chat, "BtnMore");
+    _panelMore = FindObject(chat, "PanelMore");
+    _btnBlock = Find<Button>(chat, "PanelMore/BtnBlock");
+    _btnDelete = Find<Button>(chat, "PanelMore/BtnDelete");
+    _panelMenu = FindObject(c, "Menu");
+    GameObject* menu = _panelMenu.Get();
+    _btnAddress = Find<Button>(menu, "Header/BtnAddress");
+    _btnHistory = Find<Button>(menu, "Header/BtnHistory");
+    _btnListBlock = Find<Button>(menu, "Header/BtnBlock");
+    _panelAddress = FindObject(menu, "PanelAddress");
+    GameObject* address = _panelAddress.Get();
+    _toggleSupport = Find<Toggle>(address, "TgSupport");
+    _toggleAgency = Find<Toggle>(address, "TgAgency");
+    _toggleFriend = Find<Toggle>(address, "TgFriend");
+    _toggleGroup = Find<Toggle>(address, "TgGroup");
+    _panelSupport = FindObject(address, "PanelSupport");
+    _userAdmin = Find<UserEntry>(address, "PanelSupport/Content/UserAdmin");
+    _panelAgency = Find<PanelAgency>(address, "PanelAgency");
+    _panelFriend = Find<PanelFriend>(address, "PanelFriend");
+    _panelGroup = Find<PanelGroup>(address, "PanelGroup");
+    _panelHistory = FindObject(menu, "PanelHistory");
+    _panelBlock = Find<PanelBlock>(menu, "PanelBlock");
+    _panelSearch = Find<PanelSearch>(menu, "PanelSearch");
+    _flashMessage = Find<FlashMessageManager>(root, "FlashMessage");
+}
+
+void VChatUIManager::BindControls() {
+    using LayoutKit::Bind;
+    Bind(this, _btnChat, &VChatUIManager::OnClickOpenChat);
+    Bind(this, _btnCloseChat, &VChatUIManager::OnClickCloseChat);
+    Bind(this, _btnMinimize, &VChatUIManager::OnClickMinimize);
+    Bind(this, _btnAddress, &VChatUIManager::OnClickTabAddress);
+    Bind(this, _btnHistory, &VChatUIManager::OnClickTabHistory);
+    Bind(this, _btnListBlock, &VChatUIManager::OnClickTabListBlock);
+    Bind(this, _btnSearchFriend, &VChatUIManager::OnClickSearch);
+    Bind(this, _btnSend, &VChatUIManager::OnClickSendMessage);
+    Bind(this, _btnCall, &VChatUIManager::OnClickCall);
+    Bind(this, _btnStopCall, &VChatUIManager::OnClickCallStop);
+    Bind(this, _btnLeaveGroup, &VChatUIManager::OnClickLeaveGroup);
+    Bind(this, _btnMore, &VChatUIManager::OnClickMore);
+    Bind(this, _btnBlock, &VChatUIManager::OnClickBlock);
+    Bind(this, _btnDelete, &VChatUIManager::OnClickRemoveFriend);
+    Bind(this, _btnUnBlock, &VChatUIManager::OnClickUnblock);
+    BindToggle<void>(this, _toggleSupport.Get(), &VChatUIManager::OnClickTabSupport);
+    BindToggle<void>(this, _toggleAgency.Get(), &VChatUIManager::OnClickTabAgency);
+    BindToggle<void>(this, _toggleFriend.Get(), &VChatUIManager::OnClickTabFriend);
+    BindToggle<void>(this, _toggleGroup.Get(), &VChatUIManager::OnClickTabGroup);
+    BindToggle<void>(this, _toggleMic.Get(), &VChatUIManager::OnClickMic);
+}
+
+// ---- the manager's calls ----
+
+void VChatUIManager::EnableVoiceChat(bool isEnable) {
+    if (!isEnable) {
+        if (auto* m = Manager(); m && m->VChatUI == this) m->VChatUI = nullptr;
+        Platform::Destroy(GetGameObject());
+        return;
+    }
+    if (!_btnChat) _btnChat = ChatUi::Find<Platform::Button>(GetGameObject(), "BtnChatVoice");
+    ChatUi::Show(_btnChat.Get(), true);
+}
+
+void VChatUIManager::AuthenSuccess() {
+    if (_btnChat) _btnChat->SetInteractable(true);
+    const auto voice = VoiceConfig();
+    ChatUi::Show(_toggleGroup.Get(), voice && voice->IsShowGroupChat);
+}
+
+void VChatUIManager::Disconnect() {
+    if (_btnChat) _btnChat->SetInteractable(false);
+    OnClickCloseChat();
+}
+
+ChatBox* VChatUIManager::ChatBoxOf(const std::string& key) const {
+    auto it = _listChatBox.find(key);
+    return it == _listChatBox.end() ? nullptr : it->second.Get();
+}
+
+ChatBox* VChatUIManager::CreateChatBox(const UserSupportData& data, const std::string& key) {
+    GameObject* sample = _chatBoxTemplate.Get();
+    if (!sample) return nullptr;
+    GameObject* copy = Platform::Instantiate(sample, sample->Parent());
+    copy->SetName("ChatBox " + key);
+    copy->GetTransform()->SetLocalPosition({0, 150, 0});
+    copy->GetTransform()->SetLocalScale({1, 1, 1});
+    auto* view = copy->GetComponent<ChatBox>();
+    if (!view) return nullptr;
+    view->SetDataInfo(data);
+    _listChatBox[key] = Handle<ChatBox>(view);
+    return view;
+}
+
+void VChatUIManager::ShowOnlyView(ChatBox* view) {
+    if (auto* current = _currentChatBox.Get(); current && current != view) ChatUi::Show(current, false);
+    _currentChatBox = Handle<ChatBox>(view);
+    if (view) {
+        ChatUi::Show(view, true);
+        view->RecordShownHeight();
+        if (_chatScrollRect) _chatScrollRect->SetContent(view->GetTransform());
+    }
+    ChatUi::Show(_chatGroupContent.Get(), false);
+}
+
+void VChatUIManager::ShowChatBox(EAccountChatType accountType, const UserSupportData& data, bool isNewCallFrom, bool,
+                                 GameObject* currentUser) {
+    ChatUi::Show(_panelChat.Get(), true);
+    ChatUi::Show(_emptyBg.Get(), false);
+    _currentUserSelect = Handle<UserEntry>(currentUser ? currentUser->GetComponent<UserEntry>() : nullptr);
+    if (auto* current = _currentChatBox.Get()) ChatUi::Show(current, false);
+    const std::string key = data.GetNicknameInPortal();
+    const std::string displayName = data.DisplayName.value_or("");
+    ChatBox* view = ChatBoxOf(key);
+    if (!view) {
+        view = CreateChatBox(data, key);
+        if (!view) return;
+        ChatUi::Show(view, true);
+        if (accountType == EAccountChatType::Support || accountType == EAccountChatType::Agency)
+            view->AddNewMessage(static_cast<int32_t>(accountType), displayName,
+                                "Xin chào bạn! " + displayName + " rất vui được hỗ trợ bạn!", false);
+        else if (accountType == EAccountChatType::Admin)
+            view->AddNewMessage(static_cast<int32_t>(accountType), displayName, "Xin chào bạn, tôi là Admin!", false);
+    }
+    if (auto* m = Manager()) m->CurrentCommunication = view->CommunicationData;
+    ShowOnlyView(view);
+    ChatUi::Show(_notifyBlock.Get(), false);
+    if (_txtChatTitle) _txtChatTitle->SetText(displayName);
+    ChatUi::Show(_btnMore.Get(), true);
+    ChatUi::Show(_toggleMic.Get(), true);
+    if (_toggleMic) _toggleMic->SetIsOn(true);
+    if (!_toggleMic) OnClickMic(true);
+    switch (accountType) {
+        case EAccountChatType::Support:
+            if (_btnMore) _btnMore->SetInteractable(false);
+            break;
+        case EAccountChatType::Admin:
+            _adminCommunicationKey = key;
+            if (auto* m = Manager()) m->ChatType = VChatManager::EChatType::Admin;
+            ChatUi::Show(_userAdmin.Get(), true);
+            if (_btnMore) _btnMore->SetInteractable(false);
+            break;
+        default:
+            if (_btnMore) _btnMore->SetInteractable(true);
+            break;
+    }
+    if (isNewCallFrom) {
+        ChatUi::Show(_btnCall.Get(), false);
+        view->AddCallFromElement(static_cast<int32_t>(accountType), displayName);
+    } else {
+        ChatUi::Show(_btnCall.Get(), true);
+    }
+}
+
+void VChatUIManager::ShowAdminChatBox() {
+    if (_adminCommunicationKey.empty()) return;
+    ChatBox* view = ChatBoxOf(_adminCommunicationKey);
+    if (!view) return;
+    ShowOnlyView(view);
+    ChatUi::Show(_toggleMic.Get(), true);
+    if (_toggleMic) _toggleMic->SetIsOn(true);
+    if (auto* m = Manager()) {
+        m->CurrentCommunication = view->CommunicationData;
+        m->ChatType = VChatManager::EChatType::Admin;
+    }
+}
+
+void VChatUIManager::HideChatBox(int32_t accountType, const std::string& displayName) {
+    if (accountType != static_cast<int32_t>(EAccountChatType::Admin)) return;
+    ChatUi::Show(_userAdmin.Get(), false);
+    for (auto& [key, view] : _listChatBox)
+        if (ChatBox* v = view.Get(); v && v->CommunicationData.DisplayName.value_or("") == displayName)
+            ChatUi::Show(v, false);
+}
+
+void VChatUIManager::ShowFlashMessage(const std::string& text) {
+    if (auto* f = _flashMessage.Get()) f->ShowMessage(text, 3, 0);
+}
+
+std::string VChatUIManager::MapVChatMessageText(int32_t code) {
+    if (code == -48) return "Tài khoản đã bị chặn. Không thể liên lạc được";
+    if (code == -50) return "Máy đang bận. Xin bạn liên lạc lại sau!";
+    return "Không thể liên lạc được";
+}
+
+void VChatUIManager::MapVChatMessage(int32_t code) { ShowFlashMessage(MapVChatMessageText(code)); }
+
+void VChatUIManager::MarkPending(const std::string& key, int32_t type) {
+    _isNewCommunication = true;
+    _newCommunicationKey = key;
+    _newChatType = type;
+}
+
+void VChatUIManager::ReceiveNewPrivateMsg(int32_t accountType, const VChatMessageModel& message, const std::string& sender) {
+    // Only the server-attested sender decides the conversation.
+    if (sender.empty()) {
+        Platform::Log::Warning("chat: a private message without a known sender is skipped");
+        return;
+    }
+    const std::string displayName = message.DisplayName.value_or("");
+    ChatBox* view = ChatBoxOf(sender);
+    if (!view) {
+        UserSupportData data;
+        data.CommunicationID = std::atoi(message.CommunicationID.value_or("0").c_str());
+        data.AccountID = std::atoi(message.AccountID.value_or("0").c_str());
+        data.Nickname = message.Nickname;
+        data.DisplayName = message.DisplayName;
+        data.PortalID = message.PortalID;
+        data.AccountType = accountType;
+        view = CreateChatBox(data, sender);
+        if (!view) return;
+        ShowOnlyView(view);
+    }
+    view->AddNewMessage(accountType, displayName, message.Message.value_or(""), false);
+    if (_txtChatTitle) _txtChatTitle->SetText(displayName);
+    if (auto* m = Manager(); m && _currentChatBox) m->CurrentCommunication = _currentChatBox->CommunicationData;
+    if (accountType == static_cast<int32_t>(EAccountChatType::Admin)) {
+        _adminCommunicationKey = sender;
+        if (auto* m = Manager()) m->ChatType = VChatManager::EChatType::Admin;
+        ChatUi::Show(_userAdmin.Get(), true);
+        ChatUi::Show(_panelChat.Get(), true);
+        ShowOnlyView(view);
+    }
+    if (!WindowShown()) {
+        MarkPending(sender, message.AccountType);
+        ++_unReadMsg;
+        ChatUi::Show(_notifyMessage.Get(), true);
+        if (_txtMessageCount) _txtMessageCount->SetText(std::to_string(_unReadMsg));
+    }
+}
+
+void VChatUIManager::ReceiveNewGroupMsg(const std::string& displayName, const std::string& text) {
+    if (auto* g = _chatGroupContent.Get()) g->AddNewMessage(0, displayName, text, false);
+    if (!WindowShown()) {
+        ++_unReadMsg;
+        ChatUi::Show(_notifyMessage.Get(), true);
+        if (_txtMessageCount) _txtMessageCount->SetText(std::to_string(_unReadMsg));
+    }
+}
+
+// ---- opening and closing ----
+
+void VChatUIManager::OnClickOpenChat() {
+    ChatUi::Show(_container.Get(), true);
+    if (_isNewCommunication && !_newCommunicationKey.empty()) {
+        if (ChatBox* view = ChatBoxOf(_newCommunicationKey)) {
+            ChatUi::Show(_panelChat.Get(), true);
+            ChatUi::Show(_emptyBg.Get(), false);
+            ShowOnlyView(view);
+            if (_txtChatTitle) _txtChatTitle->SetText(view->CommunicationData.DisplayName.value_or(""));
+        }
+        if (_newChatType == static_cast<int32_t>(EAccountChatType::Agency)) {
+            if (_toggleAgency) _toggleAgency->SetIsOn(true);
+        } else if (_newChatType == static_cast<int32_t>(EAccountChatType::Support)) {
+            if (_toggleSupport) _toggleSupport->SetIsOn(true);
+        } else if (_newChatType == static_cast<int32_t>(EAccountChatType::Admin)) {
+            ChatUi::Show(_userAdmin.Get(), true);
+            if (_toggleSupport) _toggleSupport->SetIsOn(true);
+        }
+    }
+    _isNewCommunication = false;
+    _newCommunicationKey.clear();
+    _unReadMsg = 0;
+    ChatUi::Show(_notifyMessage.Get(), false);
+    ChatUi::Show(_notifyCall.Get(), false);
+}
+
+void VChatUIManager::OnClickMinimize() {
+    _unReadMsg = 0;
+    ChatUi::Show(_container.Get(), false);
+    ChatUi::Show(_notifyMessage.Get(), true);
+    if (_txtMessageCount) _txtMessageCount->SetText("0");
+}
+
+void VChatUIManager::OnClickCloseChat() {
+    VChatManager* m = Manager();
+    if (m && m->ChatType == VChatManager::EChatType::Group) OnClickLeaveGroup();
+    if (m && (m->ChatType == VChatManager::EChatType::Support || m->ChatType == VChatManager::EChatType::Agency))
+        m->StopCommunication();
+    if (m) m->CurrentSupportData.reset();
+    for (auto& [key, view] : _listChatBox)
+        if (ChatBox* v = view.Get()) Platform::Destroy(v->GetGameObject());
+    _listChatBox.clear();
+    _currentChatBox = {};
+    EventOfStopBtn = EventStopBtn::None;
+    _isNewCommunication = false;
+    _newCommunicationKey.clear();
+    _newChatType = -1;
+    _adminCommunicationKey.clear();
+    if (_toggleSupport) _toggleSupport->SetIsOn(true);
+    OnClickTabAddress();
+    if (_ifSearch) _ifSearch->SetText("");
+    ChatUi::Show(_panelSearch.Get(), false);
+    ChatUi::Show(_userAdmin.Get(), false);
+    ChatUi::Show(_panelChat.Get(), false);
+    ChatUi::Show(_panelAddFriend.Get(), false);
+    ChatUi::Show(_notifyBlock.Get(), false);
+    ChatUi::Show(_emptyBg.Get(), true);
+    ChatUi::Show(_container.Get(), false);
+    StopMicrophone();
+}
+
+void VChatUIManager::StopMicrophone() {
+    if (auto* m = Manager())
+        if (auto* mic = m->MyMumbleMic.Get()) mic->StopSendingAudio();
+}
+
+void VChatUIManager::QuickOpenVoiceChat(int32_t type, int32_t agencyType, const std::string& nickname, int siblingIndex) {
+    GetGameObject()->SetSiblingIndex(siblingIndex + 1);
+    ChatUi::Show(_container.Get(), true);
+    if (type != static_cast<int32_t>(EAccountChatType::Agency)) return;
+    if (auto* p = _panelAgency.Get()) p->SetQuickShow(true, agencyType, nickname);
+    if (_toggleAgency) {
+        if (_toggleAgency->IsOn())
+            OnClickTabAgency(true);
+        else
+            _toggleAgency->SetIsOn(true);
+    }
+}
+
+// ---- tabs ----
+
+void VChatUIManager::ShowTab(GameObject* panel) {
+    ChatUi::Show(_panelAddress.Get(), panel == _panelAddress.Get());
+    ChatUi::Show(_panelHistory.Get(), panel == _panelHistory.Get());
+    ChatUi::Show(_panelBlock.Get(), _panelBlock && panel == _panelBlock->GetGameObject());
+    ChatUi::Show(_panelSearch.Get(), false);
+    if (_btnAddress) _btnAddress->SetInteractable(panel != _panelAddress.Get());
+    if (_btnHistory) _btnHistory->SetInteractable(panel != _panelHistory.Get());
+    if (_btnListBlock) _btnListBlock->SetInteractable(!_panelBlock || panel != _panelBlock->GetGameObject());
+    if (panel == _panelAddress.Get()) return;
+    if (_ifSearch) _ifSearch->SetText("");
+    ChatUi::Show(_panelAddFriend.Get(), false);
+    ChatUi::Show(_notifyBlock.Get(), false);
+    ChatUi::Show(_panelChat.Get(), false);
+}
+
+void VChatUIManager::OnClickTabAddress() { ShowTab(_panelAddress.Get()); }
+void VChatUIManager::OnClickTabHistory() { ShowTab(_panelHistory.Get()); }
+void VChatUIManager::OnClickTabListBlock() { ShowTab(_panelBlock ? _panelBlock->GetGameObject() : nullptr); }
+
+void VChatUIManager::ShowSubTab(GameObject* panel) {
+    ChatUi::Show(_panelSupport.Get(), panel == _panelSupport.Get());
+    for (Platform::Component* p : {static_cast<Platform::Component*>(_panelAgency.Get()),
+                                   static_cast<Platform::Component*>(_panelFriend.Get()),
+                                   static_cast<Platform::Component*>(_panelGroup.Get())})
+        if (p) p->GetGameObject()->SetActive(p->GetGameObject() == panel);
+}
+
+void VChatUIManager::OnClickTabSupport(bool isOn) {
+    if (!isOn) return;
+    ShowSubTab(_panelSupport.Get());
+    if (auto* m = Manager(); m && m->CurrentSupportData)
+        ShowChatBox(EAccountChatType::Support, *m->CurrentSupportData, false, false, nullptr);
+}
+void VChatUIManager::OnClickTabAgency(bool isOn) {
+    if (!isOn) return;
+    ShowSubTab(_panelAgency ? _panelAgency->GetGameObject() : nullptr);
+    if (auto* p = _panelAgency.Get()) p->RunQuickShow();
+}
+void VChatUIManager::OnClickTabFriend(bool isOn) {
+    if (isOn) ShowSubTab(_panelFriend ? _panelFriend->GetGameObject() : nullptr);
+}
+void VChatUIManager::OnClickTabGroup(bool isOn) {
+    if (isOn) ShowSubTab(_panelGroup ? _panelGroup->GetGameObject() : nullptr);
+}
+
+std::string VChatUIManager::ActiveSubTab() const {
+    for (auto* t : {_toggleSupport.Get(), _toggleAgency.Get(), _toggleFriend.Get(), _toggleGroup.Get()})
+        if (t && t->IsOn()) return t->GetGameObject()->Name();
+    return {};
+}
+
+// ---- search ----
+
+void VChatUIManager::OnClickSearch() {
+    const std::string text = _ifSearch ? _ifSearch->GetText() : std::string();
+    if (text.empty()) return;
+    auto check = CheckAccountExist;
+    if (!check) {
+        check = [](const std::string& nick, std::function<void(const AccountModel&)> ok, RestAnswer::FailText fail) {
+            auto gm = GameManager::Instance();
+            if (auto* c = gm ? gm->Connector.Get() : nullptr) c->CheckAccountExist(nick, std::move(ok), std::move(fail));
+        };
+    }
+    Handle<VChatUIManager> self(this);
+    check(
+        text,
+        [self, text](const AccountModel& account) {
+            VChatUIManager* w = self.Get();
+            if (!w) return;
+            if (auto* s = w->_panelSearch.Get()) s->ShowResultSearch(account.AccountID, text);
+            ChatUi::Show(w->_panelAddress.Get(), false);
+            ChatUi::Show(w->_panelSearch.Get(), true);
+        },
+        [self](const std::string&) {
+            if (auto* w = self.Get()) w->ShowFlashMessage("Tài khoản bạn muốn tìm không tồn tại!");
+        });
+}
+
+// ---- sending ----
+
+void VChatUIManager::OnClickSendMessage() {
+    const std::string text = _ifChat ? _ifChat->GetText() : std::string();
+    if (text.empty()) return;
+    VChatManager* m = Manager();
+    ChatBox* view = _currentChatBox.Get();
+    if (view && view->GetGameObject()->ActiveSelf()) {
+        // The own line shows only once the manager took the message.
+        if (m && m->SendPrivateMessage(view->CommunicationData.GetNicknameInPortal(), text))
+            view->AddNewMessage(static_cast<int32_t>(EAccountChatType::NormalUser), m->GetNickName(), text, true);
+        else
+            ShowFlashMessage(MapVChatMessageText(0));
+    } else if (auto* g = _chatGroupContent.Get(); g && g->GetGameObject()->ActiveSelf()) {
+        g->AddNewMessage(0, m ? m->GetNickName() : std::string(), text, true);
+        if (m) m->SendGroupMessage(text);
+    }
+    if (_ifChat) _ifChat->SetText("");
+}
+
+void VChatUIManager::OnClickMic(bool isCheck) {
+    if (auto* m = Manager()) m->OnOffTalk(isCheck);
+}
+
+void VChatUIManager::OnClickMore() { ChatUi::Show(_panelMore.Get(), !ChatUi::Shown(_panelMore.Get())); }
+
+// ---- groups ----
+
+void VChatUIManager::OnClickJoinGroup() {
+    if (_txtChatTitle) _txtChatTitle->SetText("...");
+    ChatUi::Show(_btnCall.Get(), false);
+    ChatUi::Show(_btnStopCall.Get(), false);
+    ChatUi::Show(_btnMore.Get(), false);
+    ChatUi::Show(_btnLeaveGroup.Get(), true);
+    if (auto* m = Manager(); m && m->IsCall()) OnClickCallStop();
+    if (auto* view = _currentChatBox.Get()) view->ResetAll();
+}
+
+void VChatUIManager::ShowChatGroup() {
+    VChatManager* m = Manager();
+    if (m) m->ChatType = VChatManager::EChatType::Group;
+    ChatUi::Show(_panelChat.Get(), true);
+    ChatUi::Show(_emptyBg.Get(), false);
+    ChatUi::Show(_currentChatBox.Get(), false);
+    ChatNormalContent* group = _chatGroupContent.Get();
+    if (group) {
+        ChatUi::Show(group, true);
+        group->Reset();
+        if (_chatScrollRect) _chatScrollRect->SetContent(group->GetTransform());
+    }
+    if (_txtChatTitle) _txtChatTitle->SetText(m && m->CurrentGroupData ? m->CurrentGroupData->Title.value_or("") : "");
+    if (_toggleMic) _toggleMic->SetIsOn(false);
+    const auto voice = VoiceConfig();
+    ChatUi::Show(_toggleMic.Get(), voice && voice->IsVoiceInGroup);
+    if (group) group->AddNewMessage(1, m ? m->GetNickName() : std::string(), "", true);
+}
+
+void VChatUIManager::OnClickLeaveGroup() {
+    VChatManager* m = Manager();
+    if (m) {
+        m->ChatType = VChatManager::EChatType::None;
+        m->JoinChanel(0u);
+    }
+    ChatUi::Show(_btnLeaveGroup.Get(), false);
+    if (auto* g = _chatGroupContent.Get()) g->Reset();
+    ChatUi::Show(_panelChat.Get(), false);
+    ChatUi::Show(_emptyBg.Get(), true);
+    if (m) m->CurrentGroupData.reset();
+    StopMicrophone();
+    if (auto* p = _panelGroup.Get()) p->ResetAll();
+}
+
+void VChatUIManager::ShowUserJoinOrLeaveGroup(int32_t state, uint32_t session, const std::string& name) {
+    if (auto* g = _chatGroupContent.Get(); g && g->GetGameObject()->ActiveSelf())
+        g->AddNewMessage(state == 1 ? 1 : -1, name, "", false);
+    if (auto* p = _panelGroup.Get()) p->RemoveUserOnGroup(session);
+}
+
+void VChatUIManager::AddUserToGroup(int32_t count, VoicePlayer* row) {
+    if (auto* p = _panelGroup.Get(); p && row) p->AddNewUserToGroup(count, *row);
+}
+
+void VChatUIManager::ShowUserTalking(uint32_t session, bool isTalking) {
+    if (auto* p = _panelGroup.Get()) p->UserTalking(session, isTalking);
+}
+
+// ---- block, unblock, remove friend ----
+
+void VChatUIManager::OnClickBlock() {
+    ChatUi::Show(_panelMore.Get(), false);
+    VChatManager* m = Manager();
+    ChatBox* view = _currentChatBox.Get();
+    if (!m || !m->Connector || !view) return;
+    const UserSupportData& p = view->CommunicationData;
+    Handle<VChatUIManager> self(this);
+    m->Connector->BlockAccount(p.AccountType, m->GetNickName(), p.NicknameToBlock.value_or(""), m->GetAccountId(),
+                               p.AccountIDToBlock, "", [self](const VChatResponse& answer) {
+                                   VChatUIManager* w = self.Get();
+                                   if (!w) return;
+                                   if (answer.Response < 0) return w->ShowFlashMessage("Thao tác không thành công!");
+                                   ChatUi::Show(w->_currentChatBox.Get(), false);
+                                   ChatUi::Show(w->_panelChat.Get(), false);
+                                   if (auto* row = w->_currentUserSelect.Get()) row->SetBlockInfo(true);
+                               });
+}
+
+void VChatUIManager::OnClickRemoveFriend() {
+    ChatUi::Show(_panelMore.Get(), false);
+    VChatManager* m = Manager();
+    ChatBox* view = _currentChatBox.Get();
+    if (!m || !m->Connector || !view) return;
+    const UserSupportData& p = view->CommunicationData;
+    Handle<VChatUIManager> self(this);
+    m->Connector->ConfirmAccountRequests(p.LogID, m->GetAccountId(), p.AccountID, 6, [self](const VChatResponse& answer) {
+        VChatUIManager* w = self.Get();
+        if (!w) return;
+        if (answer.Response < 0) return w->ShowFlashMessage("Thao tác không thành công!");
+        ChatUi::Show(w->_currentChatBox.Get(), false);
+        ChatUi::Show(w->_panelChat.Get(), false);
+        if (auto* f = w->_panelFriend.Get()) f->RemoveUserUnFriend();
+    });
+}
+
+void VChatUIManager::ShowNotifyBlock(const std::string& nickName, int32_t accountBlockId, int32_t accountBlockType,
+                                     UserEntry* user) {
+    _currentUserSelect = Handle<UserEntry>(user);
+    _accountBlockId = accountBlockId;
+    _accountBlockType = accountBlockType;
+    ChatUi::Show(_notifyBlock.Get(), true);
+    if (_txtNotifyBlock) _txtNotifyBlock->SetText(nickName + " đang bị chặn");
+}
+
+void VChatUIManager::OnClickUnblock() {
+    VChatManager* m = Manager();
+    if (!m || !m->Connector) return;
+    Handle<VChatUIManager> self(this);
+    m->Connector->UnBlockAccount(_accountBlockType, m->GetAccountId(), _accountBlockId, [self](const VChatResponse& answer) {
+        if (auto* mm = Manager()) mm->HideLoading();
+        VChatUIManager* w = self.Get();
+        if (!w) return;
+        if (answer.Response < 0) return w->ShowFlashMessage("Thao tác không thành công");
+        ChatUi::Show(w->_notifyBlock.Get(), false);
+        if (auto* b = w->_panelBlock.Get()) b->RemoveUserUnblock();
+        if (auto* row = w->_currentUserSelect.Get()) row->SetBlockInfo(false);
+    });
+}
+
+void VChatUIManager::ShowNotifyNotFriend(int32_t accountId, const std::string& nickName) {
+    if (auto* p = _panelAddFriend.Get()) p->ShowNotFriend(accountId, nickName);
+}
+void VChatUIManager::ShowNotifySentFriend(int32_t accountId, const std::string& nickName, int64_t logId) {
+    if (auto* p = _panelAddFriend.Get()) p->ShowSentAddFriend(accountId, nickName, logId);
+}
+void VChatUIManager::ShowNotifyReceivedFriend(int32_t accountId, const std::string& nickName, const std::string& message,
+                                              int64_t logId, UserEntry* userSentRequest) {
+    if (auto* p = _panelAddFriend.Get()) p->ShowReceivedFriend(accountId, nickName, message, logId, userSentRequest);
+}
+
+// ---- calls: the rows of the conversation and the pending mark ----
+
+void VChatUIManager::ShowCallFrom(int32_t accountType, const UserSupportData& data) {
+    ShowChatBox(static_cast<EAccountChatType>(accountType), data, true, false, nullptr);
+    EventOfStopBtn = EventStopBtn::AnswerNo;
+    ChatUi::Show(_btnStopCall.Get(), true);
+    if (!WindowShown()) {
+        MarkPending(data.GetNicknameInPortal(), accountType);
+        ChatUi::Show(_notifyCall.Get(), true);
+    }
+}
+
+void VChatUIManager::ShowCalling(const std::string& name) {
+    EventOfStopBtn = EventStopBtn::StopCall;
+    ChatUi::Show(_btnCall.Get(), false);
+    ChatUi::Show(_btnStopCall.Get(), true);
+    if (auto* view = _currentChatBox.Get()) {
+        view->DeleteLastCallElement();
+        view->AddCallingElement(name);
+    }
+}
+
+void VChatUIManager::ShowCallStoped() {
+    EventOfStopBtn = EventStopBtn::None;
+    ChatUi::Show(_btnStopCall.Get(), false);
+    ChatUi::Show(_btnCall.Get(), true);
+    ChatUi::Show(_notifyCall.Get(), false);
+    if (auto* view = _currentChatBox.Get()) {
+        view->DeleteLastCallElement();
+        view->AddCallStoped();
+    }
+}
+
+void VChatUIManager::OnClickCall() {
+    VChatManager* m = Manager();
+    ChatBox* view = _currentChatBox.Get();
+    if (!m || !view) return;
+    m->CallSend(view->CommunicationData.GetNicknameInPortal());
+    if (m->IsCall()) {
+        EventOfStopBtn = EventStopBtn::Cancel;
+        ChatUi::Show(_btnCall.Get(), false);
+        ChatUi::Show(_btnStopCall.Get(), true);
+        view->AddCallToElement(view->CommunicationData.AccountType, view->CommunicationData.DisplayName.value_or(""));
+    }
+}
+
+void VChatUIManager::OnClickCallStop() {
+    VChatManager* m = Manager();
+    if (!m) return;
+    switch (EventOfStopBtn) {
+        case EventStopBtn::Cancel: m->CallCancel(); break;
+        case EventStopBtn::AnswerNo: m->CallAnswerNo(); break;
+        case EventStopBtn::StopCall: m->CallingStop(); break;
+        case EventStopBtn::None: break;
+    }
+}
+
+// ---- what is shown ----
+
+bool VChatUIManager::WindowShown() const { return ChatUi::Shown(_container.Get()); }
+bool VChatUIManager::ButtonEnabled() const { return _btnChat && _btnChat->Interactable(); }
+bool VChatUIManager::MessageBadgeShown() const { return ChatUi::Shown(_notifyMessage.Get()); }
+bool VChatUIManager::CallBadgeShown() const { return ChatUi::Shown(_notifyCall.Get()); }
+std::string VChatUIManager::BadgeText() const { return _txtMessageCount ? _txtMessageCount->GetText() : std::string(); }
+std::string VChatUIManager::BlockNotice() const {
+    return ChatUi::Shown(_notifyBlock.Get()) && _txtNotifyBlock ? _txtNotifyBlock->GetText() : std::string();
+}
+std::string VChatUIManager::ToastText() const {
+    if (!_flashMessage || !_flashMessage->Content) return {};
+    return _flashMessage->Content->GetText();
+}
+
+std::string VChatUIManager::Describe() const {
+    return std::string(WindowShown() ? "open" : "hidden") + ", unread " + std::to_string(_unReadMsg) +
+           (MessageBadgeShown() ? ", badge " + BadgeText() : "") + (CallBadgeShown() ? ", call badge" : "");
+}

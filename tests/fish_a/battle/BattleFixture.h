@@ -1,0 +1,76 @@
+#pragma once
+// The battle table over the stand-in table's seats and screen: the table model installed, a
+// small path table in the game data, the hit reports recorded instead of sent.
+
+#include <string>
+#include <vector>
+
+#include "fish_a/battle/GameLogic.h"
+#include "fish_a/battle/ObjectPool.h"
+#include "fish_a/core/protocol/TableFixture.h"
+#include "platform/engine/core/Transform.h"
+
+namespace FishTesting {
+
+// Path 1 runs straight from x -600 to 600 in 10 s at time scale 1; path 2 back in 5 s a little
+// higher; path 0 is the bent three-point path; 1000 is an ordinary path, 1001 a special one.
+inline constexpr const char* kPaths = R"({"path":{
+  "0":{"id":0,"x":[0,100,200],"y":[0,0,0],"radius":[10,-10],"duration":[20,30]},
+  "1":{"id":1,"x":[-600,600],"y":[0,0],"radius":[0],"duration":[100]},
+  "2":{"id":2,"x":[600,-600],"y":[100,100],"radius":[0],"duration":[50]},
+  "1000":{"id":1000,"x":[-600,600],"y":[50,50],"radius":[0],"duration":[100]},
+  "1001":{"id":1001,"x":[-600,600],"y":[0,0],"radius":[0],"duration":[100]}},
+ "listRoad":{"301":{"id":301,"listRoad":[1]},"302":{"id":302,"listRoad":[87]},
+  "303":{"id":303,"listRoad":[1001]},"304":{"id":304,"listRoad":[1,2]},
+  "305":{"id":305,"listRoad":[1000]}}})";
+
+struct ModelInstalled {
+    ModelInstalled() { Vurev::GameLogic::Install(); }
+    ~ModelInstalled() { Vurev::HeadlessTable::modelMaker = nullptr; }
+};
+
+class BattleFixture : protected ModelInstalled, public TableFixture {
+protected:
+    struct Hit {
+        Vurev::REQUEST_CODE code;
+        int32_t fishId;
+        int32_t gun;
+        std::string bulletId;
+        bool operator==(const Hit&) const = default;
+    };
+
+    BattleFixture() {
+        Vurev::GameData data;
+        data.pathData = kPaths;
+        RivuDazaruApiConfig::Instance().gameData = data;
+        logic = Vurev::GameLogic::instance.Get();
+        logic->sendHit = [this](Vurev::REQUEST_CODE code, int32_t fishId, int32_t gun, const std::string& bullet,
+                                int32_t) { hits.push_back({code, fishId, gun, bullet}); };
+    }
+
+    static std::string FishText(int id, int type, double offsetMs, int road, float timeMove = 1, float radius = 0) {
+        return std::to_string(id) + "," + std::to_string(type) + "," + Vurev::FishTime::Format(T0() + offsetMs) + "," +
+               std::to_string(road) + "," + Vurev::FloatText(timeMove) + "," + Vurev::FloatText(radius);
+    }
+    // Opens the table with the clock synchronised, the join's fish released and placed.
+    void Open(StringArray fish = {}) {
+        Sync();
+        OpenWith(Join(std::move(fish)));
+        Step();
+        Step();
+    }
+    Vurev::Fish* Live(int id) const { return logic->GetFishById(id); }
+    // The fish with that id on the fish layer, listed or not.
+    Vurev::Fish* OnLayer(int id) const {
+        for (auto* child : logic->fishParent->Children())
+            if (auto* fish = child->GetComponent<Vurev::Fish>(); fish && fish->fishId == id) return fish;
+        return nullptr;
+    }
+    int32_t Idle(size_t fishTemplate) const { return Vurev::ObjectPool::CountPooled(logic->prefabs->fish[fishTemplate]); }
+    float X(const Vurev::Fish* fish) const { return fish->GetTransform()->LocalPosition().x; }
+
+    Vurev::GameLogic* logic = nullptr;
+    std::vector<Hit> hits;
+};
+
+}  // namespace FishTesting

@@ -1,0 +1,35 @@
+// The Lucky Wild road of the `portal` program against the sandbox (scripts/run.sh with
+// sandbox/scenarios/demo/luckywild.txt): sign in, download and open the window from the launcher,
+// set speed x3, spin once, choose auto 10 and close the window.
+
+#include <gtest/gtest.h>
+
+#include "support/DemoRoadFixture.h"
+
+namespace {
+
+class LuckyWildRoad : public Platform::Testing::DemoRoadFixture {
+protected:
+    LuckyWildRoad() : DemoRoadFixture("luckywild") {}
+};
+
+TEST_F(LuckyWildRoad, OpenSpinAtSpeedThreeAndAutoSpinHiddenThroughTheRealProgram) {
+    auto dumps = Run("luckywild.txt", 150);
+    ASSERT_EQ(dumps.size(), 3u) << output;
+    // Opened from the launcher: the default board and the jackpot of stake 1.
+    EXPECT_NE(dumps[0].find("[LuckyWildManager gold, stake 1, speed 1, jackpot 5.000.000"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("symbols 1,2,3,4,5,6,7,1,2, multipliers none"), std::string::npos) << dumps[0];
+    // One spin at x3: the symbols, the two multipliers on the middle row's wilds, the win and the balance.
+    EXPECT_NE(dumps[1].find("speed 3"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("symbols 3,5,6,1,2,1,4,7,2, multipliers 2x 3x"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("TxtWinValue [Text \"12.000\""), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("TxtSession [Text \"#9101\""), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("7.311.000"), std::string::npos) << dumps[1];
+    // Auto 10 chosen, then the window closed: the hidden window asks the other nine spins 4 s apart, then none.
+    auto spins = hubs->Invocations("LWSpin", "/miniGameHub");
+    ASSERT_EQ(spins.size(), 11u);  // the spin by hand and the ten of auto spin
+    for (const auto& s : spins) EXPECT_EQ(s.arguments.dump(), "[1,1,1]");
+    EXPECT_GE(hubs->Invocations("LWHide", "/miniGameHub").size(), 1u);
+}
+
+}  // namespace

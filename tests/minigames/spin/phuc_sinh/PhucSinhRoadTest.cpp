@@ -1,0 +1,41 @@
+// The Phuc Sinh road of the `portal` program against the sandbox (scripts/run.sh with
+// sandbox/scenarios/demo/phucsinh.txt): sign in, download and open the window from the launcher,
+// pick the odd lines, spin once, turn auto spin on and close the window.
+
+#include <gtest/gtest.h>
+
+#include "support/DemoRoadFixture.h"
+
+namespace {
+
+class PhucSinhRoad : public Platform::Testing::DemoRoadFixture {
+protected:
+    PhucSinhRoad() : DemoRoadFixture("phucsinh") {}
+};
+
+TEST_F(PhucSinhRoad, OpenPickOddLinesSpinAndAutoSpinHiddenThroughTheRealProgram) {
+    auto dumps = Run("phucsinh.txt");
+    ASSERT_EQ(dumps.size(), 3u) << output;
+    // Opened from the launcher: the jackpot and the X2 period.
+    EXPECT_NE(dumps[0].find("[PhucSinhManager gold, stake 1, lines 1, symbols 2,3,4,5,6,3,4,5,6"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("jackpot 3.200.000"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("TxtX2Time [Text \"3 Jackpot\""), std::string::npos) << dumps[0];
+    // One spin on the odd lines: the symbols, the winning lines, the prize and the header balance.
+    EXPECT_NE(dumps[1].find("lines 1,3,5,7,9,11,13,15,17,19, spinning, symbols 4,4,4,2,5,6,4,3,1, winning lines 1,3, prize 3.000"),
+              std::string::npos)
+        << dumps[1];
+    EXPECT_NE(dumps[1].find("Line1 [Image"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("Line3 [Image"), std::string::npos) << dumps[1];
+    EXPECT_EQ(dumps[1].find("Line5 [Image"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("counting to 3000"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("TxtSessionId [Text \"#7701\""), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("7.302.000"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("TextLineNumber [Text \"10\""), std::string::npos) << dumps[1];
+    // Closed with auto spin on: the hidden window spins at once and every 4 s with the odd lines.
+    auto spins = hubs->Invocations("ISpin", "/miniGameHub");
+    ASSERT_GE(spins.size(), 5u);  // the spin, the chain's next, then hidden at 0, 4 and 8 s
+    for (const auto& s : spins) EXPECT_EQ(s.arguments.dump(), R"([1,1,1,"1,3,5,7,9,11,13,15,17,19"])");
+    EXPECT_GE(hubs->Invocations("HideGodSlot", "/miniGameHub").size(), 1u);
+}
+
+}  // namespace

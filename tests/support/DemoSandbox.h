@@ -1,0 +1,67 @@
+#pragma once
+// The demo's servers for a road through the real program: the HTTP sandbox serving
+// sandbox/scenarios/demo.json and one hub server on loopback with the hub scenarios the road
+// needs (the bearer token checked against the sandbox), and the run of `portal` on a road script
+// with every deployment marker pointing at them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sandbox/http/HttpSandbox.h"
+#include "sandbox/http/Scenario.h"
+#include "sandbox/hubs/CoreHubServer.h"
+#include "sandbox/hubs/IdentityTokenCheck.h"
+#include "support/ProgramRun.h"
+
+namespace Platform::Testing {
+
+class DemoSandbox {
+public:
+    // A hub scenario file of sandbox/scenarios/demo and the path it is served on.
+    using Hub = std::pair<std::string, std::string>;
+
+    // False, with the reason, when a scenario does not load or the sandbox does not start.
+    bool Start(const std::vector<Hub>& hubList, std::string* error) {
+        std::string why;
+        if (!Sandbox::Scenario::Load(scenarios / "demo.json", http, why) || !http.Start()) {
+            if (error) *error = "the HTTP sandbox: " + why;
+            return false;
+        }
+        std::vector<Sandbox::CoreHubRoute> routes;
+        for (const auto& [file, path] : hubList) {
+            auto s = Sandbox::HubScenario::Load((scenarios / "demo" / file).string(), &why);
+            if (!s) {
+                if (error) *error = file + ": " + why;
+                return false;
+            }
+            routes.push_back({path, *s});
+        }
+        Sandbox::CoreHubOptions options;
+        options.tokenCheck = Sandbox::IdentityTokenCheck(http.BaseUrl());
+        hubs = std::make_unique<Sandbox::CoreHubServer>(std::move(routes), options);
+        return true;
+    }
+
+    // Runs the road sandbox/scenarios/demo/`road` (tagged `tag` for its scratch folder); the HTTP
+    // sandbox stops after the run, so what it saw can be read at leisure.
+    ProgramRun Run(const std::string& program, const std::string& tag, const std::string& road, double seconds = 90) {
+        const std::string hubBase = hubs ? hubs->BaseUrl() : std::string();
+        ProgramRun run = RunPortalRoad(program, tag,
+                                       {{"@SANDBOX@", http.BaseUrl()}, {"@CHATHUB@", hubBase}, {"@TABLEHUBS@", hubBase},
+                                        {"@SLOTHUBS@", hubBase}, {"@MINIGAMEHUB@", hubBase}},
+                                       scenarios / "demo" / road, seconds);
+        http.Stop();
+        return run;
+    }
+
+    const std::filesystem::path scenarios = std::filesystem::path(PORTAL_SOURCE_DIR) / "sandbox/scenarios";
+    Sandbox::HttpSandbox http;
+    std::unique_ptr<Sandbox::CoreHubServer> hubs;
+};
+
+}  // namespace Platform::Testing
