@@ -190,11 +190,6 @@ void MiniPokerManager::HideOnServer() {
     if (MiniGameHub* hub = Hub()) hub->HideSlot();
 }
 
-MiniGameHub* MiniPokerManager::Hub() const {
-    auto gm = GameManager::Instance();
-    return gm ? dynamic_cast<MiniGameHub*>(gm->MiniGameHub.Get()) : nullptr;
-}
-
 void MiniPokerManager::Spin() { SpinWith(AutoSlotConfig()); }
 
 int64_t* MiniPokerManager::AccountBalance() const {

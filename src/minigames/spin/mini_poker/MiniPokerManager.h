@@ -121,7 +121,6 @@ protected:
     void HideOnServer() override;
 
 private:
-    MiniGameHub* Hub() const;
     void Spin();
     int64_t* AccountBalance() const;  // the account's balance in the window's money type
     void ShowMoneyType();
