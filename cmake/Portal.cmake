@@ -18,6 +18,17 @@ if(PORTAL_FUZZ)
   list(APPEND PORTAL_SAN_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer)
 endif()
 add_compile_options(${PORTAL_WARNINGS} ${PORTAL_SAN_FLAGS})
+if(PORTAL_SANITIZE OR PORTAL_TSAN)
+  # Some eighty test programs each link most of the program: line tables (enough for sanitizer
+  # reports) instead of full debug information keep the build within a CI machine's disk.
+  add_compile_options(-g1)
+endif()
+if(PORTAL_SANITIZE)
+  # Position-dependent programs need no load-time relocations for the sanitizers' per-check data,
+  # which would otherwise be a third of every test program.
+  add_compile_options(-fno-pie)
+  add_link_options(-no-pie)
+endif()
 # Asio is header-only: every translation unit must see it configured alike, or one program links
 # two different layouts of the same classes.
 add_compile_definitions(BOOST_ASIO_NO_DEPRECATED)
