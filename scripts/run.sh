@@ -16,7 +16,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 build="$top/build/release"
 cmake -G Ninja -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPORTAL_TESTS=ON -DPORTAL_BENCH=ON -DPORTAL_DIRS= >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target portal sandbox sandbox_hubs_server sandbox_fish_server >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target portal sandbox sandbox_hubs_server sandbox_fish_server sandbox_voice_server >/dev/null
 
 window=()
 if [ "${1:-}" = "--window" ]; then window=(--window); shift; fi
@@ -28,7 +28,7 @@ mkdir -p "$data"
 # A script that brings its own HTTP scenario (NAME.scenario.json beside it) plays fish game A: the
 # sandbox fish server starts first, and its address goes into that scenario's server-address
 # answer, its public key into the deployment.
-httpScenario="$top/sandbox/scenarios/demo.json"; httpPort=0; fishKey=""; fishPid=""
+httpScenario="$top/sandbox/scenarios/demo.json"; httpPort=0; fishKey=""; fishPid=""; voicePort=0; voicePid=""; trust=()
 own="${script%.txt}.scenario.json"
 if [ -n "$script" ] && [ -f "$own" ]; then
   # One fish server plays both fish games: each scenario's rules answer its own application.
@@ -40,8 +40,19 @@ if [ -n "$script" ] && [ -f "$own" ]; then
   fishKey=$(sed -n 's/^fish server on .* key \(.*\)$/\1/p' "$data/fish.line")
   [ -n "$fishAddr" ] || { kill "$fishPid" 2>/dev/null; echo "run: the fish server did not start" >&2; exit 1; }
   httpPort=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  # A scenario that names the voice port talks to the sandbox voice server, with the cast of the
+  # script's NAME.voice file beside it.
+  if grep -q '@VOICEPORT@' "$own"; then
+    cast=(); [ -f "${script%.txt}.voice" ] && cast=(--cast "${script%.txt}.voice")
+    "$build/sandbox/voice/sandbox_voice_server" --certificate "$data/voice.pem" "${cast[@]}" >"$data/voice.line" &
+    voicePid=$!
+    for _ in $(seq 100); do [ -s "$data/voice.line" ] && break; sleep 0.1; done
+    voicePort=$(sed -n 's/^voice peer on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$data/voice.line")
+    [ -n "$voicePort" ] || { kill "$fishPid" "$voicePid" 2>/dev/null; echo "run: the voice server did not start" >&2; exit 1; }
+    trust=(--trust-certificate "$data/voice.pem")
+  fi
   sed -e "s#@SANDBOX@#http://127.0.0.1:$httpPort#g" -e "s#@FISH@#$fishAddr#g" -e "s#@HERE@#$(dirname "$own")#g" \
-    "$own" >"$data/http-scenario.json"
+    -e "s#@VOICEPORT@#$voicePort#g" "$own" >"$data/http-scenario.json"
   httpScenario="$data/http-scenario.json"
 fi
 
@@ -56,10 +67,12 @@ done
 port=$(sed -n 's/.*"http": *\([0-9][0-9]*\).*/\1/p' "$portfile")
 [ -n "$port" ] || { echo "run: the sandbox did not report its port" >&2; exit 1; }
 # The SignalR Core hubs (chat, the Tien Len, Poker and Baccarat tables, the four slots, the mini games) share one port and take the
-# bearer tokens the sandbox's identity service issued. The program prints their addresses, then
+# bearer tokens the sandbox's identity service issued; other requests there (the slot servers' REST)
+# go on to the sandbox. The program prints their addresses, then
 # serves while its standard input stays open.
 scenarios="$top/sandbox/scenarios/demo"
 coproc hubs { exec "$build/sandbox/hubs/sandbox_hubs_server" --core-identity "http://127.0.0.1:$port" \
+  --core-rest "http://127.0.0.1:$port" \
   --core "$scenarios/chat.json" --core-path /chatHub \
   --core "$scenarios/tlmn.json" --core-path /tlmn/hub \
   --core "$scenarios/tlmn.json" --core-path /tlmnsolo/hub \
@@ -82,7 +95,7 @@ coproc hubs { exec "$build/sandbox/hubs/sandbox_hubs_server" --core-identity "ht
   --core "$scenarios/predict.json" --core-path /predict/gamehub \
   --core "$scenarios/taixiu.json" --core-path /miniGameHub; }
 hubsPid=$hubs_PID
-trap 'kill "$sandbox" "$hubsPid" $fishPid 2>/dev/null || true; wait "$sandbox" "$hubsPid" $fishPid 2>/dev/null || true' EXIT
+trap 'kill "$sandbox" "$hubsPid" $fishPid $voicePid 2>/dev/null || true; wait "$sandbox" "$hubsPid" $fishPid $voicePid 2>/dev/null || true' EXIT
 read -r -t 30 hubsLine <&"${hubs[0]}" || { echo "run: the hubs did not start" >&2; exit 1; }
 hubBase=$(printf '%s' "$hubsLine" | sed -n 's#.*"core": *"\(http://127\.0\.0\.1:[0-9]*\)/chatHub".*#\1#p')
 [ -n "$hubBase" ] || { echo "run: the hubs did not report their address" >&2; exit 1; }
@@ -92,4 +105,4 @@ sed -e "s#@SANDBOX@#http://127.0.0.1:$port#g" -e "s#@CHATHUB@#$hubBase#g" -e "s#
 echo "run: sandbox on http://127.0.0.1:$port, hubs on $hubsLine; portal ${window[*]} --deployment $data/deployment.json ${script:+--script $script}"
 # The remembered password's key stays with this fresh device too.
 scriptArgs=(); [ -z "$script" ] || scriptArgs=(--script "$script")
-XDG_CONFIG_HOME="$data/config" "$build/src/app/portal" "${window[@]}" --deployment "$data/deployment.json" --data "$data" "${scriptArgs[@]}" 2>&1
+XDG_CONFIG_HOME="$data/config" "$build/src/app/portal" "${window[@]}" --deployment "$data/deployment.json" --data "$data" "${trust[@]}" "${scriptArgs[@]}" 2>&1

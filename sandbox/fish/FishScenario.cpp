@@ -75,6 +75,7 @@ uint8_t Key(const std::string& text, const std::string& path) {
 struct Filled {
     std::vector<std::pair<uint8_t, uint8_t>>* fromRequest = nullptr;
     std::vector<std::pair<uint8_t, double>>* serverTime = nullptr;
+    std::vector<ScenarioMessage::FieldCopy>* fromRequestField = nullptr;
 };
 
 ParameterTable Table(const json& j, const std::string& path, Filled filled);
@@ -90,6 +91,23 @@ ParameterValue Value(const json& j, const std::string& path, uint8_t key, Filled
     if (type == "fromRequest") {
         if (!filled.fromRequest) Throw(p, "only a message's own keys can copy from the request");
         filled.fromRequest->push_back({key, Integer<uint8_t>(v, p)});
+        isCopy = true;
+        return {};
+    }
+    if (type == "fromRequestField") {
+        if (!filled.fromRequestField) Throw(p, "only a message's own keys can copy from the request");
+        if (!v.is_object() || !v.contains("key") || !v.contains("field")) Throw(p, "an object with a key and a field");
+        ScenarioMessage::FieldCopy copy;
+        copy.to = key;
+        copy.from = Integer<uint8_t>(v["key"], p + ".key");
+        copy.field = Integer<int32_t>(v["field"], p + ".field");
+        if (copy.field < 0) Throw(p + ".field", "fields count from 0");
+        if (v.contains("as")) {
+            const std::string& as = Text(v["as"], p + ".as");
+            if (as != "int32" && as != "string") Throw(p + ".as", "one of \"int32\", \"string\"");
+            copy.asInt32 = as == "int32";
+        }
+        filled.fromRequestField->push_back(copy);
         isCopy = true;
         return {};
     }
@@ -183,7 +201,7 @@ ScenarioMessage Message(const json& j, const std::string& path) {
     if (j.contains("parameters")) {
         const std::string text = j["parameters"].dump();
         m.stamped = text.find("@SERVERTIME") != std::string::npos || text.find("@N@") != std::string::npos;
-        auto t = Table(j["parameters"], path + ".parameters", Filled{&m.fromRequest, &m.serverTime});
+        auto t = Table(j["parameters"], path + ".parameters", Filled{&m.fromRequest, &m.serverTime, &m.fromRequestField});
         (m.isEvent ? m.event.parameters : m.response.parameters) = std::move(t);
     }
     return m;
@@ -218,6 +236,16 @@ FishScenario Scenario(const json& j) {
                 if (!r["echo"].is_boolean()) Throw(p + ".echo", "not a bool");
                 rule.echo = r["echo"].get<bool>();
             }
+            if (r.contains("nth")) {
+                rule.nth = Integer<int64_t>(r["nth"], p + ".nth");
+                if (*rule.nth < 1) Throw(p + ".nth", "counts from 1");
+            }
+            if (r.contains("countBy")) {
+                const json& by = r["countBy"];
+                if (!by.is_object() || !by.contains("key")) Throw(p + ".countBy", "an object with a key");
+                rule.countBy = std::pair{Integer<uint8_t>(by["key"], p + ".countBy.key"),
+                                         by.contains("field") ? Integer<int32_t>(by["field"], p + ".countBy.field") : -1};
+            }
             if (r.contains("respond"))
                 for (const auto& m : Array(r["respond"], p + ".respond")) rule.respond.push_back(Message(m, p + ".respond"));
             if (r.contains("disconnect")) rule.disconnect = Reason(r["disconnect"], p + ".disconnect");
@@ -237,7 +265,7 @@ FishScenario Scenario(const json& j) {
             if (t.contains("every")) timer.every = Number(t["every"], p + ".every");
             if (timer.after < 0 || timer.every < 0) Throw(p, "times are not negative");
             timer.message = Message(t["message"], p + ".message");
-            if (!timer.message.fromRequest.empty()) Throw(p, "a timed message answers no request");
+            if (!timer.message.fromRequest.empty() || !timer.message.fromRequestField.empty()) Throw(p, "a timed message answers no request");
             s.timers.push_back(std::move(timer));
         }
     }

@@ -22,6 +22,13 @@ struct ScenarioMessage {
     bool reliable = true;
     // Keys filled from the request that is being answered: (response key, request key).
     std::vector<std::pair<uint8_t, uint8_t>> fromRequest;
+    // Keys filled with one comma-separated field of a request text, as text or as an int32.
+    struct FieldCopy {
+        uint8_t to = 0, from = 0;
+        int32_t field = 0;
+        bool asInt32 = false;
+    };
+    std::vector<FieldCopy> fromRequestField;
     // Keys filled with the server's clock at sending, plus an offset in milliseconds, as fish game
     // A's time text "dd/MM/yyyy HH:mm:ss.ffff": (key, offset).
     std::vector<std::pair<uint8_t, double>> serverTime;
@@ -37,6 +44,12 @@ struct ScenarioRule {
     std::optional<int32_t> requestCode;  // the int32 under key 200; any when empty
     bool echo = false;                   // answer with the request's own code and table
     bool echoReliable = true;
+    // Answers only the nth matching request of a client (1 first), counted apart for each value
+    // of `countBy`; the other matches go on to the later rules.
+    std::optional<int64_t> nth;
+    // What the count goes by: the text under a request key, or one comma-separated field of it
+    // (field -1: the whole text).
+    std::optional<std::pair<uint8_t, int32_t>> countBy;
     std::vector<ScenarioMessage> respond;
     // Closes the client's connection after answering.
     std::optional<Platform::Realtime::Link::DisconnectReason> disconnect;

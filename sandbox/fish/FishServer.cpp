@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include "platform/engine/core/Log.h"
 #include "platform/realtime/EnetSupport.h"
@@ -41,6 +42,21 @@ std::string FishTimeText(double msSince1970) {
 }
 
 // Fills the placeholders of a stamped message's texts (see ScenarioMessage::stamped).
+// The text under a request key, or one comma-separated field of it (-1: all); none when absent.
+std::optional<std::string> RequestField(const OperationRequest& request, uint8_t key, int32_t field) {
+    const std::string* text = request.parameters.Get<std::string>(key);
+    if (!text) return std::nullopt;
+    if (field < 0) return *text;
+    size_t start = 0;
+    for (int32_t i = 0; i < field; ++i) {
+        start = text->find(',', start);
+        if (start == std::string::npos) return std::nullopt;
+        ++start;
+    }
+    const size_t end = text->find(',', start);
+    return text->substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
 std::string Stamp(std::string text, double nowMs, int64_t count) {
     for (size_t at; (at = text.find("@N@")) != std::string::npos;) text.replace(at, 3, std::to_string(count));
     for (size_t at; (at = text.find("@SERVERTIME")) != std::string::npos;) {
@@ -267,6 +283,15 @@ void FishServer::OnRequest(Client& c, const OperationRequest& request) {
         if (rule.application && *rule.application != c.application) continue;
         if (rule.operation && *rule.operation != request.operationCode) continue;
         if (rule.requestCode && (!code || *code != *rule.requestCode)) continue;
+        if (rule.nth) {
+            std::string by;
+            if (rule.countBy) {
+                auto value = RequestField(request, rule.countBy->first, rule.countBy->second);
+                if (!value) continue;
+                by = *value;
+            }
+            if (++ruleCounts_[{c.id, &rule, by}] != *rule.nth) continue;
+        }
         if (rule.echo) {
             ScenarioMessage echo;
             echo.response.operationCode = request.operationCode;
@@ -287,7 +312,7 @@ bool FishServer::SendMessage(Client& c, const ScenarioMessage& m, const Operatio
     std::vector<uint8_t> body;
     std::string error;
     bool ok;
-    if (m.fromRequest.empty() && m.serverTime.empty() && !m.stamped) {
+    if (m.fromRequest.empty() && m.fromRequestField.empty() && m.serverTime.empty() && !m.stamped) {
         ok = m.isEvent ? MessageCodec::Encode(m.event, body, &error) : MessageCodec::Encode(m.response, body, &error);
     } else {
         ScenarioMessage filled = m;
@@ -295,6 +320,13 @@ bool FishServer::SendMessage(Client& c, const ScenarioMessage& m, const Operatio
         for (auto [to, from] : m.fromRequest)
             if (answering)
                 if (const ParameterValue* v = answering->parameters.Find(from)) table.Set(to, *v);
+        for (const auto& copy : m.fromRequestField) {
+            auto value = answering ? RequestField(*answering, copy.from, copy.field) : std::nullopt;
+            if (!value) continue;
+            int32_t number = 0;
+            if (!copy.asInt32) table.Set(copy.to, *value);
+            else if (std::sscanf(value->c_str(), "%d", &number) == 1) table.Set(copy.to, number);
+        }
         for (auto [to, offset] : m.serverTime) table.Set(to, FishTimeText(WallClockMs() + offset));
         if (m.stamped) StampTable(table, WallClockMs(), ++sendCounts_[&m]);
         ok = filled.isEvent ? MessageCodec::Encode(filled.event, body, &error)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,8 @@ private:
     std::vector<Received> received_;
     int protocolFaults_ = 0;
     std::map<const ScenarioMessage*, int64_t> sendCounts_;  // for the "@N@" placeholder
+    // Matches of the rules with "nth": by client, rule and counted value.
+    std::map<std::tuple<uint32_t, const ScenarioRule*, std::string>, int64_t> ruleCounts_;
 };
 
 }  // namespace Sandbox

@@ -14,6 +14,8 @@
 //                   "headers": { "Set-Cookie": "sid=1; path=/" }, // or [["Name", "value"], ...]
 //                   "body": { "c": 0 },                           // JSON (sent as text) or a string
 //                   "bodyFile": "answers/login.json",             // instead of "body"
+//                                                  // "@TODAY@" in an answer: the local date
+//                                                  // (yyyy-MM-dd) when it is sent
 //                   "delay": 0.5,                                 // seconds before answering
 //                   "never": false } }                            // true: never answer
 //   ],

@@ -1,6 +1,22 @@
 #include "sandbox/http/ScenarioRoute.h"
 
+#include <ctime>
+
 namespace Sandbox {
+
+namespace {
+
+// Today's local date as "yyyy-MM-dd", for answers that must look fresh (a gift sent today).
+std::string Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+}  // namespace
 
 bool ScenarioRoute::Contains(const nlohmann::json& value, const nlohmann::json& pattern) {
     if (pattern.is_object()) {
@@ -31,7 +47,13 @@ bool ScenarioRoute::Matches(const SandboxRequest& request) const {
 std::optional<SandboxAnswer> ScenarioRoute::Handle(const SandboxRequest& request) {
     if (!Matches(request)) return std::nullopt;
     if (!sets.empty() && marks) marks->Raise(sets);
-    return answer;
+    static constexpr std::string_view kToday = "@TODAY@";
+    if (answer.body.find(kToday) == std::string::npos) return answer;
+    SandboxAnswer dated = answer;
+    const std::string today = Today();
+    for (auto at = dated.body.find(kToday); at != std::string::npos; at = dated.body.find(kToday, at + today.size()))
+        dated.body.replace(at, kToday.size(), today);
+    return dated;
 }
 
 }  // namespace Sandbox

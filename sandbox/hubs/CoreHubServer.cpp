@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <random>
 
+#include "sandbox/hubs/HttpForward.h"
+
 namespace Sandbox {
 
 namespace {
@@ -121,6 +123,10 @@ HttpReply CoreHubServer::OnHttp(const HttpRequestInfo& request) {
     const std::string suffix = "/negotiate";
     const bool negotiate = request.path.size() > suffix.size() && request.path.ends_with(suffix);
     const CoreHubRoute* route = negotiate ? RouteAt(request.path.substr(0, request.path.size() - suffix.size())) : nullptr;
+    if (!route && !negotiate && !options_.restFallback.empty()) {
+        auto reply = HttpExchange(options_.restFallback, request.method, request.target, request.headers, request.body);
+        return reply ? *reply : HttpReply{502, "text/plain", "the REST server did not answer"};
+    }
     if (!route) return {404, "text/plain", "not found"};
     if (request.method != "POST") return {405, "text/plain", "negotiation is a POST"};
     if (!Authorized(request)) return {401, "text/plain", "unauthorized"};

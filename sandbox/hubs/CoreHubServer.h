@@ -29,6 +29,9 @@ struct CoreHubOptions {
     std::optional<std::string> requiredToken;  // refuse (401) requests whose bearer differs
     // Refuse (401) requests whose bearer token this does not accept (checked after requiredToken).
     std::function<bool(const std::string& token)> tokenCheck;
+    // An HTTP server ("http://127.0.0.1:<port>", the demo's sandbox) that answers every request
+    // outside the hubs: the portal asks the slot servers' REST operations at the hubs' address.
+    std::string restFallback;
 };
 
 // One hub of a CoreHubServer: its path and what it does.

@@ -1,10 +1,11 @@
 // The sandbox hubs as a program, for the JavaScript peer check, the benchmark and the demo:
 //   sandbox_hubs_server [--core SCENARIO.json [--core-path PATH]]... [--classic SCENARIO.json]
-//                       [--core-token TOKEN] [--core-identity URL] [--tls]
+//                       [--core-token TOKEN] [--core-identity URL] [--core-rest URL] [--tls]
 // Each --core adds a SignalR Core hub with its scenario at the path of the --core-path that
 // follows it ("/hub" without one); all of them share one port. --core-token accepts only that
 // bearer token; --core-identity accepts the bearer tokens that the identity service at URL (the
-// HTTP sandbox) has issued and still honours. It prints one JSON line with the addresses,
+// HTTP sandbox) has issued and still honours; --core-rest passes every other HTTP request to the
+// server at URL (the HTTP sandbox), so the slot servers' REST answers at the hubs' address. It prints one JSON line with the addresses,
 // {"core": <first core hub>, "cores": {<path>: <address>, ...}, "classic": ...}, and serves until
 // its standard input closes.
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::string>> cores;  // scenario file, hub path
     std::string classicPath;
     std::optional<std::string> coreToken, identity;
+    std::string rest;
     bool tls = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -30,11 +32,12 @@ int main(int argc, char** argv) {
         else if (arg == "--classic" && i + 1 < argc) classicPath = argv[++i];
         else if (arg == "--core-token" && i + 1 < argc) coreToken = argv[++i];
         else if (arg == "--core-identity" && i + 1 < argc) identity = argv[++i];
+        else if (arg == "--core-rest" && i + 1 < argc) rest = argv[++i];
         else if (arg == "--tls") tls = true;
         else {
             std::cerr << "usage: " << argv[0]
                       << " [--core SCENARIO [--core-path PATH]]... [--classic SCENARIO] [--core-token TOKEN]"
-                         " [--core-identity URL] [--tls]\n";
+                         " [--core-identity URL] [--core-rest URL] [--tls]\n";
             return 2;
         }
     }
@@ -56,6 +59,7 @@ int main(int argc, char** argv) {
         options.tls = tls;
         options.requiredToken = coreToken;
         if (identity) options.tokenCheck = Sandbox::IdentityTokenCheck(*identity);
+        options.restFallback = rest;
         core = std::make_unique<Sandbox::CoreHubServer>(std::move(routes), options);
         line["core"] = core->Url();
         line["cores"] = Sandbox::Json::object();

@@ -11,7 +11,13 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 
+#include <nlohmann/json.hpp>
+
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <mutex>
@@ -58,6 +64,11 @@ struct VoicePeer::Impl {
         uint32_t userId = 0;
         uint32_t channel = 0;
         Conn* conn = nullptr;  // none: scripted
+        std::string answer;           // scripted: the answer to a private text
+        std::optional<uint32_t> follows;  // scripted: the channel it joins after a player
+        std::optional<double> callAfter;  // scripted: calls each player this long after sign-in
+        std::optional<double> hangUpAfter;  // scripted: hangs up this long after a yes
+        bool declines = false;            // scripted: refuses the players' calls
     };
     struct Channel {
         uint32_t parent = 0;
@@ -79,6 +90,46 @@ struct VoicePeer::Impl {
     uint32_t nextSession = 1, nextChannel = 1;
     std::vector<CallRecord> calls;
     std::set<std::string> unregistered;
+    // Scripted actions due at a time (run on the socket thread under the lock).
+    std::vector<std::pair<std::chrono::steady_clock::time_point, std::function<void()>>> timers;
+
+    void After(double seconds, std::function<void()> action) {
+        timers.emplace_back(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                                   std::chrono::duration<double>(seconds)),
+                            std::move(action));
+    }
+    void RunDueTimers() {
+        const auto now = std::chrono::steady_clock::now();
+        std::vector<std::function<void()>> due;
+        for (auto it = timers.begin(); it != timers.end();) {
+            if (it->first <= now) {
+                due.push_back(std::move(it->second));
+                it = timers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto& action : due) action();
+    }
+    // A call message from the scripted user `from` to the user `to`.
+    void ScriptedCall(uint32_t from, uint32_t to, uint32_t status) {
+        auto sender = users.find(from);
+        if (sender == users.end()) return;
+        MumbleProto::UserCall call;
+        call.set_status(status);
+        call.set_actor(from);
+        call.set_session(to);
+        const std::string& name = sender->second.name;
+        const size_t bar = name.find('|');
+        const std::string portal = bar == std::string::npos ? "0" : name.substr(0, bar);
+        const std::string nick = bar == std::string::npos ? name : name.substr(bar + 1);
+        call.set_portal_id(static_cast<uint32_t>(std::atoi(portal.c_str())));
+        nlohmann::json data = {{"portal_id", std::atoi(portal.c_str())}, {"account_type", 0}, {"communicationID", 0},
+                               {"fromNickname", nick}, {"displayname", nick}};
+        call.set_data(data.dump());
+        calls.push_back({from, to, status, 0, users.count(to) && users.at(to).conn});
+        SendTo(to, Frame(UserCall, call));
+    }
 
     MumbleProto::UserState StateOf(uint32_t session) const {
         const User& u = users.at(session);
@@ -175,6 +226,11 @@ struct VoicePeer::Impl {
                 users[session] = u;
                 c.session = session;
                 Broadcast(Frame(UserState, StateOf(session)));
+                for (auto& [caller, scripted] : users)
+                    if (!scripted.conn && scripted.callAfter)
+                        After(*scripted.callAfter, [this, from = caller, to = session] {
+                            if (users.count(to)) ScriptedCall(from, to, 1);
+                        });
                 MumbleProto::ServerSync sync;
                 sync.set_session(session);
                 sync.set_max_bandwidth(72000);
@@ -206,6 +262,9 @@ struct VoicePeer::Impl {
                 if (ch == channels.end()) return Deny(c, "no such channel");
                 if (ch->second.maxUsers && CountIn(s.channel_id()) >= ch->second.maxUsers) return Deny(c, "channel full");
                 Move(c.session, s.channel_id(), c.session);
+                for (auto& [session, u] : users)
+                    if (!u.conn && u.follows == s.channel_id() && u.channel != s.channel_id())
+                        Move(session, s.channel_id(), session);
                 return;
             }
             case ChannelState: {
@@ -224,8 +283,16 @@ struct VoicePeer::Impl {
                 if (!t.ParseFromString(body)) return;
                 t.set_actor(c.session);
                 const std::string frame = Frame(TextMessage, t);
-                for (uint32_t to : t.session())
+                for (uint32_t to : t.session()) {
                     if (to != c.session) SendTo(to, frame);
+                    auto user = users.find(to);
+                    if (user == users.end() || user->second.conn || user->second.answer.empty()) continue;
+                    MumbleProto::TextMessage answer;
+                    answer.set_actor(to);
+                    answer.add_session(c.session);
+                    answer.set_message(user->second.answer);
+                    c.out += Frame(TextMessage, answer);
+                }
                 for (uint32_t channel : t.channel_id())
                     for (auto& [s, u] : users)
                         if (u.channel == channel && s != c.session) SendTo(s, frame);
@@ -242,6 +309,16 @@ struct VoicePeer::Impl {
                     r.delivered = true;
                 }
                 calls.push_back(r);
+                if (to != users.end() && !to->second.conn) {
+                    User& scripted = to->second;
+                    const uint32_t from = call.session(), player = c.session;
+                    if (call.status() == 1 && scripted.declines)
+                        After(1, [this, from, player] { ScriptedCall(from, player, 4); });
+                    if (call.status() == 3 && scripted.hangUpAfter && call.channel_id() && channels.count(call.channel_id())) {
+                        Move(from, call.channel_id(), from);
+                        After(*scripted.hangUpAfter, [this, from, player] { ScriptedCall(from, player, 6); });
+                    }
+                }
                 return;
             }
             default: return;  // tunnelled voice and the rest are not carried
@@ -322,6 +399,7 @@ struct VoicePeer::Impl {
             ::poll(fds.data(), fds.size(), 5);
             std::lock_guard lock(mutex);
             if (fds[0].revents & POLLIN) Accept();
+            RunDueTimers();
             for (size_t i = 0; i < conns.size();) {
                 if (!Pump(*conns[i])) {
                     auto gone = std::move(conns[i]);
@@ -343,6 +421,13 @@ struct VoicePeer::Impl {
 };
 
 VoicePeer::VoicePeer() : impl_(std::make_unique<Impl>()) {}
+
+template <class F>
+void VoicePeer::Script(uint32_t session, F change) {
+    std::lock_guard lock(impl_->mutex);
+    auto it = impl_->users.find(session);
+    if (it != impl_->users.end() && !it->second.conn) change(it->second);
+}
 VoicePeer::~VoicePeer() { Stop(); }
 
 bool VoicePeer::Start(uint16_t port) {
@@ -420,6 +505,68 @@ void VoicePeer::SendText(uint32_t from, uint32_t to, const std::string& text) {
     t.add_session(to);
     t.set_message(text);
     impl_->SendTo(to, Frame(TextMessage, t));
+}
+
+void VoicePeer::SetAnswer(uint32_t session, const std::string& text) {
+    Script(session, [&](Impl::User& u) { u.answer = text; });
+}
+
+void VoicePeer::JoinWhenEntered(uint32_t session, uint32_t channel) {
+    Script(session, [&](Impl::User& u) { u.follows = channel; });
+}
+
+void VoicePeer::CallWhenConnected(uint32_t session, double seconds) {
+    Script(session, [&](Impl::User& u) { u.callAfter = seconds; });
+}
+
+void VoicePeer::HangUpAfter(uint32_t session, double hangUp) {
+    Script(session, [&](Impl::User& u) { u.hangUpAfter = hangUp; });
+}
+
+void VoicePeer::DeclineCalls(uint32_t session) {
+    Script(session, [&](Impl::User& u) { u.declines = true; });
+}
+
+bool VoicePeer::ApplyCast(const std::vector<std::string>& args, std::string* error) {
+    auto fail = [error](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    uint32_t user = 0;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (flag == "--decline") {
+            if (!user) return fail("--decline needs a --user before it");
+            DeclineCalls(user);
+            continue;
+        }
+        if (i + 1 >= args.size()) return fail(flag + " needs a value");
+        const std::string& value = args[++i];
+        if (flag == "--channel") {
+            AddChannel(value);
+        } else if (flag == "--user") {
+            user = AddScriptedUser(value);
+        } else if (flag == "--answer" || flag == "--join" || flag == "--call-after" || flag == "--hang-up-after") {
+            if (!user) return fail(flag + " needs a --user before it");
+            if (flag == "--answer") SetAnswer(user, value);
+            else if (flag == "--join") JoinWhenEntered(user, static_cast<uint32_t>(std::atoi(value.c_str())));
+            else if (flag == "--call-after") CallWhenConnected(user, std::atof(value.c_str()));
+            else HangUpAfter(user, std::atof(value.c_str()));
+        } else {
+            return fail("unknown option " + flag);
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> VoicePeer::ReadCastFile(const std::string& path) {
+    std::vector<std::string> args;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        args.push_back(line);
+    }
+    return args;
 }
 
 std::optional<uint32_t> VoicePeer::SessionOf(const std::string& name) const {

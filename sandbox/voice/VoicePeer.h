@@ -5,8 +5,9 @@
 // registered (non-zero user id) and named "portalID|nickname" from its authentication; text
 // messages and call messages are relayed with the sender's session filled in by the server; a
 // temporary channel is created on request with its creator moved in and removed once empty;
-// scripted users (without a connection) can be added and removed by the test. Voice datagrams
-// and tunnelled voice are not carried. One thread owns every socket.
+// scripted users (without a connection) can be added and removed by the test, answer private
+// texts and follow players into channels. Voice datagrams and tunnelled voice are not carried.
+// One thread owns every socket.
 
 #include <cstdint>
 #include <memory>
@@ -46,6 +47,23 @@ public:
     uint32_t AddChannel(const std::string& name);
     // A text from `from` (a scripted user) to the user `to`.
     void SendText(uint32_t from, uint32_t to, const std::string& text);
+    // The scripted user `session` answers every private text sent to it with `text`.
+    void SetAnswer(uint32_t session, const std::string& text);
+    // The scripted user `session` moves into `channel` right after a connected user enters it.
+    void JoinWhenEntered(uint32_t session, uint32_t channel);
+    // Calls: the scripted user `session` calls every player `seconds` after the player signs in
+    // (once each); when a player answers yes it joins the call's channel and hangs up `hangUp`
+    // seconds later; a player's call to it is declined.
+    void CallWhenConnected(uint32_t session, double seconds);
+    void HangUpAfter(uint32_t session, double hangUp);
+    void DeclineCalls(uint32_t session);
+
+    // Sets up the cast from command-line style arguments: --channel NAME (ids count from 1),
+    // --user NAME, and after a user --answer TEXT, --join CHANNEL-ID, --call-after SECONDS,
+    // --hang-up-after SECONDS, --decline. False with the reason for an unknown or incomplete one.
+    bool ApplyCast(const std::vector<std::string>& args, std::string* error);
+    // The arguments of a cast file: one a line, blank lines and "#" comments skipped.
+    static std::vector<std::string> ReadCastFile(const std::string& path);
 
     std::optional<uint32_t> SessionOf(const std::string& name) const;
     std::optional<uint32_t> ChannelOf(uint32_t session) const;
@@ -54,6 +72,9 @@ public:
 
 private:
     struct Impl;
+    // Changes the scripted user `session` (not a connected one) under the lock.
+    template <class F>
+    void Script(uint32_t session, F change);
     std::unique_ptr<Impl> impl_;
 };
 

@@ -6,6 +6,7 @@
 #include "account/ChangeTavlo.h"
 #include "account/HeaderBaoMat.h"
 #include "account/PanelBaoMat.h"
+#include "account/SecurityTabs.h"
 #include "lobby/LayoutKit.h"
 
 using Platform::GameObject;
@@ -116,13 +117,6 @@ GameObject* SecurityForms::BuildSecurity(GameObject* tabs) {
     mailDialog->BtnBack = AddButton(mail, "BtnBack", "Back");
     window->PanelEmailBaoMat = mailDialog;
 
-    // The further tabs' screens come later: titled panels meanwhile.
-    auto later = [&](const char* name, const char* title) {
-        return AccountLayout::Page(go, name, title);
-    };
-    header->panelSMSPlus = later("PanelSMSPlus", "Mobile and Tavlo");
-    header->panelBaoMatDangNhap = later("PanelBaoMatDangNhap", "SMS Plus");
-    header->panelKetAnToan = later("PanelKetAnToan", "Safe");
-    header->panelQuanLiGame = later("PanelQuanLiGame", "Game blocking");
+    SecurityTabs::Build(go, header, window->PanelSecurityInfo->GetGameObject());
     return go;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // SecurityForms: builds the profile tabs' security window: the tab header, the information view
-// with its change forms, the mobile, Tavlo and e-mail dialogs and the message line. The four
-// further tabs are titled panels until their screens come.
+// with its change forms, the mobile, Tavlo and e-mail dialogs, the message line and the four
+// further tabs (SecurityTabs).
 
 namespace Platform {
 class GameObject;

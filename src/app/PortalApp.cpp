@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 #include "app/CommandRunner.h"
@@ -20,8 +23,11 @@
 #include "minigames/frame/MiniGameAssetBundle.h"
 #include "minigames/frame/MiniGameHub.h"
 #include "minigames/frame/taixiu/TaiXiuWindow.h"
+#include "platform/net/TlsTrust.h"
 #include "minigames/session/baucua/BauCuaWindow.h"
 #include "minigames/session/lottery/LotteryWindow.h"
+#include "minigames/session/oantuti/OanTuTiWindow.h"
+#include "minigames/session/wheels/WheelsWindow.h"
 #include "minigames/spin/hilo/HiLoWindow.h"
 #include "minigames/spin/mini_poker/MiniPokerWindow.h"
 #include "minigames/spin/lucky_wild/LuckyWildWindow.h"
@@ -104,6 +110,17 @@ int RunLoop(Platform::Engine& engine, CommandRunner& runner, LineSource& source,
     return runner.Failures() > 0 ? 1 : 0;
 }
 
+// A scripted run has no one at a browser: the addresses the app would open are printed instead
+// (on standard output, which outlives the run).
+class PrintingUrlOpener final : public Platform::IUrlOpener {
+public:
+    bool Open(const std::string& url) override {
+        if (!Platform::DesktopUrlOpener::IsOpenable(url)) return false;
+        std::cout << "open " << url << std::endl;
+        return true;
+    }
+};
+
 }  // namespace
 
 int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream& err) {
@@ -116,6 +133,15 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
     for (const std::string& name : deployment->MissingSettings())
         Platform::Log::Warning("deployment: " + name + " is not set");
     Deployment::Install(std::move(*deployment));
+    if (!options.trustCertificate.empty()) {
+        std::ifstream file(options.trustCertificate);
+        std::stringstream pem;
+        pem << file.rdbuf();
+        if (!file || !Platform::Net::TlsTrust::AddTestAuthority(pem.str())) {
+            err << "portal: no certificate in " << options.trustCertificate << std::endl;
+            return 2;
+        }
+    }
 
     std::error_code ec;
     fs::create_directories(options.data, ec);
@@ -137,7 +163,10 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
     Platform::Settings settings;
     settings.Open((data / "settings.db").string());
     Platform::Settings::SetShared(&settings);
-    Platform::Application::SetUrlOpener(std::make_shared<Platform::DesktopUrlOpener>());
+    if (options.script.empty())
+        Platform::Application::SetUrlOpener(std::make_shared<Platform::DesktopUrlOpener>());
+    else
+        Platform::Application::SetUrlOpener(std::make_shared<PrintingUrlOpener>());
     // Remembered passwords: the desktop's keyring, or an encrypted file of this user.
     std::unique_ptr<Platform::CredentialStore> credentials = Platform::CredentialStore::OpenDesktop(data.string(), "portal-client");
     Platform::CredentialStore::SetShared(credentials.get());
@@ -188,6 +217,9 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         LuckyWildWindow::Install();
         HiLoWindow::Install();
         LotteryWindow::Install();
+        OanTuTiWindow::Install();
+        // The lucky wheel (tile 111), the VIP wheel in the launcher and the inbox's wheel-turn claim.
+        WheelsWindow::Install();
         // Fish game A's scene, under the name the app core's game table opens.
         Vurev::FishScene::Register(scenes);
         Vurev::AudioManager::Install();
@@ -240,6 +272,7 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         Platform::DontDestroyOnLoad(voiceChat);
         voiceChat->AddComponent<Voice::EventProcessor>();
         auto* voiceManager = voiceChat->AddComponent<VChatManager>();
+        voiceManager->Sound = voiceChat->AddComponent<VChatSound>();
         voiceChat->SetActive(true);
         // The chat window the manager drives; the payment screens' agency rows open it on a tier.
         voiceManager->VChatUI = ChatWindowLayout::Build(voiceChat);

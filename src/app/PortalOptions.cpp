@@ -35,6 +35,7 @@ std::optional<PortalOptions> PortalOptions::Parse(const std::vector<std::string>
         else if (a == "--data") target = &o.data;
         else if (a == "--script") target = &o.script;
         else if (a == "--assets") target = &o.assets;
+        else if (a == "--trust-certificate") target = &o.trustCertificate;
         else return fail("unknown option " + a);
         if (i + 1 >= args.size() || args[i + 1].empty()) return fail(a + " needs a value");
         *target = args[++i];
@@ -44,7 +45,8 @@ std::optional<PortalOptions> PortalOptions::Parse(const std::vector<std::string>
 }
 
 std::string PortalOptions::Usage() {
-    return R"(usage: portal --deployment FILE [--data DIR] [--script FILE] [--assets DIR] [--window [--size WxH]]
+    return R"(usage: portal --deployment FILE [--data DIR] [--script FILE] [--assets DIR]
+              [--trust-certificate FILE] [--window [--size WxH]]
        portal --help
 
 Runs the game-portal client on the real clock, headless unless --window is given. It starts as
@@ -59,6 +61,9 @@ Options:
                      (default: read them from the terminal until end of input or "quit")
   --assets DIR       the folder of the shipped data files, such as the phrase tables
                      (default: the assets folder of the source tree it was built from)
+  --trust-certificate FILE
+                     also trust the certificate authority in FILE (PEM) for TLS connections,
+                     such as the sandbox voice server's own certificate
   --window           draw the client in a desktop window (needs a display) and take the
                      mouse and keyboard there; without --script it stays open until closed
   --size WxH         the window's size in pixels (default 1280x720)

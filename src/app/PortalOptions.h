@@ -1,7 +1,8 @@
 #pragma once
 // PortalOptions: the command line of the `portal` program.
 //
-//   portal --deployment FILE [--data DIR] [--script FILE] [--assets DIR] [--window [--size WxH]]
+//   portal --deployment FILE [--data DIR] [--script FILE] [--assets DIR] [--trust-certificate FILE]
+//          [--window [--size WxH]]
 //   portal --help
 
 #include <optional>
@@ -13,6 +14,7 @@ struct PortalOptions {
     std::string data = "data";
     std::string script;      // empty: commands from the terminal
     std::string assets;      // empty: the built-in assets folder
+    std::string trustCertificate;  // a PEM file of one more authority TLS connections trust
     bool window = false;     // draw in a desktop window and take its input
     int width = 1280, height = 720;  // the window's size
     bool help = false;

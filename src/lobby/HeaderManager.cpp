@@ -13,6 +13,7 @@
 #include "lobby/ProfileWindow.h"
 #include "lobby/QuickLinkLoader.h"
 #include "lobby/QuickLinkManager.h"
+#include "lobby/ShowVipInHeader.h"
 #include "platform/credentials/CredentialStore.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/ui/Input.h"
@@ -231,7 +232,8 @@ void HeaderManager::OnLoginSuccess() {
     SetShown(HeaderBeforeLogin, false);
     const ::DomainConfig* domain = GameManager::DomainInfo();
     SetShown(BtnEvent, domain && domain->EventURL && !domain->EventURL->empty());
-    // The VIP badge redraws itself from the account (its own component).
+    if (auto* vip = ShowVipHeader.Get())
+        if (auto* badge = vip->GetComponent<ShowVipInHeader>()) badge->LoadInfo();
     const ::GameConfig* config = GameManager::GameConfig();
     auto gm = GameManager::Instance();
     const bool review = config && config->InReview >= 1;

@@ -1,7 +1,7 @@
 #pragma once
 // IGiftClaimPanel: the gift-claim panel of an inbox message as the inbox reaches it. The inbox
 // sets the message id and shows the panel; the panel owns the inbox title while it is open. The
-// lucky-wheel screens supply the real panel (captcha and claim); until then GiftClaimStandIn
+// lucky-wheel screens supply the real panel (captcha and claim); without them GiftClaimStandIn
 // only shows itself.
 
 #include <cstdint>
@@ -11,8 +11,8 @@
 
 class IGiftClaimPanel : public Platform::Component {
 public:
-    // The message whose gift is claimed; set before Show.
-    int32_t inboxId = 0;
+    // The message whose gift is claimed; set before Show. Message ids travel as 64-bit numbers.
+    int64_t inboxId = 0;
 
     virtual void Show() { GetGameObject()->SetActive(true); }
 };

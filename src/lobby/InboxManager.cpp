@@ -8,6 +8,7 @@
 #include "lobby/GiftClaimStandIn.h"
 #include "lobby/HeaderManager.h"
 #include "lobby/LayoutKit.h"
+#include "lobby/LobbyNeighbours.h"
 #include "lobby/MessageEntry.h"
 #include "platform/engine/ui/Image.h"
 
@@ -174,7 +175,8 @@ InboxManager* InboxManager::Build(GameObject* parent, GameObject* back) {
     auto* list = Node("Content", page);
     inbox->contend = list;
     auto* rows = Node("Rows", list);
-    auto* claim = GiftClaimStandIn::Build(page);
+    IGiftClaimPanel* claim = LobbyNeighbours::BuildGiftClaimPanel ? LobbyNeighbours::BuildGiftClaimPanel(page, list, back)
+                                                                  : GiftClaimStandIn::Build(page);
     auto* view = FullMessageScript::Build(page);
     view->contend = list;
     view->btnBack = back;

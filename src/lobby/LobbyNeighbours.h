@@ -13,6 +13,7 @@ class Button;
 class GameObject;
 class Text;
 }  // namespace Platform
+class IGiftClaimPanel;
 class MiniGameButton;
 
 class LobbyNeighbours {
@@ -42,6 +43,13 @@ public:
     // Gives a mini-game button of the grid or the launcher its component for the game `id` (the
     // mini-game frame's downloading button); without it the lobby's plain base stands in.
     static inline std::function<MiniGameButton*(Platform::GameObject* button, int32_t id)> AddMiniGameButton;
+    // Builds the inbox's gift-claim panel under the inbox page `page` (`list` is the inbox's list
+    // area, `back` the profile window's back button); without it a stand-in only shows itself.
+    static inline std::function<IGiftClaimPanel*(Platform::GameObject* page, Platform::GameObject* list,
+                                                 Platform::GameObject* back)>
+        BuildGiftClaimPanel;
+    // Adds the mini games' own controls to the launcher's template (`launcher`, its `menu`).
+    static inline std::function<void(Platform::GameObject* launcher, Platform::GameObject* menu)> AddLauncherControls;
 
     static void Clear() {
         DisconnectVoiceChat = nullptr;
@@ -55,5 +63,7 @@ public:
         AddProfileOpener = nullptr;
         AddDropdownRow = nullptr;
         AddMiniGameButton = nullptr;
+        BuildGiftClaimPanel = nullptr;
+        AddLauncherControls = nullptr;
     }
 };

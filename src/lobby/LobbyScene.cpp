@@ -10,7 +10,10 @@
 #include "core/appcore/GameAssetBundle.h"
 #include "core/appcore/GameManager.h"
 #include "core/social/FacebookManager.h"
+#include "lobby/AdGameManager.h"
+#include "lobby/ButtonEventShow.h"
 #include "lobby/ButtonGameTypeModel.h"
+#include "lobby/GetAppManager.h"
 #include "lobby/HeaderManager.h"
 #include "lobby/LayoutKit.h"
 #include "lobby/ListCardGameContent.h"
@@ -25,6 +28,7 @@
 #include "lobby/MiniGameButton.h"
 #include "lobby/NotifyHeaderManager.h"
 #include "lobby/ProfileWindow.h"
+#include "lobby/ShowVipInHeader.h"
 #include "lobby/QuickLinkButton.h"
 #include "lobby/QuickLinkLoader.h"
 #include "lobby/QuickLinkManager.h"
@@ -34,6 +38,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/ui/ScrollRect.h"
@@ -129,6 +134,7 @@ GameObject* LauncherTemplate(GameObject* holder) {
         if (m.id == EMiniGame::HiLo) event(manager->eventHilo);
         if (m.id == EMiniGame::MiniPoker) event(manager->eventMinipoker);
     }
+    if (LobbyNeighbours::AddLauncherControls) LobbyNeighbours::AddLauncherControls(go, menu);
     auto* slotList = Node("PanelListSlotJackpot", go, false);
     AddText(slotList, "Title", "Slot jackpots");
     JackpotListManager::Build(slotList, LIST_JACKPOT_TYPE::SLOT,
@@ -254,6 +260,16 @@ Platform::Button* BuildTab(GameObject* row, const char* name, const char* label,
     return b;
 }
 
+// The lobby's advert banner: a picture that is its own button.
+void BuildAdvertBanner(GameObject* panel) {
+    auto* go = Node("AdGame", panel, false);
+    go->AddComponent<Platform::Image>();
+    go->AddComponent<Platform::Button>();
+    go->GetTransform()->SetLocalPosition({-420, -250, 0});
+    go->AddComponent<AdGameManager>();
+    go->SetActive(true);
+}
+
 ListGameManager* BuildGameSelect(GameObject* canvas) {
     auto* panel = Node("PanelGameSelect", canvas, false);
     auto* grid = panel->AddComponent<ListGameManager>();
@@ -297,6 +313,7 @@ ListGameManager* BuildGameSelect(GameObject* canvas) {
     grid->BtnFanpage->GetTransform()->SetLocalPosition({595, -300, 0});
     grid->BtnMailTo->GetTransform()->SetLocalPosition({520, -300, 0});
     grid->TxtVersion = AddText(panel, "TxtVersion", "");
+    BuildAdvertBanner(panel);
     auto* guide = Node("PopupGuideVesk", panel, false);
     AddText(guide, "Text", "Authenticator guide");
     grid->PopupGuideVesk = guide;
@@ -327,6 +344,60 @@ ListGameManager* BuildGameSelect(GameObject* canvas) {
     return grid;
 }
 
+// The header's VIP badge: the level group (name and progress bar) and the points.
+GameObject* BuildVipBadge(GameObject* parent) {
+    auto* go = Node("ShowVipHeader", parent, false);
+    auto* group = Node("VipLevel", go);
+    auto* badge = go->AddComponent<ShowVipInHeader>();
+    badge->VipLevel = group;
+    badge->levelName = AddText(group, "TxtLevelName", "");
+    auto* bar = Node("ImgLevel", group)->AddComponent<Platform::Image>();
+    bar->SetType(Platform::Image::Type::Filled);
+    bar->SetFillMethod(Platform::Image::FillMethod::Horizontal);
+    bar->SetFillAmount(0);
+    badge->imageLevel = bar;
+    badge->levelValue = AddText(go, "TxtVipPoint", "");
+    go->SetActive(true);
+    return go;
+}
+
+// The header's event button: its animation on a raw image, and the countdown box over it.
+Platform::Button* BuildEventButton(GameObject* parent) {
+    auto* go = Node("BtnEvent", parent, false);
+    go->AddComponent<Platform::RawImage>();
+    auto* button = go->AddComponent<Platform::Button>();
+    auto* box = Node("CountDown", go, false);
+    box->AddComponent<Platform::Image>();
+    auto* animation = go->AddComponent<ButtonEventShow>();
+    animation->countDownTimeObject = box;
+    animation->txtCountDownTime = AddText(box, "TxtCountDown", "");
+    return button;
+}
+
+// The get-app panel: for each companion app and platform a get button and a code button with the
+// code's picture (a plain placeholder until the link's code is drawn), the zoom panel and close.
+GameObject* BuildGetAppPanel(GameObject* canvas) {
+    auto* go = Node("PanelGetApp", canvas, false);
+    go->AddComponent<Platform::Image>();
+    AddText(go, "Title", "Get the app");
+    AddButton(go, "Btn_Close", "Close");
+    auto placeholder = std::make_shared<const Platform::Picture>(64, 64, Platform::Color(0.8f, 0.8f, 0.8f, 1));
+    for (const char* app : {"Sev", "SevPlus"}) Node(app, go);
+    for (int i = 0; i < GetAppManager::KindCount; ++i) {
+        const std::string codePath = GetAppManager::CodeButtonPaths()[static_cast<size_t>(i)];
+        const std::string getPath = GetAppManager::GetButtonPaths()[static_cast<size_t>(i)];
+        GameObject* app = go->Find(codePath.substr(0, codePath.find('/')));
+        Platform::Button* code = AddButton(app, codePath.substr(codePath.find('/') + 1), "");
+        LayoutKit::AddRawImage(code->GetGameObject(), "RawQrCode")->SetTexture(placeholder);
+        AddButton(app, getPath.substr(getPath.find('/') + 1), "Get");
+    }
+    auto* zoom = Node("PanelQRCode", go, false);
+    zoom->AddComponent<Platform::Image>();
+    LayoutKit::AddRawImage(zoom, "QRCodeZoom");
+    go->AddComponent<GetAppManager>();
+    return go;
+}
+
 HeaderManager* BuildHeader(GameObject* canvas) {
     auto* go = Node("Header", canvas, false);
     auto* header = go->AddComponent<HeaderManager>();
@@ -349,9 +420,7 @@ HeaderManager* BuildHeader(GameObject* canvas) {
     auto* avatar = Node("ImgUserAvatar", after);
     header->ImgUserAvatar = avatar->AddComponent<Platform::Image>();
     header->TxtUserName = AddText(after, "TxtUserName", "");
-    auto* vip = Node("ShowVipHeader", after);
-    AddText(vip, "TxtVip", "");
-    header->ShowVipHeader = vip;
+    header->ShowVipHeader = BuildVipBadge(after);
     auto* gold = Node("ImgGObject", after);
     gold->AddComponent<Platform::Image>();
     header->ImgGObject = gold;
@@ -364,7 +433,7 @@ HeaderManager* BuildHeader(GameObject* canvas) {
     coin->AddComponent<Platform::Image>();
     header->ImgXuObject = coin;
     header->TxtNumberXu = AddText(coin, "TxtNumberXu", "0");
-    header->BtnEvent = AddButton(after, "BtnEvent", "Event", false);
+    header->BtnEvent = BuildEventButton(after);
     header->BtnInbox = AddButton(after, "BtnInbox", "Inbox");
     auto* unread = Node("NotifyUnreadMsg", header->BtnInbox->GetGameObject(), false);
     unread->AddComponent<Platform::Image>();
@@ -473,7 +542,10 @@ void LobbyScene::Build() {
     menu->MainCanvas = canvas;
     menu->PanelGameSelect = BuildGameSelect(canvasObject)->GetGameObject();
     menu->PanelEvent = Panel(canvasObject, "PanelEvent", "Events");
-    menu->PanelGetApp = Panel(canvasObject, "PanelGetApp", "Get the app");
+    menu->PanelGetApp = BuildGetAppPanel(canvasObject);
+    Platform::Button* getApp = AddButton(menu->PanelGameSelect.Get(), "BtnGetApp", "Get the app");
+    getApp->GetTransform()->SetLocalPosition({370, -300, 0});
+    LayoutKit::Bind(menu, Platform::Handle<Platform::Button>(getApp), &MenuManager::ShowPanelGetApp);
     // The account screens build the sign-in forms; without them, plain panels stand in.
     if (LobbyNeighbours::BuildLoginPanel)
         menu->PanelLogin = LobbyNeighbours::BuildLoginPanel(canvasObject);

@@ -62,9 +62,7 @@ void BankTopup::InitAmount() {
 }
 
 void BankTopup::Getcaptcha() {
-    if (btnResetCaptcha) btnResetCaptcha->SetInteractable(false);
-    PaymentForm::FetchCaptcha(PaymentForm::TopupCaptchaUrl(), imgRaw.Get(), inputCaptcha.Get());
-    if (btnResetCaptcha) btnResetCaptcha->SetInteractable(true);
+    PaymentForm::FetchCaptchaHolding(btnResetCaptcha.Get(), PaymentForm::TopupCaptchaUrl(), imgRaw.Get(), inputCaptcha.Get());
 }
 
 void BankTopup::Nap() {

@@ -1,6 +1,7 @@
 #include "payments/IShopConnector.h"
 
 #include "core/appcore/GameManager.h"
+#include "net/config/Deployment.h"
 
 namespace {
 
@@ -104,6 +105,89 @@ public:
     }
     void GetAgencies(int32_t type, Take<List<AgencyModel>> ok, Fail fail) override {
         if (auto* c = Rest()) c->GetAgencies(type, std::move(ok), std::move(fail));
+    }
+    void CheckAccountQeb(const std::string& userName, Done ok, Fail fail) override {
+        if (auto* c = Rest()) c->CheckAccountQeb(userName, std::move(ok), std::move(fail));
+    }
+    void TransferPartner(int32_t partner, const std::string& userName, const std::string& amount,
+                         const std::string& reason, const std::string& captcha, Done ok, Fail fail) override {
+        auto* c = Rest();
+        if (!c) return;
+        switch (partner) {
+        case 0: c->TransferQeb(userName, amount, reason, captcha, std::move(ok), std::move(fail)); break;
+        case 1: c->TranferVel(userName, amount, reason, captcha, std::move(ok), std::move(fail)); break;
+        case 2: c->TransferKaj(userName, amount, reason, captcha, std::move(ok), std::move(fail)); break;
+        default: break;
+        }
+    }
+    void ConfirmPartner(int32_t partner, const std::string& otp, const std::string& otpType,
+                        std::function<void(int64_t, int64_t)> ok, Fail fail) override {
+        auto* c = Rest();
+        if (!c) return;
+        switch (partner) {
+        case 0: c->TransferQebConfirm(otp, otpType, std::move(ok), std::move(fail)); break;
+        case 1: c->TranferVelConfirm(otp, otpType, std::move(ok), std::move(fail)); break;
+        case 2: c->TransferKajConfirm(otp, otpType, std::move(ok), std::move(fail)); break;
+        default: break;
+        }
+    }
+    void GetListMethodOrvelo(Take<MethodOrvelo> ok, Fail fail) override {
+        if (auto* c = Rest()) c->GetListMethodOrvelo(std::move(ok), std::move(fail));
+    }
+    void GetListPriceOrvelo(Take<List<priceOrveloModel>> ok, Fail fail) override {
+        if (auto* c = Rest()) c->GetListPriceOrvelo(std::move(ok), std::move(fail));
+    }
+    void OrveloCreateOrder(const std::string& email, const std::string& method, const std::string& wonAmount,
+                           const std::string& captcha, Take<std::string> ok, Fail fail) override {
+        if (auto* c = Rest())
+            c->OrveloCreateOrder(email, method, wonAmount, captcha, Deployment::Current().OrveloDomain, std::move(ok),
+                                 std::move(fail));
+    }
+    void GetMyCardConfig(Take<List<MyCardConfig>> ok, Fail fail) override {
+        if (auto* c = Rest()) c->GetMyCardConfig(std::move(ok), std::move(fail));
+    }
+    void GetListBillingMethod(Take<List<BillingMethod>> ok, Fail fail) override {
+        if (auto* c = Rest()) c->GetListBillingMethod(std::move(ok), std::move(fail));
+    }
+    void TopupMyCard(const std::string& amount, const std::string& captcha, const std::string& paymentType,
+                     int32_t tradeType, const std::string& seri, const std::string& code, Take<std::string> ok,
+                     Fail fail) override {
+        if (auto* c = Rest())
+            c->TopupMyCard(amount, captcha, "", paymentType, tradeType, seri, code, std::move(ok), std::move(fail));
+    }
+    void GetCaptcha(Captcha callback) override {
+        if (auto* c = Rest()) c->GetCaptcha(std::move(callback));
+    }
+    void CheckVipCode(const std::string& captcha, const std::string& code, Take<VIPAccountResponse> ok,
+                      Fail fail) override {
+        if (auto* c = Rest()) c->CheckVipCode(captcha, code, std::move(ok), std::move(fail));
+    }
+    void UpdateVipInfo(const std::string& nickName, const std::string& password, Done ok, Fail fail) override {
+        if (auto* c = Rest()) c->UpdateVipInfo(nickName, password, std::move(ok), std::move(fail));
+    }
+    void SendSmsVipCode(Done ok, Fail fail) override {
+        if (auto* c = Rest()) c->SendSmsVipCode(std::move(ok), std::move(fail));
+    }
+    void ActiveVipCode(const std::string& otp, Done ok, Fail fail) override {
+        if (auto* c = Rest()) c->ActiveVipCode(otp, std::move(ok), std::move(fail));
+    }
+    void GetVipCodeInfo(Done ok, Fail fail) override {
+        if (auto* c = Rest()) c->GetVipCodeInfo(std::move(ok), std::move(fail));
+    }
+    void GetVipCodeAccount(Take<ClientMessage<AccountModel>> ok, Fail fail) override {
+        if (auto* c = Rest()) c->GetVipCodeAccount(std::move(ok), std::move(fail));
+    }
+    void SetToken(const std::string& token) override {
+        if (auto* c = Rest()) c->SetToken(token);
+    }
+    void GetVipInfo(Take<GetVipModel> ok, Fail fail) override {
+        if (auto* c = Rest()) c->GetVipInfo(std::move(ok), std::move(fail));
+    }
+    void DeductPoint(Take<VipTradeGoldModel> ok, Fail fail) override {
+        if (auto* c = Rest()) c->DeductPoint(std::move(ok), std::move(fail));
+    }
+    void VipVqmmGetHistory(int32_t page, Take<List<VipVqmmHistoryModel>> callback) override {
+        if (auto* c = Rest()) c->VipVqmmGetHistory(page, std::move(callback));
     }
     void GetAccountInfo() override {
         if (auto gm = GameManager::Instance()) gm->GetAccountInfo();

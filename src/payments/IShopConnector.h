@@ -12,6 +12,15 @@
 #include <vector>
 
 #include "net/records/AccountModel.h"
+#include "net/records/BillingMethod.h"
+#include "net/records/GetVipModel.h"
+#include "net/records/MethodOrvelo.h"
+#include "net/records/MyCardConfig.h"
+#include "net/records/PriceOrvelo.h"
+#include "net/records/VIPAccountResponse.h"
+#include "net/records/VipTradeGoldModel.h"
+#include "net/records/VipVqmmHistoryModel.h"
+#include "net/rest/ClientMessage.h"
 #include "net/records/AgencyModel.h"
 #include "net/records/BankInfo.h"
 #include "net/records/BuyItemModel.h"
@@ -92,6 +101,46 @@ public:
     virtual void GetSmsOtp(int32_t currencyId, int32_t serviceId, Done ok, Fail fail) = 0;
     virtual void GetTavloOtp(int32_t isVerify, Done ok, Fail fail) = 0;
     virtual void GetAgencies(int32_t type, Take<List<AgencyModel>> ok, Fail fail) = 0;
+
+    // ---- transfers to partner platforms (0 Qeb, 1 Vel, 2 Kaj) ----
+    virtual void CheckAccountQeb(const std::string& userName, Done ok, Fail fail) = 0;
+    virtual void TransferPartner(int32_t partner, const std::string& userName, const std::string& amount,
+                                 const std::string& reason, const std::string& captcha, Done ok, Fail fail) = 0;
+    // Success gives the player's new gold balance and the amount on the partner side.
+    virtual void ConfirmPartner(int32_t partner, const std::string& otp, const std::string& otpType,
+                                std::function<void(int64_t, int64_t)> ok, Fail fail) = 0;
+
+    // ---- partner-channel and point-service top-up ----
+    virtual void GetListMethodOrvelo(Take<MethodOrvelo> ok, Fail fail) = 0;
+    virtual void GetListPriceOrvelo(Take<List<priceOrveloModel>> ok, Fail fail) = 0;
+    // The success text is the partner's payment page, already checked to be an http(s) address.
+    virtual void OrveloCreateOrder(const std::string& email, const std::string& method, const std::string& wonAmount,
+                                   const std::string& captcha, Take<std::string> ok, Fail fail) = 0;
+    virtual void GetMyCardConfig(Take<List<MyCardConfig>> ok, Fail fail) = 0;
+    virtual void GetListBillingMethod(Take<List<BillingMethod>> ok, Fail fail) = 0;
+    // The point-service order; the connector shows the spinner while it runs. Success gives the
+    // checked payment page (empty for an accepted card).
+    virtual void TopupMyCard(const std::string& amount, const std::string& captcha, const std::string& paymentType,
+                             int32_t tradeType, const std::string& seri, const std::string& code, Take<std::string> ok,
+                             Fail fail) = 0;
+
+    // ---- VIP codes and VIP points ----
+    // The account captcha (the VIP-code page's).
+    virtual void GetCaptcha(Captcha callback) = 0;
+    virtual void CheckVipCode(const std::string& captcha, const std::string& code, Take<VIPAccountResponse> ok,
+                              Fail fail) = 0;
+    virtual void UpdateVipInfo(const std::string& nickName, const std::string& password, Done ok, Fail fail) = 0;
+    virtual void SendSmsVipCode(Done ok, Fail fail) = 0;
+    virtual void ActiveVipCode(const std::string& otp, Done ok, Fail fail) = 0;
+    virtual void GetVipCodeInfo(Done ok, Fail fail) = 0;
+    // The signed-in account as the server reads it now, with the bearer token as its Message.
+    virtual void GetVipCodeAccount(Take<ClientMessage<AccountModel>> ok, Fail fail) = 0;
+    // Replaces the bearer token (an empty one is ignored).
+    virtual void SetToken(const std::string& token) = 0;
+    virtual void GetVipInfo(Take<GetVipModel> ok, Fail fail) = 0;
+    virtual void DeductPoint(Take<VipTradeGoldModel> ok, Fail fail) = 0;
+    // A failed request calls nothing.
+    virtual void VipVqmmGetHistory(int32_t page, Take<List<VipVqmmHistoryModel>> callback) = 0;
 
     // ---- the account ----
     // Has the app core fetch the signed-in account again (every balance display redraws).

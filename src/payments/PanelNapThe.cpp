@@ -101,24 +101,10 @@ void PanelNapThe::MenhGia(const std::string& telName) {
 void PanelNapThe::ShowPrices() {
     GameObject* templ = price.Get();
     if (!templ) return;
-    for (auto& row : listPriceCard)
-        if (GameObject* go = row.Get()) go->SetActive(true);
-    while (listPriceCard.size() < listPrice.size()) {
-        const size_t j = listPriceCard.size();
-        GameObject* copy = Platform::Instantiate(templ, templ->Parent(), false);
-        copy->GetTransform()->SetLocalScale({1, 1, 1});
-        copy->GetTransform()->SetAnchoredPosition({0, FirstRowY - RowStep * static_cast<float>(j)});
-        listPriceCard.emplace_back(copy);
-    }
-    for (size_t i = 0; i < listPriceCard.size(); ++i) {
-        GameObject* go = listPriceCard[i].Get();
-        if (!go) continue;
-        if (i >= listPrice.size()) {
-            go->SetActive(false);
-            continue;
-        }
+    Price::FitRows(templ, listPriceCard, listPrice.size(), FirstRowY, RowStep);
+    for (size_t i = 0; i < listPrice.size(); ++i) {
         const Product& p = listPrice[i];
-        if (Price* row = go->GetComponent<Price>()) {
+        if (Price* row = Price::RowAt(listPriceCard, i)) {
             if (row->Amount) row->Amount->SetText(Utils::NumberGroup(p.Amount));
             if (row->TotalPrice) row->TotalPrice->SetText(Utils::NumberGroup(TotalOf(p.Amount, p.Promotion)));
             if (row->promotion) row->promotion->SetText(std::to_string(BonusOf(p.Promotion)) + "%");

@@ -4,6 +4,7 @@
 #include "core/appcore/GameManager.h"
 #include "lobby/LayoutKit.h"
 #include "payments/NapTieu.h"
+#include "payments/PanelChangeGoldToOther.h"
 #include "payments/ShopButtons.h"
 #include "payments/ShopTabs.h"
 #include "platform/engine/core/Transform.h"
@@ -80,9 +81,9 @@ void PanelTieu::InitTieu() {
     } else if (on.KeyOn(K::NapTruoc)) {
         ShowForm(_btnNapTruoc, _panelNapTruoc);
     } else if (on.KeyOn(K::TranferZulToZ)) {
-        ShowForm(_btnGoldToQb, PanelGoldToQb);
+        ShowPartner(KindMoney::Qb, _btnGoldToQb);
     } else if (on.KeyOn(K::TranferZulToP)) {
-        ShowForm(_btnGoldToVl, PanelGoldToQb);
+        ShowPartner(KindMoney::Vl, _btnGoldToVl);
     }
 }
 
@@ -111,6 +112,9 @@ void PanelTieu::ShowPartner(KindMoney kind, const Handle<Button>& tab) {
     ShopButtons::SetSelectable(tab, false);
     if (PanelGoldToQb) {
         partner_ = kind;
+        // The one partner form is relabelled for the chosen partner before it shows.
+        if (auto* form = PanelGoldToQb->GetComponent<PanelChangeGoldToOther>())
+            form->LoadUI(static_cast<PanelChangeGoldToOther::KindMoney>(kind));
         SetShown(PanelGoldToQb, true);
     }
 }

@@ -7,16 +7,21 @@ void PanelVipAndGiftCode::Awake() {
         if (other != this) Platform::Destroy(other);
 }
 
-void PanelVipAndGiftCode::Start() { LayoutKit::Bind(this, BtnClose, &PanelVipAndGiftCode::OnClickClose); }
+void PanelVipAndGiftCode::Start() {
+    LayoutKit::Bind(this, BtnClose, &PanelVipAndGiftCode::OnClickClose);
+    LayoutKit::Bind(this, BtnVipCode, &PanelVipAndGiftCode::ShowPanelVipCode);
+}
 
 void PanelVipAndGiftCode::ShowPanelGiftCode() {
     GetGameObject()->SetActive(true);
     if (auto* panel = PanelGiftCode.Get()) panel->SetActive(true);
+    if (auto* page = PanelVipCodePage.Get()) page->SetActive(false);
 }
 
 void PanelVipAndGiftCode::ShowPanelVipCode() {
     GetGameObject()->SetActive(true);
     if (auto* panel = PanelGiftCode.Get()) panel->SetActive(false);
+    if (auto* page = PanelVipCodePage.Get()) page->SetActive(true);
 }
 
 void PanelVipAndGiftCode::OnClickClose() {
@@ -26,8 +31,10 @@ void PanelVipAndGiftCode::OnClickClose() {
 
 void PanelVipAndGiftCode::OnCloned(const Platform::CloneMap& map) {
     map.Remap(PanelGiftCode);
+    map.Remap(PanelVipCodePage);
     map.Remap(ProfileContainer);
     map.Remap(BtnClose);
+    map.Remap(BtnVipCode);
 }
 
 std::string PanelVipAndGiftCode::Describe() const {

@@ -1,7 +1,7 @@
 #pragma once
 // PanelVipAndGiftCode: the profile window's VIP-code and gift-code window. It opens on its
-// gift-code panel, or with that panel hidden so the VIP-code page beneath shows; its close button
-// hides the window and the profile window's container.
+// gift-code panel, or with that panel hidden so the VIP-code page shows (one of the two at a
+// time); its close button hides the window and the profile window's container.
 
 #include <string>
 
@@ -12,8 +12,10 @@
 class PanelVipAndGiftCode : public IVipAndGiftCode {
 public:
     Platform::Handle<Platform::GameObject> PanelGiftCode;
+    Platform::Handle<Platform::GameObject> PanelVipCodePage;  // none while the window has no VIP-code page
     Platform::Handle<Platform::GameObject> ProfileContainer;
     Platform::Handle<Platform::Button> BtnClose;
+    Platform::Handle<Platform::Button> BtnVipCode;  // on the gift-code page: turns to the VIP-code page
 
     void ShowPanelGiftCode() override;
     void ShowPanelVipCode() override;

@@ -8,6 +8,8 @@
 #include "core/appcore/GameManager.h"
 #include "payments/IShopConnector.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/device/Application.h"
 
 using Platform::Handle;
 
@@ -37,6 +39,13 @@ void PaymentForm::FetchCaptcha(const std::string& url, Platform::RawImage* image
     IShopConnector::Current().GetCaptchaPaymentAndAccount(url, ShowCaptcha(image, input, std::move(then)));
 }
 
+void PaymentForm::FetchCaptchaHolding(Platform::Button* refresh, const std::string& url, Platform::RawImage* image,
+                                      Platform::InputField* input) {
+    if (refresh) refresh->SetInteractable(false);
+    FetchCaptcha(url, image, input);
+    if (refresh) refresh->SetInteractable(true);
+}
+
 void PaymentForm::FetchGameCaptcha(Platform::RawImage* image, Platform::InputField* input,
                                    std::function<void()> then) {
     IShopConnector::Current().GetCaptchaGame(ShowCaptcha(image, input, std::move(then)));
@@ -64,6 +73,21 @@ void PaymentForm::Clear(Platform::InputField* input) {
 }
 
 std::string PaymentForm::Phrase(const std::string& key) { return VerrinLocalization::GetTranslationText(key); }
+
+size_t PaymentForm::CharCount(std::string_view text) {
+    size_t count = 0;
+    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+    return count;
+}
+
+void PaymentForm::Toast(const std::string& text) {
+    if (auto gm = GameManager::Instance()) gm->ShowMessage(text, 3.5f);
+}
+
+void PaymentForm::OpenPage(const std::string& page, const char* what) {
+    if (!Platform::Application::OpenURL(page))
+        Platform::Log::Warning(std::string(what) + ": the browser could not be opened");
+}
 
 std::optional<int64_t> PaymentForm::WholeNumber(std::string_view text) {
     // As the connector reads amounts: surrounding white space and one leading plus sign pass.

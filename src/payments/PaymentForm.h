@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/Text.h"
@@ -26,6 +27,10 @@ public:
     // runs. A fetch that fails leaves the old picture and calls nothing.
     static void FetchCaptcha(const std::string& url, Platform::RawImage* image, Platform::InputField* input,
                              std::function<void()> then = {});
+    // The same with `refresh` made unusable while the fetch is asked (forms whose refresh button
+    // is held so).
+    static void FetchCaptchaHolding(Platform::Button* refresh, const std::string& url, Platform::RawImage* image,
+                                    Platform::InputField* input);
     // The same from the game captcha address.
     static void FetchGameCaptcha(Platform::RawImage* image, Platform::InputField* input,
                                  std::function<void()> then = {});
@@ -36,6 +41,12 @@ public:
     static std::string Read(Platform::InputField* input, bool clear = false);
     static void Clear(Platform::InputField* input);
     static std::string Phrase(const std::string& key);
+    // The number of characters (code points) of UTF-8 `text`.
+    static size_t CharCount(std::string_view text);
+    // A toast of `text` for 3.5 s.
+    static void Toast(const std::string& text);
+    // Hands `page` to the system browser (a warning in the log when none opens).
+    static void OpenPage(const std::string& page, const char* what);
     // A typed amount read as a signed 64-bit whole number, as the connector reads amounts
     // (surrounding white space and a leading sign pass); and the same within 32 bits.
     static std::optional<int64_t> WholeNumber(std::string_view text);

@@ -1,6 +1,7 @@
 #include "payments/ShopForms.h"
 
 #include "account/HistoryForms.h"
+#include "account/HoSo.h"
 #include "account/PanelProfile.h"
 #include "account/ProfileForms.h"
 #include "account/VipAndGiftCodeStandIn.h"
@@ -16,7 +17,10 @@
 #include "payments/GetValuePruduct.h"
 #include "payments/InputNapSau.h"
 #include "payments/LineAgency.h"
+#include "payments/MyCardControler.h"
 #include "payments/NapTieu.h"
+#include "payments/OrveloTopUp.h"
+#include "payments/PanelChangeGoldToOther.h"
 #include "payments/PanelChuyenKhoan.h"
 #include "payments/PanelDoiRu.h"
 #include "payments/PanelGiftCode.h"
@@ -29,7 +33,9 @@
 #include "payments/PanelNapTruocConfirm.h"
 #include "payments/PanelSelectMoney.h"
 #include "payments/PanelTieu.h"
+#include "payments/PanelVip.h"
 #include "payments/PanelVipAndGiftCode.h"
+#include "payments/PanelVipCode.h"
 #include "payments/Price.h"
 #include "payments/ShopTemplates.h"
 #include "payments/ShowCardInfo.h"
@@ -56,7 +62,7 @@ Platform::Text* HiddenText(GameObject* parent, const char* name) {
     return text;
 }
 
-const char* const kTemplates[] = {"napthe", "bank", "panelselectmoney", "panelgoldtocoin", "panelchuyenkhoan", "paneltratruoc", "paneltrasau", "panelmuathe", nullptr};
+const char* const kTemplates[] = {"napthe", "bank", "panelselectmoney", "panelgoldtocoin", "panelchuyenkhoan", "paneltratruoc", "paneltrasau", "panelmuathe", "panegoldtoqb", "mycard/topupmycard", nullptr};
 
 // The profile window builder the account screens installed, which Install wraps.
 std::function<GameObject*(GameObject*)> accountWindow;
@@ -88,6 +94,31 @@ MenhGiaMuaTheManager* AddValueTable(GameObject* parent) {
     AddText(row, "TxtValueMox", "");
     table->lsmenhGia.emplace_back(row);
     return table;
+}
+
+// A price row template: what is paid, the bonus, what is credited and the currency icon.
+GameObject* AddPriceRow(GameObject* parent, float y) {
+    GameObject* rowObject = Node("Price", parent);
+    rowObject->GetTransform()->SetAnchoredPosition({0, y});
+    auto* row = rowObject->AddComponent<Price>();
+    row->Amount = AddText(rowObject, "Amount", "");
+    row->promotion = AddText(rowObject, "Promotion", "");
+    row->TotalPrice = AddText(rowObject, "TotalPrice", "");
+    row->iconMoney = Node("IconMoney", rowObject)->AddComponent<Platform::Image>();
+    return rowObject;
+}
+
+// The parts every point-service form has, under `input`.
+void BuildMyCardForm(MyCardForm* form, GameObject* root, GameObject* input) {
+    form->showListPrice = AddDropdown(input, "listPrice", ShowListObject::KindShowList::MenhGia);
+    form->price = AddPriceRow(Node("MenhGiaQuyDoi", input), 0);
+    form->price->SetActive(false);
+    const CaptchaParts captcha = AddCaptcha(input);
+    form->inputCaptcha = captcha.input;
+    form->imgCaptcha = captcha.image;
+    form->btnResetCaptcha = captcha.refresh;
+    form->btnNap = AddButton(input, "BtnNap", "Top up");
+    form->btnBack = AddButton(root, "BtnBack", "Back");
 }
 
 // A dropdown whose rows also tell `form` (a telco row reloads, a value row prices).
@@ -244,6 +275,8 @@ void ShopForms::Install() {
     ShopTemplates::Register("paneltratruoc", &ShopForms::BuildNapTruoc);
     ShopTemplates::Register("paneltrasau", &ShopForms::BuildNapSau);
     ShopTemplates::Register("panelmuathe", &ShopForms::BuildMuaThe);
+    ShopTemplates::Register("panegoldtoqb", &ShopForms::BuildGoldToOther);
+    ShopTemplates::Register("mycard/topupmycard", &ShopForms::BuildMyCard);
     if (!accountWindow && LobbyNeighbours::BuildProfileWindow) {
         accountWindow = LobbyNeighbours::BuildProfileWindow;
         LobbyNeighbours::BuildProfileWindow = [](GameObject* holder) {
@@ -316,15 +349,7 @@ GameObject* ShopForms::BuildNapThe(GameObject* parent) {
     form->imgCaptcha = AddRawImage(input, "ImgCaptcha");
     form->getCaptcha = AddButton(input, "BtnCaptcha", "New captcha");
     form->Nap = AddButton(input, "BtnNap", "Top up");
-    GameObject* prices = Node("ListPrice", input);
-    GameObject* rowObject = Node("Price", prices);
-    rowObject->GetTransform()->SetAnchoredPosition({0, PanelNapThe::FirstRowY});
-    auto* row = rowObject->AddComponent<Price>();
-    row->Amount = AddText(rowObject, "Amount", "");
-    row->promotion = AddText(rowObject, "Promotion", "");
-    row->TotalPrice = AddText(rowObject, "TotalPrice", "");
-    row->iconMoney = Node("IconMoney", rowObject)->AddComponent<Platform::Image>();
-    form->price = rowObject;
+    form->price = AddPriceRow(Node("ListPrice", input), PanelNapThe::FirstRowY);
     form->notify = HiddenText(root, "Notify");
     GameObject* done = Node("Success", root, false);
     AddText(done, "Text", "Your card has been sent. The gold arrives once it is checked.");
@@ -472,6 +497,196 @@ GameObject* ShopForms::BuildChuyenKhoan(GameObject* parent) {
     return root;
 }
 
+GameObject* ShopForms::BuildGoldToOther(GameObject* parent) {
+    GameObject* root = Panel("PanelChangeGoldToOther", parent, false);
+    auto* form = root->AddComponent<PanelChangeGoldToOther>();
+    form->lsTextChange.emplace_back(AddText(root, "Title", "Send gold to QB"));
+    GameObject* input = Node("Input", root);
+    form->panelInputChuyenKhoan = input;
+    form->TxtGold = AddText(input, "TxtGold", "");
+    form->lsTextChange.emplace_back(AddText(input, "TxtNicknameLabel", "QB account"));
+    form->IfNickname = AddInput(input, "IfNickname", "Nickname QB", false);
+    form->IfNicknameRepeat = AddInput(input, "IfNicknameRepeat", "Nickname QB", false);
+    form->haveAccount = Platform::Sprite::Make("icon_account_found", {24, 24});
+    form->noHaveAccount = Platform::Sprite::Make("icon_account_missing", {24, 24});
+    form->ishave = Node("IsHave", input, false)->AddComponent<Platform::Image>();
+    form->IfGoldValue = AddInput(input, "IfGoldValue", "Gold", false);
+    form->reason = AddInput(input, "InputReason", "Reason", false);
+    const CaptchaParts captcha = AddCaptcha(input);
+    form->inputCaptcha = captcha.input;
+    form->imgCaptcha = captcha.image;
+    form->BtnResetCaptcha = captcha.refresh;
+    form->Btnsend = AddButton(input, "Btnsend", "Send");
+    form->BtnBack = AddButton(input, "BtnBack", "Back");
+    form->notify = HiddenText(root, "Notify");
+
+    GameObject* confirm = Node("Confirm", root, false);
+    form->panelConfirmChuyenKhoan = confirm;
+    form->TxtNicknameInConfirm = PlainText(confirm, "TxtNickname");
+    form->TxtGoldConfirm = AddText(confirm, "TxtGold", "");
+    form->TxtReasonInConfirm = PlainText(confirm, "TxtReason");
+    form->lsOTP = AddDropdown(confirm, "OtpKind", ShowListObject::KindShowList::OTP);
+    form->InputOtp = AddInput(confirm, "InputOtp", "Code", false);
+    form->BtnConfirm = AddButton(confirm, "BtnConfirm", "Confirm");
+    form->BtnBackInConfirm = AddButton(confirm, "BtnBack", "Back");
+
+    GameObject* done = Node("Success", root, false);
+    form->panelSuccess = done;
+    form->TxtGoldSuccess = AddText(done, "TxtGoldSuccess", "");
+    form->lsTextChange.emplace_back(AddText(done, "TxtQbLabel", "Received on QB:"));
+    form->TxtQbSuccess = AddText(done, "TxtQbSuccess", "");
+    form->BtnBackInSuccess = AddButton(done, "BtnBack", "Back");
+    return root;
+}
+
+GameObject* ShopForms::BuildMyCard(GameObject* parent) {
+    GameObject* root = Panel("PanelMyCard", parent, false);
+    auto* window = root->AddComponent<MyCardControler>();
+    AddText(root, "Title", "MYCARD");
+    GameObject* holder = Node("MyCardComponent", root);
+    GameObject* picker = Node("MethodMyCard", holder);
+    window->_panelPickMethod = picker;
+    GameObject* ways = Node("SellectMethodMyCard", picker);
+    window->_topupByCardButton = AddButton(ways, "BtnCard", "Card");
+    window->_topupByWalletButton = AddButton(ways, "BtnWallet", "Wallet");
+    window->_topupByBillingButton = AddButton(ways, "BtnBilling", "Billing");
+    window->_backButton = AddButton(picker, "BtnBack", "Back");
+
+    GameObject* cardRoot = Node("PayMentMyCardByCard", holder, false);
+    auto* card = cardRoot->AddComponent<MyCardTopupCard>();
+    GameObject* cardInput = Node("Input", cardRoot);
+    card->inputPanel = cardInput;
+    card->cardSeriInput = AddInput(cardInput, "InputSeri", "Serial", false);
+    card->cardCodeInput = AddInput(cardInput, "InputCode", "Card code", false);
+    BuildMyCardForm(card, cardRoot, cardInput);
+    GameObject* done = Node("GiaoDichThanhCong", cardRoot, false);
+    AddText(done, "Text", "Your card has been credited.");
+    card->successPanel = done;
+    window->_myCardTopupCard = card;
+
+    GameObject* walletRoot = Node("PaymentMyCardWallet", holder, false);
+    auto* wallet = walletRoot->AddComponent<MyCardWalletTopUp>();
+    BuildMyCardForm(wallet, walletRoot, Node("Input", walletRoot));
+    window->_myCardWalletTopUp = wallet;
+
+    GameObject* billingRoot = Node("PaymentMyCardBilling", holder, false);
+    auto* billing = billingRoot->AddComponent<MyCardBillingTopUp>();
+    GameObject* billingInput = Node("Input", billingRoot);
+    billing->showListMethod = AddDropdown(billingInput, "ListMethod", ShowListObject::KindShowList::MenhGia);
+    BuildMyCardForm(billing, billingRoot, billingInput);
+    window->_myCardBillingTopUp = billing;
+    return root;
+}
+
+GameObject* ShopForms::BuildOrvelo(GameObject* parent) {
+    GameObject* root = Panel("OrveloTopUp", parent, false);
+    auto* form = root->AddComponent<OrveloTopUp>();
+    AddText(root, "Title", "Top up in won");
+    form->showListMethod = AddDropdown(root, "ListMethod", ShowListObject::KindShowList::MenhGia);
+    form->showListPrice = AddDropdown(root, "ListPrice", ShowListObject::KindShowList::MenhGia);
+    // The template row is not one of the price rows.
+    form->price = AddPriceRow(Node("Prices", root), OrveloTopUp::FirstRowY);
+    form->price->SetActive(false);
+    form->inputEmail = AddInput(root, "InputEmail", "E-mail", false);
+    const CaptchaParts captcha = AddCaptcha(root);
+    form->inputCaptcha = captcha.input;
+    form->imgCaptcha = captcha.image;
+    form->btnResetCaptcha = captcha.refresh;
+    form->btnNap = AddButton(root, "BtnNap", "Order");
+    return root;
+}
+
+// The VIP-code page of the VIP and gift-code window; its back button returns to `giftPage`.
+GameObject* BuildVipCodePage(GameObject* window, GameObject* giftPage) {
+    GameObject* page = Panel("PanelVipCode", window, false);
+    auto* vip = page->AddComponent<PanelVipCode>();
+    AddText(page, "Title", "VIP code");
+    vip->panelVip = page;
+    vip->panelLogin = giftPage;
+    GameObject* input = Node("Input", page);
+    vip->panelInput = input;
+    vip->inputVipCode = AddInput(input, "InputVipCode", "VIP code", false);
+    const CaptchaParts captcha = AddCaptcha(input, false);
+    vip->inputCaptcha = captcha.input;
+    vip->imgCaptcha = captcha.image;
+    vip->resetCaptcha = captcha.refresh;
+    vip->btnInput = AddButton(input, "BtnInput", "Check");
+
+    GameObject* update = Node("Update", page, false);
+    vip->panelUpdate = update;
+    vip->txtAccountName = PlainText(update, "TxtAccountName");
+    vip->txtMobile = PlainText(update, "TxtMobile");
+    vip->txtMox = AddText(update, "TxtMox", "");
+    vip->inputNickName = AddInput(update, "InputNickName", "Nickname", false);
+    vip->inputPassword = AddInput(update, "InputPassword", "Password", true);
+    vip->inputRepeatPassword = AddInput(update, "InputRepeatPassword", "Repeat the password", true);
+    vip->btnUpdate = AddButton(update, "BtnUpdate", "Save");
+
+    GameObject* active = Node("Active", page, false);
+    vip->panelActive = active;
+    vip->txtMobileInActive = PlainText(active, "TxtMobile");
+    vip->inputOtp = AddInput(active, "InputOtp", "Code", false);
+    vip->btnActive = AddButton(active, "BtnActive", "Activate");
+    vip->btnGetOtpCode = AddButton(active, "BtnGetOtpCode", "Send the code again");
+
+    GameObject* done = Node("Success", page, false);
+    vip->panelSuccess = done;
+    vip->txtSuccess = AddText(done, "TxtSuccess", "");
+    vip->btnPlayNow = AddButton(done, "BtnPlayNow", "Play now");
+
+    vip->btnBack = AddButton(page, "BtnBack", "Back");
+    vip->txtnotify = HiddenText(page, "Notify");
+    return page;
+}
+
+// The VIP club page: the points tab with the level table, the history tab with eight rows.
+void BuildVipPage(GameObject* page) {
+    auto* vip = page->AddComponent<PanelVip>();
+    GameObject* tabs = Node("Tabs", page);
+    vip->BtnTabChangeVipPoint = AddButton(tabs, "BtnTabChangeVipPoint", "VIP points");
+    vip->BtnTabVipVqmmHistory = AddButton(tabs, "BtnTabVipVqmmHistory", "Wheel history");
+    vip->notify = HiddenText(page, "Notify");
+
+    GameObject* points = Node("PanelTabVipPoint", page);
+    vip->PanelTabVipPoint = points;
+    vip->txtCurrentVipname = AddText(points, "TxtCurrentVipname", "");
+    vip->txtNextPoint = AddText(points, "TxtNextPoint", "");
+    vip->txtCurrentPoint = AddText(points, "TxtCurrentPoint", "");
+    vip->txtTotalPoint = AddText(points, "TxtTotalPoint", "");
+    auto* bar = Node("ExpTab", points)->AddComponent<Platform::Image>();
+    bar->SetType(Platform::Image::Type::Filled);
+    vip->expTab = bar;
+    vip->txtExpTab = AddText(bar->GetGameObject(), "TxtExpTab", "");
+    GameObject* table = Node("Table", points);
+    GameObject* line = Node("Line", table, false);
+    auto* row = line->AddComponent<ChangeVipToGoldLine>();
+    row->txtLevelName = AddText(line, "TxtLevelName", "");
+    row->txtCurrentVipPoint = AddText(line, "TxtCurrentVipPoint", "");
+    row->txtMoxValue = AddText(line, "TxtMoxValue", "");
+    row->btnTrade = AddButton(line, "BtnTrade", "Trade");
+    vip->tempLine = row;
+    GameObject* effect = Node("EffectChangeMox", points, false);
+    vip->panelEffectChangeMox = effect;
+    vip->moxChange = AddText(effect, "TxtMoxChange", "");
+    vip->BtnCloseEffect = AddButton(effect, "BtnOk", "OK");
+
+    GameObject* history = Node("PanelTabVipHistory", page, false);
+    vip->PanelTabVipHistory = history;
+    GameObject* rows = Node("Rows", history);
+    for (size_t i = 0; i < PanelVip::RowsPerPage; ++i) {
+        GameObject* entryObject = Node("Entry" + std::to_string(i), rows, false);
+        auto* entry = entryObject->AddComponent<VipHistoryEntry>();
+        entry->TxtId = AddText(entryObject, "TxtId", "");
+        entry->TxtTime = AddText(entryObject, "TxtTime", "");
+        entry->TxtService = AddText(entryObject, "TxtService", "");
+        entry->TxtPrize = AddText(entryObject, "TxtPrize", "");
+        vip->HistoryEntries.emplace_back(entry);
+    }
+    vip->BtnPrev = AddButton(history, "BtnPrev", "<", false);
+    vip->BtnNext = AddButton(history, "BtnNext", ">", false);
+    vip->BtnVipVqmm = AddButton(history, "BtnVipVqmm", "VIP wheel");
+}
+
 void ShopForms::FillProfileWindow(GameObject* window) {
     auto* profile = window ? window->GetComponent<PanelProfile>() : nullptr;
     GameObject* root = profile ? profile->panelProfile.Get() : nullptr;
@@ -502,8 +717,15 @@ void ShopForms::FillProfileWindow(GameObject* window) {
             GameObject* done = Node("Success", page, false);
             gift->panelSuccess = done;
             gift->txtSuccessMessenger = AddText(done, "TxtSuccess", "");
+            // The VIP-code page beside it, and the button that turns to it.
+            host->PanelVipCodePage = BuildVipCodePage(codes, page);
+            host->BtnVipCode = AddButton(page, "BtnVipCode", "VIP code");
         }
     }
+
+    // The VIP club page of the profile tabs.
+    if (HoSo* tabs = profile->panelHoso.Get())
+        if (GameObject* page = tabs->PanelVip.Get()) BuildVipPage(page);
 
     // The agency list: one row template, copied per agency.
     if (GameObject* page = profile->panelDSDL.Get()) {

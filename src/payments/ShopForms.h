@@ -1,10 +1,11 @@
 #pragma once
 // ShopForms: the payment screens' layouts. Install hands the profile window its shop window
 // (NapTieu with the top-up and cash-out panels, in place of the stand-in), fills the window's
-// gift-code and agency-list pages once the account screens have built it (the VIP and gift-code
-// window in place of its stand-in), and registers the layouts of the shop templates the bundle
-// carries ("napthe", "bank", "panelselectmoney", "panelgoldtocoin", "panelchuyenkhoan", "paneltratruoc",
-// "paneltrasau", "panelmuathe"), and gives the history's card detail the card display. The
+// gift-code, VIP-code, VIP club and agency-list pages once the account screens have built it (the
+// VIP and gift-code window in place of its stand-in), and registers the layouts of the shop
+// templates the bundle carries ("napthe", "bank", "panelselectmoney", "panelgoldtocoin",
+// "panelchuyenkhoan", "paneltratruoc", "paneltrasau", "panelmuathe", "panegoldtoqb",
+// "mycard/topupmycard"), and gives the history's card detail the card display. The
 // program installs them once at start, after the account screens; tests in their fixture
 // (Uninstall undoes it).
 
@@ -29,6 +30,11 @@ public:
     static Platform::GameObject* BuildNapTruoc(Platform::GameObject* parent);
     static Platform::GameObject* BuildNapSau(Platform::GameObject* parent);
     static Platform::GameObject* BuildMuaThe(Platform::GameObject* parent);
+    // The partner transfer form the three partner tabs share, and the point-service window.
+    static Platform::GameObject* BuildGoldToOther(Platform::GameObject* parent);
+    static Platform::GameObject* BuildMyCard(Platform::GameObject* parent);
+    // The partner-channel top-up form (a template of its own that no tab opens).
+    static Platform::GameObject* BuildOrvelo(Platform::GameObject* parent);
     // The history's card detail on `page`: the card display in history mode.
     static IShowCardInfo* BuildHistoryCardInfo(Platform::GameObject* page);
     // The Ru exchange on the shop window's coin page.

@@ -44,7 +44,24 @@ void MumbleMicrophone::StopSendingAudio() {
     auto client = _mumbleClient.lock();
     if (!client) return;
     client->StopSendingVoice();
+    _transmitting = false;
     if (auto ours = client->OurUserState()) client->ShowUserTalking(ours->session(), false);
+}
+
+void MumbleMicrophone::EndTransmission() {
+    if (!_transmitting) return;
+    _transmitting = false;
+    if (auto client = _mumbleClient.lock()) client->StopSendingVoice();
+}
+
+void MumbleMicrophone::SetVoiceType(MicType type) {
+    if (type != VoiceSendingType) EndTransmission();
+    VoiceSendingType = type;
+}
+
+void MumbleMicrophone::SetPushToTalkStart(bool start) {
+    _pushToTalk = start;
+    if (!start && VoiceSendingType == MicType::PushToTalk) EndTransmission();
 }
 
 size_t MumbleMicrophone::GetMicPosition() const { return Device()->MicrophonePosition(_currentMic); }
@@ -87,11 +104,19 @@ void MumbleMicrophone::SendVoiceIfReady(MumbleClient& client) {
             _sendAudioClip->GetData(pcm->Pcm.data(), pcm->Pcm.size(), static_cast<size_t>(_totalNumSamplesSent % clipLength));
         }
         _totalNumSamplesSent += block;
+        if (VoiceSendingType == MicType::PushToTalk && !_pushToTalk) {
+            pcm->IsAvailable = true;  // not held: the block is dropped
+            continue;
+        }
         if (VoiceSendingType == MicType::Amplitude) {
             if (!AmplitudeHigherThan(MinAmplitude, pcm->Pcm)) {
                 if (_voiceHoldSamples + _sampleNumberOfLastMinAmplitudeVoice >= _totalNumSamplesSent) {
                     client.SendVoicePacket(pcm);
-                    if (_voiceHoldSamples + _sampleNumberOfLastMinAmplitudeVoice < _totalNumSamplesSent + block) client.StopSendingVoice();
+                    _transmitting = true;
+                    if (_voiceHoldSamples + _sampleNumberOfLastMinAmplitudeVoice < _totalNumSamplesSent + block) {
+                        client.StopSendingVoice();
+                        _transmitting = false;
+                    }
                 } else {
                     pcm->IsAvailable = true;
                 }
@@ -100,6 +125,7 @@ void MumbleMicrophone::SendVoiceIfReady(MumbleClient& client) {
             _sampleNumberOfLastMinAmplitudeVoice = _totalNumSamplesSent;
         }
         client.SendVoicePacket(pcm);
+        _transmitting = true;
     }
 }
 

@@ -4,7 +4,9 @@
 // frame, while the voice client is set up, every complete 20 ms block since the last frame is
 // cut out of the clip and handed to the client, which queues it for the encoder. In mode
 // Amplitude quiet blocks are sent only for VoiceHoldSeconds after the last loud one, and the
-// end of that hold ends the transmission; the other modes send every block.
+// end of that hold ends the transmission; in mode PushToTalk blocks are sent only while the
+// hold-to-talk button is held, and its release ends the transmission; the other modes send every
+// block. Switching mode in the middle of a transmission ends it too.
 
 #include <climits>
 #include <cstdint>
@@ -41,8 +43,10 @@ public:
     int GetCurrentMicSampleRate();
     void StartSendingAudio();
     void StopSendingAudio();
-    void SetVoiceType(MicType) {}
-    void SetPushToTalkStart(bool) {}
+    void SetVoiceType(MicType type);
+    // The hold-to-talk button pressed (true) or released (false).
+    void SetPushToTalkStart(bool start);
+    bool PushToTalkHeld() const { return _pushToTalk; }
 
     void SetSampleRate(int rate) { _sampleRate = rate; }
     size_t GetMicPosition() const;
@@ -64,12 +68,16 @@ protected:
 
 private:
     void SendVoiceIfReady(MumbleClient& client);
+    // Sends the end of a transmission that is under way (one stop packet).
+    void EndTransmission();
     std::shared_ptr<Platform::Audio::AudioDevice> Device() const;
 
     std::weak_ptr<MumbleClient> _mumbleClient;
     std::shared_ptr<Platform::Audio::AudioDevice> _device;
     std::shared_ptr<Platform::Audio::MicrophoneClip> _sendAudioClip;
     bool isRecording = false;
+    bool _pushToTalk = false;
+    bool _transmitting = false;  // blocks went out since the last end of transmission
     std::string _currentMic;
     int _sampleRate = 48000;
     int _numSamplesPerOutgoingPacket = 320;

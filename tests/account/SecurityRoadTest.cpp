@@ -1,7 +1,9 @@
 // The `portal` program plays the security road against the sandbox (the security scenario's
 // players and routes): the player with a confirmed mobile and e-mail opens the security tab,
 // proves the mobile (service 22) with a refused and an accepted code, and binds the Tavlo app;
-// the account refresh closes the dialog.
+// the account refresh closes the dialog. A protected player goes through the further tabs.
+
+#include <nlohmann/json.hpp>
 
 #include "account/DemoRoad.h"
 
@@ -42,4 +44,48 @@ TEST(SecurityRoad, ProveTheMobileThenBindTheTavloApp) {
     EXPECT_TRUE(Has(road.dumps[4], "[PanelBaoMat information]")) << road.dumps[4];
     EXPECT_TRUE(Has(road.dumps[4], "TxtTavloStatus [Text \"Confirmed\"]"));
     EXPECT_FALSE(Has(road.dumps[4], "PanelConfirmTavlo"));
+}
+
+// The further tabs of a protected player: the confirmed contacts, SMS Plus submitted with its
+// minimum unedited, the safe locking 100 Zul (the header's balance follows) and releasing 50 with
+// a code in two steps, and a game blocked.
+TEST(SecurityRoad, TheFurtherTabsOfAProtectedPlayer) {
+    if (std::string(PORTAL_PROGRAM).empty()) GTEST_SKIP() << "the portal program is not part of this build";
+    const Road road = DemoRoad::RunRoad("securitytabs");
+    ASSERT_EQ(road.run.status, 0) << road.run.err << road.run.out;
+    ASSERT_EQ(road.dumps.size(), 5u) << road.run.out;
+
+    const std::string& contacts = road.dumps[0];
+    EXPECT_TRUE(Has(contacts, "[HeaderBaoMat tab=mobile and Tavlo]")) << contacts;
+    EXPECT_TRUE(Has(contacts, "TxtPhoneNum [Text \"0907000007\"]"));
+    EXPECT_TRUE(Has(contacts, "TxtTavlo [Text \"secure7-app\"]"));
+
+    EXPECT_TRUE(Has(road.dumps[1], "[BaoMatDangNhap view=registered]")) << road.dumps[1];
+    EXPECT_TRUE(Has(road.dumps[1], "Notify [Text \"Your change has been saved.\"]"));
+    nlohmann::json minimum;
+    for (const auto& r : road.requests)
+        if (r.path == "/api/profile/SMSChangeMinAmount") minimum = nlohmann::json::parse(r.body, nullptr, false);
+    EXPECT_EQ(minimum["MinAmount"], 1000000) << minimum.dump();
+
+    const std::string& locked = road.dumps[2];
+    EXPECT_TRUE(Has(locked, "TxtValueMox [Text \"699.900\"]")) << locked;
+    EXPECT_TRUE(Has(locked, "TxtValueMoxSeal [Text \"100\"]"));
+    EXPECT_TRUE(Has(locked, "Notify [Text \"The amount has been locked in the safe.\"]"));
+    // The header redrew from the account.
+    EXPECT_TRUE(Has(locked, "TxtNumberSao [Text \"699.900\"]"));
+
+    const std::string& released = road.dumps[3];
+    EXPECT_TRUE(Has(released, "TxtValueMoxSeal [Text \"50\"]")) << released;
+    EXPECT_TRUE(Has(released, "Notify [Text \"The amount has been released from the safe.\"]"));
+    bool confirmed = false;
+    for (const auto& r : road.requests)
+        if (r.path == "/api/payment/UnReserveBalanceConfirm") confirmed = Has(r.body, "\"OTP\":\"171717\"");
+    EXPECT_TRUE(confirmed);
+
+    EXPECT_TRUE(Has(road.dumps[4], "Notify [Text \"Your change has been saved.\" color=#00FF00FF]")) << road.dumps[4];
+    EXPECT_TRUE(Has(road.dumps[4], "Line2 [BlockGameLine game=7 blocked]"));
+    nlohmann::json blocked;
+    for (const auto& r : road.requests)
+        if (r.path == "/api/profile/BlockGames") blocked = nlohmann::json::parse(r.body, nullptr, false);
+    EXPECT_EQ(blocked["GameIDs"], "7") << blocked.dump();
 }

@@ -120,7 +120,7 @@ TEST_F(EndToEnd, TheDemoScriptReachesTheLobbyDownloadsATileAndSignsIn) {
     // The road: the error page of the first address is skipped, the second one's configuration is
     // decrypted, the manifest read, the shared bundle loaded and the lobby shown.
     for (const char* step : {"/maintenance/api/config/get?s=2 is not usable", "configuration fetched from",
-                             "init config", "bundles: manifest read, 16 entries", "lobby shown",
+                             "init config", "bundles: manifest read, 18 entries", "lobby shown",
                              "bundles: common loaded"})
         EXPECT_NE(run.err.find(step), std::string::npos) << step << "\n" << run.err;
     ASSERT_FALSE(key.empty());

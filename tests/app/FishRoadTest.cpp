@@ -10,6 +10,7 @@
 #include <optional>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -77,10 +78,10 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     fs::remove_all(folder);
     ASSERT_EQ(run.status, 0) << run.err;
 
-    // The road dumps eleven screens: the lobby, the normal-room picker, the first exchange, the
+    // The road dumps twelve screens: the lobby, the normal-room picker, the first exchange, the
     // second with the invitation, the table after the join and a second later, after two fish
     // pushes, after the gun change and a chat line with the server's kills, once the leaving fish
-    // are back in the pool, the lobby after leaving, and the portal.
+    // are back in the pool, after holding the fire area, the lobby after leaving, and the portal.
     const std::string marker = std::string(CommandRunner::ScreenMarker) + "\n";
     std::vector<std::string> dumps;
     for (size_t at = run.out.find(marker); at != std::string::npos;) {
@@ -88,8 +89,8 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
         dumps.push_back(run.out.substr(at, next == std::string::npos ? std::string::npos : next - at));
         at = next;
     }
-    ASSERT_EQ(dumps.size(), 11u) << run.out;
-    const std::string &lobby = dumps[0], &rooms = dumps[1], &toGem = dumps[2], &toMox = dumps[3], &portal = dumps[10];
+    ASSERT_EQ(dumps.size(), 12u) << run.out;
+    const std::string &lobby = dumps[0], &rooms = dumps[1], &toGem = dumps[2], &toMox = dumps[3], &portal = dumps[11];
     EXPECT_NE(lobby.find("[PhotonServer PhotonServer connected]"), std::string::npos) << lobby;
     EXPECT_NE(lobby.find("Lobby [OutGameControl lobby handler, logged in]"), std::string::npos) << lobby;
     EXPECT_NE(lobby.find("TxtGem [Text \"125.000\"]"), std::string::npos) << lobby;
@@ -111,7 +112,7 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     EXPECT_NE(toMox.find("Join the battle?"), std::string::npos) << toMox;
     // The table: both seats with money and guns, the other's name escaped, the join's three fish.
     const std::string &joined = dumps[4], &moved = dumps[5], &pushed = dumps[6], &played = dumps[7],
-                      &settled = dumps[8], &left = dumps[9];
+                      &settled = dumps[8], &fired = dumps[9], &left = dumps[10];
     EXPECT_NE(joined.find("TxtSeat1 [Text \"Tester (you) | 125.000 | gun 1\"]"), std::string::npos) << joined;
     EXPECT_NE(joined.find("TxtSeat2 [Text \"<\u200Bb>Shark<\u200B/b> | 300.000 | gun 3\"]"), std::string::npos) << joined;
     EXPECT_NE(joined.find("TxtJackpot [Text \"1.250.000\"]"), std::string::npos) << joined;
@@ -161,6 +162,20 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     EXPECT_NE(played.find("Tester</color>: Hi all"), std::string::npos) << played;
     EXPECT_NE(played.find("<\u200Bb>Shark<\u200B/b></color>: Welcome <\u200Bi>aboard<\u200B/i>"), std::string::npos)
         << played;
+    // Holding the fire area: the local seat's shots went out and were answered with its money,
+    // the AI seat the server added fires too, bullets fly from the seats, hits were reported and
+    // a fish was killed with its shooter's new balance.
+    EXPECT_NE(fired.find("TxtSeat3 [Text \"Bot (AI) | "), std::string::npos) << fired;
+    EXPECT_NE(fired.find("TxtSeat1 [Text \"Tester (you) | "), std::string::npos) << fired;
+    EXPECT_NE(fired.find("[Bullet bullet "), std::string::npos) << fired;
+    EXPECT_NE(fired.find("; last kill: fish "), std::string::npos) << fired;
+    std::map<int32_t, size_t> sent;
+    for (const auto& r : fish.ReceivedRequests())
+        if (const int32_t* code = r.request.parameters.Get<int32_t>(200)) ++sent[*code];
+    EXPECT_GE(sent[5], 4u);  // at once, then every 0.2 s for a second
+    EXPECT_LE(sent[5], 7u);
+    EXPECT_GE(sent[15], 1u);
+    EXPECT_GE(sent[8] + sent[16], 2u);
     // Leaving: the lobby's normal page with the balances of the answer, the table music over.
     EXPECT_NE(left.find("TxtScreen [Text \"MENU_SCREEN\"]"), std::string::npos) << left;
     EXPECT_NE(left.find("TxtGem [Text \"124.000\"]"), std::string::npos) << left;

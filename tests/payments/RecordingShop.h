@@ -141,6 +141,59 @@ public:
     void GetAgencies(int32_t type, Take<List<AgencyModel>> ok, Fail fail) override {
         Record("GetAgencies " + std::to_string(type), ok, fail);
     }
+    void CheckAccountQeb(const std::string& name, Done ok, Fail fail) override {
+        Record("CheckAccountQeb " + name, ok, fail);
+    }
+    void TransferPartner(int32_t partner, const std::string& name, const std::string& amount,
+                         const std::string& reason, const std::string& captcha, Done ok, Fail fail) override {
+        Record("TransferPartner " + std::to_string(partner) + " " + name + " " + amount + " [" + reason + "] " + captcha,
+               ok, fail);
+    }
+    void ConfirmPartner(int32_t partner, const std::string& otp, const std::string& type,
+                        std::function<void(int64_t, int64_t)> ok, Fail fail) override {
+        Record("ConfirmPartner " + std::to_string(partner) + " [" + otp + "] " + type, ok, fail);
+    }
+    void GetListMethodOrvelo(Take<MethodOrvelo> ok, Fail fail) override { Record("GetListMethodOrvelo", ok, fail); }
+    void GetListPriceOrvelo(Take<List<priceOrveloModel>> ok, Fail fail) override {
+        Record("GetListPriceOrvelo", ok, fail);
+    }
+    void OrveloCreateOrder(const std::string& email, const std::string& method, const std::string& won,
+                           const std::string& captcha, Take<std::string> ok, Fail fail) override {
+        Record("OrveloCreateOrder " + email + " [" + method + "] [" + won + "] " + captcha, ok, fail);
+    }
+    void GetMyCardConfig(Take<List<MyCardConfig>> ok, Fail fail) override { Record("GetMyCardConfig", ok, fail); }
+    void GetListBillingMethod(Take<List<BillingMethod>> ok, Fail fail) override {
+        Record("GetListBillingMethod", ok, fail);
+    }
+    void TopupMyCard(const std::string& amount, const std::string& captcha, const std::string& paymentType,
+                     int32_t tradeType, const std::string& seri, const std::string& code, Take<std::string> ok,
+                     Fail fail) override {
+        Record("TopupMyCard [" + amount + "] " + captcha + " " + paymentType + " " + std::to_string(tradeType) + " [" +
+                   seri + "] [" + code + "]",
+               ok, fail);
+    }
+    void GetCaptcha(Captcha callback) override { GiveCaptcha(callback); }
+    void CheckVipCode(const std::string& captcha, const std::string& code, Take<VIPAccountResponse> ok,
+                      Fail fail) override {
+        Record("CheckVipCode " + captcha + " " + code, ok, fail);
+    }
+    void UpdateVipInfo(const std::string& nick, const std::string& password, Done ok, Fail fail) override {
+        Record("UpdateVipInfo " + nick + " " + password, ok, fail);
+    }
+    void SendSmsVipCode(Done ok, Fail fail) override { Record("SendSmsVipCode", ok, fail); }
+    void ActiveVipCode(const std::string& otp, Done ok, Fail fail) override {
+        Record("ActiveVipCode [" + otp + "]", ok, fail);
+    }
+    void GetVipCodeInfo(Done ok, Fail fail) override { Record("GetVipCodeInfo", ok, fail); }
+    void GetVipCodeAccount(Take<ClientMessage<AccountModel>> ok, Fail fail) override {
+        Record("GetVipCodeAccount", ok, fail);
+    }
+    void SetToken(const std::string& token) override { Record("SetToken " + token, Done{}, {}); }
+    void GetVipInfo(Take<GetVipModel> ok, Fail fail) override { Record("GetVipInfo", ok, fail); }
+    void DeductPoint(Take<VipTradeGoldModel> ok, Fail fail) override { Record("DeductPoint", ok, fail); }
+    void VipVqmmGetHistory(int32_t page, Take<List<VipVqmmHistoryModel>> callback) override {
+        Record("VipVqmmGetHistory " + std::to_string(page), callback, {});
+    }
     void GetAccountInfo() override { Record("GetAccountInfo", Done{}, {}); }
 
 private:

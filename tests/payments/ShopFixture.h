@@ -17,6 +17,7 @@
 #include "payments/RecordingShop.h"
 #include "payments/ShopForms.h"
 #include "payments/ShopTemplates.h"
+#include "core/FlashMessageManager.h"
 #include "platform/bundles/AssetBundle.h"
 #include "support/Phrases.h"
 
@@ -100,6 +101,14 @@ protected:
     bool ShownAt(const std::string& relative) { return Shown(std::string(kNap) + "/" + relative); }
     void Press(const std::string& path) { Find(path)->GetComponent<Platform::Button>()->Press(); }
     static std::string Text(Platform::GameObject* go) { return go ? go->GetComponent<Platform::Text>()->GetText() : "<none>"; }
+    // The toast's latest text.
+    std::string Toast() {
+        Step();
+        return Core()->Message && Core()->Message->Content ? Core()->Message->Content->GetText() : "";
+    }
+    void Type(const std::string& path, const std::string& text) {
+        Find(path)->GetComponent<Platform::InputField>()->SetText(text);
+    }
 
     // Ends the lobby and everything of the run, for a next case in the same test.
     void TearDownLobby() {

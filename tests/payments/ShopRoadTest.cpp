@@ -4,7 +4,9 @@
 // the currency chooser and orders a bank payment whose page goes to the browser; then changes
 // gold into coin and Mox into Ru, redeems a gift code, sends gold to another player with an SMS
 // code, and fills the transfer form from the agency list; buys a store package through the test
-// store, buys two phone cards confirmed by SMS and sends prepaid airtime to a phone.
+// store, buys two phone cards confirmed by SMS and sends prepaid airtime to a phone; activates a
+// VIP code, trades VIP points for gold, sends gold to a Qeb account and pages the VIP wheel's
+// history.
 
 #include <gtest/gtest.h>
 
@@ -70,7 +72,7 @@ TEST(ShopRoad, CardsBankTheCurrencyChooserExchangesGiftCodesAndTransfers) {
     if (std::string(PORTAL_PROGRAM).empty()) GTEST_SKIP() << "the portal program is not part of this build";
     const Road road = RunShopRoad();
     ASSERT_EQ(road.run.status, 0) << road.run.err << road.run.out;
-    ASSERT_GE(road.dumps.size(), 19u) << road.run.out;
+    ASSERT_GE(road.dumps.size(), 23u) << road.run.out;
 
     // The gold page: the tabs of the switches, the card and bank methods.
     const std::string& gold = road.dumps[0];
@@ -173,6 +175,36 @@ TEST(ShopRoad, CardsBankTheCurrencyChooserExchangesGiftCodesAndTransfers) {
     const std::string& done = road.dumps[18];
     EXPECT_TRUE(Has(done, "TxtNotifySuccess [Text \"50.000 VND is on its way to 0961234567.\"]")) << done;
     EXPECT_TRUE(Has(done, "TxtNumberSao [Text \"2.521.988\"]"));
+
+    // The VIP code to activate: the SMS code activates it and the success text names its account.
+    const std::string& vipCode = road.dumps[19];
+    EXPECT_TRUE(Has(vipCode, "[PanelVipCode panel=success]")) << vipCode;
+    EXPECT_TRUE(Has(vipCode, "Chúc mừng bạn đã kích hoạt thành công tài khoản <color=yellow>vip.ready</color>"));
+    // The trade: 120 points at Silver's rate are worth 9.720 gold; the header shows the balance
+    // the server returned, and the table read again shows the points spent.
+    const std::string& traded = road.dumps[20];
+    EXPECT_TRUE(Has(traded, "TxtMoxChange [Text \"9.720\"]")) << traded;
+    EXPECT_TRUE(Has(traded, "TxtNumberSao [Text \"2.531.708\"]"));
+    EXPECT_TRUE(Has(traded, "[HoSo tab=VIP]"));
+    // Qeb: the confirmation's balance in the success panel and the header, the partner's amount.
+    const std::string& qeb = road.dumps[21];
+    EXPECT_TRUE(Has(qeb, "TxtGoldSuccess [Text \"2.431.708\"]")) << qeb;
+    EXPECT_TRUE(Has(qeb, "TxtQbSuccess [Text \"100.000\"]"));
+    EXPECT_TRUE(Has(qeb, "TxtNumberSao [Text \"2.431.708\"]"));
+    // The wheel's history on its second page: the ninth spin alone.
+    const std::string& history = road.dumps[22];
+    EXPECT_TRUE(Has(history, "[PanelVip page=2/2]")) << history;
+    EXPECT_TRUE(Has(history, "TxtId [Text \"90108\"]"));
+    EXPECT_FALSE(Has(history, "TxtId [Text \"90100\"]"));
+    // The code was checked with the captcha's token; the Qeb request named no site id.
+    bool vipChecked = false, qebSent = false;
+    for (const auto& r : road.requests) {
+        if (r.path == "/api/VipCode/CheckVipCode" && Has(r.body, "\"vipcode\":\"VIP-READY\""))
+            vipChecked = Has(r.body, "\"captcha\":\"4821\"") && Has(r.body, "\"verify\":\"");
+        if (r.path == "/api/profile/TranferQeb") qebSent = Has(r.body, "\"amount\":100000") && !Has(r.body, "sid");
+    }
+    EXPECT_TRUE(vipChecked);
+    EXPECT_TRUE(qebSent);
 
     // The store order named the product, gold and the test store's payload; only the accepted
     // one was sent. The cards' code was texted for service 19; the airtime went as prepaid.

@@ -1,7 +1,7 @@
 #pragma once
 // The demo's servers for a road through the real program: the HTTP sandbox serving
 // sandbox/scenarios/demo.json and one hub server on loopback with the hub scenarios the road
-// needs (the bearer token checked against the sandbox), and the run of `portal` on a road script
+// needs (the bearer token checked against the sandbox, other requests passed on to it), and the run of `portal` on a road script
 // with every deployment marker pointing at them.
 
 #include <gtest/gtest.h>
@@ -43,6 +43,7 @@ public:
         }
         Sandbox::CoreHubOptions options;
         options.tokenCheck = Sandbox::IdentityTokenCheck(http.BaseUrl());
+        options.restFallback = http.BaseUrl();
         hubs = std::make_unique<Sandbox::CoreHubServer>(std::move(routes), options);
         return true;
     }

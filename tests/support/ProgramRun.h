@@ -99,10 +99,12 @@ inline void ReplaceAll(std::string& text, const std::string& what, const std::st
 
 // Runs `portal` on the road script `script` against the demo deployment
 // (sandbox/scenarios/demo/deployment.json) with its markers ("@SANDBOX@", "@CHATHUB@", ...)
-// replaced by the servers the test started, in a fresh data and settings folder named after `tag`.
+// replaced by the servers the test started, in a fresh data and settings folder named after `tag`;
+// `extraArgs` go on the program's command line too.
 inline ProgramRun RunPortalRoad(const std::string& program, const std::string& tag,
                                 const std::vector<std::pair<std::string, std::string>>& marks,
-                                const std::filesystem::path& script, double seconds = 90) {
+                                const std::filesystem::path& script, double seconds = 90,
+                                const std::vector<std::string>& extraArgs = {}) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / ("portal-" + tag + "-" + std::to_string(getpid()));
     fs::remove_all(folder);
@@ -112,9 +114,10 @@ inline ProgramRun RunPortalRoad(const std::string& program, const std::string& t
     std::ofstream(folder / "deployment.json") << deployment;
     ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    ProgramRun run = RunProgram(program, {"--deployment", (folder / "deployment.json").string(), "--data",
-                                          (folder / "data").string(), "--script", script.string()},
-                                seconds);
+    std::vector<std::string> args{"--deployment", (folder / "deployment.json").string(), "--data",
+                                  (folder / "data").string(), "--script", script.string()};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    ProgramRun run = RunProgram(program, args, seconds);
     fs::remove_all(folder);
     return run;
 }

@@ -251,6 +251,7 @@ TEST_F(MicrophoneTest, RecordsAtTheEncodersRateInEverySendingMode) {
                       MumbleMicrophone::MicType::PushToTalk, MumbleMicrophone::MicType::MethodBased}) {
         SCOPED_TRACE(static_cast<int>(type));
         auto* mic = Microphone(Tone(16000, 0.3f), type);
+        mic->SetPushToTalkStart(true);  // held, so push-to-talk sends too
         mic->StartSendingAudio();
         ASSERT_TRUE(mic->SendAudioClip());
         EXPECT_EQ(mic->SendAudioClip()->Frequency(), 16000);
@@ -262,6 +263,38 @@ TEST_F(MicrophoneTest, RecordsAtTheEncodersRateInEverySendingMode) {
         engine.Destroy(mic->GetGameObject());
         Step();
     }
+}
+
+TEST_F(MicrophoneTest, PushToTalkSendsOnlyWhileHeldAndAModeSwitchEndsATransmission) {
+    auto* mic = Microphone(Tone(16000, 0.3f), MumbleMicrophone::MicType::PushToTalk);
+    mic->StartSendingAudio();
+    Record(200ms);
+    EXPECT_FALSE(server.Receive(200)) << "not held: nothing goes out";
+
+    mic->SetPushToTalkStart(true);
+    Record(200ms);
+    auto held = ReceiveVoice(server, 10, 300);
+    ASSERT_EQ(held.size(), 10u);
+    EXPECT_EQ(held.front().sequence, 0);
+    mic->SetPushToTalkStart(false);  // the release ends the transmission: one stop packet
+    auto stop = ReceiveVoice(server, 1, 300);
+    ASSERT_EQ(stop.size(), 1u);
+    EXPECT_TRUE(stop[0].isLast);
+    Record(200ms);
+    EXPECT_FALSE(server.Receive(200)) << "released: nothing more";
+    mic->SetPushToTalkStart(false);
+    EXPECT_FALSE(server.Receive(100)) << "no second stop";
+
+    // Always-send from now on; switching back in the middle of the speech ends it the same way.
+    mic->SetVoiceType(MumbleMicrophone::MicType::AlwaysSend);
+    Record(100ms);
+    auto always = ReceiveVoice(server, 5, 300);
+    ASSERT_EQ(always.size(), 5u);
+    EXPECT_EQ(always.front().sequence, 0) << "a new transmission starts at 0";
+    mic->SetVoiceType(MumbleMicrophone::MicType::PushToTalk);
+    auto ended = ReceiveVoice(server, 1, 300);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_TRUE(ended[0].isLast);
 }
 
 TEST_F(MicrophoneTest, MutedBlocksAreDroppedWithoutATalkingIndicator) {

@@ -5,6 +5,10 @@
 
 #include "fish_a/battle/JackpotScript.h"
 #include "fish_a/battle/ObjectPool.h"
+#include "fish_a/battle/ShotController.h"
+#include "fish_a/battle/StorageActorCollection.h"
+#include "core/Utils.h"
+#include "fish_a/core/protocol/PhotonServer.h"
 #include "fish_a/core/model/Config.h"
 #include "fish_a/core/model/MainPlayerInfo.h"
 #include "fish_a/core/model/RivuDazaruApiConfig.h"
@@ -29,24 +33,25 @@ bool Dying(FISH_STATE s) { return s == FISH_STATE::ANIMATION_DIE || s == FISH_ST
 
 }  // namespace
 
-GameLogic* GameLogic::Build(GameObject* node, ITableLogic* seats, IInGameUI* ui, InGameControl* control) {
+GameLogic* GameLogic::Build(GameObject* node, IInGameUI* ui, InGameControl* control) {
     auto* self = node->AddComponent<GameLogic>();
     instance = self;
-    self->seats_ = seats;
     self->inGameUI = ui;
     self->inGameControl = control;
     self->fishParent = LayoutKit::Node("FishLayer", node);
     self->jackpotPack = LayoutKit::Node("JackpotPack", node);
     self->prefabs = PrefabsControl::Build(node);
+    self->actors = ActorCollection::Build(node);
     self->swimText_ = LayoutKit::AddText(node, "TxtSwimming", "");
     self->poolText_ = LayoutKit::AddText(node, "TxtPools", "");
+    self->shotText_ = LayoutKit::AddText(node, "TxtShots", "");
     if (GameObject* live = node->Find("TxtFish")) self->liveText_ = live->GetComponent<Platform::Text>();
     return self;
 }
 
 void GameLogic::Install() {
     HeadlessTable::modelMaker = [](GameObject* node, HeadlessTable& table) -> ITableLogic* {
-        return Build(node, &table, &table, table.Control());
+        return Build(node, &table, table.Control());
     };
 }
 
@@ -209,6 +214,7 @@ void GameLogic::KillFish(int32_t fishId, const std::string& userId, int64_t mone
     fish->rewardType = rewardType;
     fish->userId = userId;
     fish->money = money;
+    lastKill = "fish " + std::to_string(fishId) + " killed by " + userId + ", balance " + Utils::NumberGroupAll(money);
     RemoveFish(fishId, userId, money, isSpecialFish);
 }
 
@@ -340,12 +346,13 @@ void GameLogic::FishCollider(Fish* fish, Bullet* bullet) {
             SendHit(code, fish->property.fishId, bullet->gunId, bullet->bulletIdClient, fish->fishType);
         }
     CreateSnare(bullet->GetTransform()->Position(), bullet->gunId);
-    std::erase_if(listBullet, [&](const Handle<Bullet>& h) { return !h.Get() || h.Get() == bullet; });
+    RemoveBullet(bullet);
     ObjectPool::Recycle(bullet->GetGameObject());
 }
 
 void GameLogic::SendHit(REQUEST_CODE code, int32_t fishId, int32_t gunType, const std::string& bulletId,
                         int32_t fishType) {
+    ++hitsSent;
     if (sendHit) return sendHit(code, fishId, gunType, bulletId, fishType);
     if (!inGameControl) return;
     switch (code) {
@@ -373,27 +380,57 @@ void GameLogic::CreateBoomEffect(Vector3 at, int32_t) {
     if (effectManager) effectManager->CreateBoomEffect02(at);
 }
 
-// ---- seats (the table's own) ----
+// ---- seats ----
 
-void GameLogic::CreateSeatList() {
-    if (seats_) seats_->CreateSeatList();
+bool GameLogic::LocalSeatIsBadViewer() const {
+    const Actor* local = actors ? actors->GetActorById(MainPlayerInfo::Instance().GetActorId()) : nullptr;
+    return local && local->property.viewerType == VIEWER_TYPE::BAD_VIEWER;
 }
+void GameLogic::CreateSeatList() {}
 void GameLogic::SetupPlayer(const ActorProperty* property, float rateGun) {
-    if (seats_) seats_->SetupPlayer(property, rateGun);
+    if (actors) actors->SetupPlayer(property, rateGun);
 }
-ITableSeat* GameLogic::GetActorById(const std::string& peerId) { return seats_ ? seats_->GetActorById(peerId) : nullptr; }
+ITableSeat* GameLogic::GetActorById(const std::string& peerId) { return actors ? actors->GetActorById(peerId) : nullptr; }
 ITableSeat* GameLogic::GetActorBySittingId(int32_t sittingId) {
-    return seats_ ? seats_->GetActorBySittingId(sittingId) : nullptr;
+    return actors ? actors->GetActorBySittingId(sittingId) : nullptr;
 }
 void GameLogic::RemoveActor(const std::string& peerId) {
-    if (seats_) seats_->RemoveActor(peerId);
+    if (actors) actors->RemoveActor(peerId);
 }
-std::vector<ITableSeat*> GameLogic::Seats() { return seats_ ? seats_->Seats() : std::vector<ITableSeat*>{}; }
+std::vector<ITableSeat*> GameLogic::Seats() {
+    std::vector<ITableSeat*> out;
+    if (actors)
+        for (Actor* actor : actors->Seats()) out.push_back(actor);
+    return out;
+}
 void GameLogic::SaveSeatPositions() {
-    if (seats_) seats_->SaveSeatPositions();
+    auto& store = StorageActorCollection::Instance();
+    store.ClearList();
+    if (actors)
+        for (Actor* actor : actors->Seats())
+            store.AddStorageActorCollection(actor->GetTransform(), actor->property.peerId, actor->property.nickName,
+                                            actor->property.sittingId);
 }
 void GameLogic::ClearShotController() {
-    if (seats_) seats_->ClearShotController();
+    if (ShotController* shots = actors ? actors->shotController.Get() : nullptr) shots->Clear();
+}
+
+// ---- shots ----
+
+void GameLogic::ReportShot(bool isAI, int32_t sittingId, float vx, float vy, int32_t gunId, const std::string& bulletId) {
+    bool up = false;
+    if (isConnected) up = isConnected();
+    else if (auto photon = PhotonServer::Instance(); photon.Get()) up = photon->isConnect;
+    if (!up) return;  // the bullet flies all the same
+    ++(isAI ? aiShotsSent : shotsSent);
+    if (sendShot) return sendShot(isAI, sittingId, vx, vy, gunId, bulletId);
+    if (!inGameControl) return;
+    if (isAI) inGameControl->SenRequestShotAI(sittingId, vx, vy, gunId, bulletId);
+    else inGameControl->SendRequestShot(sittingId, vx, vy, gunId, bulletId);
+}
+
+void GameLogic::RemoveBullet(Bullet* bullet) {
+    std::erase_if(listBullet, [&](const Handle<Bullet>& h) { return !h.Get() || h.Get() == bullet; });
 }
 
 // ---- templates, pools, paths ----
@@ -437,6 +474,12 @@ void GameLogic::Redraw() {
         for (const Fish* fish : FishOnLayer())
             if (fish->GetGameObject()->ActiveSelf()) text += (text.empty() ? "" : "\n") + fish->Describe();
         t->SetText(text);
+    }
+    if (auto* t = shotText_.Get()) {
+        const std::string text = "sent: " + std::to_string(shotsSent) + " shots, " + std::to_string(aiShotsSent) +
+                                 " AI shots, " + std::to_string(hitsSent) + " hits; " + std::to_string(listBullet.size()) +
+                                 " bullets flying" + (lastKill.empty() ? "" : "; last kill: " + lastKill);
+        if (t->GetText() != text) t->SetText(text);
     }
     if (auto* t = poolText_.Get()) {
         int32_t idle = 0, out = 0;

@@ -2,14 +2,15 @@
 // GameLogic: the model of the online fish table while the table screen is open. It holds the
 // live fish and the bullets in flight, carries out what the server decides (kills, jackpots,
 // fish it does not know, clears), reports the bullets' hits and switches to the special turn
-// when special-path fish arrive. It never decides a kill itself. Seats and the table screen are
-// the table's own (the stand-in table until the seat views land); their calls pass through.
+// when special-path fish arrive. It never decides a kill itself. The seats are its ActorCollection;
+// the table screen is the table's own (the stand-in table until the HUD lands).
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "fish_a/battle/ActorCollection.h"
 #include "fish_a/battle/Bullet.h"
 #include "fish_a/battle/Fish.h"
 #include "fish_a/battle/IEffectMaker.h"
@@ -33,9 +34,9 @@ public:
     GameLogic() { gameState = GAME_STATE::NONE; }
     GameLogic(const GameLogic&) = delete;
 
-    // Builds the model on the table node `node`: its fish layer, jackpot layer, templates and
-    // texts; `seats` serves the seats, `ui` is the table screen, `control` the table handler.
-    static GameLogic* Build(Platform::GameObject* node, ITableLogic* seats, IInGameUI* ui, InGameControl* control);
+    // Builds the model on the table node `node`: its fish layer, jackpot layer, seats, templates
+    // and texts; `ui` is the table screen, `control` the table handler.
+    static GameLogic* Build(Platform::GameObject* node, IInGameUI* ui, InGameControl* control);
     // Makes the fish scene's table use this model.
     static void Install();
 
@@ -44,7 +45,7 @@ public:
 
     // IGameLogic
     void LeaveTable() override;
-    bool LocalSeatIsBadViewer() const override { return seats_ && seats_->LocalSeatIsBadViewer(); }
+    bool LocalSeatIsBadViewer() const override;
 
     // ITableLogic: fish.
     void CreateFish(const FishProperty& fishProperty, int64_t curTimeServer) override;
@@ -61,8 +62,8 @@ public:
     void TakeJackpot(int32_t jackPotID, const std::string& accountId, int64_t jackpotPrizeValue,
                      int64_t currentJackpotFund, int64_t shootingActorBalance) override;
 
-    // ITableLogic: seats (passed through).
-    bool HasSeatList() const override { return seats_ && seats_->HasSeatList(); }
+    // ITableLogic: seats.
+    bool HasSeatList() const override { return actors != nullptr; }
     void CreateSeatList() override;
     void SetupPlayer(const ActorProperty* property, float rateGun) override;
     ITableSeat* GetActorById(const std::string& peerId) override;
@@ -83,6 +84,11 @@ public:
     Fish* GetFishById(int32_t id) const;
     // A bullet touched a fish: flash, hit report, net, bullet back to the pool.
     void FishCollider(Fish* fishCollider, Bullet* bullet);
+    // A bullet fired here: its shot goes to the server (15 for an AI seat, else 5) while the
+    // connection is up; velocities in the shared frame, on screen scale.
+    void ReportShot(bool isAI, int32_t sittingId, float velocityX, float velocityY, int32_t gunId,
+                    const std::string& bulletId);
+    void RemoveBullet(Bullet* bullet);
     // Unlists the fish and shows its reward; a fish not animated here is sent off instead.
     void RemoveFish(int32_t fishId, const std::string& userId, int64_t money, bool isSpecialFish);
     void RemoveFishToList(Fish* fish);
@@ -108,6 +114,15 @@ public:
     IInGameUI* inGameUI = nullptr;
     PrefabsControl* prefabs = nullptr;
     const PathStore* pathStore = nullptr;  // the store of the open table
+    ActorCollection* actors = nullptr;
+    // Sends a shot: the table handler's sender (tests record instead).
+    std::function<void(bool isAI, int32_t sittingId, float vx, float vy, int32_t gunId, const std::string& bulletId)>
+        sendShot;
+    // The fish server's connection is up; unset: the scene's connection says.
+    std::function<bool()> isConnected;
+    // What this client sent, for the table's text: shots and AI shots, hit reports.
+    int64_t shotsSent = 0, aiShotsSent = 0, hitsSent = 0;
+    std::string lastKill;
     // Sends a hit report: the table handler's sender of `code` (tests record instead).
     std::function<void(REQUEST_CODE code, int32_t fishId, int32_t gunType, const std::string& bulletId,
                        int32_t fishType)>
@@ -127,8 +142,7 @@ private:
     void SendHit(REQUEST_CODE code, int32_t fishId, int32_t gunType, const std::string& bulletId, int32_t fishType);
     void Redraw();
 
-    ITableLogic* seats_ = nullptr;
-    Platform::Handle<Platform::Text> liveText_, swimText_, poolText_;
+    Platform::Handle<Platform::Text> liveText_, swimText_, poolText_, shotText_;
 };
 
 }  // namespace Vurev

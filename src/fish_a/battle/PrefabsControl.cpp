@@ -1,5 +1,6 @@
 #include "fish_a/battle/PrefabsControl.h"
 
+#include "fish_a/battle/Actor.h"
 #include "fish_a/battle/Bullet.h"
 #include "fish_a/battle/Fish.h"
 #include "fish_a/battle/JackpotScript.h"
@@ -39,8 +40,10 @@ PrefabsControl* PrefabsControl::Build(GameObject* parent) {
     GameObject* root = LayoutKit::Node("Templates", parent, false);
     auto* self = root->AddComponent<PrefabsControl>();
     self->gun = Template("Gun", root);
+    self->gun->AddComponent<Actor>();
     self->bullet = Template("Bullet", root);
     self->bullet->AddComponent<Bullet>();
+    self->bullet->AddComponent<Platform::CircleCollider2D>()->SetIsTrigger(true);
     for (size_t i = 0; i < kFishTemplates; ++i) self->fish[i] = FishTemplate(i, root);
     self->snare = Template("Snare", root);
     self->score = Template("Score", root);

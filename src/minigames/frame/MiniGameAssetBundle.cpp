@@ -42,7 +42,9 @@ const std::map<int32_t, std::string>& MiniGameAssetBundle::BundledGames() {
                                                                   {static_cast<int32_t>(EMiniGame::BauCua), "baucua"},
                                                                   {static_cast<int32_t>(EMiniGame::PhucSinh), "phucsinh"},
                                                                   {static_cast<int32_t>(EMiniGame::LuckyWild), "luckywild"},
-                                                                  {static_cast<int32_t>(EMiniGame::Lottery), "lottery"}};
+                                                                  {static_cast<int32_t>(EMiniGame::Lottery), "lottery"},
+                                                                  {static_cast<int32_t>(EMiniGame::OTT), "oantuti"},
+                                                                  {static_cast<int32_t>(EMiniGame::VQMM), "vqmm"}};
     return games;
 }
 

@@ -25,5 +25,9 @@ struct MessageObj {
     MessageObj(int32_t code, std::optional<std::vector<Platform::Json::Raw>> prms, std::optional<std::string> content)
         : Code(code), Prms(std::move(prms)), Content(std::move(content)) {}
 
+    // The text to show: Utils::MappingMessage of the code with the arguments (and the free text
+    // in Content unless `withContent` is false).
+    std::string MappedText(bool withContent = true) const;
+
     PORTAL_JSON_FIELDS(Code, Prms, Content)
 };

@@ -54,12 +54,14 @@ int32_t Narrow(int64_t v) {
 
 }  // namespace SlotRecordText
 
-std::vector<SlotPrizeEntry> SlotHistoryModel::PrizeEntries() const {
+std::vector<SlotPrizeEntry> SlotPrizeEntry::Read(std::string_view text) {
     std::vector<SlotPrizeEntry> out;
     using SlotRecordText::Narrow;
-    for (const auto& v : SlotRecordText::Entries(PrizeData, 3)) out.push_back({Narrow(v[0]), Narrow(v[1]), v[2]});
+    for (const auto& v : SlotRecordText::Entries(text, 3)) out.push_back({Narrow(v[0]), Narrow(v[1]), v[2]});
     return out;
 }
+
+std::vector<SlotPrizeEntry> SlotHistoryModel::PrizeEntries() const { return SlotPrizeEntry::Read(PrizeData); }
 
 std::string SlotHistoryModel::WinningLinesLabel() const {
     const size_t lines = PrizeEntries().size();
@@ -67,19 +69,22 @@ std::string SlotHistoryModel::WinningLinesLabel() const {
     return std::to_string(lines) + " " + VerrinLocalization::GetTranslationText("oc7");
 }
 
-std::vector<SlotBonusEntry> SlotHistoryModel::BonusEntries() const {
+std::vector<SlotBonusEntry> SlotBonusEntry::Read(std::string_view text) {
     std::vector<SlotBonusEntry> out;
     using SlotRecordText::Narrow;
-    for (const auto& v : SlotRecordText::Entries(PrizeBonusData, 4))
-        out.push_back({Narrow(v[0]), Narrow(v[1]), Narrow(v[2]), v[3]});
+    for (const auto& v : SlotRecordText::Entries(text, 4)) out.push_back({Narrow(v[0]), Narrow(v[1]), Narrow(v[2]), v[3]});
     return out;
 }
 
-int64_t SlotHistoryModel::TotalPrize() const {
-    int64_t total = PaylinePrizeValue;
-    for (const SlotBonusEntry& e : BonusEntries()) total += e.PrizeValue;
+int64_t SlotBonusEntry::Total(std::string_view text) {
+    int64_t total = 0;
+    for (const SlotBonusEntry& e : Read(text)) total += e.PrizeValue;
     return total;
 }
+
+std::vector<SlotBonusEntry> SlotHistoryModel::BonusEntries() const { return SlotBonusEntry::Read(PrizeBonusData); }
+
+int64_t SlotHistoryModel::TotalPrize() const { return PaylinePrizeValue + SlotBonusEntry::Total(PrizeBonusData); }
 
 std::vector<int32_t> SlotHistoryModel::ReelCells() const {
     std::vector<int32_t> cells;
@@ -93,9 +98,9 @@ std::vector<int32_t> SlotHistoryModel::ReelCells() const {
     return cells;
 }
 
-std::vector<int32_t> SlotHistoryModel::LineNumbers() const {
+std::vector<int32_t> SlotHistoryModel::ReadLineNumbers(std::string_view text) {
     std::vector<int32_t> lines;
-    for (std::string_view token : SlotRecordText::Split(Lines, ','))
+    for (std::string_view token : SlotRecordText::Split(text, ','))
         if (const auto v = SlotRecordText::Integer<int32_t>(token)) lines.push_back(*v);
     return lines;
 }

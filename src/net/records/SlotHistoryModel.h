@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/json/DateTime.h"
@@ -21,6 +22,8 @@ struct SlotPrizeEntry {
     static constexpr int32_t JackpotKind = 4;
     bool IsJackpot() const { return PrizeKind == JackpotKind; }
     bool operator==(const SlotPrizeEntry&) const = default;
+    // The entries of a "line,kind,value;..." text; empty, short or unreadable entries are skipped.
+    static std::vector<SlotPrizeEntry> Read(std::string_view text);
 };
 
 // One bonus-game step of PrizeBonusData: "step,prizeId,multiplier,value".
@@ -30,6 +33,11 @@ struct SlotBonusEntry {
     int32_t Multiplier = 0;
     int64_t PrizeValue = 0;
     bool operator==(const SlotBonusEntry&) const = default;
+    // The steps of a "step,prizeId,multiplier,value;..." text (a spin's bonus game or a history
+    // row's); empty, short or unreadable steps are skipped, fields after the fourth ignored.
+    static std::vector<SlotBonusEntry> Read(std::string_view text);
+    // The sum of the steps' values.
+    static int64_t Total(std::string_view text);
 };
 
 struct SlotHistoryModel {
@@ -89,7 +97,8 @@ struct SlotHistoryModel {
     std::vector<int32_t> ReelCells() const;
     static constexpr size_t ReelCellCount = 15;
     // The pay line numbers of Lines; tokens that are not integers are skipped.
-    std::vector<int32_t> LineNumbers() const;
+    std::vector<int32_t> LineNumbers() const { return ReadLineNumbers(Lines); }
+    static std::vector<int32_t> ReadLineNumbers(std::string_view text);
     // The history pages' label of an entry kind: Dancing's page (`dancing`) calls kind 5 "Crazy
     // Game", Dizuzad's phrase "ol35"; an unknown kind has none (empty).
     static std::string GameTypeLabel(GameTypeStatus type, bool dancing);

@@ -127,6 +127,11 @@ constexpr RestRow GetVipCodeInfo{.name = "GetVipCodeInfo",
                                  .endpoint = &DomainConfig::GetVipCodeInfo,
                                  .answer = {.guard = G::FixedText},
                                  .transport = T::FailMe11};
+constexpr RestRow GetVipCodeAccount{.name = "GetVipCodeAccount",
+                                    .verb = Get,
+                                    .endpoint = &DomainConfig::GetAccountInfoUrl,
+                                    .answer = {.guard = G::FixedText},
+                                    .transport = T::FailMe11};
 }  // namespace Rows
 
 constexpr long kHttpOk = 200;
@@ -172,7 +177,7 @@ void ConnectorInbox::DeleteMessage(int64_t id, Done callBack) {
     SendRow(Rows::DeleteMessage, "", {{"id", id}}, RestAnswer::Acknowledge(std::move(callBack)));
 }
 
-void ConnectorInbox::GetCaptchaInbox(int32_t inboxId, Take<List<std::string>> callbackSuccess,
+void ConnectorInbox::GetCaptchaInbox(int64_t inboxId, Take<List<std::string>> callbackSuccess,
                                      Take<int32_t> callBackFail) {
     const RestRow& row = Rows::GetCaptchaInbox;
     BaseConnector::Table body{{"Id", inboxId}, {"Width", 250}, {"Height", 62}};
@@ -298,12 +303,14 @@ void ConnectorInbox::GetAgencies(int32_t type, Take<List<AgencyModel>> callBackS
     SendRow(row, RestQuery().Add("?type=", type), nullptr, std::move(onAnswer), callBackFail);
 }
 
-void ConnectorInbox::GetStockAccount(int32_t currencyId, int32_t type) {
+void ConnectorInbox::GetStockAccount(int32_t currencyId, int32_t type, Done arrived) {
     const RestRow& row = Rows::GetStockAccount;
     // Only a code-0 answer replaces the reserve record: a refusal leaves the one the screens show.
     SendRow(row, RestQuery().Add("?currencyID=", currencyId).Add("&type=", type), nullptr,
-            RestAnswer::DataAnswer<StockAccount>(row.answer, [this](const ClientMessage<StockAccount>& m) {
-                if (m.Code == ClientMessageCode::Done) AppCore().SetStockAccount(m.Data);
+            RestAnswer::DataAnswer<StockAccount>(row.answer, [this, arrived](const ClientMessage<StockAccount>& m) {
+                if (m.Code != ClientMessageCode::Done) return;
+                AppCore().SetStockAccount(m.Data);
+                if (arrived) arrived();
             }));
 }
 
@@ -469,4 +476,10 @@ void ConnectorInbox::GetVipCodeInfo(Done callBackSuccess, Fail callBackFail) {
         },
         callBackFail);
     SendRow(row, "", nullptr, std::move(onAnswer), callBackFail);
+}
+
+void ConnectorInbox::GetVipCodeAccount(Take<ClientMessage<AccountModel>> callBackSuccess, Fail callBackFail) {
+    const RestRow& row = Rows::GetVipCodeAccount;
+    SendRow(row, "", nullptr, RestAnswer::DataAnswer<AccountModel>(row.answer, callBackSuccess, callBackFail),
+            callBackFail);
 }

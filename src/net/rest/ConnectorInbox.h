@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "net/records/AccountGameProfile.h"
+#include "net/records/AccountModel.h"
 #include "net/records/ActiveVipCodeModel.h"
 #include "net/records/AgencyModel.h"
 #include "net/records/CardInfo.h"
@@ -38,7 +39,7 @@ public:
     void DeleteMessage(int64_t id, Done callBack);
     // The captcha bound to a gift message: [token, Base64 image], undecoded. A refusal gives
     // its code.
-    void GetCaptchaInbox(int32_t inboxId, Take<List<std::string>> callbackSuccess, Take<int32_t> callBackFail);
+    void GetCaptchaInbox(int64_t inboxId, Take<List<std::string>> callbackSuccess, Take<int32_t> callBackFail);
     void ReceiveInbox(int64_t inboxId, const std::string& captcha, const std::string& verifyToken, Done callbackSuccess,
                       Take<int32_t> callBackFail);
     void UploadPhoto(int32_t gameId, int32_t type, int64_t prizeAmount, const std::vector<uint8_t>& photoBytes,
@@ -52,7 +53,8 @@ public:
     void GetTransactionDetail(int64_t orderId, Take<List<CardInfo>> callBackSuccess, Fail callBackFail);
     void GetLeaderBoard(int32_t eGameId, int32_t roomType, TakeMaybe<List<AccountGameProfile>> callBackSuccess);
     void GetAgencies(int32_t type, Take<List<AgencyModel>> callBackSuccess, Fail callBackFail);
-    void GetStockAccount(int32_t currencyId, int32_t type = 0);
+    // `arrived` runs once a code-0 answer has replaced the record.
+    void GetStockAccount(int32_t currencyId, int32_t type = 0, Done arrived = {});
     void GetVipInfo(Take<GetVipModel> callBackSuccess, Fail callBackFail);
 
     // ---- jackpots, tickets and the lobby event ----
@@ -73,6 +75,10 @@ public:
     void SendSmsVipCode(Done callBackSuccess, Fail callBackFail);
     void ActiveVipCode(const std::string& otpCode, Done callBackSuccess, Fail callBackFail);
     void GetVipCodeInfo(Done callBackSuccess, Fail callBackFail);
+    // The signed-in account read again once a VIP code is played (no currency asked): every
+    // readable envelope goes to `callBackSuccess`, which judges its code; an unreadable answer or
+    // a failed request gives "me11".
+    void GetVipCodeAccount(Take<ClientMessage<AccountModel>> callBackSuccess, Fail callBackFail);
 
     // The path of the gift-type list on the game API host.
     static constexpr const char* kGiftTypesPath = "/api/GameAPI/GetGiftTypes";

@@ -191,16 +191,23 @@ void ConnectorPayments::TopupMyCard(const std::string& amount, const std::string
     const RestRow& row = Rows::TopupMyCard;
     BaseConnector::Table body{
         {"seriCode", cardId}, {"cardCode", cardw}, {"captcha", captchaTxt},  {"verify", CaptchaValue()},
-        {"orderType", 2},     {"Amount", amount},  {"TradeType", tradeType}, {"PaymentType", paymentType}};
+        {"orderType", 2},     {"Amount", nullptr}, {"TradeType", tradeType}, {"PaymentType", paymentType}};
+    // No amount chosen (an empty amount list) goes as null; the server judges it.
+    if (!amount.empty()) body["Amount"] = amount;
     AppCore().ShowLoading();
     // The overlay is hidden before any callback runs.
     auto onAnswer = RestAnswer::Custom(
         row.answer,
-        [this, callBackSuccess, callBackFail](const Platform::Http::Response& a) {
+        [this, tradeType, callBackSuccess, callBackFail](const Platform::Http::Response& a) {
             AppCore().HideLoading();
             const auto order = RestAnswer::ReadOrThrow<TransactionMyCardResponse>(a.Text());
             if (order.responseCode < 0) {
                 if (callBackFail) callBackFail(RestAnswer::ConvertMessenger(a.Text()));
+                return;
+            }
+            // An accepted card completes the top-up here: it has no page to open.
+            if (tradeType == kMyCardCardTrade) {
+                if (callBackSuccess) callBackSuccess(RestAnswer::IsWebAddress(order.URLReturn) ? order.URLReturn : "");
                 return;
             }
             PassWebAddress("TopupMyCard", order.URLReturn, callBackSuccess, callBackFail);

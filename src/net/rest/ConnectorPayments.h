@@ -50,7 +50,8 @@ public:
     void GetMyCardConfig(Take<List<MyCardConfig>> callBackSuccess, Fail callBackFail);
     void GetListBillingMethod(Take<List<BillingMethod>> callBackSuccess, Fail callBackFail);
     // Shows the loading overlay while the order runs; the success text is where the payment
-    // continues. `domain` is not sent. Either callback may be absent.
+    // continues (empty for an accepted card, which has no page). An empty `amount` goes as null.
+    // `domain` is not sent. Either callback may be absent.
     void TopupMyCard(const std::string& amount, const std::string& captchaTxt, const std::string& domain,
                      const std::string& paymentType, int32_t tradeType, const std::string& cardId,
                      const std::string& cardw, Take<std::string> callBackSuccess, Fail callBackFail);
@@ -85,6 +86,9 @@ public:
     void GetAllBalance(TakeMaybe<List<CurrencyModel>> callback);
     void GetPriceList(uint8_t moneytype, const std::string& telco, Take<List<PriceList>> callBackSuccess,
                       Fail callBackFail);
+
+    // The trade type of a MyCard card (serial and code typed in); others pay on a page.
+    static constexpr int32_t kMyCardCardTrade = 2;
 
     // The partner site's paths.
     static constexpr const char* kOrveloMethodsPath = "/api/Global/GetListMethodOrvelo";

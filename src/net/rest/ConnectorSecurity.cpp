@@ -57,7 +57,7 @@ constexpr RestRow UnLockZul{
 constexpr RestRow ConfirmUnLockZul{
     .name = "ConfirmUnLockZul", .verb = Post, .endpoint = &DomainConfig::ConfirmUnLockBalance, .answer = kZero};
 constexpr RestRow ChangeMobile{
-    .name = "ChangeMobile", .verb = Post, .endpoint = &DomainConfig::ChangeMobile, .transport = TransportAction::None};
+    .name = "ChangeMobile", .verb = Post, .endpoint = &DomainConfig::ChangeMobile, .transport = TransportAction::FailMe11};
 constexpr RestRow ChangePassword{.name = "ChangePassword",
                                  .verb = Post,
                                  .endpoint = &DomainConfig::ChangePassword,
@@ -256,10 +256,10 @@ void ConnectorSecurity::ConfirmUnLockZul(const std::string& otp, const std::stri
 // ---- account changes and password reset ----
 
 void ConnectorSecurity::ChangeMobile(const std::string& oldMobile, const std::string& newMobile, const std::string& otp,
-                                     Take<std::string> callBack) {
+                                     Take<std::string> callBack, Fail callBackFail) {
     const RestRow& row = Rows::ChangeMobile;
     SendRow(row, "", {{"OldMobile", oldMobile}, {"NewMobile", newMobile}, {"Otp", otp}},
-            RestAnswer::RawText(row.answer, std::move(callBack)));
+            RestAnswer::RawText(row.answer, std::move(callBack)), callBackFail);
 }
 
 void ConnectorSecurity::ChangePassword(const std::string& newPassword, const std::string& password,

@@ -63,9 +63,10 @@ public:
                           Fail callBackFail);
 
     // ---- account changes and password reset ----
-    // The answer text goes to `callBack` unread, error answers included.
+    // The answer text goes to `callBack` unread, error answers included; a failed request goes
+    // to `callBackFail` with "me11".
     void ChangeMobile(const std::string& oldMobile, const std::string& newMobile, const std::string& otp,
-                      Take<std::string> callBack);
+                      Take<std::string> callBack, Fail callBackFail = {});
     void ChangePassword(const std::string& newPassword, const std::string& password, const std::string& userCaptcha,
                         Done callBackSuccess, Fail callBackFail);
     void ResetPassword(const std::string& password, const std::string& accountName, const std::string& userCaptcha,

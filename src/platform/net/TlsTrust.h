@@ -1,7 +1,7 @@
 #pragma once
 // Which certificate authorities TLS client streams trust: the system's roots, plus authorities
-// that tests add for servers they start with certificates of their own. Nothing in the program
-// adds one; the hook exists so tests can exercise real certificate checks on loopback.
+// added for servers with certificates of their own: by tests, and by the program only from its
+// command line (--trust-certificate, for the sandbox's voice peer), never from what a server sends.
 
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@ namespace Platform::Net {
 
 class TlsTrust {
 public:
-    // Test only: trusts the PEM certificate (one or more) for streams made from now on. False
+    // Trusts the PEM certificate (one or more) for streams made from now on. False
     // when the text holds no certificate.
     static bool AddTestAuthority(const std::string& pem);
     static void ClearTestAuthorities();

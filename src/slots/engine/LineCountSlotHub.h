@@ -4,11 +4,11 @@
 // with the "JoinGame" push). The currency argument of every call is not sent: the request
 // carries the app core's currency.
 
-#include "slots/engine/SlotHub.h"
+#include "slots/engine/SlotCoreHub.h"
 
 template <class Root, class View>
-class LineCountSlotHub : public SlotHub<Root, View> {
-    using Base = SlotHub<Root, View>;
+class LineCountSlotHub : public SlotCoreHub<Root, View> {
+    using Base = SlotCoreHub<Root, View>;
 
 public:
     void OnConnected(BSignalRCore::HubConnection& connection) override {

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "slots/engine/SlotHub.h"
+#include "slots/engine/SlotCoreHub.h"
 
 template <class Root, class View>
-class LineListSlotHub : public SlotHub<Root, View> {
-    using Base = SlotHub<Root, View>;
+class LineListSlotHub : public SlotCoreHub<Root, View> {
+    using Base = SlotCoreHub<Root, View>;
 
 public:
     void PlayNow(int32_t roomId, int32_t /*currencyId*/, std::function<void(bool)> callback) {

@@ -89,13 +89,7 @@ void CardGameHub::SendMessage(const std::string& message) { Call("SendMessage", 
 std::string CardGameHub::MessageText(const Json& value) {
     if (value.is_null()) return {};
     if (value.is_string()) return value.get<std::string>();
-    const auto message = Platform::SignalR::FromJson<MessageObj>(value);
-    Json args = nullptr;
-    if (message.Prms) {
-        args = Json::array();
-        for (const auto& p : *message.Prms) args.push_back(Platform::SignalR::ToJson(p));
-    }
-    return Utils::MappingMessage(message.Code, args, message.Content.value_or(""));
+    return Platform::SignalR::FromJson<MessageObj>(value).MappedText();
 }
 
 void CardGameHub::ListenMessage(std::function<void(const std::string&, int32_t)> atTable) {

@@ -13,13 +13,7 @@ constexpr float LeaveToastSeconds = 3.5f;
 
 std::string CardTableHub::NoticeText(const Json& reason) {
     if (reason.is_null()) return {};
-    const auto message = Platform::SignalR::FromJson<MessageObj>(reason);
-    Json args = nullptr;
-    if (message.Prms) {
-        args = Json::array();
-        for (const auto& p : *message.Prms) args.push_back(Platform::SignalR::ToJson(p));
-    }
-    return Utils::MappingMessage(message.Code, args);
+    return Platform::SignalR::FromJson<MessageObj>(reason).MappedText(false);
 }
 
 void CardTableHub::Bind(ICardTableController& controller) {

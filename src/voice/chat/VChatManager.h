@@ -28,6 +28,7 @@
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Event.h"
 #include "platform/engine/core/Routine.h"
+#include "voice/chat/VChatSound.h"
 #include "voice/DebugValues.h"
 #include "voice/IVoiceChatManager.h"
 #include "voice/MumbleClient.h"
@@ -63,6 +64,8 @@ public:
 
     // ---- scene references and settings ----
     Platform::Handle<Voice::MumbleMicrophone> MyMumbleMic;
+    // The call sounds (the calling tone and the ring).
+    Platform::Handle<VChatSound> Sound;
     std::optional<Voice::DebugValues> DebuggingVariables;
     bool ConnectAsyncronously = true;
     Platform::Handle<Platform::GameObject> PanelLoading;
@@ -77,6 +80,8 @@ public:
     std::function<std::optional<AccountModel>()> AccountSource;
     // The wall clock of call times and log entries; empty: the system clock.
     std::function<std::chrono::system_clock::time_point()> Now;
+    // Now(), or the system clock without one.
+    std::chrono::system_clock::time_point Clock() const;
 
     // ---- state ----
     EChatType ChatType = EChatType::None;
@@ -188,7 +193,6 @@ private:
     void DestroyRows();
     void StopMicrophone();
     std::optional<AccountModel> Account() const;
-    std::chrono::system_clock::time_point Clock() const;
     bool InGroup() const { return CurrentGroupData && ChatType == EChatType::Group; }
     void InstallHooks();
 

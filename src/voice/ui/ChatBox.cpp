@@ -1,6 +1,10 @@
 #include "voice/ui/ChatBox.h"
 
 #include "platform/engine/ui/Text.h"
+#include "voice/ui/CallFromElement.h"
+#include "voice/ui/CallStopedElement.h"
+#include "voice/ui/CallToElement.h"
+#include "voice/ui/CallingElement.h"
 #include "voice/ui/ChatUi.h"
 
 namespace {
@@ -57,26 +61,32 @@ void ChatBox::AddNewMessage(int32_t accountType, const std::string& name, const 
     Grow(element->GetHeightOfContent());
 }
 
-void ChatBox::AddCallRow(Pool& pool, Platform::GameObject* sample, float height, const std::string& name, bool isLast) {
-    if (!sample) return;
-    auto* row = TakeRow(pool, sample, sample->Name());
-    if (auto* t = row->Find("TxtName"))
-        if (auto* text = t->GetComponent<Platform::Text>()) text->SetText(name);
-    ChatUi::SetHeight(row, height);
-    if (isLast) _lastCallElement = Platform::Handle<Platform::GameObject>(row);
-    Grow(height);
+template <class Row>
+Row* ChatBox::AddCallRow(Pool& pool, Platform::GameObject* sample, bool isLast) {
+    if (!sample) return nullptr;
+    auto* go = TakeRow(pool, sample, sample->Name() + "(Clone)");
+    auto* row = go->GetComponent<Row>();
+    if (!row) return nullptr;
+    ChatUi::SetHeight(go, row->GetHeightOfContent());
+    if (isLast) _lastCallElement = Platform::Handle<Platform::GameObject>(go);
+    Grow(row->GetHeightOfContent());
+    return row;
 }
 
-void ChatBox::AddCallToElement(int32_t, const std::string& name) {
-    AddCallRow(_poolCallToElements, CallToElement.Get(), CallRowHeight, name, true);
+void ChatBox::AddCallToElement(int32_t accountType, const std::string& name) {
+    if (auto* row = AddCallRow<::CallToElement>(_poolCallToElements, CallToElement.Get(), true))
+        row->SetInfo(AvatarOf(accountType), name);
 }
-void ChatBox::AddCallFromElement(int32_t, const std::string& name) {
-    AddCallRow(_poolCallFromElements, CallFromElement.Get(), CallRowHeight, name, true);
+void ChatBox::AddCallFromElement(int32_t accountType, const std::string& name) {
+    if (auto* row = AddCallRow<::CallFromElement>(_poolCallFromElements, CallFromElement.Get(), true))
+        row->SetInfo(AvatarOf(accountType), name);
 }
 void ChatBox::AddCallingElement(const std::string& name) {
-    AddCallRow(_poolCallingElements, CallingElement.Get(), CallRowHeight, name, true);
+    if (auto* row = AddCallRow<::CallingElement>(_poolCallingElements, CallingElement.Get(), true)) row->SetInfo(name);
 }
-void ChatBox::AddCallStoped() { AddCallRow(_poolCallStopElements, CallStopedElement.Get(), CallStopedRowHeight, "", false); }
+void ChatBox::AddCallStoped() {
+    if (auto* row = AddCallRow<::CallStopedElement>(_poolCallStopElements, CallStopedElement.Get(), false)) row->SetInfo();
+}
 
 void ChatBox::DeleteLastCallElement() {
     Platform::GameObject* last = _lastCallElement.Get();

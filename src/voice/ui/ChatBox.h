@@ -52,7 +52,9 @@ private:
     // The first free row of `pool` made from `sample`, or a new one; shown and placed last.
     Platform::GameObject* TakeRow(Pool& pool, Platform::GameObject* sample, const std::string& name);
     void Grow(float rowHeight);
-    void AddCallRow(Pool& pool, Platform::GameObject* sample, float height, const std::string& name, bool isLast);
+    // A call row of `Row` from `sample`, counted into the height; the last call row unless a finished one.
+    template <class Row>
+    Row* AddCallRow(Pool& pool, Platform::GameObject* sample, bool isLast);
 
     Platform::Handle<Platform::GameObject> _lastCallElement;
     Pool _poolChatElements, _poolCallToElements, _poolCallFromElements, _poolCallingElements, _poolCallStopElements;

@@ -1,11 +1,17 @@
 #include "voice/ui/ChatWindowLayout.h"
 
 #include "core/FlashMessageManager.h"
+#include "lobby/EventButton.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/ScrollRect.h"
+#include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/ToggleGroup.h"
 #include "voice/ui/AgencyElement.h"
+#include "voice/ui/CallFromElement.h"
+#include "voice/ui/CallStopedElement.h"
+#include "voice/ui/CallToElement.h"
+#include "voice/ui/CallingElement.h"
 #include "voice/ui/ChatBox.h"
 #include "voice/ui/ChatElement.h"
 #include "voice/ui/ChatNormalContent.h"
@@ -19,9 +25,12 @@
 #include "voice/ui/PanelGroup.h"
 #include "voice/ui/PanelHistory.h"
 #include "voice/ui/PanelSearch.h"
+#include "voice/ui/PanelCalling.h"
 #include "voice/ui/PanelSupport.h"
+#include "voice/ui/PopupPrivateChat.h"
 #include "voice/ui/UserEntry.h"
 #include "voice/ui/VChatUIManager.h"
+#include "voice/ui/VoiceSetting.h"
 
 using LayoutKit::AddButton;
 using LayoutKit::AddInput;
@@ -73,10 +82,18 @@ GameObject* MessageRow(GameObject* parent, const char* name) {
     return row;
 }
 
-GameObject* CallRow(GameObject* parent, const char* name) {
-    auto* row = Sized(Node(name, parent, false), kWidth, 100);
-    Picture(row, "Avatar");
-    AddText(row, "TxtName", "");
+// A call row template: its avatar (none on the finished row), "Content" with the title, the
+// texts and buttons named, and the row's component.
+template <class Row>
+GameObject* CallRowTemplate(GameObject* parent, const char* name, bool avatar, std::initializer_list<const char*> texts,
+                            std::initializer_list<const char*> buttons) {
+    GameObject* row = Sized(Node(name, parent, false), kWidth, Row::Height);
+    if (avatar) Picture(row, "Avatar");
+    auto* content = Node("Content", row);
+    AddText(content, "TxtTitle", "")->SetSupportRichText(false);
+    for (const char* text : texts) AddText(content, text, "");
+    for (const char* button : buttons) AddButton(content, button, "");
+    row->AddComponent<Row>();
     return row;
 }
 
@@ -88,10 +105,13 @@ void BuildChat(GameObject* container) {
     auto* box = boxTemplate->AddComponent<ChatBox>();
     box->MyMessageTemplate = Handle<GameObject>(MessageRow(boxTemplate, "MyMessage"));
     box->OtherMessageTemplate = Handle<GameObject>(MessageRow(boxTemplate, "OtherMessage"));
-    box->CallToElement = Handle<GameObject>(CallRow(boxTemplate, "CallToElement"));
-    box->CallFromElement = Handle<GameObject>(CallRow(boxTemplate, "CallFromElement"));
-    box->CallingElement = Handle<GameObject>(CallRow(boxTemplate, "CallingElement"));
-    box->CallStopedElement = Handle<GameObject>(CallRow(boxTemplate, "CallStopedElement"));
+    box->CallToElement = Handle<GameObject>(CallRowTemplate<CallToElement>(boxTemplate, "CallToElement", true, {}, {"BtnStop"}));
+    box->CallFromElement =
+        Handle<GameObject>(CallRowTemplate<CallFromElement>(boxTemplate, "CallFromElement", true, {}, {"BtnYes", "BtnNo"}));
+    box->CallingElement = Handle<GameObject>(
+        CallRowTemplate<CallingElement>(boxTemplate, "CallingElement", true, {"TxtTime"}, {"BtnStop", "BtnPause", "BtnPlay"}));
+    box->CallStopedElement = Handle<GameObject>(
+        CallRowTemplate<CallStopedElement>(boxTemplate, "CallStopedElement", false, {"TxtCreateTime", "TxtTime"}, {}));
     box->UserAvatar = ChatUi::Picture("UserAvatar");
     box->SupportAvatar = ChatUi::Picture("SupportAvatar");
     box->AgencyAvatar = ChatUi::Picture("AgencyAvatar");
@@ -228,6 +248,71 @@ void BuildMenu(GameObject* container) {
         Handle<UserEntry>(UserRow(searchContent, "UserSearchResult", EAccountChatType::None, false)->GetComponent<UserEntry>());
 }
 
+// The call popup: hidden, and opened by no flow of the window.
+void BuildPopup(GameObject* root) {
+    auto* node = Node("PopupPrivateChat", root, false);
+    auto* popup = node->AddComponent<PopupPrivateChat>();
+    auto* body = Node("Container", node);
+    popup->Container = Handle<GameObject>(body);
+    popup->TxtUserNameTo = Handle<Platform::Text>(AddText(body, "TxtUserNameTo", ""));
+    popup->BtnStopCall = Handle<Platform::Button>(AddButton(body, "BtnStopCall", ""));
+    popup->BtnMinimize = Handle<Platform::Button>(AddButton(body, "BtnMinimize", "_"));
+    auto* log = Sized(Node("ContendChat", body), kWidth, 300);
+    popup->ContendChat = Handle<ChatNormalContent>(log->AddComponent<ChatNormalContent>());
+    popup->ContendChat->Textchat = Handle<Platform::Text>(AddText(log, "Textchat", ""));
+    popup->IpMessage = Handle<Platform::InputField>(AddInput(body, "IpMessage", "", false));
+    popup->BtnSend = Handle<Platform::Button>(AddButton(body, "BtnSend", "Gửi"));
+    auto* zoom = AddButton(node, "BtnZoom", "", false);
+    popup->BtnZoom = Handle<Platform::Button>(zoom);
+    auto* badge = Picture(node, "NotifyMessage", false);
+    popup->NotifyMessage = Handle<GameObject>(badge);
+    popup->TxtUnReadMsg = Handle<Platform::Text>(AddText(badge, "TxtUnReadMsg", "0"));
+}
+
+// The voice settings: the mode chooser, the hold-to-talk and loudness panels, talk and listen.
+void BuildVoiceSetting(GameObject* container) {
+    auto* node = Node("VoiceSetting", container);
+    auto* setting = node->AddComponent<VoiceSetting>();
+    setting->BtnVoiceSetting = Handle<Platform::Button>(AddButton(node, "BtnVoiceSetting", "Mic"));
+    auto* chooser = Node("PanelSetting", node, false);
+    setting->PanelSetting = Handle<GameObject>(chooser);
+    setting->BtnPushToTalk = Handle<Platform::Button>(AddButton(chooser, "BtnPushToTalk", "Giữ để nói"));
+    setting->BtnAlwaysSend = Handle<Platform::Button>(AddButton(chooser, "BtnAlwaysSend", "Luôn bật"));
+    setting->BtnAmplitude = Handle<Platform::Button>(AddButton(chooser, "BtnAmplitude", "Theo âm lượng"));
+    setting->BtnClose = Handle<Platform::Button>(AddButton(chooser, "BtnClose", "X"));
+    auto* push = Node("PanelPushToTalk", node, false);
+    setting->PanelPushToTalk = Handle<GameObject>(push);
+    auto* hold = AddButton(push, "BtnHoldToTalk", "")->GetGameObject();
+    setting->BtnHoldToTalk = Handle<EventButton>(hold->AddComponent<EventButton>());
+    setting->PushEffect = Handle<GameObject>(Picture(hold, "PushEffect", false));
+    auto* loudness = Node("PanelAmplitude", node, false);
+    setting->PanelAmplitude = Handle<GameObject>(loudness);
+    auto* slider = Node("SliderAmplitude", loudness)->AddComponent<Platform::Slider>();
+    slider->SetMaxValue(0.5f);
+    setting->SliderAmplitude = Handle<Platform::Slider>(slider);
+    setting->TxtAmplitudeValue = Handle<Platform::Text>(AddText(loudness, "TxtAmplitudeValue", ""));
+    setting->BtnTalkOn = Handle<Platform::Button>(AddButton(node, "BtnTalkOn", ""));
+    setting->BtnTalkOff = Handle<Platform::Button>(AddButton(node, "BtnTalkOff", "", false));
+    setting->BtnVoiceOn = Handle<Platform::Button>(AddButton(node, "BtnVoiceOn", ""));
+    setting->BtnVoiceOff = Handle<Platform::Button>(AddButton(node, "BtnVoiceOff", "", false));
+}
+
+// The calling overlay: hidden, and shown by no flow of the window.
+void BuildCallingOverlay(GameObject* root) {
+    auto* node = Node("PanelCalling", root, false);
+    auto* overlay = node->AddComponent<PanelCalling>();
+    auto* to = Node("PanelCallingTo", node, false);
+    overlay->PanelCallingTo = Handle<GameObject>(to);
+    overlay->TxtCallTo = Handle<Platform::Text>(AddText(to, "TxtCallTo", ""));
+    overlay->BtnStopCall = Handle<Platform::Button>(AddButton(to, "BtnStopCall", ""));
+    auto* from = Node("PanelCallingFrom", node, false);
+    overlay->PanelCallingFrom = Handle<GameObject>(from);
+    overlay->TxtCallFrom = Handle<Platform::Text>(AddText(from, "TxtCallFrom", ""));
+    overlay->BtnAnswerYes = Handle<Platform::Button>(AddButton(from, "BtnAnswerYes", ""));
+    overlay->BtnAnswerNo = Handle<Platform::Button>(AddButton(from, "BtnAnswerNo", ""));
+    overlay->PanelBusy = Handle<GameObject>(Node("PanelBusy", node, false));
+}
+
 }  // namespace
 
 namespace ChatWindowLayout {
@@ -255,8 +340,11 @@ VChatUIManager* Build(GameObject* parent) {
     BuildAddFriend(container);
     BuildChat(container);
     BuildMenu(container);
+    BuildVoiceSetting(container);
     auto* toast = Picture(root, "FlashMessage", false);
     toast->AddComponent<FlashMessageManager>()->Content = Handle<Platform::Text>(AddText(toast, "Content", ""));
+    BuildPopup(root);
+    BuildCallingOverlay(root);
     auto* window = root->AddComponent<VChatUIManager>();
     root->SetActive(true);
     return window;

@@ -649,13 +649,12 @@ void VChatUIManager::ShowNotifyReceivedFriend(int32_t accountId, const std::stri
 // ---- calls: the rows of the conversation and the pending mark ----
 
 void VChatUIManager::ShowCallFrom(int32_t accountType, const UserSupportData& data) {
-    ShowChatBox(static_cast<EAccountChatType>(accountType), data, true, false, nullptr);
-    EventOfStopBtn = EventStopBtn::AnswerNo;
-    ChatUi::Show(_btnStopCall.Get(), true);
     if (!WindowShown()) {
         MarkPending(data.GetNicknameInPortal(), accountType);
         ChatUi::Show(_notifyCall.Get(), true);
     }
+    ShowChatBox(static_cast<EAccountChatType>(accountType), data, true, false, nullptr);
+    if (VChatSound* sound = CallSound()) sound->SoundRinging();
 }
 
 void VChatUIManager::ShowCalling(const std::string& name) {
@@ -666,41 +665,60 @@ void VChatUIManager::ShowCalling(const std::string& name) {
         view->DeleteLastCallElement();
         view->AddCallingElement(name);
     }
+    if (VChatSound* sound = CallSound()) sound->StopSound();
+    if (auto* mic = Microphone()) mic->StartSendingAudio();
 }
 
 void VChatUIManager::ShowCallStoped() {
-    EventOfStopBtn = EventStopBtn::None;
-    ChatUi::Show(_btnStopCall.Get(), false);
-    ChatUi::Show(_btnCall.Get(), true);
-    ChatUi::Show(_notifyCall.Get(), false);
-    if (auto* view = _currentChatBox.Get()) {
+    if (auto* view = _currentChatBox.Get(); view && view->GetGameObject()->ActiveSelf()) {
         view->DeleteLastCallElement();
         view->AddCallStoped();
     }
+    if (auto* call = _btnCall.Get()) {
+        call->GetGameObject()->SetActive(true);
+        call->SetInteractable(true);
+    }
+    ChatUi::Show(_btnStopCall.Get(), false);
+    EventOfStopBtn = EventStopBtn::None;
+    if (VChatSound* sound = CallSound()) sound->StopSound();
+    if (auto* mic = Microphone()) mic->StopSendingAudio();
 }
 
 void VChatUIManager::OnClickCall() {
     VChatManager* m = Manager();
     ChatBox* view = _currentChatBox.Get();
-    if (!m || !view) return;
+    if (!m || !view || m->ChatType == VChatManager::EChatType::Admin) return;
+    EventOfStopBtn = EventStopBtn::Cancel;
+    view->AddCallToElement(static_cast<int32_t>(m->CurrentChatAccountType), view->CommunicationData.DisplayName.value_or(""));
     m->CallSend(view->CommunicationData.GetNicknameInPortal());
-    if (m->IsCall()) {
-        EventOfStopBtn = EventStopBtn::Cancel;
-        ChatUi::Show(_btnCall.Get(), false);
-        ChatUi::Show(_btnStopCall.Get(), true);
-        view->AddCallToElement(view->CommunicationData.AccountType, view->CommunicationData.DisplayName.value_or(""));
-    }
+    ChatUi::Show(_btnCall.Get(), false);
+    ChatUi::Show(_btnStopCall.Get(), true);
+    if (VChatSound* sound = CallSound()) sound->SoundCalling();
 }
 
 void VChatUIManager::OnClickCallStop() {
     VChatManager* m = Manager();
-    if (!m) return;
     switch (EventOfStopBtn) {
-        case EventStopBtn::Cancel: m->CallCancel(); break;
-        case EventStopBtn::AnswerNo: m->CallAnswerNo(); break;
-        case EventStopBtn::StopCall: m->CallingStop(); break;
-        case EventStopBtn::None: break;
+        case EventStopBtn::None: return;
+        case EventStopBtn::StopCall:
+            if (m) m->CallingStop();
+            break;
+        case EventStopBtn::Cancel:
+            if (m) m->CallCancel();
+            break;
+        case EventStopBtn::AnswerNo: break;
     }
+    ShowCallStoped();
+}
+
+VChatSound* VChatUIManager::CallSound() const {
+    VChatManager* m = Manager();
+    return m ? m->Sound.Get() : nullptr;
+}
+
+Voice::MumbleMicrophone* VChatUIManager::Microphone() const {
+    VChatManager* m = Manager();
+    return m ? m->MyMumbleMic.Get() : nullptr;
 }
 
 // ---- what is shown ----

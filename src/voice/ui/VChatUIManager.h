@@ -29,6 +29,10 @@
 #include "voice/ui/ChatNormalContent.h"
 
 class PanelAgency;
+class VChatSound;
+namespace Voice {
+class MumbleMicrophone;
+}
 class PanelFriend;
 class PanelBlock;
 class PanelGroup;
@@ -134,6 +138,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The manager's call sounds and microphone, when there are.
+    VChatSound* CallSound() const;
+    Voice::MumbleMicrophone* Microphone() const;
     void FindWidgets();
     void BindControls();
     void ShowOnlyView(ChatBox* view);

@@ -1,6 +1,6 @@
 #pragma once
-// The battle table over the stand-in table's seats and screen: the table model installed, a
-// small path table in the game data, the hit reports recorded instead of sent.
+// The battle table over the stand-in table's screen: the table model installed, a small path
+// table in the game data, the shots and hit reports recorded instead of sent.
 
 #include <string>
 #include <vector>
@@ -46,7 +46,29 @@ protected:
         logic = Vurev::GameLogic::instance.Get();
         logic->sendHit = [this](Vurev::REQUEST_CODE code, int32_t fishId, int32_t gun, const std::string& bullet,
                                 int32_t) { hits.push_back({code, fishId, gun, bullet}); };
+        logic->isConnected = [this] { return connected; };
+        logic->sendShot = [this](bool ai, int32_t sitting, float vx, float vy, int32_t gun, const std::string& id) {
+            shots.push_back({ai, sitting, vx, vy, gun, id});
+        };
     }
+
+    struct SentShot {
+        bool ai;
+        int32_t sittingId;
+        float vx, vy;
+        int32_t gun;
+        std::string bulletId;
+    };
+    // A seat record as the server sends it.
+    static Vurev::ActorProperty Record(const std::string& peerId, int32_t sittingId, int64_t money = 100000,
+                                       int32_t gun = 1, bool isBoot = false) {
+        Vurev::ActorProperty p;
+        p.peerId = peerId, p.sittingId = sittingId, p.money = money, p.currentGunID = gun, p.isBoot = isBoot;
+        p.nickName = peerId;
+        return p;
+    }
+    Vurev::Actor* SeatOf(const std::string& peerId) const { return logic->actors->GetActorById(peerId); }
+    size_t BulletsOut() const { return static_cast<size_t>(Vurev::ObjectPool::CountSpawned(logic->prefabs->bullet)); }
 
     static std::string FishText(int id, int type, double offsetMs, int road, float timeMove = 1, float radius = 0) {
         return std::to_string(id) + "," + std::to_string(type) + "," + Vurev::FishTime::Format(T0() + offsetMs) + "," +
@@ -71,6 +93,8 @@ protected:
 
     Vurev::GameLogic* logic = nullptr;
     std::vector<Hit> hits;
+    std::vector<SentShot> shots;
+    bool connected = true;
 };
 
 }  // namespace FishTesting

@@ -108,8 +108,9 @@ TEST_F(MiniGameAssetBundleTest, MarksFollowTheCache) {
     EXPECT_TRUE(Shown(button, "Download"));
     EXPECT_FALSE(Shown(button, "Downloading"));
     EXPECT_FALSE(Shown(button, "Progress"));
-    // A game without a bundle has no marks; a game the configuration disables is hidden.
-    MiniGameAssetBundle* poker = Button(launcher->PanelMenu.Get(), "BtnVqmm", EMiniGame::VQMM);
+    // A game without a bundle (an id no bundle serves) has no marks; a game the configuration
+    // disables is hidden.
+    MiniGameAssetBundle* poker = Button(launcher->PanelMenu.Get(), "BtnUnbundled", static_cast<EMiniGame>(999));
     EXPECT_FALSE(poker->IsUseAb);
     poker->ShowGameDisable();
     EXPECT_FALSE(poker->GetGameObject()->ActiveSelf());

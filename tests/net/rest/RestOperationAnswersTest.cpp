@@ -228,6 +228,7 @@ TEST_F(RestOperationAnswersTest, EachVariantReadsItsAnswers) {
         {"event already running", 200, R"({"bombID":7,"remainWait":0})", bomb, Fails("")},
         {"event answer unreadable", 200, "x", bomb, Fails("")},
         {"status 200 is enough", 200, R"({"ResponseStatus":0})", smsVip, Ok()},
+        {"status 200 with a refusing status still counts as sent", 200, R"({"ResponseStatus":-1})", smsVip, Ok()},
         {"a positive status is enough", 500, R"({"ResponseStatus":1})", smsVip, Ok()},
         {"neither", 500, R"({"ResponseStatus":0})", smsVip, Fails(R"({"ResponseStatus":0})")},
         {"not a record even with 200", 200, "not json", smsVip, Fails("not json")},
@@ -298,6 +299,8 @@ TEST_F(RestOperationAnswersTest, EachVariantReadsItsAnswers) {
         {"MyCard refusal", 200, refusedCard, myCard, Fails(refusedCard)},
         {"MyCard page", 200, R"({"responseCode":0,"URLReturn":"https://mycard.test/x"})", myCard,
          Ok("https://mycard.test/x")},
+        // An accepted card has no page to open: still a success.
+        {"MyCard card accepted", 200, R"({"responseCode":0,"URLReturn":""})", myCard, Ok("")},
         {"cards bought", 200, R"({"c":0,"d":[{"Code":"C1"}]})", cards, Ok("C1")},
         {"no card bought", 200, R"({"c":0,"d":[]})", cards, Fails("Done text")},
         {"no card list", 200, R"({"c":0})", cards, Fails(me11)},

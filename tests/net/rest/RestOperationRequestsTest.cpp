@@ -40,6 +40,8 @@ TEST_F(OperationsTest, EveryOperationSendsItsRequest) {
         {"DeleteMessage", [](C& c) { c.DeleteMessage(42, {}); }, "POST", "/api/profile/DeleteInbox", R"({"id":42})"},
         {"GetCaptchaInbox", [](C& c) { c.GetCaptchaInbox(17, {}, {}); }, "POST", "/api/profile/CheckInBoxStatus",
          R"({"Id":17,"Width":250,"Height":62})"},
+        {"GetCaptchaInbox", [](C& c) { c.GetCaptchaInbox(9007199254740993, {}, {}); }, "POST",
+         "/api/profile/CheckInBoxStatus", R"({"Id":9007199254740993,"Width":250,"Height":62})"},
         {"ReceiveInbox", [](C& c) { c.ReceiveInbox(17, "ab12", "inbox-token", {}, {}); }, "POST",
          "/api/profile/ConfirmInBox", R"({"Id":17,"Captcha":"ab12","Verify":"inbox-token"})"},
         {"UploadPhoto", [](C& c) { c.UploadPhoto(7, 2, 5000000000, {0xFF, 0xD8, 0}, {}); }, "POST",

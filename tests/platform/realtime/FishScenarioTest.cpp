@@ -57,6 +57,14 @@ TEST(FishScenarioTest, MistakesAreReportedWithTheirPlace) {
         {R"({"rules": [{"disconnect": "maybe"}]})", "rules[0].disconnect"},
         {R"({"onConnect": [{"parameters": {"1": {"bytes": "%%%"}}}]})", "Base64"},
         {R"({"onConnect": [{"parameters": {"1": {"table": {"1": {"fromRequest": 1}}}}}]})", "copy from the request"},
+        {R"({"rules": [{"nth": 2, "countBy": {"key": 1, "field": 0}, "respond": [{"parameters":
+            {"1": {"fromRequestField": {"key": 1, "field": 2, "as": "int32"}}}}]}]})", ""},
+        {R"({"rules": [{"nth": 0}]})", "rules[0].nth"},
+        {R"({"rules": [{"countBy": {"field": 1}}]})", "rules[0].countBy"},
+        {R"({"onConnect": [{"parameters": {"1": {"fromRequestField": {"key": 1, "field": -1}}}}]})", "from 0"},
+        {R"({"onConnect": [{"parameters": {"1": {"fromRequestField": {"key": 1, "field": 0, "as": "x"}}}}]})", ".as"},
+        {R"({"timers": [{"message": {"parameters": {"1": {"fromRequestField": {"key": 1, "field": 0}}}}}]})",
+         "answers no request"},
     };
     for (const auto& [text, part] : cases) {
         std::string error;

@@ -133,25 +133,25 @@ TEST_F(CasinoFamilySandboxTest, ThreeTablesPlayARoundAgainstTheSandboxProgram) {
     Open(blackjackHub, blackjack, server.CoreUrl("/blackjack/hub"));
     EnterRoom(blackjackHub, "\"Id\":5,\"Value\":1000");
     EXPECT_EQ(bets(blackjackHub, 50'000'000, 0, 1000, 0), "ca-11000");
-    lines = Round(2);
+    lines = Round(4);  // the own bet's reply and push, then the two other players' bets
     std::sort(lines.begin(), lines.end());
     Has(lines, 0, "Bet {\"Id\":\"1001:7\",\"Balance\":2499000,\"Amount\":1000,\"Position\":0}");
     Has(lines, 1, "PlayerBet {\"Id\":\"1001:7\"");
+    Has(lines, 2, "PlayerBet {\"Id\":\"1002:7\"");
+    Has(lines, 3, "PlayerBet {\"Id\":\"1003:7\"");
     blackjackHub->FinnishBetting();
-    lines = Round(5);  // confirm twice, the dealing, the insurance phase with its offer, the dealer's ace
-    std::sort(lines.begin(), lines.end());
-    Has(lines, 2, "UpdateDealerHand {\"Cards\":[12],\"Sum\":[1,11],\"BestSum\":11");
-    Has(lines, 4, "\"Phrase\":2");
+    lines = Round(4);  // confirm twice, the dealing (the dealer's second card face down), the insurance offer
+    Has(lines, 0, "ConfirmBetted {\"c\":0");
+    Has(lines, 1, "ConfirmBetted {\"c\":0");
+    Has(lines, 2, "\"Phrase\":2,\"DealerHand\":{\"Cards\":[12,-1],\"Sum\":[1,11],\"BestSum\":11");
     Has(lines, 3, "\"Phrase\":3");
-    Has(lines, 3, "\"Roles\":[{\"AccountId\":\"1001:7\",\"Action\":0,\"Position\":0,\"Hand\":0,\"Actions\":[7]}]");
+    Has(lines, 3, "\"Actions\":[7]");
     blackjackHub->Request(EAction::Insurance, true);
-    lines = Round(4);  // the reply and the push, the dealer's hand, the prizes
+    lines = Round(4);  // the reply and the push, the other player's early blackjack payout, shown
     Has(lines, 0, "PlayerRequest {\"AccountId\":\"1001:7\",\"Action\":7");
     Has(lines, 1, "PlayerRequest {\"AccountId\":\"1001:7\",\"Action\":7");
-    Has(lines, 2, "UpdateDealerHand {\"Cards\":[12,5],\"Sum\":[8,18],\"BestSum\":18,\"Status\":2}");
-    Has(lines, 3, "UpdatePrizes [{\"AccountId\":\"1001:7\",\"Nickname\":\"Tester\",\"TotalBet\":1000,\"TotalPrize\":2000");
-    RunFor(1.1);
-    EXPECT_EQ(journal.Take(), (Strings{"UpdatePrizes paid"}));
+    Has(lines, 2, "UpdatePrizes [{\"AccountId\":\"1002:7\",\"Nickname\":\"Lan\",\"TotalBet\":1000,\"TotalPrize\":2500");
+    Has(lines, 3, "UpdatePrizes paid");
 
     for (ICasinoHub* hub : {static_cast<ICasinoHub*>(dragonTigerHub), static_cast<ICasinoHub*>(rouletteHub),
                             static_cast<ICasinoHub*>(blackjackHub)}) {

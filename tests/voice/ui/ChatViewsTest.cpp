@@ -1,11 +1,12 @@
-// The conversation views: the private view's running height and row pools, and the group log's
-// cap, colours, member lines and escaping.
+// The conversation views: the private view's running height and row pools, the group log's cap,
+// colours, member lines and escaping, and the call popup.
 
 #include "ChatWindowFixture.h"
 
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "voice/ui/ChatUi.h"
+#include "voice/ui/PopupPrivateChat.h"
 
 namespace ChatWindowTest {
 namespace {
@@ -111,6 +112,49 @@ TEST_F(ChatViewsTest, GroupLogKeepsFiftyLinesColoursAndEscapes) {
         EXPECT_EQ(log->Text(), c.expected);
     }
     EXPECT_EQ(log->Textchat->GetTransform()->Pivot().y, 1);
+}
+
+// The call popup: shown it starts minimised and counts lines on its badge; zoomed the count
+// clears; its own lines and an empty input; hidden, its log empties.
+TEST_F(ChatViewsTest, CallPopupCountsWhileMinimisedAndEmptiesWhenHidden) {
+    auto* popup = Find<PopupPrivateChat>("PopupPrivateChat");
+    ASSERT_NE(popup, nullptr);
+    popup->GetGameObject()->SetActive(true);
+    Step();
+    EXPECT_FALSE(popup->Container->ActiveSelf());
+    EXPECT_TRUE(popup->BtnZoom->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(popup->NotifyMessage->ActiveSelf());
+    EXPECT_EQ(popup->TxtUnReadMsg->GetText(), "0");
+
+    popup->SetUserChatTo("Bob");
+    EXPECT_EQ(popup->TxtUserNameTo->GetText(), "Bob");
+    for (int i = 0; i < 2; ++i) {
+        popup->AddNewMessage("Bob", "hi");
+        popup->ShowNotifyMessage();
+    }
+    EXPECT_EQ(popup->UnreadCount(), 2);
+    EXPECT_EQ(popup->TxtUnReadMsg->GetText(), "2");
+    EXPECT_TRUE(popup->NotifyMessage->ActiveSelf());
+
+    popup->BtnZoom->OnClick().Invoke();
+    EXPECT_TRUE(popup->Container->ActiveSelf());
+    EXPECT_FALSE(popup->BtnZoom->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(popup->UnreadCount(), 0);
+    EXPECT_FALSE(popup->NotifyMessage->ActiveSelf());
+    popup->ShowNotifyMessage();  // open: nothing to count
+    EXPECT_EQ(popup->UnreadCount(), 0);
+
+    popup->BtnSend->OnClick().Invoke();  // empty input: nothing
+    EXPECT_EQ(popup->ContendChat->Messages().size(), 2u);
+    popup->IpMessage->SetText("on my way");
+    popup->BtnSend->OnClick().Invoke();
+    EXPECT_NE(popup->ContendChat->Text().find("<color=yellow>" + manager->GetUserName() + "</color>: on my way\n"),
+              std::string::npos);
+    EXPECT_EQ(popup->IpMessage->GetText(), "");
+
+    popup->GetGameObject()->SetActive(false);
+    EXPECT_TRUE(popup->ContendChat->Messages().empty());
+    EXPECT_EQ(popup->ContendChat->Text(), "");
 }
 
 }  // namespace

@@ -83,6 +83,8 @@ private:
 // measurement that sets them comes with the game's screens; until then they stay 1.
 struct Constant {
     static inline float scaleX = 1, scaleY = 1;
+    // The table's canvas size, where bullets bounce.
+    static inline float canvasWidth = 1280, canvasHeight = 720;
 };
 
 }  // namespace Vurev

@@ -38,6 +38,16 @@ std::string FloatText(float value) {
     return ec == std::errc() ? std::string(buffer, ptr) : "0";
 }
 
+std::string GeneralFloatText(float value) {
+    char buffer[32];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+    if (ec != std::errc()) return "0";
+    std::string text(buffer, ptr);
+    for (char& c : text)
+        if (c == 'e') c = 'E';
+    return text;
+}
+
 std::optional<FishProperty> FishProperty::Parse(std::string_view text, bool readDebugMarker) {
     const auto f = Split(text);
     if (f.size() < 6) return std::nullopt;
@@ -79,7 +89,7 @@ bool BulletInfo::SetCreateTime(const std::string& text) {
 }
 
 std::string BulletInfo::GetInfoStringJson() const {
-    return std::to_string(sittingId) + "," + FloatText(velocityX) + "," + FloatText(velocityY) + "," +
+    return std::to_string(sittingId) + "," + GeneralFloatText(velocityX) + "," + GeneralFloatText(velocityY) + "," +
            std::to_string(gunId) + "," + bulletId + "," + createTimeString;
 }
 

@@ -61,6 +61,9 @@ struct FishCollissionData {
 
 // Decimal text with "." whatever the locale, shortest form that reads back the same value.
 std::string FloatText(float value);
+// The shot text's numbers: at most seven significant digits, "." whatever the locale, exponents
+// below 0.0001 and from 10,000,000 on (as 1.5E-05).
+std::string GeneralFloatText(float value);
 // Whole-text reads: no spaces, no trailing characters; floats accept "." only.
 bool ReadInt(std::string_view text, int32_t& out);
 bool ReadFloat(std::string_view text, float& out);

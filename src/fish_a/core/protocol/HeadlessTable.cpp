@@ -316,7 +316,8 @@ void HeadlessTable::SendChat() {
 }
 
 void HeadlessTable::Redraw() {
-    for (int i = 0; i < 4; ++i)
+    // A table model with seats of its own draws the seat texts.
+    for (int i = 0; i < 4 && logic_ == this; ++i)
         if (auto* t = seatTexts_[i].Get()) t->SetText("");
     for (const auto& seat : seats_) {
         const int32_t n = seat->SittingId();

@@ -807,6 +807,10 @@ void InGameControl::HandleResponseNotEnoughtMoney(const Response& response) {
         if (!mox) return;
         MainPlayerInfo::Instance().SetZulBalance(*mox);
     }
+    ShowNotEnoughMoneyPopup();
+}
+
+void InGameControl::ShowNotEnoughMoneyPopup() {
     IScreenManager* screens = IScreenManager::getInst();
     if (!screens) return;
     auto handle = Platform::Handle<InGameControl>(this);

@@ -60,6 +60,8 @@ public:
     void SendChatInGame(const std::string& text);
     void SendChatEmoticon(int32_t typeIcon);
     void SendRequestChangeTypeGun(int32_t newGunId);
+    // The not-enough-money popup: the shop, or leaving the room (also when its 10 s run out).
+    void ShowNotEnoughMoneyPopup();
 
     // Fish and shots.
     void HandleResponseCreateFish(const Response& response) override;

@@ -17,10 +17,13 @@
 #include "slots/engine/predict/DiroBetManager.h"
 #include "slots/engine/predict/DiroColorManager.h"
 #include "slots/engine/predict/DiroEffectManager.h"
+#include "slots/engine/predict/DiroHistory.h"
 #include "slots/engine/predict/DiroManager.h"
 #include "slots/engine/predict/DiroMoveXeManager.h"
 #include "slots/engine/predict/DiroNumbersData.h"
 #include "slots/engine/predict/DiroRoomManager.h"
+#include "slots/engine/predict/DiroTopBigWin.h"
+#include "slots/engine/predict/DiroTopWin.h"
 #include "slots/engine/predict/DiroTrialPlay.h"
 #include "slots/engine/predict/DiroXeManager.h"
 #include "slots/engine/predict/IncreaseFillAmout.h"
@@ -157,6 +160,66 @@ void BuildEffects(DiroManager& table, GameObject* root) {
     node->SetActive(true);
 }
 
+// A pager under `parent`: first, previous, three numbered buttons, next and last.
+PageManager* BuildPager(GameObject* parent) {
+    GameObject* node = Node("PageManager", parent);
+    auto* pager = node->AddComponent<PageManager>();
+    pager->btnStart = AddButton(node, "BtnStart", "<<");
+    pager->btnBack = AddButton(node, "BtnBack", "<");
+    Platform::Handle<Platform::Button>* numbered[] = {&pager->btnFirst, &pager->btnSecond, &pager->btnThird};
+    Platform::Handle<Platform::Text>* labels[] = {&pager->txtFirst, &pager->txtSecond, &pager->txtThird};
+    const char* names[] = {"BtnFirst", "BtnSecond", "BtnThird"};
+    for (int i = 0; i < 3; ++i) {
+        Platform::Button* button = AddButton(node, names[i], std::to_string(i + 1));
+        *numbered[i] = button;
+        *labels[i] = button->GetGameObject()->GetComponentInChildren<Platform::Text>(true);
+    }
+    pager->btnNext = AddButton(node, "BtnNext", ">");
+    pager->btnEnd = AddButton(node, "BtnEnd", ">>");
+    return pager;
+}
+
+// `panel` of rows `Row`, each with the text fields `fields` (name, member) under "Line<n>".
+template <class Panel, class Row>
+Panel* BuildList(GameObject* node, std::initializer_list<std::pair<const char*, Platform::Handle<Platform::Text> Row::*>> fields) {
+    auto* panel = node->AddComponent<Panel>();
+    panel->pagemanager = BuildPager(node);
+    for (int i = 1; i <= 10; ++i) {
+        GameObject* line = Node("Line" + std::to_string(i), node, false);
+        auto* row = line->AddComponent<Row>();
+        for (const auto& [name, member] : fields) row->*member = AddText(line, name, "");
+        panel->lsline.emplace_back(row);
+    }
+    return panel;
+}
+
+void BuildLists(DiroManager& table) {
+    using H = DiroLineHistory;
+    BuildList<DiroHistory, H>(table.panelHistory.Get(), {{"TxtSesstion", &H::txtSesstion}, {"TxtTime", &H::txtTime},
+                                                          {"TxtStep", &H::txtStep}, {"TxtGate", &H::txtGate},
+                                                          {"TxtResult", &H::txtResult}, {"TxtReward", &H::txtReward},
+                                                          {"TxtDetail", &H::txtDetail}})
+        ->pagemanager->LoadTotalPage(5);  // the layout's page count: the history answers carry none
+    GameObject* rank = table.panelRank.Get();
+    GameObject* topWin = Node("DiroTopWin", rank);
+    GameObject* bigWin = Node("DiroTopBigWin", rank, false);
+    using T = DiroLineTop;
+    BuildList<DiroTopWin, T>(topWin, {{"TxtTop", &T::txtTop}, {"TxtNickName", &T::txtNickName}, {"TxtWinPrize", &T::txtWinPrize}});
+    using B = DiroLineTopBinWin;
+    BuildList<DiroTopBigWin, B>(bigWin, {{"TxtTime", &B::txtTime}, {"TxtNickName", &B::txtNickName}, {"TxtRoom", &B::txtRoom},
+                                         {"TxtWinPrize", &B::txtWinPrize}, {"TxtKindWin", &B::txtKindWin}});
+    // The two tabs of the rank panel.
+    auto tab = [rank](const char* name, const char* label, GameObject* show, GameObject* hide) {
+        AddButton(rank, name, label)->OnClick().AddListener(rank, [show = Platform::Handle<GameObject>(show),
+                                                                    hide = Platform::Handle<GameObject>(hide)] {
+            if (auto* h = hide.Get()) h->SetActive(false);
+            if (auto* s = show.Get()) s->SetActive(true);
+        });
+    };
+    tab("BtnTopWin", "Top", topWin, bigWin);
+    tab("BtnBigWin", "Big wins", bigWin, topWin);
+}
+
 }  // namespace
 
 DiroManager* DiroScene::BuildTable(GameObject* canvas) {
@@ -184,6 +247,7 @@ DiroManager* DiroScene::BuildTable(GameObject* canvas) {
     table->panelHelp = Node("PanelHelp", root, false);
     table->panelHistory = Node("PanelHistory", root, false);
     table->panelRank = Node("PanelRank", root, false);
+    BuildLists(*table);
 
     GameObject* roomBar = Node("RoomBar", root, false);
     auto* rooms = roomBar->AddComponent<DiroRoomManager>();

@@ -32,11 +32,6 @@ void AutoSpinView::Show() {
     SetShown(c->TxtNumAutoSpin, true);
 }
 
-Platform::Routine AutoSpinView::IEShow() {
-    Show();
-    co_await Platform::NextFrame();
-}
-
 void AutoSpinView::Hide() {
     ViewContainer* c = Container();
     if (!c) return;
@@ -44,11 +39,6 @@ void AutoSpinView::Hide() {
     SetShown(c->BtnStopSpin, false);
     SetShown(c->TxtNumAutoSpin, false);
     c->EnablePlayButtons();
-}
-
-Platform::Routine AutoSpinView::IEHide() {
-    Hide();
-    co_await Platform::NextFrame();
 }
 
 void AutoSpinView::ShowPause() {

@@ -15,6 +15,15 @@
 #include "slots/themes_a/dizuzad/DizuzadManager.h"
 #include "slots/themes_a/dizuzad/EffectManager.h"
 #include "slots/themes_a/dizuzad/OLPDrawLine.h"
+#include "slots/themes_a/dizuzad/BonusGameView.h"
+#include "slots/themes_a/dizuzad/BonusManager.h"
+#include "slots/themes_a/dizuzad/CountDownTimer.h"
+#include "slots/themes_a/dizuzad/FreeSpinManager.h"
+#include "slots/themes_a/dizuzad/FreeSpinView.h"
+#include "slots/themes_a/dizuzad/Setting.h"
+#include "slots/themes_a/dizuzad/TichLuyManager.h"
+#include "slots/themes_a/dizuzad/X2GameView.h"
+#include "slots/themes_a/dizuzad/X2Manager.h"
 #include "slots/themes_a/dizuzad/SoundManager.h"
 #include "slots/engine/TextValueUpDown.h"
 #include "slots/themes_a/dizuzad/DizuzadTrialManager.h"
@@ -135,7 +144,110 @@ void BuildEffects(GameObject* slot, Dizuzad::EffectManager* effects) {
     effects->TxtJackpotValue = AddNumber(effects->EffectJackpot.Get(), "TxtJackpotValue");
     effects->EffectBonus = effect("EffectBonus");
     effects->EffectFreeSpin = effect("EffectFreeSpin");
+    effects->EffectAccumulate = effect("EffectAccumulate");
+    effects->TxtAccumulateValue = AddText(effects->EffectAccumulate.Get(), "TxtAccumulateValue", "");
     effects->EffectFlycoin = effect("EffectFlycoin");
+}
+
+// The double-up panel: four shield places, the shield template, the step's figures and buttons,
+// and the closing pop-up.
+void BuildX2(GameObject* panel, Dizuzad::X2Manager* x2) {
+    GameObject* content = Node("PanelContent", panel);
+    x2->PanelContent = content;
+    for (int i = 0; i < Dizuzad::X2Manager::Items; ++i) {
+        GameObject* place = Node("Place" + std::to_string(i), panel);
+        place->GetTransform()->SetLocalPosition({-240.0f + 160.0f * static_cast<float>(i), 0, 0});
+        x2->listObject.emplace_back(place);
+    }
+    GameObject* shield = Node("Shield", panel, false);
+    shield->AddComponent<Platform::Image>();
+    shield->AddComponent<Platform::Button>();
+    shield->AddComponent<Dizuzad::X2ItemObject>();
+    x2->ItemTemplate = shield;
+    x2->SprMiniItem1 = Platform::Sprite::Make("x2-win", {140, 160});
+    x2->SprMiniItem2 = Platform::Sprite::Make("x2-lose", {140, 160});
+    x2->BtnX2 = AddButton(panel, "BtnX2", "Double again", false);
+    x2->BtnStop = AddButton(panel, "BtnStop", "Collect");
+    x2->TxtNotify = AddText(panel, "TxtNotify", "");
+    x2->TxtstartBetValue = AddNumber(panel, "TxtstartBetValue");
+    x2->TxtX2Value = AddNumber(panel, "TxtX2Value");
+    GameObject* popup = Node("PanelPopUpResult", panel, false);
+    x2->PanelPopUpResult = popup;
+    x2->TxtResult = AddText(popup, "TxtResult", "");
+}
+
+// The accumulate meter: nine covers, the two angels, the count-down and the revenue line.
+void BuildMeter(GameObject* slot) {
+    GameObject* panel = Node("Tichluy", slot, false);
+    auto* meter = panel->AddComponent<Dizuzad::TichLuyManager>();
+    for (int i = 1; i <= Dizuzad::TichLuyManager::Positions; ++i) {
+        Platform::Image* cover = AddImage(panel, "Cover" + std::to_string(i));
+        cover->GetTransform()->SetLocalPosition({-400.0f + 100.0f * static_cast<float>(i), 300, 0});
+        meter->ImagesTichLuy.emplace_back(cover);
+    }
+    meter->AngelGold = AddImage(panel, "AngelGold")->GetGameObject();
+    meter->AngelFly = AddImage(panel, "AngelFly", false)->GetGameObject();
+    GameObject* countDown = Node("CountDown", panel, false);
+    for (const char* name : {"TextHour", "TextMin", "TextSec"}) AddText(countDown, name, "");
+    countDown->AddComponent<Dizuzad::CountDownTimer>();
+    meter->CountDown = countDown;
+    meter->TextRevenue = AddText(panel, "TextRevenue", "");
+    meter->TextResult = AddText(panel, "TextResult", "");
+    panel->SetActive(true);
+}
+
+// The free-spin frame with its count and the series' result pop-up.
+void BuildFreeSpin(GameObject* slot) {
+    GameObject* frame = Node("FreeSpin", slot);
+    auto* manager = frame->AddComponent<Dizuzad::Managers::FreeSpinManager>();
+    manager->FreeSpinContainer = Node("FreeSpinContainer", frame, false);
+    manager->TxtCount = AddText(manager->FreeSpinContainer.Get(), "TxtCount", "");
+    GameObject* popup = Node("PopupResult", frame, false);
+    manager->PopupResult = popup;
+    manager->TxtCountResult = AddText(popup, "TxtCountResult", "");
+    manager->TxtGold = AddText(popup, "TxtGold", "");
+    manager->BtnClose = AddButton(popup, "BtnClose", "X");
+}
+
+// The bonus game's panel: stage 1 with the creature, twelve attack points, the award and the
+// countdown; stage 2 with three coins; the result panel; the way back to the lobby.
+Dizuzad::Managers::BonusManager* BuildBonus(GameObject* panel) {
+    GameObject* stage1 = Node("PanelMinigame_1", panel);
+    AddImage(stage1, "Bocap");
+    GameObject* points = Node("AttackPoints", stage1);
+    for (int n = 1; n <= Dizuzad::Managers::BonusManager::AttackPoints; ++n) {
+        Platform::Button* point = AddButton(points, "Btn" + std::to_string(n), std::to_string(n));
+        AddImage(point->GetGameObject(), "ImgBlood", false);
+    }
+    AddNumber(Node("TxtAward", stage1), "TxtAwardPrize");
+    AddText(stage1, "TxtHitPrize", "")->GetTransform()->SetLocalPosition({0, -220, 0});
+    AddText(Node("ImgTimer", stage1, false), "TxtTimer", "");
+    GameObject* stage2 = Node("PanelMinigame_2", panel, false);
+    AddText(stage2, "TxtAwarded", "");
+    GameObject* content = Node("PanelContent", stage2);
+    for (int k = 0; k < Dizuzad::Managers::BonusManager::Coins; ++k) {
+        const std::string n = std::to_string(k);
+        AddButton(content, "BtnItem_" + n, "Coin " + n);
+        AddText(content, "TxtMultiplier_" + n, "");
+        Node("Flame" + n, content, false);
+    }
+    GameObject* result = Node("PanelResult", panel, false);
+    AddText(result, "TxtResultValue", "");
+    AddButton(result, "BtnClose", "Close");
+    AddButton(panel, "BtnLobby", "Lobby");
+    return panel->AddComponent<Dizuzad::Managers::BonusManager>();
+}
+
+// The settings panel: its three switches as pairs of buttons, found by name.
+void BuildSetting(GameObject* panel, Dizuzad::View::ViewContainer* container) {
+    AddButton(panel, "BtnClose", "X");
+    AddButton(panel, "ButtonSoundON", "Sound: on");
+    AddButton(panel, "ButtonSoundOFF", "Sound: off", false);
+    AddButton(panel, "ButtonNotifyON", "Honours: on");
+    AddButton(panel, "ButtonNotifyOFF", "Honours: off", false);
+    AddButton(panel, "ButtonRungON", "Vibration: on", false);
+    AddButton(panel, "ButtonRungOFF", "Vibration: off");
+    panel->AddComponent<Dizuzad::Setting>()->PanelVinhdanh = container->PanelVinhdanh;
 }
 
 MessageConfirm* BuildDialog(GameObject* parent, const std::string& name = "PopupConfirm") {
@@ -241,8 +353,21 @@ void DizuzadScene::Build() {
     container->PopupConfirm = BuildDialog(slot);
     container->PopupNotifyQuit = BuildDialog(slot, "PopupNotifyQuit");
     container->PanelMask = Node("PanelMask", slot, false);
+    container->BtnSetting = AddButton(slot, "BtnSetting", "Settings");
+    container->BtnGuide = AddButton(slot, "BtnGuide", "Guide");
+    container->PanelVinhdanh = Node("PanelVinhdanh", slot);
     container->PanelSetting = Node("PanelSetting", slot, false);
+    BuildSetting(container->PanelSetting.Get(), container);
     container->PanelGuide = Node("PanelGuide", slot, false);
+    container->PanelX2Game = Node("PanelX2Game", slot, false);
+    view->ViewX2 = slot->AddComponent<View::X2GameView>();
+    BuildMeter(slot);
+    container->PanelBonusGame = Node("PanelBonusGame", slot, false);
+    view->ViewBonus = slot->AddComponent<View::BonusGameView>();
+    view->Bonus = BuildBonus(container->PanelBonusGame.Get());
+    view->ViewFreeSpin = slot->AddComponent<View::FreeSpinView>();
+    BuildFreeSpin(slot);
+    BuildX2(container->PanelX2Game.Get(), container->PanelX2Game->AddComponent<X2Manager>());
     Managers::AutoSpinManager* autoManager = nullptr;
     BuildAutoPanel(slot, autoManager);
     autoManager->container = container;

@@ -1,9 +1,9 @@
 #include "slots/themes_a/dizuzad/EffectManager.h"
 
 #include "core/Utils.h"
-#include "core/appcore/GameManager.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Transform.h"
+#include "slots/themes_a/dizuzad/BonusGameView.h"
 #include "slots/themes_a/dizuzad/DizuzadManager.h"
 #include "slots/themes_a/dizuzad/MenuManager.h"
 #include "slots/themes_a/dizuzad/SoundManager.h"
@@ -24,27 +24,13 @@ void EffectManager::OnEnable() {
     Instance = Platform::Handle<EffectManager>(this);
 }
 
-int32_t EffectManager::BigWinTier(int64_t win, int64_t betPerLine) {
-    if (win >= 8000 * betPerLine) return TierHuge;
-    if (win >= 500 * betPerLine) return TierBig;
-    return 0;
-}
-
-void EffectManager::Share(int32_t tier, int64_t win) {
-    if (ShareHook) {
-        ShareHook(tier, win);
-        return;
-    }
-    if (auto gm = GameManager::Instance()) gm->StartCoroutine(gm->SharePhotoOnFaceBook(tier, win));
-}
-
 void EffectManager::SetPrizeValue(int64_t value, TextNumberHelper* text) {
     if (text) text->IncreaseFromZeroTo(value);
     SoundManager::Play(Sound::Sound_Tientang);
 }
 
 void EffectManager::ActionVibrate() {
-    if (Vibrator && Settings::VibrateOn()) Vibrator->Vibrate();
+    SlotThemeEffects::Vibrate(Settings::VibrateKey);
 }
 
 Platform::Routine EffectManager::Show_Bigwin(int64_t win) {
@@ -80,7 +66,7 @@ Platform::Routine EffectManager::Celebrate(int64_t win, Sound sound, Platform::H
         const View::ViewManager* view = root->ViewMain.Get();
         const Managers::MenuManager* menu = view ? view->Menu.Get() : nullptr;
         const int32_t shareTier = tier != 0 ? tier : menu ? BigWinTier(win, menu->GetBetValue()) : 0;
-        if (shareTier > 0) Share(shareTier, win);
+        if (shareTier > 0) SlotThemeEffects::Share(shareTier, win);
     }
     co_await Platform::WaitForSeconds(2);
     if (!self) co_return;
@@ -100,7 +86,8 @@ Platform::Routine EffectManager::Show_Bonus() {
     SetShown(EffectBonus, true);
     co_await Platform::WaitForSeconds(3);
     if (!self) co_return;
-    // The bonus game's own view opens from here once the screen has one.
+    if (View::ViewManager* view = DizuzadManager::CurrentView())
+        if (View::BonusGameView* bonus = view->ViewBonus.Get()) bonus->Show();
     Hide_Bonus();
 }
 
@@ -116,6 +103,34 @@ Platform::Routine EffectManager::Show_Freespin() {
 }
 
 void EffectManager::Hide_Freespin() { SetShown(EffectFreeSpin, false); }
+
+Platform::Routine EffectManager::Show_Accumulate(int64_t prize) {
+    Platform::Handle<EffectManager> self(this);
+    co_await Platform::WaitForSeconds(2.5);
+    if (!self) co_return;
+    SoundManager::Play(Sound::Sound_Bigwin);
+    SetShown(EffectAccumulate, true);
+    Ui::SetText(TxtAccumulateValue, ::Utils::NumberGroup(prize));
+    ActionVibrate();
+    co_await Platform::WaitForSeconds(4);
+    if (!self) co_return;
+    Hide_Accumulate();
+}
+
+void EffectManager::Hide_Accumulate() {
+    Ui::SetText(TxtAccumulateValue, "");
+    SetShown(EffectAccumulate, false);
+}
+
+Platform::Routine EffectManager::PlayAngelAnim() {
+    Platform::Handle<EffectManager> self(this);
+    co_await Platform::WaitForSeconds(3);
+    if (!self) co_return;
+    if (AnimationControl* angel = AngelAnim.Get()) angel->Play("WinAll");
+    co_await Platform::WaitForSeconds(4);
+    if (!self) co_return;
+    if (AnimationControl* angel = AngelAnim.Get()) angel->Play("Idle");
+}
 
 Platform::Routine EffectManager::Show_Flycoin(int64_t win) {
     Platform::Handle<EffectManager> self(this);

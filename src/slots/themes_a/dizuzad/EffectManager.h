@@ -15,16 +15,12 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Routine.h"
 #include "platform/engine/ui/Text.h"
+#include "slots/engine/SlotThemeEffects.h"
 #include "slots/themes_a/dizuzad/SoundManager.h"
 
 namespace Dizuzad {
 
-// The device's vibration; the desktop has none, tests record.
-class IVibrator {
-public:
-    virtual ~IVibrator() = default;
-    virtual void Vibrate() = 0;
-};
+using IVibrator = ISlotVibrator;
 
 namespace View {
 class ViewContainer;
@@ -32,17 +28,19 @@ class ViewContainer;
 
 class EffectManager : public Platform::Component {
 public:
-    static constexpr int32_t TierJackpot = 1, TierBig = 2, TierHuge = 3;
+    static constexpr int32_t TierJackpot = SlotThemeEffects::TierJackpot, TierBig = SlotThemeEffects::TierBig,
+                             TierHuge = SlotThemeEffects::TierHuge;
 
     static inline Platform::Handle<EffectManager> Instance;
-    // The vibration in use (none on the desktop).
-    static inline IVibrator* Vibrator = nullptr;
-    // Where a shared win goes; the app's sharing routine unless a test replaces it.
-    static inline std::function<void(int32_t tier, int64_t win)> ShareHook;
+    // The vibration and the sharing hook all slot themes use.
+    static inline ISlotVibrator*& Vibrator = SlotThemeEffects::Vibrator;
+    static inline std::function<void(int32_t tier, int64_t win)>& ShareHook = SlotThemeEffects::ShareHook;
 
-    Platform::Handle<Platform::GameObject> EffectBigWin, EffectJackpot, EffectBonus, EffectFreeSpin, EffectFlycoin;
+    Platform::Handle<Platform::GameObject> EffectBigWin, EffectJackpot, EffectBonus, EffectFreeSpin, EffectAccumulate,
+        EffectFlycoin;
     Platform::Handle<TextNumberHelper> TxtBigwinValue, TxtJackpotValue;
-    Platform::Handle<AnimationControl> TitanAnim;
+    Platform::Handle<Platform::Text> TxtAccumulateValue;
+    Platform::Handle<AnimationControl> TitanAnim, AngelAnim;
     Platform::Handle<View::ViewContainer> Container;
 
     Platform::Routine Show_Bigwin(int64_t win);
@@ -53,12 +51,16 @@ public:
     void Hide_Bonus();
     Platform::Routine Show_Freespin();
     void Hide_Freespin();
+    // The completed accumulate meter's prize, and its angel's celebration.
+    Platform::Routine Show_Accumulate(int64_t prize);
+    void Hide_Accumulate();
+    Platform::Routine PlayAngelAnim();
     Platform::Routine Show_Flycoin(int64_t win);
     void Hide_Flycoin();
     void SetPrizeValue(int64_t value, TextNumberHelper* text);
     void ActionVibrate();
     // The sharing tier of a win at a bet per line: 3, 2 or 0 (none).
-    static int32_t BigWinTier(int64_t win, int64_t betPerLine);
+    static int32_t BigWinTier(int64_t win, int64_t betPerLine) { return SlotThemeEffects::BigWinTier(win, betPerLine); }
 
     std::string TypeName() const override { return "EffectManager"; }
 
@@ -66,7 +68,6 @@ protected:
     void OnEnable() override;
 
 private:
-    void Share(int32_t tier, int64_t win);
     // The big win's and the jackpot's shared timeline; tier 0 takes the tier from the win's size.
     Platform::Routine Celebrate(int64_t win, Sound sound, Platform::Handle<Platform::GameObject> effect,
                                 Platform::Handle<TextNumberHelper> value, double showSeconds, int32_t tier);

@@ -7,11 +7,14 @@
 #include "platform/engine/core/Log.h"
 #include "slots/engine/DizuzadHub.h"
 #include "slots/engine/IMultiSlotScreen.h"
+#include "slots/engine/multislot/MultiSlotManager.h"
+#include "slots/engine/multislot/ScriptButtonSlot.h"
 #include "slots/themes_a/dizuzad/DizuzadManager.h"
 #include "slots/themes_a/dizuzad/DizuzadTrialManager.h"
 #include "slots/themes_a/dizuzad/EffectManager.h"
 #include "slots/themes_a/dizuzad/NormalGameManager.h"
 #include "slots/themes_a/dizuzad/SoundManager.h"
+#include "slots/themes_a/dizuzad/SpinManager.h"
 #include "slots/themes_a/dizuzad/TopHeaderManager.h"
 #include "slots/themes_a/dizuzad/Ui.h"
 #include "slots/themes_a/dizuzad/ViewContainer.h"
@@ -45,6 +48,8 @@ void PlayNow(int32_t room) {
     auto gm = GameManager::Instance();
     if (hub) hub->PlayNow(room, gm ? gm->CurrencyId : 1);
 }
+
+MultiSlotManager* MultiSlot() { return dynamic_cast<MultiSlotManager*>(IMultiSlotScreen::Current()); }
 
 void Toggle(const Platform::Handle<Platform::GameObject>& panel) {
     if (Platform::GameObject* p = panel.Get()) p->SetActive(!p->ActiveSelf());
@@ -82,6 +87,8 @@ void MenuManager::Start() {
         });
     }
     bind(c->BtnBet, &MenuManager::UpBetValue);
+    bind(c->BtnSetting, &MenuManager::ShowHideSetting);
+    bind(c->BtnGuide, &MenuManager::ShowHideGuide);
     if (ButtonMultiEvent* line = c->BtnXLineNum.Get()) {
         line->evtBtnDown.Clear();
         line->evtBtnUp.Clear();
@@ -95,6 +102,33 @@ void MenuManager::Start() {
         });
     }
     ChangeTotalBetValue();
+}
+
+// ---- the multi-slot screen's hand-over ----
+
+void MenuManager::OnEnable() {
+    // Shown again on its tile: the state the theme reached while minimised.
+    MultiSlotManager* multi = MultiSlot();
+    if (!multi || !multi->DizuzadData) return;
+    if (View::ViewManager* view = DizuzadManager::CurrentView()) view->JoinGame(*multi->DizuzadData);
+}
+
+void MenuManager::OnDisable() {
+    DizuzadManager* root = DizuzadManager::Current();
+    View::ViewManager* view = root ? root->ViewMain.Get() : nullptr;
+    View::ViewContainer* c = Container();
+    if (!view || !c) return;
+    if (SpinManager* reels = view->Reels.Get()) reels->StopSpinImediate();
+    c->EnablePlayButtons();
+    root->PlayNormalSpin();
+    SetText(c->TxtWin, "0");
+    SetText(c->TxtMaphien, "");
+    HideAllEffect();
+    // A running series goes on minimised on the tile.
+    if (MultiSlotManager* multi = MultiSlot()) {
+        const NormalGameManager* normal = view->Normal.Get();
+        multi->SetBtnChoseSlotState(SlotGame::DIZUZAD, normal && normal->IsAutoSpin);
+    }
 }
 
 void MenuManager::LinePressed() {
@@ -139,7 +173,12 @@ void MenuManager::DownBetValue() {
     ChangeBetValue();
 }
 
-void MenuManager::ChangeBetValue() { ChangeTotalBetValue(); }
+void MenuManager::ChangeBetValue() {
+    ChangeTotalBetValue();
+    // The Dizuzad tile of the multi-slot screen shows the bet too.
+    if (MultiSlotManager* multi = MultiSlot())
+        if (ScriptButtonSlot* tile = multi->BtnDizuzad.Get()) tile->SetBetValue(GetBetValue());
+}
 
 namespace {
 void SetTotal(int64_t total) {

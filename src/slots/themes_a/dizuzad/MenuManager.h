@@ -65,6 +65,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // The multi-slot screen's hand-over when the theme is shown again or minimised.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void ShowBetIndex();

@@ -37,6 +37,7 @@ void NormalGameManager::StartSpin() {
     if (EffectManager* effects = EffectManager::Instance.Get()) {
         effects->Hide_Bigwin();
         effects->Hide_Jackpot();
+        effects->Hide_Accumulate();
     }
     SoundManager::Play(Sound::Sound_Play_StartSpin);
     reels->OnclickStartSpin();

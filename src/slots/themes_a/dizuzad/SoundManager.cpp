@@ -1,11 +1,10 @@
 #include "slots/themes_a/dizuzad/SoundManager.h"
 
-#include "platform/engine/core/Settings.h"
+#include "slots/engine/SlotThemeEffects.h"
 
 namespace Dizuzad {
 
-namespace {
-const char* SoundName(Sound sound) {
+const char* SoundManager::Name(Sound sound) {
     static const char* const names[] = {
         "Sound_Play_Win", "Sound_Play_Lose", "Sound_Play_StartSpin", "Sound_Play_Spin", "BackgroundMusic",
         "Sound_Bonus_StartMini1", "Sound_Bonus_Hit", "Sound_Bonus_ClickItemMini2", "Sound_Bonus_StartMini2",
@@ -14,34 +13,10 @@ const char* SoundName(Sound sound) {
         "Sound_Button_Auto"};
     return names[static_cast<int>(sound)];
 }
-}  // namespace
 
-void SoundManager::Play(Sound sound) {
-    SoundManager* self = Instance.Get();
-    if (!self) return;
-    self->LastPlayed = SoundName(sound);
-    auto it = self->Sources.find(sound);
-    if (it == self->Sources.end()) return;
-    if (Platform::AudioSource* source = it->second.Get()) source->Play();
-}
-
-void SoundManager::OffSound(bool state) {
-    _muted = state;
-    for (auto& [sound, handle] : Sources)
-        if (Platform::AudioSource* source = handle.Get()) source->SetMute(state);
-}
-
-bool Settings::SoundOn() { return Platform::Settings::Shared().GetString(SoundKey) != "false"; }
-bool Settings::VibrateOn() { return Platform::Settings::Shared().GetString(VibrateKey) == "true"; }
-
-void Settings::SetSound(bool on) {
-    Platform::Settings::Shared().SetString(SoundKey, on ? "true" : "false");
-    Platform::Settings::Shared().Save();
-}
-
-void Settings::SetVibrate(bool on) {
-    Platform::Settings::Shared().SetString(VibrateKey, on ? "true" : "false");
-    Platform::Settings::Shared().Save();
-}
+bool Settings::SoundOn() { return SlotThemeEffects::SoundOn(SoundKey); }
+bool Settings::VibrateOn() { return SlotThemeEffects::VibrateOn(VibrateKey); }
+void Settings::SetSound(bool on) { SlotThemeEffects::Store(SoundKey, on); }
+void Settings::SetVibrate(bool on) { SlotThemeEffects::Store(VibrateKey, on); }
 
 }  // namespace Dizuzad

@@ -1,13 +1,9 @@
 #pragma once
-// Dizuzad::SoundManager: every sound of the theme, muted or unmuted at once. A sound that the
-// layout lacks is simply not played. Settings holds the theme's stored switches: sound is off only
-// for exactly "false", vibration on only for exactly "true".
+// Dizuzad::SoundManager: every sound of the theme, muted or unmuted at once. Settings holds the
+// theme's stored switches: sound is off only for exactly "false", vibration on only for exactly
+// "true".
 
-#include <map>
-#include <string>
-
-#include "platform/engine/audio/AudioSource.h"
-#include "platform/engine/core/Component.h"
+#include "slots/engine/SlotThemeSounds.h"
 
 namespace Dizuzad {
 
@@ -18,25 +14,9 @@ enum class Sound {
     Sound_Button_X2, Sound_Button_Auto
 };
 
-class SoundManager : public Platform::Component {
+class SoundManager : public SlotThemeSounds<SoundManager, Sound> {
 public:
-    static inline Platform::Handle<SoundManager> Instance;
-
-    std::map<Sound, Platform::Handle<Platform::AudioSource>> Sources;
-    std::string LastPlayed;  // the name of the last sound asked for, for the screen's dump
-
-    static void Play(Sound sound);
-    void OffSound(bool state);
-    bool Muted() const { return _muted; }
-
-    std::string Describe() const override { return "last=" + LastPlayed + (_muted ? " muted" : ""); }
-    std::string TypeName() const override { return "SoundManager"; }
-
-protected:
-    void OnEnable() override { if (!Instance) Instance = Platform::Handle<SoundManager>(this); }
-
-private:
-    bool _muted = false;
+    static const char* Name(Sound sound);
 };
 
 // The theme's stored switches.

@@ -21,18 +21,8 @@ void SpinView::Show() {
     if (auto* normal = Normal()) normal->StartGame();
 }
 
-Platform::Routine SpinView::IEShow() {
-    Show();
-    co_await Platform::NextFrame();
-}
-
 void SpinView::Hide() {
     if (auto* normal = Normal()) normal->StopGame();
-}
-
-Platform::Routine SpinView::IEHide() {
-    Hide();
-    co_await Platform::NextFrame();
 }
 
 void SpinView::PlayPause() {

@@ -18,10 +18,11 @@ namespace Dizuzad::View {
 
 class ViewContainer : public Platform::Component {
 public:
-    Platform::Handle<Platform::GameObject> Loading, PanelAutoSetting, PanelMask, PanelSetting, PanelGuide;
+    Platform::Handle<Platform::GameObject> Loading, PanelAutoSetting, PanelMask, PanelSetting, PanelGuide, PanelVinhdanh,
+        PanelX2Game, PanelBonusGame;
     Platform::Handle<MessageConfirm> PopupConfirm, PopupNotifyQuit;
     Platform::Handle<Platform::Button> BtnStartSpin, BtnStopSpin, BtnQuickSpinOn, BtnQuickSpinOff, BtnPlayTry,
-        BtnPlayReal, BtnX2, BtnLine, BtnBet, BtnSanh;
+        BtnPlayReal, BtnX2, BtnLine, BtnBet, BtnSanh, BtnSetting, BtnGuide;
     Platform::Handle<Platform::Text> TxtMaphien, TxtWin, TxtLineNumber, TxtVefree;
     Platform::Handle<TextNumberHelper> TxtPrizeValue;
     Platform::Handle<TextValueUpDown> TxtBetValue, TxtTotalBetValue, TxtNumAutoSpin;

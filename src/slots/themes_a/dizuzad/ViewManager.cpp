@@ -14,9 +14,13 @@
 #include "slots/engine/IMultiSlotScreen.h"
 #include "slots/themes_a/dizuzad/AutoSpinManager.h"
 #include "slots/themes_a/dizuzad/AutoSpinView.h"
+#include "slots/themes_a/dizuzad/BonusGameView.h"
+#include "slots/themes_a/dizuzad/BonusManager.h"
 #include "slots/themes_a/dizuzad/ClientCondition.h"
 #include "slots/themes_a/dizuzad/DizuzadManager.h"
 #include "slots/themes_a/dizuzad/EffectManager.h"
+#include "slots/themes_a/dizuzad/FreeSpinManager.h"
+#include "slots/themes_a/dizuzad/FreeSpinView.h"
 #include "slots/themes_a/dizuzad/SoundManager.h"
 #include "slots/themes_a/dizuzad/MenuManager.h"
 #include "slots/themes_a/dizuzad/NormalGameManager.h"
@@ -25,6 +29,8 @@
 #include "slots/themes_a/dizuzad/TopHeaderManager.h"
 #include "slots/themes_a/dizuzad/Ui.h"
 #include "slots/themes_a/dizuzad/ViewContainer.h"
+#include "slots/themes_a/dizuzad/TichLuyManager.h"
+#include "slots/themes_a/dizuzad/X2GameView.h"
 
 namespace Dizuzad::View {
 
@@ -119,23 +125,37 @@ void ViewManager::JoinGame(const Model::GamePlayer& joined) {
     if (game.RoomID == 1) GetAccountTicket();
     CanPlayX2Game = game.SlotInfo.CanPlayX2Game;
     Interactable(c->BtnX2, CanPlayX2Game);
+    if (game.AccumulateGame.Items >= 1 && game.AccumulateGame.Items <= 9) ShowTichluy(true);
     if (AutoSpinView* autoView = ViewAuto.Get()) autoView->Hide();
-    if (game.SlotInfo.FreeSpins >= 1) {
+    if (game.SlotInfo.FreeSpins < 1) {
+        if (FreeSpinView* free = ViewFreeSpin.Get()) free->Hide();
+    } else {
         if (EffectManager* effects = Effects.Get()) effects->StartCoroutine(effects->Show_Freespin());
         if (auto* normal = Normal.Get()) normal->FreeSpins = game.SlotInfo.FreeSpins;
         root->PlayFreeSpin();
+        if (FreeSpinView* free = ViewFreeSpin.Get()) free->Show();
     }
     // A double-up left open resumes through its own view; the flag lets it open.
-    CanPlayX2Game = game.SlotInfo.GameStatus == Model::SlotAccountInfo::StatusX2Game;
+    if (game.SlotInfo.GameStatus == Model::SlotAccountInfo::StatusX2Game) {
+        CanPlayX2Game = true;
+        ShowX2Game();
+    } else {
+        CanPlayX2Game = false;
+    }
     if (game.SlotInfo.GameStatus == Model::SlotAccountInfo::StatusBonusGame) {
         root->PlayBonusGame();
         CanPlayBonus = true;
+        if (BonusGameView* bonus = ViewBonus.Get()) bonus->Show();
         // Hiding the auto view above gave the controls back; the open bonus game keeps them.
         c->DisablePlayButtons();
     } else {
         c->EnablePlayButtons();
         CanPlayBonus = false;
         if (!game.AutoSpin) c->QuickSpinDisable();
+        if (IMultiSlotScreen::Current()) {
+            if (BonusGameView* bonus = ViewBonus.Get()) bonus->Hide();
+            if (X2GameView* x2 = ViewX2.Get()) x2->Hide();
+        }
         root->PlayCurGameOnce();
     }
     if (!Managers::MenuManager::IsPlayReal) menu->ShowPlayTry();
@@ -183,14 +203,16 @@ void ViewManager::ResultSpin(const Model::GamePlayer& result) {
         CanPlayBonus = true;
         root->PlayBonusGame();
     }
+    if (Managers::MenuManager::IsPlayReal) ShowTichluy(false);
     if ((AutoSpinOn() && (!game.AutoSpin || game.TotalAutoSpin == 0)) || (IsAutoServer && !game.IsAutoSpinServer))
         StopAutoSpin();
     IsStop = true;
 }
 
-void ViewManager::ResultBonusGame(const Platform::Json::Raw&) {
-    // The bonus game takes its steps from here once it is part of the screen.
-    if (!IsAutoServer) Platform::Log::Debug("Dizuzad: a bonus step with no bonus game open");
+void ViewManager::ResultBonusGame(const Platform::Json::Raw& data) {
+    // During a server-driven series the server plays the bonus itself.
+    if (IsAutoServer) return;
+    if (Managers::BonusManager* bonus = Bonus.Get()) bonus->CheckResultBonusGame(data);
 }
 
 void ViewManager::ResultX2Game(const Platform::Json::Raw& data) {
@@ -204,6 +226,7 @@ void ViewManager::ResultX2Game(const Platform::Json::Raw& data) {
     }
     Platform::Log::Debug("ResultX2Game");
     root->X2Data = *step;
+    if (X2GameView* x2 = ViewX2.Get()) x2->CheckResult();
     if (!root->AccountInfo) root->AccountInfo.emplace();
     if (step->Balance >= 0) root->AccountInfo->GoldBalance = step->Balance;
     if (auto* header = Header.Get()) header->ShowUpdateAccountInfo(*root->AccountInfo);
@@ -292,6 +315,7 @@ void ViewManager::StartFreeSpin() {
     ViewContainer* c = Container.Get();
     if (!root || !c) return;
     SetShown(c->PanelMask, true);
+    if (FreeSpinView* free = ViewFreeSpin.Get()) free->Show();
     root->PlayFreeSpin();
     FreeSpinOnce();
 }
@@ -300,15 +324,12 @@ void ViewManager::FreeSpinOnce() {
     DizuzadManager* root = DizuzadManager::Current();
     if (!root || !root->GamePlayer) return;
     FreeCount = root->GamePlayer->SlotInfo.FreeSpins;
+    Managers::FreeSpinManager* panel = Managers::FreeSpinManager::Instance().Get();
+    if (panel) panel->UpdateFreeCount(FreeCount);
     if (FreeCount > 0) {
         if (Managers::NormalGameManager* normal = Normal.Get()) normal->StartSpin();
-    } else {
-        // The free-spin result screen closes the round; until it is part of the screen the
-        // round ends here and normal play resumes.
-        CanPlayFreeSpin = false;
-        if (ViewContainer* c = Container.Get()) SetShown(c->PanelMask, false);
-        root->ResumeLastGame();
-        if (ViewContainer* c = Container.Get()) c->EnablePlayButtons();
+    } else if (panel) {
+        panel->ShowFreeSpinResult(root->GamePlayer->SlotInfo);
     }
 }
 
@@ -381,9 +402,15 @@ void ViewManager::ShowBonusGame() {
 }
 
 void ViewManager::ShowX2Game() {
-    // The double-up view opens from here once it is part of the screen.
     DizuzadManager* root = DizuzadManager::Current();
     if (root && root->GamePlayer && root->GamePlayer->IsAutoSpinServer) return;
+    if (X2GameView* x2 = ViewX2.Get()) x2->Show();
+}
+
+void ViewManager::ShowTichluy(bool isJoinGame) {
+    DizuzadManager* root = DizuzadManager::Current();
+    if (!root || !root->GamePlayer) return;
+    if (TichLuyManager* meter = TichLuyManager::Instance().Get()) meter->ShowUpdateTichLuy(root->GamePlayer->AccumulateGame, isJoinGame);
 }
 
 void ViewManager::StopAutoSpin() {

@@ -21,6 +21,7 @@ class EffectManager;
 }
 namespace Dizuzad::Managers {
 class AutoSpinManager;
+class BonusManager;
 class MenuManager;
 class NormalGameManager;
 class TopHeaderManager;
@@ -29,7 +30,10 @@ class TopHeaderManager;
 namespace Dizuzad::View {
 
 class AutoSpinView;
+class BonusGameView;
+class FreeSpinView;
 class SpinView;
+class X2GameView;
 class ViewContainer;
 
 class ViewManager : public Platform::Component, public IDizuzadViewManager, public IShowMessage {
@@ -46,6 +50,10 @@ public:
     Platform::Handle<AutoSpinView> ViewAuto;
     Platform::Handle<Managers::AutoSpinManager> AutoManager;
     Platform::Handle<EffectManager> Effects;
+    Platform::Handle<X2GameView> ViewX2;
+    Platform::Handle<FreeSpinView> ViewFreeSpin;
+    Platform::Handle<BonusGameView> ViewBonus;
+    Platform::Handle<Managers::BonusManager> Bonus;
 
     bool CanPlayBonus = false;
     bool CanPlayX2Game = false;
@@ -90,6 +98,8 @@ public:
     void HidePanelAuto();
     void ShowBonusGame();
     void ShowX2Game();
+    // The accumulate meter from the player's record (at a join without the angel's flight).
+    void ShowTichluy(bool isJoinGame);
     void ShowAutoView();
     bool AutoViewPlaying() const;
     // The spin button's press and release.

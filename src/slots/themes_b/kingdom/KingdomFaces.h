@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/core/Routine.h"
 #include "slots/engine/SlotThemeModels.h"
 
 namespace RoruDozadodOvo {
@@ -74,8 +75,11 @@ public:
 class IKingdomEffects {
 public:
     virtual ~IKingdomEffects() = default;
-    // The bonus announcement ("X" and the multiplier); 3 s later it opens the bonus view.
-    virtual void ShowEffectBonus(int32_t multiplier) = 0;
+    // The bonus announcement ("X" and the multiplier), a routine the caller starts; 3 s later it
+    // opens the bonus view.
+    virtual Platform::Routine ShowEffectBonus(int32_t multiplier) = 0;
+    // Hides every banner at once.
+    virtual void HideAll() = 0;
 };
 
 class ITopHeader {

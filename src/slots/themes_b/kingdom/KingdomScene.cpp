@@ -10,7 +10,13 @@
 #include "core/TextNumberHelper.h"
 #include "platform/engine/core/Transform.h"
 #include "slots/themes_b/kingdom/DrawLine.h"
-#include "slots/themes_b/kingdom/KingdomStandInScreens.h"
+#include "slots/themes_b/kingdom/BonusManager.h"
+#include "slots/themes_b/kingdom/EffectManager.h"
+#include "slots/themes_b/kingdom/FreeSpinManager.h"
+#include "slots/themes_b/kingdom/KMXNew_Statistic.h"
+#include "slots/themes_b/kingdom/ReplayJackpotManager.h"
+#include "slots/themes_b/kingdom/SelectLinesManager.h"
+#include "slots/themes_b/kingdom/StatisticManager.h"
 #include "slots/themes_b/kingdom/KingdomTrialManager.h"
 #include "slots/themes_b/kingdom/MenuManager.h"
 #include "slots/themes_b/kingdom/NormalGameManager.h"
@@ -113,8 +119,9 @@ Platform::Vector3 CellCentre(int k) {
 
 // The pay lines: "L<n>" with its label "<n>" beside the line's first cell (left of the reels for
 // lines 1..10, right for 11..20) and "Points/P<k>" at the cell centres, all from one origin.
-DrawLine* BuildLines(GameObject* parent) {
-    GameObject* root = Node("DrawLine", parent, false);
+template <class Drawer = DrawLine>
+Drawer* BuildLines(GameObject* parent, const std::string& name = "DrawLine") {
+    GameObject* root = Node(name, parent, false);
     GameObject* points = Node("Points", root);
     for (int k = 1; k <= SlotLineGeometry::PointCount; ++k)
         Node("P" + std::to_string(k), points)->GetTransform()->SetLocalPosition(CellCentre(k));
@@ -125,7 +132,7 @@ DrawLine* BuildLines(GameObject* parent) {
         Node(std::to_string(n), line)->GetTransform()->SetLocalPosition({first.x + side * 110.0f, first.y, 0});
     }
     GameObject* segment = Node("ImgLine", root, false);
-    auto* drawer = root->AddComponent<DrawLine>();
+    auto* drawer = root->AddComponent<Drawer>();
     drawer->ImgLine = segment->AddComponent<Platform::Image>();
     for (int room = 1; room <= 3; ++room)
         drawer->SprLine[room - 1] = Platform::Sprite::Make("kingdom-line-room" + std::to_string(room), {16, 38.0f - 4 * room});
@@ -146,6 +153,195 @@ SelectRoomManager* BuildRooms(GameObject* parent, View::ViewContainer& c) {
     c.PanelSelectRoom = panel;
     panel->SetActive(true);
     return rooms;
+}
+
+std::vector<Platform::SpritePtr> SymbolPictures(int room) { return Pictures("kingdom-room" + std::to_string(room) + "-symbol", 7); }
+
+// The banners after a spin and the flying money.
+EffectManager* BuildEffects(GameObject* parent, View::ViewContainer& c, ViewManager& view) {
+    auto* effects = parent->AddComponent<EffectManager>();
+    effects->EffectBigwin = Node("EffectBigwin", parent, false);
+    effects->TxtBigwinValue = AddNumber(effects->EffectBigwin.Get(), "TxtBigwinValue");
+    effects->EffectJackpot = Node("EffectJackpot", parent, false);
+    effects->TxtJackpotValue = AddNumber(effects->EffectJackpot.Get(), "TxtJackpotValue");
+    effects->TxtJackpotCount = AddText(effects->EffectJackpot.Get(), "TxtJackpotCount", "");
+    effects->EffectBonus = Node("EffectBonus", parent, false);
+    effects->TxtBonusMultiplier = AddText(effects->EffectBonus.Get(), "TxtBonusMultiplier", "");
+    effects->EffectFreeSpin = Node("EffectFreeSpin", parent, false);
+    effects->TxtFreeCountStart = AddText(effects->EffectFreeSpin.Get(), "TxtFreeCountStart", "");
+    effects->Tien_bay = Node("Tien_bay", parent, false);
+    effects->View = &view;
+    effects->Container = &c;
+    return effects;
+}
+
+// The free-spin panel with its counter and the result popup.
+FreeSpinManager* BuildFreeSpin(GameObject* parent, View::ViewContainer& c, ViewManager& view) {
+    auto* free = parent->AddComponent<FreeSpinManager>();
+    free->FreeSpinContainer = Node("FreeSpinContainer", parent, false);
+    free->TxtCountStart = AddText(free->FreeSpinContainer.Get(), "TxtCountStart", "");
+    free->ImgFreeCount = Node("ImgFreeCount", free->FreeSpinContainer.Get(), false);
+    free->TxtCount = AddText(free->ImgFreeCount.Get(), "TxtCount", "");
+    free->PopupResult = Node("PopupFreeSpinResult", parent, false);
+    free->TxtCountResult = AddText(free->PopupResult.Get(), "TxtCountResult", "");
+    free->TxtResultValue = AddText(free->PopupResult.Get(), "TxtResultValue", "");
+    free->BtnClose = AddButton(free->PopupResult.Get(), "BtnClose", "Close");
+    free->View = &view;
+    free->Container = &c;
+    return free;
+}
+
+// The bonus board: thirty items from a template on a grid of six by five, the second-level pick
+// of five, the result popup and the board's texts.
+BonusManager* BuildBonus(GameObject* parent, View::ViewContainer& c, ViewManager& view) {
+    auto* bonus = parent->AddComponent<BonusManager>();
+    GameObject* screen = Node("BonusGameContainer", parent, false);
+    bonus->BonusGameContainer = screen;
+    GameObject* board = Node("PanelMinigame_1", screen);
+    bonus->PanelMinigame_1 = board;
+    bonus->PanelContent = Node("PanelContent", board);
+    Platform::Button* template_ = AddButton(screen, "ItemTemplate", "", false);
+    auto* item = template_->GetGameObject()->AddComponent<BonusItemObject>();
+    for (auto [name, field] : {std::pair{"ImgGrave", &item->ImgGrave}, {"ImgWin", &item->ImgWin}, {"ImgLose", &item->ImgLose},
+                               {"ImgBonus", &item->ImgBonus}, {"ImgPrize", &item->ImgPrize}})
+        *field = Node(name, template_->GetGameObject(), false);
+    item->TxtPrizeValue = AddText(item->ImgPrize.Get(), "TxtPrizeValue", "");
+    bonus->PrefabBtn = item;
+    for (int i = 0; i < BonusManager::ItemCount; ++i)
+        bonus->ListPosition[static_cast<size_t>(i)] = {-375.0f + 150.0f * (i % 6), 240.0f - 120.0f * (i / 6), 0};
+    bonus->TxtTurnCount = AddText(screen, "TxtTurnCount", "");
+    bonus->TxtMultiplier = AddText(screen, "TxtMultiplier", "");
+    bonus->TxtSession = AddText(screen, "TxtSession", "");
+    bonus->TxtStartNotify = AddText(screen, "TxtStartNotify", "Auto play: the result shows by itself");
+    bonus->BtnQuickPlay = AddButton(screen, "BtnQuickPlay", "Quick play");
+    GameObject* pick = Node("PanelMinigame_2", screen, false);
+    bonus->PanelMinigame_2 = pick;
+    for (size_t k = 0; k < 5; ++k) {
+        Platform::Button* b = AddButton(pick, "BtnGame2_Item" + std::to_string(k), "");
+        bonus->BtnGame2_Item[k] = b;
+        bonus->TxtGame2_Prize[k] = AddText(b->GetGameObject(), "TxtGame2_Prize" + std::to_string(k), "");
+        bonus->ImgFlare[k] = Node("ImgFlare" + std::to_string(k), b->GetGameObject(), false);
+    }
+    GameObject* result = Node("PopUpResult", screen, false);
+    bonus->PopUpResult = result;
+    bonus->TxtTotalPrizeValue = AddText(result, "TxtTotalPrizeValue", "");
+    bonus->BtnClose = AddButton(result, "BtnClose", "Close");
+    bonus->View = &view;
+    bonus->Container = &c;
+    return bonus;
+}
+
+// The pay-line picker: twenty toggles from a template and the four shortcuts.
+SelectLinesManager* BuildSelectLines(GameObject* parent, View::ViewContainer& c, ViewManager& view) {
+    GameObject* panel = Node("PanelSelectLine", parent, false);
+    auto* picker = panel->AddComponent<SelectLinesManager>();
+    picker->PanelContent = Node("PanelContent", panel);
+    Platform::Button* template_ = AddButton(panel, "LineTemplate", "", false);
+    auto* line = template_->GetGameObject()->AddComponent<LineObject>();
+    line->lineImage = template_->GetGameObject()->GetComponent<Platform::Image>();
+    picker->PrefabBtn = line;
+    for (int n = 1; n <= SlotPayLines::Count; ++n) {
+        picker->ListImageLineActive[static_cast<size_t>(n - 1)] = Platform::Sprite::Make("kingdom-line-on" + std::to_string(n), {60, 40});
+        picker->ListImageLineInActive[static_cast<size_t>(n - 1)] = Platform::Sprite::Make("kingdom-line-off" + std::to_string(n), {60, 40});
+    }
+    picker->BtnAll = AddButton(panel, "BtnAll", "All");
+    picker->BtnChan = AddButton(panel, "BtnChan", "Even");
+    picker->BtnLe = AddButton(panel, "BtnLe", "Odd");
+    picker->BtnCancel = AddButton(panel, "BtnCancel", "None");
+    picker->BtnClose = AddButton(panel, "BtnClose", "Close");
+    picker->View = &view;
+    c.PanelSelectLine = panel;
+    return picker;
+}
+
+// The jackpot replay: five reels of three result cells and an eight-picture strip, the replay
+// lines, the button and the announcement.
+ReplayJackpotManager* BuildReplay(GameObject* parent) {
+    GameObject* node = Node("ReplayJackpot", parent, false);
+    GameObject* spin = Node("PanelSpin", node, false);
+    GameObject* columns = Node("Collums", spin);
+    auto* replay = node->AddComponent<ReplayJackpotManager>();
+    replay->PanelSpin = spin;
+    for (int r = 1; r <= ReplayJackpotManager::Columns; ++r) {
+        GameObject* column = Node("PanelCollum" + std::to_string(r), columns);
+        GameObject* primary = Node("PrimaryObject", column);
+        for (int row = 1; row <= 3; ++row)
+            replay->ListItem[static_cast<size_t>((row - 1) * 5 + r - 1)] = Node("ImageItem" + std::to_string(row), primary)->AddComponent<Platform::Image>();
+        GameObject* strip = Node("SecondaryObject", column, false);
+        for (int j = 1; j <= ReplaySpinColumnScript::StripCount; ++j) {
+            GameObject* picture = Node("ImageItem" + std::to_string(j), strip);
+            picture->AddComponent<Platform::Image>();
+            picture->AddComponent<ReplaySpinItemScript>();
+        }
+        column->AddComponent<ReplaySpinColumnScript>();
+    }
+    replay->ListSprites1 = SymbolPictures(1);
+    replay->ListSprites2 = SymbolPictures(2);
+    replay->ListSprites3 = SymbolPictures(3);
+    replay->ListSprites = replay->ListSprites1;
+    replay->Lines = BuildLines<ReplayDrawLine>(node, "ReplayLines");
+    replay->BtnReplay = AddButton(node, "BtnReplay", "Replay");
+    replay->EffectJackpot = Node("EffectJackpot", node, false);
+    replay->TxtNumJackpot = AddText(replay->EffectJackpot.Get(), "TxtNumJackpot", "");
+    replay->TxtPrizeValue = AddText(replay->EffectJackpot.Get(), "TxtPrizeValue", "");
+    node->SetActive(true);
+    return replay;
+}
+
+// The statistics window: the jackpot tab (ten rows, its detail beside it with the replay) and
+// the history tab (ten rows), the paging and close buttons; and its request front.
+KMXNew_Statistic* BuildStatistics(GameObject* parent, View::ViewContainer& c) {
+    GameObject* panel = Node("PanelStatistic", parent, false);
+    auto* window = panel->AddComponent<StatisticManager>();
+    auto* front = parent->AddComponent<KMXNew_Statistic>();
+    front->PanelStatistic = panel;
+    front->Window = window;
+    window->Front = front;
+    window->TxtTitle = AddText(panel, "TxtTitle", "");
+    window->TxtNoData = AddText(panel, "TxtNoData", "No data");
+    window->TxtNoData->GetGameObject()->SetActive(false);
+    window->BtnClose = AddButton(panel, "BtnClose", "Close");
+    window->BtnNext = AddButton(panel, "BtnNext", "Next");
+    window->BtnPrev = AddButton(panel, "BtnPrev", "Previous");
+    window->Loading = Node("Loading", panel, false);
+
+    GameObject* jackpots = Node("PanelJackPot", panel, false);
+    window->PanelJackPot = jackpots;
+    window->PanelContentJackpot = Node("PanelContentJackpot", jackpots);
+    for (int i = 1; i <= 10; ++i) {
+        GameObject* row = Node("Row" + std::to_string(i), window->PanelContentJackpot.Get());
+        auto* entry = row->AddComponent<JackPotEntry>();
+        entry->TxtTime = AddText(row, "TxtTime", "");
+        entry->TxtRoom = AddText(row, "TxtRoom", "");
+        entry->TxtUsername = AddText(row, "TxtUsername", "");
+        entry->TxtJackNum = AddText(row, "TxtJackNum", "");
+        entry->TextPrizeValue = AddText(row, "TextPrizeValue", "");
+        entry->ButtonDetail = AddButton(row, "ButtonDetail", "Detail", false);
+        window->ListJackpotEntry.emplace_back(entry);
+    }
+    GameObject* detail = Node("PanelJackpotDetail", jackpots);
+    detail->GetTransform()->SetLocalPosition({1280, 0, 0});
+    window->PanelJackpotDetail = detail;
+    window->TxtSessionId = AddText(detail, "TxtSessionId", "");
+    window->PanelContentDetail = Node("PanelContentDetail", detail);
+    GameObject* detailRow = Node("DetailTemplate", detail, false);
+    auto* detailEntry = detailRow->AddComponent<JackpotDetailEntry>();
+    detailEntry->TxtLine = AddText(detailRow, "TxtLine", "");
+    detailEntry->TxtWin = AddText(detailRow, "TxtWin", "");
+    window->JackpotDetailPrefab = detailEntry;
+    window->BtnDetailBack = AddButton(detail, "BtnDetailBack", "Back");
+    window->Replay = BuildReplay(detail);
+
+    GameObject* history = Node("PanelHistory", panel, false);
+    window->PanelHistory = history;
+    window->PanelContentHistory = Node("PanelContentHistory", history);
+    for (int i = 1; i <= 10; ++i) {
+        GameObject* row = Node("Row" + std::to_string(i), window->PanelContentHistory.Get());
+        for (const char* name : {"TxtTime", "TxtRoom", "TxtBet", "TxtResult", "TxtWin"}) AddText(row, name, "");
+        window->ListHistoryEntry.emplace_back(row->AddComponent<KMXHistoryEntry>());
+    }
+    c.PanelStatistic = panel;
+    return front;
 }
 
 // Trial results of each room: a win on line 2 and a loss, at twenty lines of the room's bet.
@@ -194,7 +390,7 @@ void KingdomScene::Build() {
 
     c->TxtMaPhien = AddText(slot, "TxtMaPhien", "");
     c->TxtWin = AddText(slot, "TxtWin", "0");
-    c->TxtPrizeValue = AddText(slot, "TxtPrizeValue", "");
+    c->TxtPrizeValue = AddNumber(slot, "TxtPrizeValue");
     c->TxtLineNumber = AddText(slot, "TxtLineNumber", "");
     c->TxtVeFree = AddText(slot, "TxtVeFree", "");
     c->TxtVeFree->GetGameObject()->SetActive(false);
@@ -213,7 +409,6 @@ void KingdomScene::Build() {
     c->BtnBackRoom = AddButton(slot, "BtnBackRoom", "Rooms", false);
     c->BtnSanh = AddButton(slot, "BtnSanh", "Lobby");
     c->BtnGuide = AddButton(slot, "BtnGuide", "Help");
-    c->PanelSelectLine = Node("PanelSelectLine", slot, false);
     c->PanelBangThuong = Node("PanelBangThuong", slot, false);
 
     DrawLine* lines = BuildLines(slot);
@@ -261,17 +456,23 @@ void KingdomScene::Build() {
     rooms->Header = header;
     menu->Rooms = rooms;
 
-    // The screens still to come, as stand-ins.
-    auto* screens = slot->AddComponent<KingdomStandInScreens>();
-    screens->View = view;
-    screens->TxtEffect = AddText(slot, "TxtEffect", "");
-    auto* free = slot->AddComponent<StandInFreeSpinScreen>();
-    free->View = view;
-    free->TxtFree = AddText(slot, "TxtFree", "");
-    auto* bonus = slot->AddComponent<StandInBonusScreen>();
+    // The win effects, free spins, bonus game, pay-line picker and statistics.
+    EffectManager* effects = BuildEffects(slot, *c, *view);
+    normal->Effects = effects;
+    FreeSpinManager* free = BuildFreeSpin(slot, *c, *view);
+    free->Menu = menu;
+    free->NormalGame = normal;
+    BonusManager* bonus = BuildBonus(slot, *c, *view);
+    bonus->Header = header;
+    bonus->Menu = menu;
+    bonus->NormalGame = normal;
+    SelectLinesManager* picker = BuildSelectLines(slot, *c, *view);
+    picker->Menu = menu;
+    picker->NormalGame = normal;
+    header->Statistic = BuildStatistics(slot, *c);
     view->NormalGame = normal;
     view->Menu = menu;
-    view->Effects = screens;
+    view->Effects = effects;
     view->TopHeader = header;
     view->FreeSpin = free;
     reels->Menu = menu;

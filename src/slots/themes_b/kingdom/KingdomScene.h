@@ -1,8 +1,9 @@
 #pragma once
 // KingdomScene: the Gold Kingdom scene, served under the lobby's scene name and under the name the
 // restart watchdog reloads: the canvas with the lobby header and the theme's root object (its
-// KingdomManager, hub, view manager, sub-game views, container, reels, sound bank, settings window
-// and message dialog, and the stand-ins of the screens still to come).
+// KingdomManager, hub, view manager, sub-game views, container, reels, sound bank, settings window,
+// message dialogs, room screen, menu, header, effects, free-spin panel, bonus board, pay-line picker
+// and statistics window with its jackpot replay).
 
 #include <string>
 

@@ -14,6 +14,7 @@
 #include "slots/themes_b/kingdom/SpinManager.h"
 #include "slots/themes_b/kingdom/TopHeaderManager.h"
 #include "slots/themes_b/kingdom/ViewManager.h"
+#include "slots/themes_b/kingdom/ViewContainer.h"
 
 namespace RoruDozadodOvo {
 
@@ -26,12 +27,6 @@ int32_t Currency() {
     return gm ? gm->CurrencyId : 1;
 }
 MultiSlotManager* MultiSlot() { return dynamic_cast<MultiSlotManager*>(IMultiSlotScreen::Current()); }
-void ShowButton(const ViewContainer::Button& button, bool on) {
-    if (auto* b = button.Get()) b->GetGameObject()->SetActive(on);
-}
-void Clickable(const ViewContainer::Button& button, bool on) {
-    if (auto* b = button.Get()) b->SetInteractable(on);
-}
 }  // namespace
 
 void MenuManager::Start() {
@@ -85,11 +80,11 @@ void MenuManager::Show() {
 void MenuManager::ShowPlayReal() {
     IsPlayReal = true;
     if (ViewContainer* c = Container.Get()) {
-        ShowButton(c->BtnPlayReal, false);
-        ShowButton(c->BtnPlayTry, true);
+        ViewContainer::ShowButton(c->BtnPlayReal, false);
+        ViewContainer::ShowButton(c->BtnPlayTry, true);
         ViewContainer::Show(c->ImgPlayTry, false);
-        Clickable(c->BtnLine, true);
-        Clickable(c->BtnBet, true);
+        ViewContainer::Clickable(c->BtnLine, true);
+        ViewContainer::Clickable(c->BtnBet, true);
         ViewManager* view = Manager.Get();
         if (view && view->FreeTickets > 0)
             if (auto* label = c->TxtVeFree.Get()) label->GetGameObject()->SetActive(true);
@@ -101,8 +96,8 @@ void MenuManager::ShowPlayReal() {
 
 void MenuManager::ShowPlayTry() {
     if (ViewContainer* c = Container.Get()) {
-        ShowButton(c->BtnPlayReal, true);
-        ShowButton(c->BtnPlayTry, false);
+        ViewContainer::ShowButton(c->BtnPlayReal, true);
+        ViewContainer::ShowButton(c->BtnPlayTry, false);
         ViewContainer::Show(c->ImgPlayTry, true);
         if (auto* label = c->TxtVeFree.Get()) label->GetGameObject()->SetActive(false);
     }
@@ -209,8 +204,8 @@ void MenuManager::BackToSelectRoom() {
     if (TopHeaderManager* header = Header.Get()) header->OnGetAccountInfo();
     if (SelectRoomManager* rooms = Rooms.Get()) rooms->ResetAll();
     if (c) {
-        ShowButton(c->BtnBackRoom, false);
-        ShowButton(c->BtnSanh, true);
+        ViewContainer::ShowButton(c->BtnBackRoom, false);
+        ViewContainer::ShowButton(c->BtnSanh, true);
     }
 }
 
@@ -252,9 +247,9 @@ void MenuManager::ResetUI() {
         reels->StopSpinImediate();
         reels->StopTimeOut();
     }
-    // The win effects come with the effects screen; nothing of them is shown yet.
-    if (NormalGameManager* normal = Normal.Get()) normal->DisableWinSlot();
     ViewManager* view = Manager.Get();
+    if (IKingdomEffects* effects = view ? view->Effects.Get() : nullptr) effects->HideAll();
+    if (NormalGameManager* normal = Normal.Get()) normal->DisableWinSlot();
     KingdomManager* root = Root();
     if (view && view->CanPlayBonus) {
         if (root && root->Hub) root->Hub->PlayBonusGame(root->RoomId, Currency());

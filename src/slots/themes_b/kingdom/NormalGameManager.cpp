@@ -6,6 +6,7 @@
 #include "slots/engine/KingdomManager.h"
 #include "slots/themes_b/SlotPayLines.h"
 #include "slots/themes_b/kingdom/DrawLine.h"
+#include "slots/themes_b/kingdom/EffectManager.h"
 #include "slots/themes_b/kingdom/KingdomTrialManager.h"
 #include "slots/themes_b/kingdom/MenuManager.h"
 #include "slots/themes_b/kingdom/SoundManager.h"
@@ -51,6 +52,7 @@ void NormalGameManager::StartSpin() {
     _spinData.reset();
     if (auto sounds = Managers::SoundManager::Instance()) SlotSoundBank::Play(sounds->Sound_Spin);
     view->ResetAtNewSpin();
+    if (EffectManager* effects = Effects.Get()) effects->HideBanners();
     if (IsAutoSpin || view->IsFreeSpin) StopShowLineWin();
     else DisableWinSlot();
     View::ViewContainer* c = Container.Get();
@@ -127,9 +129,16 @@ void NormalGameManager::DisableWinSlot() {
 
 void NormalGameManager::ShowEffectAfterSpinDone() {
     if (!_spinData) return;
-    // The big-win, jackpot and free-spin effects come with the effects screen; the free-spin total
-    // is still kept so that a second result with the same total does not announce it again.
-    if (KingdomManager* root = KingdomManager::Instance().Get()) _freeSpins = root->GamePlayer.SpinData.TotalFreeSpin;
+    EffectManager* effects = Effects.Get();
+    ViewManager* view = Manager.Get();
+    if (effects && view) {
+        if (view->IsJackpot) StartCoroutine(effects->ShowEffectJackpot(_spinData->PaylinePrizeValue));
+        if (view->IsBigwin) StartCoroutine(effects->ShowEffectBigwin(_spinData->PaylinePrizeValue));
+    }
+    // A series is announced once: a later result with the same award does not announce it again.
+    const int32_t freeSpins = _spinData->TotalFreeSpin;
+    if (effects && freeSpins > _freeSpins) StartCoroutine(effects->ShowEffectFree());
+    _freeSpins = freeSpins;
 }
 
 void NormalGameManager::ShowWinPrize() {
@@ -168,8 +177,11 @@ Platform::Routine NormalGameManager::IEShowWinPrize() {
 void NormalGameManager::ShowPrizeValues() {
     if (!_spinData) return;
     View::ViewContainer* c = Container.Get();
-    // The count-up effect comes with the effects screen; the win text shows the prize.
-    if (c) View::ViewContainer::SetText(c->TxtWin, Utils::NumberGroup(_spinData->PaylinePrizeValue));
+    if (_spinData->PaylinePrizeValue > 0) {
+        if (EffectManager* effects = Effects.Get()) StartCoroutine(effects->Show_Tienbay(_spinData->PaylinePrizeValue));
+    } else if (c) {
+        View::ViewContainer::SetText(c->TxtWin, "0");
+    }
     TopHeaderManager* header = Header.Get();
     if (IKingdomMenu::IsPlayReal) {
         if (header) header->OnGetAccountInfo();

@@ -27,6 +27,7 @@ class MenuManager;
 class TopHeaderManager;
 class DrawLine;
 class KingdomTrialManager;
+class EffectManager;
 namespace View {
 class ViewContainer;
 }
@@ -44,6 +45,7 @@ public:
     Platform::Handle<TopHeaderManager> Header;
     Platform::Handle<DrawLine> Lines;
     Platform::Handle<KingdomTrialManager> Trial;
+    Platform::Handle<EffectManager> Effects;
 
     void StartGame() override;
     void StopGame() override;

@@ -3,13 +3,18 @@
 #include "core/Utils.h"
 #include "core/appcore/GameManager.h"
 #include "slots/engine/KingdomManager.h"
+#include "slots/themes_b/kingdom/KMXNew_Statistic.h"
 
 namespace RoruDozadodOvo {
 
 void TopHeaderManager::Start() {
-    // The statistics window comes with its own screen; until then its buttons do nothing.
-    if (auto* b = BtnJackpot.Get()) Utils::ClickListener(b, [] {});
-    if (auto* b = BtnHistory.Get()) Utils::ClickListener(b, [] {});
+    // The statistics window, each tab from its first page.
+    if (auto* b = BtnJackpot.Get()) Utils::ClickListener(b, [this] {
+            if (KMXNew_Statistic* s = Statistic.Get()) s->Call_One_JackPot(1);
+        });
+    if (auto* b = BtnHistory.Get()) Utils::ClickListener(b, [this] {
+            if (KMXNew_Statistic* s = Statistic.Get()) s->Call_One_History(1);
+        });
     if (auto* b = BtnSetting.Get()) Utils::ClickListener(b, [this] {
             if (View::ViewContainer* c = Container.Get()) View::ViewContainer::Show(c->PanelSetting, true);
         });

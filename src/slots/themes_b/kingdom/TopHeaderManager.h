@@ -17,6 +17,8 @@
 
 namespace RoruDozadodOvo {
 
+class KMXNew_Statistic;
+
 class TopHeaderManager : public Platform::Component, public ITopHeader {
 public:
     static inline Platform::Handle<TopHeaderManager> Instance;
@@ -24,6 +26,7 @@ public:
     Platform::Handle<TextNumberHelper> TxtBalance, TxtJackpot;
     Platform::Handle<Platform::Button> BtnJackpot, BtnHistory, BtnSetting;
     Platform::Handle<View::ViewContainer> Container;
+    Platform::Handle<KMXNew_Statistic> Statistic;
 
     // When signed in, the theme root's account at once.
     void Show() override;

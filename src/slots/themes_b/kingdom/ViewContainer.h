@@ -4,6 +4,7 @@
 // and of the spin and auto-spin buttons.
 
 #include "core/MessageConfirm.h"
+#include "core/TextNumberHelper.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Routine.h"
@@ -25,7 +26,8 @@ public:
     Button BtnStartSpin;
     Object ImgEffectButtonSpin;
     Button BtnAutoSpin, BtnAutoSpinStop, BtnPlayTry, BtnPlayReal, BtnLine, BtnBet, BtnSanh, BtnGuide, BtnBackRoom;
-    Text TxtMaPhien, TxtPrizeValue, TxtWin, TxtLineNumber, TxtTotalBet, TxtBetValue;
+    Platform::Handle<TextNumberHelper> TxtPrizeValue;
+    Text TxtMaPhien, TxtWin, TxtLineNumber, TxtTotalBet, TxtBetValue;
     Platform::Handle<TextValueUpDown> TxtNumAutoSpin;
     Text TxtVeFree;
 
@@ -47,16 +49,17 @@ public:
     static void SetText(const Text& text, const std::string& value) {
         if (auto* t = text.Get()) t->SetText(value);
     }
-    std::string TypeName() const override { return "ViewContainer"; }
-
-private:
-    void SetPlayButtons(bool on);
+    static bool Shown(const Object& object) { return object.Get() && object->ActiveSelf(); }
     static void Clickable(const Button& button, bool on) {
         if (auto* b = button.Get()) b->SetInteractable(on);
     }
     static void ShowButton(const Button& button, bool on) {
         if (auto* b = button.Get()) b->GetGameObject()->SetActive(on);
     }
+    std::string TypeName() const override { return "ViewContainer"; }
+
+private:
+    void SetPlayButtons(bool on);
 };
 
 }  // namespace RoruDozadodOvo::View

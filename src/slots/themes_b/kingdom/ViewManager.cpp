@@ -1,13 +1,11 @@
 #include "slots/themes_b/kingdom/ViewManager.h"
 
-#include <charconv>
-#include <string_view>
-
 #include "core/AutoRestart.h"
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 #include "core/appcore/IQuickLinkLoader.h"
+#include "net/records/SlotHistoryModel.h"
 #include "net/rest/Connector.h"
 #include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/core/Log.h"
@@ -182,7 +180,10 @@ void ViewManager::ResultSpin(const GamePlayer& received) {
         CanPlayFreeSpin = true;
         IsFreeSpin = true;
     }
-    if (!spin.BonusGameData.empty()) {
+    // A bonus text without one readable step opens no bonus game.
+    const bool bonus = !SlotBonusEntry::Read(spin.BonusGameData).empty();
+    if (!bonus && !spin.BonusGameData.empty()) Platform::Log::Warning("Kingdom: a bonus text without a readable step is ignored");
+    if (bonus) {
         if (root) root->PlayBonusGame();
         CanPlayBonus = true;
     } else {
@@ -253,13 +254,14 @@ void ViewManager::OnShowWinDone() {
 
 void ViewManager::ShowBonusGame() {
     KingdomManager* root = Root();
-    if (IKingdomEffects* effects = Effects.Get()) effects->ShowEffectBonus(root ? root->GamePlayer.SpinData.StartBonus : 0);
+    const int32_t multiplier = root ? root->GamePlayer.SpinData.StartBonus : 0;
+    if (IKingdomEffects* effects = Effects.Get()) StartCoroutine(effects->ShowEffectBonus(multiplier));
 }
 
 void ViewManager::ResetAtNewSpin() {
     IsBigwin = IsBigwinX8000 = IsJackpot = CanPlayBonus = false;
     if (View::ViewContainer* c = Container.Get()) {
-        View::ViewContainer::SetText(c->TxtPrizeValue, "");
+        if (auto* prize = c->TxtPrizeValue.Get()) prize->SetToNull();
         View::ViewContainer::Show(c->PrizeBg, false);
     }
 }
@@ -310,33 +312,11 @@ void ViewManager::StartFreeSpin() {
     FreeSpinOnce();
 }
 
-int64_t ViewManager::BonusPrizeTotal(const std::string& bonusData) {
-    int64_t total = 0;
-    std::string_view rest = bonusData;
-    while (true) {
-        const size_t semicolon = rest.find(';');
-        std::string_view entry = rest.substr(0, semicolon);
-        // The fourth field of "step,prize id,multiplier,prize value".
-        for (int skip = 0; skip < 3 && !entry.empty(); ++skip) {
-            const size_t comma = entry.find(',');
-            entry = comma == std::string_view::npos ? std::string_view() : entry.substr(comma + 1);
-        }
-        entry = entry.substr(0, entry.find(','));
-        int64_t value = 0;
-        const auto [last, error] = std::from_chars(entry.data(), entry.data() + entry.size(), value);
-        if (!entry.empty() && error == std::errc() && last == entry.data() + entry.size()) total += value;
-        else if (!rest.substr(0, semicolon).empty()) Platform::Log::Warning("Kingdom: a bonus step without a prize value");
-        if (semicolon == std::string_view::npos) return total;
-        rest.remove_prefix(semicolon + 1);
-    }
-}
-
 void ViewManager::FreeSpinOnce() {
     if (!IsSpinDone) return;
     if (!IsStopAuto && (IsJackpot || IsBigwinX8000)) IsStopAuto = true;
     if (IFreeSpinScreen* screen = FreeSpin.Get()) screen->UpdateFreeCount(FreeSpinCount);
-    if (KingdomManager* root = Root(); root && !root->GamePlayer.SpinData.BonusGameData.empty())
-        TotalFreeSpinPrize += BonusPrizeTotal(root->GamePlayer.SpinData.BonusGameData);
+    if (KingdomManager* root = Root()) TotalFreeSpinPrize += SlotBonusEntry::Total(root->GamePlayer.SpinData.BonusGameData);
     if (FreeSpinCount < 1) {
         StopFreeSpin();
         IsFreeSpin = CanPlayFreeSpin = false;

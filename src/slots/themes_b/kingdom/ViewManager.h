@@ -107,7 +107,6 @@ private:
     // A spin failed its checks: the message, the reels onto the idle layout, the room screen.
     void RefuseResult();
     void ButtonsBackAfterASecond();
-    static int64_t BonusPrizeTotal(const std::string& bonusData);
 };
 
 }  // namespace RoruDozadodOvo

@@ -31,6 +31,36 @@ void Dim(const Handle<Platform::Button>& button) { Utils::Disable(button.Get());
 void Light(const Handle<Platform::Button>& button, bool on) { Utils::Enable(button.Get(), on); }
 bool Has(const std::vector<EAction>& actions, EAction a) { return std::find(actions.begin(), actions.end(), a) != actions.end(); }
 const char* CurrencyName(ECurrencyQuery currency) { return currency == ECurrencyQuery::ZUL ? "ZUL" : "XU"; }
+
+// What a seat's prizes of the round come to against its box stake.
+enum class Payout { None, Insured, Win, Push, PartReturned };
+struct SeatPayout {
+    int64_t win = 0;
+    Payout kind = Payout::None;
+};
+// `key` names a seated player; an insurance payout counts as such only when it is the seat's last
+// prize and `insuranceCounts`.
+SeatPayout PayoutOf(const std::vector<BlackjackPrize>& prizes, const std::string& key, int64_t stake, bool insuranceCounts) {
+    SeatPayout payout;
+    bool insured = false;
+    for (const BlackjackPrize& prize : prizes)
+        if (prize.AccountId == key) {
+            payout.win += prize.TotalPrize;
+            insured = prize.Type == EPrize::Insurrance;
+        }
+    if (payout.win <= 0) return payout;
+    if (insuranceCounts && insured) payout.kind = Payout::Insured;
+    else if (payout.win > stake) payout.kind = Payout::Win;
+    else if (payout.win == stake) payout.kind = Payout::Push;
+    else payout.kind = Payout::PartReturned;
+    return payout;
+}
+// The balance the room lists for `key`; -1 (leave the shown one) when it lists none.
+int64_t BalanceIn(const BlackjackRoom& room, const std::string& key) {
+    for (const BlackjackPlayerGameState& p : room.Players)
+        if (p.AccountId == key) return p.Balance;
+    return -1;
+}
 }  // namespace
 
 // ---- start ----
@@ -259,7 +289,7 @@ void BlackjackManager::UpdateRoom(const CasinoResponse<BlackjackRoom>& envelope,
                 dealer->Run(dealer->IeMapValueCards(session.DealerHand.Cards, session.DealerHand.Sum, true, false));
             DisableAllButton();
             if (isBegin) {
-                if (!session.EventPrizes.empty()) StartCoroutine(ShowEventResult(room, 3));
+                if (!session.EventPrizes.empty()) StartCoroutine(ShowEventResult(room, ResultEventDelay));
                 if (!session.Prizes.empty()) StartCoroutine(IeShowResult(room));
                 else LoseUnpaidBoxes(true);
             } else if (!session.Prizes.empty()) {
@@ -504,29 +534,13 @@ void BlackjackManager::ConfirmBetted(const CasinoResponse<CasinoPlayerLeave>& en
 void BlackjackManager::LeaveTable() {
     StartCoroutine(HideResult(0));
     DisableAllButton();
-    SetShown(PanelExtendButton, false);
-    SetShown(PanelGame, false);
-    SetShown(PanelGuide, false);
-    SetShown(PanelChat, false);
-    SetShown(PanelChooseRoom, true);
-    if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Show();
-    if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Show();
+    CasinoTablePanels::ShowPickerOverTable(PanelExtendButton.Get(), PanelGame.Get(), PanelGuide.Get(), PanelChat.Get(),
+                                           PanelChooseRoom.Get());
 }
 
 void BlackjackManager::PlayerLeave(const std::vector<CasinoPlayerLeave>& leavers) {
-    for (const CasinoPlayerLeave& leave : leavers) {
-        if (!IsMe(leave.Id)) {
-            if (auto* seat = SeatOfKey(leave.Id)) {
-                seat->Init();
-                seat->RemovePlayer();
-            }
-            continue;
-        }
-        for (const auto& seat : PlayerManagers)
-            if (auto* s = seat.Get()) s->RemovePlayer();
-        LeaveTable();
-        if (leave.Reason < 0) ShowCasinoMessage(leave.Reason);
-    }
+    CasinoTablePanels::PlayerLeave<BlackjackPlayerManager>(
+        leavers, PlayerManagers, seating_, [this] { LeaveTable(); }, [](BlackjackPlayerManager& seat) { seat.Init(); });
 }
 
 void BlackjackManager::Back() {
@@ -670,13 +684,14 @@ Platform::Routine BlackjackManager::IeDealing(BlackjackRoom room) {
             if (box->Hands.empty()) continue;
             const BlackjackBoxHand& hand = box->Hands.front();
             if (auto* s = seatHandle.Get()) s->Dealing(hand.Cards, hand.Sum, hand.Status == EHandStatus::Blackjack);
-            co_await Platform::WaitForSeconds(0.3);
+            co_await Platform::WaitForSeconds(DealPause);
             if (!self.Get()) co_return;
         }
     }
-    co_await Platform::WaitForSeconds(0.3);
+    co_await Platform::WaitForSeconds(DealPause);
+    // No total while the hole card lies face down: the wire's total could give it away.
     if (auto* dealer = self.Get() ? DealerCard.Get() : nullptr)
-        dealer->Run(dealer->IeDealingCard(session.DealerHand.Cards, session.DealerHand.Sum, true));
+        dealer->Run(dealer->IeDealingCard(session.DealerHand.Cards, {0}, true));
 }
 
 void BlackjackManager::UpdateDealerHand(const BlackjackHand& hand) {
@@ -692,7 +707,35 @@ void BlackjackManager::UpdateDealerHand(const BlackjackHand& hand) {
     if (hand.Status == EHandStatus::Blackjack) dealer->ShowLabelBlackjack();
 }
 
-Platform::Routine BlackjackManager::UpdatePrizes(std::vector<BlackjackPrize> /*prizes*/) { co_return; }
+Platform::Routine BlackjackManager::UpdatePrizes(std::vector<BlackjackPrize> prizes) {
+    // May run on the hub's object, which outlives the scene: after every pause the table and the
+    // seat are looked up again, and the payout ends quietly once they are gone.
+    Handle<BlackjackManager> self(this);
+    const std::vector<Handle<BlackjackPlayerManager>> seats = PlayerManagers;
+    for (const auto& seatHandle : seats)
+        for (const BlackjackPrize& prize : prizes) {
+            BlackjackManager* table = self.Get();
+            if (!table) co_return;
+            BlackjackPlayerManager* seat = seatHandle.Get();
+            if (!seat || seat->IsEmpty() || prize.AccountId != seat->AccountId) continue;
+            const int64_t amount = prize.TotalPrize;
+            table->FlyChips(table->Dealer.Get(), seat->GetGatePos(), [seatHandle, amount] {
+                if (auto* s = seatHandle.Get()) s->InitChipInGate(amount);
+            });
+            co_await Platform::WaitForSeconds(EarlyPayShow);
+            table = self.Get();
+            seat = seatHandle.Get();
+            if (!table || !seat) co_return;
+            seat->ClearChip();
+            table->FlyChips(seat->GetGatePos(), seat->GetGameObject());
+            seat->ShowWin(amount, true, -1);
+            seat->HideAllEffInGate();
+        }
+}
+
+void BlackjackManager::FlyChips(GameObject* from, GameObject* to, std::function<void()> landed) {
+    StartCoroutine(IeMoveChip(Handle<GameObject>(from), Handle<GameObject>(to), PayFlight, PayChips, std::move(landed)));
+}
 
 void BlackjackManager::ShowResult(const BlackjackRoom& room) {
     if (!room.Session) return;
@@ -700,48 +743,91 @@ void BlackjackManager::ShowResult(const BlackjackRoom& room) {
     for (const auto& seatHandle : PlayerManagers) {
         BlackjackPlayerManager* seat = seatHandle.Get();
         if (!seat || seat->IsEmpty()) continue;
-        int64_t win = 0;
-        for (const BlackjackPrize& prize : session.Prizes)
-            if (prize.AccountId == seat->AccountId) win += prize.TotalPrize;
-        if (win <= 0) continue;
-        int64_t balance = seat->Balance;
-        for (const BlackjackPlayerGameState& p : room.Players)
-            if (p.AccountId == seat->AccountId) balance = p.Balance;
-        const int64_t stake = seat->GetGateAmount();
+        const SeatPayout payout = PayoutOf(session.Prizes, seat->AccountId, seat->GetGateAmount(), false);
+        if (payout.kind == Payout::None) continue;
+        const int64_t balance = BalanceIn(room, seat->AccountId);
         seat->ClearChip();
-        if (win < stake) {
+        if (payout.kind == Payout::PartReturned) {
             seat->ShowGateLose();
-            seat->AddPrizeFly(win);
-            seat->SetBalance(balance);
-        } else if (win == stake) {
+            seat->AddPrizeFly(payout.win);
+            if (balance >= 0) seat->SetBalance(balance);
+        } else if (payout.kind == Payout::Push) {
             seat->ShowGatePair();
         } else {
-            seat->ShowWin(win, true, balance);
+            seat->ShowWin(payout.win, true, balance);
             seat->ShowGateWin();
         }
     }
     if (!session.EventPrizes.empty()) StartCoroutine(ShowEventResult(room, 0));
 }
 
-Platform::Routine BlackjackManager::IeShowResult(BlackjackRoom /*room*/) { co_return; }
+Platform::Routine BlackjackManager::IeShowResult(BlackjackRoom room) {
+    Handle<BlackjackManager> self(this);
+    if (!room.Session) co_return;
+    const BlackjackSession& session = *room.Session;
+    const std::vector<Handle<BlackjackPlayerManager>> seats = PlayerManagers;
+    for (const auto& seatHandle : seats) {
+        BlackjackManager* table = self.Get();
+        if (!table) co_return;
+        BlackjackPlayerManager* seat = seatHandle.Get();
+        if (!seat) continue;
+        seat->ShowBlearCardElement(&session.Prizes);
+        if (seat->IsEmpty()) continue;
+        const SeatPayout payout = PayoutOf(session.Prizes, seat->AccountId, seat->GetGateAmount(), true);
+        if (payout.kind == Payout::None) continue;
+        const int64_t balance = BalanceIn(room, seat->AccountId);
+        if (payout.kind == Payout::Win) {
+            table->StartCoroutine(table->IeShowWinResult(seatHandle, payout.win, balance));
+        } else {
+            seat->ClearChip();
+            table->FlyChips(seat->GetGatePos(), seat->GetGameObject());
+            if (payout.kind == Payout::Push) {
+                seat->ShowGatePair();
+            } else if (payout.kind == Payout::PartReturned) {
+                table->FlyChips(seat->GetGatePos(), table->Dealer.Get());
+                seat->ShowGateLose();
+                seat->AddPrizeFly(payout.win);
+                if (balance >= 0) seat->SetBalance(balance);
+            }
+        }
+        co_await Platform::WaitForSeconds(SeatResultPause);
+    }
+    if (auto* table = self.Get()) table->LoseBoxesWithoutPrize(session);
+}
+
+void BlackjackManager::LoseBoxesWithoutPrize(const BlackjackSession& session) {
+    for (const BlackjackBox& box : session.Boxes) {
+        const bool paid = std::any_of(session.Prizes.begin(), session.Prizes.end(),
+                                      [&](const BlackjackPrize& prize) { return prize.AccountId == box.Owner; });
+        const int32_t index = SeatIndexOf(box.Position);
+        BlackjackPlayerManager* seat = index >= 0 ? SeatAt(static_cast<size_t>(index)) : nullptr;
+        if (paid || !seat || seat->GetGateAmount() <= 0) continue;
+        seat->ClearChip();
+        FlyChips(seat->GetGatePos(), Dealer.Get());
+        seat->ShowGateLose();
+    }
+}
+
+Platform::Routine BlackjackManager::IeShowWinResult(Handle<BlackjackPlayerManager> seatHandle, int64_t win, int64_t balance) {
+    Handle<BlackjackManager> self(this);
+    BlackjackPlayerManager* seat = seatHandle.Get();
+    if (!seat) co_return;
+    FlyChips(Dealer.Get(), seat->GetGatePos(), [seatHandle, win] {
+        if (auto* s = seatHandle.Get()) s->InitChipInGate(win);
+    });
+    co_await Platform::WaitForSeconds(WinShow);
+    BlackjackManager* table = self.Get();
+    seat = seatHandle.Get();
+    if (!table || !seat) co_return;
+    seat->ClearChip();
+    table->FlyChips(seat->GetGatePos(), seat->GetGameObject());
+    seat->ShowWin(win, true, balance);
+    seat->ShowGateWin();
+}
 
 Platform::Routine BlackjackManager::ShowEventResult(BlackjackRoom room, float timer) {
-    Handle<BlackjackManager> self(this);
-    co_await Platform::WaitForSeconds(timer);
-    if (!self.Get()) co_return;
-    SetShown(PopupEvent, true);
-    SetShown(ChipDealer, true);
-    co_await Platform::WaitForSeconds(1);
-    if (!self.Get() || !room.Session) co_return;
-    for (const auto& seatHandle : PlayerManagers) {
-        BlackjackPlayerManager* seat = seatHandle.Get();
-        if (!seat || seat->IsEmpty()) continue;
-        for (const EventPrizeDTO& prize : room.Session->EventPrizes)
-            if (prize.AccountId == seat->AccountId) {
-                StartCoroutine(seat->ShowWinEvent(prize.PrizeValue, Dealer));
-                break;
-            }
-    }
+    return CasinoEventPayout::Run(Handle<Platform::Component>(this), PlayerManagers, PopupEvent, ChipDealer, Dealer,
+                                  room.Session ? room.Session->EventPrizes : std::vector<EventPrizeDTO>{}, timer);
 }
 
 Platform::Routine BlackjackManager::HideResult(float delay) {

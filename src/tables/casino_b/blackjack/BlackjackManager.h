@@ -4,8 +4,10 @@
 // pushed room snapshot through the six phases (betting, dealing, insurance, players' actions,
 // dealer's actions, result), shows whose hand is in turn and offers the local player the actions
 // the server allows, keeps five seats with one box each, sends and shows bets and hands every
-// action record to the acting box. The server decides everything; the client checks neither
-// balance nor limits.
+// action record to the acting box. It deals each round in the dealer's order, grows the dealer's
+// hand as it arrives, flies early payouts and a round's results between dealer, boxes and seats,
+// pays the table event and clears the table for the next round. The server decides everything;
+// the client checks neither balance nor limits.
 //
 // A snapshot with an error code changes nothing; a snapshot that no longer lists the local player
 // keeps his last position for the seats and skips his own seat's work.
@@ -52,6 +54,13 @@ public:
     static constexpr float ToastSeconds = 3;
     static constexpr float BetFlight = 0.3f;
     static constexpr Platform::Vector3 CardStart{241, 359, 0};
+    static constexpr double DealPause = 0.3;       // between two boxes' deals, and before the dealer's
+    static constexpr float PayFlight = 0.3f;       // a result's or payout's ten-chip stream
+    static constexpr int32_t PayChips = 10;
+    static constexpr double EarlyPayShow = 1.8;    // an early payout on its box before it flies
+    static constexpr double WinShow = 1;           // a winner's payout on its box before it flies
+    static constexpr double SeatResultPause = 0.5; // after each paid seat's outcome
+    static constexpr float ResultEventDelay = 3;   // the event popup after a pushed result
 
     // ---- scene widgets ----
     Platform::Handle<Platform::GameObject> PanelGame, PanelChooseRoom, PanelChat, Dealer, PanelExtendButton, PanelGuide,
@@ -97,6 +106,7 @@ public:
     void ConfirmBetted(const CasinoResponse<CasinoPlayerLeave>& envelope) override;
     void PlayerLeave(const std::vector<CasinoPlayerLeave>& leavers) override;
     void UpdateDealerHand(const BlackjackHand& hand) override;
+    // Early payouts, seat by seat, 1.8 s on the box each; safe to run on an object outliving the table.
     Platform::Routine UpdatePrizes(std::vector<BlackjackPrize> prizes) override;
     void PlayerRequest(const BlackjackPlayerAction& action) override;
     void ExitRoom(const CasinoResponse<CasinoPlayerLeave>& reply);
@@ -143,11 +153,18 @@ public:
     void ShowToast(const std::string& text, float seconds = ToastSeconds);
 
     // ---- the round's routines ----
+    // The first hand of every box in the dealer's seat order, 0.3 s apart, then the dealer's cards.
     Platform::Routine IeDealing(BlackjackRoom room);
     Platform::Routine IeAfterInsurance(float time);
+    // After `delay` (0: the next frame) every box, pooled card and chip, the dealer's hand and the
+    // event popup are cleared; flights still in the air end on their own.
     Platform::Routine HideResult(float delay);
+    // Entering during a result: each seat's outcome at once, then the event payout.
     void ShowResult(const BlackjackRoom& room);
+    // A pushed result, seat 0 to 4 (0.5 s after each paid seat), then the unpaid boxes lose.
     Platform::Routine IeShowResult(BlackjackRoom room);
+    // One winner: the payout flies from the dealer to the box, 1 s later on to the seat.
+    Platform::Routine IeShowWinResult(Platform::Handle<BlackjackPlayerManager> seat, int64_t win, int64_t balance);
     Platform::Routine ShowEventResult(BlackjackRoom room, float timer);
     Platform::Routine UpdateEvent(BlackjackRoom room);
     void ResetEvent();
@@ -173,6 +190,9 @@ private:
     void FakeGamePlaying(const BlackjackRoom& room);
     void ShowTurn(const BlackjackSession& session);
     void LoseUnpaidBoxes(bool fly);
+    void LoseBoxesWithoutPrize(const BlackjackSession& session);
+    // Ten chips from `from` to `to` in a stream of the table's.
+    void FlyChips(Platform::GameObject* from, Platform::GameObject* to, std::function<void()> landed = {});
     void CheckShowGuide();
     void StopDealerChat();
     void ShowPicker();

@@ -1,11 +1,10 @@
 #include "tables/casino_b/blackjack/BlackjackPlayerManager.h"
 
-#include "core/Utils.h"
-#include "platform/engine/animation/Tweens.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "tables/casino_b/common/CasinoTableShows.h"
 
 using Platform::GameObject;
 using Platform::Handle;
@@ -73,36 +72,8 @@ Platform::Routine BlackjackPlayerManager::Bet(int64_t amount, int64_t balance, f
 }
 
 Platform::Routine BlackjackPlayerManager::ShowWinEvent(int64_t prize, Handle<GameObject> dealer) {
-    Handle<BlackjackPlayerManager> self(this);
-    auto shown = [](const Handle<GameObject>& o, bool on) {
-        if (auto* g = o.Get()) g->SetActive(on);
-    };
-    shown(_eventSymbol, false);
-    if (auto* t = _txtEventPrize.Get()) t->GetGameObject()->SetActive(false);
-    GameObject* chip = _chipEvent.Get();
-    GameObject* corner = _objEvent.Get();
-    GameObject* box = GetGatePos();
-    if (!chip || !corner || !box) co_return;
-    if (auto* d = dealer.Get()) chip->GetTransform()->SetPosition(d->GetTransform()->Position());
-    chip->GetTransform()->SetLocalScale({0.5f, 0.5f, 0.5f});
-    if (GameObject* active = chip->Parent()) active->SetActive(true);
-    chip->SetActive(true);
-    corner->SetActive(true);
-    Platform::Tweens::Move(chip->GetTransform(), box->GetTransform()->Position(), 0.8f);
-    co_await Platform::NextFrame();
-    co_await Platform::Tweens::Scale(chip->GetTransform(), 1.f, 0.8f);
-    if (!self.Get()) co_return;
-    shown(_eventSymbol, true);
-    co_await Platform::NextFrame();
-    co_await Platform::WaitForSeconds(3);
-    if (!self.Get()) co_return;
-    shown(_eventSymbol, false);
-    if (auto* t = _txtEventPrize.Get()) {
-        t->GetGameObject()->SetActive(true);
-        t->SetText(prize > 0 ? "+" + Utils::NumberGroup(prize) : NoPrizeText);
-    }
-    co_await Platform::WaitForSeconds(3);
-    if (auto* s = self.Get()) s->HideEvent();
+    return CasinoSeatEvent::Show(Handle<Platform::Component>(this), {_objEvent, _chipEvent, _eventSymbol, _txtEventPrize},
+                                 Handle<GameObject>(GetGatePos()), std::move(dealer), prize);
 }
 
 BlackjackPlayerManager* BlackjackPlayerManager::Build(GameObject* parent, const std::string& name, int32_t pos,

@@ -9,12 +9,13 @@
 
 #include "platform/engine/core/Routine.h"
 #include "tables/casino_b/blackjack/BlackjackGateManager.h"
+#include "tables/casino_b/common/CasinoTableShows.h"
 #include "tables/framework/CardGameTimer.h"
 #include "tables/framework/CasinoPlayerManager.h"
 
 class BlackjackPlayerManager : public CasinoPlayerManager {
 public:
-    static constexpr const char* NoPrizeText = "Chúc bạn may mắn lần sau";
+    static constexpr const char* NoPrizeText = CasinoSeatEvent::NoPrizeText;
 
     int32_t Pos = 0;
 

@@ -12,6 +12,14 @@ void CasinoTablePanels::ShowPickerAndHeader() {
     if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Show();
 }
 
+void CasinoTablePanels::ShowPickerOverTable(Platform::GameObject* menu, Platform::GameObject* game, Platform::GameObject* guide,
+                                            Platform::GameObject* chat, Platform::GameObject* chooseRoom) {
+    for (Platform::GameObject* panel : {menu, game, guide, chat})
+        if (panel) panel->SetActive(false);
+    if (chooseRoom) chooseRoom->SetActive(true);
+    ShowPickerAndHeader();
+}
+
 void CasinoTablePanels::ShowGuide(Platform::GameObject* panel) {
     if (!panel) return;
     panel->SetActive(true);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/Utils.h"
 #include "lobby/ChatInGameManager.h"
+#include "platform/engine/animation/Tweens.h"
+#include "platform/engine/core/Transform.h"
 
 Platform::Routine CasinoEventBar::Fill(Platform::Handle<Platform::Image> fill, Platform::Handle<Platform::GameObject> highlight,
                                        double percent) {
@@ -38,4 +41,38 @@ void CasinoSeatChat::Show(CasinoPlayerManager* seat, const std::string& text, co
         if (std::find(emoticons.begin(), emoticons.end(), name) != emoticons.end()) return seat->ShowEmotion(name, Seconds);
     }
     seat->ShowMessage(text, Seconds);
+}
+
+Platform::Routine CasinoSeatEvent::Show(Platform::Handle<Platform::Component> seat, Parts parts,
+                                        Platform::Handle<Platform::GameObject> target, Platform::Handle<Platform::GameObject> dealer,
+                                        int64_t prize) {
+    auto shown = [](const Platform::Handle<Platform::GameObject>& o, bool on) {
+        if (auto* g = o.Get()) g->SetActive(on);
+    };
+    shown(parts.symbol, false);
+    if (auto* t = parts.text.Get()) t->GetGameObject()->SetActive(false);
+    Platform::GameObject* chip = parts.chip.Get();
+    Platform::GameObject* corner = parts.corner.Get();
+    Platform::GameObject* to = target.Get();
+    if (!chip || !corner || !to) co_return;
+    if (auto* d = dealer.Get()) chip->GetTransform()->SetPosition(d->GetTransform()->Position());
+    chip->GetTransform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+    if (Platform::GameObject* active = chip->Parent()) active->SetActive(true);
+    chip->SetActive(true);
+    corner->SetActive(true);
+    Platform::Tweens::Move(chip->GetTransform(), to->GetTransform()->Position(), 0.8f);
+    co_await Platform::NextFrame();
+    co_await Platform::Tweens::Scale(chip->GetTransform(), 1.f, 0.8f);
+    if (!seat.Get()) co_return;
+    shown(parts.symbol, true);
+    co_await Platform::NextFrame();
+    co_await Platform::WaitForSeconds(3);
+    if (!seat.Get()) co_return;
+    shown(parts.symbol, false);
+    if (auto* t = parts.text.Get()) {
+        t->GetGameObject()->SetActive(true);
+        t->SetText(prize > 0 ? "+" + Utils::NumberGroup(prize) : NoPrizeText);
+    }
+    co_await Platform::WaitForSeconds(3);
+    if (seat.Get()) shown(parts.corner, false);
 }

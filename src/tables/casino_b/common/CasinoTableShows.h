@@ -1,17 +1,22 @@
 #pragma once
 // What the second casino family's tables show alike: the event bar that fills towards the event
-// pot's percentage one percent a frame, the dealer's two chat lines of a betting phase, and a
-// seat's chat (an emoticon of the table's catalogue, or a bubble).
+// pot's percentage one percent a frame, the dealer's two chat lines of a betting phase, a seat's
+// chat (an emoticon of the table's catalogue, or a bubble), and the table event's payout with
+// each winner's show on his seat.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/FlashMessageManager.h"
+#include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Routine.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 #include "tables/framework/CasinoPlayerManager.h"
+#include "tables/framework/EventPrizeDTO.h"
 
 namespace CasinoEventBar {
 inline constexpr double HighlightPercent = 90;
@@ -35,3 +40,46 @@ inline constexpr float Seconds = 3;
 // of `emoticons`; any other text shows as a bubble.
 void Show(CasinoPlayerManager* seat, const std::string& text, const std::vector<std::string>& emoticons);
 }  // namespace CasinoSeatChat
+
+namespace CasinoSeatEvent {
+inline constexpr const char* NoPrizeText = "Chúc bạn may mắn lần sau";
+// A seat's event corner: the corner, the event chip (under the corner's active part), the event
+// mark and the prize text.
+struct Parts {
+    Platform::Handle<Platform::GameObject> corner, chip, symbol;
+    Platform::Handle<Platform::Text> text;
+};
+// The event prize on a seat: the chip starts on `dealer` at half size and flies to `target` while
+// it grows (0.8 s), the event mark shows for 3 s, then the prize ("+" grouped, or the better-luck
+// line for nothing) for 3 s, and the corner hides. Nothing without chip, corner or target; ends
+// quietly once `seat` is gone.
+Platform::Routine Show(Platform::Handle<Platform::Component> seat, Parts parts, Platform::Handle<Platform::GameObject> target,
+                       Platform::Handle<Platform::GameObject> dealer, int64_t prize);
+}  // namespace CasinoSeatEvent
+
+namespace CasinoEventPayout {
+// The table event's payout: waits `delay` s, shows the event popup and the dealer's event chip,
+// waits 1 s, then starts on every seated winner (the first entry of his key) his event show from
+// `dealer` (Seat::ShowWinEvent). Ends quietly once `table` is gone; popup and chip stay shown.
+template <class Seat>
+Platform::Routine Run(Platform::Handle<Platform::Component> table, std::vector<Platform::Handle<Seat>> seats,
+                      Platform::Handle<Platform::GameObject> popup, Platform::Handle<Platform::GameObject> chip,
+                      Platform::Handle<Platform::GameObject> dealer, std::vector<EventPrizeDTO> prizes, float delay) {
+    co_await Platform::WaitForSeconds(delay);
+    if (!table.Get()) co_return;
+    for (const auto* shown : {&popup, &chip})
+        if (auto* o = shown->Get()) o->SetActive(true);
+    co_await Platform::WaitForSeconds(1);
+    Platform::Component* host = table.Get();
+    if (!host) co_return;
+    for (const auto& seatHandle : seats) {
+        Seat* seat = seatHandle.Get();
+        if (!seat || seat->IsEmpty()) continue;
+        for (const EventPrizeDTO& prize : prizes)
+            if (prize.AccountId == seat->AccountId) {
+                host->StartCoroutine(seat->ShowWinEvent(prize.PrizeValue, dealer));
+                break;
+            }
+    }
+}
+}  // namespace CasinoEventPayout

@@ -380,25 +380,12 @@ void DragonTigerManager::ConfirmBetted(const CasinoResponse<CasinoPlayerLeave>& 
 
 void DragonTigerManager::LeaveTable() {
     HideAllResult();
-    SetShown(PanelExtendButton, false);
-    SetShown(PanelGame, false);
-    SetShown(PanelGuide, false);
-    SetShown(PanelChat, false);
-    SetShown(PanelChooseRoom, true);
-    CasinoTablePanels::ShowPickerAndHeader();
+    CasinoTablePanels::ShowPickerOverTable(PanelExtendButton.Get(), PanelGame.Get(), PanelGuide.Get(), PanelChat.Get(),
+                                           PanelChooseRoom.Get());
 }
 
 void DragonTigerManager::PlayerLeave(const std::vector<CasinoPlayerLeave>& leavers) {
-    for (const CasinoPlayerLeave& leave : leavers) {
-        if (!seating_.IsMe(leave.Id)) {
-            if (auto* seat = SeatOfKey(leave.Id)) seat->RemovePlayer();
-            continue;
-        }
-        for (const auto& seat : PlayerManagers)
-            if (auto* s = seat.Get()) s->RemovePlayer();
-        LeaveTable();
-        if (leave.Reason < 0) ShowCasinoMessage(leave.Reason);
-    }
+    CasinoTablePanels::PlayerLeave(leavers, PlayerManagers, seating_, [this] { LeaveTable(); });
 }
 
 void DragonTigerManager::Back() {
@@ -581,20 +568,8 @@ void DragonTigerManager::SeatResults(const DragonTigerRoom& room) {
 }
 
 Platform::Routine DragonTigerManager::ShowEventResult(DragonTigerRoom room, float timer) {
-    co_await Platform::WaitForSeconds(timer);
-    SetShown(PopupEvent, true);
-    SetShown(ChipDealer, true);
-    co_await Platform::WaitForSeconds(1);
-    if (!room.Session) co_return;
-    for (const auto& seatHandle : PlayerManagers) {
-        DragonTigerPlayerManager* seat = seatHandle.Get();
-        if (!seat || seat->IsEmpty()) continue;
-        for (const EventPrizeDTO& prize : room.Session->EventPrizes)
-            if (prize.AccountId == seat->AccountId) {
-                StartCoroutine(seat->ShowWinEvent(prize.PrizeValue, Dealer));
-                break;
-            }
-    }
+    return CasinoEventPayout::Run(Handle<Platform::Component>(this), PlayerManagers, PopupEvent, ChipDealer, Dealer,
+                                  room.Session ? room.Session->EventPrizes : std::vector<EventPrizeDTO>{}, timer);
 }
 
 Platform::Routine DragonTigerManager::UpdateEvent(DragonTigerRoom room) {

@@ -1,11 +1,9 @@
 #include "tables/casino_b/dragon_tiger/DragonTigerPlayerManager.h"
 
-#include "core/Utils.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/core/Transform.h"
-#include "platform/engine/animation/Tweens.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "tables/casino_b/common/CasinoTableShows.h"
 
 using Platform::GameObject;
 
@@ -18,35 +16,8 @@ void DragonTigerPlayerManager::FindEvent() {
 }
 
 Platform::Routine DragonTigerPlayerManager::ShowWinEvent(int64_t prize, Platform::Handle<GameObject> dealer) {
-    Platform::Handle<DragonTigerPlayerManager> self(this);
-    auto shown = [](const Platform::Handle<GameObject>& o, bool on) {
-        if (auto* g = o.Get()) g->SetActive(on);
-    };
-    shown(_eventSymbol, false);
-    if (auto* t = _txtEventPrize.Get()) t->GetGameObject()->SetActive(false);
-    GameObject* chip = _chipEvent.Get();
-    GameObject* corner = _objEvent.Get();
-    if (!chip || !corner) co_return;
-    if (auto* d = dealer.Get()) chip->GetTransform()->SetPosition(d->GetTransform()->Position());
-    chip->GetTransform()->SetLocalScale({0.5f, 0.5f, 0.5f});
-    if (GameObject* active = chip->Parent()) active->SetActive(true);
-    chip->SetActive(true);
-    corner->SetActive(true);
-    Platform::Tweens::Move(chip->GetTransform(), corner->GetTransform()->Position(), 0.8f);
-    co_await Platform::NextFrame();
-    co_await Platform::Tweens::Scale(chip->GetTransform(), 1.f, 0.8f);
-    if (!self.Get()) co_return;
-    shown(_eventSymbol, true);
-    co_await Platform::NextFrame();
-    co_await Platform::WaitForSeconds(3);
-    if (!self.Get()) co_return;
-    shown(_eventSymbol, false);
-    if (auto* t = _txtEventPrize.Get()) {
-        t->GetGameObject()->SetActive(true);
-        t->SetText(prize > 0 ? "+" + Utils::NumberGroup(prize) : NoPrizeText);
-    }
-    co_await Platform::WaitForSeconds(3);
-    if (auto* s = self.Get()) s->HideEvent();
+    return CasinoSeatEvent::Show(Platform::Handle<Platform::Component>(this), {_objEvent, _chipEvent, _eventSymbol, _txtEventPrize},
+                                 _objEvent, std::move(dealer), prize);
 }
 
 void DragonTigerPlayerManager::HideEvent() {

@@ -7,11 +7,12 @@
 #include <string>
 
 #include "platform/engine/core/Routine.h"
+#include "tables/casino_b/common/CasinoTableShows.h"
 #include "tables/framework/CasinoPlayerManager.h"
 
 class DragonTigerPlayerManager : public CasinoPlayerManager {
 public:
-    static constexpr const char* NoPrizeText = "Chúc bạn may mắn lần sau";
+    static constexpr const char* NoPrizeText = CasinoSeatEvent::NoPrizeText;
 
     // The event prize routine; `dealer` is where the chip starts.
     Platform::Routine ShowWinEvent(int64_t prize, Platform::Handle<Platform::GameObject> dealer);

@@ -415,25 +415,12 @@ void RouletteCasinoManager::ConfirmBetted(const CasinoResponse<CasinoPlayerLeave
 
 void RouletteCasinoManager::LeaveTable() {
     HideAllResult();
-    SetShown(PanelExtendButton, false);
-    SetShown(PanelGame, false);
-    SetShown(PanelGuide, false);
-    SetShown(PanelChat, false);
-    SetShown(PanelChooseRoom, true);
-    CasinoTablePanels::ShowPickerAndHeader();
+    CasinoTablePanels::ShowPickerOverTable(PanelExtendButton.Get(), PanelGame.Get(), PanelGuide.Get(), PanelChat.Get(),
+                                           PanelChooseRoom.Get());
 }
 
 void RouletteCasinoManager::PlayerLeave(const std::vector<CasinoPlayerLeave>& leavers) {
-    for (const CasinoPlayerLeave& leave : leavers) {
-        if (!IsMe(leave.Id)) {
-            if (auto* seat = SeatOfKey(leave.Id)) seat->RemovePlayer();
-            continue;
-        }
-        for (const auto& seat : PlayerManagers)
-            if (auto* s = seat.Get()) s->RemovePlayer();
-        LeaveTable();
-        if (leave.Reason < 0) ShowCasinoMessage(leave.Reason);
-    }
+    CasinoTablePanels::PlayerLeave(leavers, PlayerManagers, seating_, [this] { LeaveTable(); });
 }
 
 void RouletteCasinoManager::Back() {

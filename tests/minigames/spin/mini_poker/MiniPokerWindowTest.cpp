@@ -16,6 +16,7 @@
 #include "minigames/spin/mini_poker/MiniPokerManager.h"
 #include "minigames/spin/mini_poker/MiniPokerRanking.h"
 #include "minigames/spin/mini_poker/MiniPokerWindow.h"
+#include "platform/http/HttpClient.h"
 #include "sandbox/http/HttpSandbox.h"
 
 namespace MiniGameTest {
@@ -247,8 +248,12 @@ protected:
         return std::count_if(all.begin(), all.end(), [&](const auto& r) { return r.path == path; });
     }
     // Lets every request sent so far be answered, held-back ones included.
+    // Lets every answer asked for arrive (those held back `heldBack` seconds too), however loaded
+    // the machine is, then a few more frames.
     void Settle(double heldBack) {
-        RunUntilReal([] { return false; }, heldBack + 0.2);
+        RunUntilReal([] { return false; }, heldBack);
+        RunUntilReal([&] { return engine.Service<Platform::Http::HttpClient>().InFlight() == 0; });
+        RunUntilReal([] { return false; }, 0.2);
     }
     std::string Golden(size_t row, Platform::Handle<Platform::Text> GoldenTicketEntry::* text) const {
         return Text(event->GoldenTicketEntries[row].Get()->*text);

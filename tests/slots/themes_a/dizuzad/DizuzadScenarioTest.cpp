@@ -19,7 +19,7 @@ TEST(DizuzadScenario, SpinsGetTheSeriesInTurnAndStartOver) {
     const Json refused = Json::parse(
         R"([{"AccountID": 0, "RoomID": 3, "CurrencyID": 1, "MerchantID": 0, "AutoSpin": false, "TotalAutoSpin": 0, "ItemID": 0, "BetValue": 0, "TotalLine": 20, "LocationID": 0, "BetType": 0}])");
     std::vector<int64_t> ids;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 12; ++i) {
         // A refused room in between neither answers from the series nor moves it on.
         if (i == 1) {
             const Sandbox::HubRule* no = scenario->Match("Spin", refused);
@@ -31,7 +31,7 @@ TEST(DizuzadScenario, SpinsGetTheSeriesInTurnAndStartOver) {
         ASSERT_EQ(rule->pushes.size(), 1u);
         ids.push_back(Sandbox::PlainNumbers(rule->pushes[0].arguments)[0]["SpinData"]["SpinID"].get<int64_t>());
     }
-    EXPECT_EQ(ids, (std::vector<int64_t>{1001, 1002, 1003, 1004, 1005, 1006, 1001}));
+    EXPECT_EQ(ids, (std::vector<int64_t>{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1001}));
     // A copy of the scenario (one a served hub) keeps counting where the other stands.
     Sandbox::HubScenario copy = *scenario;
     EXPECT_EQ(Sandbox::PlainNumbers(copy.Match("Spin", room1)->pushes[0].arguments)[0]["SpinData"]["SpinID"], 1002);
@@ -42,6 +42,23 @@ TEST(DizuzadScenario, SpinsGetTheSeriesInTurnAndStartOver) {
     EXPECT_GT(join->loop->periodMs, 0);
     ASSERT_EQ(join->loop->pushes.size(), 1u);
     EXPECT_EQ(join->loop->pushes[0].target, "UpdateJackpot");
+
+    // The double-up answers win, win, loss and starts over; the bonus picks get stage 1, then
+    // stage 2; the play-all request its own answer.
+    const Json anyRoom = Json::array({{{"RoomID", 1}}});
+    std::vector<int64_t> stakes;
+    for (int i = 0; i < 4; ++i)
+        stakes.push_back(Sandbox::PlainNumbers(scenario->Match("PlayX2Game", anyRoom)->pushes[0].arguments)[0]["PrizeValue"].get<int64_t>());
+    EXPECT_EQ(stakes, (std::vector<int64_t>{23880, 47521, 0, 23880}));
+    std::vector<int> turns;
+    for (const char* method : {"PlayBonusGame", "PlayBonusGame", "PlayBonusGameAll"}) {
+        const Sandbox::HubRule* rule = scenario->Match(method, anyRoom);
+        ASSERT_NE(rule, nullptr) << method;
+        ASSERT_EQ(rule->pushes.size(), 1u) << method;
+        EXPECT_EQ(rule->pushes[0].target, "ResultBonusGame");
+        turns.push_back(Sandbox::PlainNumbers(rule->pushes[0].arguments)[0]["CurrentTurn"].get<int>());
+    }
+    EXPECT_EQ(turns, (std::vector<int>{1, 2, 2}));
 }
 
 }  // namespace

@@ -20,11 +20,14 @@ TEST_F(DizuzadScreenTest, JoinShowsTheAccountAndResumesWhatTheServerSays) {
     };
     for (const Case& k : {Case{0, true, false, false}, Case{2, true, false, true}, Case{3, false, true, false}}) {
         c->DisablePlayButtons();
+        c->PanelX2Game->SetActive(false);
         root->PlayNormalSpin();
         Join(Player(k.status));
         EXPECT_EQ(c->BtnStartSpin->Interactable(), k.spinEnabled) << k.status;
         EXPECT_EQ(view->CanPlayBonus, k.bonusDue) << k.status;
-        EXPECT_EQ(view->CanPlayX2Game, k.x2) << k.status;
+        // A double-up left open opens its panel, which takes the offer.
+        EXPECT_EQ(c->PanelX2Game->ActiveSelf(), k.x2) << k.status;
+        EXPECT_FALSE(view->CanPlayX2Game) << k.status;
         EXPECT_EQ(bonus.playing, k.bonusDue) << k.status;
         EXPECT_TRUE(reels->IsSpinDone);
     }

@@ -1,6 +1,6 @@
-// The `portal` program plays the Gold Kingdom road of the demo against the sandbox: sign in, the
+// The `portal` program plays the Gold Kingdom roads of the demo against the sandbox: sign in, the
 // tile, the room screen with its jackpots, room 2, a win shown line by line, trial play, back to
-// the rooms and to the lobby.
+// the rooms and to the lobby; and room 1's bonus game, free spins, pay lines and statistics.
 
 #include <gtest/gtest.h>
 
@@ -51,6 +51,44 @@ TEST_F(KingdomRoad, PicksARoomShowsTheWinningLinesAndPlaysATrialSpin) {
     ASSERT_EQ(jackpot.size(), 1u);
     EXPECT_EQ(jackpot[0].arguments[0]["RoomID"], 1000);
     for (const char* secret : {"secret", "bearer-"}) EXPECT_EQ(output.find(secret), std::string::npos) << secret;
+}
+
+TEST_F(KingdomRoad, PlaysABonusAndFreeSpinsPicksLinesAndOpensTheStatistics) {
+    const auto dumps = Run("kingdom-bonus.txt", 150);
+    ASSERT_EQ(dumps.size(), 7u) << output.substr(0, 4000);
+    // The board of the bonus spin: thirty closed items, ten turns at 1X.
+    EXPECT_TRUE(Has(dumps[0], "[BonusManager turns=10 multiplier=1 step=0/5 total=0]")) << dumps[0];
+    EXPECT_TRUE(Has(dumps[0], "TxtSession [Text \"#80004\"]")) << dumps[0];
+    for (const char* item : {"Item0 [Image sprite=none] [Button interactable] [BonusItemObject closed]",
+                             "Item29 [Image sprite=none] [Button interactable] [BonusItemObject closed]"})
+        EXPECT_TRUE(Has(dumps[0], item)) << dumps[0];
+    // A key (2X), a pick left open, and quick play: the sum of every step.
+    EXPECT_TRUE(Has(dumps[1], "[BonusManager turns=10 multiplier=2 step=1/5 total=9.000 pick result]")) << dumps[1];
+    EXPECT_TRUE(Has(dumps[1], "[BonusItemObject key]")) << dumps[1];
+    EXPECT_TRUE(Has(dumps[1], "[BonusItemObject pick]")) << dumps[1];
+    EXPECT_TRUE(Has(dumps[1], "TxtTotalPrizeValue [Text \"9.000\"]")) << dumps[1];
+    // Closed: the spin's balance of 2.508.000 and the 9.000, once.
+    EXPECT_TRUE(Has(dumps[2], "[BonusManager closed]")) << dumps[2];
+    EXPECT_TRUE(Has(dumps[2], "TxtBalance [TextNumberHelper value=2517000] [Text \"2.517.000\"]")) << dumps[2];
+    // Three free spins: a loss, 120.000 and 30.000.
+    EXPECT_TRUE(Has(dumps[3], "[FreeSpinManager panel left=0 result played=3 won=150.000]")) << dumps[3];
+    // Even lines.
+    EXPECT_TRUE(Has(dumps[4], "[SelectLinesManager lines=10 chosen \"2,4,6,8,10,12,14,16,18,20\"]")) << dumps[4];
+    EXPECT_TRUE(Has(dumps[4], "TxtLineNumber [Text \"10\"]")) << dumps[4];
+    // The history's second page of three rows.
+    EXPECT_TRUE(Has(dumps[5], "[StatisticManager history page=2 rows=3 detail=0]")) << dumps[5];
+    EXPECT_TRUE(Has(dumps[5], "TxtResult [Text \"1 lines\"]")) << dumps[5];
+    // The jackpot's detail (lines 3 and 7) and its replay 4 s after the tap: totals and lines.
+    EXPECT_TRUE(Has(dumps[6], "[StatisticManager jackpots page=1 rows=1 detail=2]")) << dumps[6];
+    EXPECT_TRUE(Has(dumps[6], "TxtLine [Text \"7\"]")) << dumps[6];
+    EXPECT_TRUE(Has(dumps[6], "TxtWin [Text \"600.000\"]")) << dumps[6];
+    EXPECT_TRUE(Has(dumps[6], "[ReplayJackpotManager loaded room=2 jackpot lines=2 prize=1.205.000]")) << dumps[6];
+    EXPECT_TRUE(Has(dumps[6], "[ReplayDrawLine lines shown [3 7]]")) << dumps[6];
+    // One bonus call; the win, the bonus, the award and three free spins.
+    const auto bonus = hubs->Invocations("PlayBonusGame", "/kingdom/gamehub");
+    ASSERT_EQ(bonus.size(), 1u);
+    EXPECT_EQ(bonus[0].arguments[0]["RoomID"], 1);
+    EXPECT_EQ(hubs->Invocations("Spin", "/kingdom/gamehub").size(), 6u);
 }
 
 }  // namespace

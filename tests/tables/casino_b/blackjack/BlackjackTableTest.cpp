@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/core/Settings.h"
+#include "platform/engine/core/Transform.h"
 #include "support/Phrases.h"
 #include "support/TableTestFixture.h"
 #include "tables/casino_b/blackjack/BlackjackManager.h"
@@ -124,8 +125,46 @@ protected:
         Enter(RoomJson(phrase, 10, Both(), {{"Boxes", boxes}}));
     }
 
+    // Shown pooled chips standing on `spot` (a stream's chips wait on their target until it ends).
+    int ChipsAt(Platform::GameObject* spot) const {
+        int count = 0;
+        const Platform::Vector3 at = spot->GetTransform()->Position();
+        for (auto* chip : table->PanelGame->GetComponentsInChildren<Platform::Image>(false))
+            if (chip->GetGameObject()->Name().rfind("ChipObj", 0) == 0 && (chip->GetTransform()->Position() - at).Magnitude() < 1)
+                ++count;
+        return count;
+    }
+    int ChipsShown() const {
+        int count = 0;
+        for (auto* chip : table->PanelGame->GetComponentsInChildren<Platform::Image>(false))
+            if (chip->GetGameObject()->Name().rfind("ChipObj", 0) == 0) ++count;
+        return count;
+    }
+    // The local box (seat 0) and the other player's (seat 2) holding `myStake` and `otherStake`,
+    // in the dealer's turn, balances 50,000 and 9,000.
+    void EnterDealerTurn(int64_t myStake, int64_t otherStake) {
+        Json boxes = Json::array({BoxJson(2, kMe, Json::array({Hand({8, 21}, {18}, 0, Json::array({Log(kMe, myStake)}))}))});
+        if (otherStake)
+            boxes.push_back(BoxJson(4, kOther, Json::array({Hand({1, 2}, {7}, 0, Json::array({Log(kOther, otherStake)}))})));
+        Enter(RoomJson(5, 10, Both(), {{"Boxes", boxes}, {"DealerHand", Hand({12, 5}, {8, 18})}}));
+        RunFor(0.7);
+        table->FlashMessage->Hide();
+        boxes_ = boxes;
+    }
+    // A pushed result with `prizes` over the entered boxes; the room then lists the local balance
+    // 51,000.
+    void PushResultPhase(Json prizes, Json eventPrizes = Json::array(), double seconds = 0.02) {
+        Snapshot(RoomJson(6, 8, Both(51000), {{"Boxes", boxes_}, {"Prizes", prizes}, {"EventPrizes", eventPrizes}}), seconds);
+    }
+    Json boxes_ = Json::array();
+    Platform::GameObject* DealerSpot() const { return table->Dealer.Get(); }
+
     BlackjackManager* table = nullptr;
 };
+
+Json Prize(const std::string& id, int64_t total, int type = 0, int hand = 0) {
+    return {{"AccountId", id}, {"TotalPrize", total}, {"Type", type}, {"Hand", hand}};
+}
 
 // ---- phases ----
 
@@ -264,13 +303,22 @@ TEST_F(BlackjackTableTest, APushedDealingDealsEachBoxInTheDealersOrderThenTheDea
     RunFor(2.2);
     EXPECT_EQ(View(1, 0)->Describe(), "hand [12,25] total 21 blackjack");
     EXPECT_EQ(View(3, 0)->Describe(), "hand [1,2] total 7");
-    EXPECT_EQ(table->DealerCard->Describe(), "hand [30,back] total 10");
+    EXPECT_EQ(table->DealerCard->Describe(), "hand [30,back]") << "no dealer total while the hole card is down";
 
     // The next betting phase clears the table at the next frame.
     Snapshot(RoomJson(1, 5, players), 0.05);
     EXPECT_EQ(View(1, 0)->Describe(), "hand []");
     EXPECT_EQ(table->DealerCard->Describe(), "hand []");
     EXPECT_EQ(Box(1)->Status(), "Idle");
+}
+
+TEST_F(BlackjackTableTest, ADealOfMoreCardsThanSlotsDrawsTheSlotsItHasAndUnknownCodesShowTheBack) {
+    Enter(RoomJson(1, 5, Both()));
+    const Json boxes = Json::array({BoxJson(2, kMe, Json::array({Hand({0, 1, 2, 3, 4, 60, 6, 7}, {30})}))});
+    Snapshot(RoomJson(2, 5, Both(), {{"Boxes", boxes}, {"DealerHand", Hand({12, -1, 5, 6, 7, 8, 9, 10, 11, 13}, {10})}}), 0.05);
+    RunFor(12);
+    EXPECT_EQ(View(0, 0)->Describe(), "hand [0,1,2,3,4,back] total Bust grey") << "six slots";
+    EXPECT_EQ(table->DealerCard->Describe(), "hand [12,back,5,6,7,8,9,10]") << "eight slots";
 }
 
 TEST_F(BlackjackTableTest, TheDealerShowsItsHandAndBadSnapshotsChangeNothing) {
@@ -345,6 +393,178 @@ TEST_F(BlackjackTableTest, APushedResultWithoutPrizesLosesEveryStakedBoxAndClear
     EXPECT_EQ(shown, 0u) << "the reset hides chips still in the air";
     RunFor(1);
     EXPECT_EQ(Box(0)->Amount, 0) << "the flight ends quietly";
+}
+
+// ---- results and payouts ----
+
+TEST_F(BlackjackTableTest, APushedResultShowsEachCaseWithItsFlightsStatusFloatAndBalance) {
+    struct Case {
+        const char* name;
+        Json prizes;
+        bool fromDealer, toSeat, toDealer;
+        const char* status;
+        Strings floats;
+    };
+    // Stake 1,000. A stream's chips wait on its target until it ends (about 0.8 s), so at 0.7 s
+    // the targets of the streams started with the result hold chips and their sources none.
+    const Case cases[] = {
+        {"insured", Json::array({Prize(kMe, 500), Prize(kMe, 1000, 3)}), false, true, false, "Idle", {}},
+        {"win above the stake", Json::array({Prize(kMe, 2000)}), true, false, false, "Thang", {"+2.000"}},
+        {"push", Json::array({Prize(kMe, 1000)}), false, true, false, "Hoa", {}},
+        {"part returned", Json::array({Prize(kMe, 500)}), false, true, true, "Thua", {"+500"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnterDealerTurn(1000, 0);
+        PushResultPhase(c.prizes);
+        RunFor(0.7);
+        EXPECT_EQ(ChipsAt(Seat(0)->GetGatePos()) > 0, c.fromDealer) << "only the winner's payout lands on the box first";
+        EXPECT_EQ(ChipsAt(Seat(0)->GetGameObject()) > 0, c.toSeat);
+        EXPECT_EQ(ChipsAt(DealerSpot()) > 0, c.toDealer);
+        EXPECT_EQ(Box(0)->Amount, c.fromDealer ? 1000 : 0) << "the winner's stake stays until its payout flies on";
+        RunFor(0.2);
+        if (c.fromDealer) {
+            EXPECT_EQ(Box(0)->ChipInGate()->Describe(), "2x1.000") << "drawn when the stream ends";
+        }
+        RunFor(0.2);  // 1.1 s: the winner's payout has left the box for the seat
+        EXPECT_EQ(Box(0)->Amount, 0);
+        RunFor(0.3);
+        EXPECT_EQ(Box(0)->Status(), c.status);
+        EXPECT_EQ(Seat(0)->FloatingTexts(), c.floats);
+        EXPECT_EQ(Seat(0)->ShowsWin(), c.fromDealer);
+        // The snapshot itself writes the room's balances; no case writes another.
+        EXPECT_EQ(Seat(0)->TxtBalance()->GetText(), "51.000");
+        if (c.fromDealer) {
+            RunFor(0.3);
+            EXPECT_GT(ChipsAt(Seat(0)->GetGameObject()), 0) << "then to the seat";
+        }
+        Snapshot(RoomJson(1, 15, Both()), 0.05);  // the next betting clears the table
+    }
+}
+
+TEST_F(BlackjackTableTest, AResultMarksThePaidHandsAndLosesUnpaidBoxesOnlyAfterTheLastSeat) {
+    EnterDealerTurn(1000, 1000);
+    // The local player is paid on his second hand and names a hand he has no view for.
+    PushResultPhase(Json::array({Prize(kMe, 1000, 0, 1), Prize(kMe, 1000, 0, 7)}));
+    EXPECT_FALSE(View(0, 1)->IsGreyed());
+    EXPECT_TRUE(View(0, 0)->IsGreyed());
+    EXPECT_FALSE(View(2, 0)->IsGreyed()) << "the next seat waits for the paid seat's pause";
+    RunFor(0.4);
+    EXPECT_EQ(Box(2)->Amount, 1000) << "still staked while the seats' outcomes show";
+    EXPECT_EQ(Box(2)->Status(), "Idle");
+    RunFor(0.15);
+    EXPECT_EQ(Box(2)->Amount, 0);
+    EXPECT_EQ(Box(2)->Status(), "Thua");
+    EXPECT_TRUE(View(2, 0)->IsGreyed()) << "the unpaid box's hand";
+    RunFor(0.7);
+    EXPECT_GT(ChipsAt(DealerSpot()), 0);
+    EXPECT_TRUE(Seat(2)->FloatingTexts().empty());
+    EXPECT_EQ(Seat(2)->TxtBalance()->GetText(), "9.000");
+}
+
+TEST_F(BlackjackTableTest, ASeatWhosePrizesComeToNothingIsPassedWithoutAPause) {
+    EnterDealerTurn(1000, 1000);
+    PushResultPhase(Json::array({Prize(kMe, 0), Prize(kOther, 1000)}));
+    EXPECT_EQ(Box(0)->Status(), "Idle");
+    EXPECT_EQ(Box(2)->Status(), "Hoa") << "the next seat at once";
+    EXPECT_EQ(Box(2)->Amount, 0);
+}
+
+TEST_F(BlackjackTableTest, AnEventAfterAPushedResultShowsThreeSecondsLaterAndStaysUntilTheNextBetting) {
+    EnterDealerTurn(1000, 0);
+    PushResultPhase(Json::array({Prize(kMe, 2000)}), Json::array({{{"AccountId", kMe}, {"PrizeValue", 20000}}}));
+    RunFor(2.9);
+    EXPECT_FALSE(Shown(table->PopupEvent));
+    RunFor(0.15);
+    EXPECT_TRUE(Shown(table->PopupEvent));
+    EXPECT_TRUE(Shown(table->ChipDealer));
+    EXPECT_FALSE(Shown(Platform::Handle<Platform::GameObject>(Seat(0)->EventCorner())));
+    RunFor(1);
+    EXPECT_TRUE(Shown(Platform::Handle<Platform::GameObject>(Seat(0)->EventCorner())));
+    RunFor(4);
+    EXPECT_EQ(Seat(0)->TxtEventPrize()->GetText(), "+20.000");
+    RunFor(4);
+    EXPECT_TRUE(Shown(table->PopupEvent)) << "the popup stays";
+    Snapshot(RoomJson(1, 15, Both()), 0.05);
+    EXPECT_FALSE(Shown(table->PopupEvent));
+    EXPECT_FALSE(Shown(table->ChipDealer));
+}
+
+TEST_F(BlackjackTableTest, TheNextBettingWhileAPayoutFliesHidesItsChipsAndTheFlightStillLands) {
+    EnterDealerTurn(1000, 0);
+    PushResultPhase(Json::array({Prize(kMe, 2000)}));
+    RunFor(0.2);
+    ASSERT_GT(ChipsShown(), 0);
+    Snapshot(RoomJson(1, 15, Both()), 0.05);
+    EXPECT_EQ(ChipsShown(), 0);
+    EXPECT_EQ(View(0, 0)->Describe(), "hand []");
+    EXPECT_EQ(table->DealerCard->Describe(), "hand []");
+    RunFor(0.6);
+    EXPECT_EQ(Box(0)->ChipInGate()->Describe(), "2x1.000") << "the stream's landing still draws the payout";
+    RunFor(0.5);
+    EXPECT_EQ(Box(0)->Status(), "Thang") << "a later push does not cancel the winner's show";
+}
+
+TEST_F(BlackjackTableTest, EarlyPayoutsRunSeatBySeatOneAfterTheOtherWithoutChangingTheBalance) {
+    EnterDealerTurn(1000, 1000);
+    // Listed with the other player first: seats are served in their order, the local one first.
+    Push("updatePrizes", Json::array({Json::array({Prize(kOther, 2500, 1), Prize(kMe, 1500, 2), Prize(kMe, 2500, 1, 1)})}), 0.03);
+    RunFor(0.67);  // 0.7 s
+    EXPECT_GT(ChipsAt(Seat(0)->GetGatePos()), 0);
+    EXPECT_EQ(ChipsAt(Seat(2)->GetGatePos()), 0);
+    RunFor(1.0);  // 1.7 s
+    EXPECT_EQ(Box(0)->ChipInGate()->Describe(), "5x100 1x1.000") << "the box draws the prize";
+    EXPECT_EQ(Box(0)->Amount, 1000);
+    RunFor(0.15);  // 1.85 s
+    EXPECT_EQ(Box(0)->Amount, 0);
+    EXPECT_TRUE(Seat(0)->ShowsWin());
+    EXPECT_EQ(Seat(0)->TxtBalance()->GetText(), "50.000");
+    RunFor(0.35);  // 2.2 s
+    EXPECT_EQ(Seat(0)->FloatingTexts(), (Strings{"+1.500"}));
+    RunFor(1.3);  // 3.5 s
+    EXPECT_EQ(Box(0)->ChipInGate()->Describe(), "5x100 2x1.000") << "the second prize follows";
+    EXPECT_EQ(Box(2)->ChipInGate()->Describe(), "1x1.000") << "the other seat waits its turn";
+    RunFor(1.85);  // 5.35 s
+    EXPECT_EQ(Box(2)->ChipInGate()->Describe(), "5x100 2x1.000");
+    EXPECT_EQ(Box(2)->Amount, 1000);
+    RunFor(0.15);  // 5.5 s
+    EXPECT_EQ(Box(2)->Amount, 0);
+    EXPECT_TRUE(Seat(2)->ShowsWin());
+    EXPECT_EQ(Seat(2)->TxtBalance()->GetText(), "9.000");
+    EXPECT_FALSE(View(0, 0)->IsGreyed()) << "early payouts mark no hands";
+}
+
+TEST_F(BlackjackTableTest, AnEarlyPayoutOnTheHubsObjectEndsQuietlyOnceTheSceneIsGone) {
+    EnterDealerTurn(1000, 1000);
+    // The hub's object outlives the scene; the payout runs there.
+    gm->StartCoroutine(table->UpdatePrizes(Platform::Json::Read<std::vector<BlackjackPrize>>(
+                                               Json::array({Prize(kMe, 2000), Prize(kOther, 2000)}).dump())
+                                               .value()));
+    RunFor(0.5);
+    engine.Destroy(table->GetGameObject()->Parent());
+    RunFor(4);  // both prizes' pauses pass without the table
+    table = nullptr;
+    EXPECT_FALSE(engine.FindObjectOfType<BlackjackManager>(true));
+}
+
+// ---- leaving ----
+
+TEST_F(BlackjackTableTest, ARemovedPlayerLeavesAnEmptyBoxAndTheLocalPlayersRemovalClosesTheTable) {
+    Platform::Testing::SetPhrases({{"ca-99", "Removed for idling"}});
+    EnterDealerTurn(1000, 1000);
+    PushResult("leaveRoom", Json::array({{{"Id", kOther}, {"Reason", 0}}}));
+    EXPECT_TRUE(Seat(2)->IsEmpty());
+    EXPECT_EQ(Box(2)->Amount, 0) << "the leaver's box is cleared";
+    EXPECT_EQ(View(2, 0)->Describe(), "hand []");
+    EXPECT_EQ(Box(0)->Amount, 1000);
+    EXPECT_EQ(ToastText(), "");
+    PushResult("leaveRoom", Json::array({{{"Id", kMe}, {"Reason", -99}}}));
+    EXPECT_TRUE(Seat(0)->IsEmpty());
+    EXPECT_FALSE(Shown(table->PanelGame));
+    EXPECT_TRUE(Shown(table->PanelChooseRoom));
+    EXPECT_EQ(ToastText(), "Removed for idling");
+    EXPECT_EQ(Box(0)->Amount, 0) << "the table is reset";
+    EXPECT_EQ(table->DealerCard->Describe(), "hand []");
 }
 
 // ---- bets and the betting buttons ----

@@ -1,0 +1,272 @@
+#include "fish_a/battle/Actor.h"
+
+#include <cmath>
+
+#include "fish_a/battle/ActorCollection.h"
+#include "fish_a/battle/Bullet.h"
+#include "fish_a/battle/Fish.h"
+#include "fish_a/battle/GameLogic.h"
+#include "fish_a/battle/ObjectPool.h"
+#include "fish_a/core/model/Config.h"
+#include "fish_a/core/model/MainPlayerInfo.h"
+#include "fish_a/core/protocol/IScreenManager.h"
+#include "fish_a/core/protocol/InGameControl.h"
+#include "fish_a/core/protocol/ModeController.h"
+#include "fish_a/core/util/AudioManager.h"
+#include "core/Utils.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Random.h"
+#include "platform/engine/core/Transform.h"
+
+namespace Vurev {
+
+using Platform::Vector3;
+
+namespace {
+
+GameLogic* Table() { return GameLogic::instance.Get(); }
+
+bool IsState(GAME_STATE state) {
+    const GameLogic* logic = Table();
+    return logic && logic->gameState == state;
+}
+
+// The table's camera shows this many canvas units per world unit; automatic fire compares a
+// fish's height on the canvas with its seat's height in world units, as the table was laid out.
+constexpr float kCanvasUnitsPerWorldUnit = 100;
+
+// Degrees that turn a seat's up axis towards (dx, dy).
+float UpAngle(float dx, float dy) { return std::atan2(-dx, dy) * 180.0f / static_cast<float>(M_PI); }
+
+}  // namespace
+
+int64_t Actor::GunPrice(int32_t gunId) {
+    const auto config = Config::GetInstance();
+    if (!config->configSetting) return 0;
+    const auto& s = *config->configSetting;
+    const std::pair<int32_t, int64_t> guns[] = {
+        {s.gun_id_1, s.gun_id_1_money}, {s.gun_id_2, s.gun_id_2_money}, {s.gun_id_3, s.gun_id_3_money},
+        {s.gun_id_4, s.gun_id_4_money}, {s.gun_id_5, s.gun_id_5_money}, {s.gun_id_6, s.gun_id_6_money},
+        {s.gun_id_7, s.gun_id_7_money}, {s.gun_id_special, s.gun_id_special_money}};
+    for (const auto& [id, price] : guns)
+        if (id == gunId) return price;
+    return 0;
+}
+
+void Actor::SetupProperty(const ActorProperty& record) {
+    property = record;
+    property.status = ACTOR_STATUS::WAITING;
+    isShotInSpecial = true;
+    if (property.isBoot) isAutoShooting = true;
+    shownMoney = IsBattleTable() ? property.battleMoney : property.money;
+}
+
+bool Actor::IsLocal() const { return !property.peerId.empty() && property.peerId == MainPlayerInfo::Instance().id; }
+
+bool Actor::IsBattleTable() const {
+    const GameLogic* logic = Table();
+    return logic && logic->gameType == static_cast<int32_t>(GAME_TYPE::BATTLE_GAME_TYPE);
+}
+
+int64_t Actor::GetMoney() const { return IsBattleTable() ? property.battleMoney : property.money; }
+
+void Actor::SetMoney(int64_t money) {
+    if (!IsBattleTable()) {
+        property.money = money;
+        if (IsLocal()) MainPlayerInfo::Instance().gem = money;
+    } else {
+        property.battleMoney = money;
+    }
+    UpdateMoneyView(money);
+}
+
+void Actor::UpdateMoneyView(int64_t money) {
+    shownMoney = money;
+    if (owner) owner->Redraw();
+}
+
+bool Actor::IsEnoughtMoney(int64_t money) { return IsEnoughtMoney(money, property.currentGunID); }
+
+bool Actor::IsEnoughtMoney(int64_t money, int32_t gunId) {
+    const GameLogic* logic = Table();
+    const int64_t base = logic && logic->roomProperty ? logic->roomProperty->multiBaseMoney : 0;
+    const int64_t price = GunPrice(gunId) * base;
+    if (money < price) return false;
+    // The shown balance drops at once; the server's shot answer sets the true one.
+    if (MainPlayerInfo::Instance().GetActorId() == property.peerId) MainPlayerInfo::Instance().gem -= price;
+    return true;
+}
+
+bool Actor::CanShootNow() const {
+    if (owner && owner->LuckyBoxShowing()) return false;
+    const IScreenManager* screens = IScreenManager::getInst();
+    return !(screens && screens->IsShowPopup());
+}
+
+void Actor::Shot(Vector3 target) {
+    GameLogic* logic = Table();
+    if (!IsEnoughtMoney(GetMoney())) {
+        if (!IsBattleTable() && logic && logic->inGameControl) logic->inGameControl->ShowNotEnoughMoneyPopup();
+        return;
+    }
+    if (!CanShootNow()) return;
+    if (IsState(GAME_STATE::NORMAL) || (IsState(GAME_STATE::SPECIAL) && isShotInSpecial)) {
+        CreateBulletObject(target);
+    } else if (IsState(GAME_STATE::SPECIAL)) {
+        if (IScreenManager* screens = IScreenManager::getInst()) screens->ShowToastPopup("NOT_ENOUGH_CONDITION");
+    }
+}
+
+Bullet* Actor::SpawnBullet() {
+    GameLogic* logic = Table();
+    if (!logic || !logic->prefabs || !logic->prefabs->bullet) return nullptr;
+    Platform::GameObject* parent = owner ? owner->bulletPack.Get() : nullptr;
+    Platform::GameObject* go = ObjectPool::Spawn(logic->prefabs->bullet, parent, GetTransform()->LocalPosition());
+    Bullet* bullet = go ? go->GetComponent<Bullet>() : nullptr;
+    if (bullet) logic->listBullet.emplace_back(bullet);
+    return bullet;
+}
+
+void Actor::CreateBulletObject(Vector3 target) {
+    const Vector3 g = GetTransform()->LocalPosition();
+    if (AudioManager* audio = AudioManager::getInst()) audio->PlayGunShotFor(property.currentGunID, true);
+    Bullet* bullet = SpawnBullet();
+    if (!bullet) return;
+    const float tan = std::fabs((target.y - g.y) / Constant::scaleY) / std::fabs((target.x - g.x) / Constant::scaleX);
+    GameLogic* logic = Table();
+    const double now = logic && logic->inGameControl ? logic->inGameControl->GetCurrentTimeServer()
+                                                     : (logic ? logic->curTimeServer : 0);
+    GetTransform()->SetLocalEulerAngles({0, 0, UpAngle(target.x - g.x, target.y - g.y)});
+    bullet->Init(property.sittingId, property.currentGunID, tan, target.x < g.x ? -1 : 1, target.y < g.y ? -1 : 1,
+                 static_cast<int64_t>(std::trunc(now)), "", property.isBoot);
+}
+
+void Actor::CreateBulletObject(const BulletInfo& shot) {
+    if (AudioManager* audio = AudioManager::getInst()) audio->PlayGunShotFor(property.currentGunID, true);
+    BulletInfo info = shot;
+    const Vector2i d = MainPlayerInfo::Instance().GetActorDirection();
+    info.velocityX *= static_cast<float>(d.x);
+    info.velocityY *= static_cast<float>(d.y);
+    Bullet* bullet = SpawnBullet();
+    if (!bullet) return;
+    const float vx = info.velocityX, vy = info.velocityY;
+    bullet->Init(-1, property.currentGunID, std::fabs(vy / vx), vx > 0 ? 1 : -1, vy > 0 ? 1 : -1,
+                 static_cast<int64_t>(std::trunc(info.timeCreated)), info.bulletId, false);
+    if (vx != 0 || vy != 0) GetTransform()->SetLocalEulerAngles({0, 0, UpAngle(vx, vy)});
+}
+
+void Actor::ChangeGunType(int32_t gunId) {
+    property.currentGunID = gunId;
+    if (owner) owner->Redraw();
+    AudioManager* audio = AudioManager::getInst();
+    if (!audio) return;
+    const auto config = Config::GetInstance();
+    if (config->configSetting && gunId == config->configSetting->gun_id_special) audio->PlayChangeGunAudioFree();
+    else audio->PlayChangeGunAudio();
+}
+
+void Actor::UpdateInfoActor(int64_t money, bool) {
+    UpdateMoneyView(money);
+    ChangeGunType(property.currentGunID);
+}
+
+void Actor::UpdateProgress(float value, const std::string& peerId) {
+    progress = value;
+    GameLogic* logic = Table();
+    if (peerId == MainPlayerInfo::Instance().id && logic && logic->inGameUI) logic->inGameUI->TurnOnOffButtonTreasure(value >= 1);
+}
+
+void Actor::ResetInfo() {
+    isAutoShooting = false;
+    timeCount = timeCountAI = timeAIShooting = 0;
+    property = ActorProperty{};
+    vectorDirection = {};
+    isReChangePosititionBySittingId = false;
+    infoPanel = -1;
+    gunButtonsOn = false;
+    isShotInSpecial = true;
+}
+
+void Actor::CreateBulletAuto() {
+    if (!IsEnoughtMoney(GetMoney())) {
+        if (IsLocal()) {
+            TurnOnOffAuto(false);
+            if (GameLogic* logic = Table(); logic && logic->inGameControl) logic->inGameControl->ShowNotEnoughMoneyPopup();
+        }
+        return;
+    }
+    GameLogic* logic = Table();
+    if (!logic || logic->listFish.empty()) return;
+    const Vector3 seat = GetTransform()->LocalPosition();
+    const float halfW = Constant::canvasWidth / 2, halfH = Constant::canvasHeight / 2;
+    Fish* target = nullptr;
+    for (const auto& handle : logic->listFish) {
+        Fish* fish = handle.Get();
+        if (!fish) continue;
+        const Vector3 f = fish->GetTransform()->LocalPosition();
+        if (f.y > seat.y / kCanvasUnitsPerWorldUnit && f.x >= -halfW && f.x <= halfW && f.y >= -halfH && f.y <= halfH) {
+            target = fish;
+            break;
+        }
+    }
+    if (!target) return;
+    const Vector3 f = target->GetTransform()->LocalPosition();
+    const float d = std::hypot(f.x - seat.x, f.y - seat.y);
+    Vector3 aim = f;
+    if (d >= 300) {
+        // Far fish: where it will be when the bullet gets there.
+        const double now = std::trunc(logic->curTimeServer);
+        const double created = std::trunc(target->startTimeCreated);
+        aim = target->GetPositionByTime(static_cast<float>((now + 550 - created) / 1000.0));
+    }
+    CreateBulletObject(aim);
+}
+
+void Actor::TurnOnOffAuto(bool state) {
+    isAutoShooting = state;
+    if (owner) owner->SetAutoToggle(state);
+}
+
+void Actor::TurnOnOffAuto() {
+    if (autoState == AUTO_STATE::NONE) {
+        autoState = isAutoShooting ? AUTO_STATE::WAIT_AUTO : AUTO_STATE::WAIT_NOT_AUTO;
+        TurnOnOffAuto(false);
+        return;
+    }
+    if (!CanShootNow()) return;  // a popup or the lucky box is still up
+    TurnOnOffAuto(autoState == AUTO_STATE::WAIT_AUTO);
+    autoState = AUTO_STATE::NONE;
+}
+
+void Actor::Tick(float dt) {
+    if (isAutoShooting && !property.isBoot) {
+        if (IsState(GAME_STATE::NORMAL) || (IsState(GAME_STATE::SPECIAL) && isShotInSpecial)) {
+            timeCount += dt;
+            timeCount = ModeController::Current().ShotAuto(timeCount, [this] { CreateBulletAuto(); }, [] {});
+        }
+        if (IsState(GAME_STATE::SPECIAL) && !isShotInSpecial && !Config::isBuildBoot)
+            if (IScreenManager* screens = IScreenManager::getInst()) screens->ShowToastPopup("NOT_ENOUGH_CONDITION");
+    }
+    if (property.isBoot && isAutoShooting && IsState(GAME_STATE::NORMAL)) {
+        timeCountAI += dt;
+        if (timeCountAI >= timeAIShooting) {
+            timeCountAI = 0;
+            CreateBulletAuto();
+            const auto config = Config::GetInstance();
+            timeAIShooting = Platform::Random::Range(config->MIN_TIME_AI_SHOOTING * 1000, config->MAX_TIME_AI_SHOOTING * 1000) / 1000;
+        }
+    }
+}
+
+void Actor::OnDestroy() {
+    if (MainPlayerInfo::Instance().actor == this) MainPlayerInfo::Instance().actor = nullptr;
+}
+
+std::string Actor::Describe() const {
+    return "seat " + std::to_string(property.sittingId) + " " + property.peerId + (property.isBoot ? " AI" : "") +
+           " money " + std::to_string(shownMoney) + " gun " + std::to_string(property.currentGunID) +
+           (isAutoShooting ? " auto" : "");
+}
+
+}  // namespace Vurev

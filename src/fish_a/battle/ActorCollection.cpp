@@ -1,0 +1,218 @@
+#include "fish_a/battle/ActorCollection.h"
+
+#include <algorithm>
+
+#include "core/Utils.h"
+#include "fish_a/battle/GameLogic.h"
+#include "fish_a/battle/ObjectPool.h"
+#include "fish_a/battle/ShotController.h"
+#include "fish_a/core/model/Config.h"
+#include "fish_a/core/model/MainPlayerInfo.h"
+#include "lobby/LayoutKit.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Image.h"
+
+namespace Vurev {
+
+using Platform::GameObject;
+using Platform::Vector2;
+using Platform::Vector3;
+
+namespace {
+
+constexpr float kSlotAngles[] = {-45, 45, 135, -135};
+
+// The slot of a server seat number, compared with the four configured numbers in order.
+int32_t SlotOf(int32_t sittingId) {
+    const auto config = Config::GetInstance();
+    if (!config->configSetting) return -1;
+    const auto& s = *config->configSetting;
+    const int32_t ids[] = {s.sitting_1_id, s.sitting_2_id, s.sitting_3_id, s.sitting_4_id};
+    for (int32_t i = 0; i < 4; ++i)
+        if (ids[i] == sittingId) return i;
+    return -1;
+}
+
+Vector2 SlotCorner(int32_t slot) {
+    const auto config = Config::GetInstance();
+    const Vector2 corners[] = {config->CONST_SITTINGID_1, config->CONST_SITTINGID_2, config->CONST_SITTINGID_3,
+                               config->CONST_SITTINGID_4};
+    return slot >= 0 && slot < 4 ? corners[slot] : Vector2{};
+}
+
+}  // namespace
+
+Vector2 ActorCollection::CornerOf(int32_t sittingId) { return SlotCorner(SlotOf(sittingId)); }
+
+ActorCollection* ActorCollection::Build(GameObject* tableNode) {
+    auto* self = tableNode->AddComponent<ActorCollection>();
+    // The fire area lies under every button of the table screen.
+    GameObject* area = LayoutKit::Node("FireArea", tableNode);
+    area->SetAsFirstSibling();
+    area->GetTransform()->SetAnchors({0, 0}, {1, 1});
+    area->GetTransform()->SetSizeDelta({0, 0});
+    area->AddComponent<Platform::Image>()->SetColor({0, 0, 0, 0});
+    self->shotController = area->AddComponent<ShotController>();
+    self->actorPack = LayoutKit::Node("ActorPack", tableNode);
+    self->bulletPack = LayoutKit::Node("BulletPack", tableNode);
+    GameObject* toggleNode = LayoutKit::Node("ToggleAuto", tableNode);
+    auto* toggle = toggleNode->AddComponent<Platform::Toggle>();
+    toggle->SetIsOnWithoutNotify(false);
+    toggle->OnValueChanged().AddListener([](bool on) {
+        if (auto* local = dynamic_cast<Actor*>(MainPlayerInfo::Instance().actor)) local->isAutoShooting = on;
+    });
+    self->autoToggle = toggle;
+    for (int i = 0; i < 4; ++i)
+        if (GameObject* text = tableNode->Find("TxtSeat" + std::to_string(i + 1)))
+            self->seatTexts_[static_cast<size_t>(i)] = text->GetComponent<Platform::Text>();
+    return self;
+}
+
+void ActorCollection::SetupPlayer(const ActorProperty* property, float rateGun) {
+    if (property && property->sittingId == Config::Viewer_Sitting_Id) return;
+    if (property) {
+        const int32_t slot = SlotOf(property->sittingId);
+        if (slot >= 0) CreateObject(slot, *property);
+        if (!MainPlayerInfo::Instance().actor) {
+            rateGuns.push_back(rateGun);
+            Redraw();
+            return;
+        }
+    }
+    const Vector2 local = CornerOf(MainPlayerInfo::Instance().GetActorSittingId());
+    for (size_t i = 0; i < list.size(); ++i) {
+        Actor* actor = list[i].Get();
+        if (!actor || actor->isReChangePosititionBySittingId) continue;
+        actor->isReChangePosititionBySittingId = true;
+        const Vector3 at = actor->GetTransform()->LocalPosition();
+        actor->GetTransform()->SetLocalPosition({at.x * local.x, at.y * local.y, 0});
+        SetupInfoView(*actor);
+        // Seats that waited take their kept rates in list order; the last seat takes this call's.
+        const bool last = i + 1 == list.size();
+        if (last) actor->UpdateProgress(rateGun, actor->PeerId());
+        else if (i < rateGuns.size()) actor->UpdateProgress(rateGuns[i], actor->PeerId());
+        if (actor->PeerId() == MainPlayerInfo::Instance().id)
+            if (ShotController* shots = shotController.Get()) shots->Init(actor);
+        const bool battle = actor->IsBattleTable();
+        actor->UpdateInfoActor(battle ? actor->property.battleMoney : actor->property.money, false);
+    }
+    rateGuns.clear();
+    Redraw();
+}
+
+void ActorCollection::CreateObject(int32_t index, const ActorProperty& property) {
+    for (size_t i = 0; i < 4; ++i) {
+        const Vector2 p = SlotCorner(static_cast<int32_t>(i));
+        pos[i] = {kPlayerPosition.x * p.x * Constant::scaleX, kPlayerPosition.y * p.y * Constant::scaleY, 0};
+        rot[i] = {0, 0, kSlotAngles[i]};
+        size[i] = sizeActor;
+    }
+    GameLogic* logic = GameLogic::instance.Get();
+    GameObject* tmpl = logic && logic->prefabs ? logic->prefabs->gun : nullptr;
+    GameObject* go = tmpl ? ObjectPool::Spawn(tmpl, actorPack.Get(), pos[static_cast<size_t>(index)],
+                                              rot[static_cast<size_t>(index)])
+                          : nullptr;
+    Actor* actor = go ? go->GetComponent<Actor>() : nullptr;
+    if (!actor) {
+        Platform::Log::Warning("fish: no seat template; seat " + std::to_string(property.sittingId) + " not made");
+        return;
+    }
+    actor->SetEnabled(true);
+    go->GetTransform()->SetLocalScale({1, 1, 1});
+    actor->owner = this;
+    actor->SetupProperty(property);
+    list.emplace_back(actor);
+    actor->vectorDirection = SlotCorner(index);
+    if (property.peerId == MainPlayerInfo::Instance().id) MainPlayerInfo::Instance().actor = actor;
+}
+
+void ActorCollection::SetupInfoView(Actor& actor) {
+    const Vector2i local = MainPlayerInfo::Instance().GetActorDirection();
+    const Vector2 d{actor.vectorDirection.x * static_cast<float>(local.x), actor.vectorDirection.y * static_cast<float>(local.y)};
+    int32_t panel = 0;
+    if (d.x > 0 && d.y > 0) panel = 0;
+    else if (d.x < 0 && d.y > 0) panel = 1;
+    else if (d.x < 0 && d.y < 0) panel = 2;
+    else if (d.x > 0 && d.y < 0) panel = 3;
+    actor.infoPanel = panel;
+    actor.GetTransform()->SetLocalEulerAngles({0, 0, kSlotAngles[panel]});
+    actor.TurnOnOffButtonChangeGun(true);
+}
+
+Actor* ActorCollection::GetActorById(const std::string& id) const {
+    for (const auto& h : list)
+        if (Actor* a = h.Get(); a && a->property.peerId == id) return a;
+    return nullptr;
+}
+
+Actor* ActorCollection::GetActorBySittingId(int32_t id) const {
+    for (const auto& h : list)
+        if (Actor* a = h.Get(); a && a->property.sittingId == id) return a;
+    return nullptr;
+}
+
+int32_t ActorCollection::GetSittingIdByPlayerId(const std::string& userID) const {
+    const Actor* a = GetActorById(userID);
+    return a ? a->property.sittingId : 0;
+}
+
+void ActorCollection::RemoveActor(const std::string& peerId) {
+    Actor* actor = GetActorById(peerId);
+    if (!actor) return;
+    if (MainPlayerInfo::Instance().actor == actor) MainPlayerInfo::Instance().actor = nullptr;
+    actor->ResetInfo();
+    std::erase_if(list, [&](const Platform::Handle<Actor>& h) { return !h.Get() || h.Get() == actor; });
+    ObjectPool::Recycle(actor->GetGameObject());
+    Redraw();
+}
+
+void ActorCollection::RemoveActorById(const std::string& playerId) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& h) { return h.Get() && h->property.peerId == playerId; });
+    if (it != list.end()) list.erase(it);
+}
+
+void ActorCollection::StopShootingAllPlayer() {
+    for (const auto& h : list)
+        if (Actor* a = h.Get()) a->isAutoShooting = false;
+}
+
+std::vector<Actor*> ActorCollection::Seats() const {
+    std::vector<Actor*> out;
+    for (const auto& h : list)
+        if (Actor* a = h.Get()) out.push_back(a);
+    return out;
+}
+
+void ActorCollection::SetAutoToggle(bool on) {
+    if (Platform::Toggle* toggle = autoToggle.Get()) toggle->SetIsOnWithoutNotify(on);
+}
+
+void ActorCollection::Update() {
+    const float dt = static_cast<float>(Platform::Time::deltaTime());
+    for (Actor* actor : Seats()) actor->Tick(dt);
+    Redraw();
+}
+
+void ActorCollection::Redraw() {
+    std::array<std::string, 4> texts;
+    for (const Actor* seat : Seats()) {
+        const int32_t n = seat->SittingId();
+        if (n < 1 || n > 4) continue;
+        const bool own = MainPlayerInfo::Instance().actor == seat;
+        texts[static_cast<size_t>(n - 1)] = Utils::EscapeRichText(seat->property.nickName) + (own ? " (you)" : "") +
+                                            (seat->property.isBoot ? " (AI)" : "") + " | " +
+                                            Utils::NumberGroupAll(seat->shownMoney) + " | gun " +
+                                            std::to_string(seat->property.currentGunID);
+    }
+    for (size_t i = 0; i < 4; ++i)
+        if (Platform::Text* t = seatTexts_[i].Get(); t && t->GetText() != texts[i]) t->SetText(texts[i]);
+}
+
+std::string ActorCollection::Describe() const {
+    return "seats: " + std::to_string(list.size()) + (rateGuns.empty() ? "" : ", " + std::to_string(rateGuns.size()) + " rates waiting");
+}
+
+}  // namespace Vurev

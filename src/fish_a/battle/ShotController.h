@@ -1,0 +1,50 @@
+#pragma once
+// ShotController: the table screen's fire area. Pressing it fires the local seat's gun at the
+// pointer at once when the last manual shot is older than the manual period, and holding it over
+// the area fires once a period; nothing while the seat fires automatically.
+
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/ui/PointerEventData.h"
+
+namespace Vurev {
+
+class Actor;
+
+class ShotController : public Platform::Component,
+                       public Platform::IPointerDownHandler,
+                       public Platform::IPointerUpHandler,
+                       public Platform::IPointerEnterHandler,
+                       public Platform::IPointerExitHandler {
+public:
+    void Init(Actor* actor);
+    void Clear();
+    void Shot();
+    void CancelShot();
+    // One frame with its duration in seconds.
+    void Tick(float deltaSeconds);
+    // The manual period, seconds.
+    static float Period();
+
+    void OnPointerDown(Platform::PointerEventData& e) override;
+    void OnPointerUp(Platform::PointerEventData& e) override;
+    void OnPointerEnter(Platform::PointerEventData& e) override;
+    void OnPointerExit(Platform::PointerEventData& e) override;
+
+    Platform::Handle<Actor> shotActor;
+    float countTime = 0;
+    bool isPress = false;
+    bool isLookAt = false;
+    Platform::Vector2 pointer;  // the pointer's last screen place
+
+    std::string Describe() const override;
+
+protected:
+    void Update() override;
+
+private:
+    // The pointer's place in the table's coordinates.
+    Platform::Vector3 Target() const;
+};
+
+}  // namespace Vurev

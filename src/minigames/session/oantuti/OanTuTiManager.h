@@ -1,0 +1,120 @@
+#pragma once
+// OanTuTiManager: the controller of the Oan Tu Ti window (mini game 115), the rock-paper-scissors
+// duel in solo rooms (P2P) and the arena (ARENA), each for gold or coin. It receives every Oan Tu
+// Ti push of the shared mini-game hub, shows the panel of each pushed match phase of the mode it
+// shows (a match of the other mode only settles its stake and prize), turns result codes and
+// server messages into its own toast, and keeps the local balances: the hub pushes none for this
+// game, so stakes are taken and prizes added here (nothing is refunded locally; the next account
+// fetch sets the true balance).
+//
+// Showing the window enters its mode ("OttEnterMode"), hiding it leaves it ("OttExitMode"); the
+// mode button switches between the solo rooms and the arena without leaving the old mode.
+// Unreadable pushes are logged and dropped. Main thread.
+
+#include <cstdint>
+#include <string>
+
+#include "minigames/frame/MiniGameControllers.h"
+#include "minigames/frame/OanTuTiTypes.h"
+#include "minigames/session/oantuti/OanTuTiArenaRoomManager.h"
+#include "minigames/session/oantuti/OanTuTiBattleManager.h"
+#include "minigames/session/oantuti/OanTuTiEndBattleManager.h"
+#include "minigames/session/oantuti/OanTuTiFinshArenaManager.h"
+#include "minigames/session/oantuti/OanTuTiMatchingManager.h"
+#include "minigames/session/oantuti/OanTuTiNextRegisterManager.h"
+#include "minigames/session/oantuti/OanTuTiRandomGameManager.h"
+#include "minigames/session/oantuti/OanTuTiRoundManager.h"
+#include "minigames/session/oantuti/OanTuTiSoLoRoomManager.h"
+#include "minigames/session/oantuti/OanTuTiStartRoundManager.h"
+#include "minigames/session/oantuti/OttRecords.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
+
+class HistoryMiniGame;
+
+class OanTuTiManager : public Platform::Component, public IOanTuTiManager {
+public:
+    static constexpr float MessageSeconds = 4;
+    static constexpr int32_t HistoryCount = 200;
+    static constexpr int64_t PassTurnCode = 115001;
+    static constexpr int64_t ArenaNoticeCode = 115002;
+
+    // The window that woke last; its panels reach the window through it.
+    static inline Platform::Handle<OanTuTiManager> Instance;
+
+    // ---- panels ----
+    Platform::Handle<OanTuTiSoLoRoomManager> soloRoomManager;
+    Platform::Handle<OanTuTiArenaRoomManager> arenaRoomManager;
+    Platform::Handle<OanTuTiMatchingManager> matchingManager;
+    Platform::Handle<OanTuTiRoundManager> roundManager;
+    Platform::Handle<OanTuTiStartRoundManager> startBattleManager;
+    Platform::Handle<OanTuTiEndBattleManager> endGameManager;
+    Platform::Handle<OanTuTiRandomGameManager> randomGameManager;
+    Platform::Handle<OanTuTiBattleManager> battleManager;
+    Platform::Handle<OanTuTiFinshArenaManager> finishArenaManager;
+    Platform::Handle<OanTuTiNextRegisterManager> nextRegisterManager;
+    // ---- header and layout ----
+    Platform::Handle<Platform::Button> btnHelp, btnRank, btnHistory, btnTournament, btnClose;
+    Platform::Handle<Platform::Text> txtMode, txtPrizeText;
+    Platform::Handle<Platform::GameObject> panelHelp, panelRank, panelHistory, panelHistoryArena, passTurn;
+    Platform::Handle<FlashMessageManager> toast;
+    int32_t RoomID = 0;  // the arena's play and register room
+
+    // ---- IOanTuTiManager ----
+    OTT_MODE ModeGame() const override { return _modeGame; }
+    BET_TYPE BetType() const override { return _betType; }
+    FlashMessageManager* messenger() override { return toast.Get(); }
+    void ShowMessenger(int32_t code) override;
+    void ShowMessenger(const Platform::Json::Raw& message) override;
+    void ShowRegisterArena() override;
+    void LoadRoomInfo(const Platform::Json::Raw& rooms) override;
+    void UpdateMatch(const Platform::Json::Raw& match) override;
+    void UpdateArena(const Platform::Json::Raw& arena) override;
+    void ShowChat(const Platform::Json::Raw& message) override;
+    void ResultPlay(int32_t ack) override;
+    void JoinPlay() override;
+    void ExitGame() override;
+
+    // ---- the same on records ----
+    void ShowMessenger(const Model::OanTuTi::OttMessage& message);
+    void LoadRoomInfo(const std::vector<Model::OanTuTi::OttRoomArena>& list);
+    void UpdateMatch(const Model::OanTuTi::OttMatch& match);
+    void UpdateArena(const Model::OanTuTi::OttRoomArena& entry);
+    // The toast text of a result code ("" shows nothing).
+    static std::string CodeText(int32_t code);
+
+    // ---- the player's actions ----
+    void ChangeMode();
+    void OpenHistory();
+    void ShowHelp();
+    void ShowRank();
+    void Close();
+    void SetBetType(BET_TYPE kind) { _betType = kind; }
+    void SetModeGame(OTT_MODE mode) { _modeGame = mode; }
+
+    // Floats a stake (negative) or a prize over the window.
+    Platform::Routine MoveResult(int64_t amount, BET_TYPE kind);
+
+    void OnCloned(const Platform::CloneMap& map) override;
+    std::string Describe() const override;
+    std::string TypeName() const override { return "OanTuTiManager"; }
+
+protected:
+    void Awake() override { Instance = Platform::Handle<OanTuTiManager>(this); }
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ShowText(const std::string& text);
+    void HideMatchPanels();
+    void OtherModeMatch(const Model::OanTuTi::OttMatch& match);
+    void FloatAmount(int64_t amount, BET_TYPE kind);
+
+    OTT_MODE _modeGame = OTT_MODE::P2P;
+    BET_TYPE _betType = BET_TYPE::GOLD;
+    Platform::RoutineHandle _moveResult;
+};

@@ -1,0 +1,15 @@
+#include "payments/MyCardWalletTopUp.h"
+
+#include "lobby/LayoutKit.h"
+
+void MyCardWalletTopUp::Start() {
+    MyCardForm::Start();
+    LayoutKit::Bind(this, btnNap, &MyCardWalletTopUp::TopupWalletMyCard);
+}
+
+void MyCardWalletTopUp::OnEnable() {
+    if (btnNap) btnNap->SetInteractable(true);
+    MyCardForm::OnEnable();
+}
+
+void MyCardWalletTopUp::TopupWalletMyCard() { Submit("COSTPOINT", ETradeType::Other, "", ""); }

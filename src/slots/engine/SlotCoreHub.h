@@ -1,0 +1,154 @@
+#pragma once
+// SlotCoreHub<Root, View>: what the four slot hub clients share (one SignalR Core connection a theme,
+// opened by the theme root when its scene starts and reset when the root goes). Root is the
+// theme's root (SlotManager<Root>), View the face of its view manager.
+//
+// Calls: every call sends one SlotRequest and handles the reply, a ClientMessage, by its kind:
+//   message  a negative code's text (SlotManagerBase::MapMessageErrorCode) through the root's
+//            message shower for 3 s;
+//   spin     a negative code first stops the reels (View::ForceStopSpin), then the message step;
+//            success does nothing (the result comes as "ResultSpin");
+//   callback a code of 0 or more runs the caller's callback with true; otherwise the message step;
+//   spin+callback  a negative code as the spin kind, success as the callback kind;
+//   logged   a debug line with the code's name, then the message step;
+//   one-way  sent without asking for a reply.
+// A call while not connected sends nothing ("Hub error: <method>" in the log) and handles nothing.
+//
+// Pushes reach the theme through Root::Instance()->View. Join, spin result and jackpot first
+// raise the hub's static events (the multi-slot screen follows minimised themes through them),
+// then reach the view; the spin result and the jackpot only while the root's object is active
+// in the hierarchy. With subscribers to the result event, a positive GoldBalance of the result is
+// copied to the app core's account, which is told to redraw. A push that does not read as its
+// record is logged and dropped; the connection stays up. No reconnection: a closed hub stays
+// closed and the theme is not told.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/appcore/GameManager.h"
+#include "net/hubs/BSignalRCore.h"
+#include "net/rest/ClientMessage.h"
+#include "platform/engine/core/Event.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/json/Raw.h"
+#include "slots/engine/SlotManagerBase.h"
+#include "slots/engine/SlotRequest.h"
+
+// The name of a slot error code for debug lines ("SlotSpinTooFast"), or the number.
+std::string SlotErrorName(int32_t code);
+
+template <class Root, class View>
+class SlotCoreHub : public BSignalRCore {
+public:
+    using Player = typename View::GamePlayer;
+    using PlayerEvent = Platform::Event<const Player&>;
+    using JackpotEvent = Platform::Event<int64_t>;
+
+    // The theme's view manager while the theme root lives; with `activeOnly` only while the
+    // root's object is active in the hierarchy (on screen).
+    static View* ViewOf(bool activeOnly) {
+        Root* root = Root::Instance().Get();
+        if (!root || (activeOnly && !root->GetGameObject()->ActiveInHierarchy())) return nullptr;
+        return root->View.Get();
+    }
+    // The message step of every reply kind.
+    static void ShowCode(int32_t code) {
+        if (code >= 0) return;
+        if (Root* root = Root::Instance().Get()) root->ShowMessage(SlotManagerBase::MapMessageErrorCode(code), 3);
+    }
+
+protected:
+    SlotCoreHub(PlayerEvent& joined, PlayerEvent& result, JackpotEvent& jackpot, const char* jackpotPush)
+        : joined_(&joined), result_(&result), jackpot_(&jackpot), jackpotPush_(jackpotPush) {}
+
+    void CallMessage(const char* method, const SlotRequest& request) {
+        Reply(method, request, [](int32_t code) { ShowCode(code); });
+    }
+    // `logCode`: the code goes to the debug log before the reels stop.
+    void CallSpin(const char* method, const SlotRequest& request, bool logCode = false) {
+        Reply(method, request, [logCode, method](int32_t code) {
+            if (logCode) Platform::Log::Debug(std::string(method) + " code: " + std::to_string(code));
+            if (code >= 0) return;
+            if (View* view = ViewOf(false)) view->ForceStopSpin();
+            ShowCode(code);
+        });
+    }
+    void CallBack(const char* method, const SlotRequest& request, std::function<void(bool)> callback) {
+        Reply(method, request, [callback = std::move(callback)](int32_t code) {
+            if (code < 0) return ShowCode(code);
+            if (callback) callback(true);
+        });
+    }
+    // A spin that also reports its acceptance: a negative code as the spin kind, success as the
+    // callback kind.
+    void CallSpinBack(const char* method, const SlotRequest& request, std::function<void(bool)> callback) {
+        Reply(method, request, [callback = std::move(callback)](int32_t code) {
+            if (code < 0) {
+                if (View* view = ViewOf(false)) view->ForceStopSpin();
+                return ShowCode(code);
+            }
+            if (callback) callback(true);
+        });
+    }
+    void CallLogged(const char* method, const SlotRequest& request, const char* prefix) {
+        Reply(method, request, [prefix = std::string(prefix)](int32_t code) {
+            Platform::Log::Debug(prefix + SlotErrorName(code));
+            ShowCode(code);
+        });
+    }
+    void SendOneWay(const char* method, const SlotRequest& request) { Call(method, {}, request); }
+
+    // The pushes every theme has: "JoinGame", "ResultSpin", "ResultBonusGame", the jackpot under
+    // this hub's spelling and "MessageError".
+    void ListenCommon() {
+        On<Player>("JoinGame", [this](Player data) {
+            if (joined_->HasSubscribers()) joined_->Raise(data);
+            if (View* view = ViewOf(false)) view->JoinGame(data);
+        });
+        On<Player>("ResultSpin", [this](Player data) {
+            if (result_->HasSubscribers()) {
+                result_->Raise(data);
+                CopyBalance(data.Account.GoldBalance);
+            }
+            if (View* view = ViewOf(true)) view->ResultSpin(data);
+        });
+        ListenDirect("ResultBonusGame", &View::ResultBonusGame);
+        On<int64_t>(jackpotPush_, [this](int64_t value) {
+            if (jackpot_->HasSubscribers()) jackpot_->Raise(value);
+            if (View* view = ViewOf(true)) view->UpdateJackpot(value);
+        });
+        On<int64_t>("MessageError", [](int64_t code) {
+            if (View* view = ViewOf(false)) view->HandleMessage(static_cast<ESlotErrorCode>(static_cast<int32_t>(code)));
+        });
+    }
+    // A push handed to the view at once, on screen or not; `logged` writes it to the debug log first.
+    template <class V>
+    void ListenDirect(const char* push, void (V::*op)(const Platform::Json::Raw&), bool logged = false) {
+        On<Platform::Json::Raw>(push, [op, logged, push](Platform::Json::Raw data) {
+            if (logged) Platform::Log::Debug(std::string(push) + ": " + data.Text());
+            if (View* view = ViewOf(false)) (view->*op)(data);
+        });
+    }
+
+private:
+    template <class Handle>
+    void Reply(const char* method, const SlotRequest& request, Handle handle) {
+        Call<ClientMessage<>>(method, [handle = std::move(handle)](ClientMessage<> reply) {
+            handle(static_cast<int32_t>(reply.Code));
+        }, request);
+    }
+    static void CopyBalance(int64_t balance) {
+        if (balance <= 0) return;
+        auto gm = GameManager::Instance();
+        if (!gm || !gm->AccountInfo) return;
+        gm->AccountInfo->GoldBalance = balance;
+        gm->UpdateAccountInfo();
+    }
+
+    PlayerEvent* joined_;
+    PlayerEvent* result_;
+    JackpotEvent* jackpot_;
+    const char* jackpotPush_;
+};

@@ -1,0 +1,219 @@
+// Whole Oan Tu Ti matches: the solo rooms and matching, the local balance over scripted matches of
+// both modes (shown and not shown), the coin round, the end panel and auto play.
+
+#include <gtest/gtest.h>
+
+#include "OanTuTiFixture.h"
+
+namespace MiniGameTest {
+namespace {
+
+class OanTuTiMatchTest : public OanTuTiFixture {
+protected:
+    OanTuTiSoLoRoomManager* Rooms() const { return w->soloRoomManager.Get(); }
+    static json RoomList(std::initializer_list<std::pair<int, int64_t>> rooms) {
+        json list = json::array();
+        for (auto [id, stake] : rooms)
+            list.push_back({{"Mode", 1}, {"RoomID", id}, {"BetType", 1}, {"BetValue", stake}, {"TotalPlayers", id * 1000}});
+        return list;
+    }
+    Strings Tiles() const {
+        Strings out;
+        for (auto& t : Rooms()->lsRoom) out.push_back(std::to_string(t->RoomID) + " " + Text(t->txtRoomValue) + " " + Text(t->txtTotalPlayer));
+        return out;
+    }
+    // The phases of a whole match of `mode` that `winner` wins (or none).
+    void WholeMatch(int mode, const char* winner) {
+        const int coin = mode == 1 ? 4 : 2;
+        PushMatch(Match(mode, 0, 0));
+        for (int round = 1; round < coin; ++round) {
+            PushMatch(Match(mode, 1, round));
+            PushMatch(Match(mode, 2, round));
+            PushMatch(Match(mode, 4, round, 0));
+        }
+        PushMatch(Match(mode, 3, coin));
+        PushMatch(Match(mode, 4, coin));
+        auto end = Match(mode, 5, coin);
+        if (winner) end["WinPlayer"] = Player(winner, "W");
+        PushMatch(end);
+        PushMatch(Match(mode, -1, coin));
+    }
+};
+
+TEST_F(OanTuTiMatchTest, FiveRoomsTakeTheTilesByPositionThreeUpdateTheTilesOfTheirRooms) {
+    Push("ottUpdateRooms", RoomList({{11, 1000}, {12, 5000}, {13, 10000}, {14, 50000}, {15, 1000000}}));
+    EXPECT_EQ(Tiles(), (Strings{"11 1K 11.000", "12 5K 12.000", "13 10K 13.000", "14 50K 14.000", "15 1M 15.000"}));
+    Push("ottUpdateRooms", RoomList({{13, 20000}, {15, 2000000}, {99, 7}}));
+    EXPECT_EQ(Tiles(), (Strings{"11 1K 11.000", "12 5K 12.000", "13 20K 13.000", "14 50K 14.000", "15 2M 15.000"}));
+    EXPECT_EQ(Rooms()->ConvertRoomValue(99), 7);
+    EXPECT_EQ(Rooms()->ConvertRoomValue(11), 0);  // the last list only
+}
+
+TEST_F(OanTuTiMatchTest, TilesJoinTheirRoomQuickPlayAlwaysAsksForAnyAndTheKindSwitchEntersAgain) {
+    Rooms()->lsRoom[2]->btn->OnClick().Invoke();
+    Rooms()->btnPlay->OnClick().Invoke();
+    Rooms()->btnChangeBetCoin->OnClick().Invoke();
+    Settle();
+    EXPECT_EQ(Calls(), (Strings{"OttJoinRoom(5,1,1,3)", "OttJoinRoom(5,1,1,-1)", "OttEnterMode(5,1,2)"}));
+    EXPECT_EQ(Rooms()->RoomID, 3);
+    EXPECT_EQ(w->BetType(), BET_TYPE::COIN);
+    EXPECT_TRUE(Shown(Rooms()->btnChangeBetMox));
+    EXPECT_FALSE(Shown(Rooms()->btnChangeBetCoin));
+    peer->ClearMessages();
+    Rooms()->btnPlay->OnClick().Invoke();
+    Settle();
+    EXPECT_EQ(Calls(), (Strings{"OttJoinRoom(5,1,2,-1)"}));
+}
+
+TEST_F(OanTuTiMatchTest, CancellingMatchingTurnsAutoPlayOffBeforeLeaving) {
+    w->endGameManager->SetAutoPlay(true);
+    PushMatch(Match(1, 0, 0, 30));
+    EXPECT_EQ(Text(w->matchingManager->txtValueRoom), "10.000");
+    PushMatch(Match(1, 0, 0, 29));  // loaded twice: still one call a press
+    w->matchingManager->btnCancel->OnClick().Invoke();
+    Settle();
+    EXPECT_FALSE(w->endGameManager->AutoPlay());
+    EXPECT_EQ(Calls(), (Strings{"OttLeaveRoom(5,1,1,2)"}));
+    PushMatch(Match(1, -1, 0));
+    EXPECT_EQ(CallsOf("OttJoinRoom"), Strings{});
+}
+
+// The balance over whole matches: a solo start in round 1 takes the stake once, a won end adds
+// the prize once, in whichever mode the window shows; nothing is refunded.
+TEST_F(OanTuTiMatchTest, TheLocalBalanceFollowsWholeMatchesOfBothModes) {
+    struct Row {
+        int shownMode, matchMode;
+        const char* winner;
+        int64_t gold;
+        std::string floated;  // what the floating text says last ("" none)
+    };
+    const std::vector<Row> table = {
+        {1, 1, Me, 1000000 - 10000 + 19000, ""},
+        {1, 1, Rival, 1000000 - 10000, ""},
+        {1, 1, "12:4", 1000000 - 10000, ""},  // the player's account on another portal did not win
+        {1, 1, nullptr, 1000000 - 10000, ""},
+        {2, 1, Me, 1000000 - 10000 + 19000, "+ 19.000 ZUL"},
+        {2, 1, Rival, 1000000 - 10000, "- 10.000 ZUL"},
+        {2, 2, Me, 1000000 + 19000, ""},  // an arena duel charges nothing here and credits its prize
+        {1, 2, Me, 1000000, ""},
+    };
+    for (const Row& r : table) {
+        SCOPED_TRACE(std::to_string(r.shownMode) + " " + std::to_string(r.matchMode) + " " + (r.winner ? r.winner : "none"));
+        gm->AccountInfo->GoldBalance = 1000000;
+        gm->AccountInfo->CoinBalance = 500000;
+        w->SetModeGame(static_cast<OTT_MODE>(r.shownMode));
+        w->txtPrizeText->SetText("");
+        WholeMatch(r.matchMode, r.winner);
+        EXPECT_EQ(Gold(), r.gold);
+        EXPECT_EQ(Coin(), 500000);
+        EXPECT_EQ(Text(w->txtPrizeText), r.floated);
+        RunFor(4, 0.1);
+        EXPECT_FALSE(Shown(w->txtPrizeText));
+    }
+}
+
+TEST_F(OanTuTiMatchTest, ACoinStakeAndPrizeGoToTheCoinBalanceAndTheStartShowsTheStake) {
+    auto start = Match(1, 1, 1);
+    start["BetType"] = 2;
+    PushMatch(start);
+    EXPECT_EQ(Coin(), 490000);
+    EXPECT_EQ(Text(w->startBattleManager->txtRound), "10.000 XU");
+    auto end = Match(1, 5, 4);
+    end["BetType"] = 2;
+    end["WinPlayer"] = Player(Me, "Me");
+    PushMatch(end);
+    EXPECT_EQ(Coin(), 509000);
+    EXPECT_EQ(Gold(), 1000000);
+}
+
+TEST_F(OanTuTiMatchTest, TheCoinRoundShowsTheDrawnCoinOfEitherSide) {
+    struct Row {
+        json mine, theirs;
+        std::string myCoin, enemyCoin, result;
+        bool effectOnMine;
+    };
+    const std::vector<Row> table = {
+        {Hand(4, 4, true), Hand(5, 4), "ott_coin_up", "ott_coin_down", "ott_coin_up", true},
+        {Hand(5, 4), Hand(4, 4, true), "ott_coin_down", "ott_coin_up", "ott_coin_up", false},
+        {Hand(5, 4, true), Hand(4, 4), "ott_coin_down", "ott_coin_up", "ott_coin_down", true},
+    };
+    auto* coin = w->randomGameManager.Get();
+    for (const Row& r : table) {
+        PushMatch(Match(1, 3, 4));
+        EXPECT_TRUE(Shown(coin->animationCoin));
+        EXPECT_FALSE(Shown(coin->imgResult));
+        auto m = Match(1, 4, 4);
+        json mine = json::array({Hand(1, 1), Hand(1, 2), Hand(1, 3), r.mine});
+        json theirs = json::array({Hand(1, 1), Hand(1, 2), Hand(1, 3), r.theirs});
+        m["Results"] = {{Me, mine}, {Rival, theirs}};
+        PushMatch(m);
+        EXPECT_FALSE(Shown(coin->animationCoin));
+        EXPECT_EQ(coin->imgMyCoin->GetSprite()->name, r.myCoin);
+        EXPECT_EQ(coin->imgEnemyCoin->GetSprite()->name, r.enemyCoin);
+        EXPECT_EQ(coin->imgResult->GetSprite()->name, r.result);
+        auto* drawn = (r.effectOnMine ? coin->imgMyCoin : coin->imgEnemyCoin)->GetGameObject()->GetTransform();
+        EXPECT_EQ(coin->effectWin->GetTransform()->AnchoredPosition(), drawn->AnchoredPosition());
+        EXPECT_EQ(Text(coin->txtMyName), "Me");
+        EXPECT_EQ(Text(coin->txtEnemyName), "Rival");
+    }
+}
+
+TEST_F(OanTuTiMatchTest, TheMatchHeaderNamesTheOpponentByTheWholeKey) {
+    auto m = Match(1, 2, 1);
+    m["Players"] = json::array({Player("12:4", "Namesake"), Player(Me, "Me")});
+    PushMatch(m);
+    auto* header = w->battleManager.Get();
+    EXPECT_EQ(Text(header->txtSession), "#700");
+    EXPECT_EQ(Text(header->txtValue), "10.000");
+    EXPECT_EQ(Text(header->txtEnemyName), "Namesake");
+    EXPECT_EQ(header->soiCau->accountID, "12:4");
+    EXPECT_TRUE(Shown(header->toggleAutoPlay));
+    EXPECT_TRUE(Shown(header->soiCau));
+    PushMatch(Match(1, 4, 1, 0));
+    EXPECT_FALSE(Shown(header->toggleAutoPlay));
+    EXPECT_FALSE(Shown(header->soiCau));
+}
+
+TEST_F(OanTuTiMatchTest, TheEndPanelOffersPlayAgainAndAutoPlayRejoinsOnlyWithARoom) {
+    auto end = Match(1, 5, 4);
+    end["WinPlayer"] = Player(Me, "Me");
+    PushMatch(end);
+    auto* panel = w->endGameManager.Get();
+    EXPECT_EQ(Text(panel->WinEffect->Find("Image/txtPrize")->GetComponent<Platform::Text>()), "19.000");
+    EXPECT_EQ(panel->WinEffect->GetTransform()->AnchoredPosition(), (Platform::Vector2{-200, 100}));
+    panel->btnContinues->OnClick().Invoke();
+    Settle();
+    EXPECT_EQ(Calls(), (Strings{"OttJoinRoom(5,1,1,2)"}));
+    EXPECT_FALSE(panel->btnEnd->IsInteractable());
+    // Lost: the banners swap sides; an arena duel shows no buttons and no prize.
+    end["WinPlayer"] = Player(Rival, "Rival");
+    PushMatch(end);
+    EXPECT_EQ(panel->WinEffect->GetTransform()->AnchoredPosition(), (Platform::Vector2{200, 100}));
+    EXPECT_TRUE(panel->btnEnd->IsInteractable());
+    w->SetModeGame(OTT_MODE::ARENA);
+    PushMatch(Match(2, 5, 2));
+    EXPECT_FALSE(Shown(panel->btnEnd));
+    EXPECT_EQ(Text(panel->WinEffect->Find("Image/txtPrize")->GetComponent<Platform::Text>()), "");
+    w->SetModeGame(OTT_MODE::P2P);
+
+    struct Row {
+        bool autoPlay;
+        int room;
+        int mode;
+        Strings calls;
+    };
+    const std::vector<Row> table = {{true, 2, 1, {"OttJoinRoom(5,1,1,2)"}}, {false, 2, 1, {}}, {true, 0, 1, {}}, {true, 2, 2, {}}};
+    for (const Row& r : table) {
+        SCOPED_TRACE(std::to_string(r.autoPlay) + " " + std::to_string(r.room) + " " + std::to_string(r.mode));
+        peer->ClearMessages();
+        panel->SetAutoPlay(r.autoPlay);
+        Rooms()->RoomID = r.room;
+        auto leave = Match(r.mode, -1, 4);
+        leave["RoomID"] = r.room;
+        PushMatch(leave);
+        EXPECT_EQ(Calls(), r.calls);
+    }
+}
+
+}  // namespace
+}  // namespace MiniGameTest

@@ -1,0 +1,205 @@
+// The Predict lists: the three-button pager, the top winners' pages out of the whole list, the
+// history and big-win row texts, the page count set once per showing, and a slow answer for an
+// older page dropped.
+
+#include "PredictFixture.h"
+
+#include "core/VerrinLocalization.h"
+#include "net/config/LoadedConfig.h"
+#include "net/records/SlotHistoryModel.h"
+#include "platform/engine/ui/Image.h"
+#include "sandbox/http/HttpSandbox.h"
+#include "slots/engine/predict/DiroHistory.h"
+#include "slots/engine/predict/DiroTopBigWin.h"
+#include "slots/engine/predict/DiroTopWin.h"
+
+namespace PredictTest {
+namespace {
+
+using Platform::Json::DateTime;
+
+class ListsTest : public PredictFixture {
+protected:
+    void SetUp() override {
+        PredictFixture::SetUp();
+        BuildTable();
+        Step();
+        history = table->panelHistory->GetComponent<DiroHistory>();
+        topWin = table->panelRank->Find("DiroTopWin")->GetComponent<DiroTopWin>();
+        bigWin = table->panelRank->Find("DiroTopBigWin")->GetComponent<DiroTopBigWin>();
+        ASSERT_TRUE(history && topWin && bigWin);
+    }
+    // The pager as shown: arrows by name, numbers with the highlighted one in brackets.
+    static std::string Bar(const PageManager& p) {
+        std::string out;
+        auto add = [&](const Platform::Handle<Platform::Button>& b, const std::string& text) {
+            if (!b->GetGameObject()->ActiveSelf()) return;
+            out += (out.empty() ? "" : " ") + text;
+        };
+        add(p.btnStart, "start");
+        add(p.btnBack, "back");
+        const Platform::Handle<Platform::Button>* numbered[] = {&p.btnFirst, &p.btnSecond, &p.btnThird};
+        const Platform::Handle<Platform::Text>* labels[] = {&p.txtFirst, &p.txtSecond, &p.txtThird};
+        for (int i = 0; i < 3; ++i) {
+            const bool active = (*numbered[i])->GetGameObject()->GetComponent<Platform::Image>()->GetColor() == p.activeColor;
+            const std::string label = (*labels[i])->GetText();
+            add(*numbered[i], active ? "[" + label + "]" : label);
+        }
+        add(p.btnNext, "next");
+        add(p.btnEnd, "end");
+        return out;
+    }
+    static std::vector<DiroTopAccountModel> Winners(int n) {
+        std::vector<DiroTopAccountModel> list;
+        for (int i = 1; i <= n; ++i) list.push_back({"n" + std::to_string(i), 1000L * i});
+        return list;
+    }
+    template <class Panel>
+    static std::vector<std::string> Column(const Panel& panel, Platform::Handle<Platform::Text> Panel::Row::*field) {
+        std::vector<std::string> out;
+        for (auto* row : panel.ShownRows()) out.push_back((row->*field)->GetText());
+        return out;
+    }
+
+    DiroHistory* history = nullptr;
+    DiroTopWin* topWin = nullptr;
+    DiroTopBigWin* bigWin = nullptr;
+};
+
+TEST_F(ListsTest, PagerShowsThreeNumbersAroundThePage) {
+    table->panelRank->SetActive(true);
+    bigWin->GetGameObject()->SetActive(true);
+    Step();  // the pager binds its buttons
+    PageManager& pager = *bigWin->pagemanager;
+    pager.CallLoadPage = nullptr;
+    struct Case {
+        int total, page;  // page 0: just after LoadTotalPage
+        std::string bar;
+    };
+    for (const Case& c : std::vector<Case>{{3, 0, "[1] 2 3"},  // 25 or 30 entries
+                                           {4, 0, "[1] 2 3 next end"},  // 31 entries
+                                           {7, 5, "start back 4 [5] 6 next end"},
+                                           {7, 7, "start back 5 6 [7]"},
+                                           {7, 1, "[1] 2 3 next end"},
+                                           {3, 2, "1 [2] 3"},
+                                           {2, 0, "[1] 2"},
+                                           {1, 0, ""},
+                                           {0, 0, ""}}) {
+        SCOPED_TRACE(std::to_string(c.total) + " pages, page " + std::to_string(c.page));
+        pager.LoadTotalPage(c.total);
+        if (c.page) pager.LoadPage(c.page);
+        EXPECT_EQ(Bar(pager), c.bar);
+        EXPECT_EQ(pager.currentPage, c.page ? c.page : 1);
+    }
+    // The buttons move the pager: next from 5 of 7, then the end.
+    pager.LoadTotalPage(7);
+    pager.LoadPage(5);
+    pager.btnNext->OnClick().Invoke();
+    EXPECT_EQ(Bar(pager), "start back 5 [6] 7 next end");
+    pager.btnEnd->OnClick().Invoke();
+    EXPECT_EQ(pager.currentPage, 7);
+}
+
+TEST_F(ListsTest, TopWinnerPagesSliceTheWholeList) {
+    topWin->ShowPage(1, Winners(23));
+    EXPECT_EQ(Bar(*topWin->pagemanager), "[1] 2 3");
+    using R = DiroLineTop;
+    EXPECT_EQ(Column(*topWin, &R::txtTop).front(), "1");
+    EXPECT_EQ(Column(*topWin, &R::txtNickName).back(), "n10");
+    topWin->ShowPage(2, Winners(23));
+    EXPECT_EQ(Column(*topWin, &R::txtTop).front(), "11");
+    EXPECT_EQ(Column(*topWin, &R::txtNickName).front(), "n11");
+    EXPECT_EQ(Column(*topWin, &R::txtWinPrize).front(), "11.000");
+    topWin->ShowPage(3, Winners(23));
+    EXPECT_EQ(Column(*topWin, &R::txtTop), (std::vector<std::string>{"21", "22", "23"}));
+    // A page beyond the list shows nothing; a longer list never fills more rows than there are.
+    topWin->ShowPage(4, Winners(23));
+    EXPECT_TRUE(topWin->ShownRows().empty());
+    topWin->ShowPage(1, Winners(40));
+    EXPECT_EQ(topWin->ShownRows().size(), 10u);
+    EXPECT_EQ(Bar(*topWin->pagemanager), "[1] 2 3");  // the count was set by the first answer
+}
+
+TEST_F(ListsTest, HistoryRowsShowTheirTexts) {
+    auto step = [](int number, int gate, int betType) {
+        SlotHistoryModel m;
+        m.SpinID = 9001;
+        m.Step = 2;
+        m.Number = number;
+        m.LocationID = gate;
+        m.BetType = betType;
+        m.PaylinePrizeValue = 1250000;
+        m.CreateTime = *DateTime::FromParts(2026, 12, 27, 13, 5);
+        return m;
+    };
+    history->ShowPage(std::vector<SlotHistoryModel>{step(46, 0, 3), step(47, 7, 0), step(48, 12, 9)});
+    const auto rows = history->ShownRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->txtTime->GetText(), "01:05 27/12/2026");
+    EXPECT_EQ(rows[0]->txtSesstion->GetText(), "9001");
+    EXPECT_EQ(rows[0]->txtReward->GetText(), "1.250.000");
+    EXPECT_EQ(rows[0]->txtGate->GetText(), "");
+    EXPECT_EQ(rows[0]->txtDetail->GetText(), "50/50");
+    EXPECT_EQ(rows[1]->txtGate->GetText(), DiroHistory::ConvertGate(4) + " " + DiroHistory::ConvertGate(1));
+    EXPECT_EQ(rows[1]->txtDetail->GetText(), VerrinLocalization::GetTranslationText("ca180"));
+    EXPECT_EQ(rows[2]->txtGate->GetText(), "");
+    EXPECT_EQ(rows[2]->txtDetail->GetText(), "");
+    EXPECT_EQ(rows[0]->txtResult->GetColor(), Platform::Color(1, 0, 0, 1));
+    EXPECT_EQ(rows[1]->txtResult->GetColor(), Platform::Color(1, 0.62352943f, 0.03529412f, 1));
+    EXPECT_EQ(rows[2]->txtResult->GetColor(), Platform::Color(0, 1, 0, 1));
+    EXPECT_EQ(DiroHistory::ConvertGate(11), VerrinLocalization::GetTranslationText("ca179") + " " +
+                                                VerrinLocalization::GetTranslationText("ca176"));
+    // An answer without a list hides every row.
+    history->ShowPage(std::nullopt);
+    EXPECT_TRUE(history->ShownRows().empty());
+}
+
+TEST_F(ListsTest, BigWinsNameTheirKindAndSetThePageCountOncePerShowing) {
+    DiroStatisticModel page;
+    page.totalCount = 31;
+    for (int type : {2, 1, 5}) {
+        DiroStatistic win;
+        win.nickname = "w" + std::to_string(type);
+        win.type = type;
+        win.totalBetValue = 10000;
+        win.totalPrizeValue = 2500000;
+        win.createdTime = *DateTime::FromParts(2026, 12, 27, 21, 4, 9);
+        page.list.push_back(win);
+    }
+    bigWin->ShowPage(1, page);
+    using R = DiroLineTopBinWin;
+    EXPECT_EQ(Column(*bigWin, &R::txtKindWin), (std::vector<std::string>{"Thắng Lớn", "Nổ quỹ", ""}));
+    EXPECT_EQ(Column(*bigWin, &R::txtTime).front(), "21:04:09 - 27/12/2026");
+    EXPECT_EQ(Column(*bigWin, &R::txtRoom).front(), "10.000");
+    EXPECT_EQ(Bar(*bigWin->pagemanager), "[1] 2 3 next end");
+    page.totalCount = 5;  // a later answer of the same showing keeps the count
+    bigWin->ShowPage(1, page);
+    EXPECT_EQ(Bar(*bigWin->pagemanager), "[1] 2 3 next end");
+}
+
+TEST_F(ListsTest, OnlyTheLatestPageRequestFillsTheRows) {
+    Sandbox::HttpSandbox server;
+    ASSERT_TRUE(server.Start());
+    server.AddRoute("GET", "/stat/", [](const Sandbox::SandboxRequest& r) {
+        const std::string page = r.QueryValue("page");
+        auto answer = Sandbox::SandboxAnswer::Text(
+            200, R"({"list":[{"nickname":"page)" + page + R"(","type":2}],"totalCount":40})", "application/json");
+        if (page == "1") answer.delaySeconds = 0.4;  // the first page answers last
+        return answer;
+    });
+    LoadedConfig::Domain()->Diro_Statistics_GetAPI = server.BaseUrl() + "/stat";
+    table->panelRank->SetActive(true);
+    bigWin->GetGameObject()->SetActive(true);  // shown: page 1 asked for
+    Step();
+    bigWin->pagemanager->LoadTotalPage(4);
+    bigWin->pagemanager->LoadPage(2);  // paged before the first answer
+    ASSERT_TRUE(RunUntilReal([&] { return server.Requests().size() == 2 && !bigWin->ShownRows().empty(); }));
+    RunUntilReal([] { return false; }, 0.6);
+    using R = DiroLineTopBinWin;
+    EXPECT_EQ(Column(*bigWin, &R::txtNickName), std::vector<std::string>{"page2"});
+    EXPECT_EQ(bigWin->pagemanager->currentPage, 2);  // the count came with page 2's answer
+    EXPECT_EQ(Bar(*bigWin->pagemanager), "start back 1 [2] 3 next end");
+}
+
+}  // namespace
+}  // namespace PredictTest

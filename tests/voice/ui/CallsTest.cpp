@@ -1,0 +1,216 @@
+// Calls in a private conversation, on the manual clock: the call rows in their order (outgoing or
+// incoming, then in progress with its running clock, then finished with the duration and end
+// time), the stop button's modes, the call sounds and the admin conversation that cannot call.
+
+#include "ChatWindowFixture.h"
+
+#include "core/Utils.h"
+#include "core/VerrinLocalization.h"
+#include "voice/chat/VChatSound.h"
+#include "voice/ui/CallRow.h"
+#include "voice/ui/CallStopedElement.h"
+#include "voice/ui/CallingElement.h"
+#include "voice/ui/PanelCalling.h"
+#include "voice/ui/VoiceSetting.h"
+#include "voice/MumbleMicrophone.h"
+#include "lobby/EventButton.h"
+
+namespace ChatWindowTest {
+namespace {
+
+class CallsTest : public ChatWindowFixture {
+protected:
+    void SetUp() override {
+        ChatWindowFixture::SetUp();
+        sound = manager->GetGameObject()->AddComponent<VChatSound>();
+        manager->Sound = sound;
+        // 21:07 on 27 December 2026, local time, as the finished row writes it.
+        std::tm local{};
+        local.tm_year = 126, local.tm_mon = 11, local.tm_mday = 27, local.tm_hour = 21, local.tm_min = 7;
+        local.tm_isdst = -1;
+        const auto when = std::chrono::system_clock::from_time_t(std::mktime(&local));
+        manager->Now = [when] { return when; };
+        window->OnClickOpenChat();
+        window->ShowChatBox(EAccountChatType::NormalUser, Partner(3, "bob", "Bob", 0), false, false, nullptr);
+        view = window->CurrentChatBox();
+        ASSERT_NE(view, nullptr);
+    }
+    // The shown call rows of the view, in order: their kind and title (and the finished row's
+    // duration and time, the running row's clock).
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> out;
+        for (auto* row : view->GetGameObject()->GetComponentsInChildren<CallRow>()) {
+            std::string line = row->TypeName() + " " + row->Title();
+            if (auto* done = dynamic_cast<CallStopedElement*>(row)) line += " " + done->Duration() + " " + done->EndTime();
+            if (auto* running = dynamic_cast<CallingElement*>(row)) line += " " + running->TimeText();
+            out.push_back(line);
+        }
+        return out;
+    }
+    bool Shown(const char* path) const { return window->GetGameObject()->Find(path)->ActiveSelf(); }
+    // The callee's yes, as the voice server relays it: the manager moves into the call and has the
+    // window show it.
+    void Accepted() {
+        MumbleProto::UserCall yes;
+        yes.set_status(static_cast<uint32_t>(VChatManager::CallStatus::CALL_YES));
+        yes.set_channel_id(5);
+        manager->ReceiveCallResponse(yes);
+    }
+
+    VChatSound* sound = nullptr;
+    ChatBox* view = nullptr;
+};
+
+TEST_F(CallsTest, ACallRunsFromTheOutgoingRowThroughItsClockToTheFinishedRow) {
+    const std::string done = VerrinLocalization::GetTranslationText("vc28");
+    window->OnClickCall();
+    EXPECT_EQ(window->EventOfStopBtn, VChatUIManager::EventStopBtn::Cancel);
+    EXPECT_EQ(Rows(), std::vector<std::string>{"CallToElement " + Utils::FormatPhrase("vc36", {"Bob"})});
+    EXPECT_EQ(sound->Playing(), VChatSound::Tone::Calling);
+    EXPECT_FALSE(Shown("Container/Chat/BtnCall"));
+    EXPECT_TRUE(Shown("Container/Chat/BtnStopCall"));
+
+    // Accepted: the outgoing row gives way to the running one; the tone stops.
+    ASSERT_TRUE(manager->IsCall());
+    Accepted();
+    EXPECT_EQ(window->EventOfStopBtn, VChatUIManager::EventStopBtn::StopCall);
+    EXPECT_EQ(sound->Playing(), VChatSound::Tone::None);
+    RunFor(75.05, 0.05);
+    const auto running = Rows();
+    ASSERT_EQ(running.size(), 1u);
+    EXPECT_EQ(running[0].substr(0, 15), "CallingElement ");
+    EXPECT_TRUE(running[0].ends_with(" 00:01:15")) << running[0];
+    EXPECT_EQ(manager->TimeCall, "00:01:15");
+
+    // Hung up: the finished row shows the duration and a 24-hour end time; TimeCall starts over.
+    window->OnClickCallStop();
+    EXPECT_FALSE(manager->IsCall());
+    EXPECT_EQ(Rows(), std::vector<std::string>{"CallStopedElement " + done + " 00:01:15 21:07 27/12/2026"});
+    EXPECT_EQ(manager->TimeCall, "00:00:00");
+    EXPECT_EQ(window->EventOfStopBtn, VChatUIManager::EventStopBtn::None);
+    EXPECT_TRUE(Shown("Container/Chat/BtnCall"));
+    EXPECT_FALSE(Shown("Container/Chat/BtnStopCall"));
+
+    // A cancelled call: the stop button ends it at once with a finished row of 00:00:00.
+    window->OnClickCall();
+    window->OnClickCallStop();
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], "CallStopedElement " + done + " 00:00:00 21:07 27/12/2026");
+    EXPECT_EQ(sound->Playing(), VChatSound::Tone::None);
+    // With no call the stop button does nothing.
+    window->OnClickCallStop();
+    EXPECT_EQ(Rows().size(), 2u);
+}
+
+TEST_F(CallsTest, TheRunningClockStopsWithItsStopButton) {
+    window->OnClickCall();
+    Accepted();
+    RunFor(3.05, 0.05);
+    auto* running = view->GetGameObject()->GetComponentInChildren<CallingElement>();
+    ASSERT_NE(running, nullptr);
+    running->OnClickStopCall();  // the window's stop: the call ends with its duration
+    EXPECT_EQ(Rows().back().substr(0, 17), "CallStopedElement");
+    EXPECT_NE(Rows().back().find(" 00:00:03 "), std::string::npos) << Rows().back();
+    RunFor(2);
+    EXPECT_EQ(manager->TimeCall, "00:00:00");
+}
+
+TEST_F(CallsTest, AnIncomingCallRingsWithItsRowAndAnAdminConversationCannotCall) {
+    window->ShowCallFrom(0, Partner(3, "ann", "Ann", 0));
+    view = window->CurrentChatBox();  // Ann's conversation, opened for the call
+    EXPECT_EQ(sound->Playing(), VChatSound::Tone::Ringing);
+    EXPECT_EQ(Rows(), std::vector<std::string>{"CallFromElement " + Utils::FormatPhrase("vc54", {"Ann"})});
+
+    window->ShowChatBox(EAccountChatType::NormalUser, Partner(3, "bob", "Bob", 0), false, false, nullptr);
+    view = window->CurrentChatBox();
+    manager->ChatType = VChatManager::EChatType::Admin;
+    sound->StopSound();
+    window->OnClickCall();
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(sound->Playing(), VChatSound::Tone::None);
+    EXPECT_EQ(window->EventOfStopBtn, VChatUIManager::EventStopBtn::None);
+}
+
+TEST_F(CallsTest, TheCallingOverlayCountsDownAndItsBusyStateEndsAfterThreeSeconds) {
+    auto* overlay = window->GetGameObject()->Find("PanelCalling")->GetComponent<PanelCalling>();
+    ASSERT_NE(overlay, nullptr);
+    overlay->GetGameObject()->SetActive(true);
+    Step();
+    overlay->ShowCallingTo("Bob");
+    EXPECT_EQ(overlay->TxtCallTo->GetText(), "Bob");
+    RunFor(5.05, 0.05);
+    EXPECT_FLOAT_EQ(overlay->TimeLeft(), 15);
+    // Busy: the calling-to panel goes, the busy one shows and closes itself 3 s later, reporting
+    // the time-out (the window's stop mode is reset by it).
+    window->EventOfStopBtn = VChatUIManager::EventStopBtn::Cancel;
+    overlay->ShowCallBusy();
+    EXPECT_FALSE(overlay->PanelCallingTo->ActiveSelf());
+    EXPECT_TRUE(overlay->PanelBusy->ActiveSelf());
+    RunFor(2.9, 0.05);
+    EXPECT_TRUE(overlay->PanelBusy->ActiveSelf());
+    RunFor(0.2, 0.05);
+    EXPECT_FALSE(overlay->PanelBusy->ActiveSelf());
+    EXPECT_EQ(window->EventOfStopBtn, VChatUIManager::EventStopBtn::None);
+    // Hiding stops the countdown.
+    overlay->ShowCallingFrom("Ann");
+    overlay->HideCallingFrom();
+    window->EventOfStopBtn = VChatUIManager::EventStopBtn::Cancel;
+    RunFor(21);
+    EXPECT_EQ(window->EventOfStopBtn, VChatUIManager::EventStopBtn::Cancel);
+}
+
+TEST_F(CallsTest, VoiceSettingsDriveTheMicrophone) {
+    auto* mic = manager->GetGameObject()->AddComponent<Voice::MumbleMicrophone>();
+    manager->MyMumbleMic = mic;
+    mic->VoiceSendingType = Voice::MumbleMicrophone::MicType::Amplitude;
+    auto* setting = window->GetGameObject()->Find("Container/VoiceSetting")->GetComponent<VoiceSetting>();
+    ASSERT_NE(setting, nullptr);
+    // A fresh panel shows the microphone's own mode.
+    Step();  // the panel starts
+    auto shown = [&] {
+        std::string out;
+        for (auto* panel : {&setting->PanelSetting, &setting->PanelPushToTalk, &setting->PanelAmplitude})
+            out += (*panel)->ActiveSelf() ? (*panel)->Name() + " " : "";
+        return out;
+    };
+    EXPECT_EQ(shown(), "PanelAmplitude ");
+
+    setting->BtnVoiceSetting->OnClick().Invoke();
+    EXPECT_EQ(shown(), "PanelSetting ");
+    setting->BtnAlwaysSend->OnClick().Invoke();
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(mic->VoiceSendingType, Voice::MumbleMicrophone::MicType::AlwaysSend);
+    setting->BtnVoiceSetting->OnClick().Invoke();
+    setting->BtnAmplitude->OnClick().Invoke();
+    EXPECT_EQ(shown(), "PanelAmplitude ");
+    setting->SliderAmplitude->SetValue(0.05f);
+    EXPECT_EQ(setting->TxtAmplitudeValue->GetText(), "0.05");
+    EXPECT_FLOAT_EQ(mic->MinAmplitude, 0.05f);
+    setting->BtnVoiceSetting->OnClick().Invoke();
+    setting->BtnPushToTalk->OnClick().Invoke();
+    EXPECT_EQ(shown(), "PanelPushToTalk ");
+    Platform::PointerEventData press;
+    setting->BtnHoldToTalk->OnPointerDown(press);
+    EXPECT_TRUE(mic->PushToTalkHeld());
+    setting->BtnHoldToTalk->OnPointerUp(press);
+    EXPECT_FALSE(mic->PushToTalkHeld());
+
+    // Talk off shows the talk-off button; on again reverses it.
+    setting->BtnTalkOn->OnClick().Invoke();
+    EXPECT_FALSE(setting->BtnTalkOn->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(setting->BtnTalkOff->GetGameObject()->ActiveSelf());
+    setting->BtnTalkOff->OnClick().Invoke();
+    EXPECT_TRUE(setting->BtnTalkOn->GetGameObject()->ActiveSelf());
+    setting->BtnVoiceOn->OnClick().Invoke();
+    EXPECT_TRUE(setting->BtnVoiceOff->GetGameObject()->ActiveSelf());
+}
+
+TEST(CallClock, FormatsHoursOfAtLeastTwoDigits) {
+    for (auto [seconds, text] : std::vector<std::pair<int64_t, const char*>>{
+             {0, "00:00:00"}, {59, "00:00:59"}, {75, "00:01:15"}, {3661, "01:01:01"}, {360000, "100:00:00"}})
+        EXPECT_EQ(CallingElement::FormatTime(seconds), text) << seconds;
+}
+
+}  // namespace
+}  // namespace ChatWindowTest
