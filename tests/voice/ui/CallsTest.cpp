@@ -4,6 +4,13 @@
 
 #include "ChatWindowFixture.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/audio/FileAudioDevice.h"
+#include "platform/audio/WavFile.h"
+
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "voice/chat/VChatSound.h"
@@ -101,6 +108,24 @@ TEST_F(CallsTest, ACallRunsFromTheOutgoingRowThroughItsClockToTheFinishedRow) {
     // With no call the stop button does nothing.
     window->OnClickCallStop();
     EXPECT_EQ(Rows().size(), 2u);
+}
+
+TEST_F(CallsTest, TheMicrophoneRecordsOnlyWhileACallRuns) {
+    const auto wav = std::filesystem::temp_directory_path() / ("calls-mic-" + std::to_string(getpid()) + ".wav");
+    Platform::Audio::WavFile::Write(wav.string(), {16000, 1, std::vector<float>(16000, 0.f)}, nullptr);
+    Platform::Audio::FileAudioDevice::Options options;
+    options.microphoneWav = wav.string();
+    options.realtime = false;
+    auto* mic = manager->GetGameObject()->AddComponent<Voice::MumbleMicrophone>();
+    mic->SetDevice(std::make_shared<Platform::Audio::FileAudioDevice>(options));
+    manager->MyMumbleMic = mic;
+    window->OnClickCall();
+    EXPECT_FALSE(mic->IsRecording()) << "ringing out: not yet";
+    Accepted();
+    EXPECT_TRUE(mic->IsRecording());
+    window->OnClickCallStop();
+    EXPECT_FALSE(mic->IsRecording());
+    std::filesystem::remove(wav);
 }
 
 TEST_F(CallsTest, TheRunningClockStopsWithItsStopButton) {

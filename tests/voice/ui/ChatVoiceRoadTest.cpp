@@ -74,8 +74,9 @@ TEST(ChatVoiceRoad, ChatsWithAFriendAndJoinsTheGroup) {
     road.Run("chat-voice");
     ASSERT_EQ(road.run.status, 0) << road.run.err << road.run.out.substr(0, 4000);
     const auto& dumps = road.dumps;
-    ASSERT_EQ(dumps.size(), 4u) << road.run.out.substr(0, 4000);
-    road.Print({"VChatUIManager", "UserEntry", "ChatBox ", "ChatContent", "Textchat", "GroupElement"});
+    ASSERT_EQ(dumps.size(), 9u) << road.run.out.substr(0, 4000);
+    road.Print({"VChatUIManager", "UserEntry", "ChatBox ", "ChatContent", "Textchat", "GroupElement", "NotifyBlock",
+                "TxtMessageCount", "AgencyElement", "PanelAgencies", "TxtContent"});
     const auto has = [](const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; };
     EXPECT_TRUE(has(dumps[0], "VChatUIManager open")) << dumps[0];
     // The received request above the friend; the agency row is not a friend.
@@ -87,7 +88,17 @@ TEST(ChatVoiceRoad, ChatsWithAFriendAndJoinsTheGroup) {
     // The conversation is keyed by Bob's voice name; his answer came through the voice server.
     EXPECT_TRUE(has(dumps[2], "ChatBox 7|Bob [ChatBox partner Bob, rows 2"));
     EXPECT_LT(dumps[2].find("[Text \"Xin chao Bob\"]"), dumps[2].find("[Text \"Chao ban, minh la Bob\"]"));
-    EXPECT_TRUE(has(dumps[3], "Bob joined the group")) << dumps[3];
+    // Minimised, Bob's next answer counts on the badge.
+    EXPECT_TRUE(has(dumps[3], "VChatUIManager hidden, unread 1, badge 1")) << dumps[3];
+    // Blocked: his row shows it and opens the block notice.
+    EXPECT_TRUE(has(dumps[4], "[UserEntry Bob type 0 blocked")) << dumps[4];
+    EXPECT_TRUE(has(dumps[4], "NotifyBlock")) << dumps[4];
+    // Support's greeting; the agencies: tier 2 in the first group, tier 3 in the second.
+    EXPECT_TRUE(has(dumps[5], "Xin chào bạn! CSKH 1 rất vui được hỗ trợ bạn!")) << dumps[5];
+    EXPECT_TRUE(has(dumps[6], "[AgencyElement DaiLyVang]") && has(dumps[6], "[AgencyElement DaiLyBac]")) << dumps[6];
+    EXPECT_FALSE(has(dumps[6], "DaiLyCap3"));
+    EXPECT_TRUE(has(dumps[7], "[AgencyElement DaiLyCap3]")) << dumps[7];
+    EXPECT_TRUE(has(dumps[8], "Bob joined the group")) << dumps[8];
     EXPECT_EQ(road.voice.ChannelOf(*road.voice.SessionOf("7|Bob")), 1u);
 }
 
