@@ -247,7 +247,6 @@ protected:
         auto all = server.Requests();
         return std::count_if(all.begin(), all.end(), [&](const auto& r) { return r.path == path; });
     }
-    // Lets every request sent so far be answered, held-back ones included.
     // Lets every answer asked for arrive (those held back `heldBack` seconds too), however loaded
     // the machine is, then a few more frames.
     void Settle(double heldBack) {
@@ -347,6 +346,9 @@ TEST_F(MiniPokerPanelsTest, MyTicketsListEachNameFollowedByASemicolon) {
     EXPECT_TRUE(event->PanelMyTicket->ActiveSelf());
     EXPECT_FALSE(event->PanelGodenTicket->ActiveSelf());
     EXPECT_FALSE(event->BtnMyTicket->IsInteractable());
+    // The opening's own request answered first: one request of this kind runs at a time, so a
+    // day chosen while it is still out would be dropped.
+    Settle(0);
     std::string shownPrize, shownMine;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.day);
@@ -354,7 +356,7 @@ TEST_F(MiniPokerPanelsTest, MyTicketsListEachNameFollowedByASemicolon) {
         SetAnswer("/mine", day, c.answer);
         const size_t before = Asked("/mine");
         event->LoadWhenChooseDay(c.day, 3, 2025);
-        ASSERT_TRUE(RunUntilReal([&] { return Asked("/mine") == before + 1; }));
+        ASSERT_TRUE(RunUntilReal([&] { return Asked("/mine") == before + 1; }, 30));
         Settle(0);
         if (c.answer["c"] == 0) shownPrize = c.prizeText, shownMine = c.myText;
         EXPECT_EQ(Text(event->TxtMyPrizeTicket), shownPrize);
