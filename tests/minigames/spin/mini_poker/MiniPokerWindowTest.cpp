@@ -346,8 +346,10 @@ TEST_F(MiniPokerPanelsTest, MyTicketsListEachNameFollowedByASemicolon) {
     EXPECT_TRUE(event->PanelMyTicket->ActiveSelf());
     EXPECT_FALSE(event->PanelGodenTicket->ActiveSelf());
     EXPECT_FALSE(event->BtnMyTicket->IsInteractable());
-    // The opening's own request answered first: one request of this kind runs at a time, so a
-    // day chosen while it is still out would be dropped.
+    // On a loaded machine the panel may start (choosing its first tab, the golden tickets) only
+    // after the tap above: let it start and answer, then take the tab again.
+    Settle(0);
+    event->OnClickMyTicket();
     Settle(0);
     std::string shownPrize, shownMine;
     for (const Case& c : cases) {
