@@ -264,6 +264,10 @@ FishScenario Scenario(const json& j) {
             if (t.contains("after")) timer.after = Number(t["after"], p + ".after");
             if (t.contains("every")) timer.every = Number(t["every"], p + ".every");
             if (timer.after < 0 || timer.every < 0) Throw(p, "times are not negative");
+            if (t.contains("startedBy")) timer.startedBy = Integer<int32_t>(t["startedBy"], p + ".startedBy");
+            if (t.contains("stoppedBy"))
+                for (const auto& code : Array(t["stoppedBy"], p + ".stoppedBy"))
+                    timer.stoppedBy.push_back(Integer<int32_t>(code, p + ".stoppedBy"));
             timer.message = Message(t["message"], p + ".message");
             if (!timer.message.fromRequest.empty() || !timer.message.fromRequestField.empty()) Throw(p, "a timed message answers no request");
             s.timers.push_back(std::move(timer));

@@ -57,8 +57,13 @@ struct ScenarioRule {
 
 struct ScenarioTimer {
     std::optional<std::string> application;  // only for clients of this application; all when empty
-    double after = 0;  // seconds after the client was accepted
+    double after = 0;  // seconds after the client was accepted (or after the request that starts it)
     double every = 0;  // repeat interval; 0: once
+    // A client's request with this code (the int32 under key 200) starts the timer afresh; such
+    // a timer does not run from acceptance.
+    std::optional<int32_t> startedBy;
+    // A client's request with one of these codes stops the timer until it is started again.
+    std::vector<int32_t> stoppedBy;
     ScenarioMessage message;
 };
 

@@ -269,9 +269,19 @@ void FishServer::Accept(Client& c) {
     SendFrame(c, FrameType::Accept, {}, true);
     for (const auto& m : scenario_.onConnect) SendMessage(c, m, nullptr);
     Nanos now = Now();
-    for (size_t i = 0; i < scenario_.timers.size(); ++i)
-        if (!scenario_.timers[i].application || *scenario_.timers[i].application == c.application)
-            c.timers.push_back({i, now + Platform::SecondsToNanos(scenario_.timers[i].after)});
+    for (size_t i = 0; i < scenario_.timers.size(); ++i) {
+        const ScenarioTimer& timer = scenario_.timers[i];
+        if (timer.application && *timer.application != c.application) continue;
+        c.timers.push_back({i, timer.startedBy ? -1 : now + Platform::SecondsToNanos(timer.after)});
+    }
+}
+
+void FishServer::StartStopTimers(Client& c, int32_t code) {
+    for (auto& t : c.timers) {
+        const ScenarioTimer& timer = scenario_.timers[t.index];
+        if (std::find(timer.stoppedBy.begin(), timer.stoppedBy.end(), code) != timer.stoppedBy.end()) t.due = -1;
+        if (timer.startedBy && *timer.startedBy == code) t.due = Now() + Platform::SecondsToNanos(timer.after);
+    }
 }
 
 void FishServer::OnRequest(Client& c, const OperationRequest& request) {
@@ -279,6 +289,7 @@ void FishServer::OnRequest(Client& c, const OperationRequest& request) {
     // Codes only: request parameters may hold tokens and account records.
     Log::Debug("fish server: client " + std::to_string(c.id) + " operation " + std::to_string(request.operationCode) +
                " request " + (code ? std::to_string(*code) : std::string("-")));
+    if (code) StartStopTimers(c, *code);
     for (const auto& rule : scenario_.rules) {
         if (rule.application && *rule.application != c.application) continue;
         if (rule.operation && *rule.operation != request.operationCode) continue;

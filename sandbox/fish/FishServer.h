@@ -101,6 +101,8 @@ private:
     void OnReceive(Client& c, uint8_t channel, const uint8_t* data, size_t size);
     void OnRequest(Client& c, const Platform::Realtime::OperationRequest& request);
     void Accept(Client& c);
+    // The client's timers that a request with `code` starts or stops.
+    void StartStopTimers(Client& c, int32_t code);
     bool SendFrame(Client& c, Platform::Realtime::Link::FrameType type, const std::vector<uint8_t>& body,
                    bool reliable);
     bool SendMessage(Client& c, const ScenarioMessage& m, const Platform::Realtime::OperationRequest* answering);

@@ -18,7 +18,8 @@
 #include "fish_a/battle/GameLogic.h"
 #include "fish_a/core/protocol/FishScene.h"
 #include "fish_a/core/util/AudioManager.h"
-#include "fish_b/logic/VantoraScene.h"
+#include "fish_a/offline/OfflineControlUI.h"
+#include "fish_b/views/scene/VantoraScene.h"
 #include "lobby/LobbyScene.h"
 #include "minigames/frame/MiniGameAssetBundle.h"
 #include "minigames/frame/MiniGameHub.h"
@@ -52,8 +53,10 @@
 #include "slots/engine/StandInSlotScene.h"
 #include "slots/engine/multislot/MultiSlotScene.h"
 #include "slots/engine/predict/DiroScene.h"
+#include "slots/themes_a/dancing/DancingSlotScene.h"
 #include "slots/themes_a/dizuzad/DizuzadScene.h"
 #include "slots/themes_b/kingdom/KingdomScene.h"
+#include "slots/themes_b/ocean/OceanScene.h"
 #include "tables/casino_a/baccarat/BaccaratScene.h"
 #include "tables/casino_a/sedie/SedieScene.h"
 #include "tables/casino_a/sicbo/SicboScene.h"
@@ -225,6 +228,8 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         Vurev::AudioManager::Install();
         // Its table model: live fish on their paths, the object pool.
         Vurev::GameLogic::Install();
+        // Its offline table against the computer, opened by the lobby's offline button.
+        Vurev::OfflineControlUI::Install();
         // Fish game B's scene, under its name in the game table ("Vantora").
         Vantora::VantoraScene::Register(scenes);
         // The table games: their hub clients for the app core, and the stand-in table scene.
@@ -259,8 +264,12 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         StandInSlotScene::Register(scenes);
         // The Dizuzad slot's own scene, in place of its stand-in.
         DizuzadScene::Register(scenes);
+        // The Dancing slot's own scene, in place of its stand-in.
+        DancingSlotScene::Register(scenes);
         // The Gold Kingdom slot's own scene, in place of its stand-in (also its restart name).
         RoruDozadodOvo::KingdomScene::Register(scenes);
+        // The Ocean slot's own scene, in place of its stand-in (also its restart name).
+        Ocean::OceanScene::Register(scenes);
         // Predict's table scene (game 401).
         DiroScene::Register(scenes);
         // The multi-slot screen (game 990), its theme canvases and the lobby tile that downloads them.

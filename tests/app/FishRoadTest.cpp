@@ -78,10 +78,11 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     fs::remove_all(folder);
     ASSERT_EQ(run.status, 0) << run.err;
 
-    // The road dumps twelve screens: the lobby, the normal-room picker, the first exchange, the
+    // The road dumps fifteen screens: the lobby, the normal-room picker, the first exchange, the
     // second with the invitation, the table after the join and a second later, after two fish
-    // pushes, after the gun change and a chat line with the server's kills, once the leaving fish
-    // are back in the pool, after holding the fire area, the lobby after leaving, and the portal.
+    // pushes, just after the chat line's mask kill with its effects, after the gun change and the
+    // chat line with the server's kills, once the leaving fish are back in the pool, after holding
+    // the fire area, the lucky box's light and its result, the lobby after leaving, and the portal.
     const std::string marker = std::string(CommandRunner::ScreenMarker) + "\n";
     std::vector<std::string> dumps;
     for (size_t at = run.out.find(marker); at != std::string::npos;) {
@@ -89,8 +90,8 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
         dumps.push_back(run.out.substr(at, next == std::string::npos ? std::string::npos : next - at));
         at = next;
     }
-    ASSERT_EQ(dumps.size(), 12u) << run.out;
-    const std::string &lobby = dumps[0], &rooms = dumps[1], &toGem = dumps[2], &toMox = dumps[3], &portal = dumps[11];
+    ASSERT_EQ(dumps.size(), 15u) << run.out;
+    const std::string &lobby = dumps[0], &rooms = dumps[1], &toGem = dumps[2], &toMox = dumps[3], &portal = dumps[14];
     EXPECT_NE(lobby.find("[PhotonServer PhotonServer connected]"), std::string::npos) << lobby;
     EXPECT_NE(lobby.find("Lobby [OutGameControl lobby handler, logged in]"), std::string::npos) << lobby;
     EXPECT_NE(lobby.find("TxtGem [Text \"125.000\"]"), std::string::npos) << lobby;
@@ -111,8 +112,9 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     EXPECT_NE(toMox.find("Arena - (#4294967301)"), std::string::npos) << toMox;
     EXPECT_NE(toMox.find("Join the battle?"), std::string::npos) << toMox;
     // The table: both seats with money and guns, the other's name escaped, the join's three fish.
-    const std::string &joined = dumps[4], &moved = dumps[5], &pushed = dumps[6], &played = dumps[7],
-                      &settled = dumps[8], &fired = dumps[9], &left = dumps[10];
+    const std::string &joined = dumps[4], &moved = dumps[5], &pushed = dumps[6], &killed = dumps[7],
+                      &played = dumps[8], &settled = dumps[9], &fired = dumps[10], &lucky = dumps[11],
+                      &paid = dumps[12], &left = dumps[13];
     EXPECT_NE(joined.find("TxtSeat1 [Text \"Tester (you) | 125.000 | gun 1\"]"), std::string::npos) << joined;
     EXPECT_NE(joined.find("TxtSeat2 [Text \"<\u200Bb>Shark<\u200B/b> | 300.000 | gun 3\"]"), std::string::npos) << joined;
     EXPECT_NE(joined.find("TxtJackpot [Text \"1.250.000\"]"), std::string::npos) << joined;
@@ -176,6 +178,38 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     EXPECT_LE(sent[5], 7u);
     EXPECT_GE(sent[15], 1u);
     EXPECT_GE(sent[8] + sent[16], 2u);
+    // Just after the mask kill: the "X3" label over the fish, the explosion, the fish's coins waiting
+    // for their flight to the killer's seat (with their return times), the kill label on the
+    // killer's panel (the other seat's, panel 2) and its emoticon.
+    EXPECT_NE(killed.find("[ScoreView score \"X3\" back in "), std::string::npos) << killed;
+    EXPECT_NE(killed.find("[BoomEffectScript explosion back in "), std::string::npos) << killed;
+    EXPECT_NE(killed.find("[TableTweens timed 3 | Coin(Clone) back in "), std::string::npos) << killed;
+    EXPECT_NE(killed.find("HightScoreView [HightScoreView kill 300]"), std::string::npos) << killed;
+    EXPECT_NE(killed.find("InfoActor2 [InfoActorView seat 2 \"<\u200Bb>Shark...\""), std::string::npos) << killed;
+    EXPECT_NE(killed.find(" chat chat_surprise]"), std::string::npos) << killed;
+    // The seat views: the local panel with its name, money and shot price, the gun's slot.
+    EXPECT_NE(fired.find("InfoActor1 [InfoActorView seat 1 \"Tester\""), std::string::npos) << fired;
+    EXPECT_NE(killed.find("InfoActor1 [InfoActorView seat 1 \"Tester\" money 125.000 shot 200  vip Bronze avatar avatar_0 energy 0.50]"),
+              std::string::npos)
+        << killed;  // before the first shot
+    EXPECT_NE(fired.find(" energy 1.00 lucky box]"), std::string::npos) << fired;  // the shots filled the bar
+    EXPECT_NE(fired.find("[ActorView gun slot 1 stock above barrel barrel_2 price \"2 \"]"), std::string::npos) << fired;
+    // The lucky box: the light running, then seven stops ending on the won box with the paid
+    // value under it and the paid balance on the seat.
+    EXPECT_NE(lucky.find("[EffectTreasure lucky box up, won box 2, stops ["), std::string::npos) << lucky;
+    EXPECT_NE(lucky.find("light running]"), std::string::npos) << lucky;
+    const size_t stops = paid.find("[EffectTreasure lucky box up, won box 2, stops [");
+    ASSERT_NE(stops, std::string::npos) << paid;
+    int s[7] = {};
+    ASSERT_EQ(std::sscanf(paid.c_str() + stops, "[EffectTreasure lucky box up, won box 2, stops [%d %d %d %d %d %d %d]",
+                          &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6]),
+              7)
+        << paid;
+    EXPECT_NE(s[0], 1);
+    for (int i = 1; i < 6; ++i) EXPECT_NE(s[i], s[i - 1]) << i;
+    EXPECT_EQ(s[6], 2);
+    EXPECT_NE(paid.find("], won 6.000, gem balance set to 160.800]"), std::string::npos) << paid;
+    EXPECT_NE(paid.find("TextFinish [Text \"You won!\" color=#FFEB04FF]"), std::string::npos) << paid;
     // Leaving: the lobby's normal page with the balances of the answer, the table music over.
     EXPECT_NE(left.find("TxtScreen [Text \"MENU_SCREEN\"]"), std::string::npos) << left;
     EXPECT_NE(left.find("TxtGem [Text \"124.000\"]"), std::string::npos) << left;

@@ -81,7 +81,7 @@ TEST_F(LobbyEndToEnd, TheDemoSignsInThroughTheHeader) {
     // skill tab; the header shows its signed-out form.
     const std::string& lobby = dumps[0];
     EXPECT_TRUE(Has(lobby, "Game_TLMN")) << lobby;
-    EXPECT_FALSE(Has(lobby, "Game_Ocean"));
+    EXPECT_FALSE(Has(lobby, "Game_FishA"));
     EXPECT_TRUE(Has(lobby, "Game_Blackjack")) << "an available table";
     EXPECT_FALSE(Has(lobby, "BtnSkillGame"));
     EXPECT_TRUE(Has(lobby, "BtnAll"));

@@ -53,7 +53,7 @@ public:
     public:
         FakeSocket(std::weak_ptr<FakeHubPeer> peer, SignalR::IoService& io, std::string url, Callbacks callbacks,
                    size_t index)
-            : peer_(std::move(peer)), io_(io.shared_from_this()), url(std::move(url)), index_(index), callbacks_(std::move(callbacks)) {}
+            : url(std::move(url)), peer_(std::move(peer)), io_(io.shared_from_this()), index_(index), callbacks_(std::move(callbacks)) {}
 
         const std::string url;
         bool opened = false, handshakeDone = false, closedByClient = false, ended = false;

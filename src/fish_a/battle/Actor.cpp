@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fish_a/battle/ActorCollection.h"
+#include "fish_a/battle/ActorView.h"
 #include "fish_a/battle/Bullet.h"
 #include "fish_a/battle/Fish.h"
 #include "fish_a/battle/GameLogic.h"
@@ -32,26 +33,76 @@ bool IsState(GAME_STATE state) {
     return logic && logic->gameState == state;
 }
 
-// The table's camera shows this many canvas units per world unit; automatic fire compares a
-// fish's height on the canvas with its seat's height in world units, as the table was laid out.
-constexpr float kCanvasUnitsPerWorldUnit = 100;
-
-// Degrees that turn a seat's up axis towards (dx, dy).
-float UpAngle(float dx, float dy) { return std::atan2(-dx, dy) * 180.0f / static_cast<float>(M_PI); }
-
 }  // namespace
 
-int64_t Actor::GunPrice(int32_t gunId) {
+int32_t Actor::GunSlot(int32_t gunId) {
     const auto config = Config::GetInstance();
-    if (!config->configSetting) return 0;
+    if (!config->configSetting) return -1;
     const auto& s = *config->configSetting;
-    const std::pair<int32_t, int64_t> guns[] = {
-        {s.gun_id_1, s.gun_id_1_money}, {s.gun_id_2, s.gun_id_2_money}, {s.gun_id_3, s.gun_id_3_money},
-        {s.gun_id_4, s.gun_id_4_money}, {s.gun_id_5, s.gun_id_5_money}, {s.gun_id_6, s.gun_id_6_money},
-        {s.gun_id_7, s.gun_id_7_money}, {s.gun_id_special, s.gun_id_special_money}};
-    for (const auto& [id, price] : guns)
-        if (id == gunId) return price;
-    return 0;
+    const int32_t ids[] = {s.gun_id_1, s.gun_id_2, s.gun_id_3, s.gun_id_4, s.gun_id_5, s.gun_id_6, s.gun_id_7,
+                           s.gun_id_special};
+    for (int32_t i = 0; i < 8; ++i)
+        if (ids[i] == gunId) return i;
+    return -1;
+}
+
+int64_t Actor::GunPrice(int32_t gunId) { return SlotPrice(GunSlot(gunId)); }
+
+int64_t Actor::SlotPrice(int32_t slot) {
+    const auto config = Config::GetInstance();
+    if (slot < 0 || slot > 7 || !config->configSetting) return 0;
+    const auto& s = *config->configSetting;
+    const int64_t prices[] = {s.gun_id_1_money, s.gun_id_2_money, s.gun_id_3_money, s.gun_id_4_money,
+                              s.gun_id_5_money, s.gun_id_6_money, s.gun_id_7_money, s.gun_id_special_money};
+    return prices[slot];
+}
+
+ActorView* Actor::View() const { return GetGameObject()->GetComponent<ActorView>(); }
+
+InfoActorView* Actor::Panel() const {
+    const ActorView* view = View();
+    return view ? view->infoActorView.Get() : nullptr;
+}
+
+void Actor::AttachPanel(InfoActorView* panel) {
+    ActorView* view = View();
+    if (!view || !panel) return;
+    view->infoActorView = panel;
+    panel->GetGameObject()->SetActive(true);
+    if (Platform::GameObject* bar = panel->progressContent.Get()) bar->SetActive(!IsBattleTable());
+    panel->UpdateNamePlayer(property.nickName);
+    panel->UpdateMoneyPlayer(shownMoney);
+    panel->SetVip(property.vipPoint);
+    view->SetAvatar(property.avatarID, property.peerId);
+    panel->UpdateMoneyPerShot(property.currentGunID);
+}
+
+void Actor::DetachViews() {
+    ActorView* view = View();
+    if (!view) return;
+    if (FireGunControl* fire = view->fireGun.Get()) fire->Hide();
+    if (AnimationEffectGun* animation = view->animationChangeGun.Get()) animation->Reset();
+    if (InfoActorView* panel = view->infoActorView.Get()) {
+        if (HightScoreView* high = panel->hightScoreView.Get()) high->Reset();
+        panel->HideUIChat();
+        panel->GetGameObject()->SetActive(false);
+    }
+    view->infoActorView = nullptr;
+}
+
+void Actor::ShowChatIcon(int32_t iconType) {
+    chatIcon = iconType;
+    if (InfoActorView* panel = Panel()) panel->ShowChatIcon(iconType);
+}
+
+void Actor::UpdateProgressSpin(float value) {
+    spinProgress = value;
+    if (InfoActorView* panel = Panel()) panel->UpdateProgressSpin(0, value);
+}
+
+void Actor::TurnOnOffButtonChangeGun(bool active) {
+    gunButtonsOn = active;
+    if (InfoActorView* panel = Panel()) panel->TurnOnOffButtonChangeGun(active);
 }
 
 void Actor::SetupProperty(const ActorProperty& record) {
@@ -83,6 +134,7 @@ void Actor::SetMoney(int64_t money) {
 
 void Actor::UpdateMoneyView(int64_t money) {
     shownMoney = money;
+    if (ActorView* view = View()) view->UpdateMoneyView(money);
     if (owner) owner->Redraw();
 }
 
@@ -137,7 +189,10 @@ void Actor::CreateBulletObject(Vector3 target) {
     GameLogic* logic = Table();
     const double now = logic && logic->inGameControl ? logic->inGameControl->GetCurrentTimeServer()
                                                      : (logic ? logic->curTimeServer : 0);
-    GetTransform()->SetLocalEulerAngles({0, 0, UpAngle(target.x - g.x, target.y - g.y)});
+    if (ActorView* view = View()) {
+        view->GunLookAt({target.x - g.x, target.y - g.y});
+        view->PlayTweenScaleGun();
+    }
     bullet->Init(property.sittingId, property.currentGunID, tan, target.x < g.x ? -1 : 1, target.y < g.y ? -1 : 1,
                  static_cast<int64_t>(std::trunc(now)), "", property.isBoot);
 }
@@ -153,11 +208,15 @@ void Actor::CreateBulletObject(const BulletInfo& shot) {
     const float vx = info.velocityX, vy = info.velocityY;
     bullet->Init(-1, property.currentGunID, std::fabs(vy / vx), vx > 0 ? 1 : -1, vy > 0 ? 1 : -1,
                  static_cast<int64_t>(std::trunc(info.timeCreated)), info.bulletId, false);
-    if (vx != 0 || vy != 0) GetTransform()->SetLocalEulerAngles({0, 0, UpAngle(vx, vy)});
+    if (ActorView* view = View()) {
+        view->GunLookAt({vx, vy});
+        view->PlayTweenScaleGun();
+    }
 }
 
 void Actor::ChangeGunType(int32_t gunId) {
     property.currentGunID = gunId;
+    if (ActorView* view = View()) view->ChangeGunImage(gunId);
     if (owner) owner->Redraw();
     AudioManager* audio = AudioManager::getInst();
     if (!audio) return;
@@ -173,8 +232,7 @@ void Actor::UpdateInfoActor(int64_t money, bool) {
 
 void Actor::UpdateProgress(float value, const std::string& peerId) {
     progress = value;
-    GameLogic* logic = Table();
-    if (peerId == MainPlayerInfo::Instance().id && logic && logic->inGameUI) logic->inGameUI->TurnOnOffButtonTreasure(value >= 1);
+    if (ActorView* view = View()) view->UpdateProgress(value, peerId);
 }
 
 void Actor::ResetInfo() {

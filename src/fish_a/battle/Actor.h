@@ -22,6 +22,11 @@ class Actor : public Platform::Component, public ITableSeat {
 public:
     // The price of one shot of a gun before the room's multiplier; 0 for a gun not configured.
     static int64_t GunPrice(int32_t gunId);
+    // The price of the gun in a slot 0 to 7 (7 the special gun); 0 for any other slot.
+    static int64_t SlotPrice(int32_t slot);
+    // The place of a gun id among the configured guns 1 to 7 and the special gun (0 to 7); -1 for
+    // any other id.
+    static int32_t GunSlot(int32_t gunId);
 
     void SetupProperty(const ActorProperty& property);
     // A manual shot at `target`, a point in the table's coordinates.
@@ -52,10 +57,18 @@ public:
     void CreateBulletObject(const BulletInfo& shot) override;
     void UpdateMoneyView(int64_t money) override;
     void UpdateProgress(float value, const std::string& peerId) override;
-    void ShowChatIcon(int32_t iconType) override { chatIcon = iconType; }
-    void UpdateProgressSpin(float value) override { spinProgress = value; }
+    void ShowChatIcon(int32_t iconType) override;
+    void UpdateProgressSpin(float value) override;
     void TurnOnOffAuto() override;
-    void TurnOnOffButtonChangeGun(bool active) override { gunButtonsOn = active; }
+    void TurnOnOffButtonChangeGun(bool active) override;
+
+    // The seat's gun view and, while the seat is taken, its info panel.
+    class ActorView* View() const;
+    class InfoActorView* Panel() const;
+    // Takes the panel and shows the seat's record on it.
+    void AttachPanel(InfoActorView* panel);
+    // The seat is freed: flash and gun animation stopped, the panel hidden and given back.
+    void DetachViews();
 
     ActorProperty property;
     bool isAutoShooting = false;

@@ -8,6 +8,8 @@
 #include "fish_a/battle/ShotController.h"
 #include "fish_a/core/model/Config.h"
 #include "fish_a/core/model/MainPlayerInfo.h"
+#include "fish_a/core/model/RivuDazaruApiConfig.h"
+#include "fish_a/core/protocol/IFishAudio.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
@@ -65,6 +67,13 @@ ActorCollection* ActorCollection::Build(GameObject* tableNode) {
         if (auto* local = dynamic_cast<Actor*>(MainPlayerInfo::Instance().actor)) local->isAutoShooting = on;
     });
     self->autoToggle = toggle;
+    for (size_t i = 0; i < 4; ++i) {
+        const auto config = Config::GetInstance();
+        const auto* c = config->configSetting ? &*config->configSetting : nullptr;
+        const int32_t ids[] = {c ? c->sitting_1_id : 1, c ? c->sitting_2_id : 2, c ? c->sitting_3_id : 3,
+                               c ? c->sitting_4_id : 4};
+        self->infoActorViewArray[i] = InfoActorView::Build(tableNode, "InfoActor" + std::to_string(i + 1), ids[i], i == 0);
+    }
     for (int i = 0; i < 4; ++i)
         if (GameObject* text = tableNode->Find("TxtSeat" + std::to_string(i + 1)))
             self->seatTexts_[static_cast<size_t>(i)] = text->GetComponent<Platform::Text>();
@@ -139,6 +148,7 @@ void ActorCollection::SetupInfoView(Actor& actor) {
     else if (d.x > 0 && d.y < 0) panel = 3;
     actor.infoPanel = panel;
     actor.GetTransform()->SetLocalEulerAngles({0, 0, kSlotAngles[panel]});
+    actor.AttachPanel(infoActorViewArray[static_cast<size_t>(panel)].Get());
     actor.TurnOnOffButtonChangeGun(true);
 }
 
@@ -163,6 +173,7 @@ void ActorCollection::RemoveActor(const std::string& peerId) {
     Actor* actor = GetActorById(peerId);
     if (!actor) return;
     if (MainPlayerInfo::Instance().actor == actor) MainPlayerInfo::Instance().actor = nullptr;
+    actor->DetachViews();
     actor->ResetInfo();
     std::erase_if(list, [&](const Platform::Handle<Actor>& h) { return !h.Get() || h.Get() == actor; });
     ObjectPool::Recycle(actor->GetGameObject());
@@ -184,6 +195,19 @@ std::vector<Actor*> ActorCollection::Seats() const {
     for (const auto& h : list)
         if (Actor* a = h.Get()) out.push_back(a);
     return out;
+}
+
+bool ActorCollection::TurnOnOffButtonTreasure(bool isActive) {
+    const auto& data = RivuDazaruApiConfig::Instance().gameData;
+    InfoActorView* first = infoActorViewArray[0].Get();
+    Platform::Button* button = first ? first->btnOpenTreasure.Get() : nullptr;
+    if (!button) return false;
+    const bool shown = button->GetGameObject()->ActiveSelf();
+    if (!data || !data->LockFunction.IsOpenTreasure) return shown;
+    if (isActive && !shown)
+        if (IFishAudio* audio = IFishAudio::getInst()) audio->PlayShowTreasureIconAudio();
+    if (shown != isActive) button->GetGameObject()->SetActive(isActive);
+    return isActive;
 }
 
 void ActorCollection::SetAutoToggle(bool on) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fish_a/battle/Actor.h"
+#include "fish_a/battle/InfoActorView.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Math.h"
 #include "platform/engine/ui/Text.h"
@@ -46,6 +47,10 @@ public:
     std::function<bool()> isLuckyBoxShowing;
     bool LuckyBoxShowing() const { return isLuckyBoxShowing && isLuckyBoxShowing(); }
 
+    // The lucky-box button of the first panel, with the server's feature switch only: the
+    // icon sound when it comes up. Returns whether it shows.
+    bool TurnOnOffButtonTreasure(bool isActive);
+
     // The seat texts by seat number.
     void Redraw();
 
@@ -56,6 +61,8 @@ public:
     Platform::Handle<Platform::GameObject> actorPack, bulletPack;
     Platform::Handle<ShotController> shotController;
     Platform::Handle<Platform::Toggle> autoToggle;
+    // The four seat panels, one a corner of the local view.
+    std::array<Platform::Handle<InfoActorView>, 4> infoActorViewArray;
 
     std::string Describe() const override;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fish_a/battle/ActorView.h"
+#include "fish_a/battle/EffectManager.h"
 #include "fish_a/battle/JackpotScript.h"
 #include "fish_a/battle/ObjectPool.h"
 #include "fish_a/battle/ShotController.h"
@@ -42,6 +44,12 @@ GameLogic* GameLogic::Build(GameObject* node, IInGameUI* ui, InGameControl* cont
     self->jackpotPack = LayoutKit::Node("JackpotPack", node);
     self->prefabs = PrefabsControl::Build(node);
     self->actors = ActorCollection::Build(node);
+    self->tweens = node->AddComponent<TableTweens>();
+    auto* effects = EffectManager::Build(node, self->prefabs, self->tweens, self->jackpotPack.Get());
+    self->effectManager = effects;
+    self->effectTreasure = EffectTreasure::Build(node, self->prefabs->coinTreasure, effects->coinTreasureParent.Get());
+    Handle<EffectTreasure> box = self->effectTreasure;
+    self->actors->isLuckyBoxShowing = [box] { return box.Get() && box->SetShow(); };
     self->swimText_ = LayoutKit::AddText(node, "TxtSwimming", "");
     self->poolText_ = LayoutKit::AddText(node, "TxtPools", "");
     self->shotText_ = LayoutKit::AddText(node, "TxtShots", "");
@@ -51,7 +59,21 @@ GameLogic* GameLogic::Build(GameObject* node, IInGameUI* ui, InGameControl* cont
 
 void GameLogic::Install() {
     HeadlessTable::modelMaker = [](GameObject* node, HeadlessTable& table) -> ITableLogic* {
-        return Build(node, &table, table.Control());
+        GameLogic* logic = Build(node, &table, table.Control());
+        Handle<GameLogic> handle(logic);
+        table.luckyBox.button = [handle](bool shown) {
+            GameLogic* self = handle.Get();
+            return self && self->actors && self->actors->TurnOnOffButtonTreasure(shown);
+        };
+        table.luckyBox.show = [handle](int32_t prizeId, int64_t prizeValue, int64_t balance) {
+            if (EffectTreasure* box = handle.Get() ? handle->effectTreasure.Get() : nullptr)
+                box->Show(prizeId, prizeValue, balance);
+        };
+        table.luckyBox.hide = [handle] {
+            EffectTreasure* box = handle.Get() ? handle->effectTreasure.Get() : nullptr;
+            if (box && box->GetGameObject()->ActiveSelf()) box->Reset();
+        };
+        return logic;
     };
 }
 
@@ -236,12 +258,14 @@ void GameLogic::RemoveFish(int32_t fishId, const std::string& userId, int64_t, b
         SendOff(fish, true);
     }
     Redraw();
-    ITableSeat* actor = GetActorById(userId);
+    Actor* actor = actors ? actors->GetActorById(userId) : nullptr;
     if (!actor) return;
     const Vector3 at = fish->GetTransform()->Position();
     CreatFishValue(at, fish->fishValue, fish->rewardType);
-    if (fish->rewardType == FISH_REWARD_TYPE::FISH_MASK_REWARD || CheckBigFishType(fish->fishType))
+    if (fish->rewardType == FISH_REWARD_TYPE::FISH_MASK_REWARD || CheckBigFishType(fish->fishType)) {
         CreateBoomEffect(at, fish->fishType);
+        if (InfoActorView* panel = actor->Panel()) panel->ShowHideHighScore(static_cast<uint64_t>(static_cast<int64_t>(fish->fishValue)));
+    }
 }
 
 void GameLogic::TakeJackpot(int32_t jackPotID, const std::string& accountId, int64_t prize, int64_t fund,
@@ -261,6 +285,8 @@ void GameLogic::TakeJackpot(int32_t jackPotID, const std::string& accountId, int
             banner->GetTransform()->SetLocalScale({1, 1, 1});
             if (auto* script = banner->GetComponent<JackpotScript>()) script->SetMoneyJackpot(prize);
         }
+    } else if (Actor* winner = actors ? actors->GetActorById(accountId) : nullptr) {
+        if (InfoActorView* panel = winner->Panel()) panel->ShowHighScoreJackpot(static_cast<uint64_t>(prize));
     }
     if (actor) actor->SetMoney(balance);
     RemoveFishToList(fish);

@@ -12,6 +12,8 @@
 
 #include "fish_a/battle/ActorCollection.h"
 #include "fish_a/battle/Bullet.h"
+#include "fish_a/battle/EffectTreasure.h"
+#include "fish_a/battle/TableTweens.h"
 #include "fish_a/battle/Fish.h"
 #include "fish_a/battle/IEffectMaker.h"
 #include "fish_a/battle/PathStore.h"
@@ -110,6 +112,8 @@ public:
     Platform::Handle<Platform::GameObject> fishParent;
     Platform::Handle<Platform::GameObject> jackpotPack;
     IEffectMaker* effectManager = nullptr;
+    TableTweens* tweens = nullptr;
+    Platform::Handle<EffectTreasure> effectTreasure;
     InGameControl* inGameControl = nullptr;
     IInGameUI* inGameUI = nullptr;
     PrefabsControl* prefabs = nullptr;

@@ -1,11 +1,17 @@
 #include "fish_a/battle/PrefabsControl.h"
 
 #include "fish_a/battle/Actor.h"
+#include "fish_a/battle/ActorView.h"
+#include "fish_a/battle/BoomEffectScript.h"
+#include "fish_a/battle/CoinScript.h"
+#include "fish_a/battle/ScoreView.h"
+#include "fish_a/battle/SnareView.h"
 #include "fish_a/battle/Bullet.h"
 #include "fish_a/battle/Fish.h"
 #include "fish_a/battle/JackpotScript.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/animation/ParticleSystem.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/ui/Image.h"
 
@@ -41,21 +47,35 @@ PrefabsControl* PrefabsControl::Build(GameObject* parent) {
     auto* self = root->AddComponent<PrefabsControl>();
     self->gun = Template("Gun", root);
     self->gun->AddComponent<Actor>();
+    ActorView::Build(self->gun);
     self->bullet = Template("Bullet", root);
     self->bullet->AddComponent<Bullet>();
     self->bullet->AddComponent<Platform::CircleCollider2D>()->SetIsTrigger(true);
     for (size_t i = 0; i < kFishTemplates; ++i) self->fish[i] = FishTemplate(i, root);
     self->snare = Template("Snare", root);
+    auto* net = self->snare->AddComponent<SnareView>();
+    net->snareImg = LayoutKit::Node("SnareImg", self->snare)->AddComponent<Platform::Image>();
+    for (size_t g = 0; g < net->snares.size(); ++g)
+        net->snares[g] = NamedPictures("net" + std::to_string(g + 1), g < 2 ? 1 : 5, {128, 128});
+    net->listSnare = net->snares[0];
+    net->isNet = true;
     self->score = Template("Score", root);
+    self->score->AddComponent<ScoreView>()->scoreText = LayoutKit::AddText(self->score, "ScoreText", "");
     self->jackpotEffect = Template("JackpotEffect", root);
     auto* banner = self->jackpotEffect->AddComponent<JackpotScript>();
     banner->valueJackpot = LayoutKit::AddText(self->jackpotEffect, "TxtValue", "");
     self->coin = Template("Coin", root);
+    auto* coin = self->coin->AddComponent<CoinScript>();
+    coin->image = self->coin->AddComponent<Platform::Image>();
+    coin->texture = NamedPictures("coin", 5, {40, 40});
+    coin->coinImg = Platform::Sprite::Make("coin_still", {40, 40});
     self->startFreeGame = Template("StartFreeGame", root);
     self->startJackpotGame = Template("StartJackpotGame", root);
     self->startJackpotGame->AddComponent<SetAvatRoomtJackpot>();
     self->coinTreasure = Template("CoinTreasure", root);
+    self->coinTreasure->AddComponent<Platform::ParticleSystem>();
     self->boomEffectTN02 = Template("BoomEffect", root);
+    self->boomEffectTN02->AddComponent<BoomEffectScript>();
     self->itemCharacter = Template("ItemCharacter", root);
     return self;
 }

@@ -9,6 +9,12 @@
 #include "fish_b/logic/CONFIG.h"
 #include "fish_b/logic/Darorud2ApiConfig.h"
 #include "fish_b/logic/MyNetworkManager.h"
+#include "fish_b/logic/HeadlessEffectViews.h"
+#include "fish_b/logic/HeadlessFishUI.h"
+#include "fish_b/logic/HeadlessSeatViews.h"
+#include "fish_b/logic/LobbyRecords.h"
+#include "fish_b/logic/SendRequest.h"
+#include "fish_b/logic/Darorud2Api.h"
 #include "fish_b/logic/VantoraMainPlayerInfo.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/assets/SceneManager.h"
@@ -16,10 +22,12 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/InputField.h"
 
 namespace Vantora {
 
 using LayoutKit::AddButton;
+using LayoutKit::AddInput;
 using LayoutKit::AddText;
 using LayoutKit::Node;
 using Platform::GameObject;
@@ -37,6 +45,27 @@ const char* ScreenName(SCREEN_CODE screen) {
     return "none";
 }
 
+// The rows a top list shows.
+constexpr size_t kTopRows = 5;
+
+template <class C>
+void Press(Platform::Button* button, const Platform::Handle<HeadlessVantoraViews>& handle, C action) {
+    button->OnClick().AddListener([handle, action] {
+        if (auto* s = handle.Get()) action(*s);
+    });
+}
+
+// The typed amount, or nothing for text that is not a positive whole number.
+std::optional<int64_t> Amount(const std::string& text) {
+    if (text.empty() || text.size() > 18) return std::nullopt;
+    int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value > 0 ? std::optional<int64_t>(value) : std::nullopt;
+}
+
 }  // namespace
 
 HeadlessVantoraViews* HeadlessVantoraViews::Build(GameObject* root) {
@@ -47,6 +76,24 @@ HeadlessVantoraViews* HeadlessVantoraViews::Build(GameObject* root) {
     auto* info = Node("Info", lobby, false);
     for (const char* label : {"TxtName", "TxtVip", "TxtInGame", "TxtOutGame", "TxtAvatar"}) AddText(info, label, "");
     auto handle = Platform::Handle<HeadlessVantoraViews>(self);
+    Node("TopWin", lobby, false);
+    Node("TopJackpot", lobby, false);
+    AddInput(lobby, "InputExchange", "Amount", false);
+    Press(AddButton(lobby, "BtnMoxToGem", "Exchange to Gem"), handle, [](auto& s) { s.SendExchange(true); });
+    Press(AddButton(lobby, "BtnGemToMox", "Exchange to Mox"), handle, [](auto& s) { s.SendExchange(false); });
+    Press(AddButton(lobby, "BtnPlay", "Play"), handle, [](auto& s) { s.SendJoinRoom(); });
+    auto* room = Node("Room", root, false);
+    for (const char* label : {"TxtRoom", "TxtHud", "TxtJackpot", "TxtRatio", "TxtItems", "TxtTarget", "TxtNotify",
+                              "TxtEnergy", "TxtX2"})
+        AddText(room, label, "");
+    Node("Seats", room);
+    Node("Guns", room);
+    Node("Fish", room);
+    HeadlessEffectViews::Build(room);
+    Node("Chat", room);
+    AddInput(room, "InputChat", "Chat", false);
+    Press(AddButton(room, "BtnSend", "Send"), handle, [](auto& s) { s.SendChat(); });
+    Press(AddButton(room, "BtnBack", "Back"), handle, [](auto& s) { s.SendLeaveRoom(); });
     auto* loading = Node("Loading", root, false);
     AddText(loading, "TxtLoading", "Loading");
     auto* command = Node("CommandPopup", root, false);
@@ -55,6 +102,10 @@ HeadlessVantoraViews* HeadlessVantoraViews::Build(GameObject* root) {
     AddButton(command, "BtnOK", "OK")->OnClick().AddListener([handle] {
         if (auto* s = handle.Get()) s->CloseCommandPopup();
     });
+    auto* confirm = Node("ConfirmPopup", root, false);
+    AddText(confirm, "TxtContent", "");
+    Press(AddButton(confirm, "BtnYes", "Yes"), handle, [](auto& s) { s.AnswerConfirm(true); });
+    Press(AddButton(confirm, "BtnNo", "No"), handle, [](auto& s) { s.AnswerConfirm(false); });
     auto* countDown = Node("CountDownPopup", root, false);
     AddText(countDown, "TxtContent", "");
     AddText(countDown, "TxtSeconds", "");
@@ -67,9 +118,15 @@ HeadlessVantoraViews* HeadlessVantoraViews::Build(GameObject* root) {
     return self;
 }
 
-void HeadlessVantoraViews::Awake() { UIManager::Install(this, this, this); }
+void HeadlessVantoraViews::Awake() {
+    UIManager::Install(this, this, this);
+    RoomViews::Install(RoomViewSet());
+}
 
-void HeadlessVantoraViews::OnDestroy() { UIManager::Uninstall(this, this, this); }
+void HeadlessVantoraViews::OnDestroy() {
+    UIManager::Uninstall(this, this, this);
+    RoomViews::Uninstall(RoomViewSet());
+}
 
 bool HeadlessVantoraViews::Shown(const char* node) const {
     GameObject* go = GetGameObject()->Find(node);
@@ -89,9 +146,12 @@ void HeadlessVantoraViews::ShowScreen(SCREEN_CODE screen) {
     screen_ = screen;
     SetLabel("TxtScreen", ScreenName(screen));
     SetShown("Lobby", screen == SCREEN_CODE::LOBBY);
+    SetShown("Room", screen == SCREEN_CODE::INGAME);
     if (screen == SCREEN_CODE::LOBBY) {
         auto gm = GameManager::Instance();
         if (!CONFIG::verGeneral && gm && gm->AccountInfo) VantoraMainPlayerInfo::Instance().SetUpInfo(*gm->AccountInfo);
+        // Back from a room: the balances the room left.
+        if (Shown("Lobby/Info")) SetupInfo(false);
         UpdateBalanceHeader();
     }
     if (screen == SCREEN_CODE::LOGIN) {
@@ -105,9 +165,11 @@ void HeadlessVantoraViews::ShowScreen(SCREEN_CODE screen) {
 
 void HeadlessVantoraViews::OnBack() {
     const bool open = Shown("CommandPopup") || Shown("CountDownPopup");
+    const bool confirm = Shown("ConfirmPopup");
     SetShown("CommandPopup", false);
     SetShown("CountDownPopup", false);
-    if (!open && screen_ == SCREEN_CODE::LOBBY) LeaveGame();
+    if (confirm) AnswerConfirm(false);
+    if (!open && !confirm && screen_ == SCREEN_CODE::LOBBY) LeaveGame();
 }
 
 void HeadlessVantoraViews::ShowCommandPopup(const std::string& text, COMMAND_SERVER command,
@@ -128,7 +190,7 @@ void HeadlessVantoraViews::CloseCommandPopup() {
     switch (command_) {
         case COMMAND_SERVER::NONE:
         case COMMAND_SERVER::SHOW_MARK: break;
-        case COMMAND_SERVER::CLOSE_POPUP: SetShown("CountDownPopup", false); break;
+        case COMMAND_SERVER::CLOSE_POPUP: HideAllPopup(); break;
         default:
             if (static_cast<int32_t>(command_) <= static_cast<int32_t>(COMMAND_SERVER::DISCONNECT_FROM_CLIENT))
                 LeaveGame();
@@ -181,7 +243,7 @@ void HeadlessVantoraViews::AnswerCountDown(bool ok) {
     if (action) action();
 }
 
-void HeadlessVantoraViews::SetupInfo(bool /*viewerCheck: the shop is not built yet*/) {
+void HeadlessVantoraViews::SetupInfo(bool viewerCheck) {
     if (!MyNetworkManager::IsConnecting()) return;
     const auto& player = VantoraMainPlayerInfo::Instance();
     std::string vip = player.vipName;
@@ -193,6 +255,13 @@ void HeadlessVantoraViews::SetupInfo(bool /*viewerCheck: the shop is not built y
     SetLabel("Lobby/Info/TxtAvatar", std::to_string(player.AvatarId));
     SetShown("Lobby/Info", true);
     UpdateBalanceHeader();
+    if (!viewerCheck) return;
+    const auto* holder = Darorud2ApiConfig::Current();
+    const auto* limits = holder && holder->GameData && holder->GameData->ClientGameConfig
+                             ? &*holder->GameData->ClientGameConfig
+                             : nullptr;
+    if (limits && player.InGameBalance < limits->GemMinToShot) ShowShopPopup(SHOP_STATE::VIEWER);
+    FetchTopLists();
 }
 
 void HeadlessVantoraViews::UpdateBalanceHeader() {
@@ -208,6 +277,199 @@ void HeadlessVantoraViews::SetCountTimeInLobby() {
         ShowCommandPopup(VerrinLocalization::GetTranslationText("VTR_TIMEOUT_DISCONNECT"),
                          COMMAND_SERVER::DISCONNECT_FROM_CLIENT, POPUP_LEVEL_PRIORITY::NONE);
     });
+}
+
+void HeadlessVantoraViews::FetchTopLists() {
+    auto handle = Platform::Handle<HeadlessVantoraViews>(this);
+    const auto fill = [](HeadlessVantoraViews& self, const char* node, const std::vector<std::string>& rows) {
+        GameObject* list = self.GetGameObject()->Find(std::string("Lobby/") + node);
+        if (!list) return;
+        for (GameObject* child : list->Children()) Platform::Destroy(child);
+        for (size_t i = 0; i < rows.size() && i < kTopRows; ++i) AddText(list, "Row" + std::to_string(i + 1), rows[i]);
+        list->SetActive(true);
+    };
+    Darorud2Api::GetTopWinDarorud2([handle, fill](const ResponseData& answer) {
+        auto* self = handle.Get();
+        if (!self || !AppUtils::CheckErrorFromServerApi(answer, COMMAND_SERVER::NONE, false)) return;
+        std::vector<std::string> rows;
+        for (const auto& row : TopWinData::ParseList(answer.data))
+            rows.push_back(std::to_string(row.rank) + ". " + row.NickName + " " + AppUtils::FormatMoney4(row.PrizeValue));
+        fill(*self, "TopWin", rows);
+    });
+    Darorud2Api::GetTopJackpotDarorud2([handle, fill](const ResponseData& answer) {
+        auto* self = handle.Get();
+        if (!self || !AppUtils::CheckErrorFromServerApi(answer, COMMAND_SERVER::NONE, false)) return;
+        std::vector<std::string> rows;
+        for (const auto& row : TopJackpotData::ParseList(answer.data))
+            rows.push_back(row.name + " " + AppUtils::FormatMoney4(row.money) + " " + row.time + " kind " +
+                           std::to_string(row.type));
+        fill(*self, "TopJackpot", rows);
+    });
+}
+
+void HeadlessVantoraViews::SendExchange(bool moxToGem) {
+    auto* input = GetGameObject()->Find("Lobby/InputExchange");
+    auto* field = input ? input->GetComponent<Platform::InputField>() : nullptr;
+    const auto amount = field ? Amount(field->GetText()) : std::nullopt;
+    if (!amount) return;
+    SendRequest::Table table{{1, *amount}};
+    if (moxToGem) SendRequest::MST_Client_Exchange_Mox_To_Gem(table);
+    else SendRequest::MST_Client_Exchange_Gem_To_Mox(table);
+    ShowLoading(nullptr);
+}
+
+void HeadlessVantoraViews::SendJoinRoom() {
+    SendRequest::Table table{{1, ROOM_TYPE::NGU_SI}};
+    SendRequest::MST_Client_JoinRoom(table);
+    ShowLoading(nullptr);
+}
+
+void HeadlessVantoraViews::SendChat() {
+    auto* input = GetGameObject()->Find("Room/InputChat");
+    auto* field = input ? input->GetComponent<Platform::InputField>() : nullptr;
+    if (!field || field->GetText().empty()) return;
+    SendRequest::Table table{{1, field->GetText()}};
+    SendRequest::MST_Client_Chat_In_Room(table);
+    field->SetText("");
+}
+
+void HeadlessVantoraViews::SendLeaveRoom() { SendRequest::MST_Client_Leave_Room(); }
+
+void HeadlessVantoraViews::SetRoomInfo(const RoomProperties& room) {
+    SetLabel("Room/TxtRoom", "#" + std::to_string(room.roomId));
+    SetLabel("Room/TxtNotify", "");
+    GameObject* chat = GetGameObject()->Find("Room/Chat");
+    if (chat)
+        for (GameObject* child : chat->Children()) Platform::Destroy(child);
+    chatLines_ = 0;
+}
+
+void HeadlessVantoraViews::ShowViewerState() {
+    SetLabel("Room/TxtHud", viewerBought_ ? "viewer who bought" : viewer_ ? "viewer" : "player");
+}
+
+void HeadlessVantoraViews::SetupUIViewer(bool viewer) {
+    viewer_ = viewer;
+    if (viewer) viewerBought_ = false;
+    ShowViewerState();
+}
+
+void HeadlessVantoraViews::SetupUIViewerIsBuy(bool viewerWhoBought) {
+    viewerBought_ = viewerWhoBought;
+    if (viewerWhoBought) viewer_ = false;
+    ShowViewerState();
+}
+
+void HeadlessVantoraViews::ShowRoomNotify(const std::string& text) { SetLabel("Room/TxtNotify", text); }
+
+void HeadlessVantoraViews::AddChatLine(const std::string& line) {
+    if (GameObject* chat = GetGameObject()->Find("Room/Chat")) AddText(chat, "Line" + std::to_string(++chatLines_), line);
+}
+
+void HeadlessVantoraViews::ShowMessengerChat(const std::string& name, const std::string& text, bool own) {
+    AddChatLine(name + (own ? " (me): " : ": ") + text);
+}
+
+void HeadlessVantoraViews::ShowMessengerServerNotify(const std::string& name, int32_t reward, NOTIFICATION_TYPE type) {
+    AddChatLine("notice " + std::to_string(static_cast<int32_t>(type)) + " " + name + " " + AppUtils::FormatMoney4(reward));
+}
+
+void HeadlessVantoraViews::UpdateRatiusJackpot(int32_t gunId) {
+    const auto* holder = Darorud2ApiConfig::Current();
+    const auto* rates = holder && holder->GameData ? &holder->GameData->JackpotTakeRatePerGun : nullptr;
+    const size_t slot = static_cast<size_t>(CONFIG::GunSlot(gunId));
+    ratio_ = rates && slot < rates->size() ? (*rates)[slot] : 0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%g%%", ratio_ * 100);
+    SetLabel("Room/TxtRatio", text);
+}
+
+void HeadlessVantoraViews::UpdateValueJackpot(int64_t total) {
+    SetLabel("Room/TxtJackpot", AppUtils::FormatMoney4(total) + " own " +
+                                    AppUtils::FormatMoney4(static_cast<int64_t>(static_cast<float>(total) * ratio_)));
+}
+
+void HeadlessVantoraViews::UpdateNumberItemTargetInGame(int32_t count) {
+    SetLabel("Room/TxtItems", std::to_string(count));
+}
+
+void HeadlessVantoraViews::ShowEffectCooldownItemTarget() { SetLabel("Room/TxtTarget", "target turn"); }
+
+void HeadlessVantoraViews::ChangeEndTargetTurnInGame() { SetLabel("Room/TxtTarget", ""); }
+
+void HeadlessVantoraViews::UpdateEnergyX2(float energy) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.0f%%", energy * 100);
+    SetLabel("Room/TxtEnergy", text);
+}
+
+void HeadlessVantoraViews::ChangeNumberItemText(ITEM_TYPE type, int32_t count) {
+    if (type == ITEM_TYPE::TARGET) UpdateNumberItemTargetInGame(count);
+}
+
+void HeadlessVantoraViews::ShowBoxX2(int32_t seconds) { SetLabel("Room/TxtX2", "double fish " + std::to_string(seconds) + " s"); }
+
+void HeadlessVantoraViews::HideBoxX2() { SetLabel("Room/TxtX2", ""); }
+
+void HeadlessVantoraViews::ShowDoubleBetPopup(const std::vector<int64_t>& bets, const std::vector<bool>&) {
+    HideLoading();
+    std::string text = "double bets";
+    for (int64_t bet : bets) text += " " + AppUtils::FormatMoney4(bet);
+    SetLabel("Room/TxtX2", text);
+}
+
+void HeadlessVantoraViews::ActiveShiningEffect(bool on) { SetLabel("Room/TxtEnergy", on ? "x2 ready" : ""); }
+
+bool HeadlessVantoraViews::HideDoubleRewardPopup() { return false; }
+
+void HeadlessVantoraViews::ShowDoubleRewardResult(bool won, int64_t bet) {
+    SetLabel("Room/TxtX2", won ? "won " + AppUtils::FormatMoney4(bet * 2) : "lost");
+}
+
+std::unique_ptr<IActorUI> HeadlessVantoraViews::CreateActorUI() {
+    return std::make_unique<HeadlessActorUI>(GetGameObject()->Find("Room/Seats"));
+}
+
+std::unique_ptr<IGunUI> HeadlessVantoraViews::CreateGunUI() {
+    return std::make_unique<HeadlessGunUI>(GetGameObject()->Find("Room/Guns"));
+}
+
+std::unique_ptr<IFishUI> HeadlessVantoraViews::CreateFishUI() {
+    return std::make_unique<HeadlessFishUI>(GetGameObject()->Find("Room/Fish"));
+}
+
+bool HeadlessVantoraViews::HideAllPopup() {
+    bool open = false;
+    for (const char* node : {"CommandPopup", "CountDownPopup", "ConfirmPopup"}) {
+        open = open || Shown(node);
+        SetShown(node, false);
+    }
+    CancelInvoke("CountDown");
+    countOk_ = countCancel_ = confirmYes_ = confirmCancel_ = nullptr;
+    priority_ = POPUP_LEVEL_PRIORITY::NONE;
+    shopViewer_ = false;
+    return open;
+}
+
+void HeadlessVantoraViews::ShowShopPopup(SHOP_STATE state) {
+    // The shop is not drawn yet; its viewer state is what the handlers ask about.
+    shopViewer_ = state == SHOP_STATE::VIEWER;
+}
+
+void HeadlessVantoraViews::ShowConfirmPopup(const std::string& text, std::function<void()> yes,
+                                            std::function<void()> cancel, POPUP_LEVEL_PRIORITY,
+                                            const std::string& /*acceptKey: the stand-in's buttons say Yes and No*/) {
+    confirmYes_ = std::move(yes);
+    confirmCancel_ = std::move(cancel);
+    SetLabel("ConfirmPopup/TxtContent", text);
+    SetShown("ConfirmPopup", true);
+}
+
+void HeadlessVantoraViews::AnswerConfirm(bool yes) {
+    SetShown("ConfirmPopup", false);
+    auto action = std::move(yes ? confirmYes_ : confirmCancel_);
+    confirmYes_ = confirmCancel_ = nullptr;
+    if (action) action();
 }
 
 }  // namespace Vantora

@@ -1,19 +1,30 @@
 #pragma once
 // HeadlessVantoraViews: the stand-in of the game's screens until the game's own views land: the
-// screen code, the lobby's labels (name, VIP, both balances), the loading popup, the command
-// popup with its command and priority, and the count-down question, as widgets that the
-// program's dump shows and its taps press. Installs itself as the game's views while it lives.
+// screen code, the lobby's labels (name, VIP, both balances, top winners and top jackpots) with
+// an exchange field and the play button, the room's HUD (room id, viewer state, jackpot, notices,
+// chat with its input, the back button) and its seats and fish as labels, the loading popup, the command
+// popup with its command and priority, the yes/no question and the count-down question, as
+// widgets that the program's dump shows and its taps press. Installs itself as the game's views
+// while it lives.
 
 #include <functional>
 #include <string>
 
+#include "fish_b/logic/IRoomViews.h"
 #include "fish_b/logic/UIManager.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/ui/Text.h"
 
 namespace Vantora {
 
-class HeadlessVantoraViews : public Platform::Component, public IScreenManager, public IPopupPanel, public ILobbyPanel {
+class HeadlessVantoraViews : public Platform::Component,
+                             public IScreenManager,
+                             public IPopupPanel,
+                             public ILobbyPanel,
+                             public IInGamePanel,
+                             public ISeatViewFactory,
+                             public IRoomPopups,
+                             public IFishViewFactory {
 public:
     // Adds the views and their widgets under `root`.
     static HeadlessVantoraViews* Build(Platform::GameObject* root);
@@ -34,9 +45,50 @@ public:
     void UpdateBalanceHeader() override;
     void SetCountTimeInLobby() override;
 
+    // IInGamePanel
+    void SetRoomInfo(const RoomProperties& room) override;
+    void SetupButtonInGame() override {}
+    void SetupShowVersion() override {}
+    void SetupUIViewer(bool viewer) override;
+    void SetupUIViewerIsBuy(bool viewerWhoBought) override;
+    void ShowRoomNotify(const std::string& text) override;
+    void ShowMessengerChat(const std::string& name, const std::string& text, bool own) override;
+    void ShowMessengerServerNotify(const std::string& name, int32_t reward, NOTIFICATION_TYPE type) override;
+    void UpdateRatiusJackpot(int32_t gunId) override;
+    void UpdateValueJackpot(int64_t total) override;
+    void UpdateNumberItemTargetInGame(int32_t count) override;
+    void ShowEffectCooldownItemTarget() override;
+    void ChangeEndTargetTurnInGame() override;
+    void UpdateEnergyX2(float energy) override;
+    void ChangeNumberItemText(ITEM_TYPE type, int32_t count) override;
+    void ShowBoxX2(int32_t seconds) override;
+    void HideBoxX2() override;
+    void ShowDoubleBetPopup(const std::vector<int64_t>& bets, const std::vector<bool>& selectable) override;
+    void ActiveShiningEffect(bool on) override;
+    // ISeatViewFactory
+    std::unique_ptr<IActorUI> CreateActorUI() override;
+    std::unique_ptr<IGunUI> CreateGunUI() override;
+    // IFishViewFactory
+    std::unique_ptr<IFishUI> CreateFishUI() override;
+    // IRoomPopups
+    bool HideAllPopup() override;
+    bool CheckShopOpenViewer() const override { return shopViewer_; }
+    void ShowShopPopup(SHOP_STATE state) override;
+    bool HideDoubleRewardPopup() override;
+    void ShowDoubleRewardResult(bool won, int64_t bet) override;
+    void ShowConfirmPopup(const std::string& text, std::function<void()> yes, std::function<void()> cancel,
+                          POPUP_LEVEL_PRIORITY priority, const std::string& acceptKey) override;
+
     // The command popup's OK: closes it and performs its command.
     void CloseCommandPopup();
     void AnswerCountDown(bool ok);
+    void AnswerConfirm(bool yes);
+    // The lobby's exchange buttons (the amount typed in its field) and play button; the room's
+    // chat send and back buttons.
+    void SendExchange(bool moxToGem);
+    void SendJoinRoom();
+    void SendChat();
+    void SendLeaveRoom();
 
     std::string TypeName() const override { return "HeadlessVantoraViews"; }
 
@@ -49,6 +101,10 @@ private:
     void SetShown(const char* node, bool shown);
     void SetLabel(const char* path, const std::string& text);
     void LeaveGame();
+    void FetchTopLists();
+    void ShowViewerState();
+    void AddChatLine(const std::string& line);
+    RoomViews::Set RoomViewSet() { return {this, this, this, nullptr, this}; }
 
     SCREEN_CODE screen_ = SCREEN_CODE::UNSET;
     COMMAND_SERVER command_ = COMMAND_SERVER::NONE;
@@ -56,6 +112,10 @@ private:
     std::function<void()> loadingTimeOut_;
     std::function<void()> countCancel_, countOk_;
     int countLeft_ = 0;
+    std::function<void()> confirmYes_, confirmCancel_;
+    bool viewer_ = false, viewerBought_ = false, shopViewer_ = false;
+    int chatLines_ = 0;
+    float ratio_ = 0;
 };
 
 }  // namespace Vantora

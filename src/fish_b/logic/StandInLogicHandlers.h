@@ -1,9 +1,8 @@
 #pragma once
-// StandInLogicHandlers: the least handling of the server's messages the game needs until its
-// lobby and in-game handlers land: the login answer (the player's account and the game
-// settings, the lobby header, the lobby idle limit, then one ping so that the server clock runs),
-// the server's command popups (code 4) and the ping answer (to the server clock). Installed into
-// the router while the component lives.
+// StandInLogicHandlers: puts the game's message handlers into the router while the component
+// lives: the handler of every screen, the lobby handler and the in-game handler. Until the
+// lobby's own jackpot and idle requests land it also sends one ping after a login so that the
+// server clock runs. Leaving the scene drops the room.
 
 #include <string>
 
@@ -22,10 +21,6 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    void HandleLogin(const Platform::Realtime::OperationResponse& response);
-    void HandleCommand(const Platform::Realtime::OperationResponse& response);
 };
 
 }  // namespace Vantora

@@ -60,6 +60,8 @@ public:
         popups_ = popups;
         lobby_ = lobby;
     }
+    // Replaces only the screen manager (the scene's own switcher over the other views).
+    static void InstallScreenManager(IScreenManager* screens) { screens_ = screens; }
     // Removes each of the views that is the installed one.
     static void Uninstall(const IScreenManager* screens, const IPopupPanel* popups, const ILobbyPanel* lobby) {
         if (screens_ == screens) screens_ = nullptr;

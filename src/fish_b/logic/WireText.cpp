@@ -47,12 +47,22 @@ bool Digits(std::string_view text, size_t at, size_t count, int64_t& out) {
 
 }  // namespace
 
-std::string WireText::FormatFloat(double value) {
+namespace {
+
+template <class F>
+std::string ShortestText(F value) {
     if (!std::isfinite(value)) return "0";
     char buffer[64];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return ec == std::errc() ? std::string(buffer, end) : "0";
 }
+
+}  // namespace
+
+std::string WireText::FormatFloat(double value) { return ShortestText(value); }
+
+std::string WireText::FormatSingle(float value) { return ShortestText(value); }
+
 
 std::optional<double> WireText::ParseFloat(std::string_view text) {
     if (text.empty() || text.size() > 64) return std::nullopt;

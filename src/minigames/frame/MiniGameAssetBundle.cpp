@@ -231,8 +231,7 @@ void MiniGameAssetBundle::OpenGame() {
     window->SetActive(true);
     window->SetAsLastSibling();
     if (auto launcher = QuickLinkManager::Instance()) launcher->SetSiblingMenu();
-    auto gm = GameManager::Instance();
-    if (auto* hub = gm ? dynamic_cast<MiniGameHub*>(gm->MiniGameHub.Get()) : nullptr) hub->InitHub(Id);
+    if (auto* hub = MiniGameHub::Current()) hub->InitHub(Id);
 }
 
 void MiniGameAssetBundle::OnCloned(const Platform::CloneMap& map) {

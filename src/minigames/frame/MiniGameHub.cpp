@@ -32,6 +32,11 @@ void NoController(const char* method) { Platform::Log::Warning("MiniGameHub: no 
 
 }  // namespace
 
+MiniGameHub* MiniGameHub::Current() {
+    auto gm = GameManager::Instance();
+    return gm ? dynamic_cast<MiniGameHub*>(gm->MiniGameHub.Get()) : nullptr;
+}
+
 void MiniGameHub::Install() {
     MiniGameHubBase::SetMaker([](Platform::GameObject& object) -> MiniGameHubBase* {
         return object.AddComponent<MiniGameHub>();

@@ -33,6 +33,8 @@ class MiniGameHub final : public MiniGameHubBase {
 public:
     // The app core makes this hub (instead of its base) from now on; the program calls it once.
     static void Install();
+    // The mini-game hub the app holds, or none.
+    static MiniGameHub* Current();
 
     // The game whose window was opened last through InitHub (0 before the first).
     EMiniGame _typeGame{};

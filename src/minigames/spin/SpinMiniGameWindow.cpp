@@ -42,6 +42,5 @@ void SpinMiniGameWindow::OnDestroy() {
 }
 
 MiniGameHub* SpinMiniGameWindow::Hub() {
-    auto gm = GameManager::Instance();
-    return gm ? dynamic_cast<MiniGameHub*>(gm->MiniGameHub.Get()) : nullptr;
+    return MiniGameHub::Current();
 }

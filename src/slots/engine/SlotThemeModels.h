@@ -132,17 +132,16 @@ struct LineListPlayer {
 
 }  // namespace SlotModel
 
-namespace Dancing::Model {
-using PrizeLine = SlotModel::PrizeLine;
-using SpinData = SlotModel::LineCountSpinData;
-// Dancing's record adds its waiting bonus game and its crazy game, handed on unread.
-struct GamePlayer : SlotModel::LineCountPlayer {
+namespace SlotModel {
+// Dancing's record adds its waiting bonus game and its crazy game, handed on unread (the theme
+// reads its own, fuller record from Source).
+struct DancingPlayer : LineCountPlayer {
     Platform::Json::Raw BonusGame;
     Platform::Json::Raw AccumulateGame;
 
-    PORTAL_JSON_DERIVED(SlotModel::LineCountPlayer, BonusGame, AccumulateGame)
+    PORTAL_JSON_DERIVED(LineCountPlayer, BonusGame, AccumulateGame)
 };
-}  // namespace Dancing::Model
+}  // namespace SlotModel
 
 namespace RoruDozadodOvo::Model {
 using PrizeInfo = SlotModel::LineListPrizeInfo;

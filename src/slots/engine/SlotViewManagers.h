@@ -34,7 +34,7 @@ public:
     virtual void ResultX2Game(const Platform::Json::Raw& data) = 0;
 };
 
-class IDancingViewManager : public ISlotViewManager<Dancing::Model::GamePlayer> {
+class IDancingViewManager : public ISlotViewManager<SlotModel::DancingPlayer> {
 public:
     // A crazy-game step or result.
     virtual void ResultAccumulateGame(const Platform::Json::Raw& data) = 0;

@@ -1,5 +1,7 @@
 #include "voice/chat/VChatConnector.h"
 
+#include <string>
+
 #include "platform/engine/core/Log.h"
 #include "voice/chat/VChatAPIConfig.h"
 
@@ -22,7 +24,8 @@ void VChatConnector::Post(const std::string& url, Table body, Loading loading, s
     const bool hide = loading == Loading::ShowAndHide;
     POST(url, std::move(full), true, [this, url, hide, onText = std::move(onText)](const Platform::Http::Response& r) {
         const std::string text = r.Text();
-        Log::Info(url + " : " + text);
+        // The endpoint and status only: answers may carry tokens.
+        Log::Info(url + " : " + std::to_string(r.status));
         if (hide && OnHideLoading) OnHideLoading();
         if (onText) onText(text);
     });

@@ -2,9 +2,10 @@
 // VChatConnector: the client of the voice-chat REST service, one operation per endpoint. Each is
 // a JSON POST (cookies on, no Authorization header: this client's own bearer token is never set)
 // whose body carries PortalID and Token besides the operation's keys. An answer, whatever its
-// HTTP status, is logged and read into the operation's record for the callback; an unreadable
-// answer or a failing callback is logged and goes no further. A transport failure calls nothing,
-// and a loading indicator switched on for the request stays on.
+// HTTP status, is logged by endpoint and status (never its text, which may carry tokens) and
+// read into the operation's record for the callback; an unreadable answer or a failing callback
+// is logged and goes no further. A transport failure calls nothing, and a loading indicator
+// switched on for the request stays on.
 
 #include <cstdint>
 #include <functional>

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fish_a/battle/ActorView.h"
 #include "fish_a/battle/GameLogic.h"
 #include "fish_a/battle/ObjectPool.h"
 #include "fish_a/core/protocol/TableFixture.h"
@@ -68,6 +69,17 @@ protected:
         return p;
     }
     Vurev::Actor* SeatOf(const std::string& peerId) const { return logic->actors->GetActorById(peerId); }
+    Vurev::ActorView* ViewOf(const std::string& peerId) const { return SeatOf(peerId)->View(); }
+    Vurev::InfoActorView* PanelOf(const std::string& peerId) const { return SeatOf(peerId)->Panel(); }
+    // Guns 11 to 17 at 10, 20, ... 70 a shot and the special gun 18 at 80.
+    static void NumberGuns() {
+        Vurev::ConfigSetting s = *Vurev::Config::GetInstance()->configSetting;
+        s.gun_id_1 = 11, s.gun_id_2 = 12, s.gun_id_3 = 13, s.gun_id_4 = 14, s.gun_id_5 = 15, s.gun_id_6 = 16;
+        s.gun_id_7 = 17, s.gun_id_special = 18;
+        s.gun_id_1_money = 10, s.gun_id_2_money = 20, s.gun_id_3_money = 30, s.gun_id_4_money = 40;
+        s.gun_id_5_money = 50, s.gun_id_6_money = 60, s.gun_id_7_money = 70, s.gun_id_special_money = 80;
+        Vurev::Config::GetInstance(s);
+    }
     size_t BulletsOut() const { return static_cast<size_t>(Vurev::ObjectPool::CountSpawned(logic->prefabs->bullet)); }
 
     static std::string FishText(int id, int type, double offsetMs, int road, float timeMove = 1, float radius = 0) {

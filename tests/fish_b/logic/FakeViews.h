@@ -25,6 +25,7 @@ struct FakeViews : IScreenManager, IPopupPanel, ILobbyPanel {
     std::vector<std::string> countDowns;
     std::function<void()> countCancel, countOk;
     int setupInfo = 0, balanceHeader = 0, lobbyLimit = 0;
+    std::vector<std::string> log;  // the lobby's and popups' calls in order
 
     FakeViews() { UIManager::Install(this, this, this); }
     ~FakeViews() override { UIManager::Uninstall(this, this, this); }
@@ -37,6 +38,7 @@ struct FakeViews : IScreenManager, IPopupPanel, ILobbyPanel {
     void OnBack() override {}
     void ShowCommandPopup(const std::string& text, COMMAND_SERVER command, POPUP_LEVEL_PRIORITY priority) override {
         loading = false;
+        log.push_back("popup " + text + " " + std::to_string(static_cast<int>(command)));
         popups.push_back({text, command, priority});
         commandShown = true;
     }
@@ -46,16 +48,25 @@ struct FakeViews : IScreenManager, IPopupPanel, ILobbyPanel {
         ++loadingShows;
         loadingTimeOut = std::move(onTimeOut);
     }
-    void HideLoading() override { loading = false; }
+    void HideLoading() override {
+        loading = false;
+        log.push_back("hide loading");
+    }
     void ShowCountDownPopup(const std::string& text, int, std::function<void()> cancel,
                             std::function<void()> ok) override {
         countDowns.push_back(text);
         countCancel = std::move(cancel);
         countOk = std::move(ok);
     }
-    void SetupInfo(bool) override { ++setupInfo; }
+    void SetupInfo(bool viewerCheck) override {
+        ++setupInfo;
+        log.push_back(viewerCheck ? "header with viewer check" : "header");
+    }
     void UpdateBalanceHeader() override { ++balanceHeader; }
-    void SetCountTimeInLobby() override { ++lobbyLimit; }
+    void SetCountTimeInLobby() override {
+        ++lobbyLimit;
+        log.push_back("lobby limit");
+    }
 
     std::vector<std::string> Texts() const {
         std::vector<std::string> out;

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "net/config/LoadedConfig.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 #include "sandbox/http/HttpSandbox.h"
 #include "support/EngineTest.h"
 #include "voice/chat/VChatAPIConfig.h"
@@ -133,6 +136,34 @@ TEST_F(VChatConnectorTest, AnswersAreReadWhateverTheirStatusAndLetterCase) {
     got.reset();
     connector->RequestAddFriend("an", "bo", 7, 9, "", [&](const VChatResponse& r) { got = r; });
     EXPECT_TRUE(RunUntilReal([&] { return got.has_value(); }));
+}
+
+TEST_F(VChatConnectorTest, AnswersAreLoggedByEndpointAndStatusNeverByTheirText) {
+    // Answers may carry tokens: the log names the endpoint and the status only, for answers read
+    // into a record and for those that are only logged.
+    struct Case {
+        int status;
+        std::function<void()> call;
+        std::string endpoint;
+    };
+    auto none = [](const auto&) {};
+    const std::vector<Case> cases = {
+        {200, [&] { connector->GetUserSupport(7, "an", 2, 0, none); }, "GetUserSupport"},
+        {500, [&] { connector->RequestAddFriend("an", "bo", 7, 9, "", none); }, "CreatedAccountRequests"},
+        {200, [&] { connector->CheckCommunication("an", "bo", 1); }, "CheckCommunications"},
+    };
+    answer = R"({"Response": 1, "Token": "answer-secret-7"})";
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.endpoint);
+        Platform::LogCapture log;
+        status = k.status;
+        k.call();
+        const std::string line = server.BaseUrl() + kRoot + k.endpoint + " : " + std::to_string(k.status);
+        EXPECT_TRUE(RunUntilReal([&] { return log.Contains(line); })) << log.Joined();
+        RunFor(0.1);  // the callback has run too
+        EXPECT_FALSE(log.Contains("answer-secret-7")) << log.Joined();
+        EXPECT_FALSE(log.Contains("bearer-1")) << log.Joined();
+    }
 }
 
 TEST_F(VChatConnectorTest, TransportFailureCallsNothingAndLeavesTheIndicatorOn) {

@@ -60,6 +60,10 @@ HeadlessScreenManager* HeadlessScreenManager::Build(GameObject* root, bool withT
     AddButton(lobby, "BtnNormal", "Normal rooms")->OnClick().AddListener([handle] {
         if (auto* s = handle.Get()) s->OpenNormalRooms();
     });
+    // The offline game against the computer, with no server.
+    AddButton(lobby, "BtnOffline", "Play offline")->OnClick().AddListener([handle] {
+        if (auto* s = handle.Get()) s->ShowScreen(SCREEN_CODE::OFFLINE, LOBBY_TYPE::NONE);
+    });
     AddButton(lobby, "BtnToGem", "Exchange to gems")->OnClick().AddListener([handle] {
         if (auto* s = handle.Get()) s->Exchange(true);
     });
@@ -105,6 +109,7 @@ HeadlessScreenManager* HeadlessScreenManager::Build(GameObject* root, bool withT
     auto* toast = Node("Toast", root, false);
     self->toastLabel_ = AddText(toast, "TxtToast", "");
     if (withTable) self->table_ = Platform::Handle<HeadlessTable>(HeadlessTable::Build(root));
+    if (offlineScreen.build) offlineScreen.build(root);
     return self;
 }
 
@@ -160,6 +165,8 @@ void HeadlessScreenManager::ShowScreen(SCREEN_CODE screen, LOBBY_TYPE lobbyType)
     if (screen == SCREEN_CODE::MENU_SCREEN) ShowLobby(lobbyType);
     if (screen == SCREEN_CODE::IN_GAME_SCREEN)
         if (HeadlessTable* table = table_.Get()) table->Open();
+    if (screen == SCREEN_CODE::OFFLINE && offlineScreen.show) offlineScreen.show();
+    else if (screen != SCREEN_CODE::OFFLINE && offlineScreen.hide) offlineScreen.hide();
 }
 
 void HeadlessScreenManager::ShowLoadingScreen(Action onTimeOut, const std::string& text) {
@@ -216,8 +223,10 @@ void HeadlessScreenManager::OnCommandOk() {
         case COMMAND_SERVER::KICK_PLAYER_FOR_NOT_ENOUGH_MONEY:
         case COMMAND_SERVER::COMMING_SOON:
         case COMMAND_SERVER::REGISTER_ERROR:
-        case COMMAND_SERVER::GET_GAME_DATA_FAIL:
-        case COMMAND_SERVER::TIME_OUT_OFFLINE: return;
+        case COMMAND_SERVER::GET_GAME_DATA_FAIL: return;
+        case COMMAND_SERVER::TIME_OUT_OFFLINE:
+            if (offlineScreen.leave) offlineScreen.leave();
+            return;
         case COMMAND_SERVER::WAITTING_REJECT_VIEWER: ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::BATTLE); return;
         case COMMAND_SERVER::LOGIN_ERROR:
         case COMMAND_SERVER::RE_GET_COOKIE:
@@ -276,6 +285,12 @@ void HeadlessScreenManager::ShowToastPopup(const std::string& content) {
     SetPopup("Toast", true);
 }
 
+void HeadlessScreenManager::HideConfirmPopup() {
+    SetPopup("ConfirmPopup", false);
+    confirmText_.clear();
+    confirmOk_ = confirmCancel_ = nullptr;
+}
+
 void HeadlessScreenManager::HideAllPopup() {
     for (const char* node : {"CommandPopup", "ConfirmPopup", "OnlinePopup", "InvitePopup", "ShopPopup"})
         SetPopup(node, false);
@@ -286,6 +301,7 @@ void HeadlessScreenManager::HideAllPopup() {
     onlineText_.clear();
     confirmText_.clear();
     HiddenLoadingScreen();
+    if (HeadlessTable* table = table_.Get()) table->HideEffectTreasure();
 }
 
 void HeadlessScreenManager::ConnectToServer() {

@@ -8,6 +8,7 @@
 // The table screen is the stand-in table (HeadlessTable), opened with the table screen and reset
 // when another screen shows.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,15 @@ public:
     // stand-in table, which the table screen then opens.
     static HeadlessScreenManager* Build(Platform::GameObject* root, bool withTable = true);
 
+    // The offline table's screen, when the scene has one: built under the canvas with the
+    // stand-in, shown with the offline screen code and hidden with any other; `leave` is the OK
+    // of its time-out command.
+    struct OfflineScreen {
+        std::function<void(Platform::GameObject* root)> build;
+        std::function<void()> show, hide, leave;
+    };
+    static inline OfflineScreen offlineScreen;
+
     void ShowScreen(SCREEN_CODE screen, LOBBY_TYPE lobbyType) override;
     std::optional<SCREEN_CODE> GetCurrentScreenCode() const override { return screen_; }
     LOBBY_TYPE GetLobbyType() const override { return lobbyType_; }
@@ -40,6 +50,7 @@ public:
                          Action ok, Action cancel, int32_t status) override;
     void ShowToastPopup(const std::string& content) override;
     void HideAllPopup() override;
+    void HideConfirmPopup() override;
     bool IsShowPopup() const override;
     void ConnectToServer() override;
     LOBBY_TYPE GetConnectLobbyType() const override { return connectLobbyType_; }

@@ -306,6 +306,7 @@ void HeadlessTable::ShowNotifyFreeTime(int32_t baseMoney, int64_t roomId) {
 
 void HeadlessTable::ShowEffectTreasure(int32_t prizeId, int64_t prizeValue, int64_t balance) {
     treasureText = std::to_string(prizeId) + " " + Utils::NumberGroupAll(prizeValue) + " " + Utils::NumberGroupAll(balance);
+    if (luckyBox.show) luckyBox.show(prizeId, prizeValue, balance);
 }
 
 void HeadlessTable::SendChat() {

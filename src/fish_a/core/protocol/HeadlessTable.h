@@ -85,7 +85,9 @@ public:
     void ShowButtons(TABLE_BUTTONS set, bool shop) override;
     void ListBtnStartGame() override {}
     void HideGunButtons() override;
-    void TurnOnOffButtonTreasure(bool shown) override { treasureShown = shown; }
+    void TurnOnOffButtonTreasure(bool shown) override {
+        treasureShown = luckyBox.button ? luckyBox.button(shown) : shown;
+    }
     void ClickShop(STATE_SHOP state) override;
     bool IsShowing() const override { return IsOpen(); }
     void ShowBattleBoard(bool shown) override { battleBoardShown = shown; }
@@ -108,6 +110,19 @@ public:
     void ShowNotifyFreeTime(int32_t baseMoney, int64_t roomId) override;
     void ShowEffectTreasure(int32_t prizeId, int64_t prizeValue, int64_t balance) override;
     void ShowLetterItem(const std::string&, int32_t, int32_t) override { ++lettersShown; }
+
+    // The lucky box and its button, once the battle views provide them: `button` shows or hides
+    // the button and says whether it shows.
+    struct LuckyBoxViews {
+        std::function<bool(bool shown)> button;
+        std::function<void(int32_t prizeId, int64_t prizeValue, int64_t balance)> show;
+        std::function<void()> hide;
+    };
+    LuckyBoxViews luckyBox;
+    // All popups are hidden: the lucky box goes down too.
+    void HideEffectTreasure() {
+        if (luckyBox.hide) luckyBox.hide();
+    }
 
     // The chat field's send button.
     void SendChat();

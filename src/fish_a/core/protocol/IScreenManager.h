@@ -45,6 +45,8 @@ public:
                                  ONLINE_STATE state, Action ok, Action cancel, int32_t status) = 0;
     virtual void ShowToastPopup(const std::string& content) = 0;
     virtual void HideAllPopup() = 0;
+    // Hides the yes/no popup when it is up.
+    virtual void HideConfirmPopup() {}
     // A popup is open (ScreenManager.isShowPopup).
     virtual bool IsShowPopup() const { return false; }
 

@@ -14,8 +14,7 @@ void DatCuocTaiXiu::Start() {
 }
 
 MiniGameHub* DatCuocTaiXiu::Hub() const {
-    auto gm = GameManager::Instance();
-    return gm ? dynamic_cast<MiniGameHub*>(gm->MiniGameHub.Get()) : nullptr;
+    return MiniGameHub::Current();
 }
 
 Platform::Text* DatCuocTaiXiu::GateText() const {

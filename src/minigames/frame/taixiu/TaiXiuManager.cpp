@@ -60,8 +60,7 @@ void ShowAtCentre(GameObject* panel) {
 }  // namespace
 
 MiniGameHub* TaiXiuManager::Hub() const {
-    auto gm = GameManager::Instance();
-    return gm ? dynamic_cast<MiniGameHub*>(gm->MiniGameHub.Get()) : nullptr;
+    return MiniGameHub::Current();
 }
 
 bool TaiXiuManager::PeekMode() const {

@@ -1,6 +1,7 @@
 #include "minigames/frame/taixiu/XepHangTaiXiu.h"
 
 #include "minigames/frame/Cells.h"
+#include "minigames/frame/TopWinnerButtons.h"
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
@@ -21,17 +22,7 @@ using Cells::Write;
 
 }  // namespace
 
-void XepHangTaiXiu::Start() {
-    Handle<XepHangTaiXiu> self(this);
-    auto bind = [&](const Handle<Platform::Button>& button, auto action) {
-        if (auto* b = button.Get()) b->OnClick().AddListener(this, [self, action] {
-            if (auto* p = self.Get()) action(*p);
-        });
-    };
-    bind(btnXu, [](XepHangTaiXiu& p) { p.LoadRankEvent(2); });
-    bind(btnMox, [](XepHangTaiXiu& p) { p.LoadRankEvent(1); });
-    bind(btnClose, [](XepHangTaiXiu& p) { p.GetGameObject()->SetActive(false); });
-}
+void XepHangTaiXiu::Start() { TopWinnerButtons::Bind(*this, btnXu, btnMox, btnClose); }
 
 void XepHangTaiXiu::OnEnable() { Draw(responseText.value_or("")); }
 
@@ -48,10 +39,7 @@ void XepHangTaiXiu::Draw(const std::string& text) {
     if (auto gm = GameManager::Instance()) gm->ShowMessage(VerrinLocalization::GetTranslationText("me33"), MessageSeconds);
 }
 
-void XepHangTaiXiu::ShowMoneyKind() {
-    if (auto* b = btnMox.Get()) b->SetInteractable(!IsGold);
-    if (auto* b = btnXu.Get()) b->SetInteractable(IsGold);
-}
+void XepHangTaiXiu::ShowMoneyKind() { TopWinnerButtons::ShowMoneyKind(btnXu, btnMox, IsGold); }
 
 bool XepHangTaiXiu::LoadRank() {
     ShowMoneyKind();

@@ -48,8 +48,7 @@ void ShowPanel(const Handle<GameObject>& h, float scale) {
 
 MiniGameHub* BauCuaManager::Hub() const {
     if (!_hubTaken) return nullptr;
-    auto gm = GameManager::Instance();
-    return gm ? dynamic_cast<MiniGameHub*>(gm->MiniGameHub.Get()) : nullptr;
+    return MiniGameHub::Current();
 }
 
 // ---- showing, first start, hiding ----

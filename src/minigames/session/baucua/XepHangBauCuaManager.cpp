@@ -4,6 +4,7 @@
 #include "core/appcore/GameManager.h"
 #include "lobby/LayoutKit.h"
 #include "minigames/frame/Cells.h"
+#include "minigames/frame/TopWinnerButtons.h"
 #include "minigames/frame/taixiu/RankTaiXiu.h"
 #include "net/rest/ClientMessage.h"
 #include "platform/engine/ui/Image.h"
@@ -22,17 +23,7 @@ std::string XepHangBauCuaManager::StripMarkup(std::string text) {
     }
 }
 
-void XepHangBauCuaManager::Start() {
-    Handle<XepHangBauCuaManager> self(this);
-    auto bind = [&](const Handle<Platform::Button>& button, auto action) {
-        if (auto* b = button.Get()) b->OnClick().AddListener(this, [self, action] {
-            if (auto* p = self.Get()) action(*p);
-        });
-    };
-    bind(btnXu, [](XepHangBauCuaManager& p) { p.LoadRankEvent(2); });
-    bind(btnMox, [](XepHangBauCuaManager& p) { p.LoadRankEvent(1); });
-    bind(btnClose, [](XepHangBauCuaManager& p) { p.GetGameObject()->SetActive(false); });
-}
+void XepHangBauCuaManager::Start() { TopWinnerButtons::Bind(*this, btnXu, btnMox, btnClose); }
 
 void XepHangBauCuaManager::OnEnable() {
     ClearRankTable();
@@ -52,10 +43,7 @@ void XepHangBauCuaManager::ClearRankTable() {
     for (auto& h : lsRank) Cells::SetShown(h, false);
 }
 
-void XepHangBauCuaManager::ShowMoneyKind() {
-    if (auto* b = btnMox.Get()) b->SetInteractable(!isMox);
-    if (auto* b = btnXu.Get()) b->SetInteractable(isMox);
-}
+void XepHangBauCuaManager::ShowMoneyKind() { TopWinnerButtons::ShowMoneyKind(btnXu, btnMox, isMox); }
 
 void XepHangBauCuaManager::LoadRank() {
     ShowMoneyKind();

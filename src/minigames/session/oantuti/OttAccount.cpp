@@ -7,8 +7,7 @@
 namespace OttAccount {
 
 MiniGameHub* Hub() {
-    auto gm = GameManager::Instance();
-    return gm ? dynamic_cast<MiniGameHub*>(gm->MiniGameHub.Get()) : nullptr;
+    return MiniGameHub::Current();
 }
 
 std::string MyKey() {

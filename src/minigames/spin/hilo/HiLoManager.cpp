@@ -183,8 +183,7 @@ void HiLoManager::Update() {
 }
 
 MiniGameHub* HiLoManager::Hub() const {
-    auto gm = GameManager::Instance();
-    return gm ? dynamic_cast<MiniGameHub*>(gm->MiniGameHub.Get()) : nullptr;
+    return MiniGameHub::Current();
 }
 
 int32_t HiLoManager::CurrencyId() const {

@@ -22,22 +22,32 @@ float OutBounce(float t) {
     return 7.5625f * t * t + 0.984375f;
 }
 
+// The phase shift of an elastic curve; an amplitude below 1 counts as 1 (a quarter period).
+float ElasticShift(float& a, float p) {
+    if (a < 1) {
+        a = 1;
+        return p / 4;
+    }
+    return p / (2 * Pi) * std::asin(1 / a);
+}
+
 float InElastic(float t, float a, float p) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
     if (p <= 0) p = 0.3f;
-    float s;
-    if (a < 1) {
-        a = 1;
-        s = p / 4;
-    } else {
-        s = p / (2 * Pi) * std::asin(1 / a);
-    }
+    const float s = ElasticShift(a, p);
     t -= 1;
     return -(a * std::pow(2.f, 10 * t) * std::sin((t - s) * (2 * Pi) / p));
 }
 
-float OutElastic(float t, float a, float p) { return 1 - InElastic(1 - t, a, p); }
+// Its own closed form: the in-curve mirrored equals it only for an amplitude of 1.
+float OutElastic(float t, float a, float p) {
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
+    if (p <= 0) p = 0.3f;
+    const float s = ElasticShift(a, p);
+    return a * std::pow(2.f, -10 * t) * std::sin((t - s) * (2 * Pi) / p) + 1;
+}
 
 float InOutElastic(float t, float a, float p) {
     if (p <= 0) p = 0.45f;

@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <mutex>
+#include <typeindex>
 #include <typeinfo>
 
 #include "platform/engine/core/Engine.h"
@@ -11,6 +13,30 @@
 #include "platform/engine/core/Transform.h"
 
 namespace Platform {
+
+namespace {
+struct Cloners {
+    std::mutex lock;  // objects may be made off the main thread (loading)
+    std::unordered_map<std::type_index, std::unique_ptr<Component> (*)(const Component&)> byType;
+};
+Cloners& SharedCloners() {
+    static auto* cloners = new Cloners;  // never freed: objects may outlive statics
+    return *cloners;
+}
+}  // namespace
+
+void Component::RegisterCloner(const std::type_info& type, Cloner cloner) {
+    Cloners& c = SharedCloners();
+    std::lock_guard<std::mutex> hold(c.lock);
+    c.byType[std::type_index(type)] = cloner;
+}
+
+Component::Cloner Component::ClonerOf(const std::type_info& type) {
+    Cloners& c = SharedCloners();
+    std::lock_guard<std::mutex> hold(c.lock);
+    auto it = c.byType.find(std::type_index(type));
+    return it == c.byType.end() ? nullptr : it->second;
+}
 
 Component::Component() = default;
 

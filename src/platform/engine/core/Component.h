@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -112,7 +113,12 @@ private:
     int lateSlot_ = -1;
     int routineCount_ = 0;
     int timerCount_ = 0;
-    std::unique_ptr<Component> (*cloner_)(const Component&) = nullptr;
+
+    // How Instantiate copies a component, kept once a type rather than in every component: a
+    // type's is registered when it is first added to an object; none for types without a copy.
+    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+    static void RegisterCloner(const std::type_info& type, Cloner cloner);
+    static Cloner ClonerOf(const std::type_info& type);
 };
 
 }  // namespace Platform

@@ -23,6 +23,18 @@ void SafeHook(Component* c, const char* hook, F&& f) {
         Log::Error(std::string(hook) + " of " + c->TypeName() + " failed");
     }
 }
+// A large scene's components do not fit the caches, and the update loops would wait on memory
+// for each one (its flags, then its table of hooks). So the loops ask for the component a few
+// places ahead while they call this one: its first bytes and the line after, where the flags lie.
+// Short lists stay in the caches and skip it.
+constexpr size_t kPrefetchAhead = 24, kPrefetchFrom = 8192;
+inline void Prefetch(const std::vector<Component*>& list, size_t at) {
+    if (list.size() < kPrefetchFrom || at >= list.size()) return;
+    if (const Component* c = list[at]) {
+        __builtin_prefetch(c);
+        __builtin_prefetch(reinterpret_cast<const char*>(c) + 64);
+    }
+}
 }  // namespace
 
 Engine::Engine(std::unique_ptr<IClock> clock) : clock_(std::move(clock)) {
@@ -103,6 +115,7 @@ void Engine::Frame() {
     pendingStart_.clear();
 
     for (size_t i = 0, n = updateList_.size(); i < n; ++i) {
+        Prefetch(updateList_, i + kPrefetchAhead);
         Component* c = updateList_[i];
         if (!c || !c->started_ || c->destroying_) continue;  // a destroyed object's are unlisted
         SafeHook(c, "Update", [c] { c->Update(); });
@@ -118,6 +131,7 @@ void Engine::Frame() {
     RunHooks(FramePhase::AfterRoutines);
 
     for (size_t i = 0, n = lateList_.size(); i < n; ++i) {
+        Prefetch(lateList_, i + kPrefetchAhead);
         Component* c = lateList_[i];
         if (!c || !c->started_ || c->destroying_) continue;
         SafeHook(c, "LateUpdate", [c] { c->LateUpdate(); });
@@ -435,12 +449,12 @@ GameObject* Engine::CloneTree(const GameObject* original, GameObject* parent, Cl
     map.Add(original, raw);
     for (auto& oc : original->components_) {
         if (oc->destroying_) continue;  // already gone for every lookup; the copy does not revive it
-        if (!oc->cloner_) {
+        const Component::Cloner cloner = Component::ClonerOf(typeid(*oc));
+        if (!cloner) {
             Log::Error("Instantiate: " + oc->TypeName() + " on '" + original->Name() + "' cannot be copied");
             continue;
         }
-        auto nc = oc->cloner_(*oc);
-        nc->cloner_ = oc->cloner_;
+        auto nc = cloner(*oc);
         nc->owner_ = raw;
         map.Add(oc.get(), nc.get());
         if (auto* t = dynamic_cast<Transform*>(nc.get())) raw->transform_ = t;

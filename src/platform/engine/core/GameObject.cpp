@@ -37,11 +37,13 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, bool active
     // A transform has no hooks: it never waits for Start or joins the update lists.
     t->noUpdate_ = t->noLateUpdate_ = t->started_ = true;
     t->owner_ = raw;
-    t->cloner_ = [](const Component& from) -> std::unique_ptr<Component> {
-        auto copy = std::make_unique<Transform>(static_cast<const Transform&>(from));
-        copy->noUpdate_ = copy->noLateUpdate_ = copy->started_ = true;
-        return copy;
-    };
+    [[maybe_unused]] static const bool registered =
+        (Component::RegisterCloner(typeid(Transform), [](const Component& from) -> std::unique_ptr<Component> {
+             auto copy = std::make_unique<Transform>(static_cast<const Transform&>(from));
+             copy->noUpdate_ = copy->noLateUpdate_ = copy->started_ = true;
+             return copy;
+         }),
+         true);
     raw->transform_ = t.get();
     raw->components_.push_back(std::move(t));
     if (parent) {

@@ -119,9 +119,11 @@ T* GameObject::AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
     if constexpr (std::is_copy_constructible_v<T>) {
-        raw->cloner_ = [](const Component& from) -> std::unique_ptr<Component> {
-            return std::make_unique<T>(static_cast<const T&>(from));
-        };
+        [[maybe_unused]] static const bool registered =
+            (Component::RegisterCloner(typeid(T), [](const Component& from) -> std::unique_ptr<Component> {
+                 return std::make_unique<T>(static_cast<const T&>(from));
+             }),
+             true);
     }
     AttachComponent(std::move(c));
     return raw;

@@ -33,18 +33,23 @@ public:
     uint64_t InstanceId() const { return id_; }
 
     // Shared with every Handle; expires when the object is freed. Made when first asked for: most
-    // objects never have a handle taken, and the token is a heap block of its own.
+    // objects never have a handle taken, and the token is a block of its own.
     std::weak_ptr<const void> LifeToken() const {
         if (!life_) MakeLife();
-        return life_;
+        return life_->self;
     }
 
 private:
+    // The token's block holds the only strong reference to itself, so the object keeps one pointer
+    // rather than a shared_ptr's two; freeing the object drops that reference.
+    struct Life {
+        std::shared_ptr<const void> self;
+    };
     void MakeLife() const;
 
     std::string name_;
     uint64_t id_;
-    mutable std::shared_ptr<const void> life_;
+    mutable Life* life_ = nullptr;
 };
 
 template <class T>

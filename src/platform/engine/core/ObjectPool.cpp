@@ -15,7 +15,10 @@
 namespace Platform {
 
 namespace {
-constexpr size_t kGrain = 16;
+// Blocks go in steps of 8 bytes. A block whose size is an odd multiple of 8 holds a type whose
+// size is no multiple of 16, so that type needs at most 8-byte alignment; every other block size is
+// a multiple of 16 and its slab (16-aligned from the general allocator) keeps all its blocks so.
+constexpr size_t kGrain = 8;
 constexpr size_t kLargest = 1024;  // bigger objects go to the general allocator
 constexpr size_t kSlab = 64 * 1024;
 

@@ -13,6 +13,22 @@ const Transform* ParentTransform(const Transform* t) {
 }
 }  // namespace
 
+const Transform::RectData Transform::kDefaultRect{};
+
+Transform::Transform(const Transform& other)
+    : Component(other), localPosition_(other.localPosition_), localEuler_(other.localEuler_), localScale_(other.localScale_) {
+    if (other.rect_) rect_ = new (ObjectPool::Allocate(sizeof(RectData))) RectData(*other.rect_);
+}
+
+Transform::~Transform() {
+    if (rect_) ObjectPool::Free(rect_, sizeof(RectData));
+}
+
+Transform::RectData& Transform::EditRectangle() {
+    if (!rect_) rect_ = new (ObjectPool::Allocate(sizeof(RectData))) RectData();
+    return *rect_;
+}
+
 Matrix4x4 Transform::LocalToWorld() const {
     Matrix4x4 local = Matrix4x4::TRS(localPosition_, localEuler_, localScale_);
     const Transform* p = ParentTransform(this);
@@ -51,8 +67,9 @@ Rect Transform::ParentRect() const {
 
 Vector2 Transform::AnchorReference() const {
     Rect pr = ParentRect();
-    Vector2 a{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
-              anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
+    const RectData& r = Rectangle();
+    Vector2 a{r.anchorMin.x + (r.anchorMax.x - r.anchorMin.x) * r.pivot.x,
+              r.anchorMin.y + (r.anchorMax.y - r.anchorMin.y) * r.pivot.y};
     return {pr.x + pr.width * a.x, pr.y + pr.height * a.y};
 }
 
@@ -69,15 +86,17 @@ void Transform::SetAnchoredPosition(Vector2 p) {
 
 Rect Transform::GetRect() const {
     Rect pr = ParentRect();
-    float w = pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
-    float h = pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
-    return {-pivot_.x * w, -pivot_.y * h, w, h};
+    const RectData& r = Rectangle();
+    float w = pr.width * (r.anchorMax.x - r.anchorMin.x) + r.sizeDelta.x;
+    float h = pr.height * (r.anchorMax.y - r.anchorMin.y) + r.sizeDelta.y;
+    return {-r.pivot.x * w, -r.pivot.y * h, w, h};
 }
 
 void Transform::SetSizeWithCurrentAnchors(int axis, float size) {
     Rect pr = ParentRect();
-    if (axis == 0) sizeDelta_.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
-    else sizeDelta_.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
+    RectData& r = EditRectangle();
+    if (axis == 0) r.sizeDelta.x = size - pr.width * (r.anchorMax.x - r.anchorMin.x);
+    else r.sizeDelta.y = size - pr.height * (r.anchorMax.y - r.anchorMin.y);
 }
 
 void Transform::GetWorldCorners(Vector3 out[4]) const {

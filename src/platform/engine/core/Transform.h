@@ -33,15 +33,19 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocal().MultiplyPoint(world); }
 
     // Rectangle.
-    Vector2 AnchorMin() const { return anchorMin_; }
-    Vector2 AnchorMax() const { return anchorMax_; }
-    Vector2 Pivot() const { return pivot_; }
-    Vector2 SizeDelta() const { return sizeDelta_; }
-    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
-    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
-    void SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min; anchorMax_ = max; }
-    void SetPivot(Vector2 v) { pivot_ = v; }
-    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    Vector2 AnchorMin() const { return Rectangle().anchorMin; }
+    Vector2 AnchorMax() const { return Rectangle().anchorMax; }
+    Vector2 Pivot() const { return Rectangle().pivot; }
+    Vector2 SizeDelta() const { return Rectangle().sizeDelta; }
+    void SetAnchorMin(Vector2 v) { EditRectangle().anchorMin = v; }
+    void SetAnchorMax(Vector2 v) { EditRectangle().anchorMax = v; }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        RectData& r = EditRectangle();
+        r.anchorMin = min;
+        r.anchorMax = max;
+    }
+    void SetPivot(Vector2 v) { EditRectangle().pivot = v; }
+    void SetSizeDelta(Vector2 v) { EditRectangle().sizeDelta = v; }
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 p);
     // The rectangle in local coordinates (origin at the pivot).
@@ -56,17 +60,29 @@ public:
 
     std::string Describe() const override;
 
+    Transform(const Transform& other);
+    Transform& operator=(const Transform&) = delete;
+    ~Transform() override;
+
 private:
+    // The rectangle, kept apart and made when first set: most objects are not user interface and
+    // keep the defaults, which then cost them nothing.
+    struct RectData {
+        Vector2 anchorMin{0.5f, 0.5f};
+        Vector2 anchorMax{0.5f, 0.5f};
+        Vector2 pivot{0.5f, 0.5f};
+        Vector2 sizeDelta{100, 100};
+    };
+    static const RectData kDefaultRect;
+    const RectData& Rectangle() const { return rect_ ? *rect_ : kDefaultRect; }
+    RectData& EditRectangle();
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
 
     Vector3 localPosition_{};
     Vector3 localEuler_{};
     Vector3 localScale_{1, 1, 1};
-    Vector2 anchorMin_{0.5f, 0.5f};
-    Vector2 anchorMax_{0.5f, 0.5f};
-    Vector2 pivot_{0.5f, 0.5f};
-    Vector2 sizeDelta_{100, 100};
+    RectData* rect_ = nullptr;  // from the object pools
 };
 
 using RectTransform = Transform;

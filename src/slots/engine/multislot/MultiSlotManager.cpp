@@ -395,7 +395,7 @@ void MultiSlotManager::StoreJoin(SlotGame game, std::optional<Player>& record, c
 
 void MultiSlotManager::KMXJoinGame(const RoruDozadodOvo::Model::GamePlayer& data) { StoreJoin(SlotGame::KINGDOM, KmxData, data); }
 void MultiSlotManager::OceanJoinGame(const Ocean::Model::GamePlayer& data) { StoreJoin(SlotGame::OCEAN, OceanData, data); }
-void MultiSlotManager::DancingJoinGame(const Dancing::Model::GamePlayer& data) { StoreJoin(SlotGame::DANCING, DancingData, data); }
+void MultiSlotManager::DancingJoinGame(const SlotModel::DancingPlayer& data) { StoreJoin(SlotGame::DANCING, DancingData, data); }
 void MultiSlotManager::DizuzadJoinGame(const SlotModel::LineCountPlayer& data) { StoreJoin(SlotGame::DIZUZAD, DizuzadData, data); }
 
 void MultiSlotManager::KMXUpdateJackpot(int64_t jackpot) {
@@ -486,7 +486,7 @@ void MultiSlotManager::LineCountResult(SlotGame game, std::optional<Player>& rec
         JackpotAndBigWin(*tile, jackpot, prize);
         auto& info = record->SlotInfo;
         const bool hidden = tile->Status != ESlotState::Showing;
-        if constexpr (std::is_same_v<Player, Dancing::Model::GamePlayer>) {
+        if constexpr (std::is_same_v<Player, SlotModel::DancingPlayer>) {
             if (record->AutoSpin && (info.GameStatus == 3 || HasBonusItems(record->BonusGame)) && hidden && HubCalls) {
                 HubCalls->PlayBonusGameAll(game, record->RoomID, record->CurrencyID);
                 tile->IsBonus = true;
@@ -518,7 +518,7 @@ void MultiSlotManager::LineCountResult(SlotGame game, std::optional<Player>& rec
 
 void MultiSlotManager::KMXResultSpin(const RoruDozadodOvo::Model::GamePlayer& data) { LineListResult(SlotGame::KINGDOM, KmxData, data); }
 void MultiSlotManager::OceanResultSpin(const Ocean::Model::GamePlayer& data) { LineListResult(SlotGame::OCEAN, OceanData, data); }
-void MultiSlotManager::DancingResultSpin(const Dancing::Model::GamePlayer& data) {
+void MultiSlotManager::DancingResultSpin(const SlotModel::DancingPlayer& data) {
     LineCountResult(SlotGame::DANCING, DancingData, DancingAutoSpinTimes, data);
 }
 void MultiSlotManager::DizuzadResultSpin(const SlotModel::LineCountPlayer& data) {

@@ -70,7 +70,7 @@ public:
     Platform::Handle<ScriptButtonSlot> BtnKmx, BtnDizuzad, BtnOcean, BtnDancing;
     std::optional<RoruDozadodOvo::Model::GamePlayer> KmxData;
     std::optional<Ocean::Model::GamePlayer> OceanData;
-    std::optional<Dancing::Model::GamePlayer> DancingData;
+    std::optional<SlotModel::DancingPlayer> DancingData;
     std::optional<SlotModel::LineCountPlayer> DizuzadData;
     Platform::Handle<Platform::Button> BtnLobby;
     Platform::Handle<MessageConfirm> PopupConfirm;
@@ -102,11 +102,11 @@ public:
     // ---- the hubs' static events ----
     void KMXJoinGame(const RoruDozadodOvo::Model::GamePlayer& data);
     void OceanJoinGame(const Ocean::Model::GamePlayer& data);
-    void DancingJoinGame(const Dancing::Model::GamePlayer& data);
+    void DancingJoinGame(const SlotModel::DancingPlayer& data);
     void DizuzadJoinGame(const SlotModel::LineCountPlayer& data);
     void KMXResultSpin(const RoruDozadodOvo::Model::GamePlayer& data);
     void OceanResultSpin(const Ocean::Model::GamePlayer& data);
-    void DancingResultSpin(const Dancing::Model::GamePlayer& data);
+    void DancingResultSpin(const SlotModel::DancingPlayer& data);
     void DizuzadResultSpin(const SlotModel::LineCountPlayer& data);
     void KMXUpdateJackpot(int64_t jackpot);
     void OceanUpdateJackpot(int64_t jackpot);

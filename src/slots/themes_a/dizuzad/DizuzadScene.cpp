@@ -21,6 +21,8 @@
 #include "slots/themes_a/dizuzad/FreeSpinManager.h"
 #include "slots/themes_a/dizuzad/FreeSpinView.h"
 #include "slots/themes_a/dizuzad/Setting.h"
+#include "slots/themes_a/dizuzad/StatisticManager.h"
+#include "slots/themes_a/dizuzad/VinhdanhManager.h"
 #include "slots/themes_a/dizuzad/TichLuyManager.h"
 #include "slots/themes_a/dizuzad/X2GameView.h"
 #include "slots/themes_a/dizuzad/X2Manager.h"
@@ -250,6 +252,58 @@ void BuildSetting(GameObject* panel, Dizuzad::View::ViewContainer* container) {
     panel->AddComponent<Dizuzad::Setting>()->PanelVinhdanh = container->PanelVinhdanh;
 }
 
+// The statistics panel: the two tables of ten rows with their headings, the three tabs, paging.
+void BuildStatistic(GameObject* panel) {
+    using Dizuzad::Managers::StatisticManager;
+    auto* manager = panel->AddComponent<StatisticManager>();
+    manager->TxtTitle = AddText(panel, "TxtTitle", "");
+    manager->PanelHistoryTitle = Node("PanelHistoryTitle", panel, false);
+    manager->PanelStatisticTitle = Node("PanelStatisticTitle", panel, false);
+    GameObject* history = Node("PanelMaskHistory", panel, false);
+    GameObject* statistic = Node("PanelMaskStatistic", panel, false);
+    manager->PanelMaskHistory = history;
+    manager->PanelMaskStatistic = statistic;
+    for (int i = 1; i <= StatisticManager::PageSize; ++i) {
+        GameObject* h = Node("History" + std::to_string(i), history);
+        auto* row = h->AddComponent<Dizuzad::HistoryScript>();
+        row->TxtSessionID = AddText(h, "TxtSessionID", "");
+        row->TxtTime = AddText(h, "TxtTime", "");
+        row->TxtBetValue = AddText(h, "TxtBetValue", "");
+        row->TxtTotalBetValue = AddText(h, "TxtTotalBetValue", "");
+        row->TxtTotalPrizeValue = AddText(h, "TxtTotalPrizeValue", "");
+        row->TxtDescription = AddText(h, "TxtDescription", "");
+        manager->ListHistoryEntry.emplace_back(row);
+        GameObject* s = Node("Statistic" + std::to_string(i), statistic);
+        auto* line = s->AddComponent<Dizuzad::StatisticScript>();
+        line->TxtTime = AddText(s, "TxtTime", "");
+        line->TxtAccountNick = AddText(s, "TxtAccountNick", "");
+        line->TxtBetValue = AddText(s, "TxtBetValue", "");
+        line->TxtTotalPrizeValue = AddText(s, "TxtTotalPrizeValue", "");
+        line->TxtDescription = AddText(s, "TxtDescription", "");
+        manager->ListStatisticEntry.emplace_back(line);
+    }
+    GameObject* tabs = Node("PanelStatisticButton", panel, false);
+    manager->PanelStatisticButton = tabs;
+    manager->BtnStatisticJackpot = AddButton(tabs, "BtnStatisticJackpot", "Jackpot");
+    manager->BtnStatisticTichLuy = AddButton(tabs, "BtnStatisticTichLuy", "Treasure");
+    manager->BtnStatisticKhac = AddButton(tabs, "BtnStatisticKhac", "Other");
+    manager->BtnPrev = AddButton(panel, "BtnPrev", "<");
+    manager->BtnNext = AddButton(panel, "BtnNext", ">");
+    manager->BtnClose = AddButton(panel, "BtnClose", "X");
+    manager->Loading = Node("Loading", panel, false);
+}
+
+// The honours ticker: the row template under the panel's content.
+void BuildVinhdanh(GameObject* panel) {
+    auto* ticker = panel->AddComponent<Dizuzad::VinhdanhManager>();
+    GameObject* content = Node("PanelContent", panel);
+    ticker->PanelContent = content;
+    GameObject* row = Node("VinhdanhTemplate", panel, false);
+    row->GetTransform()->SetSizeDelta({600, 40});
+    row->AddComponent<Platform::Text>();
+    ticker->VinhdanhTemplate = row->AddComponent<Dizuzad::VinhdanhObject>();
+}
+
 MessageConfirm* BuildDialog(GameObject* parent, const std::string& name = "PopupConfirm") {
     GameObject* go = Node(name, parent, false);
     go->AddComponent<Platform::Image>();
@@ -356,6 +410,11 @@ void DizuzadScene::Build() {
     container->BtnSetting = AddButton(slot, "BtnSetting", "Settings");
     container->BtnGuide = AddButton(slot, "BtnGuide", "Guide");
     container->PanelVinhdanh = Node("PanelVinhdanh", slot);
+    BuildVinhdanh(container->PanelVinhdanh.Get());
+    container->BtnHistory = AddButton(slot, "BtnHistory", "History");
+    container->BtnStatistic = AddButton(slot, "BtnStatistic", "Statistics");
+    container->PanelStatistic = Node("PanelStatistic", slot, false);
+    BuildStatistic(container->PanelStatistic.Get());
     container->PanelSetting = Node("PanelSetting", slot, false);
     BuildSetting(container->PanelSetting.Get(), container);
     container->PanelGuide = Node("PanelGuide", slot, false);

@@ -15,6 +15,7 @@
 #include "slots/themes_a/dizuzad/NormalGameManager.h"
 #include "slots/themes_a/dizuzad/SoundManager.h"
 #include "slots/themes_a/dizuzad/SpinManager.h"
+#include "slots/themes_a/dizuzad/StatisticManager.h"
 #include "slots/themes_a/dizuzad/TopHeaderManager.h"
 #include "slots/themes_a/dizuzad/Ui.h"
 #include "slots/themes_a/dizuzad/ViewContainer.h"
@@ -89,6 +90,18 @@ void MenuManager::Start() {
     bind(c->BtnBet, &MenuManager::UpBetValue);
     bind(c->BtnSetting, &MenuManager::ShowHideSetting);
     bind(c->BtnGuide, &MenuManager::ShowHideGuide);
+    if (Platform::Button* b = c->BtnHistory.Get()) {
+        b->OnClick().RemoveAllListeners();
+        b->OnClick().AddListener(this, [self] {
+            if (MenuManager* m = self.Get()) m->Call_One_History(1);
+        });
+    }
+    if (Platform::Button* b = c->BtnStatistic.Get()) {
+        b->OnClick().RemoveAllListeners();
+        b->OnClick().AddListener(this, [self] {
+            if (MenuManager* m = self.Get()) m->Call_One_Statistic(1, 2);
+        });
+    }
     if (ButtonMultiEvent* line = c->BtnXLineNum.Get()) {
         line->evtBtnDown.Clear();
         line->evtBtnUp.Clear();
@@ -358,6 +371,36 @@ void MenuManager::ShowHideSetting() {
 
 void MenuManager::ShowHideGuide() {
     if (View::ViewContainer* c = Container()) Toggle(c->PanelGuide);
+}
+
+namespace {
+
+using StatisticAnswer = void (StatisticManager::*)(const StatisticManager::Rows&);
+
+// One page of the history or statistics, its answer drawn by `draw` on the panel's manager.
+void RequestLog(int32_t type, int32_t page, bool openPanel, StatisticAnswer draw) {
+    if (openPanel)
+        if (View::ViewContainer* c = Container())
+            if (Platform::GameObject* panel = c->PanelStatistic.Get(); panel && !panel->ActiveSelf()) panel->SetActive(true);
+    auto gm = GameManager::Instance();
+    if (!gm || !gm->Connector) return;
+    gm->Connector->GetTransactionLogOlp(gm->CurrencyId, type, page, [draw](const StatisticManager::Rows& rows) {
+        if (StatisticManager* panel = StatisticManager::Instance.Get()) (panel->*draw)(rows);
+    });
+}
+
+}  // namespace
+
+void MenuManager::Call_One_History(int32_t page) { RequestLog(1, page, true, &StatisticManager::CallHistory_One); }
+
+void MenuManager::ShowHistory(int32_t page) { RequestLog(1, page, false, &StatisticManager::ShowHistoryPage); }
+
+void MenuManager::Call_One_Statistic(int32_t page, int32_t type) {
+    RequestLog(type, page, true, &StatisticManager::CallStatistic_One);
+}
+
+void MenuManager::ShowStatistic(int32_t page, int32_t type) {
+    RequestLog(type, page, false, &StatisticManager::ShowStatisticPage);
 }
 
 void MenuManager::HideAllEffect() {

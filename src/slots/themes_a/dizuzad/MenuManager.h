@@ -55,6 +55,12 @@ public:
     void ReturnLobby();
     void ShowHideSetting();
     void ShowHideGuide();
+    // The history and statistics pages (ten rows a page, `type` the statistics tab); the Call_One
+    // forms open the statistics panel first and draw the answer as a fresh view.
+    void Call_One_History(int32_t page);
+    void ShowHistory(int32_t page);
+    void Call_One_Statistic(int32_t page, int32_t type);
+    void ShowStatistic(int32_t page, int32_t type);
     void HideAllEffect();
     // The room of a remembered bet per line: 100 -> 1, 1,000 -> 2, anything else -> 3.
     static int32_t RoomOfBet(int64_t bet) { return bet == 100 ? 1 : bet == 1000 ? 2 : 3; }

@@ -19,10 +19,10 @@ namespace Dizuzad::View {
 class ViewContainer : public Platform::Component {
 public:
     Platform::Handle<Platform::GameObject> Loading, PanelAutoSetting, PanelMask, PanelSetting, PanelGuide, PanelVinhdanh,
-        PanelX2Game, PanelBonusGame;
+        PanelX2Game, PanelBonusGame, PanelStatistic;
     Platform::Handle<MessageConfirm> PopupConfirm, PopupNotifyQuit;
     Platform::Handle<Platform::Button> BtnStartSpin, BtnStopSpin, BtnQuickSpinOn, BtnQuickSpinOff, BtnPlayTry,
-        BtnPlayReal, BtnX2, BtnLine, BtnBet, BtnSanh, BtnSetting, BtnGuide;
+        BtnPlayReal, BtnX2, BtnLine, BtnBet, BtnSanh, BtnSetting, BtnGuide, BtnHistory, BtnStatistic;
     Platform::Handle<Platform::Text> TxtMaphien, TxtWin, TxtLineNumber, TxtVefree;
     Platform::Handle<TextNumberHelper> TxtPrizeValue;
     Platform::Handle<TextValueUpDown> TxtBetValue, TxtTotalBetValue, TxtNumAutoSpin;

@@ -1,30 +1,15 @@
 #include "slots/themes_b/kingdom/KMXNew_Statistic.h"
 
-#include "core/appcore/GameManager.h"
-#include "net/rest/Connector.h"
-#include "platform/engine/core/Log.h"
+#include "slots/themes_b/SlotStatisticRequest.h"
 #include "slots/themes_b/kingdom/StatisticManager.h"
 
 namespace RoruDozadodOvo {
 
 namespace {
-
-using Page = std::optional<std::vector<SlotHistoryModel>>;
-using Fill = void (StatisticManager::*)(const std::vector<SlotHistoryModel>&);
-using Ask = void (ConnectorSlots::*)(int32_t, int32_t, ConnectorSlots::TakeMaybe<ConnectorSlots::List<SlotHistoryModel>>);
-
-// Sends one page request; the answer fills the window while it lives. A failed request leaves
-// the window as it was (its loading shown until a later answer).
-void Request(Platform::Handle<StatisticManager> window, Ask ask, int32_t page, Fill fill) {
-    auto gm = GameManager::Instance();
-    ::Connector* connector = gm ? gm->Connector.Get() : nullptr;
-    if (!connector) return;
-    (connector->*ask)(gm->CurrencyId, page, [window, fill](const Page& rows) {
-        if (!rows) return Platform::Log::Warning("Kingdom: a statistics page could not be read");
-        if (StatisticManager* w = window.Get()) (w->*fill)(*rows);
-    });
+template <class Fill>
+void Request(Platform::Handle<StatisticManager> window, SlotStatisticRequest::Ask ask, int32_t page, Fill fill) {
+    SlotStatisticRequest::Send(window, ask, page, fill, "Kingdom");
 }
-
 }  // namespace
 
 bool KMXNew_Statistic::Open() {

@@ -9,6 +9,7 @@
 #include "slots/engine/KingdomManager.h"
 #include "core/TextNumberHelper.h"
 #include "platform/engine/core/Transform.h"
+#include "slots/themes_b/SlotSceneKit.h"
 #include "slots/themes_b/kingdom/DrawLine.h"
 #include "slots/themes_b/kingdom/BonusManager.h"
 #include "slots/themes_b/kingdom/EffectManager.h"
@@ -32,6 +33,7 @@ namespace RoruDozadodOvo {
 using LayoutKit::AddButton;
 using LayoutKit::AddText;
 using LayoutKit::Node;
+using SlotSceneKit::AddNumber;
 using Platform::GameObject;
 
 namespace {
@@ -66,77 +68,13 @@ SpinManager* BuildReels(GameObject* parent) {
     return spin;
 }
 
-void BuildSounds(GameObject* parent, Managers::SoundManager& bank) {
-    GameObject* sounds = Node("Sounds", parent);
-    for (auto [name, source] : {std::pair{"Sound_Music_Bg", &bank.Sound_Music_Bg}, {"Sound_Spin_Win", &bank.Sound_Spin_Win},
-                                {"Sound_Spin", &bank.Sound_Spin}, {"Sound_Spin_Done", &bank.Sound_Spin_Done},
-                                {"Sound_Start_Bonus", &bank.Sound_Start_Bonus}, {"Sound_Bonus_Win", &bank.Sound_Bonus_Win},
-                                {"Sound_Bonus_Lose", &bank.Sound_Bonus_Lose}, {"Sound_Bonus_Bonus", &bank.Sound_Bonus_Bonus},
-                                {"Sound_Effect", &bank.Sound_Effect}, {"Sound_Select_Line", &bank.Sound_Select_Line},
-                                {"Sound_Select_Room", &bank.Sound_Select_Room}})
-        *source = Node(name, sounds)->AddComponent<Platform::AudioSource>();
-    bank.Sound_Music_Bg->SetLoop(true);
-}
-
-// The settings window: three pairs of switch buttons and a close button.
-void BuildSetting(GameObject* parent, View::ViewContainer& c) {
-    GameObject* panel = Node("PanelSetting", parent, false);
-    AddButton(panel, "BtnClose", "Close");
-    for (const char* name : {"ButtonSoundON", "ButtonSoundOFF", "ButtonNotifyON", "ButtonNotifyOFF", "ButtonRungON", "ButtonRungOFF"})
-        AddButton(panel, name, "");
-    panel->Find("ButtonSoundOFF")->SetActive(false);
-    panel->Find("ButtonNotifyOFF")->SetActive(false);
-    panel->Find("ButtonRungON")->SetActive(false);
-    auto* setting = panel->AddComponent<Managers::Setting>();
-    setting->PanelVinhdanh = c.PanelVinhdanh;
-    c.PanelSetting = panel;
-}
-
-
-// A message dialog: its text, OK and close.
-MessageConfirm* BuildDialog(GameObject* parent, const std::string& name) {
-    GameObject* popup = Node(name, parent, false);
-    popup->AddComponent<Platform::Image>();
-    auto* dialog = popup->AddComponent<MessageConfirm>();
-    dialog->TxtMessage = AddText(popup, "TxtMessage", "");
-    dialog->BtnOK = AddButton(popup, "BtnOK", "OK");
-    dialog->BtnClose = AddButton(popup, "BtnClose", "Close");
-    return dialog;
-}
-
-TextNumberHelper* AddNumber(GameObject* parent, const std::string& name) {
-    GameObject* node = Node(name, parent);
-    auto* number = node->AddComponent<TextNumberHelper>();
-    number->number = node->AddComponent<Platform::Text>();
-    return number;
-}
-
-// Cell k's centre: five reels 150 apart, three rows 150 apart, centred on the reels.
-Platform::Vector3 CellCentre(int k) {
-    const int row = (k - 1) / 5, reel = (k - 1) % 5;
-    return {-300.0f + 150.0f * reel, 150.0f - 150.0f * row, 0};
-}
-
-// The pay lines: "L<n>" with its label "<n>" beside the line's first cell (left of the reels for
-// lines 1..10, right for 11..20) and "Points/P<k>" at the cell centres, all from one origin.
+// The pay lines (the shared layout) with each room's picture of the segments.
 template <class Drawer = DrawLine>
 Drawer* BuildLines(GameObject* parent, const std::string& name = "DrawLine") {
-    GameObject* root = Node(name, parent, false);
-    GameObject* points = Node("Points", root);
-    for (int k = 1; k <= SlotLineGeometry::PointCount; ++k)
-        Node("P" + std::to_string(k), points)->GetTransform()->SetLocalPosition(CellCentre(k));
-    for (int n = 1; n <= SlotLineGeometry::LineCount; ++n) {
-        GameObject* line = Node("L" + std::to_string(n), root);
-        const Platform::Vector3 first = CellCentre(SlotLineGeometry::Lines()[n - 1][1]);
-        const float side = n <= 10 ? -1.0f : 1.0f;
-        Node(std::to_string(n), line)->GetTransform()->SetLocalPosition({first.x + side * 110.0f, first.y, 0});
-    }
-    GameObject* segment = Node("ImgLine", root, false);
-    auto* drawer = root->AddComponent<Drawer>();
-    drawer->ImgLine = segment->AddComponent<Platform::Image>();
+    auto* drawer = SlotSceneKit::BuildLines<Drawer>(parent, name);
     for (int room = 1; room <= 3; ++room)
         drawer->SprLine[room - 1] = Platform::Sprite::Make("kingdom-line-room" + std::to_string(room), {16, 38.0f - 4 * room});
-    root->SetActive(true);
+    drawer->GetGameObject()->SetActive(true);
     return drawer;
 }
 
@@ -374,7 +312,7 @@ void KingdomScene::Build() {
     root->View = view;
     view->Container = c;
     auto* sounds = slot->AddComponent<Managers::SoundManager>();
-    BuildSounds(slot, *sounds);
+    SlotSceneKit::BuildSounds(slot, *sounds);
 
     AddText(slot, "TxtTitle", "Gold Kingdom");
     c->Loading = Node("Loading", slot, false);
@@ -384,6 +322,7 @@ void KingdomScene::Build() {
           {"PanelMashPlayTry", &c->PanelMashPlayTry, true}, {"PanelVinhdanh", &c->PanelVinhdanh, true},
           {"PrizeBg", &c->PrizeBg, false}, {"ImgPlayTry", &c->ImgPlayTry, false}})
         *field = Node(name, slot, shown);
+    SlotSceneKit::BuildTicker(c->PanelVinhdanh.Get());
     SpinManager* reels = BuildReels(slot);
     view->Reels = reels;
     reels->View = view;
@@ -494,9 +433,9 @@ void KingdomScene::Build() {
     view->ViewFree = freeView;
     view->ViewBonus = bonusView;
 
-    BuildSetting(slot, *c);
-    c->PopupConfirm = BuildDialog(slot, "PopupConfirm");
-    c->PopupNotifyQuit = BuildDialog(slot, "PopupNotifyQuit");
+    c->PanelSetting = SlotSceneKit::BuildSetting<Managers::Setting>(slot, c->PanelVinhdanh.Get());
+    c->PopupConfirm = SlotSceneKit::BuildDialog(slot, "PopupConfirm");
+    c->PopupNotifyQuit = SlotSceneKit::BuildDialog(slot, "PopupNotifyQuit");
 
     slot->SetActive(true);
     LobbyScene::BuildHeader(canvas);

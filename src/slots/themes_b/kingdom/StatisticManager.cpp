@@ -9,6 +9,7 @@
 #include "platform/engine/animation/Tweens.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "slots/themes_b/SlotJackpotDetail.h"
 #include "slots/themes_b/kingdom/KMXNew_Statistic.h"
 #include "slots/themes_b/kingdom/ReplayJackpotManager.h"
 #include "slots/themes_b/kingdom/ViewContainer.h"
@@ -166,23 +167,10 @@ void StatisticManager::ShowJackpotDetail(const std::string& lineData, const std:
     // The detail has twenty rows: more lines than that are not listed.
     _detailEntryCount = static_cast<int32_t>(std::min(lines.size(), MaxDetailRows));
     for (size_t k = 0; k < static_cast<size_t>(_detailEntryCount); ++k) {
-        if (!_listJackpotDetail[k]) {
-            JackpotDetailEntry* prefab = JackpotDetailPrefab.Get();
-            if (!prefab || !PanelContentDetail) break;
-            Platform::GameObject* copy = Platform::Instantiate(prefab->GetGameObject(), PanelContentDetail.Get());
-            copy->SetName("Detail" + std::to_string(k + 1));
-            copy->GetTransform()->SetLocalScale({1, 1, 1});
-            copy->SetActive(true);
-            _listJackpotDetail[k] = copy->GetComponent<JackpotDetailEntry>();
-        }
-        JackpotDetailEntry* row = _listJackpotDetail[k].Get();
-        Platform::Vector3 at = row->GetTransform()->LocalPosition();
-        at.z = 0;
-        row->GetTransform()->SetLocalPosition(at);
+        JackpotDetailEntry* row = SlotJackpotDetail::Row(_listJackpotDetail, k, JackpotDetailPrefab.Get(), PanelContentDetail.Get());
+        if (!row) break;
         ViewContainer::SetText(row->TxtLine, std::to_string(lines[k]));
-        ViewContainer::SetText(row->TxtWin, "0");
-        for (const SlotPrizeEntry& prize : prizes)
-            if (prize.LineID == lines[k]) ViewContainer::SetText(row->TxtWin, Utils::NumberGroup(prize.PrizeValue));
+        ViewContainer::SetText(row->TxtWin, SlotJackpotDetail::LineWin(prizes, lines[k]));
     }
     SlideJackpotTab(SlideX);
     ViewContainer::ShowButton(BtnNext, false);
@@ -190,14 +178,9 @@ void StatisticManager::ShowJackpotDetail(const std::string& lineData, const std:
     ViewContainer::SetText(TxtTitle, Phrase("sl43"));
 }
 
-void StatisticManager::SlideJackpotTab(float x) {
-    if (auto* panel = PanelJackPot.Get()) Platform::Tweens::LocalMoveX(panel->GetTransform(), x, 0.3f);
-}
+void StatisticManager::SlideJackpotTab(float x) { SlotJackpotDetail::Slide(PanelJackPot, x); }
 
-void StatisticManager::ResetDetailPanel() {
-    for (size_t k = 0; k < static_cast<size_t>(_detailEntryCount) && k < MaxDetailRows; ++k)
-        if (auto* row = _listJackpotDetail[k].Get()) row->Reset();
-}
+void StatisticManager::ResetDetailPanel() { SlotJackpotDetail::Reset(_listJackpotDetail, _detailEntryCount); }
 
 void StatisticManager::OnClickDetailBack() {
     ResetDetailPanel();
@@ -210,12 +193,7 @@ void StatisticManager::OnClickDetailBack() {
 // ---- closing ----
 void StatisticManager::OnClickClose() {
     ResetDetailPanel();
-    if (auto* panel = PanelJackPot.Get()) {
-        Platform::Tweens::Kill(panel->GetTransform());
-        Platform::Vector3 at = panel->GetTransform()->Position();
-        at.x = 0;
-        panel->GetTransform()->SetPosition(at);
-    }
+    SlotJackpotDetail::PutBack(PanelJackPot);
     Reset();
     GetGameObject()->SetActive(false);
 }

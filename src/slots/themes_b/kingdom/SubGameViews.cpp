@@ -10,50 +10,6 @@ namespace {
 KingdomManager* Root() { return KingdomManager::Instance().Get(); }
 }  // namespace
 
-// ---- normal play ----
-void SpinView::Start() {
-    if (KingdomManager* root = Root()) root->SetNormalSpinGame(this);
-}
-void SpinView::Show() {
-    if (INormalGame* game = NormalGame.Get()) game->StartGame();
-}
-void SpinView::Hide() {
-    if (INormalGame* game = NormalGame.Get()) game->StopGame();
-}
-void SpinView::PlayPause() {
-    isPlaying = false;
-    if (INormalGame* game = NormalGame.Get()) game->StopShowLineWin();
-}
-void SpinView::PlayResume() {
-    isPlaying = true;
-    PlayOne();
-}
-void SpinView::PlayOne() {
-    if (INormalGame* game = NormalGame.Get()) game->EnableSpin();
-}
-
-// ---- auto spin ----
-void AutoSpinView::Start() {
-    if (KingdomManager* root = Root()) root->SetAutoSpinGame(this);
-}
-void AutoSpinView::Show() {
-    if (ViewContainer* c = Container.Get()) {
-        c->DisablePlayButtons();
-        c->On_BtnSpin();
-    }
-}
-void AutoSpinView::Hide() {
-    if (ViewContainer* c = Container.Get()) c->EnablePlayButtons();
-}
-void AutoSpinView::PlayResume() {
-    isPlaying = true;
-    Show();
-    PlayOne();
-}
-void AutoSpinView::PlayOne() {
-    if (ViewManager* m = Manager.Get()) m->AutoSpinOnce();
-}
-
 // ---- free spins ----
 void FreeSpinView::Start() {
     if (KingdomManager* root = Root()) root->SetFreeSpinGame(this);

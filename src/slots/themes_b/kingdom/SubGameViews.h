@@ -5,7 +5,9 @@
 
 #include "platform/engine/core/Object.h"
 #include "slots/engine/SlotRef.h"
+#include "slots/engine/KingdomManager.h"
 #include "slots/themes_b/SlotSubGameView.h"
+#include "slots/themes_b/SlotSubGameViews.h"
 #include "slots/themes_b/kingdom/KingdomFaces.h"
 #include "slots/themes_b/kingdom/ViewContainer.h"
 
@@ -23,32 +25,12 @@ public:
     SlotRef<INormalGame> NormalGame;
 };
 
-class SpinView final : public KingdomSubGameView {
+class SpinView final : public SlotSpinViewOf<KingdomSubGameView, KingdomManager> {
 public:
-    void Show() override;
-    void Hide() override;
-    void PlayPause() override;
-    void PlayResume() override;
-    void PlayOne() override;
     void PlayLostConnect() override { PlayOne(); }
-    std::string TypeName() const override { return "SpinView"; }
-
-protected:
-    void Start() override;
 };
 
-class AutoSpinView final : public KingdomSubGameView {
-public:
-    void Show() override;
-    void Hide() override;
-    void PlayResume() override;
-    void PlayOne() override;
-    void ShowPause() {}
-    std::string TypeName() const override { return "AutoSpinView"; }
-
-protected:
-    void Start() override;
-};
+class AutoSpinView final : public SlotAutoSpinViewOf<KingdomSubGameView, KingdomManager> {};
 
 class FreeSpinView final : public KingdomSubGameView {
 public:

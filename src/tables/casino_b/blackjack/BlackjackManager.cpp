@@ -6,16 +6,12 @@
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 #include "core/appcore/IQuickLinkLoader.h"
-#include "lobby/GameRankManager.h"
-#include "lobby/HeaderManager.h"
 #include "platform/engine/animation/Tweens.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/core/Log.h"
 #include "platform/engine/core/Transform.h"
 #include "tables/casino_b/common/CasinoRoomTexts.h"
 #include "tables/casino_b/common/CasinoTablePanels.h"
 #include "tables/casino_b/common/CasinoTableShows.h"
-#include "tables/framework/CasinoGuideList.h"
 #include "tables/framework/ChooseRoomManager.h"
 
 using Platform::GameObject;
@@ -23,12 +19,6 @@ using Platform::Handle;
 
 namespace {
 std::string Phrase(const char* key) { return VerrinLocalization::GetTranslationText(key); }
-void SetShown(const Handle<GameObject>& object, bool on) {
-    if (auto* o = object.Get()) o->SetActive(on);
-}
-bool IsShown(const Handle<GameObject>& object) { return object.Get() && object.Get()->ActiveSelf(); }
-void Dim(const Handle<Platform::Button>& button) { Utils::Disable(button.Get()); }
-void Light(const Handle<Platform::Button>& button, bool on) { Utils::Enable(button.Get(), on); }
 bool Has(const std::vector<EAction>& actions, EAction a) { return std::find(actions.begin(), actions.end(), a) != actions.end(); }
 const char* CurrencyName(ECurrencyQuery currency) { return currency == ECurrencyQuery::ZUL ? "ZUL" : "XU"; }
 
@@ -69,12 +59,7 @@ void BlackjackManager::Start() {
     if (auto* card = CardObj.Get()) _siblingIndexCard = card->SiblingIndex();
     if (auto loader = IQuickLinkLoader::Find()) loader->InitQuickLink("Canvas", LIST_JACKPOT_TYPE::SLOT);
     auto gm = GameManager::Instance();
-    if (BlackjackHub* hub = Hub()) {
-        const DomainConfig* domain = GameManager::DomainInfo();
-        if (domain && domain->BlackjackHubUrl) hub->Init(*domain->BlackjackHubUrl);
-        else Platform::Log::Warning("BlackjackManager: no hub address");
-        hub->ClientListener(static_cast<IBlackjackTable&>(*this));
-    }
+    ConnectHub(&DomainConfig::BlackjackHubUrl);
     CardSprites = TempCardSprites;
     PoolCardObj.Clear();
     PoolCardObj.SetTemplate(CardObj.Get());
@@ -84,55 +69,20 @@ void BlackjackManager::Start() {
     const bool premium = gm && gm->AccountInfo && gm->AccountInfo->GoldBalance > 100;
     if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Init(EGame::Blackjack, premium ? 1 : 0);
 
-    Handle<BlackjackManager> self(this);
-    if (auto* chips = ChipManager.Get())
-        chips->CallbackWhenChooseChip = [self](int64_t value) {
-            if (auto* t = self.Get()) t->ChooseChip(value);
-        };
-    auto act = [&](const Handle<Platform::Button>& button, std::function<void(BlackjackManager&)> action) {
-        Utils::ClickListener(button.Get(), [self, action] {
-            if (auto* t = self.Get()) action(*t);
-        });
-    };
-    act(BtnFinishBet, [](BlackjackManager& t) { t.FinishBet(); });
-    act(BtnClearBet, [](BlackjackManager& t) { t.ClearBet(); });
-    act(BtnRebet, [](BlackjackManager& t) { t.ReBet(); });
-    act(BtnBetX2, [](BlackjackManager& t) { t.BetX2(); });
+    BindTableButtons();
+    OnClick(BtnFinishBet, [](BlackjackManager& t) { t.FinishBet(); });
+    OnClick(BtnRebet, [](BlackjackManager& t) { t.ReBet(); });
+    OnClick(BtnBetX2, [](BlackjackManager& t) { t.BetX2(); });
     for (auto [button, action] : {std::pair{&BtnHit, EAction::Hit}, {&BtnStand, EAction::Stand}, {&BtnSplit, EAction::Split},
                                   {&BtnDoubleDown, EAction::DoubleDown}})
-        act(*button, [action](BlackjackManager& t) {
+        OnClick(*button, [action](BlackjackManager& t) {
             t.DisableAllButton();
             t.Request(action);
         });
-    act(BtnBack, [](BlackjackManager& t) { t.Back(); });
-    act(BtnMenu, [](BlackjackManager& t) { SetShown(t.PanelExtendButton, !IsShown(t.PanelExtendButton)); });
-    act(BtnGuide, [](BlackjackManager& t) {
-        t.ShowGuide();
-        SetShown(t.PanelExtendButton, false);
-    });
-    act(BtnChat, [](BlackjackManager& t) { SetShown(t.PanelChat, true); });
-    act(BtnLeaderBoard, [](BlackjackManager& t) { t.CallLeaderBoard(); });
-    act(BtnGuideEvent, [](BlackjackManager& t) { SetShown(t.PanelGuideEvent, true); });
-}
-
-BlackjackHub* BlackjackManager::Hub() const {
-    auto gm = GameManager::Instance();
-    return gm ? dynamic_cast<BlackjackHub*>(gm->CurCasinoHub.Get()) : nullptr;
+    OnClick(BtnGuideEvent, [](BlackjackManager& t) { SetShown(t.PanelGuideEvent, true); });
 }
 
 // ---- entering ----
-
-void BlackjackManager::ShowPicker() {
-    SetShown(PanelGame, false);
-    SetShown(PanelChooseRoom, true);
-    if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Show();
-    if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Show();
-}
-
-void BlackjackManager::EnterGame(const CasinoResponse<BlackjackRoom>& reply) {
-    ShowPicker();
-    if (reply.ErrorCode == 1 && reply.Result) EnterRoom(reply, 0, 0);
-}
 
 void BlackjackManager::EnterRoom(const CasinoResponse<BlackjackRoom>& reply, int64_t /*roomValue*/, uint8_t /*currency*/) {
     if (reply.ErrorCode < 0) return ShowCasinoMessage(reply.ErrorCode);
@@ -142,19 +92,13 @@ void BlackjackManager::EnterRoom(const CasinoResponse<BlackjackRoom>& reply, int
     _currency = room.Currency;
     _curPhrase = EPhrase::None;
     SetShown(PanelGame, true);
-    SetShown(BgVip, _currency == ECurrencyQuery::ZUL);
-    SetShown(BgXu, _currency != ECurrencyQuery::ZUL);
-    SetUpGameByCurrency(_currency);
-    SetShown(PanelRank, false);
+    ShowCurrencyLook();
     ResetEvent();
     if (auto* fill = ProgessImage.Get()) fill->SetFillAmount(0);
     StartCoroutine(UpdateEvent(room));
     StopDealerChat();
     MyBetLogs = 0;
-    if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Hide();
-    SetShown(PanelChooseRoom, false);
-    if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Hide();
-    if (auto* toast = FlashMessage.Get()) toast->Hide();
+    HidePicker();
     for (const auto& seat : PlayerManagers)
         if (auto* s = seat.Get()) {
             s->RemovePlayer();
@@ -163,16 +107,7 @@ void BlackjackManager::EnterRoom(const CasinoResponse<BlackjackRoom>& reply, int
             s->SetUpByCurrency(_currency);
         }
     if (auto* chips = ChipManager.Get()) chips->Init(EGame::Blackjack, static_cast<int>(_currency), room.Value);
-    auto gm = GameManager::Instance();
-    seating_.Reset(gm && gm->AccountInfo ? gm->AccountInfo->PlayerKey() : std::string());
-    const BlackjackPlayerGameState* me = seating_.FindMe(room.Players);
-    MyPlayer = me ? std::optional(*me) : std::nullopt;
-    RenderPlayer(room.Players);
-    MappingRoomInfo(room);
-    if (room.Session) {
-        FakeGamePlaying(room);
-        UpdateRoom(reply, false);
-    }
+    SeatRoom(reply);
     CheckShowGuide();
 }
 
@@ -343,11 +278,6 @@ Platform::Routine BlackjackManager::IeAfterInsurance(float time) {
     }
 }
 
-void BlackjackManager::StopDealerChat() {
-    if (_coDealerChat) StopCoroutine(_coDealerChat);
-    _coDealerChat = {};
-}
-
 void BlackjackManager::SaveMyBetLog() {
     if (auto* s = SeatAt(0)) MyBetLogs = s->GetGateAmount();
 }
@@ -403,12 +333,6 @@ void BlackjackManager::PlayerRequest(const BlackjackPlayerAction& action) {
 
 // ---- seats ----
 
-BlackjackPlayerManager* BlackjackManager::SeatAt(size_t index) const { return CasinoTablePanels::SeatAt(PlayerManagers, index); }
-
-BlackjackPlayerManager* BlackjackManager::SeatOfKey(const std::string& key) const {
-    return CasinoTablePanels::SeatOfKey(PlayerManagers, key);
-}
-
 void BlackjackManager::FillSeat(BlackjackPlayerManager* seat, const BlackjackPlayerGameState& p, bool me) {
     if (!seat) return;
     const bool ready = p.Confirmed && (_curPhrase == EPhrase::None || _curPhrase == EPhrase::Betting);
@@ -436,14 +360,6 @@ void BlackjackManager::PlayerJoin(const BlackjackPlayerGameState& player) {
     if (!seat || !seat->IsEmpty()) return;
     seat->SetInfo(player.AccountId, player.Nickname, player.Balance, player.AvatarId, player.RegLeave, player.Confirmed, false);
     seat->Init();
-}
-
-void BlackjackManager::RegisterLeaveRoom(const CasinoPlayerLeave& leave) {
-    if (auto* seat = SeatOfKey(leave.Id)) seat->ShowPlayerLeave(leave.status);
-}
-
-void BlackjackManager::GetChatMessage(const std::string& accountId, const std::string& /*accountName*/, const std::string& message) {
-    CasinoSeatChat::Show(SeatOfKey(accountId), message, Emoticons);
 }
 
 // ---- bets ----
@@ -491,22 +407,7 @@ void BlackjackManager::BetX2() {
     SendBet(MyBetLogs * 2);
 }
 
-void BlackjackManager::FinishBet() {
-    Dim(BtnFinishBet);
-    Dim(BtnRebet);
-    Dim(BtnBetX2);
-    if (BlackjackHub* hub = Hub()) hub->FinnishBetting();
-}
-
-void BlackjackManager::ClearBet() {
-    Dim(BtnClearBet);
-    Dim(BtnFinishBet);
-    Handle<BlackjackManager> self(this);
-    if (BlackjackHub* hub = Hub())
-        hub->ClearBetting([self](const CasinoPlayerClearBet& clear) {
-            if (auto* t = self.Get()) t->ClearBetting(clear);
-        });
-}
+void BlackjackManager::FinishBet() { SendFinishBet(BtnRebet); }
 
 void BlackjackManager::ClearBetting(const CasinoPlayerClearBet& clear) {
     BlackjackPlayerManager* seat = SeatOfKey(clear.Id);
@@ -523,19 +424,11 @@ void BlackjackManager::ClearBetting(const CasinoPlayerClearBet& clear) {
     }));
 }
 
-void BlackjackManager::ConfirmBetted(const CasinoResponse<CasinoPlayerLeave>& envelope) {
-    if (envelope.ErrorCode < 0) return ShowCasinoMessage(envelope.ErrorCode);
-    if (!envelope.Result) return;
-    if (auto* seat = SeatOfKey(envelope.Result->Id)) seat->ShowGateReady(true);
-}
-
 // ---- leaving ----
 
-void BlackjackManager::LeaveTable() {
+void BlackjackManager::HideAllResult() {
     StartCoroutine(HideResult(0));
     DisableAllButton();
-    CasinoTablePanels::ShowPickerOverTable(PanelExtendButton.Get(), PanelGame.Get(), PanelGuide.Get(), PanelChat.Get(),
-                                           PanelChooseRoom.Get());
 }
 
 void BlackjackManager::PlayerLeave(const std::vector<CasinoPlayerLeave>& leavers) {
@@ -543,24 +436,7 @@ void BlackjackManager::PlayerLeave(const std::vector<CasinoPlayerLeave>& leavers
         leavers, PlayerManagers, seating_, [this] { LeaveTable(); }, [](BlackjackPlayerManager& seat) { seat.Init(); });
 }
 
-void BlackjackManager::Back() {
-    Handle<BlackjackManager> self(this);
-    if (BlackjackHub* hub = Hub())
-        hub->ExitRoom([self](CasinoResponse<CasinoPlayerLeave> reply) {
-            if (auto* t = self.Get()) t->ExitRoom(reply);
-        });
-}
-
-void BlackjackManager::ExitRoom(const CasinoResponse<CasinoPlayerLeave>& reply) {
-    if (reply.ErrorCode >= 0) return LeaveTable();
-    CasinoTablePanels::LeavePutOff(reply, reply.Result ? SeatOfKey(reply.Result->Id) : nullptr);
-}
-
-// ---- texts, look, guide, rank ----
-
-void BlackjackManager::MappingRoomInfo(const BlackjackRoom& room) {
-    CasinoTablePanels::MapRoomTexts(TxtRoomId.Get(), TxtRoomValue.Get(), TxtSessionId.Get(), room);
-}
+// ---- the table's look ----
 
 void BlackjackManager::SetUpGameByCurrency(ECurrencyQuery currency) {
     if (auto* d = DealerCard.Get()) d->SetUpByCurrency(currency);
@@ -570,18 +446,6 @@ void BlackjackManager::SetUpGameByCurrency(ECurrencyQuery currency) {
     if (auto* back = BtnBack.Get())
         if (auto* image = back->GetGameObject()->GetComponent<Platform::Image>())
             image->SetSprite(currency == ECurrencyQuery::ZUL ? SprBackMox : SprBackXu);
-}
-
-void BlackjackManager::CheckShowGuide() {
-    auto gm = GameManager::Instance();
-    if (!gm || !gm->AccountInfo) return;
-    if (CasinoGuideList::FirstTime(GuideKey, gm->AccountInfo->AccountID)) ShowGuide();
-}
-
-void BlackjackManager::ShowGuide() { CasinoTablePanels::ShowGuide(PanelGuide.Get()); }
-
-void BlackjackManager::CallLeaderBoard() {
-    CasinoTablePanels::ShowRank(PanelRank.Get(), PanelExtendButton.Get(), static_cast<int>(_currency));
 }
 
 // ---- flights and pools ----
@@ -850,11 +714,6 @@ Platform::Routine BlackjackManager::UpdateEvent(BlackjackRoom room) {
     Handle<GameObject> highlight;
     if (auto* fill = ProgessImage.Get()) highlight = fill->GetGameObject()->GetChild(1);
     co_await CasinoEventBar::Fill(ProgessImage, highlight, room.RevenuePercent.ToDouble());
-}
-
-void BlackjackManager::ResetEvent() {
-    SetShown(PopupEvent, false);
-    SetShown(ChipDealer, false);
 }
 
 std::string BlackjackManager::Describe() const {

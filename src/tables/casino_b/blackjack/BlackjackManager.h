@@ -18,9 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FlashMessageManager.h"
 #include "platform/engine/assets/Sprite.h"
-#include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Math.h"
 #include "platform/engine/core/Routine.h"
@@ -30,17 +28,15 @@
 #include "tables/casino_b/blackjack/BlackjackGateCardElement.h"
 #include "tables/casino_b/blackjack/BlackjackPlayerManager.h"
 #include "tables/casino_b/common/CasinoChipPool.h"
-#include "tables/casino_b/common/CasinoSeating.h"
+#include "tables/casino_b/common/CasinoTableBase.h"
 #include "tables/framework/BlackjackHub.h"
-#include "tables/framework/CardGameBackgroundManager.h"
 #include "tables/framework/CasinoChipManager.h"
 #include "tables/framework/IBlackjackTable.h"
 #include "tables/framework/ICasinoChipTable.h"
 #include "tables/framework/TableControllers.h"
-#include "tables/framework/TimerCasino.h"
 
-class BlackjackManager : public Platform::Component,
-                         public IBlackjackTable,
+class BlackjackManager : public CasinoTableBase<BlackjackManager, IBlackjackTable, BlackjackHub, BlackjackPlayerManager>,
+                         public CasinoEventWidgets,
                          public IBlackjackManager,
                          public ICasinoChipTable {
 public:
@@ -63,30 +59,19 @@ public:
     static constexpr float ResultEventDelay = 3;   // the event popup after a pushed result
 
     // ---- scene widgets ----
-    Platform::Handle<Platform::GameObject> PanelGame, PanelChooseRoom, PanelChat, Dealer, PanelExtendButton, PanelGuide,
-        PanelRank, PanelButtonBet, PanelButtonAction, PanelEvent, PopupEvent, ChipDealer, PanelGuideEvent, BgVip, BgXu,
-        CardObj, ChipObj;
-    Platform::Handle<Platform::Image> ProgessImage;
+    Platform::Handle<Platform::GameObject> PanelButtonBet, PanelButtonAction, CardObj;
     Platform::Handle<BlackjackGateCardElement> DealerCard;
     std::vector<Platform::SpritePtr> TempCardSprites, CardSprites;
     Platform::SpritePtr CardHide, SprBackMox, SprBackXu, SprGateMox, SprGateXu, SprGateHighMox, SprGateHighXu, SprArrowMox,
         SprArrowXu, SprBorderMox, SprBorderXu;
-    Platform::Handle<Platform::Button> BtnBetX2, BtnRebet, BtnFinishBet, BtnClearBet, BtnHit, BtnStand, BtnSplit,
-        BtnDoubleDown, BtnBack, BtnMenu, BtnLeaderBoard, BtnGuide, BtnChat, BtnGuideEvent;
-    Platform::Handle<Platform::Text> TxtNumCardDeck, TxtRoomId, TxtRoomValue, TxtSessionId;
-    Platform::Handle<TimerCasino> Timer;
-    Platform::Handle<FlashMessageManager> FlashMessage;
-    Platform::Handle<CasinoChipManager> ChipManager;
-    Platform::Handle<CardGameBackgroundManager> DealerController;
-    // The seats, index 0 the local player's; the same seats in the dealer's dealing order.
-    std::vector<Platform::Handle<BlackjackPlayerManager>> PlayerManagers, TempPlayerManagers;
-    // The emoticon names a chat line may show as a picture.
-    std::vector<std::string> Emoticons;
+    Platform::Handle<Platform::Button> BtnRebet, BtnHit, BtnStand, BtnSplit, BtnDoubleDown;
+    Platform::Handle<Platform::Text> TxtNumCardDeck;
+    // The seats in the dealer's dealing order.
+    std::vector<Platform::Handle<BlackjackPlayerManager>> TempPlayerManagers;
 
     // ---- state ----
     std::optional<BlackjackPlayerGameState> MyPlayer;
     EPhrase _curPhrase = EPhrase::None;
-    ECurrencyQuery _currency = ECurrencyQuery::XU;
     int64_t CurRoom = 0;
     int64_t CurChipValue_ = 0;
     ChipPictureMap LsChipValue_;
@@ -95,21 +80,17 @@ public:
     int _siblingIndexCard = 0;
 
     // ---- the hub's pushes and replies ----
-    void EnterGame(const CasinoResponse<BlackjackRoom>& reply) override;
     void EnterRoom(const CasinoResponse<BlackjackRoom>& reply, int64_t roomValue, uint8_t currency) override;
     void UpdateRoom(const CasinoResponse<BlackjackRoom>& envelope, bool isBegin) override;
     void PlayerJoin(const BlackjackPlayerGameState& player) override;
-    void GetChatMessage(const std::string& accountId, const std::string& accountName, const std::string& message) override;
-    void RegisterLeaveRoom(const CasinoPlayerLeave& leave) override;
     void ClearBetting(const CasinoPlayerClearBet& clear) override;
     void PlayerBet(const BlackjackBet& bet) override;
-    void ConfirmBetted(const CasinoResponse<CasinoPlayerLeave>& envelope) override;
+    // As every table, and a leaving player's box is cleared.
     void PlayerLeave(const std::vector<CasinoPlayerLeave>& leavers) override;
     void UpdateDealerHand(const BlackjackHand& hand) override;
     // Early payouts, seat by seat, 1.8 s on the box each; safe to run on an object outliving the table.
     Platform::Routine UpdatePrizes(std::vector<BlackjackPrize> prizes) override;
     void PlayerRequest(const BlackjackPlayerAction& action) override;
-    void ExitRoom(const CasinoResponse<CasinoPlayerLeave>& reply);
     void Bet(const BlackjackBet& bet);
 
     // ---- buttons ----
@@ -118,11 +99,7 @@ public:
     void ReBet();
     void BetX2();
     void FinishBet();
-    void ClearBet();
     void Request(EAction action);
-    void Back();
-    void ShowGuide();
-    void CallLeaderBoard();
 
     // ---- the turn and the buttons ----
     void DisableAllButton();
@@ -130,13 +107,7 @@ public:
     void ShowButtonByAction(const std::vector<EAction>& actions);
 
     // ---- for boxes, hands and seats ----
-    BlackjackHub* Hub() const;
-    const std::string& MyKey() const { return seating_.MyKey(); }
     int32_t GetMyPos() const { return seating_.MyPosition(); }
-    int32_t SeatIndexOf(int32_t position) const { return seating_.SeatOf(position); }
-    bool IsMe(const std::string& key) const { return seating_.IsMe(key); }
-    BlackjackPlayerManager* SeatAt(size_t index) const;
-    BlackjackPlayerManager* SeatOfKey(const std::string& key) const;
     Platform::SpritePtr CardFace(int32_t code) const;
     // The picture of the chip chosen in the selector (every flying chip shows it).
     Platform::SpritePtr ChipSpriteNow() const {
@@ -159,6 +130,8 @@ public:
     // After `delay` (0: the next frame) every box, pooled card and chip, the dealer's hand and the
     // event popup are cleared; flights still in the air end on their own.
     Platform::Routine HideResult(float delay);
+    // Leaving the table: the table cleared on the next frame, every button off.
+    void HideAllResult();
     // Entering during a result: each seat's outcome at once, then the event payout.
     void ShowResult(const BlackjackRoom& room);
     // A pushed result, seat 0 to 4 (0.5 s after each paid seat), then the unpaid boxes lose.
@@ -167,9 +140,7 @@ public:
     Platform::Routine IeShowWinResult(Platform::Handle<BlackjackPlayerManager> seat, int64_t win, int64_t balance);
     Platform::Routine ShowEventResult(BlackjackRoom room, float timer);
     Platform::Routine UpdateEvent(BlackjackRoom room);
-    void ResetEvent();
     void SaveMyBetLog();
-    bool DealerChatRunning() const { return static_cast<bool>(_coDealerChat); }
 
     // ---- the chip selector's face ----
     EGame ChipTableGame() const override { return EGame::Blackjack; }
@@ -183,9 +154,9 @@ protected:
     void Start() override;
 
 private:
+    friend CasinoTableBase;
     void RenderPlayer(const std::vector<BlackjackPlayerGameState>& players);
     void FillSeat(BlackjackPlayerManager* seat, const BlackjackPlayerGameState& p, bool me);
-    void MappingRoomInfo(const BlackjackRoom& room);
     void SetUpGameByCurrency(ECurrencyQuery currency);
     void FakeGamePlaying(const BlackjackRoom& room);
     void ShowTurn(const BlackjackSession& session);
@@ -193,12 +164,5 @@ private:
     void LoseBoxesWithoutPrize(const BlackjackSession& session);
     // Ten chips from `from` to `to` in a stream of the table's.
     void FlyChips(Platform::GameObject* from, Platform::GameObject* to, std::function<void()> landed = {});
-    void CheckShowGuide();
-    void StopDealerChat();
-    void ShowPicker();
-    void LeaveTable();
     void SendBet(int64_t amount);
-
-    CasinoSeating seating_{SeatCount};
-    Platform::RoutineHandle _coDealerChat;
 };

@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "lobby/GameRankManager.h"
 #include "lobby/LayoutKit.h"
-#include "lobby/LobbyScene.h"
 #include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "tables/casino_b/blackjack/BlackjackManager.h"
-#include "tables/framework/ChooseRoomManager.h"
+#include "tables/casino_b/common/CasinoTableLayout.h"
 #include "tables/framework/TableSceneKit.h"
 
 using Platform::GameObject;
@@ -20,20 +18,9 @@ void BlackjackScene::Build() {
     auto* root = GameObject::Create("BlackjackTable", canvas);
     auto* t = root->AddComponent<BlackjackManager>();
     Platform::Handle<BlackjackManager> table(t);
-    t->PanelChooseRoom = GameObject::Create("PanelChooseRoom", root);
-    GameObject* game = GameObject::Create("PanelGame", root, false);
-    t->PanelGame = game;
-    t->BgVip = GameObject::Create("BgVip", game, false);
-    t->BgXu = GameObject::Create("BgXu", game, false);
+    GameObject* game = CasinoTableLayout::AddGamePanels(*t, root);
     GameObject* felt = GameObject::Create("PanelTable", game);
-    t->DealerController = CardGameBackgroundManager::Build(game);
-    t->Dealer = GameObject::Create("Dealer", game);
-    t->Dealer->GetTransform()->SetLocalPosition({0, 250, 0});
-
-    auto* info = GameObject::Create("Info", game);
-    t->TxtRoomId = LayoutKit::AddText(info, "TxtRoomId", "");
-    t->TxtRoomValue = LayoutKit::AddText(info, "TxtRoomValue", "");
-    t->TxtSessionId = LayoutKit::AddText(info, "TxtSessionId", "");
+    GameObject* info = CasinoTableLayout::AddDealerAndRoomTexts(*t, game);
     t->TxtNumCardDeck = LayoutKit::AddText(info, "TxtNumCardDeck", "");
     t->Timer = TimerCasino::Build(game);
 
@@ -67,55 +54,25 @@ void BlackjackScene::Build() {
     auto* card = GameObject::Create("CardObj", felt, false);
     card->AddComponent<Platform::Image>()->SetSprite(t->CardHide);
     t->CardObj = card;
-    auto* chip = GameObject::Create("ChipObj", game, false);
-    chip->AddComponent<Platform::Image>();
-    t->ChipObj = chip;
+    CasinoTableLayout::AddChipTemplate(*t, game);
 
     // The table event: the bar with its highlight, the popup and the dealer's event chip.
-    auto* event = GameObject::Create("PanelEvent", game, false);
-    t->PanelEvent = event;
-    auto* fill = GameObject::Create("ProgessImage", event);
-    t->ProgessImage = fill->AddComponent<Platform::Image>();
-    t->ProgessImage->SetFillMethod(Platform::Image::FillMethod::Horizontal);
-    t->ProgessImage->SetFillAmount(0);
-    GameObject::Create("Frame", fill);
-    GameObject::Create("NearFull", fill, false)->AddComponent<Platform::Image>();
-    t->BtnGuideEvent = LayoutKit::AddButton(event, "BtnGuideEvent", "?");
-    t->PopupEvent = GameObject::Create("PopupEvent", game, false);
-    t->ChipDealer = GameObject::Create("ChipDealer", game, false);
-    t->PanelGuideEvent = GameObject::Create("PanelGuideEvent", game, false);
+    CasinoTableLayout::AddEventBar(*t, game);
 
-    t->ChipManager = CasinoChipManager::Build(game);
-    t->FlashMessage = TableSceneKit::AddToast(game, "FlashMessage");
+    CasinoTableLayout::AddChipBarAndToast(*t, game);
     auto* bets = GameObject::Create("PanelButtonBet", game, false);
     t->PanelButtonBet = bets;
-    t->BtnRebet = LayoutKit::AddButton(bets, "BtnRebet", "Re-bet");
-    t->BtnBetX2 = LayoutKit::AddButton(bets, "BtnBetX2", "x2");
-    t->BtnClearBet = LayoutKit::AddButton(bets, "BtnClearBet", "Clear");
-    t->BtnFinishBet = LayoutKit::AddButton(bets, "BtnFinishBet", "Done");
+    CasinoTableLayout::AddBetButtons(*t, bets, t->BtnRebet, "BtnRebet");
     auto* actions = GameObject::Create("PanelButtonAction", game, false);
     t->PanelButtonAction = actions;
     t->BtnHit = LayoutKit::AddButton(actions, "BtnHit", "Hit");
     t->BtnStand = LayoutKit::AddButton(actions, "BtnStand", "Stand");
     t->BtnSplit = LayoutKit::AddButton(actions, "BtnSplit", "Split");
     t->BtnDoubleDown = LayoutKit::AddButton(actions, "BtnDoubleDown", "Double");
-    t->BtnBack = LayoutKit::AddButton(game, "BtnBack", "Leave");
-    t->BtnChat = LayoutKit::AddButton(game, "BtnChat", "Chat");
-    t->BtnMenu = LayoutKit::AddButton(game, "BtnMenu", "Menu");
-    auto* extend = GameObject::Create("PanelExtendButton", game, false);
-    t->PanelExtendButton = extend;
-    t->BtnGuide = LayoutKit::AddButton(extend, "BtnGuide", "Guide");
-    t->BtnLeaderBoard = LayoutKit::AddButton(extend, "BtnLeaderBoard", "Rank");
-    t->PanelChat = GameObject::Create("PanelChat", game, false);
-    t->PanelRank = GameRankManager::Build(game, EGame::Blackjack)->GetGameObject();
-    auto* guide = GameObject::Create("PanelGuide", game, false);
-    LayoutKit::AddText(GameObject::Create("Guide_1", guide), "Text", "How to play: pick a chip, tap your box.");
-    LayoutKit::AddText(GameObject::Create("Guide_2", guide, false), "Text", "Come closer to 21 than the dealer without going over.");
-    t->PanelGuide = guide;
+    CasinoTableLayout::AddMenuAndPanels(*t, game, EGame::Blackjack, "How to play: pick a chip, tap your box.",
+                                        "Come closer to 21 than the dealer without going over.");
 
-    ChooseRoomManager::Build(canvas);
-    LobbyScene::BuildHeader(canvas);
-    canvas->SetActive(true);
+    CasinoTableLayout::FinishCanvas(canvas);
 }
 
 void BlackjackScene::Register(Platform::SceneManager& scenes) {

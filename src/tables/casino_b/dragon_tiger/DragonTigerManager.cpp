@@ -2,34 +2,20 @@
 
 #include <algorithm>
 
-#include "core/Utils.h"
 #include "core/VerrinLocalization.h"
-#include "core/appcore/GameManager.h"
 #include "core/appcore/IQuickLinkLoader.h"
-#include "lobby/GameRankManager.h"
-#include "lobby/HeaderManager.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/animation/Tweens.h"
-#include "platform/engine/core/Log.h"
 #include "platform/engine/core/Random.h"
 #include "tables/casino_b/common/CasinoRoomTexts.h"
-#include "tables/casino_b/common/CasinoTablePanels.h"
 #include "tables/casino_b/common/CasinoTableShows.h"
-#include "tables/framework/CasinoGuideList.h"
-#include "tables/framework/ChooseRoomManager.h"
 
 using Platform::GameObject;
 using Platform::Handle;
 
 namespace {
 std::string Phrase(const char* key) { return VerrinLocalization::GetTranslationText(key); }
-void SetShown(const Handle<GameObject>& object, bool on) {
-    if (auto* o = object.Get()) o->SetActive(on);
-}
-bool IsShown(const Handle<GameObject>& object) { return object.Get() && object.Get()->ActiveSelf(); }
-void Dim(const Handle<Platform::Button>& button) { Utils::Disable(button.Get()); }
-void Light(const Handle<Platform::Button>& button, bool on) { Utils::Enable(button.Get(), on); }
 bool ValidGate(int32_t gate) { return gate >= 1 && gate <= DragonTigerManager::GateCount; }
 }  // namespace
 
@@ -37,69 +23,20 @@ bool ValidGate(int32_t gate) { return gate >= 1 && gate <= DragonTigerManager::G
 
 void DragonTigerManager::Start() {
     if (auto loader = IQuickLinkLoader::Find()) loader->InitQuickLink("Canvas", LIST_JACKPOT_TYPE::SLOT);
-    auto gm = GameManager::Instance();
-    if (DragonTigerHub* hub = Hub()) {
-        const DomainConfig* domain = GameManager::DomainInfo();
-        if (domain && domain->DragonTigerHubUrl) hub->Init(*domain->DragonTigerHubUrl);
-        else Platform::Log::Warning("DragonTigerManager: no hub address");
-        hub->ClientListener(static_cast<IDragonTigerTable&>(*this));
-    }
+    ConnectHub(&DomainConfig::DragonTigerHubUrl);
     PoolChipObj.Clear();
     PoolChipObj.SetTemplate(ChipObj.Get());
-    SetShown(PanelGame, false);
-    SetShown(PanelChooseRoom, true);
-    const bool premium = gm && gm->AccountInfo && gm->AccountInfo->GoldBalance > 100;
-    if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Init(EGame::DragonTiger, premium ? 1 : 0);
-    if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Show();
+    OpenPicker(EGame::DragonTiger);
 
-    Handle<DragonTigerManager> self(this);
-    if (auto* chips = ChipManager.Get())
-        chips->CallbackWhenChooseChip = [self](int64_t value) {
-            if (auto* t = self.Get()) t->ChooseChip(value);
-        };
-    auto bind = [&](const Handle<Platform::Button>& button, void (DragonTigerManager::*action)()) {
-        Utils::ClickListener(button.Get(), [self, action] {
-            if (auto* t = self.Get()) (t->*action)();
-        });
-    };
-    bind(BtnFinishBet, &DragonTigerManager::FinishBet);
-    bind(BtnClearBet, &DragonTigerManager::ClearBet);
-    bind(BtnReBet, &DragonTigerManager::ReBet);
-    bind(BtnBetX2, &DragonTigerManager::BetX2);
-    bind(BtnBack, &DragonTigerManager::Back);
-    auto act = [&](const Handle<Platform::Button>& button, std::function<void(DragonTigerManager&)> action) {
-        Utils::ClickListener(button.Get(), [self, action] {
-            if (auto* t = self.Get()) action(*t);
-        });
-    };
-    act(BtnMenu, [](DragonTigerManager& t) { SetShown(t.PanelExtendButton, !IsShown(t.PanelExtendButton)); });
-    act(BtnGuide, [](DragonTigerManager& t) {
-        t.ShowGuide();
-        SetShown(t.PanelExtendButton, false);
-    });
-    act(BtnChat, [](DragonTigerManager& t) { SetShown(t.PanelChat, true); });
-    bind(BtnLeaderBoard, &DragonTigerManager::CallLeaderBoard);
-    bind(BtnShowVile, &DragonTigerManager::ShowVile);
-    act(BtnGuideEvent, [](DragonTigerManager& t) { SetShown(t.PanelGuideEvent, true); });
-}
-
-DragonTigerHub* DragonTigerManager::Hub() const {
-    auto gm = GameManager::Instance();
-    return gm ? dynamic_cast<DragonTigerHub*>(gm->CurCasinoHub.Get()) : nullptr;
+    BindTableButtons();
+    OnClick(BtnFinishBet, [](DragonTigerManager& t) { t.FinishBet(); });
+    OnClick(BtnReBet, [](DragonTigerManager& t) { t.ReBet(); });
+    OnClick(BtnBetX2, [](DragonTigerManager& t) { t.BetX2(); });
+    OnClick(BtnShowVile, [](DragonTigerManager& t) { t.ShowVile(); });
+    OnClick(BtnGuideEvent, [](DragonTigerManager& t) { SetShown(t.PanelGuideEvent, true); });
 }
 
 // ---- entering ----
-
-void DragonTigerManager::ShowPicker() {
-    SetShown(PanelGame, false);
-    SetShown(PanelChooseRoom, true);
-    CasinoTablePanels::ShowPickerAndHeader();
-}
-
-void DragonTigerManager::EnterGame(const CasinoResponse<DragonTigerRoom>& reply) {
-    ShowPicker();
-    if (reply.ErrorCode == 1 && reply.Result) EnterRoom(reply, 0, 0);
-}
 
 void DragonTigerManager::EnterRoom(const CasinoResponse<DragonTigerRoom>& reply, int64_t /*roomValue*/, uint8_t /*currency*/) {
     if (reply.ErrorCode < 0) return ShowCasinoMessage(reply.ErrorCode);
@@ -111,16 +48,10 @@ void DragonTigerManager::EnterRoom(const CasinoResponse<DragonTigerRoom>& reply,
     SetShown(PanelGame, true);
     if (auto* v = VileManager.Get()) v->Close();
     HideAllResult();
-    SetShown(BgVip, _currency == ECurrencyQuery::ZUL);
-    SetShown(BgXu, _currency != ECurrencyQuery::ZUL);
-    SetUpGameByCurrency(_currency);
-    SetShown(PanelRank, false);
+    ShowCurrencyLook();
     StopDealerChat();
     MyBetLogs.clear();
-    if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Hide();
-    SetShown(PanelChooseRoom, false);
-    if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Hide();
-    if (auto* toast = FlashMessage.Get()) toast->Hide();
+    HidePicker();
     for (const auto& seat : PlayerManagers)
         if (auto* s = seat.Get()) s->RemovePlayer();
     ResetEvent();
@@ -129,16 +60,7 @@ void DragonTigerManager::EnterRoom(const CasinoResponse<DragonTigerRoom>& reply,
     if (auto* chips = ChipManager.Get()) chips->Init(EGame::DragonTiger, static_cast<int>(_currency), room.Value);
     _lstCommonChipValue.clear();
     for (const auto& [value, sprite] : LsChipValue_) _lstCommonChipValue.push_back(value);
-    auto gm = GameManager::Instance();
-    seating_.Reset(gm && gm->AccountInfo ? gm->AccountInfo->PlayerKey() : std::string());
-    const DragonTigerPlayerGameState* me = seating_.FindMe(room.Players);
-    MyPlayer = me ? std::optional(*me) : std::nullopt;
-    RenderPlayer(room.Players);
-    MappingRoomInfo(room);
-    if (room.Session) {
-        FakeGamePlaying(room);
-        UpdateRoom(reply, false);
-    }
+    SeatRoom(reply);
     CheckShowGuide();
 }
 
@@ -210,11 +132,6 @@ void DragonTigerManager::ShowCards(const DragonTigerSession& session) {
     if (auto* c = DragonCard.Get()) c->MapInfoCard(session.DragonHand);
 }
 
-void DragonTigerManager::StopDealerChat() {
-    if (_coDealerChat) StopCoroutine(_coDealerChat);
-    _coDealerChat = {};
-}
-
 void DragonTigerManager::EnableBetting(bool on) {
     if (on) {
         Light(BtnReBet, !MyBetLogs.empty());
@@ -250,12 +167,6 @@ void DragonTigerManager::HideAllResult() {
 
 // ---- seats ----
 
-DragonTigerPlayerManager* DragonTigerManager::SeatAt(size_t index) const { return CasinoTablePanels::SeatAt(PlayerManagers, index); }
-
-DragonTigerPlayerManager* DragonTigerManager::SeatOfKey(const std::string& key) const {
-    return CasinoTablePanels::SeatOfKey(PlayerManagers, key);
-}
-
 void DragonTigerManager::FillSeat(DragonTigerPlayerManager* seat, const DragonTigerPlayerGameState& p, bool me) {
     if (!seat) return;
     const bool ready = p.Confirmed && (_curPhrase == EPhrase::None || _curPhrase == EPhrase::Betting);
@@ -278,15 +189,6 @@ void DragonTigerManager::PlayerJoin(const DragonTigerPlayerGameState& player) {
     DragonTigerPlayerManager* seat = index >= 0 ? SeatAt(static_cast<size_t>(index)) : nullptr;
     if (!seat || !seat->IsEmpty()) return;
     seat->SetInfo(player.AccountId, player.Nickname, player.Balance, player.AvatarId, player.RegLeave, player.Confirmed, false);
-}
-
-void DragonTigerManager::RegisterLeaveRoom(const CasinoPlayerLeave& leave) {
-    if (auto* seat = SeatOfKey(leave.Id)) seat->ShowPlayerLeave(leave.status);
-}
-
-void DragonTigerManager::GetChatMessage(const std::string& accountId, const std::string& /*accountName*/,
-                                        const std::string& message) {
-    CasinoSeatChat::Show(SeatOfKey(accountId), message, Emoticons);
 }
 
 // ---- bets ----
@@ -343,22 +245,7 @@ void DragonTigerManager::SendMyBetLogs(int64_t times) {
         });
 }
 
-void DragonTigerManager::FinishBet() {
-    Dim(BtnFinishBet);
-    Dim(BtnReBet);
-    Dim(BtnBetX2);
-    if (DragonTigerHub* hub = Hub()) hub->FinnishBetting();
-}
-
-void DragonTigerManager::ClearBet() {
-    Dim(BtnClearBet);
-    Dim(BtnFinishBet);
-    Handle<DragonTigerManager> self(this);
-    if (DragonTigerHub* hub = Hub())
-        hub->ClearBetting([self](const CasinoPlayerClearBet& clear) {
-            if (auto* t = self.Get()) t->ClearBetting(clear);
-        });
-}
+void DragonTigerManager::FinishBet() { SendFinishBet(BtnReBet); }
 
 void DragonTigerManager::ClearBetting(const CasinoPlayerClearBet& clear) {
     for (const auto& seat : PlayerManagers)
@@ -370,42 +257,7 @@ void DragonTigerManager::ClearBetting(const CasinoPlayerClearBet& clear) {
         if (auto* g = gate.Get()) g->ClearBet(clear.Id);
 }
 
-void DragonTigerManager::ConfirmBetted(const CasinoResponse<CasinoPlayerLeave>& envelope) {
-    if (envelope.ErrorCode < 0) return ShowCasinoMessage(envelope.ErrorCode);
-    if (!envelope.Result) return;
-    if (auto* seat = SeatOfKey(envelope.Result->Id)) seat->ShowGateReady(true);
-}
-
-// ---- leaving ----
-
-void DragonTigerManager::LeaveTable() {
-    HideAllResult();
-    CasinoTablePanels::ShowPickerOverTable(PanelExtendButton.Get(), PanelGame.Get(), PanelGuide.Get(), PanelChat.Get(),
-                                           PanelChooseRoom.Get());
-}
-
-void DragonTigerManager::PlayerLeave(const std::vector<CasinoPlayerLeave>& leavers) {
-    CasinoTablePanels::PlayerLeave(leavers, PlayerManagers, seating_, [this] { LeaveTable(); });
-}
-
-void DragonTigerManager::Back() {
-    Handle<DragonTigerManager> self(this);
-    if (DragonTigerHub* hub = Hub())
-        hub->ExitRoom([self](CasinoResponse<CasinoPlayerLeave> reply) {
-            if (auto* t = self.Get()) t->ExitRoom(reply);
-        });
-}
-
-void DragonTigerManager::ExitRoom(const CasinoResponse<CasinoPlayerLeave>& reply) {
-    if (reply.ErrorCode >= 0) return LeaveTable();
-    CasinoTablePanels::LeavePutOff(reply, reply.Result ? SeatOfKey(reply.Result->Id) : nullptr);
-}
-
-// ---- texts, look, guide, rank, road ----
-
-void DragonTigerManager::MappingRoomInfo(const DragonTigerRoom& room) {
-    CasinoTablePanels::MapRoomTexts(TxtRoomId.Get(), TxtRoomValue.Get(), TxtSessionId.Get(), room);
-}
+// ---- texts, look, road ----
 
 void DragonTigerManager::SetUpGameByCurrency(ECurrencyQuery currency) {
     const Platform::Color colour = CasinoRoomTexts::Colour(currency);
@@ -413,18 +265,6 @@ void DragonTigerManager::SetUpGameByCurrency(ECurrencyQuery currency) {
         if (auto* t = text->Get()) t->SetColor(colour);
     for (const auto& gate : GateManagers)
         if (auto* g = gate.Get()) g->SetUpGameByCurrency(currency);
-}
-
-void DragonTigerManager::CheckShowGuide() {
-    auto gm = GameManager::Instance();
-    if (!gm || !gm->AccountInfo) return;
-    if (CasinoGuideList::FirstTime(GuideKey, gm->AccountInfo->AccountID)) ShowGuide();
-}
-
-void DragonTigerManager::ShowGuide() { CasinoTablePanels::ShowGuide(PanelGuide.Get()); }
-
-void DragonTigerManager::CallLeaderBoard() {
-    CasinoTablePanels::ShowRank(PanelRank.Get(), PanelExtendButton.Get(), static_cast<int>(_currency));
 }
 
 void DragonTigerManager::ShowVile() {
@@ -554,17 +394,7 @@ Platform::Routine DragonTigerManager::IeShowResult(DragonTigerRoom room) {
 
 void DragonTigerManager::SeatResults(const DragonTigerRoom& room) {
     if (!room.Session) return;
-    for (const auto& seatHandle : PlayerManagers) {
-        DragonTigerPlayerManager* seat = seatHandle.Get();
-        if (!seat || seat->IsEmpty()) continue;
-        int64_t payout = 0, stake = 0;
-        for (const Casino::Prize& p : room.Session->Prizes)
-            if (p.AccountId == seat->AccountId && ValidGate(p.Position)) payout += p.TotalPrize;
-        for (const DragonTigerBetLog& b : room.Session->BetLogs)
-            if (b.AccountId == seat->AccountId) stake += b.Amount;
-        if (payout > stake) seat->ShowWin(payout, true, -1);
-        else seat->AddPrizeFly(payout);
-    }
+    ShowSeatPayouts(room.Session->Prizes, room.Session->BetLogs, ValidGate);
 }
 
 Platform::Routine DragonTigerManager::ShowEventResult(DragonTigerRoom room, float timer) {
@@ -580,11 +410,6 @@ Platform::Routine DragonTigerManager::UpdateEvent(DragonTigerRoom room) {
 }
 
 void DragonTigerManager::ShowEvent(bool on) { SetShown(PanelEvent, on); }
-
-void DragonTigerManager::ResetEvent() {
-    SetShown(PopupEvent, false);
-    SetShown(ChipDealer, false);
-}
 
 std::string DragonTigerManager::Describe() const {
     static const char* const phases[] = {"none", "betting", "dealing", "result"};

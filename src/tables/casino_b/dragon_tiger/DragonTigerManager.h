@@ -16,9 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FlashMessageManager.h"
 #include "platform/engine/assets/Sprite.h"
-#include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Math.h"
 #include "platform/engine/core/Routine.h"
@@ -26,21 +24,19 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "tables/casino_b/common/CasinoChipPool.h"
-#include "tables/casino_b/common/CasinoSeating.h"
+#include "tables/casino_b/common/CasinoTableBase.h"
 #include "tables/casino_b/dragon_tiger/DragonTigerCard.h"
 #include "tables/casino_b/dragon_tiger/DragonTigerGateElement.h"
 #include "tables/casino_b/dragon_tiger/DragonTigerPlayerManager.h"
 #include "tables/casino_b/dragon_tiger/DragonTigerVileManager.h"
-#include "tables/framework/CardGameBackgroundManager.h"
 #include "tables/framework/CasinoChipManager.h"
 #include "tables/framework/DragonTigerHub.h"
 #include "tables/framework/ICasinoChipTable.h"
 #include "tables/framework/IDragonTigerTable.h"
 #include "tables/framework/TableControllers.h"
-#include "tables/framework/TimerCasino.h"
 
-class DragonTigerManager : public Platform::Component,
-                           public IDragonTigerTable,
+class DragonTigerManager : public CasinoTableBase<DragonTigerManager, IDragonTigerTable, DragonTigerHub, DragonTigerPlayerManager>,
+                           public CasinoEventWidgets,
                            public IDragonTigerManager,
                            public ICasinoChipTable {
 public:
@@ -54,29 +50,18 @@ public:
     static constexpr float FlightSeconds = 0.3f;
 
     // ---- scene widgets ----
-    Platform::Handle<Platform::GameObject> PanelGame, PanelChooseRoom, PanelCard, PanelChat, Dealer, PanelExtendButton,
-        PanelGuide, PanelRank, PanelEvent, PopupEvent, ChipDealer, PanelGuideEvent, BgVip, BgXu, ChipObj;
-    Platform::Handle<Platform::Image> ProgessImage;
+    Platform::Handle<Platform::GameObject> PanelCard;
     std::vector<Platform::SpritePtr> CardSprites;
     Platform::SpritePtr CardHide, SprVip, SprXu;
-    Platform::Handle<Platform::Button> BtnReBet, BtnBetX2, BtnClearBet, BtnFinishBet, BtnBack, BtnMenu, BtnChat,
-        BtnLeaderBoard, BtnGuide, BtnShowVile, BtnGuideEvent;
-    Platform::Handle<Platform::Text> TxtCardDeck, TxtRong, TxtHo, TxtRoomId, TxtRoomValue, TxtSessionId;
-    Platform::Handle<TimerCasino> Timer;
-    Platform::Handle<FlashMessageManager> FlashMessage;
-    Platform::Handle<CasinoChipManager> ChipManager;
+    Platform::Handle<Platform::Button> BtnReBet, BtnShowVile;
+    Platform::Handle<Platform::Text> TxtCardDeck, TxtRong, TxtHo;
     Platform::Handle<DragonTigerCard> TigerCard, DragonCard;
     Platform::Handle<DragonTigerVileManager> VileManager;
-    Platform::Handle<CardGameBackgroundManager> DealerController;
-    std::vector<Platform::Handle<DragonTigerPlayerManager>> PlayerManagers;
     std::vector<Platform::Handle<DragonTigerGateElement>> GateManagers;
-    // The emoticon names a chat line may show as a picture.
-    std::vector<std::string> Emoticons;
 
     // ---- state ----
     std::optional<DragonTigerPlayerGameState> MyPlayer;
     EPhrase _curPhrase = EPhrase::None;
-    ECurrencyQuery _currency = ECurrencyQuery::XU;
     std::optional<DragonTigerRoom> _roomData;
     int64_t CurRoom = 0;
     int64_t CurChipValue_ = 0;
@@ -87,17 +72,11 @@ public:
     std::vector<DragonTigerSessionResult> GameHistories;
 
     // ---- the hub's pushes and replies ----
-    void EnterGame(const CasinoResponse<DragonTigerRoom>& reply) override;
     void EnterRoom(const CasinoResponse<DragonTigerRoom>& reply, int64_t roomValue, uint8_t currency) override;
     void UpdateRoom(const CasinoResponse<DragonTigerRoom>& envelope, bool isBegin) override;
     void PlayerJoin(const DragonTigerPlayerGameState& player) override;
-    void GetChatMessage(const std::string& accountId, const std::string& accountName, const std::string& message) override;
-    void RegisterLeaveRoom(const CasinoPlayerLeave& leave) override;
     void ClearBetting(const CasinoPlayerClearBet& clear) override;
     void PlayerBet(const DragonTigerBet& bet) override;
-    void ConfirmBetted(const CasinoResponse<CasinoPlayerLeave>& envelope) override;
-    void PlayerLeave(const std::vector<CasinoPlayerLeave>& leavers) override;
-    void ExitRoom(const CasinoResponse<CasinoPlayerLeave>& reply);
     void Bet(const DragonTigerBet& bet);
     void UpdateGameHistory(const std::vector<DragonTigerSessionResult>& list);
 
@@ -107,19 +86,10 @@ public:
     void ReBet();
     void BetX2();
     void FinishBet();
-    void ClearBet();
-    void Back();
     void ShowVile();
-    void ShowGuide();
-    void CallLeaderBoard();
 
     // ---- for gates, seats and the result ----
-    DragonTigerHub* Hub() const;
-    const std::string& MyKey() const { return seating_.MyKey(); }
-    DragonTigerPlayerManager* SeatOfKey(const std::string& key) const;
-    DragonTigerPlayerManager* SeatAt(size_t index) const;
     DragonTigerGateElement* GateOf(int32_t gate) const;
-    int32_t SeatIndexOf(int32_t position) const { return seating_.SeatOf(position); }
     CasinoChipSplit::Split ConvertBetValue(int64_t total) const;
     Platform::GameObject* GetChipObj();
     static Platform::Vector3 RandomPos();
@@ -132,12 +102,10 @@ public:
     void EnableBetting(bool on);
     void SaveMyBetLog(const DragonTigerRoom& room);
     void HideAllResult();
-    void ResetEvent();
     void ShowEvent(bool on);
     Platform::Routine UpdateEvent(DragonTigerRoom room);
     Platform::Routine IeShowResult(DragonTigerRoom room);
     Platform::Routine ShowEventResult(DragonTigerRoom room, float timer);
-    bool DealerChatRunning() const { return static_cast<bool>(_coDealerChat); }
 
     // ---- the chip selector's face ----
     EGame ChipTableGame() const override { return EGame::DragonTiger; }
@@ -151,21 +119,14 @@ protected:
     void Start() override;
 
 private:
+    friend CasinoTableBase;
     void RenderPlayer(const std::vector<DragonTigerPlayerGameState>& players);
     void FillSeat(DragonTigerPlayerManager* seat, const DragonTigerPlayerGameState& p, bool me);
-    void MappingRoomInfo(const DragonTigerRoom& room);
     void SetUpGameByCurrency(ECurrencyQuery currency);
     void FakeGamePlaying(const DragonTigerRoom& room);
     void ShowCards(const DragonTigerSession& session);
-    void CheckShowGuide();
-    void StopDealerChat();
-    void ShowPicker();
-    void LeaveTable();
     void SeatResults(const DragonTigerRoom& room);
     void ShowButton(bool on);
     // One "Bet" per remembered gate, of its stake `times` over (re-bet and double).
     void SendMyBetLogs(int64_t times);
-
-    CasinoSeating seating_{SeatCount};
-    Platform::RoutineHandle _coDealerChat;
 };

@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "lobby/GameRankManager.h"
 #include "lobby/LayoutKit.h"
-#include "lobby/LobbyScene.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/assets/SceneManager.h"
 #include "tables/casino_b/dragon_tiger/DragonTigerManager.h"
-#include "tables/framework/ChooseRoomManager.h"
+#include "tables/casino_b/common/CasinoTableLayout.h"
 #include "tables/framework/TableSceneKit.h"
 
 using Platform::GameObject;
@@ -18,19 +16,8 @@ void DragonTigerScene::Build() {
     GameObject* canvas = TableSceneKit::AddCanvas();
     auto* root = GameObject::Create("DragonTigerTable", canvas);
     auto* t = root->AddComponent<DragonTigerManager>();
-    t->PanelChooseRoom = GameObject::Create("PanelChooseRoom", root);
-    GameObject* game = GameObject::Create("PanelGame", root, false);
-    t->PanelGame = game;
-    t->BgVip = GameObject::Create("BgVip", game, false);
-    t->BgXu = GameObject::Create("BgXu", game, false);
-    t->DealerController = CardGameBackgroundManager::Build(game);
-    t->Dealer = GameObject::Create("Dealer", game);
-    t->Dealer->GetTransform()->SetLocalPosition({0, 250, 0});
-
-    auto* info = GameObject::Create("Info", game);
-    t->TxtRoomId = LayoutKit::AddText(info, "TxtRoomId", "");
-    t->TxtRoomValue = LayoutKit::AddText(info, "TxtRoomValue", "");
-    t->TxtSessionId = LayoutKit::AddText(info, "TxtSessionId", "");
+    GameObject* game = CasinoTableLayout::AddGamePanels(*t, root);
+    GameObject* info = CasinoTableLayout::AddDealerAndRoomTexts(*t, game);
     t->TxtCardDeck = LayoutKit::AddText(info, "TxtCardDeck", "");
     t->TxtRong = LayoutKit::AddText(game, "TxtRong", "Dragon");
     t->TxtHo = LayoutKit::AddText(game, "TxtHo", "Tiger");
@@ -50,13 +37,7 @@ void DragonTigerScene::Build() {
     }
 
     // The seats, the local player's first at the bottom.
-    auto* seats = GameObject::Create("Seats", game);
-    for (int i = 0; i < DragonTigerManager::SeatCount; ++i) {
-        auto* seat = DragonTigerPlayerManager::Build(seats, "Player" + std::to_string(i));
-        seat->GetGameObject()->SetActive(true);
-        seat->GetTransform()->SetLocalPosition({-450.f + 150.f * static_cast<float>(i), -280, 0});
-        t->PlayerManagers.emplace_back(seat);
-    }
+    CasinoTableLayout::AddSeatRow(t->PlayerManagers, game, DragonTigerManager::SeatCount);
 
     // The gates in gate order, and the flying chip.
     auto* gates = GameObject::Create("Gates", game);
@@ -69,50 +50,20 @@ void DragonTigerScene::Build() {
     }
     t->SprVip = Platform::Sprite::Make("dt_gate_vip", {200, 100});
     t->SprXu = Platform::Sprite::Make("dt_gate_xu", {200, 100});
-    auto* chip = GameObject::Create("ChipObj", game, false);
-    chip->AddComponent<Platform::Image>();
-    t->ChipObj = chip;
+    CasinoTableLayout::AddChipTemplate(*t, game);
 
     // The table event: the bar with its highlight, the popup and the dealer's event chip.
-    auto* event = GameObject::Create("PanelEvent", game, false);
-    t->PanelEvent = event;
-    auto* fill = GameObject::Create("ProgessImage", event);
-    t->ProgessImage = fill->AddComponent<Platform::Image>();
-    t->ProgessImage->SetFillMethod(Platform::Image::FillMethod::Horizontal);
-    t->ProgessImage->SetFillAmount(0);
-    GameObject::Create("Frame", fill);
-    GameObject::Create("NearFull", fill, false)->AddComponent<Platform::Image>();
-    t->BtnGuideEvent = LayoutKit::AddButton(event, "BtnGuideEvent", "?");
-    t->PopupEvent = GameObject::Create("PopupEvent", game, false);
-    t->ChipDealer = GameObject::Create("ChipDealer", game, false);
-    t->PanelGuideEvent = GameObject::Create("PanelGuideEvent", game, false);
+    CasinoTableLayout::AddEventBar(*t, game);
 
-    t->ChipManager = CasinoChipManager::Build(game);
-    t->FlashMessage = TableSceneKit::AddToast(game, "FlashMessage");
-    auto* buttons = GameObject::Create("BetButtons", game);
-    t->BtnReBet = LayoutKit::AddButton(buttons, "BtnReBet", "Re-bet");
-    t->BtnBetX2 = LayoutKit::AddButton(buttons, "BtnBetX2", "x2");
-    t->BtnClearBet = LayoutKit::AddButton(buttons, "BtnClearBet", "Clear");
-    t->BtnFinishBet = LayoutKit::AddButton(buttons, "BtnFinishBet", "Done");
-    t->BtnBack = LayoutKit::AddButton(game, "BtnBack", "Leave");
-    t->BtnChat = LayoutKit::AddButton(game, "BtnChat", "Chat");
-    t->BtnShowVile = LayoutKit::AddButton(game, "BtnShowVile", "Road");
-    t->BtnMenu = LayoutKit::AddButton(game, "BtnMenu", "Menu");
-    auto* extend = GameObject::Create("PanelExtendButton", game, false);
-    t->PanelExtendButton = extend;
-    t->BtnGuide = LayoutKit::AddButton(extend, "BtnGuide", "Guide");
-    t->BtnLeaderBoard = LayoutKit::AddButton(extend, "BtnLeaderBoard", "Rank");
-    t->PanelChat = GameObject::Create("PanelChat", game, false);
-    t->PanelRank = GameRankManager::Build(game, EGame::DragonTiger)->GetGameObject();
-    auto* guide = GameObject::Create("PanelGuide", game, false);
-    LayoutKit::AddText(GameObject::Create("Guide_1", guide), "Text", "How to play: pick a chip, tap a gate.");
-    LayoutKit::AddText(GameObject::Create("Guide_2", guide, false), "Text", "Dragon or Tiger: the higher card wins.");
-    t->PanelGuide = guide;
+    CasinoTableLayout::AddChipBarAndToast(*t, game);
+    CasinoTableLayout::AddBetButtons(*t, GameObject::Create("BetButtons", game), t->BtnReBet, "BtnReBet");
+    CasinoTableLayout::AddMenuAndPanels(*t, game, EGame::DragonTiger, "How to play: pick a chip, tap a gate.",
+                                        "Dragon or Tiger: the higher card wins.", [t](GameObject* panel) {
+                                            t->BtnShowVile = LayoutKit::AddButton(panel, "BtnShowVile", "Road");
+                                        });
     t->VileManager = DragonTigerVileManager::Build(game);
 
-    ChooseRoomManager::Build(canvas);
-    LobbyScene::BuildHeader(canvas);
-    canvas->SetActive(true);
+    CasinoTableLayout::FinishCanvas(canvas);
 }
 
 void DragonTigerScene::Register(Platform::SceneManager& scenes) {

@@ -7,31 +7,21 @@
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 #include "core/appcore/IQuickLinkLoader.h"
-#include "lobby/HeaderManager.h"
 #include "platform/engine/animation/Tweens.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
 #include "tables/casino_b/common/CasinoRoomTexts.h"
-#include "tables/casino_b/common/CasinoTablePanels.h"
 #include "tables/casino_b/common/CasinoTableShows.h"
 #include "tables/casino_b/roulette/RouletteGateConfig.h"
 #include "tables/casino_b/roulette/RouletteWheel.h"
-#include "tables/framework/CasinoGuideList.h"
-#include "tables/framework/ChooseRoomManager.h"
 
 using Platform::GameObject;
 using Platform::Handle;
 
 namespace {
 std::string Phrase(const char* key) { return VerrinLocalization::GetTranslationText(key); }
-void SetShown(const Handle<GameObject>& object, bool on) {
-    if (auto* o = object.Get()) o->SetActive(on);
-}
-bool IsShown(const Handle<GameObject>& object) { return object.Get() && object.Get()->ActiveSelf(); }
-void Dim(const Handle<Platform::Button>& button) { Utils::Disable(button.Get()); }
-void Light(const Handle<Platform::Button>& button, bool on) { Utils::Enable(button.Get(), on); }
 }  // namespace
 
 // ---- start ----
@@ -39,7 +29,6 @@ void Light(const Handle<Platform::Button>& button, bool on) { Utils::Enable(butt
 void RouletteCasinoManager::Start() {
     if (auto loader = IQuickLinkLoader::Find()) loader->InitQuickLink("Canvas", LIST_JACKPOT_TYPE::SLOT);
     GateConfig = RouletteGateConfig::GetGateConfig();
-    auto gm = GameManager::Instance();
     Handle<RouletteCasinoManager> self(this);
     if (!SendBet)
         SendBet = [self](int64_t amount, int32_t gate, BetCallback callback) {
@@ -49,50 +38,24 @@ void RouletteCasinoManager::Start() {
             hub->Bet(amount, static_cast<Roulette::EGate>(gate), std::move(callback));
             return true;
         };
-    if (RouletteHub* hub = Hub()) {
-        const DomainConfig* domain = GameManager::DomainInfo();
-        if (domain && domain->RouletteHubUrl) hub->Init(*domain->RouletteHubUrl);
-        else Platform::Log::Warning("RouletteCasinoManager: no hub address");
-        hub->ClientListener(static_cast<IRouletteTable&>(*this));
-    }
+    ConnectHub(&DomainConfig::RouletteHubUrl);
     PoolChipObj.Clear();
     PoolChipObj.SetTemplate(ChipObj.Get());
-    SetShown(PanelGame, false);
-    SetShown(PanelChooseRoom, true);
-    const bool premium = gm && gm->AccountInfo && gm->AccountInfo->GoldBalance > 100;
-    if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Init(EGame::NewRoulette, premium ? 1 : 0);
-    if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Show();
+    OpenPicker(EGame::NewRoulette);
     if (auto* jackpots = JackpotManager.Get()) jackpots->Hide();
 
-    if (auto* chips = ChipManager.Get())
-        chips->CallbackWhenChooseChip = [self](int64_t value) {
-            if (auto* t = self.Get()) t->ChooseChip(value);
-        };
     if (auto* spin = SpinManager.Get()) spin->ZoonOutSpin();
-    auto act = [&](const Handle<Platform::Button>& button, std::function<void(RouletteCasinoManager&)> action) {
-        Utils::ClickListener(button.Get(), [self, action] {
-            if (auto* t = self.Get()) action(*t);
-        });
-    };
-    act(BtnChat, [](RouletteCasinoManager& t) { SetShown(t.PanelChat, true); });
-    act(BtnMenu, [](RouletteCasinoManager& t) { SetShown(t.PanelExtendButton, !IsShown(t.PanelExtendButton)); });
-    act(BtnGuide, [](RouletteCasinoManager& t) {
-        t.ShowGuide();
-        SetShown(t.PanelExtendButton, false);
-    });
-    act(BtnGuideText, [](RouletteCasinoManager& t) {
+    BindTableButtons();
+    OnClick(BtnGuideText, [](RouletteCasinoManager& t) {
         SetShown(t.PanelGuideText, true);
         SetShown(t.PanelExtendButton, false);
     });
-    act(BtnLeaderBoard, [](RouletteCasinoManager& t) { t.CallLeaderBoard(); });
-    act(BtnBack, [](RouletteCasinoManager& t) { t.Back(); });
-    act(BtnDetailJackpot, [](RouletteCasinoManager& t) { t.DetailJackpot(); });
-    act(BtnMultiBet, [](RouletteCasinoManager& t) { t.ShowMultiBet(true); });
-    act(BtnCloseMultiBet, [](RouletteCasinoManager& t) { t.ShowMultiBet(false); });
-    act(BtnFinishBet, [](RouletteCasinoManager& t) { t.FinishBet(); });
-    act(BtnClearBet, [](RouletteCasinoManager& t) { t.ClearBet(); });
-    act(BtnReBet, [](RouletteCasinoManager& t) { t.Rebet(); });
-    act(BtnBetX2, [](RouletteCasinoManager& t) { t.BetX2(); });
+    OnClick(BtnDetailJackpot, [](RouletteCasinoManager& t) { t.DetailJackpot(); });
+    OnClick(BtnMultiBet, [](RouletteCasinoManager& t) { t.ShowMultiBet(true); });
+    OnClick(BtnCloseMultiBet, [](RouletteCasinoManager& t) { t.ShowMultiBet(false); });
+    OnClick(BtnFinishBet, [](RouletteCasinoManager& t) { t.FinishBet(); });
+    OnClick(BtnReBet, [](RouletteCasinoManager& t) { t.Rebet(); });
+    OnClick(BtnBetX2, [](RouletteCasinoManager& t) { t.BetX2(); });
 }
 
 RouletteHub* RouletteCasinoManager::Hub() const {
@@ -101,17 +64,6 @@ RouletteHub* RouletteCasinoManager::Hub() const {
 }
 
 // ---- entering ----
-
-void RouletteCasinoManager::ShowPicker() {
-    SetShown(PanelGame, false);
-    SetShown(PanelChooseRoom, true);
-    CasinoTablePanels::ShowPickerAndHeader();
-}
-
-void RouletteCasinoManager::EnterGame(const CasinoResponse<RouletteRoom>& reply) {
-    ShowPicker();
-    if (reply.ErrorCode == 1 && reply.Result) EnterRoom(reply, 0, 0);
-}
 
 void RouletteCasinoManager::EnterRoom(const CasinoResponse<RouletteRoom>& reply, int64_t /*roomValue*/, uint8_t /*currency*/) {
     if (reply.ErrorCode < 0) return ShowCasinoMessage(reply.ErrorCode);
@@ -125,32 +77,17 @@ void RouletteCasinoManager::EnterRoom(const CasinoResponse<RouletteRoom>& reply,
     HideAllResult();
     if (auto* spin = SpinManager.Get()) spin->ZoonOutSpin();
     if (auto* jackpots = JackpotManager.Get()) jackpots->Hide();
-    SetShown(BgVip, _currency == ECurrencyQuery::ZUL);
-    SetShown(BgXu, _currency != ECurrencyQuery::ZUL);
-    SetUpGameByCurrency(_currency);
-    SetShown(PanelRank, false);
+    ShowCurrencyLook();
     SetShown(PanelGuideText, false);
     StopDealerChat();
     MyBetLogs.clear();
-    if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Hide();
-    SetShown(PanelChooseRoom, false);
-    if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Hide();
-    if (auto* toast = FlashMessage.Get()) toast->Hide();
+    HidePicker();
     for (const auto& seat : PlayerManagers)
         if (auto* s = seat.Get()) s->RemovePlayer();
     if (auto* chips = ChipManager.Get()) chips->Init(EGame::NewRoulette, static_cast<int>(_currency), room.Value);
     _lstCommonChipValue.clear();
     for (const auto& [value, sprite] : LsChipValue_) _lstCommonChipValue.push_back(value);
-    auto gm = GameManager::Instance();
-    seating_.Reset(gm && gm->AccountInfo ? gm->AccountInfo->PlayerKey() : std::string());
-    const RoulettePlayerGameState* me = seating_.FindMe(room.Players);
-    MyPlayer = me ? std::optional(*me) : std::nullopt;
-    RenderPlayer(room.Players);
-    MappingRoomInfo(room);
-    if (room.Session) {
-        FakeGamePlaying(room);
-        UpdateRoom(reply, false);
-    }
+    SeatRoom(reply);
     ShowMultiBet(false);
     CheckShowGuide();
     if (_currency == ECurrencyQuery::ZUL) AskJackpot();
@@ -211,11 +148,6 @@ void RouletteCasinoManager::UpdateRoom(const CasinoResponse<RouletteRoom>& envel
     }
 }
 
-void RouletteCasinoManager::StopDealerChat() {
-    if (_coDealerChat) StopCoroutine(_coDealerChat);
-    _coDealerChat = {};
-}
-
 void RouletteCasinoManager::EnableBetting(bool on) {
     ShowButton(on);
     if (auto* b = BtnMultiBet.Get()) b->SetInteractable(on);
@@ -261,12 +193,6 @@ void RouletteCasinoManager::ShowTotalBet(bool grouped) {
 
 // ---- seats ----
 
-RoulettePlayerManager* RouletteCasinoManager::SeatAt(size_t index) const { return CasinoTablePanels::SeatAt(PlayerManagers, index); }
-
-RoulettePlayerManager* RouletteCasinoManager::SeatOfKey(const std::string& key) const {
-    return CasinoTablePanels::SeatOfKey(PlayerManagers, key);
-}
-
 void RouletteCasinoManager::FillSeat(RoulettePlayerManager* seat, const RoulettePlayerGameState& p, bool me) {
     if (!seat) return;
     const bool ready = p.Confirmed && _curPhrase != EPhrase::Result;
@@ -290,15 +216,6 @@ void RouletteCasinoManager::PlayerJoin(const RoulettePlayerGameState& player) {
     RoulettePlayerManager* seat = index >= 0 ? SeatAt(static_cast<size_t>(index)) : nullptr;
     if (!seat || !seat->IsEmpty()) return;
     seat->SetInfo(player.AccountId, player.Nickname, player.Balance, player.AvatarId, player.RegLeave, player.Confirmed, false);
-}
-
-void RouletteCasinoManager::RegisterLeaveRoom(const CasinoPlayerLeave& leave) {
-    if (auto* seat = SeatOfKey(leave.Id)) seat->ShowPlayerLeave(leave.status);
-}
-
-void RouletteCasinoManager::GetChatMessage(const std::string& accountId, const std::string& /*accountName*/,
-                                           const std::string& message) {
-    CasinoSeatChat::Show(SeatOfKey(accountId), message, Emoticons);
 }
 
 // ---- bets ----
@@ -373,22 +290,7 @@ void RouletteCasinoManager::BetX2() {
     if (auto gm = GameManager::Instance(); failed && gm) gm->ShowMessage(Phrase("me11"), 3.5f);
 }
 
-void RouletteCasinoManager::FinishBet() {
-    Dim(BtnFinishBet);
-    Dim(BtnReBet);
-    Dim(BtnBetX2);
-    if (RouletteHub* hub = Hub()) hub->FinnishBetting();
-}
-
-void RouletteCasinoManager::ClearBet() {
-    Dim(BtnClearBet);
-    Dim(BtnFinishBet);
-    Handle<RouletteCasinoManager> self(this);
-    if (RouletteHub* hub = Hub())
-        hub->ClearBetting([self](const CasinoPlayerClearBet& clear) {
-            if (auto* t = self.Get()) t->ClearBetting(clear);
-        });
-}
+void RouletteCasinoManager::FinishBet() { SendFinishBet(BtnReBet); }
 
 void RouletteCasinoManager::ClearBetting(const CasinoPlayerClearBet& clear) {
     if (clear.Id.empty()) return;
@@ -405,42 +307,7 @@ void RouletteCasinoManager::ClearBetting(const CasinoPlayerClearBet& clear) {
     }
 }
 
-void RouletteCasinoManager::ConfirmBetted(const CasinoResponse<CasinoPlayerLeave>& envelope) {
-    if (envelope.ErrorCode < 0) return ShowCasinoMessage(envelope.ErrorCode);
-    if (!envelope.Result) return;
-    if (auto* seat = SeatOfKey(envelope.Result->Id)) seat->ShowGateReady(true);
-}
-
-// ---- leaving ----
-
-void RouletteCasinoManager::LeaveTable() {
-    HideAllResult();
-    CasinoTablePanels::ShowPickerOverTable(PanelExtendButton.Get(), PanelGame.Get(), PanelGuide.Get(), PanelChat.Get(),
-                                           PanelChooseRoom.Get());
-}
-
-void RouletteCasinoManager::PlayerLeave(const std::vector<CasinoPlayerLeave>& leavers) {
-    CasinoTablePanels::PlayerLeave(leavers, PlayerManagers, seating_, [this] { LeaveTable(); });
-}
-
-void RouletteCasinoManager::Back() {
-    Handle<RouletteCasinoManager> self(this);
-    if (RouletteHub* hub = Hub())
-        hub->ExitRoom([self](CasinoResponse<CasinoPlayerLeave> reply) {
-            if (auto* t = self.Get()) t->ExitRoom(reply);
-        });
-}
-
-void RouletteCasinoManager::ExitRoom(const CasinoResponse<CasinoPlayerLeave>& reply) {
-    if (reply.ErrorCode >= 0) return LeaveTable();
-    CasinoTablePanels::LeavePutOff(reply, reply.Result ? SeatOfKey(reply.Result->Id) : nullptr);
-}
-
-// ---- texts, look, guide, rank, boards ----
-
-void RouletteCasinoManager::MappingRoomInfo(const RouletteRoom& room) {
-    CasinoTablePanels::MapRoomTexts(TxtRoomId.Get(), TxtRoomValue.Get(), TxtSessionId.Get(), room);
-}
+// ---- texts, look, boards ----
 
 void RouletteCasinoManager::SetUpGameByCurrency(ECurrencyQuery currency) {
     const Platform::Color colour = CasinoRoomTexts::Colour(currency);
@@ -469,18 +336,6 @@ void RouletteCasinoManager::ShowInfoGate(bool show) {
 void RouletteCasinoManager::ShowMultiBet(bool full) {
     SetShown(PanelMultiBet, full);
     SetShown(PanelNormalBet, !full);
-}
-
-void RouletteCasinoManager::CheckShowGuide() {
-    auto gm = GameManager::Instance();
-    if (!gm || !gm->AccountInfo) return;
-    if (CasinoGuideList::FirstTime(GuideKey, gm->AccountInfo->AccountID)) ShowGuide();
-}
-
-void RouletteCasinoManager::ShowGuide() { CasinoTablePanels::ShowGuide(PanelGuide.Get()); }
-
-void RouletteCasinoManager::CallLeaderBoard() {
-    CasinoTablePanels::ShowRank(PanelRank.Get(), PanelExtendButton.Get(), static_cast<int>(_currency));
 }
 
 // ---- history and jackpot ----
@@ -642,17 +497,7 @@ Platform::Routine RouletteCasinoManager::IeShowResult(RouletteRoom room) {
 }
 
 void RouletteCasinoManager::SeatResults(const RouletteRoom& room) {
-    for (const auto& seatHandle : PlayerManagers) {
-        RoulettePlayerManager* seat = seatHandle.Get();
-        if (!seat || seat->IsEmpty()) continue;
-        int64_t won = 0, staked = 0;
-        for (const Casino::Prize& p : room.Session->Prizes)
-            if (p.AccountId == seat->AccountId && GateOf(p.Position)) won += p.TotalPrize;
-        for (const RouletteBetLog& b : room.Session->BetLogs)
-            if (b.AccountId == seat->AccountId) staked += b.Amount;
-        if (won > staked) seat->ShowWin(won, true, -1);
-        else seat->AddPrizeFly(won);
-    }
+    ShowSeatPayouts(room.Session->Prizes, room.Session->BetLogs, [this](int32_t gate) { return GateOf(gate) != nullptr; });
 }
 
 std::string RouletteCasinoManager::Describe() const {

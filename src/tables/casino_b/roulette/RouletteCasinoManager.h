@@ -18,32 +18,27 @@
 #include <string>
 #include <vector>
 
-#include "core/FlashMessageManager.h"
 #include "platform/engine/assets/Sprite.h"
-#include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Math.h"
 #include "platform/engine/core/Routine.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "tables/casino_b/common/CasinoChipPool.h"
-#include "tables/casino_b/common/CasinoSeating.h"
+#include "tables/casino_b/common/CasinoTableBase.h"
 #include "tables/casino_b/roulette/RouletteGateElement.h"
 #include "tables/casino_b/roulette/RouletteJackpotManager.h"
 #include "tables/casino_b/roulette/RoulettePlayerManager.h"
 #include "tables/casino_b/roulette/RouletteSpinManager.h"
 #include "tables/casino_b/roulette/RouletteVileManager.h"
-#include "tables/framework/CardGameBackgroundManager.h"
 #include "tables/framework/CasinoChipManager.h"
 #include "tables/framework/ICasinoChipTable.h"
 #include "tables/framework/IRouletteTable.h"
 #include "tables/framework/JackpotDTO.h"
 #include "tables/framework/RouletteHub.h"
 #include "tables/framework/TableControllers.h"
-#include "tables/framework/TimerCasino.h"
 
-class RouletteCasinoManager : public Platform::Component,
-                              public IRouletteTable,
+class RouletteCasinoManager : public CasinoTableBase<RouletteCasinoManager, IRouletteTable, RouletteHub, RoulettePlayerManager>,
                               public IRouletteCasinoManager,
                               public ICasinoChipTable {
 public:
@@ -57,30 +52,20 @@ public:
     static constexpr float FlightSeconds = 0.3f;
 
     // ---- scene widgets ----
-    Platform::Handle<Platform::GameObject> PanelGame, PanelChooseRoom, PanelChat, Dealer, PanelExtendButton, PanelGuide,
-        PanelGuideText, PanelRank, PanelNormalBet, PanelMultiBet, ObjTotalBet, ObjNote, EffWinJackpot, BgVip, BgXu, ChipObj;
-    Platform::Handle<Platform::Button> BtnReBet, BtnBetX2, BtnClearBet, BtnFinishBet, BtnMenu, BtnChat, BtnGuide, BtnGuideText,
-        BtnLeaderBoard, BtnBack, BtnDetailJackpot, BtnMultiBet, BtnCloseMultiBet;
-    Platform::Handle<Platform::Text> TxtTotalBet, TxtNote, TxtTotalJackpot, TxtPercentJackpot, TxtJackpot, TxtRoomId,
-        TxtRoomValue, TxtSessionId;
+    Platform::Handle<Platform::GameObject> PanelGuideText, PanelNormalBet, PanelMultiBet, ObjTotalBet, ObjNote, EffWinJackpot;
+    Platform::Handle<Platform::Button> BtnReBet, BtnGuideText, BtnDetailJackpot, BtnMultiBet, BtnCloseMultiBet;
+    Platform::Handle<Platform::Text> TxtTotalBet, TxtNote, TxtTotalJackpot, TxtPercentJackpot, TxtJackpot;
     std::vector<Platform::SpritePtr> SprVile;
     Platform::SpritePtr SprWinVip, SprWinXu;
-    Platform::Handle<TimerCasino> Timer;
-    Platform::Handle<FlashMessageManager> FlashMessage;
-    Platform::Handle<CasinoChipManager> ChipManager;
     Platform::Handle<RouletteSpinManager> SpinManager;
     Platform::Handle<RouletteJackpotManager> JackpotManager;
     Platform::Handle<RouletteVileManager> VileManager;
-    Platform::Handle<CardGameBackgroundManager> DealerController;
-    std::vector<Platform::Handle<RoulettePlayerManager>> PlayerManagers;
     // The gates of the compact board; the full board's places are their twins.
     std::vector<Platform::Handle<RouletteGateElement>> BetGates;
-    std::vector<std::string> Emoticons;
 
     // ---- state ----
     std::optional<RoulettePlayerGameState> MyPlayer;
     EPhrase _curPhrase = EPhrase::None;
-    ECurrencyQuery _currency = ECurrencyQuery::XU;
     std::optional<RouletteRoom> _roomData;
     int64_t CurRoom = 0;  // the room value
     int64_t CurChipValue_ = 0;
@@ -94,17 +79,11 @@ public:
     std::function<bool(int64_t amount, int32_t gate, BetCallback)> SendBet;
 
     // ---- the hub's pushes and replies ----
-    void EnterGame(const CasinoResponse<RouletteRoom>& reply) override;
     void EnterRoom(const CasinoResponse<RouletteRoom>& reply, int64_t roomValue, uint8_t currency) override;
     void UpdateRoom(const CasinoResponse<RouletteRoom>& envelope, bool isBegin) override;
     void PlayerJoin(const RoulettePlayerGameState& player) override;
-    void GetChatMessage(const std::string& accountId, const std::string& accountName, const std::string& message) override;
-    void RegisterLeaveRoom(const CasinoPlayerLeave& leave) override;
     void ClearBetting(const CasinoPlayerClearBet& clear) override;
     void PlayerBet(const RouletteBet& bet) override;
-    void ConfirmBetted(const CasinoResponse<CasinoPlayerLeave>& envelope) override;
-    void PlayerLeave(const std::vector<CasinoPlayerLeave>& leavers) override;
-    void ExitRoom(const CasinoResponse<CasinoPlayerLeave>& reply);
     void Bet(const RouletteBet& bet);
     void OnUpdateHistory(const std::vector<int32_t>& numbers);
     void UpdateJackpot(const JackpotDTO& jackpot);
@@ -116,18 +95,12 @@ public:
     void Rebet();
     void BetX2();
     void FinishBet();
-    void ClearBet();
-    void Back();
-    void ShowGuide();
-    void CallLeaderBoard();
     void ShowMultiBet(bool full);
     void DetailJackpot();
 
     // ---- for gates, seats, the wheel and the strips ----
+    // The Roulette hub has its own slot in the app.
     RouletteHub* Hub() const;
-    bool IsMe(const std::string& key) const { return seating_.IsMe(key); }
-    RoulettePlayerManager* SeatOfKey(const std::string& key) const;
-    RoulettePlayerManager* SeatAt(size_t index) const;
     RouletteGateElement* GateOf(int32_t gate) const;
     CasinoChipSplit::Split ConvertBetValue(int64_t total) const;
     Platform::SpritePtr ChipSprite(int64_t chip) const;
@@ -144,7 +117,6 @@ public:
     Platform::Routine IeShowResult(RouletteRoom room);
     void EnableBetting(bool on);
     void SaveMyBetLog(const std::vector<RouletteBetLog>& lines);
-    bool DealerChatRunning() const { return static_cast<bool>(_coDealerChat); }
 
     // ---- the chip selector's face ----
     EGame ChipTableGame() const override { return EGame::NewRoulette; }
@@ -158,14 +130,10 @@ protected:
     void Start() override;
 
 private:
+    friend CasinoTableBase;
     void FillSeat(RoulettePlayerManager* seat, const RoulettePlayerGameState& p, bool me);
-    void MappingRoomInfo(const RouletteRoom& room);
     void SetUpGameByCurrency(ECurrencyQuery currency);
     void FakeGamePlaying(const RouletteRoom& room);
-    void CheckShowGuide();
-    void StopDealerChat();
-    void ShowPicker();
-    void LeaveTable();
     void AskJackpot();
     void JackpotAnnouncement(const RouletteRoom& room);
     void SeatResults(const RouletteRoom& room);
@@ -173,7 +141,4 @@ private:
     void ShowTotalBet(bool grouped);
     // Flies a bet's chips from `seat` to its gate; the gate takes the bet when they land.
     void FlyBet(RoulettePlayerManager* seat, RouletteGateElement* gate, const RouletteBet& bet, bool mine);
-
-    CasinoSeating seating_{SeatCount};
-    Platform::RoutineHandle _coDealerChat;
 };

@@ -2,16 +2,14 @@
 
 #include <string>
 
-#include "lobby/GameRankManager.h"
 #include "lobby/LayoutKit.h"
-#include "lobby/LobbyScene.h"
 #include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
 #include "tables/casino_b/roulette/RouletteCasinoManager.h"
 #include "tables/casino_b/roulette/RouletteGateConfig.h"
-#include "tables/framework/ChooseRoomManager.h"
+#include "tables/casino_b/common/CasinoTableLayout.h"
 #include "tables/framework/TableSceneKit.h"
 
 using Platform::GameObject;
@@ -56,19 +54,8 @@ void RouletteScene::Build() {
     auto* root = GameObject::Create("RouletteTable", canvas);
     auto* t = root->AddComponent<RouletteCasinoManager>();
     root->AddComponent<RouletteGateConfig>();
-    t->PanelChooseRoom = GameObject::Create("PanelChooseRoom", root);
-    GameObject* game = GameObject::Create("PanelGame", root, false);
-    t->PanelGame = game;
-    t->BgVip = GameObject::Create("BgVip", game, false);
-    t->BgXu = GameObject::Create("BgXu", game, false);
-    t->DealerController = CardGameBackgroundManager::Build(game);
-    t->Dealer = GameObject::Create("Dealer", game);
-    t->Dealer->GetTransform()->SetLocalPosition({0, 250, 0});
-
-    auto* info = GameObject::Create("Info", game);
-    t->TxtRoomId = LayoutKit::AddText(info, "TxtRoomId", "");
-    t->TxtRoomValue = LayoutKit::AddText(info, "TxtRoomValue", "");
-    t->TxtSessionId = LayoutKit::AddText(info, "TxtSessionId", "");
+    GameObject* game = CasinoTableLayout::AddGamePanels(*t, root);
+    CasinoTableLayout::AddDealerAndRoomTexts(*t, game);
     t->Timer = TimerCasino::Build(game);
     // The info line: the own total, or the note of the gate last bet on.
     t->ObjTotalBet = GameObject::Create("ObjTotalBet", game);
@@ -82,13 +69,7 @@ void RouletteScene::Build() {
     t->SprWinXu = Platform::Sprite::Make("rl_win_xu", {60, 60});
 
     // The seats, the local player's first at the bottom.
-    auto* seats = GameObject::Create("Seats", game);
-    for (int i = 0; i < RouletteCasinoManager::SeatCount; ++i) {
-        auto* seat = RoulettePlayerManager::Build(seats, "Player" + std::to_string(i));
-        seat->GetGameObject()->SetActive(true);
-        seat->GetTransform()->SetLocalPosition({-450.f + 150.f * static_cast<float>(i), -280, 0});
-        t->PlayerManagers.emplace_back(seat);
-    }
+    CasinoTableLayout::AddSeatRow(t->PlayerManagers, game, RouletteCasinoManager::SeatCount);
 
     // The two boards: every compact place has its twin on the full board.
     t->PanelNormalBet = GameObject::Create("PanelNormalBet", game);
@@ -106,9 +87,7 @@ void RouletteScene::Build() {
         full->GetGameObject()->SetActive(true);
         t->BetGates.emplace_back(compact);
     }
-    auto* chip = GameObject::Create("ChipObj", game, false);
-    chip->AddComponent<Platform::Image>();
-    t->ChipObj = chip;
+    CasinoTableLayout::AddChipTemplate(*t, game);
 
     // The wheel, the jackpot and the strips.
     t->SpinManager = RouletteSpinManager::Build(game);
@@ -123,35 +102,18 @@ void RouletteScene::Build() {
     t->VileManager = RouletteVileManager::Build(game);
     t->VileManager->SprVile = t->SprVile;
 
-    t->ChipManager = CasinoChipManager::Build(game);
-    t->FlashMessage = TableSceneKit::AddToast(game, "FlashMessage");
-    auto* buttons = GameObject::Create("BetButtons", game);
-    t->BtnReBet = LayoutKit::AddButton(buttons, "BtnReBet", "Re-bet");
-    t->BtnBetX2 = LayoutKit::AddButton(buttons, "BtnBetX2", "x2");
-    t->BtnClearBet = LayoutKit::AddButton(buttons, "BtnClearBet", "Clear");
-    t->BtnFinishBet = LayoutKit::AddButton(buttons, "BtnFinishBet", "Done");
+    CasinoTableLayout::AddChipBarAndToast(*t, game);
+    CasinoTableLayout::AddBetButtons(*t, GameObject::Create("BetButtons", game), t->BtnReBet, "BtnReBet");
     t->BtnMultiBet = LayoutKit::AddButton(game, "BtnMultiBet", "Board");
-    t->BtnBack = LayoutKit::AddButton(game, "BtnBack", "Leave");
-    t->BtnChat = LayoutKit::AddButton(game, "BtnChat", "Chat");
-    t->BtnMenu = LayoutKit::AddButton(game, "BtnMenu", "Menu");
-    auto* extend = GameObject::Create("PanelExtendButton", game, false);
-    t->PanelExtendButton = extend;
-    t->BtnGuide = LayoutKit::AddButton(extend, "BtnGuide", "Guide");
-    t->BtnGuideText = LayoutKit::AddButton(extend, "BtnGuideText", "Rules");
-    t->BtnLeaderBoard = LayoutKit::AddButton(extend, "BtnLeaderBoard", "Rank");
-    t->PanelChat = GameObject::Create("PanelChat", game, false);
-    t->PanelRank = GameRankManager::Build(game, EGame::NewRoulette)->GetGameObject();
-    auto* guide = GameObject::Create("PanelGuide", game, false);
-    LayoutKit::AddText(GameObject::Create("Guide_1", guide), "Text", "How to play: pick a chip, tap a number or a bet.");
-    LayoutKit::AddText(GameObject::Create("Guide_2", guide, false), "Text", "The wheel picks the number; the board pays.");
-    t->PanelGuide = guide;
+    CasinoTableLayout::AddMenuAndPanels(
+        *t, game, EGame::NewRoulette, "How to play: pick a chip, tap a number or a bet.",
+        "The wheel picks the number; the board pays.", {},
+        [t](GameObject* extend) { t->BtnGuideText = LayoutKit::AddButton(extend, "BtnGuideText", "Rules"); });
     auto* rules = GameObject::Create("PanelGuideText", game, false);
     LayoutKit::AddText(rules, "Text", "A single number pays 1:35, a split 1:17, a street 1:11, a corner 1:8, a six-line 1:5.");
     t->PanelGuideText = rules;
 
-    ChooseRoomManager::Build(canvas);
-    LobbyScene::BuildHeader(canvas);
-    canvas->SetActive(true);
+    CasinoTableLayout::FinishCanvas(canvas);
 }
 
 void RouletteScene::Register(Platform::SceneManager& scenes) {

@@ -84,7 +84,7 @@ protected:
         switch (game) {
             case SlotGame::KINGDOM: KingdomHub::KingdomJoingame.Raise(ReadRecord<SlotModel::LineListPlayer>(json)); break;
             case SlotGame::OCEAN: OceanHub::OceanJoingame.Raise(ReadRecord<SlotModel::LineListPlayer>(json)); break;
-            case SlotGame::DANCING: DancingHub::DancingJoingame.Raise(ReadRecord<Dancing::Model::GamePlayer>(json)); break;
+            case SlotGame::DANCING: DancingHub::DancingJoingame.Raise(ReadRecord<SlotModel::DancingPlayer>(json)); break;
             case SlotGame::DIZUZAD: DizuzadHub::DizuzadJoingame.Raise(ReadRecord<SlotModel::LineCountPlayer>(json)); break;
             case SlotGame::NONE: break;
         }
@@ -94,7 +94,7 @@ protected:
         switch (game) {
             case SlotGame::KINGDOM: KingdomHub::KingdomSpinResult.Raise(ReadRecord<SlotModel::LineListPlayer>(json)); break;
             case SlotGame::OCEAN: OceanHub::OceanResult.Raise(ReadRecord<SlotModel::LineListPlayer>(json)); break;
-            case SlotGame::DANCING: DancingHub::DancingResult.Raise(ReadRecord<Dancing::Model::GamePlayer>(json)); break;
+            case SlotGame::DANCING: DancingHub::DancingResult.Raise(ReadRecord<SlotModel::DancingPlayer>(json)); break;
             case SlotGame::DIZUZAD: DizuzadHub::DizuzadResult.Raise(ReadRecord<SlotModel::LineCountPlayer>(json)); break;
             case SlotGame::NONE: break;
         }

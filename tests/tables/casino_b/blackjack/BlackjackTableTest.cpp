@@ -8,10 +8,8 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/engine/core/Settings.h"
 #include "platform/engine/core/Transform.h"
-#include "support/Phrases.h"
-#include "support/TableTestFixture.h"
+#include "tables/casino_b/common/CasinoTableFixture.h"
 #include "tables/casino_b/blackjack/BlackjackManager.h"
 #include "tables/casino_b/blackjack/BlackjackScene.h"
 
@@ -19,6 +17,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 using Json = Platform::SignalR::Json;
+using Platform::Testing::CasinoTableJson::Envelope;
 
 constexpr const char* kMe = "1001:7";
 constexpr const char* kOther = "1002:7";
@@ -46,7 +45,6 @@ Json RoomJson(int phrase, int timeout, Json players, Json session = Json::object
     return {{"Id", 5}, {"Value", 1000}, {"Currency", 1}, {"SessionId", 45001}, {"Deck", 260}, {"EventEnabled", false},
             {"RevenuePercent", 0}, {"Players", players}, {"Session", session}};
 }
-Json Envelope(const Json& result, int64_t code = 0) { return {{"c", code}, {"m", ""}, {"r", result}}; }
 // The local player at server position 2, the other at 4 (seat 2).
 Json Both(int64_t myBalance = 50000) { return Json::array({Player(kMe, 2, myBalance), Player(kOther, 4, 9000)}); }
 Json Action(const std::string& id, int action, int position, Json hand, Json split = nullptr) {
@@ -55,47 +53,19 @@ Json Action(const std::string& id, int action, int position, Json hand, Json spl
     return a;
 }
 
-class BlackjackTableTest : public Platform::Testing::TableTestFixture {
+class BlackjackTableTest : public Platform::Testing::CasinoTableFixture<BlackjackManager, BlackjackHub> {
 protected:
     void SetUp() override {
-        ResetAppCore();
-        Platform::Settings::Shared().DeleteKey(BlackjackManager::GuideKey);
         auto config = PublicConfig();
-        CasinoConfig::Map vip;
-        for (int64_t v : {10, 50, 100, 500, 1000}) {
-            CasinoConfig c;
-            c.Number = std::to_string(v);
-            c.Value = v;
-            vip[1000].push_back(c);
-        }
-        config->CasinoVipConfig = vip;
+        config->CasinoVipConfig = RoomChips({10, 50, 100, 500, 1000});
         config->DomainConfig->BlackjackHubUrl = "http://tables.test/blackjack/hub";
         config->ListRoomVip.emplace();
         (*config->ListRoomVip)[45] = std::vector<RoomConfig>{{1000, false}};
-        LoadedConfig::Set(config);
-        Platform::Testing::SetPhrases({{"ca157", "Bet now"}, {"ca160", "Insurance?"}, {"ca158", "Your turn"},
-                                       {"ca159", "Dealer plays"}, {"me18", "Result"}, {"ca150", "Min"}, {"ca148", "Max"},
-                                       {"ca221", "Bust"}, {"ca81", "Room"}, {"ca95", "Round"}, {"tb112", "Gold room"},
-                                       {"tb113", "Coin room"}});
-        StartGameManager();
-        AddToast();
-        gm->AccountInfo.emplace();
-        gm->AccountInfo->AccountID = 1001;
-        gm->AccountInfo->PortalID = 7;
-        gm->AccountInfo->GoldBalance = 100'000;
-        gm->CurGame = EGame::Blackjack;
-        gm->CurCasinoHub = gm->BlackjackHub;
-        BlackjackScene::Build();
-        RunUntil([&] { return Hub()->IsInit; });
-        table = engine.FindObjectOfType<BlackjackManager>(true);
-        ASSERT_TRUE(table);
-        RunFor(0.2);
-        Settle();
-    }
-    BlackjackHub* Hub() const { return dynamic_cast<BlackjackHub*>(gm->BlackjackHub.Get()); }
-    void Enter(const Json& room) {
-        table->EnterRoom(Platform::Json::Read<CasinoResponse<BlackjackRoom>>(Envelope(room).dump()).value(), 1000, 1);
-        Step();
+        OpenTable(config,
+                  {{"ca157", "Bet now"}, {"ca160", "Insurance?"}, {"ca158", "Your turn"}, {"ca159", "Dealer plays"},
+                   {"me18", "Result"}, {"ca150", "Min"}, {"ca148", "Max"}, {"ca221", "Bust"}, {"ca81", "Room"},
+                   {"ca95", "Round"}, {"tb112", "Gold room"}, {"tb113", "Coin room"}},
+                  EGame::Blackjack, &GameManager::BlackjackHub, BlackjackScene::Build);
     }
     void Snapshot(const Json& room, double seconds = 0.1, int64_t code = 0) {
         Push("roomData", Json::array({Envelope(room, code)}), seconds);
@@ -103,22 +73,9 @@ protected:
     void PushResult(const std::string& target, const Json& r, double seconds = 0.1) {
         Push(target, Json::array({Envelope(r)}), seconds);
     }
-    BlackjackPlayerManager* Seat(size_t i) const { return table->SeatAt(i); }
     BlackjackGateManager* Box(size_t i) const { return Seat(i)->Gate(); }
     BlackjackGateCardElement* View(size_t seat, int hand) const { return Box(seat)->View(hand); }
-    std::string TableToast() const { return TextOf(table->FlashMessage); }
-    static bool Shown(const Platform::Handle<Platform::GameObject>& o) { return o.Get() && o->ActiveSelf(); }
     static bool On(const Platform::Handle<Platform::Button>& b) { return b->Interactable(); }
-    void Answer(const std::string& target, const Json& reply) {
-        for (auto& m : peer->messages)
-            if (m.target == target && m.invocationId) {
-                peer->LastSocket().Complete(*m.invocationId, reply);
-                m.invocationId.reset();
-                RunFor(0.1);
-                return;
-            }
-        ADD_FAILURE() << "no open " << target;
-    }
     // A betting round entered with the local box holding `stake` (one line).
     void EnterWithMyStake(int64_t stake, int phrase = 4) {
         Json boxes = Json::array({BoxJson(2, kMe, Json::array({Hand({8, 21}, {18}, 0, Json::array({Log(kMe, stake)}))}))});
@@ -158,8 +115,6 @@ protected:
     }
     Json boxes_ = Json::array();
     Platform::GameObject* DealerSpot() const { return table->Dealer.Get(); }
-
-    BlackjackManager* table = nullptr;
 };
 
 Json Prize(const std::string& id, int64_t total, int type = 0, int hand = 0) {

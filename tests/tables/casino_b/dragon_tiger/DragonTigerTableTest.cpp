@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/core/Settings.h"
-#include "support/Phrases.h"
-#include "support/TableTestFixture.h"
+#include "tables/casino_b/common/CasinoTableFixture.h"
 #include "tables/casino_b/dragon_tiger/DragonTigerManager.h"
 #include "tables/casino_b/dragon_tiger/DragonTigerScene.h"
 
@@ -18,15 +16,13 @@ using Strings = std::vector<std::string>;
 using Json = Platform::SignalR::Json;
 using DragonTiger::EGate;
 using DragonTiger::EPhrase;
+using Platform::Testing::CasinoTableJson::Envelope;
+using Platform::Testing::CasinoTableJson::Line;
+using Platform::Testing::CasinoTableJson::Player;
 
 constexpr const char* kMe = "1001:7";
 constexpr const char* kOther = "1002:7";
 
-Json Player(const std::string& id, int32_t position, int64_t balance, bool bet = false) {
-    return {{"AccountId", id}, {"Nickname", "N" + id}, {"AvatarId", "1"}, {"Position", position},
-            {"Balance", balance}, {"Bet", bet}, {"Confirmed", false}};
-}
-Json Line(const std::string& id, int64_t amount, int gate) { return {{"AccountId", id}, {"Amount", amount}, {"Gate", gate}}; }
 Json Hand(int code) { return {{"Sum", 0}, {"Cards", Json::array({code})}}; }
 Json RoomJson(int phrase, int timeout, Json players, Json session = Json::object(), double percent = 0) {
     session["Phrase"] = phrase;
@@ -35,74 +31,29 @@ Json RoomJson(int phrase, int timeout, Json players, Json session = Json::object
     return {{"Id", 7},          {"Value", 1000},   {"Currency", 1}, {"SessionId", 53001}, {"Deck", 300},
             {"EventEnabled", true}, {"RevenuePercent", percent}, {"Players", players}, {"Session", session}};
 }
-Json Envelope(const Json& result, int64_t code = 0) { return {{"c", code}, {"m", ""}, {"r", result}}; }
 Json Both() { return Json::array({Player(kMe, 2, 50000, true), Player(kOther, 4, 9000)}); }
 
-class DragonTigerTableTest : public Platform::Testing::TableTestFixture {
+class DragonTigerTableTest : public Platform::Testing::CasinoTableFixture<DragonTigerManager, DragonTigerHub> {
 protected:
     void SetUp() override {
-        ResetAppCore();
-        Platform::Settings::Shared().DeleteKey(DragonTigerManager::GuideKey);
         auto config = PublicConfig();
-        CasinoConfig::Map vip;
-        for (int64_t v : {10, 50, 100, 500, 1000}) {
-            CasinoConfig c;
-            c.Number = std::to_string(v);
-            c.Value = v;
-            vip[1000].push_back(c);
-        }
-        config->CasinoVipConfig = vip;
+        config->CasinoVipConfig = RoomChips({10, 50, 100, 500, 1000});
         config->DomainConfig->DragonTigerHubUrl = "http://tables.test/dragontiger/hub";
         config->ListRoomVip.emplace();
         (*config->ListRoomVip)[53] = std::vector<RoomConfig>{{1000, false}};
-        LoadedConfig::Set(config);
-        Platform::Testing::SetPhrases({{"ca157", "Bet now"}, {"ca161", "Dealer one"}, {"ca162", "Dealer two"},
-                                       {"me8", "Leaving after the round"}, {"me9", "Staying"}, {"ca95", "Round"},
-                                       {"ca81", "Room"}, {"tb112", "Gold room"}, {"tb113", "Coin room"}});
-        StartGameManager();
-        AddToast();
-        gm->AccountInfo.emplace();
-        gm->AccountInfo->AccountID = 1001;
-        gm->AccountInfo->PortalID = 7;
-        gm->AccountInfo->GoldBalance = 100'000;
-        gm->CurGame = EGame::DragonTiger;
-        gm->CurCasinoHub = gm->DragonTigerHub;
-        DragonTigerScene::Build();
-        RunUntil([&] { return Hub()->IsInit; });
-        table = engine.FindObjectOfType<DragonTigerManager>(true);
-        ASSERT_TRUE(table);
-        RunFor(0.2);
-        Settle();
-    }
-    DragonTigerHub* Hub() const { return dynamic_cast<DragonTigerHub*>(gm->DragonTigerHub.Get()); }
-    void Enter(const Json& room) {
-        table->EnterRoom(Platform::Json::Read<CasinoResponse<DragonTigerRoom>>(Envelope(room).dump()).value(), 1000, 1);
-        Step();
+        OpenTable(config,
+                  {{"ca157", "Bet now"}, {"ca161", "Dealer one"}, {"ca162", "Dealer two"}, {"me8", "Leaving after the round"},
+                   {"me9", "Staying"}, {"ca95", "Round"}, {"ca81", "Room"}, {"tb112", "Gold room"}, {"tb113", "Coin room"}},
+                  EGame::DragonTiger, &GameManager::DragonTigerHub, DragonTigerScene::Build);
     }
     void Snapshot(const Json& room, int64_t code = 0) { Push("roomData", Json::array({Envelope(room, code)})); }
     void PushResult(const std::string& target, const Json& r) { Push(target, Json::array({Envelope(r)})); }
     DragonTigerGateElement* Gate(EGate g) const { return table->GateOf(static_cast<int32_t>(g)); }
-    DragonTigerPlayerManager* Seat(size_t i) const { return table->SeatAt(i); }
     std::string Totals() const {
         std::string s;
         for (int g = 1; g <= 7; ++g) s += (g > 1 ? " " : "") + std::to_string(table->GateOf(g)->TotalBet);
         return s;
     }
-    std::string TableToast() const { return TextOf(table->FlashMessage); }
-    bool Shown(const Platform::Handle<Platform::GameObject>& o) const { return o.Get() && o->ActiveSelf(); }
-    // Answers the oldest open call of `target` with `reply`.
-    void Answer(const std::string& target, const Json& reply) {
-        for (auto& m : peer->messages)
-            if (m.target == target && m.invocationId) {
-                peer->LastSocket().Complete(*m.invocationId, reply);
-                m.invocationId.reset();
-                RunFor(0.1);
-                return;
-            }
-        ADD_FAILURE() << "no open " << target;
-    }
-
-    DragonTigerManager* table = nullptr;
 };
 
 TEST_F(DragonTigerTableTest, EnteringABettingSessionRebuildsTheGatesAndAPushedBettingSnapshotResetsThem) {

@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/core/Settings.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
-#include "support/Phrases.h"
-#include "support/TableTestFixture.h"
+#include "tables/casino_b/common/CasinoTableFixture.h"
 #include "tables/casino_b/roulette/RouletteCasinoManager.h"
 #include "tables/casino_b/roulette/RouletteScene.h"
 
@@ -20,17 +18,15 @@ namespace {
 
 using Strings = std::vector<std::string>;
 using Json = Platform::SignalR::Json;
+using Platform::Testing::CasinoTableJson::Envelope;
+using Platform::Testing::CasinoTableJson::Line;
+using Platform::Testing::CasinoTableJson::Player;
 
 constexpr const char* kMe = "1001:7";
 constexpr const char* kOther = "1002:7";
 constexpr int kSeventeen = 30;  // the gate of number 17
 constexpr int kRed = 3;
 
-Json Player(const std::string& id, int32_t position, int64_t balance, bool bet = false) {
-    return {{"AccountId", id}, {"Nickname", "N" + id}, {"AvatarId", "1"}, {"Position", position},
-            {"Balance", balance}, {"Bet", bet}, {"Confirmed", false}};
-}
-Json Line(const std::string& id, int64_t amount, int gate) { return {{"AccountId", id}, {"Amount", amount}, {"Gate", gate}}; }
 Json Prize(const std::string& id, int64_t prize, int gate) {
     return {{"AccountId", id}, {"TotalPrize", prize}, {"Position", gate}, {"TotalBet", 0}};
 }
@@ -40,61 +36,29 @@ Json RoomJson(int phrase, int timeout, Json players, Json session = Json::object
     if (!session.contains("BetLogs")) session["BetLogs"] = Json::array();
     return {{"Id", 9}, {"Value", 1000}, {"Currency", currency}, {"SessionId", 49001}, {"Players", players}, {"Session", session}};
 }
-Json Envelope(const Json& result, int64_t code = 0) { return {{"c", code}, {"m", ""}, {"r", result}}; }
 Json Both() { return Json::array({Player(kMe, 2, 50000, true), Player(kOther, 4, 9000)}); }
 Json Winner(const std::string& id, const std::string& name, int64_t prize) {
     return {{"AccountID", id}, {"Nickname", name}, {"ParValue", 1000}, {"PrizeValue", prize}, {"CreatedTime", "2024-03-07T09:05:33"}};
 }
 
-class RouletteTableTest : public Platform::Testing::TableTestFixture {
+class RouletteTableTest : public Platform::Testing::CasinoTableFixture<RouletteCasinoManager, RouletteHub> {
 protected:
     void SetUp() override {
-        ResetAppCore();
-        Platform::Settings::Shared().DeleteKey(RouletteCasinoManager::GuideKey);
         auto config = PublicConfig();
-        CasinoConfig::Map chips;
-        for (int64_t v : {100, 500, 1000, 5000, 10000}) {
-            CasinoConfig c;
-            c.Number = std::to_string(v);
-            c.Value = v;
-            chips[1000].push_back(c);
-        }
-        config->CasinoVipConfig = chips;
-        config->CasinoNormalConfig = chips;
+        config->CasinoVipConfig = RoomChips({100, 500, 1000, 5000, 10000});
+        config->CasinoNormalConfig = config->CasinoVipConfig;
         config->DomainConfig->RouletteHubUrl = "http://tables.test/roulette/hub";
-        LoadedConfig::Set(config);
-        Platform::Testing::SetPhrases({{"ca157", "Bet now"}, {"ca165", "Dealer one"}, {"ca166", "Dealer two"},
-                                       {"ca167", "You won the jackpot"}, {"ca232", "Bet"}, {"ca225", "pays"},
-                                       {"ca164", "stakes"}, {"ca234", "Number"}, {"me11", "Not sent"},
-                                       {"ca95", "Round"}, {"ca81", "Room"}, {"tb112", "Gold room"}, {"tb113", "Coin room"}});
-        StartGameManager();
-        AddToast();
-        gm->AccountInfo.emplace();
-        gm->AccountInfo->AccountID = 1001;
-        gm->AccountInfo->PortalID = 7;
-        gm->AccountInfo->GoldBalance = 100'000;
-        gm->CurGame = EGame::NewRoulette;
-        gm->CurCasinoHub = gm->RouletteHub;
-        RouletteScene::Build();
-        RunUntil([&] { return Hub()->IsInit; });
-        table = engine.FindObjectOfType<RouletteCasinoManager>(true);
-        ASSERT_TRUE(table);
-        RunFor(0.2);
-        Settle();
+        OpenTable(config,
+                  {{"ca157", "Bet now"}, {"ca165", "Dealer one"}, {"ca166", "Dealer two"}, {"ca167", "You won the jackpot"},
+                   {"ca232", "Bet"}, {"ca225", "pays"}, {"ca164", "stakes"}, {"ca234", "Number"}, {"me11", "Not sent"},
+                   {"ca95", "Round"}, {"ca81", "Room"}, {"tb112", "Gold room"}, {"tb113", "Coin room"}},
+                  EGame::NewRoulette, &GameManager::RouletteHub, RouletteScene::Build);
         peer->messages.clear();
-    }
-    RouletteHub* Hub() const { return dynamic_cast<RouletteHub*>(gm->RouletteHub.Get()); }
-    void Enter(const Json& room) {
-        table->EnterRoom(Platform::Json::Read<CasinoResponse<RouletteRoom>>(Envelope(room).dump()).value(), 1000, 1);
-        Step();
     }
     void Snapshot(const Json& room) { Push("roomData", Json::array({Envelope(room)})); }
     void PushResult(const std::string& target, const Json& r) { Push(target, Json::array({Envelope(r)})); }
     RouletteGateElement* Gate(int id) const { return table->GateOf(id); }
-    RoulettePlayerManager* Seat(size_t i) const { return table->SeatAt(i); }
     std::string TotalBet() const { return table->TxtTotalBet->GetText(); }
-    std::string TableToast() const { return TextOf(table->FlashMessage); }
-    bool Shown(const Platform::Handle<Platform::GameObject>& o) const { return o.Get() && o->ActiveSelf(); }
     // The calls of `target` sent so far, as "Target(args)".
     Strings Sent(const std::string& target) const {
         Strings calls;
@@ -102,24 +66,12 @@ protected:
             if (m.target == target) calls.push_back(m.Text());
         return calls;
     }
-    void Answer(const std::string& target, const Json& reply) {
-        for (auto& m : peer->messages)
-            if (m.target == target && m.invocationId) {
-                peer->LastSocket().Complete(*m.invocationId, reply);
-                m.invocationId.reset();
-                RunFor(0.1);
-                return;
-            }
-        ADD_FAILURE() << "no open " << target;
-    }
     std::string Marked() const {
         std::string s;
         for (const auto& g : table->BetGates)
             if (g->IsWin) s += (s.empty() ? "" : " ") + std::to_string(g->GateId);
         return s;
     }
-
-    RouletteCasinoManager* table = nullptr;
 };
 
 TEST_F(RouletteTableTest, EnteringARunningSessionRebuildsStakesInPlainDigitsAndBettingGroupsThem) {

@@ -1,0 +1,56 @@
+#include "fish_a/offline/OfflineActor.h"
+
+#include "fish_a/offline/OfflineConfig.h"
+#include "fish_a/offline/OfflineMainPlayerInfo.h"
+
+namespace Vurev {
+
+namespace {
+constexpr float kAiShotSeconds = 0.3f;
+}
+
+void OfflineActor::SetupProperty(const ActorProperty& record) {
+    property = record;
+    property.viewerType = VIEWER_TYPE::NONE;
+    property.status = ACTOR_STATUS::WAITING;
+    isAutoShooting = record.isBoot;
+    timeCount = timeCountAI = timeAIShooting = 0;
+    paid = won = 0;
+}
+
+bool OfflineActor::IsLocal() const { return property.peerId == OfflineMainPlayerInfo::_instance().id; }
+
+int64_t OfflineActor::GetMoney() const { return IsLocal() ? OfflineMainPlayerInfo::_instance().money : property.money; }
+
+bool OfflineActor::IsEnoughtMoney(int64_t money) const {
+    return money >= OfflineConfig::GetMoneyByGunId(property.currentGunID);
+}
+
+void OfflineActor::SetMoney(int64_t win) {
+    won += win;
+    SetBalance(property.money + win);
+}
+
+void OfflineActor::SetBalance(int64_t money) {
+    property.money = money;
+    if (IsLocal()) OfflineMainPlayerInfo::_instance().money = money;
+}
+
+void OfflineActor::ChangeGunType(int32_t gunId) { property.currentGunID = gunId; }
+
+int32_t OfflineActor::Tick(float dt, float autoPeriodSeconds) {
+    if (!isAutoShooting) return 0;
+    if (property.isBoot) {
+        timeCountAI += dt;
+        if (timeCountAI < timeAIShooting) return 0;
+        timeCountAI = 0;
+        timeAIShooting = kAiShotSeconds;
+        return 1;
+    }
+    timeCount += dt;
+    if (timeCount < autoPeriodSeconds) return 0;
+    timeCount = 0;
+    return 1;
+}
+
+}  // namespace Vurev

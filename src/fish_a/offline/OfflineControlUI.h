@@ -1,0 +1,50 @@
+#pragma once
+// OfflineControlUI: the offline table's screen: the simulation and the controller, the two
+// balances, the kills, the count-down, and the auto-fire, computer-player, gun and back buttons.
+// Back asks to leave; the time-out command stops all shooting and its OK leaves; leaving clears
+// the table and shows the lobby with lobby type NONE.
+
+#include <string>
+
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Vurev {
+
+class CountDownOffline;
+class OfflineLogic;
+
+class OfflineControlUI : public Platform::Component {
+public:
+    static inline Platform::Handle<OfflineControlUI> instance;
+
+    // Builds the screen, hidden, under the canvas `root`.
+    static OfflineControlUI* Build(Platform::GameObject* root);
+    // Makes the fish scene's stand-in screens build and show this screen.
+    static void Install();
+
+    void ShowInGameScreen();
+    void ClickAuto();
+    void ClickAI();
+    void CancelShoot();
+    void OnBack();
+    void HandleClickYesPopup();
+    void Hide();
+
+    OfflineLogic* gameLogic = nullptr;
+    CountDownOffline* countDown = nullptr;
+    bool autoOn = false;  // the auto-fire toggle
+    bool aiOn = true;     // the computer-player toggle
+
+    std::string Describe() const override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    Platform::Handle<Platform::Text> moneyText_, moneyAIText_, gunText_, killText_, autoText_, aiText_;
+};
+
+}  // namespace Vurev

@@ -1,0 +1,73 @@
+#pragma once
+// HeadlessEffectViews: the stand-in of the room's fire area, bullets and effects until the game's
+// own views land. The "FireControl" node takes presses (a press aims at the newest fish on
+// screen, as a finger on a fish would); bullets, nets, coins, scores, lightning and
+// the big-win shows appear as labels under the room's "Effects" node with the seconds they have
+// left. It also owns the fire control and, having no colliders, tests bullet contacts itself.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fish_b/logic/IRoomViews.h"
+#include "fish_b/logic/TouchManager.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/PointerEventData.h"
+
+namespace Vantora {
+
+class HeadlessEffectViews : public Platform::Component, public IEffectViews {
+public:
+    static constexpr float kContactRadius = 40;  // the stand-in's reach of a bullet into a fish
+
+    // Adds the fire area under `room` and the labels under `room`'s "Effects".
+    static HeadlessEffectViews* Build(Platform::GameObject* room);
+
+    std::unique_ptr<IBulletUI> CreateBulletUI() override;
+    void ShowFishNet(Platform::Vector2 position, int32_t gunId) override;
+    void ShowCoins(const std::vector<CoinFlight>& coins) override;
+    void ShowScore(Platform::Vector2 position, int64_t value) override;
+    void ShowLightning(int32_t chainId, const std::vector<Platform::Vector2>& balls, float seconds) override;
+    void ClearLightning(int32_t chainId) override;
+    void ShowEffectKillElectricFish(Platform::Vector2 position, int64_t total) override;
+    void ShowBoom(Platform::Vector2 position, bool bigFish) override;
+    void ShowJackpotBanner(int64_t amount, float shakeSeconds) override;
+    void ShowEffectKillJackpot(Platform::Vector2 seat) override;
+    void EffectLuckyEnergy(Platform::Vector2 from) override;
+
+    void Press() {
+        ++downs_;
+        held_ = true;
+    }
+    void Release() {
+        ++ups_;
+        held_ = false;
+    }
+    TouchManager& Touch() { return touch_; }
+
+    std::string TypeName() const override { return "HeadlessEffectViews"; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    struct Timed {
+        std::string name, text;
+        double until = 0;  // game seconds; the label goes then
+    };
+    void Add(const std::string& name, const std::string& text, double seconds);
+    void Refresh(double now);
+    void Contacts();
+
+    TouchManager touch_;
+    int downs_ = 0, ups_ = 0;
+    bool held_ = false, upLater_ = false;
+    std::vector<Timed> effects_;
+    std::map<std::string, int> serial_;  // labels are numbered by kind: Coins1, Coins2 ...
+};
+
+}  // namespace Vantora

@@ -1,0 +1,30 @@
+#pragma once
+// The stand-in of a fish's view until the game's own fish views land: one label under the
+// room's "Fish" node, named after the fish id, showing its type, place and status.
+
+#include "fish_b/logic/IRoomViews.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Vantora {
+
+class HeadlessFishUI : public IFishUI {
+public:
+    explicit HeadlessFishUI(Platform::GameObject* container) : container_(container) {}
+    ~HeadlessFishUI() override { Dispose(); }
+    void Setup(Fish& fish) override;
+    void SetPose(Platform::Vector2 position, float angle, Platform::Vector3 scale) override;
+    void SetSpeedAnimation(const std::vector<float>&) override {}
+    void StatusChanged() override { Refresh(); }
+    void Dispose() override;
+
+private:
+    void Refresh();
+
+    Platform::Handle<Platform::GameObject> container_;
+    Platform::Handle<Platform::Text> label_;
+    Fish* fish_ = nullptr;
+    Platform::Vector2 position_;
+};
+
+}  // namespace Vantora

@@ -1,0 +1,210 @@
+#pragma once
+// The room's views as the room model sees them: the game-screen HUD, a seat's panel and gun, the
+// popups the room opens and the confirm-message handler. The game's scene installs one
+// implementation of each (RoomViews::Install); without one, what would use it does nothing.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fish_b/logic/Codes.h"
+#include "fish_b/logic/RoomRecords.h"
+#include "platform/engine/core/Math.h"
+#include "platform/realtime/Operation.h"
+
+namespace Vantora {
+
+class Actor;
+
+enum class SHOP_STATE : int32_t { NONE = 0, CHANGE_GEM = 1, CHANGE_MOX = 2, VIEWER = 3 };
+
+// A seat's panel: name, balance, price of a shot, target-turn glow.
+class IActorUI {
+public:
+    virtual ~IActorUI() = default;
+    // Subscribes to the actor's info-changed callbacks and places the panel for the seat,
+    // mirrored by the direction of `mirrorSeat`.
+    virtual void Setup(Actor& actor, int32_t mirrorSeat) = 0;
+    virtual void UpdatePriceShot() = 0;
+    virtual void EffectTargetInUser(bool on) = 0;
+    virtual void OnShowHightScore(int64_t value) = 0;
+    virtual void Dispose() = 0;
+};
+
+// A seat's gun.
+class IGunUI {
+public:
+    virtual ~IGunUI() = default;
+    virtual void Setup(Actor& actor, int32_t mirrorSeat) = 0;
+    virtual void ChangeGunUI() = 0;
+    virtual void EffectShot() = 0;
+    // Turns the gun along (dx, dy) in the local frame.
+    virtual void GunLookAt(float dx, float dy) = 0;
+    // Hands the gun back.
+    virtual void Dispose() = 0;
+};
+
+class Fish;
+
+// A fish's view: placed each frame by the fish's mover.
+class IFishUI {
+public:
+    virtual ~IFishUI() = default;
+    virtual void Setup(Fish& fish) = 0;
+    virtual void SetPose(Platform::Vector2 position, float angle, Platform::Vector3 scale) = 0;
+    virtual void SetSpeedAnimation(const std::vector<float>& speeds) = 0;
+    // The status changed (dying, shocked, leaving).
+    virtual void StatusChanged() = 0;
+    // A bullet's contact flash.
+    virtual void ChangeFishImageCollision() {}
+    // Back to the pool.
+    virtual void Dispose() = 0;
+};
+
+class IFishViewFactory {
+public:
+    virtual ~IFishViewFactory() = default;
+    virtual std::unique_ptr<IFishUI> CreateFishUI() = 0;
+};
+
+class ISeatViewFactory {
+public:
+    virtual ~ISeatViewFactory() = default;
+    virtual std::unique_ptr<IActorUI> CreateActorUI() = 0;
+    virtual std::unique_ptr<IGunUI> CreateGunUI() = 0;
+};
+
+// The game-screen HUD.
+class IInGamePanel {
+public:
+    virtual ~IInGamePanel() = default;
+    virtual void SetRoomInfo(const RoomProperties& room) = 0;  // "#" and the room id
+    virtual void SetupButtonInGame() = 0;
+    virtual void SetupShowVersion() = 0;
+    virtual void SetupUIViewer(bool viewer) = 0;
+    virtual void SetupUIViewerIsBuy(bool viewerWhoBought) = 0;
+    virtual void ShowRoomNotify(const std::string& text) = 0;
+    virtual void ShowMessengerChat(const std::string& name, const std::string& text, bool own) = 0;
+    virtual void ShowMessengerServerNotify(const std::string& name, int32_t reward, NOTIFICATION_TYPE type) = 0;
+    virtual void UpdateRatiusJackpot(int32_t gunId) = 0;
+    virtual void UpdateValueJackpot(int64_t total) = 0;
+    virtual void UpdateNumberItemTargetInGame(int32_t count) = 0;
+    virtual void ShowEffectCooldownItemTarget() = 0;
+    virtual void ChangeEndTargetTurnInGame() = 0;
+    virtual void UpdateEnergyX2(float energy) = 0;  // 0 to 1
+    virtual void ChangeNumberItemText(ITEM_TYPE type, int32_t count) = 0;
+    virtual void ShowBoxX2(int32_t seconds) = 0;
+    virtual void HideBoxX2() = 0;
+    virtual void ShowDoubleBetPopup(const std::vector<int64_t>& bets, const std::vector<bool>& selectable) = 0;
+    virtual void ActiveShiningEffect(bool on) = 0;
+    // Auto fire and its toggle off.
+    virtual void OffAuto() {}
+    // Leaves the room (or the offline game) without a further question.
+    virtual void EventSendBack() {}
+};
+
+// The popups the room and the lobby handlers open beyond the command popup.
+class IRoomPopups {
+public:
+    virtual ~IRoomPopups() = default;
+    // Hides every open popup; true when one was open.
+    virtual bool HideAllPopup() = 0;
+    // The shop is open in its viewer state.
+    virtual bool CheckShopOpenViewer() const = 0;
+    virtual void ShowShopPopup(SHOP_STATE state) = 0;
+    // Hides the double-money popup; true when it was shown.
+    virtual bool HideDoubleRewardPopup() = 0;
+    // The double-money popup's result page: won (with the bet) or lost.
+    virtual void ShowDoubleRewardResult(bool won, int64_t bet) = 0;
+    // A yes/no question; `cancel` may be empty.
+    virtual void ShowConfirmPopup(const std::string& text, std::function<void()> yes, std::function<void()> cancel,
+                                  POPUP_LEVEL_PRIORITY priority, const std::string& acceptKey) = 0;
+};
+
+// Handles the server's confirm message (code 16) by its kind under key 1.
+class IMessageController {
+public:
+    virtual ~IMessageController() = default;
+    virtual void HandleProcess(const Platform::Realtime::OperationResponse& response) = 0;
+};
+
+// A bullet's view under the bullet container: placed at its start, then moved by the bullet.
+class IBulletUI {
+public:
+    virtual ~IBulletUI() = default;
+    virtual void Setup(int32_t gunId, Platform::Vector2 start) = 0;
+    // The position and the direction of flight (the view points along it).
+    virtual void SetPose(Platform::Vector2 position, Platform::Vector2 velocity) = 0;
+    // Back to the pool.
+    virtual void Dispose() = 0;
+};
+
+// One timed effect of the room. `delay` and `duration` are seconds from now.
+struct CoinFlight {
+    Platform::Vector2 start, popOut, target;
+    float delay = 0, duration = 0;   // the flight to the target
+    float popDelay = 0, popDuration = 0;  // the jackpot burst's pop-out first; 0 for none
+    bool gold = true;
+};
+
+// The effects of kills and chains: coins, score texts, nets, lightning and the big-win shows.
+class IEffectViews {
+public:
+    virtual ~IEffectViews() = default;
+    virtual std::unique_ptr<IBulletUI> CreateBulletUI() = 0;
+    virtual void ShowFishNet(Platform::Vector2 position, int32_t gunId) = 0;
+    virtual void ShowCoins(const std::vector<CoinFlight>& coins) = 0;
+    virtual void ShowScore(Platform::Vector2 position, int64_t value) = 0;
+    // A chain's balls on the fish and lines between neighbours, for `seconds`.
+    virtual void ShowLightning(int32_t chainId, const std::vector<Platform::Vector2>& balls, float seconds) = 0;
+    virtual void ClearLightning(int32_t chainId) = 0;
+    // The seat's chain total (`position` is the seat panel).
+    virtual void ShowEffectKillElectricFish(Platform::Vector2 position, int64_t total) = 0;
+    virtual void ShowBoom(Platform::Vector2 position, bool bigFish) = 0;
+    // The jackpot banner with the amount and the background's shake, on the winner's own client.
+    virtual void ShowJackpotBanner(int64_t amount, float shakeSeconds) = 0;
+    virtual void ShowEffectKillJackpot(Platform::Vector2 seat) = 0;
+    virtual void EffectLuckyEnergy(Platform::Vector2 from) = 0;
+};
+
+struct RoomViewSet {
+    IInGamePanel* inGamePanel = nullptr;
+    ISeatViewFactory* seats = nullptr;
+    IRoomPopups* popups = nullptr;
+    IMessageController* messages = nullptr;
+    IFishViewFactory* fish = nullptr;
+    IEffectViews* effects = nullptr;
+};
+
+class RoomViews {
+public:
+    using Set = RoomViewSet;
+    static void Install(const Set& views) { views_ = views; }
+    // Removes each of the views that is the installed one.
+    static void Uninstall(const Set& views) {
+        if (views_.inGamePanel == views.inGamePanel) views_.inGamePanel = nullptr;
+        if (views_.seats == views.seats) views_.seats = nullptr;
+        if (views_.popups == views.popups) views_.popups = nullptr;
+        if (views_.messages == views.messages) views_.messages = nullptr;
+        if (views_.fish == views.fish) views_.fish = nullptr;
+        if (views_.effects == views.effects) views_.effects = nullptr;
+    }
+    // Sets or removes only the effect views.
+    static void InstallEffects(IEffectViews* effects) { views_.effects = effects; }
+    static void UninstallEffects(const IEffectViews* effects) {
+        if (views_.effects == effects) views_.effects = nullptr;
+    }
+    static IInGamePanel* InGamePanel() { return views_.inGamePanel; }
+    static ISeatViewFactory* Seats() { return views_.seats; }
+    static IRoomPopups* Popups() { return views_.popups; }
+    static IMessageController* MessageController() { return views_.messages; }
+    static IFishViewFactory* FishViews() { return views_.fish; }
+    static IEffectViews* Effects() { return views_.effects; }
+
+private:
+    static inline Set views_;
+};
+
+}  // namespace Vantora

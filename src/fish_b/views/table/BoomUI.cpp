@@ -1,0 +1,22 @@
+#include "fish_b/views/table/BoomUI.h"
+
+#include "fish_b/views/scene/ObjectPoolManager.h"
+#include "fish_b/views/table/TableSprites.h"
+#include "platform/engine/core/GameObject.h"
+
+namespace Vantora {
+
+void BoomUI::Show() {
+    timeLife = 0;
+    running_ = true;
+}
+
+void BoomUI::Update() {
+    if (!running_) return;
+    timeLife += TableSprites::DeltaTime();
+    if (timeLife < timeAnimation) return;
+    running_ = false;
+    ObjectPoolManager::Inst().RemoveEffect(GetGameObject());
+}
+
+}  // namespace Vantora

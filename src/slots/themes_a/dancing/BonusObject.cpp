@@ -1,0 +1,44 @@
+#include "slots/themes_a/dancing/BonusObject.h"
+
+#include "core/Utils.h"
+#include "platform/engine/core/Random.h"
+#include "slots/themes_a/dancing/Ui.h"
+
+namespace Dancing {
+
+void BonusObject::SetBall(const std::vector<Platform::SpritePtr>& pictures) {
+    const int n = static_cast<int>(std::min<size_t>(pictures.size(), 4));
+    if (Platform::Image* ball = ImgBall.Get(); ball && n > 0)
+        ball->SetSprite(pictures[static_cast<size_t>(Platform::Random::Range(0, n))]);
+}
+
+void BonusObject::Open() {
+    IsOpen = true;
+    Ui::SetShown(ImgBall, false);
+}
+
+void BonusObject::SetPrize(int64_t value) {
+    if (value == -1) Ui::SetText(TxtPrize, "");
+    else StartCoroutine(IESetPrize(value));
+}
+
+Platform::Routine BonusObject::IESetPrize(int64_t value) {
+    Platform::Handle<BonusObject> self(this);
+    Ui::SetText(TxtPrize, ::Utils::NumberGroup(value));
+    co_await Platform::WaitForSeconds(PrizeSeconds);
+    if (self) Ui::SetText(self->TxtPrize, "");
+}
+
+void BonusObject::Reset() {
+    IsOpen = false;
+    Ui::SetShown(ImgBall, true);
+    Ui::SetText(TxtPrize, "");
+}
+
+std::string BonusObject::Describe() const {
+    const Platform::Text* prize = TxtPrize.Get();
+    return "ball " + std::to_string(Id) + (IsOpen ? " open" : "") +
+           (prize && !prize->GetText().empty() ? " " + prize->GetText() : "");
+}
+
+}  // namespace Dancing

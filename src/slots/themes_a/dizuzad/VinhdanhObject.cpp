@@ -1,0 +1,32 @@
+#include "slots/themes_a/dizuzad/VinhdanhObject.h"
+
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "slots/themes_a/dizuzad/VinhdanhManager.h"
+
+namespace Dizuzad {
+
+void VinhdanhObject::SetText(const std::string& text) {
+    if (auto* t = GetGameObject()->GetComponent<Platform::Text>()) t->SetText(text);
+}
+
+std::string VinhdanhObject::GetText() const {
+    const auto* t = GetGameObject()->GetComponent<Platform::Text>();
+    return t ? t->GetText() : std::string();
+}
+
+void VinhdanhObject::OnEnable() { StartCoroutine(CheckPosition()); }
+
+Platform::Routine VinhdanhObject::CheckPosition() {
+    Platform::Handle<VinhdanhObject> self(this);
+    while (self) {
+        Platform::Transform* t = GetTransform();
+        if (t->LocalPosition().x <= EndX) {
+            t->SetLocalPosition(VinhdanhManager::SpawnPosition());
+            if (VinhdanhManager* ticker = VinhdanhManager::Instance.Get()) ticker->SetNewNotify(this);
+        }
+        co_await Platform::WaitForSeconds(CheckSeconds);
+    }
+}
+
+}  // namespace Dizuzad

@@ -1,0 +1,70 @@
+#pragma once
+// The normal-play and auto-spin sub-game views of a second-family theme, over the theme's view
+// base `Base` (its Container, Manager and NormalGame handles) and root `Root`:
+//
+// - normal play: showing starts the normal game and hiding stops it; a pause stops its win
+//   display; each step lets the player spin again;
+// - auto spin: showing turns the play buttons off and the spin button on; each step asks the view
+//   manager for one more automatic spin, whatever the view's state (the stop rules are the view
+//   manager's); resuming shows the view and asks at once.
+//
+// Each registers with the theme root when it starts.
+
+#include "platform/engine/core/Component.h"
+
+template <class Base, class Root>
+class SlotSpinViewOf : public Base {
+public:
+    void Show() override {
+        if (auto* game = this->NormalGame.Get()) game->StartGame();
+    }
+    void Hide() override {
+        if (auto* game = this->NormalGame.Get()) game->StopGame();
+    }
+    void PlayPause() override {
+        this->isPlaying = false;
+        if (auto* game = this->NormalGame.Get()) game->StopShowLineWin();
+    }
+    void PlayResume() override {
+        this->isPlaying = true;
+        PlayOne();
+    }
+    void PlayOne() override {
+        if (auto* game = this->NormalGame.Get()) game->EnableSpin();
+    }
+    std::string TypeName() const override { return "SpinView"; }
+
+protected:
+    void Start() override {
+        if (Root* root = Root::Instance().Get()) root->SetNormalSpinGame(this);
+    }
+};
+
+template <class Base, class Root>
+class SlotAutoSpinViewOf : public Base {
+public:
+    void Show() override {
+        if (auto* c = this->Container.Get()) {
+            c->DisablePlayButtons();
+            c->On_BtnSpin();
+        }
+    }
+    void Hide() override {
+        if (auto* c = this->Container.Get()) c->EnablePlayButtons();
+    }
+    void ShowPause() {}
+    void PlayResume() override {
+        this->isPlaying = true;
+        Show();
+        PlayOne();
+    }
+    void PlayOne() override {
+        if (auto* m = this->Manager.Get()) m->AutoSpinOnce();
+    }
+    std::string TypeName() const override { return "AutoSpinView"; }
+
+protected:
+    void Start() override {
+        if (Root* root = Root::Instance().Get()) root->SetAutoSpinGame(this);
+    }
+};

@@ -1,0 +1,196 @@
+#include "slots/themes_b/ocean/MenuManager.h"
+
+#include "core/TextNumberHelper.h"
+#include "core/Utils.h"
+#include "core/VerrinLocalization.h"
+#include "core/appcore/GameManager.h"
+#include "net/rest/Connector.h"
+#include "platform/engine/core/Log.h"
+#include "slots/engine/IMultiSlotScreen.h"
+#include "slots/engine/OceanManager.h"
+#include "slots/themes_b/ocean/BonusManager.h"
+#include "slots/themes_b/ocean/DrawLine.h"
+#include "slots/themes_b/ocean/NormalGameManager.h"
+#include "slots/themes_b/ocean/OceanTrialManager.h"
+#include "slots/themes_b/ocean/SoundManager.h"
+#include "slots/themes_b/ocean/SpinManager.h"
+#include "slots/themes_b/ocean/TopHeaderManager.h"
+#include "slots/themes_b/ocean/ViewManager.h"
+
+namespace Ocean::Managers {
+
+using View::ViewContainer;
+
+namespace {
+OceanManager* Root() { return OceanManager::Instance().Get(); }
+int32_t Currency() {
+    auto gm = GameManager::Instance();
+    return gm ? gm->CurrencyId : 1;
+}
+}  // namespace
+
+void MenuManager::Start() {
+    ViewContainer* c = Container.Get();
+    if (!c) return;
+    if (Platform::GameObject* rooms = c->PanelSelectRoom.Get())
+        for (int n = 1; n <= 3; ++n)
+            if (Platform::GameObject* b = rooms->Find("BtnRoom" + std::to_string(n)))
+                if (auto* button = b->GetComponent<Platform::Button>()) ::Utils::ClickListener(button, [this, n] { SelectRoom(n); });
+    ::Utils::ClickListener(c->BtnBackRoom.Get(), [this] { BackToSelectRoom(); });
+    ::Utils::ClickListener(c->BtnSanh.Get(), [this] { ReturnLobby(); });
+    ::Utils::ClickListener(c->BtnPlayTry.Get(), [this] { PlayTry(); });
+    ::Utils::ClickListener(c->BtnPlayReal.Get(), [this] { PlayReal(); });
+    ::Utils::ClickListener(c->BtnAutoSpin.Get(), [this] { SetAutoSpin(6); });
+}
+
+void MenuManager::Show() {
+    ViewContainer* c = Container.Get();
+    if (c) ViewContainer::Show(c->PanelSelectRoom, true);
+    auto gm = GameManager::Instance();
+    ::Connector* connector = gm ? gm->Connector.Get() : nullptr;
+    if (!connector) return;
+    Platform::Handle<MenuManager> self(this);
+    connector->GetJackPotAllOcean(Currency(), [self](const std::optional<std::vector<Ocean::Model::JackpotData>>& rows) {
+        MenuManager* menu = self.Get();
+        if (!menu || !rows) return;
+        for (const auto& row : *rows)
+            if (row.RoomID >= 1 && row.RoomID <= 3)
+                if (TextNumberHelper* text = menu->TxtRoomJackpot[static_cast<size_t>(row.RoomID - 1)].Get())
+                    text->SetTo(row.JackpotFund);
+    });
+}
+
+void MenuManager::SelectRoom(int32_t roomId) {
+    OceanManager* root = Root();
+    if (!root || !root->Hub || roomId < 1 || roomId > 3) return;
+    root->RoomId = roomId;
+    if (auto sounds = SoundManager::Instance()) SlotSoundBank::Play(sounds->Sound_Select_Room);
+    ViewContainer* c = Container.Get();
+    if (c) {
+        ViewContainer::Show(c->PanelSelectRoom, false);
+        ViewContainer::ShowButton(c->BtnSanh, false);
+        ViewContainer::ShowButton(c->BtnBackRoom, true);
+        ViewContainer::SetText(c->TxtMaPhien, "#");
+        ViewContainer::SetText(c->TxtWin, "0");
+        ViewContainer::SetText(c->TxtBetValue, ::Utils::NumberGroup(BetValues()));
+    }
+    ChangeTotalBetValue();
+    if (SpinManager* reels = Reels.Get()) reels->InitSlotItems(roomId);
+    if (View::ViewManager* view = Manager.Get()) view->ShowSpinGame();
+    root->Hub->PlayNow(roomId, Currency(), [](bool) {});
+    root->Hub->GetJackpot(Currency(), roomId);
+}
+
+int32_t MenuManager::BetValues() const {
+    const OceanManager* root = Root();
+    const int32_t room = root ? root->RoomId : 1;
+    return room >= 1 && room <= 3 ? RoomBets[static_cast<size_t>(room - 1)] : RoomBets[0];
+}
+
+void MenuManager::ChangeTotalBetValue() {
+    if (ViewContainer* c = Container.Get()) {
+        ViewContainer::SetText(c->TxtTotalBet, ::Utils::NumberGroup(static_cast<int64_t>(BetValues()) * LineNumber));
+        ViewContainer::SetText(c->TxtLineNumber, std::to_string(LineNumber));
+    }
+}
+
+// ---- auto spin ----
+void MenuManager::SetAutoSpin(int index) {
+    if (index < 0 || index >= static_cast<int>(NumAutoSpinTimes.size())) return;
+    if (ViewContainer* c = Container.Get()) c->On_BtnStopAutoSpin();
+    AutoSpinTime = NumAutoSpinTimes[static_cast<size_t>(index)];
+    if (View::ViewManager* view = Manager.Get()) view->StartAutoSpin();
+}
+
+void MenuManager::SetFixedAutoSpinTime() {
+    ViewContainer* c = Container.Get();
+    TextValueUpDown* picker = c ? c->TxtNumAutoSpin.Get() : nullptr;
+    const int32_t index = picker ? picker->curIndex : 0;
+    AutoSpinTime = index >= 0 && index < static_cast<int32_t>(NumAutoSpinTimes.size()) ? NumAutoSpinTimes[static_cast<size_t>(index)]
+                                                                                     : NumAutoSpinTimes[0];
+}
+
+void MenuManager::SetCustomAutoSpinTime(int32_t times) {
+    if (times < 1) return;
+    AutoSpinTime = times;
+    ViewContainer* c = Container.Get();
+    TextValueUpDown* picker = c ? c->TxtNumAutoSpin.Get() : nullptr;
+    for (size_t i = 0; i < NumAutoSpinTimes.size(); ++i)
+        if (NumAutoSpinTimes[i] == times && picker) picker->setValue(static_cast<int32_t>(i));
+}
+
+// ---- leaving the play screen ----
+void MenuManager::ResetPlayScreen() {
+    View::ViewManager* view = Manager.Get();
+    if (SpinManager* reels = Reels.Get()) reels->StopSpinImediate();
+    if (NormalGameManager* normal = Normal.Get()) normal->StopShowLineWin();
+    if (Utils::DrawLine* lines = Lines.Get()) lines->HideAllLine();
+    if (BonusManager* bonus = Bonus.Get()) bonus->Close();
+    if (view) {
+        view->IsNewRoom = true;
+        view->CanPlayBonus = view->CanPlayFreeSpin = view->IsFreeSpin = false;
+        view->FreeSpinCount = view->CountFree = 0;
+        if (auto* v = view->ViewAuto.Get()) v->Hide();
+        if (auto* v = view->ViewFree.Get()) v->Hide();
+    }
+    if (OceanManager* root = Root()) root->PlayNormalSpin();
+}
+
+void MenuManager::BackToSelectRoom() {
+    View::ViewManager* view = Manager.Get();
+    if (view && view->IsAutoSpin) return view->StopAutoSpin();
+    if (auto sounds = SoundManager::Instance()) SlotSoundBank::Play(sounds->Sound_Music_Bg);
+    ResetPlayScreen();
+    IsPlayReal = true;
+    ViewContainer* c = Container.Get();
+    if (c) {
+        ViewContainer::ShowButton(c->BtnBackRoom, false);
+        ViewContainer::ShowButton(c->BtnSanh, true);
+    }
+    if (TopHeaderManager* header = Header.Get()) header->Show();
+    Show();
+}
+
+void MenuManager::ReturnLobby() {
+    ResetPlayScreen();
+    IsPlayReal = true;
+    if (OceanManager* root = Root(); root && root->Hub) root->Hub->Reset();
+    if (auto gm = GameManager::Instance()) gm->CloseGame();
+}
+
+// ---- play mode ----
+void MenuManager::ShowMessage(const char* key) {
+    if (OceanManager* root = Root()) root->ShowMessage(VerrinLocalization::GetTranslationText(key), 3);
+}
+
+void MenuManager::PlayReal() {
+    IsPlayReal = true;
+    if (TopHeaderManager* header = Header.Get()) header->Show();
+}
+
+void MenuManager::PlayTry() {
+    if (IMultiSlotScreen::Current()) return ShowMessage("sl75");
+    OceanTrialManager* trial = Trial.Get();
+    const int32_t room = Root() ? Root()->RoomId : 1;
+    if (!trial || !trial->StartTrial(room)) {
+        Platform::Log::Warning("Ocean: no trial results for room " + std::to_string(room));
+        return ShowMessage("me-999002");
+    }
+    IsPlayReal = false;
+    BalanceInTrial = TrialBalance;
+    if (TopHeaderManager* header = Header.Get()) header->SetBalance(BalanceInTrial);
+}
+
+void MenuManager::TrialSpin(int64_t prize) {
+    BalanceInTrial += prize - static_cast<int64_t>(BetValues()) * LineNumber;
+    if (TopHeaderManager* header = Header.Get()) header->SetBalance(BalanceInTrial);
+}
+
+std::string MenuManager::Describe() const {
+    const OceanManager* root = Root();
+    return std::string(IsPlayReal ? "real" : "trial balance=" + ::Utils::NumberGroup(BalanceInTrial)) +
+           " room=" + std::to_string(root ? root->RoomId : 0) + " lines=" + std::to_string(LineNumber) +
+           " bet=" + std::to_string(BetValues()) + " auto=" + std::to_string(AutoSpinTime);
+}
+
+}  // namespace Ocean::Managers

@@ -1,0 +1,39 @@
+#include "slots/themes_b/ocean/SpinManager.h"
+
+#include "core/VerrinLocalization.h"
+#include "slots/engine/OceanManager.h"
+#include "slots/themes_b/ocean/MenuManager.h"
+#include "slots/themes_b/ocean/SoundManager.h"
+#include "slots/themes_b/ocean/ViewManager.h"
+
+namespace Ocean {
+
+void SpinManager::Start() {
+    Instance = this;
+    ReadTimeOut();
+}
+
+void SpinManager::SetColumnSpinning(int column, bool spinning) {
+    if (auto* anim = Column[static_cast<size_t>(column)].Get()) anim->Play(spinning ? "Run" : "Stop");
+}
+
+Platform::Image* SpinManager::CellImage(int cell) const {
+    return cell >= 0 && static_cast<size_t>(cell) < ListItem.size() ? ListItem[static_cast<size_t>(cell)].Get() : nullptr;
+}
+
+void SpinManager::PlaySpinSound() {
+    if (auto sounds = Managers::SoundManager::Instance()) SlotSoundBank::Play(sounds->Sound_Spin);
+}
+
+void SpinManager::OnReelsStopped() {
+    if (View::ViewManager* view = View.Get()) view->OnSpinDone();
+}
+
+void SpinManager::OnSpinTimedOut() {
+    if (View::ViewManager* view = View.Get()) return view->FailSpin("me12");
+    if (OceanManager* root = OceanManager::Instance().Get())
+        root->ShowMessage(VerrinLocalization::GetTranslationText("me12"), 3);
+    if (Managers::MenuManager* menu = Menu.Get()) menu->BackToSelectRoom();
+}
+
+}  // namespace Ocean

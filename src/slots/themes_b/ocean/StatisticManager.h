@@ -1,0 +1,83 @@
+#pragma once
+// StatisticManager: the Ocean statistics window: the history page (the player's spins) and the
+// jackpot page (every player's room jackpots), each a server page of ten rows. Next shows exactly
+// on a full page and from a short page asks the same page again; previous on page 1 hides itself
+// and asks page 1 again. A jackpot row's detail lists its chosen lines (at most twenty) with what
+// each won, sliding over the jackpot page.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "net/records/SlotHistoryModel.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
+#include "slots/themes_b/ocean/JackPotEntry.h"
+#include "slots/themes_b/ocean/OceanHistoryEntry.h"
+
+class Ocean_Statistic;
+
+namespace Ocean::Managers {
+
+class StatisticManager : public Platform::Component {
+public:
+    using Object = Platform::Handle<Platform::GameObject>;
+    using Button = Platform::Handle<Platform::Button>;
+    using Rows = std::vector<SlotHistoryModel>;
+    static constexpr int32_t PageSize = 10;
+    static constexpr size_t MaxDetailRows = 20;
+    static constexpr float SlideX = -1280;
+    static constexpr float DetailRowHeight = 40;
+    static inline Platform::Handle<StatisticManager> Instance;
+
+    std::vector<Platform::Handle<JackPotEntry>> ListJackpotEntry;
+    std::vector<Platform::Handle<OceanHistoryEntry>> ListHistoryEntry;
+    Object PanelJackPot, PanelHistory;
+    Platform::Handle<Platform::Text> TxtTitle;
+    Button BtnClose, BtnNext, BtnPrev;
+    int32_t _pageNum = 1;
+    int32_t _linePerPage = PageSize;
+    Object PanelContentDetail;
+    Platform::Handle<JackpotDetailEntry> JackpotDetailPrefab;
+    Button BtnDetailBack;
+    std::array<Platform::Handle<JackpotDetailEntry>, MaxDetailRows> _listJackpotDetail;
+    int32_t _detailEntryCount = 0;
+    Object Loading;
+    Platform::Handle<Ocean_Statistic> Front;
+
+    void CallHistory_One(const Rows& rows);
+    void CallJackPot_One(const Rows& rows);
+    void ShowHistoryPage(const Rows& rows);
+    void ShowJackPotPage(const Rows& rows);
+    static std::string SetRoomName(int32_t roomId);
+    void OnClickJackpotDetail();
+    void ShowJackpotDetail(const std::string& lineData, const std::string& prizeData, const std::string& session);
+    void OnClickDetailBack();
+    void ResetDetailPanel();
+    void OnClickClose();
+    void OnClickNext();
+    void OnclickPrev();
+    // The pages for `count` rows at the last answer's rows a page (none without rows).
+    int32_t CaculatePageCount(int32_t count) const;
+    void Reset();
+    void ResetTextStatistic();
+    void ResetTextHistory();
+    void SetLineInPage();
+
+    std::string Describe() const override;
+    std::string TypeName() const override { return "StatisticManager"; }
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+
+private:
+    void PageButtons(size_t size);
+    void Reload();
+    void SlideJackpotPage(float x);
+};
+
+}  // namespace Ocean::Managers

@@ -1,0 +1,67 @@
+#pragma once
+// The four Ocean sub-game views the sub-game machine switches between: normal play (one spin a
+// press), auto spin (each step asks the view manager for one more automatic spin, whatever the
+// view's state: the stop rules are the view manager's), free spins and the bonus game (showing it
+// opens the bonus game, hiding it closes it; resuming it only marks it running). Each registers
+// with the theme root when it starts.
+
+#include "platform/engine/core/Object.h"
+#include "slots/engine/OceanManager.h"
+#include "slots/themes_b/SlotSubGameView.h"
+#include "slots/themes_b/SlotSubGameViews.h"
+#include "slots/themes_b/ocean/ViewContainer.h"
+
+namespace Ocean {
+namespace Managers {
+class NormalGameManager;
+class BonusManager;
+}  // namespace Managers
+namespace View {
+
+class ViewManager;
+
+// What every view may reach; the scene sets it.
+class OceanSubGameView : public SlotSubGameView {
+public:
+    Platform::Handle<ViewContainer> Container;
+    Platform::Handle<ViewManager> Manager;
+    Platform::Handle<Managers::NormalGameManager> NormalGame;
+};
+
+class SpinView final : public SlotSpinViewOf<OceanSubGameView, OceanManager> {};
+
+class AutoSpinView final : public SlotAutoSpinViewOf<OceanSubGameView, OceanManager> {};
+
+class FreeSpinView final : public OceanSubGameView {
+public:
+    void Show() override;
+    void Hide() override;
+    void PlayResume() override;
+    void PlayOne() override;
+    // Free spins won during free spins keep the way back they had.
+    void SetLastGame(ISubGame* subGame) override {
+        if (subGame != this) lastGame = subGame;
+    }
+    std::string TypeName() const override { return "FreeSpinView"; }
+
+protected:
+    void Start() override;
+};
+
+class BonusGameView final : public OceanSubGameView {
+public:
+    Platform::Handle<Managers::BonusManager> Bonus;
+
+    void Show() override;
+    void Hide() override;
+    void PlayResume() override;
+    void PlayOne() override;
+    void PlayFast() override { isPlaying = true; }
+    std::string TypeName() const override { return "BonusGameView"; }
+
+protected:
+    void Start() override;
+};
+
+}  // namespace View
+}  // namespace Ocean

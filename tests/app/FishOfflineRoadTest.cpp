@@ -1,0 +1,49 @@
+// The `portal` program plays fish game A's offline road with no fish server: the road's HTTP
+// scenario (the fish demo's) answers with a game server address where nothing listens, and the
+// lobby's offline button opens a 60-second game against the computer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/CommandRunner.h"
+#include "sandbox/http/HttpSandbox.h"
+#include "sandbox/http/Scenario.h"
+#include "support/ProgramRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Platform::Testing::ReadFile;
+using Platform::Testing::ReplaceAll;
+
+TEST(FishOfflineRoad, PlaysSixtySecondsAgainstTheComputerAndReturnsToTheLobby) {
+    const fs::path demo = fs::path(PORTAL_SOURCE_DIR) / "sandbox/scenarios/demo";
+    Sandbox::HttpSandbox http;
+    ASSERT_TRUE(http.Start());
+    std::string scenario = ReadFile(demo / "fish-offline.scenario.json");
+    ReplaceAll(scenario, "@SANDBOX@", http.BaseUrl());
+    ReplaceAll(scenario, "@HERE@", demo.string());
+    std::string error;
+    ASSERT_TRUE(Sandbox::Scenario::LoadText(scenario, demo, http, error)) << error;
+    auto run = Platform::Testing::RunPortalRoad(
+        PORTAL_PROGRAM, "fish-offline",
+        {{"@SANDBOX@", http.BaseUrl()}, {"@CHATHUB@", http.BaseUrl()}, {"@TABLEHUBS@", http.BaseUrl()},
+         {"@FISHAKEY@", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="}},
+        demo / "fish-offline.txt", 150);
+    ASSERT_EQ(run.status, 0) << run.err << run.out.substr(0, 3000);
+    const std::vector<std::string> dumps = Platform::Testing::ScreenDumps(run.out, CommandRunner::ScreenMarker);
+    ASSERT_EQ(dumps.size(), 3u) << run.out;
+    const std::string &playing = dumps[0], &timedOut = dumps[1], &lobby = dumps[2];
+    EXPECT_NE(playing.find("TxtScreen [Text \"OFFLINE\"]"), std::string::npos) << playing;
+    EXPECT_NE(playing.find("TxtState [Text \"on\"]"), std::string::npos) << playing;
+    // The time-out: the command's text, the count-down hidden, shooting stopped, kills paid.
+    EXPECT_NE(timedOut.find("Time is up! The offline game is over."), std::string::npos) << timedOut;
+    EXPECT_EQ(timedOut.find("TxtCountDown"), std::string::npos) << timedOut;
+    EXPECT_EQ(timedOut.find("TxtKills [Text \"0 kills"), std::string::npos) << timedOut;
+    EXPECT_EQ(timedOut.find("TxtMoney [Text \"1000000\"]"), std::string::npos) << timedOut;
+    // Back in the lobby.
+    EXPECT_NE(lobby.find("TxtScreen [Text \"MENU_SCREEN\"]"), std::string::npos) << lobby;
+    EXPECT_EQ(lobby.find("TxtMoneyAI"), std::string::npos) << lobby;
+}
+
+}  // namespace
