@@ -50,7 +50,6 @@
 #include "platform/engine/device/UrlOpener.h"
 #include "platform/http/HttpClient.h"
 #include "platform/render/DesktopWindow.h"
-#include "slots/engine/StandInSlotScene.h"
 #include "slots/engine/multislot/MultiSlotScene.h"
 #include "slots/engine/predict/DiroScene.h"
 #include "slots/themes_a/dancing/DancingSlotScene.h"
@@ -260,8 +259,6 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         PokerScene::Register(scenes);
         // Ba Cay's table scene (games 1 and 37), in place of the stand-in.
         ThreeCardScene::Register(scenes);
-        // The four slot themes' scenes, stand-ins until the themes land.
-        StandInSlotScene::Register(scenes);
         // The Dizuzad slot's own scene, in place of its stand-in.
         DizuzadScene::Register(scenes);
         // The Dancing slot's own scene, in place of its stand-in.

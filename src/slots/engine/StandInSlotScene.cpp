@@ -2,7 +2,6 @@
 
 #include "lobby/LayoutKit.h"
 #include "lobby/LobbyScene.h"
-#include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "slots/engine/DancingManager.h"
@@ -64,6 +63,3 @@ GameObject* StandInSlotScene::BuildRoot(const std::string& name, GameObject* par
     return nullptr;
 }
 
-void StandInSlotScene::Register(Platform::SceneManager& scenes) {
-    for (const std::string& name : SceneNames()) scenes.RegisterScene(name, [name] { Build(name); });
-}

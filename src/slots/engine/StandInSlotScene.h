@@ -1,15 +1,14 @@
 #pragma once
-// StandInSlotScene: the scenes the four slot themes open from the lobby until the themes land,
-// one under each theme scene name of the app core's game table: the canvas with the lobby header
-// and the theme's root (its SlotManager with the theme's hub) under "StandInSlot", whose views
-// are a StandInSlotView. A theme's own scene, registered later under its name, replaces it.
+// StandInSlotScene: the stand-in of a slot theme's scene, kept for the multi-slot screen's theme
+// canvases until each theme hands itself to that screen: the canvas with the lobby header and the
+// theme's root (its SlotManager with the theme's hub) under "StandInSlot", whose views are a
+// StandInSlotView. Every theme now registers its own scene under its name.
 
 #include <string>
 #include <vector>
 
 namespace Platform {
 class GameObject;
-class SceneManager;
 }
 
 class StandInSlotScene {
@@ -21,5 +20,4 @@ public:
     // Builds only the theme's root of the scene `name` under `parent` (the multi-slot screen's
     // theme canvases hold them); returns it.
     static Platform::GameObject* BuildRoot(const std::string& name, Platform::GameObject* parent);
-    static void Register(Platform::SceneManager& scenes);
 };
