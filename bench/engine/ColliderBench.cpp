@@ -29,6 +29,11 @@ struct Mover {
     float heading;  // degrees
     float speed;    // per frame
     float turn;     // degrees per frame; 0 for bullets
+    Vector2 step;   // this frame's motion; a bullet keeps it until it bounces
+    void Aim() {
+        const float rad = heading * Mathf::Deg2Rad;
+        step = {speed * std::cos(rad), speed * std::sin(rad)};
+    }
 };
 
 struct Table {
@@ -56,17 +61,19 @@ struct Table {
         const float heading = rnd.Range(0.f, 360.f);
         t->SetLocalPosition({rnd.Range(-640.f, 640.f), rnd.Range(-360.f, 360.f)});
         t->SetLocalEulerAngles({0, 0, heading});
-        movers.push_back({t, heading, speed, turn});
+        movers.push_back({t, heading, speed, turn, {}});
+        movers.back().Aim();
     }
     // One frame of motion: fish wrap at the edges and now and then change their curve.
     void Move() {
         ++frame;
         for (size_t i = 0; i < movers.size(); ++i) {
             Mover& m = movers[i];
-            const float rad = m.heading * Mathf::Deg2Rad;
+            // A fish steers every frame; a bullet flies straight on.
+            if (m.turn != 0) m.Aim();
             Vector3 p = m.t->LocalPosition();
-            p.x += m.speed * std::cos(rad);
-            p.y += m.speed * std::sin(rad);
+            p.x += m.step.x;
+            p.y += m.step.y;
             if (m.turn != 0) {
                 if ((frame + static_cast<int>(i)) % 120 == 0) m.turn = -m.turn;
                 m.heading += m.turn;
@@ -78,6 +85,7 @@ struct Table {
             } else if (std::fabs(p.x) > 640 || std::fabs(p.y) > 360) {
                 m.heading = std::fabs(p.x) > 640 ? 180 - m.heading : -m.heading;
                 m.t->SetLocalEulerAngles({0, 0, m.heading});
+                m.Aim();
                 p.x = std::clamp(p.x, -640.f, 640.f);
                 p.y = std::clamp(p.y, -360.f, 360.f);
             }

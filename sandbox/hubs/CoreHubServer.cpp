@@ -218,7 +218,9 @@ void CoreHubServer::OnMessage(const std::shared_ptr<ServerSocket>& socket, std::
     for (;;) {
         const size_t end = c->inbox.find(kSeparator, start);
         if (end == std::string::npos) break;
-        const std::string record = c->inbox.substr(start, end - start);
+        // The connection and its inbox stay while its records are handled: a closed socket
+        // leaves the list only from its own read completion, never inside a handler.
+        const std::string_view record(c->inbox.data() + start, end - start);
         start = end + 1;
         const uint64_t id = c->id;
         OnRecord(*c, record);
@@ -254,19 +256,23 @@ void CoreHubServer::OnRecord(Connection& c, std::string_view record) {
         KeepAlive(c.id);
         return;
     }
-    if (!j.is_object() || !j.contains("type") || !j["type"].is_number_integer()) return;
+    if (!j.is_object()) return;
+    // One look-up a field: an echo's cost is mostly these and the copies of its arguments.
+    const auto type = j.find("type");
+    if (type == j.end() || !type->is_number_integer()) return;
     Message m;
     m.connection = c.index;
     m.path = c.route->path;
-    m.type = j["type"].get<int>();
-    if (j.contains("target") && j["target"].is_string()) m.target = j["target"].get<std::string>();
-    if (j.contains("invocationId") && j["invocationId"].is_string()) m.invocationId = j["invocationId"].get<std::string>();
-    if (j.contains("arguments")) m.arguments = j["arguments"];
+    m.type = type->get<int>();
+    if (auto it = j.find("target"); it != j.end() && it->is_string()) m.target = it->get<std::string>();
+    if (auto it = j.find("invocationId"); it != j.end() && it->is_string()) m.invocationId = it->get<std::string>();
+    if (auto it = j.find("arguments"); it != j.end()) m.arguments = *it;
+    const int messageType = m.type;
     {
         std::lock_guard lock(mutex_);
-        messages_.push_back(m);
+        messages_.push_back(std::move(m));
     }
-    switch (m.type) {
+    switch (messageType) {
     case 1: return OnInvocation(c, j);
     case 6:
         if (options_.answerPings) SendTo(c, {{"type", 6}});
@@ -277,12 +283,15 @@ void CoreHubServer::OnRecord(Connection& c, std::string_view record) {
 }
 
 void CoreHubServer::OnInvocation(Connection& c, const Json& message) {
+    static const Json kNoArguments = Json::array();
     const std::string target = message.value("target", std::string());
-    const Json args = message.contains("arguments") && message["arguments"].is_array() ? message["arguments"] : Json::array();
-    const bool wantsReply = message.contains("invocationId") && message["invocationId"].is_string();
+    const auto arguments = message.find("arguments");
+    const Json& args = arguments != message.end() && arguments->is_array() ? *arguments : kNoArguments;
+    const auto invocationId = message.find("invocationId");
+    const bool wantsReply = invocationId != message.end() && invocationId->is_string();
     const HubRule* rule = c.route->scenario.Match(target, args);
     if (wantsReply && (!rule || !rule->noReply)) {
-        Json completion = {{"type", 3}, {"invocationId", message["invocationId"]}};
+        Json completion = {{"type", 3}, {"invocationId", *invocationId}};
         if (!rule) completion["error"] = "Unknown hub method '" + target + "'";
         else if (rule->error) completion["error"] = *rule->error;
         else if (rule->echo) completion["result"] = args.empty() ? Json() : args[0];

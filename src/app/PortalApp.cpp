@@ -20,6 +20,7 @@
 #include "fish_a/core/util/AudioManager.h"
 #include "fish_a/offline/OfflineControlUI.h"
 #include "fish_b/views/scene/VantoraScene.h"
+#include "fish_b/views/table/TableViews.h"
 #include "lobby/LobbyScene.h"
 #include "minigames/frame/MiniGameAssetBundle.h"
 #include "minigames/frame/MiniGameHub.h"
@@ -231,6 +232,8 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         Vurev::OfflineControlUI::Install();
         // Fish game B's scene, under its name in the game table ("Vantora").
         Vantora::VantoraScene::Register(scenes);
+        // Its table views: the seats, guns, fish and bullets over the room.
+        Vantora::TableViews::Install();
         // The table games: their hub clients for the app core, and the stand-in table scene.
         TableHubs::Register();
         CardsShowdownHubs::Register();

@@ -36,9 +36,14 @@ TEST(FishOfflineRoad, PlaysSixtySecondsAgainstTheComputerAndReturnsToTheLobby) {
     const std::string &playing = dumps[0], &timedOut = dumps[1], &lobby = dumps[2];
     EXPECT_NE(playing.find("TxtScreen [Text \"OFFLINE\"]"), std::string::npos) << playing;
     EXPECT_NE(playing.find("TxtState [Text \"on\"]"), std::string::npos) << playing;
+    // The seats' panels and the table's effects layer are on the screen.
+    EXPECT_NE(playing.find("InfoPlayer"), std::string::npos) << playing;
+    EXPECT_NE(playing.find("InfoComputer"), std::string::npos) << playing;
+    EXPECT_NE(playing.find("effects: "), std::string::npos) << playing;
     // The time-out: the command's text, the count-down hidden, shooting stopped, kills paid.
     EXPECT_NE(timedOut.find("Time is up! The offline game is over."), std::string::npos) << timedOut;
     EXPECT_EQ(timedOut.find("TxtCountDown"), std::string::npos) << timedOut;
+    EXPECT_NE(timedOut.find("TxtState [Text \"off\"]"), std::string::npos) << timedOut;  // auto fire stopped
     EXPECT_EQ(timedOut.find("TxtKills [Text \"0 kills"), std::string::npos) << timedOut;
     EXPECT_EQ(timedOut.find("TxtMoney [Text \"1000000\"]"), std::string::npos) << timedOut;
     // Back in the lobby.

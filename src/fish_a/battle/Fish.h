@@ -82,6 +82,9 @@ public:
     int32_t curRoadIndex = 0;
     Platform::Color fishCollisionColor{1, 0.6f, 0.6f, 1};
     bool isSpecialTurn = false;
+    // The online table turns the roads by the local seat and keeps the swim animation's speed
+    // within bounds; a table without seats of its own (offline) turns both off.
+    bool seatMirrored = true, speedBounded = true;
     FISH_REWARD_TYPE rewardType = FISH_REWARD_TYPE::NONE;
     Platform::Handle<Platform::GameObject> auraJackpot;
 

@@ -276,15 +276,7 @@ void GameLogic::TakeJackpot(int32_t jackPotID, const std::string& accountId, int
     StartCoroutine(StartAudiojackPot());
     ITableSeat* actor = GetActorById(accountId);
     if (accountId == MainPlayerInfo::Instance().id && prefabs) {
-        GameObject* banner = nullptr;
-        if (GameObject* pack = jackpotPack.Get())
-            for (GameObject* child : pack->Children())
-                if (child->Name() == "JackpotEffect(Clone)") banner = child;
-        if (!banner) banner = ObjectPool::Spawn(prefabs->jackpotEffect, jackpotPack.Get());
-        if (banner) {
-            banner->GetTransform()->SetLocalScale({1, 1, 1});
-            if (auto* script = banner->GetComponent<JackpotScript>()) script->SetMoneyJackpot(prize);
-        }
+        JackpotScript::ShowBanner(jackpotPack.Get(), prefabs->jackpotEffect, prize);
     } else if (Actor* winner = actors ? actors->GetActorById(accountId) : nullptr) {
         if (InfoActorView* panel = winner->Panel()) panel->ShowHighScoreJackpot(static_cast<uint64_t>(prize));
     }

@@ -102,7 +102,7 @@ public:
     void SetGameState(GAME_STATE state);
     void OnSpecialTurn();
     // The three parts of the jackpot sound, each after the one before has (nearly) played.
-    Platform::Routine StartAudiojackPot();
+    static Platform::Routine StartAudiojackPot();
     void OnNormalTurn() {}
     void CreatFishValue(Platform::Vector3 at, int32_t fishValue, FISH_REWARD_TYPE reward);
     void CreateSnare(Platform::Vector3 at, int32_t gunId = 0);

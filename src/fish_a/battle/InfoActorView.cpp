@@ -92,10 +92,12 @@ InfoActorView* InfoActorView::Build(GameObject* parent, const std::string& name,
 }
 
 void InfoActorView::Start() {
-    // The offline table binds its own gun buttons when it lands.
-    auto bind = [](Platform::Button* button, bool add) {
+    // The online table's gun step unless the panel's table gave its own.
+    Platform::Handle<InfoActorView> panel(this);
+    auto bind = [panel](Platform::Button* button, bool add) {
         if (!button) return;
-        button->OnClick().AddListener([add] {
+        button->OnClick().AddListener([panel, add] {
+            if (InfoActorView* self = panel.Get(); self && self->onChangeGun) return self->onChangeGun(add);
             if (GameLogic* logic = GameLogic::instance.Get(); logic && logic->inGameControl)
                 logic->inGameControl->ChangeGunButtonClick(add);
         });

@@ -5,6 +5,7 @@
 // a seat takes one while it is taken.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "fish_a/battle/FrameAnimation.h"
@@ -54,6 +55,8 @@ public:
     Platform::Handle<Platform::GameObject> iconVip;
     Platform::Handle<Platform::Text> vip;
     Platform::Handle<Platform::Button> btnAdd, btnSub;
+    // The gun buttons' step (true: up) on a table of its own; unset, the online table's.
+    std::function<void(bool isAdd)> onChangeGun;
     Platform::Handle<Platform::GameObject> me;
     Platform::Handle<Platform::Button> btnOpenTreasure;
     Platform::Handle<Platform::Image> iconChat;

@@ -2,6 +2,8 @@
 // JackpotScript: the local player's jackpot banner. It shows the prize for 8 s and then returns
 // to the pool; a second win within that time restarts the count on the same banner.
 // SetAvatRoomtJackpot: the room picture of the jackpot-fish announcement, one a room tier.
+// EventGameScript: an announcement (jackpot fish, free game) that shows for 2 s, then returns to
+// the pool.
 
 #include <cstdint>
 #include <vector>
@@ -15,6 +17,9 @@ class JackpotScript : public Platform::Component {
 public:
     static constexpr float kShowSeconds = 8;  // the banner's stay
 
+    // The banner under `jackpotPack` (its last "JackpotEffect(Clone)", else a new copy of
+    // `tmpl`) at full size, showing the prize.
+    static JackpotScript* ShowBanner(Platform::GameObject* jackpotPack, Platform::GameObject* tmpl, int64_t prize);
     void SetMoneyJackpot(int64_t jackpotMoney);
     void HideJackpot();
     void OnCloned(const Platform::CloneMap& map) override { map.Remap(valueJackpot); }
@@ -35,6 +40,13 @@ public:
 
     int32_t roomCount = 3;  // pictures of the template, one a room tier
     int32_t shown = -1;
+};
+
+class EventGameScript : public Platform::Component {
+public:
+    static constexpr float kShowSeconds = 2;
+    // Restarts the 2 s stay.
+    void Show();
 };
 
 }  // namespace Vurev

@@ -48,7 +48,7 @@ void PathProperty::Init(Vector2 start, Vector2 end, float radius, int32_t number
     Vector2 c1 = isChangeP1 ? GetP1BySymmectricCenter(beforeP2, start) : GetP1ByRadiusCurve(start, end, radius);
     Vector2 c2 = GetP2ByRadiusCurve(start, end, radius);
     cacheP2 = c2;
-    const Vector2i corner = MainPlayerInfo::Instance().GetActorDirection();
+    const Vector2i corner = fish && !fish->seatMirrored ? Vector2i{1, 1} : MainPlayerInfo::Instance().GetActorDirection();
     auto turn = [&](Vector2 p) { return Vector2{p.x * static_cast<float>(corner.x), p.y * static_cast<float>(corner.y)}; };
     const Vector2 s = turn(start), e = turn(end);
     const Vector2 m1 = (s + turn(c1)) / 2, m2 = (turn(c2) + e) / 2;
@@ -79,8 +79,10 @@ void PathProperty::CalculatorSpeed() {
     const float pace = totalTime > 0 ? totalDistance / totalTime : 0;
     for (size_t i = 0; i < speed.size(); ++i) {
         float s = fish->baseSpeed[i] != 0 ? pace / fish->baseSpeed[i] : 0;
-        s = std::max(s, 0.5f);
-        if (!fish->IsRedundacy()) s = std::min(s, 2.5f);
+        if (fish->speedBounded) {
+            s = std::max(s, 0.5f);
+            if (!fish->IsRedundacy()) s = std::min(s, 2.5f);
+        }
         speed[i] = s;
     }
     ApplySpeeds();

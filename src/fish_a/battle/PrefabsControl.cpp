@@ -70,8 +70,10 @@ PrefabsControl* PrefabsControl::Build(GameObject* parent) {
     coin->texture = NamedPictures("coin", 5, {40, 40});
     coin->coinImg = Platform::Sprite::Make("coin_still", {40, 40});
     self->startFreeGame = Template("StartFreeGame", root);
+    self->startFreeGame->AddComponent<EventGameScript>();
     self->startJackpotGame = Template("StartJackpotGame", root);
     self->startJackpotGame->AddComponent<SetAvatRoomtJackpot>();
+    self->startJackpotGame->AddComponent<EventGameScript>();
     self->coinTreasure = Template("CoinTreasure", root);
     self->coinTreasure->AddComponent<Platform::ParticleSystem>();
     self->boomEffectTN02 = Template("BoomEffect", root);

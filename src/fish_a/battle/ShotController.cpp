@@ -40,14 +40,14 @@ void ShotController::OnPointerDown(Platform::PointerEventData& e) {
     if (countTime > Period()) Shot();
 }
 
-void ShotController::OnPointerUp(Platform::PointerEventData&) { isPress = false; }
+void FireAreaPointer::OnPointerUp(Platform::PointerEventData&) { isPress = false; }
 
-void ShotController::OnPointerEnter(Platform::PointerEventData& e) {
+void FireAreaPointer::OnPointerEnter(Platform::PointerEventData& e) {
     pointer = e.position;
     isLookAt = true;
 }
 
-void ShotController::OnPointerExit(Platform::PointerEventData&) { isLookAt = false; }
+void FireAreaPointer::OnPointerExit(Platform::PointerEventData&) { isLookAt = false; }
 
 void ShotController::Update() { Tick(static_cast<float>(Platform::Time::deltaTime())); }
 
@@ -61,12 +61,18 @@ void ShotController::Tick(float dt) {
         if (!focus->GetComponent<Platform::InputField>()) events.SetSelectedGameObject(nullptr);
 }
 
-Platform::Vector3 ShotController::Target() const {
-    Platform::Vector2 world = pointer;
-    if (const auto* canvas = GetGameObject()->GetComponentInParent<Platform::Canvas>()) world = canvas->ScreenToWorld(pointer);
-    const GameLogic* logic = GameLogic::instance.Get();
-    const Platform::Vector3 origin = logic ? logic->GetTransform()->Position() : Platform::Vector3{};
+Platform::Vector3 ShotController::PointerOnTable(const Platform::Component& area, Platform::Vector2 screenPoint,
+                                                 const Platform::Transform* table) {
+    Platform::Vector2 world = screenPoint;
+    if (const auto* canvas = area.GetGameObject()->GetComponentInParent<Platform::Canvas>())
+        world = canvas->ScreenToWorld(screenPoint);
+    const Platform::Vector3 origin = table ? table->Position() : Platform::Vector3{};
     return {world.x - origin.x, world.y - origin.y, 0};
+}
+
+Platform::Vector3 ShotController::Target() const {
+    const GameLogic* logic = GameLogic::instance.Get();
+    return PointerOnTable(*this, pointer, logic ? logic->GetTransform() : nullptr);
 }
 
 std::string ShotController::Describe() const {

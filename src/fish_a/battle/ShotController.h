@@ -11,11 +11,25 @@ namespace Vurev {
 
 class Actor;
 
-class ShotController : public Platform::Component,
-                       public Platform::IPointerDownHandler,
-                       public Platform::IPointerUpHandler,
-                       public Platform::IPointerEnterHandler,
-                       public Platform::IPointerExitHandler {
+// What a fire area follows of the pointer: pressed, over the area, and where; a press is the
+// area's own.
+class FireAreaPointer : public Platform::Component,
+                        public Platform::IPointerDownHandler,
+                        public Platform::IPointerUpHandler,
+                        public Platform::IPointerEnterHandler,
+                        public Platform::IPointerExitHandler {
+public:
+    void OnPointerUp(Platform::PointerEventData& e) override;
+    void OnPointerEnter(Platform::PointerEventData& e) override;
+    void OnPointerExit(Platform::PointerEventData& e) override;
+
+    float countTime = 0;  // seconds since the last manual shot
+    bool isPress = false;
+    bool isLookAt = false;
+    Platform::Vector2 pointer;  // the pointer's last screen place
+};
+
+class ShotController : public FireAreaPointer {
 public:
     void Init(Actor* actor);
     void Clear();
@@ -25,17 +39,13 @@ public:
     void Tick(float deltaSeconds);
     // The manual period, seconds.
     static float Period();
+    // A screen point over the fire area `area` in the coordinates of the table `table`.
+    static Platform::Vector3 PointerOnTable(const Platform::Component& area, Platform::Vector2 screenPoint,
+                                            const Platform::Transform* table);
 
     void OnPointerDown(Platform::PointerEventData& e) override;
-    void OnPointerUp(Platform::PointerEventData& e) override;
-    void OnPointerEnter(Platform::PointerEventData& e) override;
-    void OnPointerExit(Platform::PointerEventData& e) override;
 
     Platform::Handle<Actor> shotActor;
-    float countTime = 0;
-    bool isPress = false;
-    bool isLookAt = false;
-    Platform::Vector2 pointer;  // the pointer's last screen place
 
     std::string Describe() const override;
 

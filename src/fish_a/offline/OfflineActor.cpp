@@ -1,5 +1,8 @@
 #include "fish_a/offline/OfflineActor.h"
 
+#include "fish_a/battle/InfoActorView.h"
+#include "fish_a/core/util/AudioManager.h"
+
 #include "fish_a/offline/OfflineConfig.h"
 #include "fish_a/offline/OfflineMainPlayerInfo.h"
 
@@ -34,9 +37,30 @@ void OfflineActor::SetMoney(int64_t win) {
 void OfflineActor::SetBalance(int64_t money) {
     property.money = money;
     if (IsLocal()) OfflineMainPlayerInfo::_instance().money = money;
+    if (InfoActorView* view = panel.Get()) view->UpdateMoneyPlayer(money);
 }
 
-void OfflineActor::ChangeGunType(int32_t gunId) { property.currentGunID = gunId; }
+void OfflineActor::ChangeGunType(int32_t gunId) {
+    property.currentGunID = gunId;
+    if (InfoActorView* view = panel.Get()) view->UpdateMoneyPerShotOffline(gunId);
+    if (AudioManager* audio = AudioManager::getInst()) {
+        if (gunId == OfflineConfig::GUN_ID_8_OFF) audio->PlayChangeGunAudioFree();
+        else audio->PlayChangeGunAudio();
+    }
+}
+
+void OfflineActor::SetupInfoView(InfoActorView* view) {
+    panel = view;
+    if (view) view->GetGameObject()->SetActive(true);
+}
+
+void OfflineActor::UpdateInfoActor() {
+    InfoActorView* view = panel.Get();
+    if (!view) return;
+    view->UpdateNamePlayer(property.nickName);
+    view->UpdateMoneyPlayer(property.money);
+    view->UpdateMoneyPerShotOffline(property.currentGunID);
+}
 
 int32_t OfflineActor::Tick(float dt, float autoPeriodSeconds) {
     if (!isAutoShooting) return 0;

@@ -13,6 +13,8 @@
 
 namespace Vurev {
 
+class InfoActorView;
+
 class OfflineActor : public Platform::Component {
 public:
     // Copies the record (the viewer type NONE); a computer seat fires automatically.
@@ -24,7 +26,12 @@ public:
     void SetMoney(int64_t win);
     // The simulation took the price of a fired shot.
     void SetBalance(int64_t money);
+    // The gun, its price on the panel and the change sound (the free gun's own).
     void ChangeGunType(int32_t gunId);
+    // Links the seat's info panel and shows it; none leaves the seat without one.
+    void SetupInfoView(InfoActorView* view);
+    // The panel's name, balance and shot price.
+    void UpdateInfoActor();
     // One frame of automatic firing: the local seat at the auto-fire pace, the computer every
     // 0.3 s (its first shot in its first frame). Returns the shots due this frame.
     int32_t Tick(float deltaSeconds, float autoPeriodSeconds);
@@ -35,6 +42,7 @@ public:
     float timeCount = 0, timeCountAI = 0, timeAIShooting = 0;
     // Since the seat sat down: the prices of the bullets fired and the wins paid.
     int64_t paid = 0, won = 0;
+    Platform::Handle<InfoActorView> panel;
 };
 
 }  // namespace Vurev

@@ -1,13 +1,17 @@
 #include "fish_a/offline/OfflineControlUI.h"
 
+#include "fish_a/battle/ObjectPool.h"
 #include "fish_a/core/protocol/Codes.h"
 #include "fish_a/core/protocol/HeadlessScreenManager.h"
+#include "fish_a/core/util/SettingAudio.h"
 #include "fish_a/offline/CountDownOffline.h"
+#include "fish_a/offline/ListBtnInGameOffline.h"
 #include "fish_a/offline/OfflineActor.h"
 #include "fish_a/offline/OfflineConfig.h"
 #include "fish_a/offline/OfflineInGameControl.h"
 #include "fish_a/offline/OfflineLogic.h"
 #include "fish_a/offline/OfflineMainPlayerInfo.h"
+#include "fish_a/offline/OfflineShotCOntroler.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Button.h"
@@ -17,6 +21,32 @@ namespace Vurev {
 using LayoutKit::AddButton;
 using LayoutKit::AddText;
 using Platform::GameObject;
+
+namespace {
+
+// The sound-settings window: the two stored switches, each a button with its state.
+void BuildSoundSettings(GameObject* popup) {
+    auto* switches = popup->AddComponent<SettingAudio>();
+    AddText(popup, "TxtSound", "");
+    AddText(popup, "TxtMusic", "");
+    Platform::Handle<SettingAudio> audio(switches);
+    AddButton(popup, "BtnSound", "Sound")->OnClick().AddListener([audio] {
+        if (SettingAudio* a = audio.Get()) a->ClickSoundBtn(), HeadlessScreenManager::soundSettings.shown();
+    });
+    AddButton(popup, "BtnMusic", "Music")->OnClick().AddListener([audio] {
+        if (SettingAudio* a = audio.Get()) a->ClickMusicBtn(), HeadlessScreenManager::soundSettings.shown();
+    });
+    HeadlessScreenManager::soundSettings.shown = [audio] {
+        SettingAudio* a = audio.Get();
+        if (!a) return;
+        GameObject* popup = a->GetGameObject();
+        if (!popup->ActiveSelf()) a->StartSetting();  // opening reads the stored switches
+        if (GameObject* t = popup->Find("TxtSound")) t->GetComponent<Platform::Text>()->SetText(a->isSound == 0 ? "on" : "off");
+        if (GameObject* t = popup->Find("TxtMusic")) t->GetComponent<Platform::Text>()->SetText(a->isMusic == 0 ? "on" : "off");
+    };
+}
+
+}  // namespace
 
 OfflineControlUI* OfflineControlUI::Build(GameObject* root) {
     GameObject* node = LayoutKit::Node("Offline", root, false);
@@ -34,21 +64,14 @@ OfflineControlUI* OfflineControlUI::Build(GameObject* root) {
     self->countDown->onTimeOut = [handle] {
         if (auto* s = handle.Get()) s->CancelShoot();
     };
-    auto* autoBtn = AddButton(node, "BtnAuto", "Auto");
-    self->autoText_ = AddText(autoBtn->GetGameObject(), "TxtState", "off");
-    autoBtn->OnClick().AddListener([handle] {
-        if (auto* s = handle.Get()) s->autoOn = !s->autoOn, s->ClickAuto();
-    });
+    // Folded just off the right edge.
+    self->listBtn = ListBtnInGameOffline::Build(node, {700, 0});
+    self->autoText_ = AddText(self->listBtn->autoBtn.Get(), "TxtState", "off");
     auto* aiBtn = AddButton(node, "BtnAI", "Computer");
     self->aiText_ = AddText(aiBtn->GetGameObject(), "TxtState", "on");
     aiBtn->OnClick().AddListener([handle] {
         if (auto* s = handle.Get()) s->aiOn = !s->aiOn, s->ClickAI();
     });
-    for (bool up : {true, false})
-        AddButton(node, up ? "BtnGunUp" : "BtnGunDown", up ? "+" : "-")->OnClick().AddListener([handle, up] {
-            if (auto* s = handle.Get(); s && s->gameLogic && s->gameLogic->inGameControl)
-                s->gameLogic->inGameControl->ChangeGunButtonClickOff(up);
-        });
     AddButton(node, "BtnBack", "Back")->OnClick().AddListener([handle] {
         if (auto* s = handle.Get()) s->OnBack();
     });
@@ -56,6 +79,7 @@ OfflineControlUI* OfflineControlUI::Build(GameObject* root) {
 }
 
 void OfflineControlUI::Install() {
+    HeadlessScreenManager::soundSettings.build = BuildSoundSettings;
     HeadlessScreenManager::offlineScreen.build = [](GameObject* root) { Build(root); };
     HeadlessScreenManager::offlineScreen.show = [] {
         if (auto* s = instance.Get()) s->ShowInGameScreen();
@@ -65,6 +89,9 @@ void OfflineControlUI::Install() {
     };
     HeadlessScreenManager::offlineScreen.leave = [] {
         if (auto* s = instance.Get()) s->HandleClickYesPopup();
+    };
+    HeadlessScreenManager::offlineScreen.back = [] {
+        if (auto* s = instance.Get()) s->OnBack();
     };
 }
 
@@ -102,9 +129,23 @@ void OfflineControlUI::ClickAI() {
     else gameLogic->inGameControl->HandleResponseOtherExitRoom(OfflineConfig::OFFLINE_PEER_ID_AI);
 }
 
+void OfflineControlUI::ToggleAuto() {
+    autoOn = !autoOn;
+    ClickAuto();
+    ShowToggles();
+}
+
+void OfflineControlUI::ShowToggles() {
+    if (auto* t = autoText_.Get()) t->SetText(autoOn ? "on" : "off");
+    if (auto* t = aiText_.Get()) t->SetText(aiOn ? "on" : "off");
+}
+
 void OfflineControlUI::CancelShoot() {
     autoOn = false;
-    if (gameLogic) gameLogic->StopShootingAllPlayer();
+    ShowToggles();
+    if (!gameLogic) return;
+    if (OfflineShotCOntroler* area = gameLogic->shotController.Get()) area->isPress = false;
+    gameLogic->StopShootingAllPlayer();
 }
 
 void OfflineControlUI::OnBack() {
@@ -124,6 +165,8 @@ void OfflineControlUI::OnBack() {
 void OfflineControlUI::HandleClickYesPopup() {
     if (gameLogic && gameLogic->inGameControl) gameLogic->inGameControl->HandleResponseLeaveRoom();
     if (countDown) countDown->CancelTimeCountDown();
+    // The lobby forgets every pool; the stand-in lobby does not yet, so leaving does it.
+    ObjectPool::ClearPool();
     if (IScreenManager* screens = IScreenManager::getInst()) {
         screens->HideAllPopup();
         screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
@@ -138,8 +181,7 @@ void OfflineControlUI::Update() {
     if (auto* t = moneyAIText_.Get()) t->SetText(ai ? std::to_string(ai->GetMoney()) : "-");
     if (auto* t = gunText_.Get()) t->SetText(me ? "gun " + std::to_string(me->property.currentGunID) : "-");
     if (auto* t = killText_.Get()) t->SetText(std::to_string(gameLogic->kills) + " kills, " + std::to_string(gameLogic->wins) + " won");
-    if (auto* t = autoText_.Get()) t->SetText(autoOn ? "on" : "off");
-    if (auto* t = aiText_.Get()) t->SetText(aiOn ? "on" : "off");
+    ShowToggles();
 }
 
 std::string OfflineControlUI::Describe() const {

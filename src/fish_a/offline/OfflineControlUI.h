@@ -1,8 +1,10 @@
 #pragma once
 // OfflineControlUI: the offline table's screen: the simulation and the controller, the two
-// balances, the kills, the count-down, and the auto-fire, computer-player, gun and back buttons.
-// Back asks to leave; the time-out command stops all shooting and its OK leaves; leaving clears
-// the table and shows the lobby with lobby type NONE.
+// balances and info panels (with the gun buttons), the kills, the count-down, the fire area, the
+// folding button column (sound, auto fire, help, back), the computer-player and back buttons.
+// Back (also the device's back key) asks to leave, or with the command window up presses its OK;
+// the time-out command stops all shooting and its OK leaves; leaving clears the table and shows
+// the lobby with lobby type NONE.
 
 #include <string>
 
@@ -12,6 +14,7 @@
 namespace Vurev {
 
 class CountDownOffline;
+class ListBtnInGameOffline;
 class OfflineLogic;
 
 class OfflineControlUI : public Platform::Component {
@@ -25,6 +28,8 @@ public:
 
     void ShowInGameScreen();
     void ClickAuto();
+    // The auto-fire toggle pressed.
+    void ToggleAuto();
     void ClickAI();
     void CancelShoot();
     void OnBack();
@@ -33,6 +38,7 @@ public:
 
     OfflineLogic* gameLogic = nullptr;
     CountDownOffline* countDown = nullptr;
+    ListBtnInGameOffline* listBtn = nullptr;
     bool autoOn = false;  // the auto-fire toggle
     bool aiOn = true;     // the computer-player toggle
 
@@ -44,6 +50,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The two toggles' states on their buttons.
+    void ShowToggles();
     Platform::Handle<Platform::Text> moneyText_, moneyAIText_, gunText_, killText_, autoText_, aiText_;
 };
 

@@ -21,6 +21,7 @@ bool OfflineFish::Init(const OfflineFishProperty& p) {
     online.pathArray = p.pathArray;
     online.timeMove = p.timeMove;
     online.radius = p.radius;
+    seatMirrored = speedBounded = false;  // one table, no seats to turn it by
     if (!Fish::Init(online)) return false;
     timeStartRemoveRedundancy = 0;
     UpdatePositionByTime(0);

@@ -1,6 +1,7 @@
 #pragma once
 // OfflineFish: a fish of the offline table. It swims the battle fish's roads on a clock of its
-// own that starts at 0 when it is set up (no server time), runs off five times as fast for every
+// own that starts at 0 when it is set up (no server time), unturned by any seat and with its swim
+// animation's speed unbounded, runs off five times as fast for every
 // type, remembers each bullet that touched it once, and when the simulation has chosen its kill
 // bullet waits for that bullet at most FISH_TIME_OUT before it leaves with a net. Its death fades
 // it out.

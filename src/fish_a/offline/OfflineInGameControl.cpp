@@ -17,7 +17,25 @@ namespace Vurev {
 namespace {
 // Initial pool sizes of the fish templates 0 to 14 on the offline table.
 constexpr int32_t kFishPool[] = {20, 20, 12, 10, 7, 6, 6, 5, 5, 4, 3, 2, 1, 1, 1};
-constexpr int32_t kOfflineBulletPool = 10;
+
+// The offline table's pools in the order they are made, each only when it has no idle copy.
+void CreateMissingPools(const PrefabsControl& p, Platform::GameObject* bulletOffline) {
+    auto make = [](Platform::GameObject* tmpl, int32_t size) {
+        if (tmpl && ObjectPool::CountPooled(tmpl) == 0) ObjectPool::CreatePool(tmpl, size);
+    };
+    make(p.gun, 2);
+    make(p.bullet, 30);
+    for (size_t i = 0; i < std::size(kFishPool); ++i) make(p.fish[i], kFishPool[i]);
+    make(p.snare, 20);
+    make(p.boomEffectTN02, 2);
+    make(p.score, 7);
+    make(bulletOffline, 10);
+    make(p.jackpotEffect, 2);
+    make(p.coin, 20);
+    make(p.startFreeGame, 1);
+    make(p.startJackpotGame, 1);
+    make(p.coinTreasure, 1);
+}
 }  // namespace
 
 void OfflineInGameControl::Init() {
@@ -25,11 +43,7 @@ void OfflineInGameControl::Init() {
     startDateMs_ = FishTime::WallClockNow() - Platform::Time::time() * 1000.0;
     if (!poolsMade && offlineLogic && offlineLogic->prefabs) {
         poolsMade = true;
-        for (size_t i = 0; i < std::size(kFishPool); ++i)
-            if (Platform::GameObject* tmpl = offlineLogic->prefabs->fish[i]; tmpl && ObjectPool::CountPooled(tmpl) == 0)
-                ObjectPool::CreatePool(tmpl, kFishPool[i]);
-        if (offlineLogic->bulletOffline && ObjectPool::CountPooled(offlineLogic->bulletOffline) == 0)
-            ObjectPool::CreatePool(offlineLogic->bulletOffline, kOfflineBulletPool);
+        CreateMissingPools(*offlineLogic->prefabs, offlineLogic->bulletOffline);
     }
 }
 
@@ -77,6 +91,7 @@ void OfflineInGameControl::HandleFishHeadShotOffline(int32_t fishId, const std::
     const int64_t win = OfflineLogic::Win(OfflineConfig::GetFishValueByType(fishValue), moneyGun, isJackpot);
     offlineLogic->KillFish(fishId, playerId, win, bulletId, fishValue, false);
     if (OfflineActor* seat = offlineLogic->GetActorById(playerId)) seat->SetMoney(win);
+    if (isJackpot) offlineLogic->EffectJackpot(0, playerId, win);
 }
 
 void OfflineInGameControl::HandleChangeTypeGunOffline(int32_t newGunId, int32_t sittingId) {

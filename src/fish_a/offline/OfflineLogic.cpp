@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fish_a/battle/EffectManager.h"
+#include "fish_a/battle/GameLogic.h"
+#include "fish_a/battle/InfoActorView.h"
+#include "fish_a/battle/JackpotScript.h"
 #include "fish_a/battle/ObjectPool.h"
 #include "fish_a/battle/PathStore.h"
+#include "fish_a/battle/TableTweens.h"
+#include "fish_a/core/model/ClientConfigModel.h"
 #include "fish_a/core/model/Config.h"
 #include "fish_a/core/model/RivuDazaruApiConfig.h"
+#include "fish_a/core/protocol/PhotonServer.h"
 #include "fish_a/core/util/AudioManager.h"
 #include "fish_a/offline/OfflineActor.h"
 #include "fish_a/offline/OfflineBullet.h"
@@ -14,6 +21,8 @@
 #include "fish_a/offline/OfflineFish.h"
 #include "fish_a/offline/OfflineInGameControl.h"
 #include "fish_a/offline/OfflineMainPlayerInfo.h"
+#include "fish_a/offline/OfflineShotCOntroler.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Random.h"
@@ -69,6 +78,20 @@ OfflineLogic* OfflineLogic::Build(GameObject* node) {
     logic->bulletPack = GameObject::Create("BulletLayer", node, true);
     logic->inGameControl = node->AddComponent<OfflineInGameControl>();
     logic->inGameControl->offlineLogic = logic;
+    auto* tweens = node->AddComponent<TableTweens>();
+    logic->effectManager = EffectManager::Build(node, logic->prefabs, tweens, GameObject::Create("JackpotPack", node, true));
+    logic->effectManager->offlineSeat = [](const std::string& userId) -> Platform::Transform* {
+        const OfflineLogic* self = instance.Get();
+        OfflineActor* seat = self ? self->GetActorById(userId) : nullptr;
+        return seat ? seat->GetTransform() : nullptr;
+    };
+    logic->shotController = GameObject::Create("FireArea", node, true)->AddComponent<OfflineShotCOntroler>();
+    logic->infoActorView = InfoActorView::Build(node, "InfoPlayer", OfflineConfig::SITTING_ID_OFFLINE, true);
+    logic->infoActorViewAI = InfoActorView::Build(node, "InfoComputer", OfflineConfig::SITTING_ID_OFFLINE_AI, false);
+    Platform::Handle<OfflineInGameControl> control(logic->inGameControl);
+    logic->infoActorView->onChangeGun = [control](bool isAdd) {
+        if (OfflineInGameControl* c = control.Get()) c->ChangeGunButtonClickOff(isAdd);
+    };
     return logic;
 }
 
@@ -85,12 +108,17 @@ int OfflineLogic::Draw(int min, int maxExclusive) const {
 }
 
 void OfflineLogic::Init() {
-    // The packaged path table; a build without one swims the game data's roads.
+    // The packaged path table; a build without one swims the game data's roads. The packaged
+    // one comes first even when the game data has arrived.
     PathStore& offline = PathStore::Offline();
+    if (offline.pathCfg.listRoad.empty())
+        if (auto asset = Platform::Resources::Current().LoadText("Config/Path")) offline.ReadPathtCfg(asset->text);
     if (offline.pathCfg.listRoad.empty())
         if (const auto& data = RivuDazaruApiConfig::Instance().gameData; data && !data->pathData.empty())
             offline.ReadPathtCfg(data->pathData);
     if (inGameControl) inGameControl->Init();
+    kills = wins = shots = 0;  // every game counts its own
+    lastKill.clear();
     SetHandleOnJoinRoom();
 }
 
@@ -113,23 +141,33 @@ ActorProperty OfflineLogic::ComputerRecord(int64_t money) {
 void OfflineLogic::SetHandleOnJoinRoom() {
     const ActorProperty me = PlayerRecord();
     std::vector<OfflineFishProperty> first = CreateListFish(1);
-    // No fish server here: the seat numbers and guns are ours.
-    ClientConfigSetting();
+    // Without the fish server's connection the seat numbers and guns are ours.
+    if (auto photon = PhotonServer::Instance(); !photon || !photon->isConnect) ClientConfigSetting();
     if (inGameControl) {
         inGameControl->HandleOnJoinRoomOffline(me, first);
         inGameControl->HandleResponseOtherPlayerJoinBoard(ComputerRecord(1000000));
     }
+    ChangeAvata();
+}
+
+void OfflineLogic::ChangeAvata() {
+    for (auto* panel : {infoActorView.Get(), infoActorViewAI.Get()})
+        if (panel) panel->SetAvatar(0);
 }
 
 void OfflineLogic::ClientConfigSetting() {
-    ConfigSetting s;
-    s.sitting_1_id = 2, s.sitting_2_id = 3, s.sitting_3_id = 5, s.sitting_4_id = 7;
-    s.gun_id_1 = 1, s.gun_id_2 = 2, s.gun_id_3 = 3, s.gun_id_4 = 4, s.gun_id_5 = 5, s.gun_id_6 = 6, s.gun_id_7 = 7;
-    s.gun_id_1_money = 1, s.gun_id_2_money = 2, s.gun_id_3_money = 3, s.gun_id_4_money = 4, s.gun_id_5_money = 5;
-    s.gun_id_6_money = 7, s.gun_id_7_money = 10;
-    s.battleBetArray = {100000, 250000, 500000, 2500000, 5000000};
-    s.baseMoneyArray = {10, 100, 1000};
-    Config::GetInstance(s);
+    Client_ConfigModel m;
+    m.sitting_1_id = 2, m.sitting_2_id = 3, m.sitting_3_id = 5, m.sitting_4_id = 7;
+    m.gun_id_1 = 1, m.gun_id_2 = 2, m.gun_id_3 = 3, m.gun_id_4 = 4, m.gun_id_5 = 5, m.gun_id_6 = 6, m.gun_id_7 = 7;
+    m.string_gun_id_1_money = "1", m.string_gun_id_2_money = "2", m.string_gun_id_3_money = "3";
+    m.string_gun_id_4_money = "4", m.string_gun_id_5_money = "5", m.string_gun_id_6_money = "7";
+    m.string_gun_id_7_money = "10";
+    m.stringBattle_Bet1 = "100000", m.stringBattle_Bet2 = "250000", m.stringBattle_Bet3 = "500000";
+    m.stringBattle_Bet4 = "2500000", m.stringBattle_Bet5 = "5000000";
+    m.stringBaseRoom1 = "10", m.stringBaseRoom2 = "100", m.stringBaseRoom3 = "1000";
+    m.stringTime_receive_gift = "3000";
+    for (int i = 0; i < 12; ++i) m.stringMultiFish[i] = std::to_string(i + 1);
+    Config::GetInstance(m.GetConfigSetting());
 }
 
 void OfflineLogic::CreateAIJoinRoom() {
@@ -225,6 +263,15 @@ void OfflineLogic::CreateNormalFish(const OfflineFishProperty& fishProperty) {
         fish->ReturnObjectToPool();
         return;
     }
+    if (type > 999 && effectManager) {
+        // The jackpot fish's announcement, with the room picture of the offline table.
+        if (AudioManager* audio = AudioManager::getInst()) audio->BornJackpotAudio();
+        if (GameObject* news = ObjectPool::Spawn(prefabs->startJackpotGame, effectManager->jackpotPack.Get())) {
+            news->GetTransform()->SetLocalPosition({0, 0, 0});
+            if (auto* show = news->GetComponent<EventGameScript>()) show->Show();
+            if (auto* room = news->GetComponent<SetAvatRoomtJackpot>()) room->SetAvata(2);
+        }
+    }
     listFish.emplace_back(fish);
 }
 
@@ -261,11 +308,14 @@ OfflineActor* OfflineLogic::SetupPlayer(const ActorProperty& record) {
         else if (record.sittingId == config->configSetting->sitting_2_id) seat->vectorDirection = config->CONST_SITTINGID_2;
     }
     actors.emplace_back(seat);
+    seat->SetupInfoView(GetInfoActorByActor(seat));
+    seat->UpdateInfoActor();
     if (record.peerId == OfflineMainPlayerInfo::_instance().id) {
         auto& me = OfflineMainPlayerInfo::_instance();
         me.money = record.money;
         me.username = record.actorName;
         me.seated = true;
+        if (OfflineShotCOntroler* area = shotController.Get()) area->shotActor = seat;
     }
     return seat;
 }
@@ -282,9 +332,27 @@ OfflineActor* OfflineLogic::GetActorBySittingId(int32_t sittingId) const {
     return nullptr;
 }
 
+InfoActorView* OfflineLogic::GetInfoActorByActor(OfflineActor* seat) const {
+    if (!seat) return nullptr;
+    const OfflineActor* me = GetActorById(OfflineMainPlayerInfo::_instance().id);
+    const Platform::Vector2 local = me ? me->vectorDirection : Platform::Vector2{1, 1};
+    const Platform::Vector2 d{seat->vectorDirection.x * local.x, seat->vectorDirection.y * local.y};
+    const auto config = Config::GetInstance();
+    if (d == config->CONST_SITTINGID_1) {
+        seat->GetTransform()->SetLocalEulerAngles({0, 0, -45});
+        return infoActorView.Get();
+    }
+    if (d == config->CONST_SITTINGID_2) {
+        seat->GetTransform()->SetLocalEulerAngles({0, 0, 135});
+        return infoActorViewAI.Get();
+    }
+    return nullptr;
+}
+
 void OfflineLogic::RemoveActorAI(const std::string& peerId) {
     OfflineActor* seat = GetActorById(peerId);
     if (!seat) return;
+    if (InfoActorView* panel = seat->panel.Get()) panel->GetGameObject()->SetActive(false);
     std::erase_if(actors, [seat](const Platform::Handle<OfflineActor>& h) { return !h || h.Get() == seat; });
     if (seat->IsLocal()) OfflineMainPlayerInfo::_instance().seated = false;
     Platform::Destroy(seat->GetGameObject());
@@ -328,7 +396,7 @@ bool OfflineLogic::CreateBulletAuto(OfflineActor* seat) {
 void OfflineLogic::SubtractMoneyShooting(OfflineActor* seat) {
     const int64_t price = OfflineConfig::GetMoneyByGunId(seat->property.currentGunID);
     seat->paid += price;
-    seat->SetBalance(seat->property.money - price);
+    seat->SetBalance(seat->property.money - price);  // also the seat's panel
 }
 
 void OfflineLogic::StopShootingAllPlayer() {
@@ -406,10 +474,14 @@ void OfflineLogic::RemoveFish(int32_t fishId, const std::string& userId, int64_t
             break;
         }
     if (!isSpecialFish) fish->PlayAnimationDie(userId);
-    if (GetActorById(userId) && effectManager) {
+    OfflineActor* seat = GetActorById(userId);
+    if (seat && effectManager) {
         const Vector3 at = fish->GetTransform()->Position();
         effectManager->CreatScore(at, static_cast<int32_t>(money), FISH_REWARD_TYPE::NONE);
-        if (fish->offlineProperty.fishTypeID > 9) effectManager->CreateBoomEffect02(at);
+        if (fish->offlineProperty.fishTypeID > 9) {
+            effectManager->CreateBoomEffect02(at);
+            if (InfoActorView* panel = seat->panel.Get()) panel->ShowHideHighScore(static_cast<uint64_t>(money));
+        }
     }
 }
 
@@ -427,12 +499,22 @@ void OfflineLogic::RemoveListFishRedundancy() {
     }
 }
 
+void OfflineLogic::EffectJackpot(int32_t, const std::string& userId, int64_t moneyJackpot) {
+    StartCoroutine(GameLogic::StartAudiojackPot());
+    if (userId != OfflineConfig::OFFLINE_PEER_ID) {
+        if (OfflineActor* seat = GetActorById(userId))
+            if (InfoActorView* panel = seat->panel.Get()) panel->ShowHighScoreJackpot(static_cast<uint64_t>(moneyJackpot));
+        return;
+    }
+    if (effectManager && prefabs) JackpotScript::ShowBanner(effectManager->jackpotPack.Get(), prefabs->jackpotEffect, moneyJackpot);
+}
+
 void OfflineLogic::CreateSnare(Vector3 at, int32_t gunId) {
     if (effectManager) effectManager->CreateSnare(at, gunId);
 }
 
 void OfflineLogic::ShowCoins(int32_t fishType, const std::string& userId, Vector3 at) {
-    if (effectManager) effectManager->ShowCoinEffect(fishType, userId, at);
+    if (effectManager) effectManager->ShowCoinEffectOffline(fishType, userId, at);
 }
 
 void OfflineLogic::ClearFish() {

@@ -3,25 +3,30 @@
 // makes the waves of fish (80 records, the delayed ones released as their time comes), puts the
 // fish on the table, fires the seats' bullets and takes each shot's price, decides by chance
 // whether a hit kills, pays the win to the shooter's seat and clears the table. Nothing of it is
-// sent or stored. The random source can be replaced so that tests draw known numbers.
+// sent or stored. The random source can be replaced so that tests draw known numbers. The
+// table's effects (nets, score labels, explosions, coins, the jackpot banner) and the two seats'
+// info panels live on the same node.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "fish_a/battle/IEffectMaker.h"
 #include "fish_a/battle/PrefabsControl.h"
 #include "fish_a/core/protocol/ActorProperty.h"
 #include "fish_a/offline/OfflineFishProperty.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Math.h"
 
 namespace Vurev {
 
+class EffectManager;
+class InfoActorView;
 class OfflineActor;
 class OfflineBullet;
 class OfflineFish;
 class OfflineInGameControl;
+class OfflineShotCOntroler;
 class PathStore;
 
 class OfflineLogic : public Platform::Component {
@@ -38,6 +43,8 @@ public:
     void SetHandleOnJoinRoom();
     // The local configuration of seat numbers and guns the offline seats read.
     static void ClientConfigSetting();
+    // Avatar picture 0 on both panels.
+    void ChangeAvata();
     // Seats the computer again, with 10,000.
     void CreateAIJoinRoom();
     static ActorProperty PlayerRecord();
@@ -56,6 +63,9 @@ public:
     OfflineActor* SetupPlayer(const ActorProperty& record);
     OfflineActor* GetActorById(const std::string& peerId) const;
     OfflineActor* GetActorBySittingId(int32_t sittingId) const;
+    // The panel of a seat by its direction relative to the local seat's, which also turns the
+    // seat: the player's panel at -45 degrees, the computer's at 135; none (no turn) otherwise.
+    InfoActorView* GetInfoActorByActor(OfflineActor* seat) const;
     void RemoveActorAI(const std::string& peerId);
     void ClearActors();
     // Fires one bullet of `seat` at a point of the table, when its money covers the price; the
@@ -76,6 +86,8 @@ public:
                   int32_t fishValue, bool isSpecialFish);
     void RemoveFish(int32_t fishId, const std::string& userId, int64_t money, bool isSpecialFish);
     void RemoveListFishRedundancy();
+    // The jackpot's sound; the banner for the local player, the label on the computer's panel.
+    void EffectJackpot(int32_t fishId, const std::string& userId, int64_t moneyJackpot);
     void CreateSnare(Platform::Vector3 at, int32_t gunId);
     void ShowCoins(int32_t fishType, const std::string& userId, Platform::Vector3 at);
     void ClearAllPrefabs();
@@ -90,7 +102,9 @@ public:
     Platform::Handle<Platform::GameObject> fishParent, bulletPack, actorPack;
     PrefabsControl* prefabs = nullptr;
     Platform::GameObject* bulletOffline = nullptr;  // the offline bullet's template
-    IEffectMaker* effectManager = nullptr;
+    EffectManager* effectManager = nullptr;
+    Platform::Handle<InfoActorView> infoActorView, infoActorViewAI;
+    Platform::Handle<OfflineShotCOntroler> shotController;  // the fire area; the local seat drives it
     OfflineInGameControl* inGameControl = nullptr;
     const PathStore* pathStore = nullptr;  // unset: the store of the shown screen
     RandomRange random;

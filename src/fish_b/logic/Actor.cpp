@@ -13,6 +13,9 @@
 #include "fish_b/logic/UIManager.h"
 #include "fish_b/logic/VurevGameLogic.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Random.h"
+#include "platform/engine/physics/Physics2D.h"
 
 namespace Vantora {
 
@@ -23,9 +26,14 @@ Actor::Actor(std::shared_ptr<ActorProperties> record, int32_t mirrorSeat, VurevG
         CreateActorUI(mirrorSeat);
         SetInGameBalance(record_->money);
     }
+    if (record_->isBoot)
+        if (TouchManager* touch = TouchManager::instance) touch->RegisterActionAutoBoot(this, [this] { ShotAutoBoot(); });
 }
 
-Actor::~Actor() { DisposeViews(); }
+Actor::~Actor() {
+    ClearEventActionBoot();
+    DisposeViews();
+}
 
 void Actor::CreateActorUI(int32_t mirrorSeat) {
     DisposeViews();
@@ -78,9 +86,14 @@ void Actor::DisposeViews() {
     gunUI_.reset();
 }
 
+void Actor::ClearEventActionBoot() {
+    if (TouchManager* touch = TouchManager::instance) touch->RemoveActionAutoBoot(this);
+}
+
 void Actor::Dispose() {
     if (disposed_) return;
     disposed_ = true;
+    ClearEventActionBoot();
     DisposeViews();
     room_ = nullptr;
 }
@@ -88,19 +101,19 @@ void Actor::Dispose() {
 MainActor::MainActor(std::shared_ptr<ActorProperties> record, VurevGameLogic* room)
     : Actor(record, record ? record->sittingId : 0, room) {
     if (IInGamePanel* panel = RoomViews::InGamePanel()) panel->UpdateRatiusJackpot(Properties().currentGunID);
-    if (TouchManager* touch = TouchManager::instance)
+    if (TouchManager* touch = TouchManager::instance) {
         touch->RegisterAction(this, [this, touch](TYPE_SHOT kind) {
             Shot(kind, touch->pointer, Platform::Time::realtimeSinceStartup());
         });
+        touch->ChangeAutoTarget(false);
+        if (!IsViewer())
+            touch->RegisterActionCheckFish(this, [this, touch] { HandleCheckFishTarget(touch->worldPointer); });
+    }
 }
 
 }  // namespace Vantora
 
 namespace Vantora {
-
-namespace {
-
-}  // namespace
 
 float MainActor::BulletVelocity() {
     const auto* holder = Darorud2ApiConfig::Current();
@@ -119,7 +132,58 @@ bool Aim(Platform::Vector2 from, Platform::Vector2 to, float speed, BulletProper
     return true;
 }
 
+// The canvas auto fire chooses in, without a fire control.
+constexpr Platform::Vector2 kCanvas{1280, 720};
+
 }  // namespace
+
+int64_t Actor::PricePerShot() const {
+    const int32_t gun = Properties().currentGunID;
+    return actorUI_ ? actorUI_->GetMoneyPerShotByCurrentGunId(gun) : CONFIG::GUN_ID_MONEY(CONFIG::GunSlot(gun) + 1);
+}
+
+BulletProperties Actor::NewShot(double secondsSinceStart) const {
+    BulletProperties record;
+    record.bulletId = BulletProperties::MakeBulletId(Properties().sittingId, secondsSinceStart);
+    record.gunType = Properties().currentGunID;
+    record.sittingId = Properties().sittingId;
+    return record;
+}
+
+bool Actor::AimAt(const Fish& target, BulletProperties& record, Platform::Vector2& aim) const {
+    if (!room_) return false;
+    const Platform::Vector2 gun = room_->GunPosition(*this);
+    const float speed = MainActor::BulletVelocity();
+    // Lead: where the fish will be when a bullet from the gun reaches where it is now.
+    aim = MainActor::LeadAim(target, gun, speed);
+    if (!Aim(gun, aim, speed, record)) return false;
+    if (Properties().isTurnTarget) record.fishIdTarget = target.fishProperties.fishId;
+    return true;
+}
+
+Bullet* Actor::Fire(BulletProperties record, Platform::Vector2 aim) {
+    const Platform::Vector2 gun = room_->GunPosition(*this);
+    EffectShootingOtherPlayer(aim.x - gun.x, aim.y - gun.y);
+    return room_->bulletCollection.AddBullet(std::make_unique<Bullet>(this, room_, std::move(record), gun));
+}
+
+void Actor::ShotAutoBoot() {
+    if (!room_) return;
+    if (Platform::Random::Range(0, 2) == 0) return;
+    if (Properties().money < PricePerShot()) return;
+    TouchManager* touch = TouchManager::instance;
+    Fish* target = room_->fishCollection.GetFishObjectInGame(touch ? touch->canvasSize : kCanvas);
+    if (!target) return;
+    BulletProperties record = NewShot(Platform::Time::realtimeSinceStartup());
+    Platform::Vector2 aim;
+    if (!AimAt(*target, record, aim)) return;
+    Bullet* bullet = Fire(std::move(record), aim);
+    const SyncTimeControl* clock = SyncTimeControl::Instance;
+    const int32_t seat = Properties().sittingId;
+    if (ILogicOffline* offline = LogicOffline::Bound())
+        offline->ListenShot(bullet->bulletProperties.GetInfoStringJson(seat, clock ? clock->GetCurrentTimeServer() : 0),
+                            seat, Properties().currentGunID);
+}
 
 void MainActor::Shot(TYPE_SHOT kind, Platform::Vector2 pointer, double secondsSinceStart) {
     VurevGameLogic* room = Room();
@@ -129,13 +193,13 @@ void MainActor::Shot(TYPE_SHOT kind, Platform::Vector2 pointer, double secondsSi
         if (popups) popups->ShowShopPopup(SHOP_STATE::CHANGE_GEM);
         return;
     }
-    const int64_t price = CONFIG::GUN_ID_MONEY(CONFIG::GunSlot(Properties().currentGunID) + 1);
-    if (Properties().money < price) {
+    if (Properties().money < PricePerShot()) {
         IInGamePanel* panel = RoomViews::InGamePanel();
         if (TouchManager* touch = TouchManager::instance) {
             touch->ChangeAuto(false);
             touch->ClearFishTarget();
         }
+        if (IActorUI* seat = ActorUI()) seat->HideItemLockFish();
         if (panel) panel->OffAuto();
         if (popups)
             popups->ShowConfirmPopup(
@@ -149,30 +213,19 @@ void MainActor::Shot(TYPE_SHOT kind, Platform::Vector2 pointer, double secondsSi
                 POPUP_LEVEL_PRIORITY::NONE, "BUTTON_ACCEPT");
         return;
     }
-    const Platform::Vector2 gun = room->GunPosition(*this);
-    const float speed = BulletVelocity();
-    BulletProperties record;
-    record.bulletId = BulletProperties::MakeBulletId(Properties().sittingId, secondsSinceStart);
-    record.gunType = Properties().currentGunID;
-    record.sittingId = Properties().sittingId;
+    BulletProperties record = NewShot(secondsSinceStart);
     Platform::Vector2 aim = pointer;
     if (kind == TYPE_SHOT::NORMAL) {
-        if (!Aim(gun, pointer, speed, record)) return;
+        if (!Aim(room->GunPosition(*this), pointer, BulletVelocity(), record)) return;
     } else if (kind == TYPE_SHOT::AUTO || kind == TYPE_SHOT::TARGET) {
         TouchManager* touch = TouchManager::instance;
-        Fish* target = kind == TYPE_SHOT::AUTO
-                           ? room->fishCollection.GetFishObjectInGame(touch ? touch->canvasSize : Platform::Vector2{1280, 720})
-                           : room->fishCollection.GetFishById(touch ? touch->GetFishTarget() : -1);
-        if (!target) return;
-        // Lead: where the fish will be when a bullet from the gun reaches where it is now.
-        aim = LeadAim(*target, gun, speed);
-        if (!Aim(gun, aim, speed, record)) return;
-        if (Properties().isTurnTarget) record.fishIdTarget = target->fishProperties.fishId;
+        Fish* target = kind == TYPE_SHOT::AUTO ? room->fishCollection.GetFishObjectInGame(touch ? touch->canvasSize : kCanvas)
+                                               : room->fishCollection.GetFishById(touch ? touch->GetFishTarget() : -1);
+        if (!target || !AimAt(*target, record, aim)) return;
     } else {
         return;
     }
-    EffectShootingOtherPlayer(aim.x - gun.x, aim.y - gun.y);
-    Bullet* bullet = room->bulletCollection.AddBullet(std::make_unique<Bullet>(this, room, record, gun));
+    Bullet* bullet = Fire(std::move(record), aim);
     SendShotingInfo(bullet->bulletProperties);
 }
 
@@ -199,9 +252,26 @@ void MainActor::SendShotingInfo(BulletProperties& record) {
     SendRequest::MST_Client_Shot(table);
 }
 
+void MainActor::HandleCheckFishTarget(Platform::Vector2 worldPoint) {
+    VurevGameLogic* room = Room();
+    TouchManager* touch = TouchManager::instance;
+    if (!room || !touch || !Properties().isTurnTarget) return;
+    for (Platform::Collider2D* collider : Platform::Physics2D::Current().OverlapPointAll(worldPoint)) {
+        Platform::GameObject* hit = collider->GetGameObject();
+        if (!hit || !hit->CompareTag("Fish")) continue;
+        // The first fish body under the point; the later ones are not looked at.
+        Fish* fish = room->fishCollection.GetFishByBody(hit);
+        if (!fish) return;
+        touch->AddFishTarget(fish->fishProperties.fishId);
+        if (IActorUI* seat = ActorUI()) seat->LockFishTargetUI(*fish);
+        return;
+    }
+}
+
 void MainActor::ClearEventMainActor() {
     if (TouchManager* touch = TouchManager::instance) {
         touch->RemoveAction(this);
+        touch->RemoveActionCheckFish(this);
     }
 }
 

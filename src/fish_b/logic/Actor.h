@@ -15,13 +15,14 @@
 
 namespace Vantora {
 
+class Bullet;
 class Fish;
 class VurevGameLogic;
 
 class Actor {
 public:
     // Unless the record is a viewer's, the seat panel and gun are made for `mirrorSeat` and the
-    // balance shown.
+    // balance shown. A computer player's record (`isBoot`) joins the fire control's volleys.
     Actor(std::shared_ptr<ActorProperties> record, int32_t mirrorSeat, VurevGameLogic* room);
     virtual ~Actor();
     Actor(const Actor&) = delete;
@@ -44,8 +45,25 @@ public:
     void ChangeGun(int32_t gunId);
     void EffectShootingOtherPlayer(float dx, float dy);
     void EffectKillBigFish(int64_t value);
+    // The price of one shot of the current gun.
+    int64_t PricePerShot() const;
+    // A computer player's share of a volley (offline): every other volley on average, when the
+    // balance pays for a shot and auto fire has a fish, a bullet at it with lead, reported to
+    // the local server for its own seat.
+    void ShotAutoBoot();
+    // Leaves the fire control's volleys.
+    void ClearEventActionBoot();
     // Drops the views, the callbacks and the room; the record stays with its other holders.
     virtual void Dispose();
+
+protected:
+    // A new shot record of this seat and gun; its id is made of the seat and `secondsSinceStart`.
+    BulletProperties NewShot(double secondsSinceStart) const;
+    // Aims `record` at `target` with lead from this seat's gun; the aim point goes to `aim`.
+    // False when there is no direction (the fish sits on the gun).
+    bool AimAt(const Fish& target, BulletProperties& record, Platform::Vector2& aim) const;
+    // The gun turns to `aim` and the bullet of `record` leaves it, added to the room.
+    Bullet* Fire(BulletProperties record, Platform::Vector2 aim);
 
 private:
     void DisposeViews();
@@ -75,6 +93,9 @@ public:
     static Platform::Vector2 LeadAim(const Fish& fish, Platform::Vector2 gun, float speed);
     // The shot report: the server's while connected (INGAME), the local server's offline.
     void SendShotingInfo(BulletProperties& record);
+    // In a target turn, a press locks the first fish body under `worldPoint` (the seat's marker
+    // on it); a press on no fish keeps the lock.
+    void HandleCheckFishTarget(Platform::Vector2 worldPoint);
     // Drops the own seat's input hooks.
     void ClearEventMainActor();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fish_b/logic/Actor.h"
+#include "fish_b/logic/BulletCollison.h"
 #include "fish_b/logic/CONFIG.h"
 #include "fish_b/logic/Fish.h"
 #include "fish_b/logic/ILogicOffline.h"
@@ -36,10 +37,12 @@ Bullet::Bullet(Actor* owner, VurevGameLogic* room, BulletProperties record, Plat
     if (view_) {
         view_->Setup(bulletProperties.gunType, start);
         view_->SetPose(start, {bulletProperties.velocityX, bulletProperties.velocityY});
+        collision_ = BulletCollison::Attach(view_->Body(), this);
     }
 }
 
 Bullet::~Bullet() {
+    if (BulletCollison* collision = collision_.Get(); collision && collision->bullet == this) collision->bullet = nullptr;
     if (view_) view_->Dispose();
 }
 

@@ -11,10 +11,12 @@
 #include "fish_b/logic/BulletProperties.h"
 #include "fish_b/logic/IRoomViews.h"
 #include "platform/engine/core/Math.h"
+#include "platform/engine/core/Object.h"
 
 namespace Vantora {
 
 class Actor;
+class BulletCollison;
 class Fish;
 class VurevGameLogic;
 
@@ -45,13 +47,14 @@ public:
     BulletMove bulletMove;
 
     Actor* Owner() const { return actor_; }
+    VurevGameLogic* Room() const { return room_; }
     IBulletUI* BulletUI() const { return view_.get(); }
     Fish* FindFishByIdFromBullet(int32_t fishId) const;
 
-    // The engine's trigger contact with a fish. False when the contact does not count (a bullet
-    // whose target still swims passes through other fish). A counted contact reports (when this
-    // client made the shot), shows the net and flashes the fish; the caller then removes the
-    // bullet.
+    // A contact with a fish (the view's body met the fish's, see BulletCollison). False when
+    // the contact does not count (a bullet whose target still swims passes through other fish).
+    // A counted contact reports (when this client made the shot), shows the net and flashes the
+    // fish; the caller then removes the bullet.
     bool OnFishContact(Fish& fish);
 
 private:
@@ -60,6 +63,7 @@ private:
     Actor* actor_;
     VurevGameLogic* room_;
     std::unique_ptr<IBulletUI> view_;
+    Platform::Handle<BulletCollison> collision_;  // on the view's body, while this bullet lives
 };
 
 class BulletCollection {
@@ -73,7 +77,8 @@ public:
 
     // The frame's flight of every bullet; a bullet out of life goes.
     void Step(float dt);
-    // A trigger contact of `bullet` with `fish`: a counted one removes the bullet.
+    // "This bullet touched this fish", from the engine's trigger contact of their bodies: a
+    // counted contact removes the bullet. A bullet no longer in the room is ignored.
     void Contact(const Bullet* bullet, Fish& fish);
 
 private:

@@ -5,6 +5,7 @@
 #include "fish_b/logic/PathStore.h"
 #include "fish_b/logic/SlicePosition.h"
 #include "fish_b/logic/VurevGameLogic.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 
 namespace Vantora {
@@ -90,6 +91,13 @@ bool FishCollection::CreateFishByFishPropertiesArray(std::vector<FishProperties>
 Fish* FishCollection::GetFishById(int32_t id) const {
     for (const auto& f : fish_)
         if (f->fishProperties.fishId == id) return f.get();
+    return nullptr;
+}
+
+Fish* FishCollection::GetFishByBody(const Platform::GameObject* hit) const {
+    for (const Platform::GameObject* at = hit; at; at = at->Parent())
+        for (const auto& f : fish_)
+            if (f->FishUI() && f->FishUI()->Body() == at) return f.get();
     return nullptr;
 }
 

@@ -61,6 +61,8 @@ public:
     bool CreateFishByFishPropertiesArray(std::vector<FishProperties> records);
     bool CheckFishExists(int32_t id) const { return GetFishById(id) != nullptr; }
     Fish* GetFishById(int32_t id) const;
+    // The fish whose view's body is `hit` or holds it; none for an object of no fish.
+    Fish* GetFishByBody(const Platform::GameObject* hit) const;
     void KillFish(int32_t id);
     void RemoveALlFish();
     void RemoveListFishRedundancy();

@@ -21,6 +21,21 @@ enum class FISH_STATUS : int32_t {
     DEATH = 7,
 };
 
+// The status's name as declared, for the views' descriptions.
+constexpr const char* FishStatusName(FISH_STATUS status) {
+    switch (status) {
+        case FISH_STATUS::NONE: return "NONE";
+        case FISH_STATUS::PRE_CREATE: return "PRE_CREATE";
+        case FISH_STATUS::MOVE: return "MOVE";
+        case FISH_STATUS::FREEZE: return "FREEZE";
+        case FISH_STATUS::SHOCK_WARE: return "SHOCK_WARE";
+        case FISH_STATUS::REDUDANCY: return "REDUDANCY";
+        case FISH_STATUS::PLAY_ANIMTION_DIE: return "PLAY_ANIMTION_DIE";
+        case FISH_STATUS::DEATH: return "DEATH";
+    }
+    return "?";
+}
+
 class FishProperties {
 public:
     int32_t fishId = 0;

@@ -12,6 +12,8 @@
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/ui/Text.h"
 
 namespace Vantora {
@@ -28,12 +30,31 @@ std::string Seconds(double s) {
     return text;
 }
 
-// The bullets draw as one label the stand-in refreshes from the room; each view is only a token.
+// The bullets draw as one label the stand-in refreshes from the room; each view is only its
+// body, placed where the bullet flies.
 class HeadlessBulletUI : public IBulletUI {
 public:
-    void Setup(int32_t, Platform::Vector2) override {}
-    void SetPose(Platform::Vector2, Platform::Vector2) override {}
-    void Dispose() override {}
+    explicit HeadlessBulletUI(Platform::GameObject* container) : container_(container) {}
+    ~HeadlessBulletUI() override { Dispose(); }
+    void Setup(int32_t, Platform::Vector2 start) override {
+        Platform::GameObject* container = container_.Get();
+        if (!container) return;
+        Platform::GameObject* body = LayoutKit::Node("Bullet", container);
+        body->AddComponent<Platform::CircleCollider2D>()->SetRadius(HeadlessEffectViews::kBulletRadius);
+        body_ = body;
+        SetPose(start, {});
+    }
+    void SetPose(Platform::Vector2 position, Platform::Vector2) override {
+        if (Platform::GameObject* body = body_.Get()) body->GetTransform()->SetLocalPosition({position.x, position.y, 0});
+    }
+    void Dispose() override {
+        if (Platform::GameObject* body = body_.Get()) Platform::Destroy(body);
+        body_ = nullptr;
+    }
+    Platform::GameObject* Body() const override { return body_.Get(); }
+
+private:
+    Platform::Handle<Platform::GameObject> container_, body_;
 };
 
 // The fire area's presses, handed to the stand-in.
@@ -57,6 +78,7 @@ HeadlessEffectViews* HeadlessEffectViews::Build(Platform::GameObject* room) {
     auto* self = room->AddComponent<HeadlessEffectViews>();
     auto* area = LayoutKit::Node("FireControl", room);
     area->AddComponent<FireArea>()->views = Platform::Handle<HeadlessEffectViews>(self);
+    LayoutKit::Node("Bullets", room);
     auto* effects = LayoutKit::Node("Effects", room);
     LayoutKit::AddText(effects, "TxtBullets", "no bullets");
     return self;
@@ -65,11 +87,21 @@ HeadlessEffectViews* HeadlessEffectViews::Build(Platform::GameObject* room) {
 void HeadlessEffectViews::Awake() {
     // Only the effects: the other views stay whoever installed them.
     RoomViews::InstallEffects(this);
+    // A locked fish is fired at only while it is on the canvas.
+    touch_.locateFish = [](int32_t fishId, Platform::Vector2& position) {
+        VurevGameLogic* room = Room();
+        const Fish* fish = room ? room->fishCollection.GetFishById(fishId) : nullptr;
+        if (!fish || !fish->HasView()) return false;
+        position = fish->LocalPosition();
+        return true;
+    };
 }
 
 void HeadlessEffectViews::OnDestroy() { RoomViews::UninstallEffects(this); }
 
-std::unique_ptr<IBulletUI> HeadlessEffectViews::CreateBulletUI() { return std::make_unique<HeadlessBulletUI>(); }
+std::unique_ptr<IBulletUI> HeadlessEffectViews::CreateBulletUI() {
+    return std::make_unique<HeadlessBulletUI>(GetGameObject()->Find("Bullets"));
+}
 
 void HeadlessEffectViews::Add(const std::string& name, const std::string& text, double seconds) {
     effects_.push_back({name + std::to_string(++serial_[name]), text, Platform::Time::time() + seconds});
@@ -158,26 +190,10 @@ void HeadlessEffectViews::Update() {
             input.pointer =
                 MainActor::LeadAim(*chosen, room->GunPosition(*room->mainActor), MainActor::BulletVelocity());
     }
+    const Platform::Vector3 world = GetTransform()->TransformPoint({input.pointer.x, input.pointer.y, 0});
+    input.worldPointer = {world.x, world.y};
     touch_.Update(UIManager::CurrentScreen(), input, now);
-    Contacts();
     Refresh(now);
-}
-
-void HeadlessEffectViews::Contacts() {
-    VurevGameLogic* room = Room();
-    if (!room) return;
-    // Few bullets and fish in the stand-in: each bullet against each fish on screen.
-    std::vector<std::pair<const Bullet*, int32_t>> hits;
-    for (const auto& b : room->bulletCollection.List())
-        for (const auto& f : room->fishCollection.List()) {
-            if (!f->HasView() || f->fishProperties.currentFishStatus != FISH_STATUS::MOVE) continue;
-            const Platform::Vector2 p = f->LocalPosition(), q = b->bulletMove.position;
-            if (std::hypot(p.x - q.x, p.y - q.y) > kContactRadius) continue;
-            hits.push_back({b.get(), f->fishProperties.fishId});
-            break;
-        }
-    for (const auto& [bullet, fishId] : hits)
-        if (Fish* fish = room->fishCollection.GetFishById(fishId)) room->bulletCollection.Contact(bullet, *fish);
 }
 
 void HeadlessEffectViews::Refresh(double now) {

@@ -3,7 +3,8 @@
 // own views land. The "FireControl" node takes presses (a press aims at the newest fish on
 // screen, as a finger on a fish would); bullets, nets, coins, scores, lightning and
 // the big-win shows appear as labels under the room's "Effects" node with the seconds they have
-// left. It also owns the fire control and, having no colliders, tests bullet contacts itself.
+// left. Each bullet also has a body under the room's "Bullets" node, a round trigger collider
+// that meets the fish bodies through the engine's contacts. It also owns the fire control.
 
 #include <cstdint>
 #include <map>
@@ -20,7 +21,7 @@ namespace Vantora {
 
 class HeadlessEffectViews : public Platform::Component, public IEffectViews {
 public:
-    static constexpr float kContactRadius = 40;  // the stand-in's reach of a bullet into a fish
+    static constexpr float kBulletRadius = 10;
 
     // Adds the fire area under `room` and the labels under `room`'s "Effects".
     static HeadlessEffectViews* Build(Platform::GameObject* room);
@@ -61,7 +62,6 @@ private:
     };
     void Add(const std::string& name, const std::string& text, double seconds);
     void Refresh(double now);
-    void Contacts();
 
     TouchManager touch_;
     int downs_ = 0, ups_ = 0;

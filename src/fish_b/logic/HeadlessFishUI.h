@@ -1,6 +1,8 @@
 #pragma once
 // The stand-in of a fish's view until the game's own fish views land: one label under the
-// room's "Fish" node, named after the fish id, showing its type, place and status.
+// room's "Fish" node, named after the fish id, showing its type, place and status. The label sits
+// where the fish swims and is its body: a round collider tagged "Fish" that the bullets' triggers
+// meet, off while the fish is shocked or dying.
 
 #include "fish_b/logic/IRoomViews.h"
 #include "platform/engine/core/GameObject.h"
@@ -10,6 +12,8 @@ namespace Vantora {
 
 class HeadlessFishUI : public IFishUI {
 public:
+    static constexpr float kBodyRadius = 30;
+
     explicit HeadlessFishUI(Platform::GameObject* container) : container_(container) {}
     ~HeadlessFishUI() override { Dispose(); }
     void Setup(Fish& fish) override;
@@ -17,6 +21,7 @@ public:
     void SetSpeedAnimation(const std::vector<float>&) override {}
     void StatusChanged() override { Refresh(); }
     void Dispose() override;
+    Platform::GameObject* Body() const override;
 
 private:
     void Refresh();

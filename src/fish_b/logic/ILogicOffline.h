@@ -18,6 +18,8 @@ public:
     virtual void ListenHitElectricFish(const std::string& hit, const std::vector<int32_t>& ids,
                                        const std::vector<int32_t>& types, int32_t sittingId) = 0;
     virtual void ListenHitDoubleFish(const std::string& hit, int32_t sittingId) = 0;
+    // A seat's gun change, answered as the server would (the answer changes the seat's gun).
+    virtual void ListenChangeGun(int32_t newGunId, int32_t sittingId) { (void)newGunId, (void)sittingId; }
 };
 
 class LogicOffline {

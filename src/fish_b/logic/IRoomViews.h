@@ -9,14 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "fish_b/logic/CONFIG.h"
 #include "fish_b/logic/Codes.h"
 #include "fish_b/logic/RoomRecords.h"
 #include "platform/engine/core/Math.h"
 #include "platform/realtime/Operation.h"
 
+namespace Platform {
+class GameObject;
+class Transform;
+}
+
 namespace Vantora {
 
 class Actor;
+class Fish;
 
 enum class SHOP_STATE : int32_t { NONE = 0, CHANGE_GEM = 1, CHANGE_MOX = 2, VIEWER = 3 };
 
@@ -31,6 +38,21 @@ public:
     virtual void EffectTargetInUser(bool on) = 0;
     virtual void OnShowHightScore(int64_t value) = 0;
     virtual void Dispose() = 0;
+    // The seat's lock marker on the fish it has locked in a target turn.
+    virtual void LockFishTargetUI(Fish& fish) { (void)fish; }
+    // The lock marker back under the panel, hidden.
+    virtual void HideItemLockFish() {}
+    // The price of one shot of `gunId`: the first configured slot matching it, else slot 1's.
+    virtual int64_t GetMoneyPerShotByCurrentGunId(int32_t gunId) const {
+        return CONFIG::GUN_ID_MONEY(CONFIG::GunSlot(gunId) + 1);
+    }
+    // The seat's electric-chain payout, shown on the panel for a moment.
+    virtual void ShowEffectKillElectricFish(int64_t total) { (void)total; }
+    // The seat's jackpot-win glow.
+    virtual void ShowEffectKillJackpot() {}
+    // A press of the own seat's gun button: the rate-limited request for the next or previous
+    // gun (the answer changes the gun).
+    virtual void ChangeGunButtonClick(bool up) { (void)up; }
 };
 
 // A seat's gun.
@@ -42,11 +64,17 @@ public:
     virtual void EffectShot() = 0;
     // Turns the gun along (dx, dy) in the local frame.
     virtual void GunLookAt(float dx, float dy) = 0;
+    // Turns the gun towards the pointer, unless the pointer is below it.
+    virtual void GunLookAt() {}
+    // Turns the gun towards (x, y, z) of the gun container's frame.
+    virtual void GunLookAtAuto(float x, float y, float z) { (void)x, (void)y, (void)z; }
+    // One keyboard turn of `step` degrees, within the gun's limits.
+    virtual void RotationByKeyBoard(bool right, float step) { (void)right, (void)step; }
+    // The muzzle's placement (a keyboard shot flies towards it); none without a view.
+    virtual Platform::Transform* GetTransFire() const { return nullptr; }
     // Hands the gun back.
     virtual void Dispose() = 0;
 };
-
-class Fish;
 
 // A fish's view: placed each frame by the fish's mover.
 class IFishUI {
@@ -59,6 +87,10 @@ public:
     virtual void StatusChanged() = 0;
     // A bullet's contact flash.
     virtual void ChangeFishImageCollision() {}
+    // The object that carries the fish's 2D colliders (on it or below it, tagged "Fish"): a
+    // bullet's trigger contact or the lock ray meeting one of them meets this fish. None for a
+    // view without a body.
+    virtual Platform::GameObject* Body() const { return nullptr; }
     // Back to the pool.
     virtual void Dispose() = 0;
 };
@@ -139,6 +171,10 @@ public:
     virtual void SetPose(Platform::Vector2 position, Platform::Vector2 velocity) = 0;
     // Back to the pool.
     virtual void Dispose() = 0;
+    // The object that carries the bullet's 2D trigger collider. The bullet puts its contact
+    // handler (BulletCollison) on it, which takes the engine's contacts with fish bodies; none
+    // for a view without a body.
+    virtual Platform::GameObject* Body() const { return nullptr; }
 };
 
 // One timed effect of the room. `delay` and `duration` are seconds from now.

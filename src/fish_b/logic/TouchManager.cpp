@@ -7,6 +7,7 @@ void TouchManager::Update(SCREEN_CODE screen, const TouchInput& input, double no
     if (screen != SCREEN_CODE::INGAME && screen != SCREEN_CODE::OFFLINE) return;
     if (input.pointerUp) isPress = false;
     pointer = input.pointer;
+    worldPointer = input.worldPointer;
     if (!isActive) return;
     if (input.pointerDown) {
         if (input.overUI) return;
@@ -25,7 +26,7 @@ void TouchManager::Update(SCREEN_CODE screen, const TouchInput& input, double no
     }
     if (screen == SCREEN_CODE::OFFLINE && now >= lastShotAutoBoot + autoShootingMs / 1000.0) {
         lastShotAutoBoot = now;
-        for (const auto& action : actionAutoBoot_) action();
+        for (const auto& [owner, action] : actionAutoBoot_) action();
     }
 }
 

@@ -23,6 +23,7 @@ struct TouchInput {
     bool overUI = false;          // the first touch lies over an interface element
     bool hitsFireControl = false; // the ray at the pointer meets "FireControl"
     Platform::Vector2 pointer;    // the pointer in the play area's local frame
+    Platform::Vector2 worldPointer;  // the same point in the world (for the lock ray)
 };
 
 class TouchManager {
@@ -37,6 +38,7 @@ public:
     TouchManager& operator=(const TouchManager&) = delete;
 
     Platform::Vector2 pointer;  // the pointer's last place in the play area's frame
+    Platform::Vector2 worldPointer;  // and in the world
     double lastClickTime = -1e9;
     double lastShotAutoBoot = -1e9;
     bool isPress = false;
@@ -55,8 +57,25 @@ public:
         actionList_.push_back({owner, std::move(action)});
     }
     void RemoveAction(const void* owner) { std::erase_if(actionList_, [&](const auto& a) { return a.first == owner; }); }
-    void RegisterActionCheckFish(std::function<void()> action) { actionCheckFishTarget_ = std::move(action); }
-    void RegisterActionAutoBoot(std::function<void()> action) { actionAutoBoot_.push_back(std::move(action)); }
+    // The fish-lock handler: the last one set; removed only by its own owner.
+    void RegisterActionCheckFish(const void* owner, std::function<void()> action) {
+        checkFishOwner_ = owner;
+        actionCheckFishTarget_ = std::move(action);
+    }
+    void RemoveActionCheckFish(const void* owner) {
+        if (checkFishOwner_ != owner) return;
+        checkFishOwner_ = nullptr;
+        actionCheckFishTarget_ = nullptr;
+    }
+    // The computer players' volleys by owner: one per owner, run in registration order.
+    void RegisterActionAutoBoot(const void* owner, std::function<void()> action) {
+        for (const auto& a : actionAutoBoot_)
+            if (a.first == owner) return;
+        actionAutoBoot_.push_back({owner, std::move(action)});
+    }
+    void RemoveActionAutoBoot(const void* owner) {
+        std::erase_if(actionAutoBoot_, [&](const auto& a) { return a.first == owner; });
+    }
     void ClearActionAutoBoot() { actionAutoBoot_.clear(); }
 
     // The locked fish (an id; -1 for none) and where it is now, for the inside-the-canvas test.
@@ -78,7 +97,8 @@ private:
 
     std::vector<std::pair<const void*, ShotAction>> actionList_;
     std::function<void()> actionCheckFishTarget_;
-    std::vector<std::function<void()>> actionAutoBoot_;
+    const void* checkFishOwner_ = nullptr;
+    std::vector<std::pair<const void*, std::function<void()>>> actionAutoBoot_;
     int32_t fishTarget_ = -1;
 };
 

@@ -137,6 +137,7 @@ void VurevGameLogic::HandleLeaveRoom(int64_t inGameBalance, int64_t /*portalBala
 void VurevGameLogic::ClearInGame() {
     ClearShots();
     actorCollection.RemoveAllPlayer();
+    if (TouchManager* touch = TouchManager::instance) touch->ChangeAuto(false);
     fishCollection.RemoveALlFish();
 }
 
@@ -303,7 +304,19 @@ void VurevGameLogic::HandleClearDoubleFish() {
     }
 }
 
-void VurevGameLogic::HandleDoubleFishHeadShoot(const std::string& hitter, int64_t balance) { SetBalance(hitter, balance); }
+void VurevGameLogic::HandleDoubleFishHeadShoot(const std::string& hitter, int64_t balance) {
+    SetBalance(hitter, balance);
+    // The double fish stays; its coins fly to the hitter's seat.
+    Actor* actor = actorCollection.GetActorByPlayerId(hitter);
+    IEffectViews* effects = RoomViews::Effects();
+    if (!actor || !effects) return;
+    for (const auto& f : fishCollection.List())
+        if (f->fishProperties.fishType == CONFIG::DOUBLE_FISH) {
+            if (f->HasView())
+                effects->ShowCoins(CoinsFor(CONFIG::DOUBLE_FISH, f->LocalPosition(), SeatPosition(*actor)));
+            return;
+        }
+}
 
 void VurevGameLogic::HandleDoubleRewardMoney(int32_t outcome, int64_t bet, int64_t balance) {
     if (IRoomPopups* popups = RoomViews::Popups()) {
@@ -334,6 +347,7 @@ void VurevGameLogic::HandleClearInGame() {
     actorCollection.RemoveAllPlayer();
     fishCollection.RemoveALlFish();
     mainActor = nullptr;
+    if (TouchManager* touch = TouchManager::instance) touch->ChangeAuto(false);
 }
 
 void VurevGameLogic::HandleCreateOtherActor(std::shared_ptr<ActorProperties> record) {
@@ -381,14 +395,21 @@ void VurevGameLogic::HandleResponseTurnTarget(const std::string& peerId, bool st
     if (!actor) return;
     actor->ChangeTurnTarget(starts);
     if (actor != mainActor) return;
+    TouchManager* touch = TouchManager::instance;
+    if (touch) touch->ChangeAutoTarget(starts);
     if (IInGamePanel* panel = Panel()) {
         if (starts) panel->ShowEffectCooldownItemTarget();
         else panel->ChangeEndTargetTurnInGame();
     }
+    if (!starts && touch) touch->ClearFishTarget();
 }
 
 void VurevGameLogic::HandleEndTurnTargetClient() {
     if (mainActor) mainActor->ChangeTurnTarget(false);
+    if (TouchManager* touch = TouchManager::instance) {
+        touch->ChangeAutoTarget(false);
+        touch->ClearFishTarget();
+    }
 }
 
 void VurevGameLogic::HandleExchangeMoxToGem(int64_t inGameBalance) {

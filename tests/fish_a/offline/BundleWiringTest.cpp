@@ -1,6 +1,7 @@
 // The wiring of bundle parts, which this build leaves switched off.
 #include <gtest/gtest.h>
 
+#include "fish_a/offline/BundleReferences.h"
 #include "fish_a/offline/GameObjectManager.h"
 #include "platform/engine/core/GameObject.h"
 #include "support/EngineTest.h"
@@ -50,6 +51,58 @@ TEST_F(BundleWiringTest, HelperSwitchesItselfOffAndChangesNothing) {
     EXPECT_EQ(part->Name(), "Coin(Clone)");
     EXPECT_EQ(part->Parent(), nullptr);
     EXPECT_TRUE(part->ActiveSelf());
+}
+
+// Each placing helper copies its part's marker into the screen's record; with no record or no
+// marker it copies nothing.
+TEST_F(BundleWiringTest, SetReferenceCopiesTheMarkerIntoItsScreen) {
+    using namespace Vurev;
+    auto* part = Platform::GameObject::Create("Part");
+    auto* label = part->AddComponent<Platform::Text>();
+    auto* node = Platform::GameObject::Create("Node", part);
+    auto* sync = node->AddComponent<SyncTimeControl>();
+    auto* battle = part->AddComponent<ContentBattleIngame>();
+    battle->infoLeaderBoard = node;
+    auto* row = node->AddComponent<BattleViewUserInfo>();
+    battle->userInfoView.assign(5, Platform::Handle<BattleViewUserInfo>(row));
+    part->AddComponent<ContentNotify>()->labelNotify = label;
+    part->AddComponent<ContentRoomId>()->roomId = label;
+    auto* waiting = part->AddComponent<ContentWaitingPanel>();
+    waiting->lbMoney = label;
+    waiting->countTime = node->AddComponent<UpdateTimeForServer>();
+    BattleBoardRefs board;
+    NoticeRefs notice;
+    RoomTitleRefs title;
+    WaitingPanelRefs room;
+    room.syncTime = sync;
+    const auto run = [&](bool screensUp) {
+        BundleScreens::battleUI = screensUp ? &board : nullptr;
+        BundleScreens::globalNofify = screensUp ? &notice : nullptr;
+        BundleScreens::titleRoom = screensUp ? &title : nullptr;
+        BundleScreens::waitingPanel = screensUp ? &room : nullptr;
+        part->AddComponent<ImportParentForBattleUI>()->SetReference();
+        part->AddComponent<ImportParentForNotify>()->SetReference();
+        part->AddComponent<ImportParentForRoomId>()->SetReference();
+        part->AddComponent<ImportParentForWaitingPanel>()->SetReference();
+    };
+    run(false);  // no screens: nothing to fill, nothing breaks
+    EXPECT_FALSE(board.infoLeaderBoard.Get());
+    run(true);
+    BundleScreens::battleUI = nullptr, BundleScreens::globalNofify = nullptr;
+    BundleScreens::titleRoom = nullptr, BundleScreens::waitingPanel = nullptr;
+    EXPECT_EQ(board.infoLeaderBoard.Get(), node);
+    for (const auto& entry : board.userInfoView) EXPECT_EQ(entry.Get(), row);  // the first four
+    EXPECT_EQ(notice.labelNotify.Get(), label);
+    EXPECT_EQ(title.roomId.Get(), label);
+    EXPECT_EQ(room.lbMoney.Get(), label);
+    EXPECT_EQ(room.countTime->syncTime.Get(), sync);  // the count-down counts on the room's clock
+    // A part without markers copies nothing.
+    auto* bare = Platform::GameObject::Create("Bare");
+    NoticeRefs untouched;
+    BundleScreens::globalNofify = &untouched;
+    bare->AddComponent<ImportParentForNotify>()->SetReference();
+    BundleScreens::globalNofify = nullptr;
+    EXPECT_FALSE(untouched.labelNotify.Get());
 }
 
 }  // namespace

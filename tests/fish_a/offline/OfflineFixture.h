@@ -33,6 +33,7 @@ inline void InstallGameData() {
     data.pathData = kPaths;
     data.gameParameter.BulletVelocity = 30;
     data.gameParameter.AutoShootingVelocity = 200;
+    data.LockFunction.IsOpenOffline = true;
     RivuDazaruApiConfig::Instance().gameData = data;
 }
 

@@ -1,6 +1,6 @@
 // The offline screen through the stand-in lobby: the offline button opens a game against the
-// computer, the time-out stops the shooting and its OK (or back) leaves to the lobby; back asks
-// first.
+// computer, the time-out stops the shooting and its OK (or the back key) leaves to the lobby; back
+// asks first; the button column folds and opens the help and sound windows.
 #include <gtest/gtest.h>
 
 #include "OfflineFixture.h"
@@ -16,6 +16,7 @@
 #include "fish_a/offline/OfflineLogic.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Input.h"
 #include "platform/engine/ui/Text.h"
 #include "support/EngineTest.h"
 
@@ -35,7 +36,14 @@ protected:
         screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, Vurev::LOBBY_TYPE::NORMAL);
         Step();
     }
-    ~OfflineScreenTest() override { Vurev::HeadlessScreenManager::offlineScreen = {}; }
+    ~OfflineScreenTest() override {
+        Vurev::HeadlessScreenManager::offlineScreen = {};
+        Vurev::HeadlessScreenManager::soundSettings = {};
+    }
+    void BackKey() {
+        Platform::Input::Current().PressBack();
+        Step();
+    }
 
     void Tap(const std::string& path) {
         Platform::GameObject* go = canvas->Find(path);
@@ -65,11 +73,15 @@ TEST_F(OfflineScreenTest, OfflineButtonPlaysSixtySecondsThenTheTimeOutLeadsToThe
     EXPECT_FALSE(Shown("Lobby"));
     EXPECT_EQ(TextOf("Offline/TxtMoney"), "1000000");
     EXPECT_EQ(TextOf("Offline/TxtMoneyAI"), "1000000");
+    EXPECT_EQ(TextOf("Offline/InfoPlayer/MoneyPlayer"), "1.000.000");
+    EXPECT_EQ(TextOf("Offline/InfoComputer/MoneyPlayer"), "1.000.000");
+    EXPECT_TRUE(Shown("Offline/InfoPlayer") && Shown("Offline/InfoComputer"));
     EXPECT_EQ(TextOf("Offline/CountDown/TxtCountDown"), "60");
-    Tap("Offline/BtnAuto");
+    Tap("Offline/ListBtnInGame/BtnAuto");
     EXPECT_TRUE(Logic()->GetActorById(Vurev::OfflineConfig::OFFLINE_PEER_ID)->isAutoShooting);
-    Tap("Offline/BtnGunUp");
+    Tap("Offline/InfoPlayer/BtnAdd");  // the gun buttons of the player's panel
     EXPECT_EQ(TextOf("Offline/TxtGun"), "gun 2");
+    EXPECT_EQ(TextOf("Offline/InfoPlayer/MoneyShoot"), "1,000 ");
     RunFor(60 - 3.0 / 60 + 0.01);  // three taps' frames have passed
     EXPECT_EQ(TextOf("Offline/CountDown/TxtCountDown"), "0");
     EXPECT_NE(screens->Command(), COMMAND_SERVER::TIME_OUT_OFFLINE);
@@ -80,14 +92,14 @@ TEST_F(OfflineScreenTest, OfflineButtonPlaysSixtySecondsThenTheTimeOutLeadsToThe
     auto* ai = Logic()->GetActorById(Vurev::OfflineConfig::OFFLINE_PEER_ID_AI);
     EXPECT_FALSE(me->isAutoShooting);
     EXPECT_FALSE(ai->isAutoShooting);
+    EXPECT_EQ(TextOf("Offline/ListBtnInGame/BtnAuto/TxtState"), "off");  // the toggle is off
     EXPECT_GT(Logic()->shots, 0);
     const int64_t shots = Logic()->shots;
     RunFor(2);
     EXPECT_EQ(Logic()->shots, shots);  // nobody shoots behind the command window
     EXPECT_EQ(TextOf("Offline/TxtMoney"), std::to_string(me->GetMoney()));
     // The back key while the command shows presses its OK: the lobby, with lobby type NONE.
-    Vurev::OfflineControlUI::instance->OnBack();
-    Step();
+    BackKey();
     EXPECT_EQ(screens->GetCurrentScreenCode(), SCREEN_CODE::MENU_SCREEN);
     EXPECT_EQ(screens->GetLobbyType(), Vurev::LOBBY_TYPE::NONE);
     EXPECT_TRUE(Shown("Lobby"));
@@ -98,6 +110,12 @@ TEST_F(OfflineScreenTest, OfflineButtonPlaysSixtySecondsThenTheTimeOutLeadsToThe
 
 TEST_F(OfflineScreenTest, BackAsksBeforeLeavingAndTheComputerCanBeSentAway) {
     Tap("Lobby/BtnOffline");
+    // The back key with no command up asks first; cancel stays.
+    BackKey();
+    EXPECT_TRUE(Shown("ConfirmPopup"));
+    EXPECT_NE(screens->ConfirmText().find("CONTENT_EXIT_ROOM"), std::string::npos);
+    Tap("ConfirmPopup/BtnCancel");
+    EXPECT_EQ(screens->GetCurrentScreenCode(), SCREEN_CODE::OFFLINE);
     Tap("Offline/BtnAI");
     EXPECT_EQ(TextOf("Offline/TxtMoneyAI"), "-");
     Tap("Offline/BtnAI");
@@ -108,10 +126,56 @@ TEST_F(OfflineScreenTest, BackAsksBeforeLeavingAndTheComputerCanBeSentAway) {
     Tap("ConfirmPopup/BtnOK");
     EXPECT_EQ(screens->GetCurrentScreenCode(), SCREEN_CODE::MENU_SCREEN);
     EXPECT_EQ(screens->GetLobbyType(), Vurev::LOBBY_TYPE::NONE);
-    // A second game starts afresh.
+    // A second game starts afresh, with its own count of kills.
     Tap("Lobby/BtnOffline");
     EXPECT_EQ(TextOf("Offline/TxtMoney"), "1000000");
+    EXPECT_EQ(TextOf("Offline/TxtKills"), "0 kills, 0 won");
     EXPECT_EQ(TextOf("Offline/CountDown/TxtCountDown"), "60");
+}
+
+TEST_F(OfflineScreenTest, TheOfflineButtonIsLockedUnlessTheGameDataOpensIt) {
+    RivuDazaruApiConfig::Instance().gameData->LockFunction.IsOpenOffline = false;
+    Tap("Lobby/BtnOffline");
+    EXPECT_EQ(screens->GetCurrentScreenCode(), SCREEN_CODE::MENU_SCREEN);
+    EXPECT_EQ(screens->Command(), COMMAND_SERVER::COMMING_SOON);
+    EXPECT_FALSE(Shown("Offline"));
+}
+
+TEST_F(OfflineScreenTest, TheColumnFoldsToItsPlacesAndOpensTheHelpAndSoundWindows) {
+    Tap("Lobby/BtnOffline");
+    const char* parts[] = {"BtnSetting", "BtnAuto", "BtnHelp", "BtnBack", "ListBtn"};
+    const Platform::Vector2 unfolded[] = {{590, 50}, {590, 150}, {590, -50}, {590, -150}, {610, 0}};
+    auto at = [&](const char* part) {
+        return canvas->Find(std::string("Offline/ListBtnInGame/") + part)->GetTransform()->LocalPosition();
+    };
+    for (const char* part : parts) EXPECT_EQ(at(part), (Platform::Vector3{700, 0, 0})) << part;  // folded
+    Tap("Offline/ListBtnInGame/BtnShow");
+    RunFor(0.1);
+    EXPECT_NEAR(at("BtnAuto").x, 700 - 110.0 * (0.1 + 1.0 / 60) / 0.2, 3);  // on its way
+    RunFor(0.2);
+    for (size_t i = 0; i < std::size(parts); ++i)
+        EXPECT_EQ(at(parts[i]), (Platform::Vector3{unfolded[i].x, unfolded[i].y, 0})) << parts[i];
+    Tap("Offline/ListBtnInGame/BtnShow");
+    RunFor(0.3);
+    for (size_t i = 0; i < std::size(parts); ++i)
+        EXPECT_EQ(at(parts[i]), (Platform::Vector3{700, unfolded[i].y, 0})) << parts[i];  // each keeps its y
+    // Help, then sound: each button flips its stored switch.
+    Tap("Offline/ListBtnInGame/BtnHelp");
+    EXPECT_TRUE(Shown("HelpPopup"));
+    Tap("HelpPopup/BtnClose");
+    Tap("Offline/ListBtnInGame/BtnSetting");
+    EXPECT_TRUE(Shown("SoundPopup"));
+    const std::string before = TextOf("SoundPopup/TxtSound");
+    Tap("SoundPopup/BtnSound");
+    EXPECT_NE(TextOf("SoundPopup/TxtSound"), before);
+    Tap("SoundPopup/BtnSound");
+    EXPECT_EQ(TextOf("SoundPopup/TxtSound"), before);
+    // The column's back asks to leave, as the screen's does.
+    Tap("Offline/ListBtnInGame/BtnBack");
+    EXPECT_TRUE(Shown("ConfirmPopup"));
+    Tap("ConfirmPopup/BtnOK");
+    EXPECT_EQ(screens->GetCurrentScreenCode(), SCREEN_CODE::MENU_SCREEN);
+    EXPECT_FALSE(Shown("SoundPopup"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fish_b/logic/Actor.h"
+#include "fish_b/logic/Fish.h"
 #include "fish_b/logic/IRoomViews.h"
 
 namespace Vantora::Testing {
@@ -20,6 +21,7 @@ struct FakeRoomViews : IInGamePanel, ISeatViewFactory, IRoomPopups, IMessageCont
         int64_t shownMoney = -1;
         bool target = false;
         bool disposed = false;
+        int32_t locked = -1;  // the fish the seat's lock marker is on
     };
     struct ActorUI : IActorUI {
         std::shared_ptr<Seat> seat = std::make_shared<Seat>();
@@ -33,6 +35,7 @@ struct FakeRoomViews : IInGamePanel, ISeatViewFactory, IRoomPopups, IMessageCont
         void EffectTargetInUser(bool on) override { seat->target = on; }
         void OnShowHightScore(int64_t) override {}
         void Dispose() override { seat->disposed = true; }
+        void LockFishTargetUI(Fish& fish) override { seat->locked = fish.fishProperties.fishId; }
     };
     struct GunUI : IGunUI {
         std::vector<std::string>* log;

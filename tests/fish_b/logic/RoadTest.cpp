@@ -3,102 +3,21 @@
 // demo deployment with the server's key, and the screens the script dumps.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <memory>
 #include <regex>
 #include <set>
-#include <thread>
 
-#include "FishServer.h"
-#include "sandbox/http/HttpSandbox.h"
-#include "sandbox/http/Scenario.h"
-#include "support/ProgramRun.h"
+#include "support/FishBRoadRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 #ifdef PORTAL_PROGRAM
 
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
-    return text;
-}
-
-uint16_t FreePort() {
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-    close(s);
-    return ntohs(a.sin_port);
-}
+using Platform::Testing::FishBRoadRun;
 
 std::vector<std::string> Dumps(const std::string& out) { return Platform::Testing::ScreenDumps(out); }
-
-// One road of the script `script` of the demo folder: its own HTTP scenario, one sandbox fish
-// server playing both fish games, the demo deployment with the server's key.
-struct FishBRoadRun {
-    std::unique_ptr<Sandbox::FishServer> fish;
-    Sandbox::HttpSandbox server;
-    Platform::Testing::ProgramRun run;
-
-    void Run(const std::string& script, double seconds) {
-        const fs::path demo = fs::path(PORTAL_SOURCE_DIR) / "sandbox/scenarios/demo";
-        const fs::path fishScenarios = fs::path(PORTAL_SOURCE_DIR) / "sandbox/fish/scenarios";
-        std::string error;
-        auto scenario = Sandbox::FishScenario::Load((fishScenarios / "fish-a.json").string(), &error);
-        auto fishB = Sandbox::FishScenario::Load((fishScenarios / "fish-b.json").string(), &error);
-        ASSERT_TRUE(scenario && fishB) << error;
-        Sandbox::FishScenario both;
-        both.applications.clear();
-        both.Merge(std::move(*scenario));
-        both.Merge(std::move(*fishB));
-        fish = std::make_unique<Sandbox::FishServer>(std::move(both));
-        ASSERT_TRUE(fish->Start(&error)) << error;
-        std::atomic<bool> stop{false};
-        std::thread pump([&] {
-            while (!stop) {
-                fish->Service();
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-        });
-
-        const uint16_t port = FreePort();
-        const std::string base = "http://127.0.0.1:" + std::to_string(port);
-        const fs::path own = demo / (script.substr(0, script.size() - 4) + ".scenario.json");
-        std::string http = Platform::Testing::ReadFile(own);
-        http = Replace(Replace(Replace(http, "@SANDBOX@", base), "@FISH@", fish->Address()), "@HERE@", demo.string());
-        const bool loaded = Sandbox::Scenario::LoadText(http, demo, server, error) && server.Start(port);
-        if (loaded) {
-            const std::string key = fish->ServerKey().ToBase64();
-            run = Platform::Testing::RunPortalRoad(PORTAL_PROGRAM, "fishb", {{"@CHATHUB@", "http://127.0.0.1:1"},
-                                                                           {"@TABLEHUBS@", "http://127.0.0.1:1"},
-                                                                           {"@SANDBOX@", base},
-                                                                           {"@FISHAKEY@", key},
-                                                                           {"@FISHBKEY@", key}},
-                                                   demo / script, seconds);
-        }
-        stop = true;
-        pump.join();
-        server.Stop();
-        ASSERT_TRUE(loaded) << error;
-        ASSERT_EQ(run.status, 0) << run.err << "\n--- output ---\n" << run.out;
-    }
-};
 
 TEST(FishBRoad, SignsInOpensTheGameConnectsLogsInAndLeavesOnTheServersCommand) {
     FishBRoadRun road;
@@ -200,27 +119,28 @@ TEST(FishBRoad, LobbyListsExchangeRoomSeatsChatResyncAndLeave) {
         {1, "TxtOutGame [Text \"2.499.000\"]", true},
         {1, "TxtContent [Text \"Done! Your balance has been updated.\"]", true},
         {1, "TxtCommand [Text \"command 9 priority 0\"]", true},
-        // The room: the own seat 5 at the bottom left, seat 3 mirrored to the top left.
+        // The room: the own seat 5 at the bottom left, seat 3 mirrored to the top left (its
+        // panel turned over both axes); names cut at 10 characters.
         {2, "TxtScreen [Text \"INGAME\"]", true},
         {2, "TxtRoom [Text \"#1207\"]", true},
-        {2, "Seat5 [Text \"Tester Fishwright 126.000 at (-300, -375) shot 100\"]", true},
-        {2, "Seat3 [Text \"<color=#FF0000FF>Coral</color> Reef 88.000 at (-300, 375) shot 200\"]", true},
+        {2, "Seat5 [ActorUI Tester ... 126.000 shot 100 at (-300, -375) scale (1, 1)]", true},
+        {2, "Seat3 [ActorUI <color=... 88.000 shot 200 at (-300, 375) scale (1, -1)]", true},
         {2, "TxtJackpot [Text \"1.500.000 own 15.000\"]", true},
         {2, "TxtItems [Text \"2\"]", true},
         {2, "Seat7", false},
         // The guest comes (seat 7, mirrored to the bottom right) and goes.
-        {3, "Seat7 [Text \"Guest Angler 50.000 at (300, -375) shot 100\"]", true},
+        {3, "Seat7 [ActorUI Guest A... 50.000 shot 100 at (300, -375) scale (-1, 1)]", true},
         {3, "TxtNotify [Text \"Guest Angler joined the room.\"]", true},
         {4, "Seat7", false},
         {4, "TxtNotify [Text \"Guest Angler left the room.\"]", true},
-        {4, "Seat5 [Text", true},
+        {4, "Seat5 [ActorUI", true},
         // Chat from the room's players; the resynchronisation left the own player watching,
         // without a seat, the other seat rebuilt.
         {5, "Line1 [Text \"Tester Fishwright (me): Hello room\"]", true},
         {5, "Line2 [Text \"<color=#FF0000FF>Coral</color> Reef: Nice catch!\"]", true},
         {5, "TxtHud [Text \"viewer who bought\"]", true},
         {5, "Seat5", false},
-        {5, "Seat3 [Text", true},
+        {5, "Seat3 [ActorUI", true},
         // Left: the lobby with the balances the room left.
         {6, "TxtScreen [Text \"LOBBY\"]", true},
         {6, "TxtInGame [Text \"126.000\"]", true},
@@ -248,8 +168,8 @@ TEST(FishBRoad, FishSwimTheirRoadsLeaveWhenClearedAndABadBatchKeepsTheRest) {
     ASSERT_NO_FATAL_FAILURE(road.Run("fish-b-fish.txt", 120));
     const auto dumps = Dumps(road.run.out);
     ASSERT_EQ(dumps.size(), 4u) << road.run.out;
-    // Each fish label: "FishN [Text "type T at (x, y) STATUS"]".
-    const std::regex label("Fish(\\d+) \\[Text \"type (\\d+) at \\((-?\\d+), (-?\\d+)\\) ([A-Z_]+)\"\\]");
+    // Each fish view: "FishN [FishUI type T at (x, y) STATUS]".
+    const std::regex label("Fish(\\d+) \\[FishUI type (\\d+) at \\((-?\\d+), (-?\\d+)\\) ([A-Z_]+)\\]");
     struct Seen {
         int type;
         int x, y;
@@ -286,12 +206,13 @@ TEST(FishBRoad, FishSwimTheirRoadsLeaveWhenClearedAndABadBatchKeepsTheRest) {
 
 // The own seat's shots: presses on the fire area fire at the cadence, the server echoes each shot
 // and kills the fish a hit names, coins fly to the seat; the electric fish's hit sends the fish in
-// its reach and the server's chain pays a second after its lightning.
+// its reach and the server's chain pays a second after its lightning; the jackpot fish's hit wins
+// the jackpot with its banner; the double fish's hit pays the seat and the fish swims on.
 TEST(FishBRoad, ShotsHitsKillsCoinsAndTheElectricChain) {
     FishBRoadRun road;
     ASSERT_NO_FATAL_FAILURE(road.Run("fish-b-shots.txt", 150));
     const auto dumps = Dumps(road.run.out);
-    ASSERT_EQ(dumps.size(), 4u) << road.run.out;
+    ASSERT_EQ(dumps.size(), 6u) << road.run.out;
     auto has = [&](size_t d, const std::string& text) { return dumps[d].find(text) != std::string::npos; };
     // After the presses: bullets in flight.
     EXPECT_TRUE(std::regex_search(dumps[0], std::regex("TxtBullets \\[Text \"\\d+ bullets:"))) << dumps[0];
@@ -304,15 +225,34 @@ TEST(FishBRoad, ShotsHitsKillsCoinsAndTheElectricChain) {
     EXPECT_FALSE(has(2, "chain total")) << dumps[2];
     EXPECT_TRUE(has(3, "chain total 800")) << dumps[3];
     EXPECT_FALSE(has(3, "Lightning1")) << dumps[3];
-    EXPECT_TRUE(std::regex_search(dumps[3], std::regex("Fish9001 \\[Text \"type 101 at \\(-?\\d+, -?\\d+\\) PLAY_ANIMTION_DIE"))) << dumps[3];
-    EXPECT_TRUE(has(3, "127.000")) << dumps[3];
+    EXPECT_TRUE(std::regex_search(dumps[3], std::regex("Fish9001 \\[FishUI type 101 at \\(-?\\d+, -?\\d+\\) PLAY_ANIMTION_DIE"))) << dumps[3];
+    // The seat shows the chain's balance, unless a bullet still in flight met an ordinary fish
+    // after the electric one: the sandbox answers every such kill with its own fixed balance,
+    // which then is the server's latest word (checked with the requests below).
+    const bool chainBalance = has(3, "127.000");
+    EXPECT_TRUE(chainBalance || has(3, "126.200")) << dumps[3];
+    // The jackpot: the own seat's glow, the burst of 30 coins, the explosion and, on the winner's
+    // own client, the banner with its shake; the jackpot fish dies.
+    for (const char* line : {"Glow1 [Text \"jackpot glow at (-300, -375)", "jackpot explosion at",
+                             "Banner1 [Text \"JACKPOT 1.500.000, shaking"})
+        EXPECT_TRUE(has(4, line)) << line << "\n" << dumps[4];
+    EXPECT_TRUE(std::regex_search(dumps[4], std::regex("Coins\\d+ \\[Text \"30 gold coins"))) << dumps[4];
+    EXPECT_TRUE(std::regex_search(dumps[4], std::regex("Fish9100 \\[\\w+ \"?type 1000 at \\(-?\\d+, -?\\d+\\) PLAY_ANIMTION_DIE")))
+        << dumps[4];
+    // The double fish: its count-down box, its coins on their way to the own seat, and it swims on.
+    EXPECT_TRUE(has(5, "TxtX2 [Text \"double fish 10 s\"]")) << dumps[5];
+    EXPECT_TRUE(std::regex_search(dumps[5], std::regex("Coins\\d+ \\[Text \"6 silver coins \\(-?\\d+, -?\\d+\\) -> \\(-300, -375\\)")))
+        << dumps[5];
+    EXPECT_TRUE(std::regex_search(dumps[5], std::regex("Fish9200 \\[\\w+ \"?type 102 at \\(-?\\d+, -?\\d+\\) MOVE"))) << dumps[5];
     // The requests: shots (unreliable) with seven fields and the own seat; hits naming a fish;
     // the electric hit with the fish in its reach.
-    int shots = 0, hits = 0, electric = 0;
+    int shots = 0, hits = 0, electric = 0, jackpot = 0, twice = 0;
+    bool hitAfterElectric = false;
     for (const auto& r : road.fish->ReceivedRequests()) {
         const int32_t* code = r.request.parameters.Get<int32_t>(200);
         if (!code) continue;
         const std::string* text = r.request.parameters.Get<std::string>(1);
+        if (*code == 6 && electric > 0 && jackpot == 0) hitAfterElectric = true;
         if (*code == 4) {
             ++shots;
             EXPECT_FALSE(r.reliable);
@@ -328,13 +268,22 @@ TEST(FishBRoad, ShotsHitsKillsCoinsAndTheElectricChain) {
             ASSERT_TRUE(text);
             EXPECT_EQ(text->substr(0, 5), "9001,") << *text;
             EXPECT_TRUE(r.request.parameters.Get<Platform::Realtime::Int32Array>(2));
+        } else if (*code == 11 || *code == 21) {
+            ++(*code == 11 ? jackpot : twice);
+            ASSERT_TRUE(text);
+            EXPECT_EQ(text->substr(0, 5), *code == 11 ? "9100," : "9200,") << *text;
         }
     }
-    // A tap, a held second at 0.2 s, the shot at the electric fish.
-    EXPECT_GE(shots, 6);
-    EXPECT_LE(shots, 9);
+    // A tap, a held second at 0.2 s, the shots at the electric fish (0.5 s), the jackpot fish (2 s)
+    // and the double fish (2.5 s).
+    EXPECT_GE(shots, 27) << shots;
+    EXPECT_LE(shots, 34) << shots;
     EXPECT_GE(hits, 1);
-    EXPECT_EQ(electric, 1);
+    // The electric fish comes again 20 s later, where a stray bullet may meet it.
+    EXPECT_GE(electric, 1);
+    EXPECT_GE(jackpot, 1);
+    EXPECT_GE(twice, 1);
+    EXPECT_TRUE(chainBalance || hitAfterElectric) << "the chain's balance was overwritten with no kill after it";
 }
 
 #endif

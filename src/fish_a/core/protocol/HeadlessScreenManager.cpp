@@ -16,6 +16,7 @@
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/ui/Input.h"
 
 namespace Vurev {
 
@@ -60,9 +61,12 @@ HeadlessScreenManager* HeadlessScreenManager::Build(GameObject* root, bool withT
     AddButton(lobby, "BtnNormal", "Normal rooms")->OnClick().AddListener([handle] {
         if (auto* s = handle.Get()) s->OpenNormalRooms();
     });
-    // The offline game against the computer, with no server.
+    // The offline game against the computer, with no server, when the game data opens it.
     AddButton(lobby, "BtnOffline", "Play offline")->OnClick().AddListener([handle] {
-        if (auto* s = handle.Get()) s->ShowScreen(SCREEN_CODE::OFFLINE, LOBBY_TYPE::NONE);
+        auto* s = handle.Get();
+        if (!s || !FishApi::CheckFunction(FUNCTION_NAME::OFFLINE)) return;
+        s->ShowLoadingScreen(nullptr, "");
+        s->ShowScreen(SCREEN_CODE::OFFLINE, LOBBY_TYPE::NONE);
     });
     AddButton(lobby, "BtnToGem", "Exchange to gems")->OnClick().AddListener([handle] {
         if (auto* s = handle.Get()) s->Exchange(true);
@@ -106,6 +110,16 @@ HeadlessScreenManager* HeadlessScreenManager::Build(GameObject* root, bool withT
     });
     auto* online = Node("OnlinePopup", root, false);
     self->onlineLabel_ = AddText(online, "TxtContent", "");
+    auto* help = Node("HelpPopup", root, false);
+    AddText(help, "TxtContent", "Shoot the fish: a hit may kill it, and the kill pays the gun's price times the fish's value.");
+    AddButton(help, "BtnClose", "Close")->OnClick().AddListener([handle] {
+        if (auto* s = handle.Get()) s->SetPopup("HelpPopup", false);
+    });
+    auto* sound = Node("SoundPopup", root, false);
+    if (soundSettings.build) soundSettings.build(sound);
+    AddButton(sound, "BtnClose", "Close")->OnClick().AddListener([handle] {
+        if (auto* s = handle.Get()) s->SetPopup("SoundPopup", false);
+    });
     auto* toast = Node("Toast", root, false);
     self->toastLabel_ = AddText(toast, "TxtToast", "");
     if (withTable) self->table_ = Platform::Handle<HeadlessTable>(HeadlessTable::Build(root));
@@ -130,6 +144,9 @@ void HeadlessScreenManager::OnDestroy() {
 }
 
 void HeadlessScreenManager::Update() {
+    // The device's back key goes to the current screen; the offline screen answers it so far.
+    if (Platform::Input::GetKeyDown(Platform::KeyCode::Escape) && screen_ == SCREEN_CODE::OFFLINE && offlineScreen.back)
+        offlineScreen.back();
     GameObject* lobby = GetGameObject()->Find("Lobby");
     if (!lobby) return;
     auto photon = PhotonServer::Instance();
@@ -165,8 +182,12 @@ void HeadlessScreenManager::ShowScreen(SCREEN_CODE screen, LOBBY_TYPE lobbyType)
     if (screen == SCREEN_CODE::MENU_SCREEN) ShowLobby(lobbyType);
     if (screen == SCREEN_CODE::IN_GAME_SCREEN)
         if (HeadlessTable* table = table_.Get()) table->Open();
-    if (screen == SCREEN_CODE::OFFLINE && offlineScreen.show) offlineScreen.show();
-    else if (screen != SCREEN_CODE::OFFLINE && offlineScreen.hide) offlineScreen.hide();
+    if (screen == SCREEN_CODE::OFFLINE && offlineScreen.show) {
+        offlineScreen.show();
+        if (IFishAudio* audio = IFishAudio::getInst()) audio->PlayNomalGameAudio();
+    } else if (screen != SCREEN_CODE::OFFLINE && offlineScreen.hide) {
+        offlineScreen.hide();
+    }
 }
 
 void HeadlessScreenManager::ShowLoadingScreen(Action onTimeOut, const std::string& text) {
@@ -205,7 +226,7 @@ void HeadlessScreenManager::ShowCommandPopup(const std::string& content, COMMAND
 }
 
 bool HeadlessScreenManager::IsShowPopup() const {
-    for (const char* node : {"CommandPopup", "ConfirmPopup", "OnlinePopup", "InvitePopup", "ShopPopup"})
+    for (const char* node : {"CommandPopup", "ConfirmPopup", "OnlinePopup", "InvitePopup", "ShopPopup", "HelpPopup", "SoundPopup"})
         if (GameObject* go = GetGameObject()->Find(node); go && go->ActiveSelf()) return true;
     return false;
 }
@@ -292,7 +313,7 @@ void HeadlessScreenManager::HideConfirmPopup() {
 }
 
 void HeadlessScreenManager::HideAllPopup() {
-    for (const char* node : {"CommandPopup", "ConfirmPopup", "OnlinePopup", "InvitePopup", "ShopPopup"})
+    for (const char* node : {"CommandPopup", "ConfirmPopup", "OnlinePopup", "InvitePopup", "ShopPopup", "HelpPopup", "SoundPopup"})
         SetPopup(node, false);
     CancelInvoke("OnlineCountDown");
     CancelInvoke("InviteTimeOut");
@@ -362,6 +383,18 @@ void HeadlessScreenManager::OnInvite(bool accepted) {
     inviteOk_ = inviteCancel_ = nullptr;
     if (accepted) HideAllPopup();
     if (action) action();
+}
+
+bool HeadlessScreenManager::IsShopPopupShown() const {
+    GameObject* go = GetGameObject()->Find("ShopPopup");
+    return go && go->ActiveSelf();
+}
+
+void HeadlessScreenManager::ShowHelpPopup() { SetPopup("HelpPopup", true); }
+
+void HeadlessScreenManager::ShowSoundPopup() {
+    if (soundSettings.shown) soundSettings.shown();
+    SetPopup("SoundPopup", true);
 }
 
 void HeadlessScreenManager::ShowShopPopup(STATE_SHOP state) {

@@ -30,12 +30,19 @@ public:
 
     // The offline table's screen, when the scene has one: built under the canvas with the
     // stand-in, shown with the offline screen code and hidden with any other; `leave` is the OK
-    // of its time-out command.
+    // of its time-out command, `back` its answer to the device's back key.
     struct OfflineScreen {
         std::function<void(Platform::GameObject* root)> build;
-        std::function<void()> show, hide, leave;
+        std::function<void()> show, hide, leave, back;
     };
     static inline OfflineScreen offlineScreen;
+    // The sound-settings window's switches, filled by the audio settings above this folder:
+    // `build` fills the window's node, `shown` reads the stored switches when it opens.
+    struct SoundSettings {
+        std::function<void(Platform::GameObject* popup)> build;
+        std::function<void()> shown;
+    };
+    static inline SoundSettings soundSettings;
 
     void ShowScreen(SCREEN_CODE screen, LOBBY_TYPE lobbyType) override;
     std::optional<SCREEN_CODE> GetCurrentScreenCode() const override { return screen_; }
@@ -52,6 +59,10 @@ public:
     void HideAllPopup() override;
     void HideConfirmPopup() override;
     bool IsShowPopup() const override;
+    bool IsShopPopupShown() const override;
+    // Stand-in windows: the help text, and the sound settings' two switches.
+    void ShowHelpPopup() override;
+    void ShowSoundPopup() override;
     void ConnectToServer() override;
     LOBBY_TYPE GetConnectLobbyType() const override { return connectLobbyType_; }
     void ShowInvitePopup(const std::string& info, Action ok, Action cancel) override;

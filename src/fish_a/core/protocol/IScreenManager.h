@@ -49,6 +49,11 @@ public:
     virtual void HideConfirmPopup() {}
     // A popup is open (ScreenManager.isShowPopup).
     virtual bool IsShowPopup() const { return false; }
+    // The shop popup exists and shows.
+    virtual bool IsShopPopupShown() const { return false; }
+    // The help and the sound-settings windows.
+    virtual void ShowHelpPopup() {}
+    virtual void ShowSoundPopup() {}
 
     // Starts the lobby's connect request unless the connection is up.
     virtual void ConnectToServer() = 0;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "fish_b/views/scene/PrefabManager.h"
+#include "platform/engine/animation/Animator.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/physics/Collider2D.h"
@@ -60,8 +61,61 @@ void Template(Platform::Resources& resources, const std::string& path, const cha
     });
 }
 
-// The table's templates: the seat panel, its board and lock-fish marker, the gun, the fish of
-// the twenty pools, and the gun sheet (guns, muzzle frames, bullets, coin strips).
+// A controller shared by the copies of one template: `states` of `seconds` each, every one ending
+// by calling `end` on its object (none when empty); `idle`, when given, is a first state that loops and calls nothing.
+std::shared_ptr<const Platform::AnimatorController> Ending(const std::vector<std::string>& states, float seconds,
+                                                           const std::string& end, const std::string& idle = {}) {
+    auto controller = std::make_shared<Platform::AnimatorController>();
+    if (!idle.empty()) controller->states.push_back({idle, 1, true, 1, {}});
+    for (const auto& name : states) {
+        Platform::AnimatorState state{name, seconds, false, 1, {}};
+        if (!end.empty()) state.events.push_back({seconds, end, 0, 0, {}});
+        controller->states.push_back(std::move(state));
+    }
+    return controller;
+}
+
+// The effects of the play field: the net with a state per gun, the floating score, the two
+// explosions (their one state is the explosion's life time), the jackpot banners, the
+// lucky-energy item and the lightning's ball and line.
+void EffectContent(Platform::Resources& resources) {
+    const std::string effect = R + "InGame/Objects/Effect/";
+    static const auto nets = Ending({"AnimationNet", "AnimationNet2", "AnimationNet3", "AnimationNet4", "AnimationNet5",
+                                     "AnimationNet6", "AnimationGun7", "AnimationGun8", "AnimationGun9"},
+                                    0.5f, "DestroySnare", "Idle");
+    Template(resources, effect + "Snare", "Snare", [](GameObject* go) {
+        go->AddComponent<Platform::Image>();
+        go->AddComponent<Platform::Animator>()->SetController(nets);
+    });
+    static const auto score = Ending({"Score"}, 1.0f, "Destroy");
+    Template(resources, effect + "Score", "Score", [](GameObject* go) {
+        Child<Platform::Text>(go, "Text");
+        go->AddComponent<Platform::Animator>()->SetController(score);
+    });
+    static const auto boom = Ending({"Boom"}, 1.0f, "");
+    static const auto bigBoom = Ending({"Boom"}, 1.5f, "");
+    for (auto [name, controller] : {std::pair{"EffectBoomNormal", &boom}, std::pair{"BoomEffect17", &bigBoom}}) {
+        const auto* c = controller;
+        Template(resources, effect + name, name, [c](GameObject* go) {
+            go->AddComponent<Platform::Image>();
+            go->AddComponent<Platform::Animator>()->SetController(*c);
+        });
+    }
+    Template(resources, effect + "StartJackpotGame", "StartJackpotGame",
+             [](GameObject* go) { go->AddComponent<Platform::Image>(); });
+    Template(resources, effect + "EffectKillJackpot", "EffectKillJackpot", [](GameObject* go) {
+        go->AddComponent<Platform::Image>();
+        Child<Platform::Text>(go, "TextValueJackpot");
+    });
+    Template(resources, effect + "ItemLuckuEnergy", "ItemLuckuEnergy",
+             [](GameObject* go) { go->AddComponent<Platform::Image>(); });
+    Template(resources, effect + "LightingBall", "LightingBall", [](GameObject* go) { go->AddComponent<Platform::Image>(); });
+    Template(resources, effect + "LightingLine", "LightingLine", [](GameObject* go) { Child<Platform::Image>(go, "Image"); });
+}
+
+// The table's templates: the seat panel, its board and lock-fish marker, the gun, the bullet,
+// the coin, the fish of the twenty pools, and the gun sheet (guns, muzzle frames, bullets, coin
+// strips).
 void TableContent(Platform::Resources& resources) {
     const std::string player = R + "InGame/Objects/Player/";
     Template(resources, player + "ActorInfo", "ActorInfo", [](GameObject* go) {
@@ -87,6 +141,13 @@ void TableContent(Platform::Resources& resources) {
         Child<Platform::Image>(go, "ImgGun/ImgFire")->GetGameObject()->SetActive(false);
         Child<Platform::Image>(go, "EffectChangeGun")->GetGameObject()->SetActive(false);
     });
+    // A coin: its strip's picture on the child "Image".
+    Template(resources, R + "InGame/Objects/Effect/Coin", "Coin", [](GameObject* go) { Child<Platform::Image>(go, "Image"); });
+    // A bullet: its picture and its trigger box on its own object.
+    Template(resources, player + "Bullet", "Bullet", [](GameObject* go) {
+        go->AddComponent<Platform::Image>();
+        go->AddComponent<Platform::BoxCollider2D>()->SetIsTrigger(true);
+    });
     Template(resources, R + "InGame/Objects/Effect/ImgItemLockFish", "ImgItemLockFish",
              [](GameObject* go) { go->AddComponent<Platform::Image>(); });
     for (int n = 0; n < 20; ++n) {
@@ -99,6 +160,7 @@ void TableContent(Platform::Resources& resources) {
             Child<Platform::Image>(go, "Fish");
         });
     }
+    EffectContent(resources);
     std::vector<Platform::SpritePtr> guns;
     for (int n = 1; n <= 9; ++n) {
         const std::string gun = "Gun0" + std::to_string(n);

@@ -139,11 +139,7 @@ void ActorUI::StopAnimations() {
     jackpotRunning_ = false;
 }
 
-int64_t ActorUI::GetMoneyPerShotByCurrentGunId(int32_t gunId) {
-    for (int n = 1; n <= 9; ++n)
-        if (gunId == CONFIG::GUN_ID(n)) return CONFIG::GUN_ID_MONEY(n);
-    return CONFIG::GUN_ID_MONEY(1);
-}
+int64_t ActorUI::GetMoneyPerShotByCurrentGunId(int32_t gunId) { return CONFIG::GUN_ID_MONEY(CONFIG::GunSlot(gunId) + 1); }
 
 void ActorUI::UpdatePriceShot() {
     if (!actorProperties || !bulletPriceText) return;

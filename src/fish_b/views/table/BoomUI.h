@@ -1,5 +1,6 @@
 #pragma once
-// BoomUI: an explosion that returns to its pool after its template's life time.
+// BoomUI: an explosion that returns to its pool after its template's life time (its explosion
+// animation's length when not set).
 
 #include "platform/engine/core/Component.h"
 

@@ -1,9 +1,13 @@
 #include "fish_b/views/table/FishUI.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "fish_b/logic/Fish.h"
 #include "fish_b/logic/PelumoUtils.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/ui/Image.h"
 
@@ -60,6 +64,14 @@ void FishUI::ClearFishUI() {
         if (a->HasParameter("die")) a->SetBool("die", false);
         if (auto* image = a->GetGameObject()->GetComponent<Platform::Image>()) image->SetColor({1, 1, 1, 1});
     }
+}
+
+std::string FishUI::Describe() const {
+    const Platform::Vector3 p = GetTransform()->LocalPosition();
+    char text[96];
+    std::snprintf(text, sizeof text, "type %d at (%ld, %ld) %s", fishProperties.fishType, std::lround(p.x),
+                  std::lround(p.y), FishStatusName(fishProperties.currentFishStatus));
+    return text;
 }
 
 }  // namespace Vantora

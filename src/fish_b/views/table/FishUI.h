@@ -36,6 +36,8 @@ public:
     Platform::Image* imageFish = nullptr;
 
     std::string TypeName() const override { return "FishUI"; }
+    // "type T at (x, y) STATUS", the place in whole local units.
+    std::string Describe() const override;
 };
 
 }  // namespace Vantora

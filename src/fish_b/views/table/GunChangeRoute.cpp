@@ -1,5 +1,6 @@
 #include "fish_b/views/table/GunChangeRoute.h"
 
+#include "fish_b/logic/ILogicOffline.h"
 #include "fish_b/logic/SendRequest.h"
 
 namespace Vantora {
@@ -13,7 +14,9 @@ public:
         table.Set(1, gunId);
         SendRequest::MST_Client_Change_Type_Gun(table);
     }
-    void OfflineChangeGun(int32_t, int32_t) override {}
+    void OfflineChangeGun(int32_t gunId, int32_t sittingId) override {
+        if (ILogicOffline* offline = LogicOffline::Bound()) offline->ListenChangeGun(gunId, sittingId);
+    }
 };
 
 }  // namespace

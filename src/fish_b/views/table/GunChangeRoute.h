@@ -18,8 +18,8 @@ public:
 
 class GunChangeRoute {
 public:
-    // The installed route, else the real-time request (and nothing offline, where no local
-    // server takes gun changes yet).
+    // The installed route, else the real-time request online and the bound local server
+    // offline (nothing when none is bound).
     static IGunChangeRoute& Current();
     static void Install(IGunChangeRoute* route) { route_ = route; }
     static void Uninstall(const IGunChangeRoute* route) {

@@ -30,6 +30,18 @@ Platform::Image* ImageAt(Platform::GameObject* root, const char* path) {
     return child ? child->GetComponent<Platform::Image>() : nullptr;
 }
 
+// The kick of a template without its own: squeezed along the barrel to 0.85 and back in 0.15 s.
+VantoraTweenPathScale* AddKick(Platform::GameObject* gun) {
+    auto* kick = gun->AddComponent<VantoraTweenPathScale>();
+    kick->playOnAwake = false;
+    kick->resetToStart = true;
+    kick->from = {1, 1, 1};
+    kick->points = {{1, 0.85f, 1}, {1, 1, 1}};
+    kick->listDuration = {0.05f, 0.1f};
+    kick->type = EASE_TYPE::LINEAR;
+    return kick;
+}
+
 float Normalised(float degrees) {
     float a = std::fmod(degrees, 360.f);
     return a < 0 ? a + 360.f : a;
@@ -46,7 +58,10 @@ void GunUI::Setup(Actor& actor, int32_t mirrorSeat) {
     imgGun = ImageAt(go, "ImgGun");
     fireImg = ImageAt(go, "ImgGun/ImgFire");
     imgChangeGun = ImageAt(go, "EffectChangeGun");
-    if (Platform::GameObject* gun = go->Find("ImgGun")) tweenScaleGun = gun->GetComponent<VantoraTweenPathScale>();
+    if (Platform::GameObject* gun = go->Find("ImgGun")) {
+        tweenScaleGun = gun->GetComponent<VantoraTweenPathScale>();
+        if (!tweenScaleGun) tweenScaleGun = AddKick(gun);
+    }
     actorLogic = &actor;
 
     const Vector3 design = AppUtils::GetGunLocalPositionBySittingId(actor.Properties().sittingId);

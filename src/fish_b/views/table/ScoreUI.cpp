@@ -3,6 +3,7 @@
 #include "fish_b/logic/AppUtils.h"
 #include "fish_b/logic/PelumoUtils.h"
 #include "fish_b/views/scene/ObjectPoolManager.h"
+#include "fish_b/views/table/TableSprites.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Text.h"
@@ -24,6 +25,7 @@ void ScoreUI::Show(Platform::Vector3 point, int64_t value) {
     GetTransform()->SetLocalScale({1, 1, 1});
     if (content) content->SetText(AppUtils::FormatMoney4(value));
     GetTransform()->SetPosition(point);
+    TableSprites::RestartAnimation(GetGameObject());
 }
 
 }  // namespace Vantora

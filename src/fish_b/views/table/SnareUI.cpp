@@ -19,7 +19,12 @@ void SnareUI::Init(Platform::Vector3 point, int32_t gunId) {
     GetTransform()->SetPosition(point);
     if (!animationSnare) animationSnare = GetGameObject()->GetComponent<Platform::Animator>();
     const std::string state = StateOf(gunId);
-    if (animationSnare && !state.empty()) animationSnare->Play(state);
+    // Without a net to play, nothing would ever end it: it goes back at once.
+    if (!animationSnare || !animationSnare->HasState(state)) {
+        DestroySnare();
+        return;
+    }
+    animationSnare->Play(state);
 }
 
 void SnareUI::DestroySnare() {

@@ -1,6 +1,7 @@
 #pragma once
 // SnareUI: the fishing net of a bullet hit, animated by the gun that fired; its animation ends
-// by calling DestroySnare, which returns it to its pool. A gun id of none of the nets plays none.
+// by calling DestroySnare, which returns it to its pool. A gun id of none of the nets (or a net
+// without its animation) plays none and goes back to its pool at once.
 
 #include <cstdint>
 #include <string>

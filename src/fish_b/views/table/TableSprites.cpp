@@ -1,5 +1,8 @@
 #include "fish_b/views/table/TableSprites.h"
 
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/core/GameObject.h"
+
 #include "fish_b/views/scene/PrefabManager.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Image.h"
@@ -20,6 +23,12 @@ void TableSprites::ShowGunSprite(Platform::Image* image, const std::string& name
 float TableSprites::DeltaTime() {
     auto* engine = Platform::Engine::CurrentOrNull();
     return engine ? static_cast<float>(engine->DeltaTime()) : 0.f;
+}
+
+Platform::Animator* TableSprites::RestartAnimation(Platform::GameObject* go) {
+    auto* animator = go ? go->GetComponent<Platform::Animator>() : nullptr;
+    if (animator && !animator->CurrentStateName().empty()) animator->Play(animator->CurrentStateName());
+    return animator;
 }
 
 }  // namespace Vantora

@@ -8,8 +8,10 @@
 #include "platform/engine/assets/Sprite.h"
 
 namespace Platform {
+class Animator;
+class GameObject;
 class Image;
-}
+}  // namespace Platform
 
 namespace Vantora {
 
@@ -19,6 +21,9 @@ struct TableSprites {
     static void ShowGunSprite(Platform::Image* image, const std::string& name);
     // Scaled seconds of the last frame.
     static float DeltaTime();
+    // Plays `go`'s animation from the start of its current state (a copy taken again from its
+    // pool starts its animation anew); the animator, or none.
+    static Platform::Animator* RestartAnimation(Platform::GameObject* go);
 };
 
 }  // namespace Vantora

@@ -39,6 +39,33 @@ bool BoxBox(const Collider2D::Shape& a, const Collider2D::Shape& b) {
     return !apart;
 }
 
+// The sine and cosine of an angle in degrees, to within a few units in the last place. The angle
+// is reduced by quarter turns in degrees, so quarter turns come out exact; the polynomials are the
+// usual minimax ones on [-pi/4, pi/4]. Several times cheaper than the library's pair of calls, and
+// objects that turn every frame pay it every frame.
+inline void SinCosDegrees(float degrees, float& s, float& c) {
+    if (!(std::fabs(degrees) < 1.0e7f)) {  // huge or not a number: the library's answer
+        const float z = degrees * Mathf::Deg2Rad;
+        s = std::sin(z);
+        c = std::cos(z);
+        return;
+    }
+    const float scaled = degrees * (1.f / 90.f);
+    const int quarter = static_cast<int>(scaled + (scaled >= 0 ? 0.5f : -0.5f));
+    // Exact in float: 90 * quarter is a whole number below 2^24, and the difference of two floats
+    // within a factor of two of each other is exact.
+    const float x = (degrees - static_cast<float>(quarter) * 90.f) * Mathf::Deg2Rad;
+    const float x2 = x * x;
+    const float sn = x + x * x2 * (-1.6666654611e-1f + x2 * (8.3321608736e-3f + x2 * -1.9515295891e-4f));
+    const float cs = 1.f - 0.5f * x2 + x2 * x2 * (4.166664568298827e-2f + x2 * (-1.388731625493765e-3f + x2 * 2.443315711809948e-5f));
+    // Turned by `quarter` quarter turns: odd ones swap sine and cosine; selected, not branched on
+    // (the quarters of many objects come in no order).
+    const bool odd = (quarter & 1) != 0;
+    const float ss = odd ? cs : sn, cc = odd ? sn : cs;
+    s = (quarter & 2) != 0 ? -ss : ss;
+    c = ((quarter + 1) & 2) != 0 ? -cc : cc;
+}
+
 // The 2D affine map x' = a*x + c*y + tx, y' = b*x + d*y + ty of a transform chain that only turns
 // about z (the usual case for 2D objects); false when some level turns about x or y.
 struct Affine2D {
@@ -57,9 +84,7 @@ template <class Cache>
             cz = cache->cos;
             sz = cache->sin;
         } else if (e.z != 0) {
-            const float z = e.z * Mathf::Deg2Rad;
-            cz = std::cos(z);
-            sz = std::sin(z);
+            SinCosDegrees(e.z, sz, cz);
             if (first && cache) *cache = {e.z, cz, sz};
         }
         const Vector3 s = t->LocalScale(), p = t->LocalPosition();
@@ -175,37 +200,63 @@ void Physics2D::Remove(Collider2D* c) {
         if (a == c || b == c) a = b = nullptr;
 }
 
+static_assert(alignof(GameObject) >= 4, "the low bits of an object's address carry a pair's kind");
+
+// The world shapes by slot, and the bounds of the live ones: for the sweep packed in arrays of
+// their own, in slot order (it reads nothing else of them), for the other searches by slot.
 void Physics2D::UpdateShapes() {
     const size_t n = colliders_.size();
-    entries_.resize(n);
+    const bool sweep = broadPhase_ == BroadPhase::Sweep;
+    shapes_.resize(n);
     angles_.resize(n);
-    bounds_.resize(n);
     serials_.resize(n);
+    tags_.resize(n);
+    SweepLists::Bounds& packed = sweep_.live;
+    if (sweep) {
+        packed.Resize(n);
+        sweep_.liveTrigger.resize(n);
+    } else {
+        bounds_.resize(n);
+    }
+    float* const pMinX = packed.minX.data();
+    float* const pMaxX = packed.maxX.data();
+    float* const pMinY = packed.minY.data();
+    float* const pMaxY = packed.maxY.data();
+    int* const pSlot = packed.slot.data();
+    uint8_t* const pTrigger = sweep_.liveTrigger.data();
     float minLeft = kInf, maxLeft = -kInf, widths = 0;
     int live = 0, triggers = 0;
     for (size_t i = 0; i < n; ++i) {
         const Collider2D& c = *colliders_[i];
-        Box& box = bounds_[i];
-        box = Box{};
+        if (!sweep) bounds_[i] = Box{};
         const GameObject* owner = c.GetGameObject();
         // As IsActiveAndEnabled; a hidden one touches nothing.
         if (!c.Enabled() || !owner || !owner->ActiveInHierarchy() || c.IsDestroying()) continue;
         Angle& a = angles_[i];
         if (a.cachedFor != &c) a = {&c, {}};
-        Entry& e = entries_[i];
-        e.shape = ShapeOf(c, &a.angle);
-        e.owner = owner;
-        e.trigger = c.isTrigger_;
+        Collider2D::Shape& shape = shapes_[i];
+        shape = ShapeOf(c, &a.angle);
+        const bool trigger = c.isTrigger_;
         serials_[i] = c.serial_;
-        const Vector2 h = e.shape.HalfExtent(), at = e.shape.center;
+        tags_[i] = reinterpret_cast<uintptr_t>(owner) | static_cast<uintptr_t>(shape.circle) | uintptr_t{trigger} << 1;
+        const Vector2 h = shape.HalfExtent(), at = shape.center;
         const float minX = at.x - h.x, maxX = at.x + h.x, minY = at.y - h.y, maxY = at.y + h.y;
         if (!(std::isfinite(minX) & std::isfinite(maxX) & std::isfinite(minY) & std::isfinite(maxY))) continue;
-        box = {minX, maxX, minY, maxY, 0, 0, 0, 0, e.trigger};
+        if (sweep) {
+            pMinX[live] = minX;
+            pMaxX[live] = maxX;
+            pMinY[live] = minY;
+            pMaxY[live] = maxY;
+            pSlot[live] = static_cast<int>(i);
+            pTrigger[live] = trigger;
+        } else {
+            bounds_[i] = {minX, maxX, minY, maxY, 0, 0, 0, 0, trigger};
+        }
         minLeft = std::min(minLeft, minX);
         maxLeft = std::max(maxLeft, minX);
         widths += maxX - minX;
         ++live;
-        triggers += e.trigger;
+        triggers += trigger;
     }
     live_ = {minLeft, maxLeft, widths, live, triggers};
 }
@@ -346,7 +397,7 @@ struct LaneArrays {
 template <int Lanes>
 [[gnu::always_inline]] inline std::pair<int, int>* WindowHits(const LaneArrays& to, int first, int last, float x0, float x1,
                                                               float y0, float y1, int sa, std::pair<int, int>* o) {
-    auto pair = [sa](int sb) { return std::pair<int, int>{std::min(sa, sb), std::max(sa, sb)}; };
+    auto pair = [sa](int sb) { return std::pair<int, int>{sa, sb}; };
     for (int f = first; f < last; f += Lanes) {
         uint64_t mask = MeetsWindow<Lanes>(to.minX, to.maxX, to.minY, to.maxY, f, x0, x1, y0, y1);
         if (last - f < Lanes) mask &= (uint64_t{1} << (last - f)) - 1;
@@ -371,14 +422,14 @@ void Physics2D::SweepLists::Bounds::Resize(size_t n) {
     slot.resize(n + kLanes + 1);
     // The padding meets nothing, whatever the box (every comparison with NaN is false).
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (size_t i = n; i < n + kLanes; ++i) Put(i, Box{nan, nan, nan, nan}, 0);
+    for (size_t i = n; i < n + kLanes; ++i) Put(i, nan, nan, nan, nan, 0);
 }
 
-void Physics2D::SweepLists::Bounds::Put(size_t i, const Box& b, int s) {
-    minX[i] = b.minX;
-    maxX[i] = b.maxX;
-    minY[i] = b.minY;
-    maxY[i] = b.maxY;
+void Physics2D::SweepLists::Bounds::Put(size_t i, float x0, float x1, float y0, float y1, int s) {
+    minX[i] = x0;
+    maxX[i] = x1;
+    minY[i] = y0;
+    maxY[i] = y1;
     slot[i] = s;
 }
 
@@ -387,9 +438,9 @@ void Physics2D::SweepLists::Bounds::Put(size_t i, const Box& b, int s) {
 // is tested, in windows of several lanes at once, against the later boxes up to the column its
 // right edge lies in: a trigger against all of them, any other box against the triggers only. So
 // each pair is tested once, by whichever of the two comes first, and without branches that depend
-// on the data. Pairs go lower slot first, from the start of `out`; returns how many.
+// on the data. Pairs go from the start of `out`, in no order within a pair (the exact tests put
+// the lower slot first); returns how many.
 size_t Physics2D::SweepOverlaps(std::vector<std::pair<int, int>>& out) {
-    const int n = static_cast<int>(bounds_.size());
     const int live = live_.count, triggers = live_.triggers;
     if (live < 2 || triggers == 0) return 0;
     // Columns about a quarter of the average width, not many more than boxes.
@@ -402,15 +453,18 @@ size_t Physics2D::SweepOverlaps(std::vector<std::pair<int, int>>& out) {
     SweepLists& l = sweep_;
     // start[2c] .. start[2c + 1]: the triggers of column c, then its other boxes.
     l.start.assign(static_cast<size_t>(2 * nc + 1), 0);
-    l.keys.resize(static_cast<size_t>(n));
+    l.keys.resize(static_cast<size_t>(live));
     int* start = l.start.data();
     int* keys = l.keys.data();
-    const Box* boxes = bounds_.data();
-    for (int i = 0; i < n; ++i) {
-        const Box& b = boxes[i];
-        if (!(b.minX <= b.maxX)) continue;
-        const int key = 2 * columnOf(b.minX) + !b.trigger;
-        keys[i] = key;
+    const float* const lMinX = l.live.minX.data();
+    const float* const lMaxX = l.live.maxX.data();
+    const float* const lMinY = l.live.minY.data();
+    const float* const lMaxY = l.live.maxY.data();
+    const int* const lSlot = l.live.slot.data();
+    const uint8_t* const lTrigger = l.liveTrigger.data();
+    for (int k = 0; k < live; ++k) {
+        const int key = 2 * columnOf(lMinX[k]) + !lTrigger[k];
+        keys[k] = key;
         ++start[key + 1];
     }
     // triggersBefore[c]: the triggers of the columns before c.
@@ -435,24 +489,25 @@ size_t Physics2D::SweepOverlaps(std::vector<std::pair<int, int>>& out) {
     int* const bodyEnds = ends + triggers;
     // The most pairs the windows can yield: every lane of every window.
     size_t most = static_cast<size_t>(live) * kLanes;
-    for (int i = 0; i < n; ++i) {
-        const Box& b = boxes[i];
-        if (!(b.minX <= b.maxX)) continue;
-        const int key = keys[i], c = key >> 1;
+    for (int k = 0; k < live; ++k) {
+        const float minX = lMinX[k], maxX = lMaxX[k], minY = lMinY[k], maxY = lMaxY[k];
+        const int i = lSlot[k];
+        const bool trigger = lTrigger[k] != 0;
+        const int key = keys[k], c = key >> 1;
         const int p = fill[key]++;
-        l.all.Put(static_cast<size_t>(p), b, i);
-        const int last = columnOf(b.maxX) + 1;
+        l.all.Put(static_cast<size_t>(p), minX, maxX, minY, maxY, i);
+        const int last = columnOf(maxX) + 1;
         // A trigger's order among the triggers follows from its place among all, and so does any
         // other box's among the others; the two kinds come in no order, so they are told apart by
         // selection, not a branch (a body's trigger entry goes past the padding, and the reverse).
         const int asTrigger = p - start[key] + triggersBefore[c], asBody = p - triggersBefore[c + 1];
-        l.triggers.Put(static_cast<size_t>(b.trigger ? asTrigger : triggers + kLanes), b, i);
-        const int at = b.trigger ? asTrigger : triggers + asBody;
-        const int first = b.trigger ? p + 1 : triggersBefore[c + 1];
-        const int end = b.trigger ? start[2 * last] : triggersBefore[last];
+        l.triggers.Put(static_cast<size_t>(trigger ? asTrigger : triggers + kLanes), minX, maxX, minY, maxY, i);
+        const int at = trigger ? asTrigger : triggers + asBody;
+        const int first = trigger ? p + 1 : triggersBefore[c + 1];
+        const int end = trigger ? start[2 * last] : triggersBefore[last];
         begins[at] = first;
         ends[at] = end;
-        places[b.trigger ? bodies : asBody] = p;
+        places[trigger ? bodies : asBody] = p;
         most += static_cast<size_t>(std::max(0, end - first));
     }
     if (out.size() < most) out.resize(most + most / 2);
@@ -465,17 +520,17 @@ size_t Physics2D::SweepOverlaps(std::vector<std::pair<int, int>>& out) {
     // Triggers are short against all boxes (narrow windows), the others wider against the
     // triggers; each kind in column order.
     for (int k = 0; k < triggers; ++k)
-        o = WindowHits<kLanes / 4>(all, begins[k], ends[k], trig.minX[k], trig.maxX[k], trig.minY[k], trig.maxY[k], trig.slot[k], o);
+        o = WindowHits<kLanes / 2>(all, begins[k], ends[k], trig.minX[k], trig.maxX[k], trig.minY[k], trig.maxY[k], trig.slot[k], o);
     for (int k = 0; k < bodies; ++k) {
         const int p = places[k];
-        o = WindowHits<kLanes / 2>(trig, bodyBegins[k], bodyEnds[k], all.minX[p], all.maxX[p], all.minY[p], all.maxY[p], all.slot[p], o);
+        o = WindowHits<kLanes>(trig, bodyBegins[k], bodyEnds[k], all.minX[p], all.maxX[p], all.minY[p], all.maxY[p], all.slot[p], o);
     }
     return static_cast<size_t>(o - begin);
 }
 
 // The candidates are sorted by the kind of test first (boxes, box and circle, circles, none), so
-// each kind runs in a loop of its own without mispredicted branches. Writes the overlapping pairs
-// from the start of `out`; returns how many.
+// each kind runs in a loop of its own without mispredicted branches. Writes the overlapping pairs,
+// lower slot first, from the start of `out`; returns how many.
 size_t Physics2D::ExactTests(std::vector<std::pair<int, int>>& out) {
     const size_t n = pairCount_;
     for (auto& k : kinds_)
@@ -483,15 +538,15 @@ size_t Physics2D::ExactTests(std::vector<std::pair<int, int>>& out) {
     if (out.size() < n) out.resize(n + n / 2);
     size_t count[4] = {0, 0, 0, 0};
     std::pair<int, int> skipped;
-    const Entry* e = entries_.data();
+    const Collider2D::Shape* e = shapes_.data();
+    const uintptr_t* tags = tags_.data();
     std::pair<int, int>* kinds[3] = {kinds_[0].data(), kinds_[1].data(), kinds_[2].data()};
     for (size_t k = 0; k < n; ++k) {
         const auto [i, j] = pairs_[k];
-        const Entry& a = e[i];
-        const Entry& b = e[j];
-        const bool skip = a.owner == b.owner || (!a.trigger && !b.trigger);
-        const int kind = skip ? 3 : static_cast<int>(a.shape.circle) + static_cast<int>(b.shape.circle);
-        (kind == 3 ? skipped : kinds[kind][count[kind]]) = {i, j};
+        const uintptr_t a = tags[i], b = tags[j];
+        const bool skip = ((a ^ b) >> 2) == 0 || ((a | b) & 2) == 0;  // one object, or no trigger
+        const int kind = skip ? 3 : static_cast<int>((a & 1) + (b & 1));
+        (kind == 3 ? skipped : kinds[kind][count[kind]]) = {std::min(i, j), std::max(i, j)};
         ++count[kind];
     }
     std::pair<int, int>* o = out.data();
@@ -500,16 +555,16 @@ size_t Physics2D::ExactTests(std::vector<std::pair<int, int>>& out) {
         o[w] = p;
         w += hit;
     };
-    for (size_t k = 0; k < count[0]; ++k) emit(kinds[0][k], BoxBox(e[kinds[0][k].first].shape, e[kinds[0][k].second].shape));
+    for (size_t k = 0; k < count[0]; ++k) emit(kinds[0][k], BoxBox(e[kinds[0][k].first], e[kinds[0][k].second]));
     for (size_t k = 0; k < count[1]; ++k) {
-        const Collider2D::Shape* a = &e[kinds[1][k].first].shape;
-        const Collider2D::Shape* b = &e[kinds[1][k].second].shape;
+        const Collider2D::Shape* a = &e[kinds[1][k].first];
+        const Collider2D::Shape* b = &e[kinds[1][k].second];
         if (!a->circle) std::swap(a, b);
         emit(kinds[1][k], CircleBox(*a, *b));
     }
     for (size_t k = 0; k < count[2]; ++k) {
-        const Collider2D::Shape& a = e[kinds[2][k].first].shape;
-        const Collider2D::Shape& b = e[kinds[2][k].second].shape;
+        const Collider2D::Shape& a = e[kinds[2][k].first];
+        const Collider2D::Shape& b = e[kinds[2][k].second];
         const float r = a.radius + b.radius;
         emit(kinds[2][k], (a.center - b.center).SqrMagnitude() <= r * r);
     }
@@ -571,7 +626,9 @@ void Physics2D::Step() {
         usedNext_.push_back(static_cast<uint32_t>(h));
         bool was = false;
         if (!touching_.empty()) {
-            for (size_t g = slotOf(key, lastMask); touching_[g] != 0 && !was; g = (g + 1) & lastMask) was = touching_[g] == key;
+            // Stops as soon as the key is found, before looking at the next place (whether that
+            // is taken is a coin toss, and a mispredicted branch each time).
+            for (size_t g = slotOf(key, lastMask); !was && touching_[g] != 0; g = (g + 1) & lastMask) was = touching_[g] == key;
         }
         if (!was) started_.emplace_back(colliders_[static_cast<size_t>(a)], colliders_[static_cast<size_t>(b)]);
     }
@@ -589,8 +646,11 @@ void Physics2D::Step() {
     auto report = [this](size_t i, bool second) {
         Collider2D* self = second ? started_[i].second : started_[i].first;
         Collider2D* other = second ? started_[i].first : started_[i].second;
-        self->onEnter_.Invoke(other);
-        if (!started_[i].first) return;
+        // Most colliders have no listeners: the raise, which copies its list, is skipped then.
+        if (self->onEnter_.ListenerCount() != 0) {
+            self->onEnter_.Invoke(other);
+            if (!started_[i].first) return;
+        }
         Component* only = nullptr;
         std::vector<Handle<Component>> handlers;
         for (auto& c : self->GetGameObject()->Components()) {

@@ -65,12 +65,6 @@ private:
     // (Collider2D::ComputeShape calls it for a single one).
     static Collider2D::Shape ShapeOf(const Collider2D& c, Collider2D::AngleCache* cache);
 
-    // Per collider, by its slot in colliders_: what the exact tests read, kept small.
-    struct Entry {
-        Collider2D::Shape shape;
-        const GameObject* owner = nullptr;
-        bool trigger = false;
-    };
     // A slot's kept sine and cosine, and the collider they belong to.
     struct Angle {
         const Collider2D* cachedFor = nullptr;
@@ -88,25 +82,27 @@ private:
     uint64_t hook_ = 0;
     BroadPhase broadPhase_ = BroadPhase::Sweep;
     std::vector<Collider2D*> colliders_;
-    std::vector<Entry> entries_;
+    std::vector<Collider2D::Shape> shapes_;  // by slot in colliders_: what the exact tests read
     std::vector<Angle> angles_;
-    std::vector<Box> bounds_;  // by slot
+    std::vector<Box> bounds_;  // by slot, for the grid and the pair loop
     // What the sweep needs of the live boxes, gathered with their shapes.
     struct LiveBoxes {
         float minLeft = 0, maxLeft = 0, widths = 0;
         int count = 0, triggers = 0;
     } live_;
-    // The sweep's boxes in column order: all of them, and the triggers alone; `windows` holds
-    // what each box is tested against.
+    // The sweep's boxes: the live ones as the shapes left them (with whether each is a trigger),
+    // then in column order all of them and the triggers alone; `windows` holds what each box is
+    // tested against.
     struct SweepLists {
         struct Bounds {
             std::vector<float> minX, maxX, minY, maxY;
             std::vector<int> slot;
             void Resize(size_t n);
-            void Put(size_t i, const Box& b, int slot);
+            void Put(size_t i, float minX, float maxX, float minY, float maxY, int slot);
         };
-        Bounds all, triggers;
-        std::vector<int> start, fill, triggersBefore, keys, windows;  // keys: by slot, 2 * column + not a trigger
+        Bounds live, all, triggers;
+        std::vector<uint8_t> liveTrigger;
+        std::vector<int> start, fill, triggersBefore, keys, windows;  // keys: by live box, 2 * column + not a trigger
     } sweep_;
     std::vector<int> cellStart_, cellFill_, cellItems_;  // the grid: slots by cell, triggers first
     // Candidate pairs and overlapping pairs (by slot): buffers that only grow, so a frame does not
@@ -117,6 +113,9 @@ private:
     std::vector<uint64_t> touching_, touchingNext_;
     std::vector<uint32_t> used_, usedNext_;  // the places taken in each
     std::vector<uint32_t> serials_;          // by slot
+    // By slot, what sorts a candidate pair: the owner's address, with "circle" in bit 0 and
+    // "trigger" in bit 1 (objects are aligned to at least 4 bytes).
+    std::vector<uintptr_t> tags_;
     uint32_t nextSerial_ = 1;
     std::vector<std::pair<int, int>> hits_;
     // Pairs that started touching, waiting to be reported; a collider removed meanwhile is cleared

@@ -10,10 +10,11 @@
 #include "platform/engine/core/Transform.h"
 #include "slots/engine/DancingHub.h"
 #include "slots/engine/SlotThemeEffects.h"
-#include "slots/engine/multislot/MultiSlotManager.h"
 #include "slots/themes_a/dancing/BonusGameView.h"
 #include "slots/themes_a/dancing/DancingManager.h"
 #include "slots/themes_a/dancing/MenuManager.h"
+#include "slots/themes_a/dancing/MultiSlotRecord.h"
+#include "slots/themes_a/dancing/PickBoard.h"
 #include "slots/themes_a/dancing/SoundManager.h"
 #include "slots/themes_a/dancing/TopHeaderManager.h"
 #include "slots/themes_a/dancing/Ui.h"
@@ -28,9 +29,6 @@ std::string Times(int32_t value) { return "X" + std::to_string(value); }
 template <class Handle>
 void OnClick(const Handle& button, std::function<void()> action) {
     ::Utils::ClickListener(button.Get(), std::move(action));
-}
-void NoClicks(Platform::Button* button) {
-    if (button) button->OnClick().RemoveAllListeners();
 }
 
 }  // namespace
@@ -62,7 +60,7 @@ void BonusManager::StartGame() {
     Platform::Handle<BonusManager> self(this);
     for (int k = 0; k < Hats; ++k) {
         Ui::SetShown(BtnHat[static_cast<size_t>(k)], true);
-        NoClicks(BtnHat[static_cast<size_t>(k)].Get());
+        Ui::NoClicks(BtnHat[static_cast<size_t>(k)].Get());
         OnClick(BtnHat[static_cast<size_t>(k)], [self, k] {
             if (BonusManager* m = self.Get()) m->Minigame_2_ChoseItem(k);
         });
@@ -103,25 +101,15 @@ void BonusManager::StartGame() {
 }
 
 void BonusManager::AddItem() {
-    if (!ListBonusObject[0] && BallTemplate) {
-        for (int i = 0; i < Balls; ++i) {
-            BonusObject* ball = BallTemplate(PanelContent.Get());
-            if (!ball) continue;
-            Platform::Transform* t = ball->GetTransform();
-            t->SetLocalScale({1, 1, 1});
-            t->SetLocalPosition(BallPosition(i));
-            ball->SetBall(BallSprites);
-            ball->Id = i + 1;
-            ball->GetGameObject()->SetName("Ball" + std::to_string(i + 1));
-            ListBonusObject[static_cast<size_t>(i)] = ball;
-        }
-    }
+    if (PickBoard::MakeOnce(ListBonusObject, BallTemplate, PanelContent.Get(), "Ball", &BallPosition))
+        for (auto& ball : ListBonusObject)
+            if (ball) ball->SetBall(BallSprites);
     Platform::Handle<BonusManager> self(this);
     for (auto& handle : ListBonusObject) {
         BonusObject* ball = handle.Get();
         if (!ball) continue;
         auto* button = ball->GetGameObject()->GetComponent<Platform::Button>();
-        NoClicks(button);
+        Ui::NoClicks(button);
         Platform::Handle<BonusObject> picked(ball);
         ::Utils::ClickListener(button, [self, picked] {
             if (BonusManager* m = self.Get())
@@ -134,7 +122,7 @@ void BonusManager::AddItem() {
         if (id < 1 || id > Balls) continue;
         if (BonusObject* ball = ListBonusObject[static_cast<size_t>(id - 1)].Get()) {
             ball->Open();
-            NoClicks(ball->GetGameObject()->GetComponent<Platform::Button>());
+            Ui::NoClicks(ball->GetGameObject()->GetComponent<Platform::Button>());
         }
     }
 }
@@ -203,18 +191,14 @@ void BonusManager::CheckResultBonusGame(const Platform::Json::Raw& raw) {
     auto data = Platform::Json::Read<Model::BonusGameData>(raw, &error);
     if (!data) return Abandon("ResultBonusGame does not read: " + error);
     // The multi-slot screen keeps the step for when the theme is shown again.
-    if (auto* multi = dynamic_cast<MultiSlotManager*>(IMultiSlotScreen::Current()); multi && multi->DancingData) {
-        nlohmann::ordered_json tree = multi->DancingData->Source.Tree();
-        if (tree.is_object()) {
-            tree["BonusGame"] = raw.Tree();
-            if (data->CurrentTurn == data->TotalTurn) {
-                tree["BonusGame"].erase("BonusItemsData");
-                tree["SlotInfo"]["GameStatus"] = 1;
-                tree["SlotInfo"]["CanPlayBonusGame"] = false;
-            }
-            multi->DancingData->Source = Platform::Json::Raw(tree);
-        }
-    }
+    const bool last = data->CurrentTurn == data->TotalTurn;
+    MultiSlotRecord::Update([&raw, last](nlohmann::ordered_json& player) {
+        player["BonusGame"] = raw.Tree();
+        if (!last) return;
+        player["BonusGame"].erase("BonusItemsData");
+        player["SlotInfo"]["GameStatus"] = 1;
+        player["SlotInfo"]["CanPlayBonusGame"] = false;
+    });
     const int32_t groupId = data->BonusPrizeID;
     BonusData.CurrentTurn = data->CurrentTurn;
     BonusData.PrizeValue = data->PrizeValue;
@@ -288,7 +272,7 @@ void BonusManager::SetMultiplier_Minigame2() {
             text->SetColor(_colorTextChosed);
         }
     }
-    for (auto& button : BtnHat) NoClicks(button.Get());
+    for (auto& button : BtnHat) Ui::NoClicks(button.Get());
     StartCoroutine(ShowPopUpResult());
 }
 
@@ -316,7 +300,7 @@ void BonusManager::ResetObject() {
         if (BonusObject* b = ball.Get()) {
             b->Reset();
             if (auto* button = b->GetGameObject()->GetComponent<Platform::Button>()) {
-                NoClicks(button);
+                Ui::NoClicks(button);
                 button->SetInteractable(true);
             }
         }

@@ -1,16 +1,12 @@
 #include "slots/themes_a/dancing/BonusObject.h"
 
 #include "core/Utils.h"
-#include "platform/engine/core/Random.h"
+#include "slots/themes_a/dancing/PickBoard.h"
 #include "slots/themes_a/dancing/Ui.h"
 
 namespace Dancing {
 
-void BonusObject::SetBall(const std::vector<Platform::SpritePtr>& pictures) {
-    const int n = static_cast<int>(std::min<size_t>(pictures.size(), 4));
-    if (Platform::Image* ball = ImgBall.Get(); ball && n > 0)
-        ball->SetSprite(pictures[static_cast<size_t>(Platform::Random::Range(0, n))]);
-}
+void BonusObject::SetBall(const std::vector<Platform::SpritePtr>& pictures) { PickBoard::RandomPicture(ImgBall, pictures, 4); }
 
 void BonusObject::Open() {
     IsOpen = true;

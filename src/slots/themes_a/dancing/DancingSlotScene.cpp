@@ -26,6 +26,10 @@
 #include "slots/themes_a/dancing/FreeSpinManager.h"
 #include "slots/themes_a/dancing/FreeSpinView.h"
 #include "slots/themes_a/dancing/SubGameSeam.h"
+#include "slots/themes_a/dancing/AutoSpinView.h"
+#include "slots/themes_a/dancing/StatisticManager.h"
+#include "slots/themes_a/dancing/CrazyManager.h"
+#include "slots/themes_a/dancing/TichLuyView.h"
 #include "slots/themes_a/dancing/TopHeaderManager.h"
 #include "slots/themes_a/dancing/ViewContainer.h"
 #include "slots/themes_a/dancing/ViewManager.h"
@@ -212,8 +216,43 @@ void BuildFreeSpin(GameObject* panel, GameObject* parent) {
     free->BtnClose = AddButton(popup, "BtnClose", "X");
 }
 
-Dancing::SubGameSeam* AddSeam(GameObject* parent, const std::string& name) {
-    return Node(name, parent)->AddComponent<Dancing::SubGameSeam>();
+// The crazy game: the five letters on the screen, and the board of 24 boxes made from a template
+// with the running total and multiplier and the result panel.
+void BuildCrazy(GameObject* slot) {
+    using Dancing::Managers::CrazyManager;
+    auto* crazy = Node("CrazyManager", slot)->AddComponent<CrazyManager>();
+    GameObject* letters = Node("Letters", slot);
+    for (int i = 0; i < CrazyManager::Letters; ++i)
+        crazy->ImagesTichLuy[static_cast<size_t>(i)] = AddImage(letters, "Letter" + std::to_string(i + 1), false);
+    GameObject* panel = Node("PanelCrazy", slot, false);
+    crazy->PanelCrazy = panel;
+    crazy->PanelContent = Node("PanelContent", panel);
+    crazy->SprBox = Sprites("crazy-box-", 3, {110, 100});
+    crazy->SprItems = Sprites("crazy-prize-", 12, {110, 100});
+    crazy->BoxTemplate = [](GameObject* parent) {
+        GameObject* go = Node("Box", parent);
+        auto* box = go->AddComponent<Dancing::CrazyObject>();
+        go->AddComponent<Platform::Button>();
+        box->ImgBox = AddImage(go, "ImgBox");
+        box->ImgItem = AddImage(go, "ImgItem", false);
+        return box;
+    };
+    crazy->TxtTotalPrize = AddNumber(panel, "TxtTotalPrize");
+    crazy->TxtTotalPrize->SetTo(0);
+    crazy->TxtMultiplier = AddText(panel, "TxtMultiplier", "1");
+    GameObject* result = Node("PanelResult", panel, false);
+    crazy->PanelResult = result;
+    crazy->TxtResult = AddText(result, "TxtResult", "");
+    crazy->BtnClose = AddButton(result, "BtnClose", "X");
+}
+
+// The statistics panel: the two tables of ten rows with their headings, the four tabs, paging.
+void BuildStatistic(GameObject* panel) {
+    auto* m = panel->AddComponent<Dancing::Managers::StatisticManager>();
+    m->Build(true, {{&m->BtnStatisticJackpot, "BtnStatisticJackpot", "Jackpot"},
+                    {&m->BtnStatisticFreespin, "BtnStatisticFreespin", "Free spins"},
+                    {&m->BtnStatisticCrazy, "BtnStatisticCrazy", "Crazy"},
+                    {&m->BtnStatisticKhac, "BtnStatisticKhac", "Other"}});
 }
 
 }  // namespace
@@ -254,6 +293,9 @@ void DancingSlotScene::Build() {
     auto* top = header->AddComponent<Managers::TopHeaderManager>();
     top->TxtBalance = AddNumber(header, "TxtBalance");
     top->TxtJackpot = AddNumber(header, "TxtJackpot");
+    top->BtnStatistic = AddButton(header, "BtnStatistic", "Statistics");
+    top->BtnHistory = AddButton(header, "BtnHistory", "History");
+    top->BtnSetting = AddButton(header, "BtnSetting", "Settings");
     view->Header = top;
 
     GameObject* normal = Node("NormalGame", slot);
@@ -307,6 +349,9 @@ void DancingSlotScene::Build() {
     container->PanelAutoMask = Node("PanelAutoMask", slot, false);
     container->PanelAuto = Node("PanelAuto", slot, false);
     container->PanelAuto->GetTransform()->SetLocalPosition({View::ViewManager::PanelAutoHiddenX, 0, 0});
+    for (int32_t count : Managers::MenuManager::NumAutoSpinTimes)
+        menu->ListBtnAuto.emplace_back(AddButton(container->PanelAuto.Get(), "BtnAuto" + std::to_string(count), std::to_string(count)));
+    BuildStatistic(container->PanelStatistic.Get());
     container->PanelBonusGame = Node("PanelBonusGame", slot, false);
     container->PanelFreeSpin = Node("PanelFreeSpin", slot, false);
 
@@ -315,8 +360,9 @@ void DancingSlotScene::Build() {
     BuildFreeSpin(container->PanelFreeSpin.Get(), slot);
     view->ViewBonus = Node("BonusGameView", slot)->AddComponent<View::BonusGameView>();
     view->ViewFree = Node("FreeSpinView", slot)->AddComponent<View::FreeSpinView>();
-    view->ViewTichLuy = AddSeam(slot, "TichLuyView");
-    view->ViewAuto = AddSeam(slot, "AutoSpinView");
+    BuildCrazy(slot);
+    view->ViewTichLuy = Node("TichLuyView", slot)->AddComponent<View::TichLuyView>();
+    view->ViewAuto = Node("AutoSpinView", slot)->AddComponent<View::AutoSpinView>();
     root->SetBonusGame(view->ViewBonus.Get());
     root->SetFreeSpinGame(view->ViewFree.Get());
     root->SetCrazyGame(view->ViewTichLuy.Get());

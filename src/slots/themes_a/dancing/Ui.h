@@ -29,5 +29,9 @@ inline void SetText(const Platform::Handle<Platform::Text>& text, const std::str
 inline void Interactable(const Platform::Handle<Platform::Button>& button, bool on) {
     if (Platform::Button* b = button.Get()) b->SetInteractable(on);
 }
+// Removes every click handler of a button (none: nothing).
+inline void NoClicks(Platform::Button* button) {
+    if (button) button->OnClick().RemoveAllListeners();
+}
 
 }  // namespace Dancing::Ui

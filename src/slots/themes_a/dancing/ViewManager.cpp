@@ -16,6 +16,7 @@
 #include "slots/engine/SlotManagerBase.h"
 #include "slots/themes_a/dancing/BonusGameView.h"
 #include "slots/themes_a/dancing/BonusManager.h"
+#include "slots/themes_a/dancing/CrazyManager.h"
 #include "slots/themes_a/dancing/DancingManager.h"
 #include "slots/themes_a/dancing/FreeSpinManager.h"
 #include "slots/themes_a/dancing/FreeSpinView.h"
@@ -137,6 +138,7 @@ void ViewManager::JoinGame(const Model::GamePlayer& joined) {
     if (game.RoomID == 1) GetAccountTicket();
     // The crazy game's own manager reads the accumulate state.
     Record(ViewTichLuy, "CheckCrazyGame");
+    if (Managers::CrazyManager* crazy = Managers::CrazyManager::Instance().Get()) crazy->CheckCrazyGame(game.AccumulateGame);
     root->PlayNormalSpin();
     if (game.SlotInfo.FreeSpins < 1) {
         reels->SetItemNormalJoinGame();
@@ -236,7 +238,9 @@ void ViewManager::ResultSpin(const Model::GamePlayer& result) {
     if (!CanPlayFreeSpin) {
         IsFreespinEffect = false;
     } else {
-        root->PlayFreeSpin();
+        // A series under way stays current: switching it to itself would make it its own way back,
+        // and its end would start it over.
+        if (root->CurSubGame.Get() != root->FreeSpinGame.Get()) root->PlayFreeSpin();
         IsFreespinEffect = FreeSpins < game.SlotInfo.FreeSpins;
         FreeSpins = game.SlotInfo.FreeSpins;
     }
@@ -246,7 +250,11 @@ void ViewManager::ResultSpin(const Model::GamePlayer& result) {
     }
     // Trial results never open the crazy game.
     if (real) {
-        if (!game.AccumulateGame.IsAbsent() && !game.AccumulateGame.IsNull()) Record(ViewTichLuy, "CheckCrazyGame");
+        if (!game.AccumulateGame.IsAbsent() && !game.AccumulateGame.IsNull()) {
+            Record(ViewTichLuy, "CheckCrazyGame");
+            if (Managers::CrazyManager* crazy = Managers::CrazyManager::Instance().Get())
+                crazy->CheckCrazyGame(game.AccumulateGame);
+        }
         if (spin.GameStatus == Model::SpinData::StatusCrazyGame) {
             CanPlayCrazy = true;
             root->PlayCrazyGame();
@@ -260,7 +268,10 @@ void ViewManager::ResultBonusGame(const Platform::Json::Raw& data) {
     if (Managers::BonusManager* bonus = Managers::BonusManager::Instance.Get()) bonus->CheckResultBonusGame(data);
 }
 
-void ViewManager::ResultAccumulateGame(const Platform::Json::Raw&) { Record(ViewTichLuy, "CheckResultAccumulate"); }
+void ViewManager::ResultAccumulateGame(const Platform::Json::Raw& data) {
+    Record(ViewTichLuy, "CheckResultAccumulate");
+    if (Managers::CrazyManager* crazy = Managers::CrazyManager::Instance().Get()) crazy->CheckResultAccumulate(data);
+}
 
 void ViewManager::ForceStopSpin() {
     if (SpinManager* reels = Reels.Get()) reels->ForceStopSpin();

@@ -254,43 +254,10 @@ void BuildSetting(GameObject* panel, Dizuzad::View::ViewContainer* container) {
 
 // The statistics panel: the two tables of ten rows with their headings, the three tabs, paging.
 void BuildStatistic(GameObject* panel) {
-    using Dizuzad::Managers::StatisticManager;
-    auto* manager = panel->AddComponent<StatisticManager>();
-    manager->TxtTitle = AddText(panel, "TxtTitle", "");
-    manager->PanelHistoryTitle = Node("PanelHistoryTitle", panel, false);
-    manager->PanelStatisticTitle = Node("PanelStatisticTitle", panel, false);
-    GameObject* history = Node("PanelMaskHistory", panel, false);
-    GameObject* statistic = Node("PanelMaskStatistic", panel, false);
-    manager->PanelMaskHistory = history;
-    manager->PanelMaskStatistic = statistic;
-    for (int i = 1; i <= StatisticManager::PageSize; ++i) {
-        GameObject* h = Node("History" + std::to_string(i), history);
-        auto* row = h->AddComponent<Dizuzad::HistoryScript>();
-        row->TxtSessionID = AddText(h, "TxtSessionID", "");
-        row->TxtTime = AddText(h, "TxtTime", "");
-        row->TxtBetValue = AddText(h, "TxtBetValue", "");
-        row->TxtTotalBetValue = AddText(h, "TxtTotalBetValue", "");
-        row->TxtTotalPrizeValue = AddText(h, "TxtTotalPrizeValue", "");
-        row->TxtDescription = AddText(h, "TxtDescription", "");
-        manager->ListHistoryEntry.emplace_back(row);
-        GameObject* s = Node("Statistic" + std::to_string(i), statistic);
-        auto* line = s->AddComponent<Dizuzad::StatisticScript>();
-        line->TxtTime = AddText(s, "TxtTime", "");
-        line->TxtAccountNick = AddText(s, "TxtAccountNick", "");
-        line->TxtBetValue = AddText(s, "TxtBetValue", "");
-        line->TxtTotalPrizeValue = AddText(s, "TxtTotalPrizeValue", "");
-        line->TxtDescription = AddText(s, "TxtDescription", "");
-        manager->ListStatisticEntry.emplace_back(line);
-    }
-    GameObject* tabs = Node("PanelStatisticButton", panel, false);
-    manager->PanelStatisticButton = tabs;
-    manager->BtnStatisticJackpot = AddButton(tabs, "BtnStatisticJackpot", "Jackpot");
-    manager->BtnStatisticTichLuy = AddButton(tabs, "BtnStatisticTichLuy", "Treasure");
-    manager->BtnStatisticKhac = AddButton(tabs, "BtnStatisticKhac", "Other");
-    manager->BtnPrev = AddButton(panel, "BtnPrev", "<");
-    manager->BtnNext = AddButton(panel, "BtnNext", ">");
-    manager->BtnClose = AddButton(panel, "BtnClose", "X");
-    manager->Loading = Node("Loading", panel, false);
+    auto* m = panel->AddComponent<Dizuzad::Managers::StatisticManager>();
+    m->Build(false, {{&m->BtnStatisticJackpot, "BtnStatisticJackpot", "Jackpot"},
+                     {&m->BtnStatisticTichLuy, "BtnStatisticTichLuy", "Treasure"},
+                     {&m->BtnStatisticKhac, "BtnStatisticKhac", "Other"}});
 }
 
 // The honours ticker: the row template under the panel's content.

@@ -7,6 +7,7 @@
 #include "platform/engine/core/Log.h"
 #include "slots/engine/DizuzadHub.h"
 #include "slots/engine/IMultiSlotScreen.h"
+#include "slots/engine/SlotThemeMenu.inc"
 #include "slots/engine/multislot/MultiSlotManager.h"
 #include "slots/engine/multislot/ScriptButtonSlot.h"
 #include "slots/themes_a/dizuzad/DizuzadManager.h"
@@ -29,19 +30,7 @@ using Ui::SetText;
 
 namespace {
 
-View::ViewContainer* Container() {
-    DizuzadManager* root = DizuzadManager::Current();
-    return root ? root->Container.Get() : nullptr;
-}
-
-void Message(const char* key) {
-    if (DizuzadManager* root = DizuzadManager::Current()) root->ShowMessage(VerrinLocalization::GetTranslationText(key), 3);
-}
-
-bool Interactive(const Platform::Handle<Platform::Button>& button) {
-    const Platform::Button* b = button.Get();
-    return b && b->IsInteractable();
-}
+View::ViewContainer* Container() { return MenuManager::Screen(); }
 
 void PlayNow(int32_t room) {
     DizuzadManager* root = DizuzadManager::Current();
@@ -50,18 +39,12 @@ void PlayNow(int32_t room) {
     if (hub) hub->PlayNow(room, gm ? gm->CurrencyId : 1);
 }
 
-MultiSlotManager* MultiSlot() { return dynamic_cast<MultiSlotManager*>(IMultiSlotScreen::Current()); }
 
 void Toggle(const Platform::Handle<Platform::GameObject>& panel) {
     if (Platform::GameObject* p = panel.Get()) p->SetActive(!p->ActiveSelf());
 }
 
 }  // namespace
-
-void MenuManager::Awake() {
-    IsPlayReal = true;
-    Instance = Platform::Handle<MenuManager>(this);
-}
 
 void MenuManager::Start() {
     if (SoundManager* sound = SoundManager::Instance.Get()) sound->OffSound(!Settings::SoundOn());
@@ -111,7 +94,7 @@ void MenuManager::Start() {
         line->evtBtnUp.Subscribe(this, [self] {
             MenuManager* m = self.Get();
             View::ViewContainer* container = Container();
-            if (m && container && Interactive(container->BtnLine) && IsPlayReal) m->CancelInvoke("UpNumberLine");
+            if (m && container && Usable(container->BtnLine) && IsPlayReal) m->CancelInvoke(LineRepeat);
         });
     }
     ChangeTotalBetValue();
@@ -119,42 +102,10 @@ void MenuManager::Start() {
 
 // ---- the multi-slot screen's hand-over ----
 
-void MenuManager::OnEnable() {
-    // Shown again on its tile: the state the theme reached while minimised.
-    MultiSlotManager* multi = MultiSlot();
-    if (!multi || !multi->DizuzadData) return;
-    if (View::ViewManager* view = DizuzadManager::CurrentView()) view->JoinGame(*multi->DizuzadData);
-}
-
-void MenuManager::OnDisable() {
-    DizuzadManager* root = DizuzadManager::Current();
-    View::ViewManager* view = root ? root->ViewMain.Get() : nullptr;
-    View::ViewContainer* c = Container();
-    if (!view || !c) return;
-    if (SpinManager* reels = view->Reels.Get()) reels->StopSpinImediate();
-    c->EnablePlayButtons();
-    root->PlayNormalSpin();
-    SetText(c->TxtWin, "0");
-    SetText(c->TxtMaphien, "");
-    HideAllEffect();
-    // A running series goes on minimised on the tile.
-    if (MultiSlotManager* multi = MultiSlot()) {
-        const NormalGameManager* normal = view->Normal.Get();
-        multi->SetBtnChoseSlotState(SlotGame::DIZUZAD, normal && normal->IsAutoSpin);
-    }
-}
-
 void MenuManager::LinePressed() {
     View::ViewContainer* c = Container();
-    if (!c || !Interactive(c->BtnLine) || !IsPlayReal) {
-        CancelInvoke("UpNumberLine");
-        return;
-    }
-    UpNumberLine();
-    Platform::Handle<MenuManager> self(this);
-    InvokeRepeating("UpNumberLine", LineRepeatSeconds, LineRepeatSeconds, [self] {
-        if (MenuManager* m = self.Get()) m->UpNumberLine();
-    });
+    if (!c || !Usable(c->BtnLine) || !IsPlayReal) CancelInvoke(LineRepeat);
+    else HoldLines();
 }
 
 void MenuManager::ShowBetIndex() {
@@ -167,7 +118,7 @@ void MenuManager::UpBetValue() {
     View::ViewContainer* c = Container();
     const Platform::Image* badge = c ? c->ImgVefree.Get() : nullptr;
     if (badge && badge->GetGameObject()->ActiveSelf()) {
-        Message("sl73");
+        Say("sl73");
         return;
     }
     SoundManager::Play(Sound::Sound_Button_Bet);
@@ -218,17 +169,10 @@ void MenuManager::SetBetValue(int64_t value) {
 }
 
 void MenuManager::UpNumberLine() {
-    View::ViewContainer* c = Container();
-    if (!c || !Interactive(c->BtnLine)) {
-        CancelInvoke("UpNumberLine");
-        return;
-    }
+    if (!StepLines()) return;
     SoundManager::Play(Sound::Sound_Button_Line);
-    LineNumber = LineNumber >= MaxLines ? 1 : LineNumber + 1;
-    SetText(c->TxtLineNumber, std::to_string(LineNumber));
     if (View::ViewManager* view = DizuzadManager::CurrentView())
         if (NormalGameManager* normal = view->Normal.Get()) normal->ShowLineSelected(LineNumber);
-    ChangeTotalBetValue();
 }
 
 void MenuManager::DownNumberLine() {
@@ -238,23 +182,11 @@ void MenuManager::DownNumberLine() {
     ChangeTotalBetValue();
 }
 
-void MenuManager::SetNumberLine(int32_t line) {
-    if (line < 1 || line > MaxLines) return;
-    LineNumber = line;
-    if (View::ViewContainer* c = Container()) SetText(c->TxtLineNumber, std::to_string(LineNumber));
-    ChangeTotalBetValue();
-}
-
 void MenuManager::SetAutoSpin(int index) {
-    if (index < 0 || index >= static_cast<int>(NumAutoSpinTimes.size())) return;
-    View::ViewManager* view = DizuzadManager::CurrentView();
-    View::ViewContainer* c = Container();
-    if (!view || !c) return;
-    if (view->IsQuickSpin) c->QuickSpinOn();
-    else c->QuickSpinOff();
+    if (!TakeCount(index)) return;
     SoundManager::Play(Sound::Sound_Button_Line);
-    AutoSpinTime = NumAutoSpinTimes[static_cast<size_t>(index)];
-    c->ShowAutoCount(AutoSpinTime);
+    Container()->ShowAutoCount(AutoSpinTime);
+    View::ViewManager* view = DizuzadManager::CurrentView();
     if (!view->AutoViewPlaying()) view->StartAutoSpin();
 }
 
@@ -278,7 +210,7 @@ void MenuManager::SetCustomAutoSpinTime(int32_t times) {
 
 bool MenuManager::PlayTry() {
     if (IMultiSlotScreen::Current()) {
-        Message("sl75");
+        Say("sl75");
         return false;
     }
     DizuzadManager* root = DizuzadManager::Current();
@@ -288,7 +220,7 @@ bool MenuManager::PlayTry() {
     SetShown(c->PanelAutoSetting, false);
     _tmpBetvalue = GetBetValue();
     if (!trial || !trial->StartTrial()) {
-        Message("me-999002");
+        Say("me-999002");
         return false;
     }
     BalanceInTrial = TrialBalance;
@@ -307,20 +239,12 @@ bool MenuManager::PlayTry() {
 void MenuManager::ShowPlayTry() {
     View::ViewContainer* c = Container();
     if (!c) return;
-    SetShown(c->ImgPlayTry, true);
-    SetShown(c->BtnPlayReal, true);
-    SetShown(c->BtnPlayTry, false);
+    TrialLook();
     Interactable(c->BtnX2, false);
-    SetShown(c->ImgVefree, false);
+    // Trial play always stakes 100 on 25 lines.
     _betIndex = 0;
     ShowBetIndex();
-    LineNumber = MaxLines;
-    SetText(c->TxtLineNumber, std::to_string(LineNumber));
     SetTotalValueMin();
-    if (View::ViewManager* view = DizuzadManager::CurrentView()) view->ResetAtNewSpin();
-    HideAllEffect();
-    Interactable(c->BtnLine, false);
-    Interactable(c->BtnBet, false);
 }
 
 void MenuManager::PlayReal() {
@@ -332,75 +256,17 @@ void MenuManager::PlayReal() {
     PlayNow(RoomOfBet(_tmpBetvalue));
 }
 
-void MenuManager::ShowPlayReal() {
-    View::ViewContainer* c = Container();
-    if (!c) return;
-    SetShown(c->ImgPlayTry, false);
-    SetShown(c->BtnPlayReal, false);
-    SetShown(c->BtnPlayTry, true);
-    Interactable(c->BtnLine, true);
-    Interactable(c->BtnBet, true);
-    if (View::ViewManager* view = DizuzadManager::CurrentView()) view->ResetAtNewSpin();
-    HideAllEffect();
-}
+void MenuManager::ShowPlayReal() { RealLook(); }
 
 void MenuManager::ReturnLobbyConfirm() {
     DizuzadManager* root = DizuzadManager::Current();
-    View::ViewContainer* c = Container();
     const View::ViewManager* view = root ? root->ViewMain.Get() : nullptr;
     const bool serverAuto = root && root->GamePlayer && root->GamePlayer->IsAutoSpinServer && view && view->IsAutoServer;
-    MessageConfirm* quit = c ? c->PopupNotifyQuit.Get() : nullptr;
-    if (!quit) return;
-    Platform::Handle<MenuManager> self(this);
-    quit->Show(VerrinLocalization::GetTranslationText(serverAuto ? "sl74" : "sl64"), [self] {
-        if (MenuManager* m = self.Get()) m->ReturnLobby();
-    });
-}
-
-void MenuManager::ReturnLobby() {
-    HideAllEffect();
-    IsPlayReal = true;
-    if (DizuzadManager* root = DizuzadManager::Current())
-        if (DizuzadHub* hub = root->Hub.Get()) hub->Reset();
-    if (auto gm = GameManager::Instance()) gm->CloseGame();
+    ConfirmLeave(serverAuto ? "sl74" : "sl64");
 }
 
 void MenuManager::ShowHideSetting() {
     if (View::ViewContainer* c = Container()) Toggle(c->PanelSetting);
-}
-
-void MenuManager::ShowHideGuide() {
-    if (View::ViewContainer* c = Container()) Toggle(c->PanelGuide);
-}
-
-namespace {
-
-using StatisticAnswer = void (StatisticManager::*)(const StatisticManager::Rows&);
-
-// One page of the history or statistics, its answer drawn by `draw` on the panel's manager.
-void RequestLog(int32_t type, int32_t page, bool openPanel, StatisticAnswer draw) {
-    if (openPanel)
-        if (View::ViewContainer* c = Container())
-            if (Platform::GameObject* panel = c->PanelStatistic.Get(); panel && !panel->ActiveSelf()) panel->SetActive(true);
-    auto gm = GameManager::Instance();
-    if (!gm || !gm->Connector) return;
-    gm->Connector->GetTransactionLogOlp(gm->CurrencyId, type, page, [draw](const StatisticManager::Rows& rows) {
-        if (StatisticManager* panel = StatisticManager::Instance.Get()) (panel->*draw)(rows);
-    });
-}
-
-}  // namespace
-
-void MenuManager::Call_One_History(int32_t page) { RequestLog(1, page, true, &StatisticManager::CallHistory_One); }
-
-void MenuManager::ShowHistory(int32_t page) { RequestLog(1, page, false, &StatisticManager::ShowHistoryPage); }
-
-void MenuManager::Call_One_Statistic(int32_t page, int32_t type) {
-    RequestLog(type, page, true, &StatisticManager::CallStatistic_One);
-}
-
-void MenuManager::ShowStatistic(int32_t page, int32_t type) {
-    RequestLog(type, page, false, &StatisticManager::ShowStatisticPage);
 }
 
 void MenuManager::HideAllEffect() {
@@ -421,3 +287,6 @@ std::string MenuManager::Describe() const {
 }
 
 }  // namespace Dizuzad::Managers
+
+// The shared menu's operations for this theme.
+template class SlotThemeMenu<Dizuzad::Managers::MenuManager, Dizuzad::DizuzadManager>;

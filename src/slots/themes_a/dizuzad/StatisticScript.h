@@ -2,21 +2,12 @@
 // Dizuzad::StatisticScript: one row of the notable wins of all players (time, player, bet per
 // line, prize and what it was).
 
-#include "platform/engine/core/Component.h"
-#include "platform/engine/ui/Text.h"
-#include "slots/themes_a/dizuzad/Ui.h"
+#include "slots/engine/SlotLogRows.h"
 
 namespace Dizuzad {
 
-class StatisticScript : public Platform::Component {
+class StatisticScript : public SlotStatisticRow {
 public:
-    Platform::Handle<Platform::Text> TxtTime, TxtAccountNick, TxtBetValue, TxtTotalPrizeValue, TxtDescription;
-
-    void Reset() {
-        for (auto* text : {&TxtTime, &TxtAccountNick, &TxtBetValue, &TxtTotalPrizeValue, &TxtDescription})
-            Ui::SetText(*text, "");
-    }
-
     std::string TypeName() const override { return "StatisticScript"; }
 };
 

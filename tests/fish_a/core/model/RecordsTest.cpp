@@ -1,6 +1,7 @@
 // Fish game A's configuration, error table and records read from sample JSON.
 #include <gtest/gtest.h>
 
+#include "fish_a/core/model/ClientConfigModel.h"
 #include "fish_a/core/model/Config.h"
 #include "fish_a/core/model/ErrorCodeManager.h"
 #include "fish_a/core/model/FishRecords.h"
@@ -26,6 +27,24 @@ TEST(FishConfig, EachSettingMakesAFreshObject) {
     EXPECT_EQ(next->configSetting->battleBetArray, std::vector<int32_t>{1000});
     EXPECT_EQ(Config::GetInstance(), next);
     Config::Reset();
+}
+
+// The built-in configuration copies ids and reads its stake and bet texts; a text that is not all
+// digits (or does not fit) reads as 0 rather than as a prefix.
+TEST(FishConfig, BuiltInModelCopiesIdsAndReadsStakeTexts) {
+    Client_ConfigModel m;
+    m.sitting_1_id = 2, m.sitting_4_id = 7, m.gun_id_7 = 7, m.bulletTime = 4;
+    m.string_gun_id_1_money = "9";
+    m.stringBaseRoom1 = "10", m.stringBaseRoom2 = "1O0", m.stringBaseRoom3 = "99999999999";
+    m.stringBattle_Bet1 = "100000", m.stringBattle_Bet5 = "5000000";
+    const ConfigSetting s = m.GetConfigSetting();
+    EXPECT_EQ(s.sitting_1_id, 2);
+    EXPECT_EQ(s.sitting_4_id, 7);
+    EXPECT_EQ(s.gun_id_7, 7);
+    EXPECT_EQ(s.bulletTime, 4);
+    EXPECT_EQ(s.gun_id_1_money, 0);  // prices are not part of the built-in model's conversion
+    EXPECT_EQ(s.baseMoneyArray, (std::vector<int32_t>{10, 0, 0}));
+    EXPECT_EQ(s.battleBetArray, (std::vector<int32_t>{100000, 0, 0, 0, 5000000}));
 }
 
 TEST(ErrorCodeManager, NamesTheTableAndDigitsOtherwise) {

@@ -48,9 +48,10 @@ TEST_F(Assets, BothBigExplosionsAreOneTemplate) {
 }
 
 TEST_F(Assets, AMissingTemplateIsEmptyAndTheNextCallTriesAgain) {
-    EXPECT_EQ(P::ScorePrefab(), nullptr);
-    GameObject* score = Template(R + "InGame/Objects/Effect/Score", "Score");
-    EXPECT_EQ(P::ScorePrefab(), score);
+    // A template the bundle lacks.
+    EXPECT_EQ(P::HelpPopupPrefab(), nullptr);
+    GameObject* help = Template(R + "Common/Popup/HelpPopup", "HelpPopup");
+    EXPECT_EQ(P::HelpPopupPrefab(), help);
 }
 
 TEST_F(Assets, SheetsHoldTheirSpritesByNameTheFirstOfANameWinning) {

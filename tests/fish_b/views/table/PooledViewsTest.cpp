@@ -193,5 +193,48 @@ TEST_F(PooledViewsTest, CoinStripTurnsAndLoopsAfterItsWait) {
     EXPECT_EQ(coin->imageCoin->SpriteName(), "Coin02_2");
 }
 
+TEST_F(PooledViewsTest, CoinBurstsFlyToTheSeatAndGoBackToTheirPool) {
+    // A gold coin straight to the seat, a silver one, and a jackpot coin that bursts out first.
+    Vantora::CoinFlight gold{{0, 0}, {}, {-300, -400}, 0.2f, 0.4f, 0, 0, true};
+    Vantora::CoinFlight silver = gold;
+    silver.gold = false;
+    Vantora::CoinFlight burst{{0, 0}, {100, 50}, {-300, -400}, 0.6f, 0.4f, 0, 0.5f, true};
+    Vantora::RoomViews::Effects()->ShowCoins({gold, silver, burst});
+    auto coins = room->Find("Coins")->GetComponentsInChildren<Vantora::CoinUI>();
+    ASSERT_EQ(coins.size(), 3u);
+    EXPECT_EQ(coins[0]->imageCoin->SpriteName(), "Coin_0");
+    EXPECT_EQ(coins[1]->imageCoin->SpriteName(), "Coin02_1");
+    EXPECT_EQ(coins[2]->numWait, 2);  // its place in the burst
+    const Platform::Handle<GameObject> copies[3] = {Platform::Handle<GameObject>(coins[0]->GetGameObject()),
+                                                    Platform::Handle<GameObject>(coins[1]->GetGameObject()),
+                                                    Platform::Handle<GameObject>(coins[2]->GetGameObject())};
+    auto at = [&](int i) { return copies[i].Get()->GetTransform()->LocalPosition(); };
+    auto near = [](Vector3 a, Vector3 b) { return std::abs(a.x - b.x) < 2 && std::abs(a.y - b.y) < 2; };
+    struct Moment {
+        double t;
+        Vector3 first, third;
+    };
+    const Moment moments[] = {
+        {0.1, {0, 0, 0}, {20, 10, 0}},            // waiting; bursting out
+        {0.4, {-150, -200, 0}, {80, 40, 0}},      // half way; nearly out
+        {0.55, {-262.5, -350, 0}, {100, 50, 0}},  // nearly there; out, waiting
+    };
+    double now = 0;
+    for (const auto& m : moments) {
+        RunFor(m.t - now, 0.01);
+        now = m.t;
+        EXPECT_TRUE(near(at(0), m.first)) << m.t << ": " << at(0).x << ", " << at(0).y;
+        EXPECT_TRUE(near(at(2), m.third)) << m.t << ": " << at(2).x << ", " << at(2).y;
+    }
+    // The straight ones are back in the pool once their flight is over; the jackpot coin is half
+    // way to the seat.
+    RunFor(0.25, 0.01);
+    for (int i : {0, 1}) EXPECT_TRUE(!copies[i].Get() || !copies[i].Get()->ActiveSelf()) << i;
+    ASSERT_TRUE(copies[2].Get() && copies[2].Get()->ActiveSelf());
+    EXPECT_TRUE(near(at(2), {-100, -175, 0})) << at(2).x << ", " << at(2).y;
+    RunFor(0.3, 0.01);
+    for (const auto& copy : copies) EXPECT_TRUE(!copy.Get() || !copy.Get()->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace FishBTable

@@ -75,7 +75,6 @@ TEST_F(SeatViewTest, ShowsNameBalanceAndPlainPrice) {
         ClearSeats();
         Seat(2, 2, c.name, c.money, c.gun);
         ActorUI* panel = Panel(2);
-    ASSERT_NE(panel, nullptr);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(TextOf(panel->inGameBalanceText), c.shownMoney);
         EXPECT_EQ(TextOf(panel->bulletPriceText), c.shownPrice);

@@ -14,6 +14,32 @@ namespace {
 
 class TableViewsTest : public TableFixture {};
 
+// Effect views installed before the table's: they record what reaches them.
+class RecordingEffects : public Platform::Component, public Vantora::IEffectViews {
+public:
+    std::unique_ptr<Vantora::IBulletUI> CreateBulletUI() override {
+        log.push_back("bullet");
+        return nullptr;
+    }
+    void ShowFishNet(Platform::Vector2, int32_t gunId) override { log.push_back("net " + std::to_string(gunId)); }
+    void ShowCoins(const std::vector<Vantora::CoinFlight>& coins) override {
+        log.push_back("coins " + std::to_string(coins.size()));
+    }
+    void ShowScore(Platform::Vector2, int64_t value) override { log.push_back("score " + std::to_string(value)); }
+    void ShowLightning(int32_t chainId, const std::vector<Platform::Vector2>&, float) override {
+        log.push_back("lightning " + std::to_string(chainId));
+    }
+    void ClearLightning(int32_t chainId) override { log.push_back("clear " + std::to_string(chainId)); }
+    void ShowEffectKillElectricFish(Platform::Vector2, int64_t total) override {
+        log.push_back("chain " + std::to_string(total));
+    }
+    void ShowBoom(Platform::Vector2, bool bigFish) override { log.push_back(bigFish ? "big boom" : "boom"); }
+    void ShowJackpotBanner(int64_t amount, float) override { log.push_back("banner " + std::to_string(amount)); }
+    void ShowEffectKillJackpot(Platform::Vector2) override { log.push_back("glow"); }
+    void EffectLuckyEnergy(Platform::Vector2) override { log.push_back("energy"); }
+    std::vector<std::string> log;
+};
+
 TEST_F(TableViewsTest, InstallsOverTheOthersAndLeavesWithItsObject) {
     auto* seats = Vantora::RoomViews::Seats();
     EXPECT_NE(seats, nullptr);
@@ -68,6 +94,64 @@ TEST_F(TableViewsTest, PoolBannersAreStartedByTheirViews) {
     const Platform::Handle<GameObject> comingCopy(coming), winCopy(wins[0]->GetGameObject());
     RunFor(8, 0.05);
     for (const auto& copy : {comingCopy, winCopy}) EXPECT_TRUE(!copy.Get() || !copy.Get()->ActiveSelf());
+}
+
+TEST_F(TableViewsTest, BulletsAreTheTablesAndTheOtherEffectsGoToTheViewsBefore) {
+    Platform::Destroy(table);
+    Step();
+    auto* before = GameObject::Create("Before")->AddComponent<RecordingEffects>();
+    Vantora::RoomViews::InstallEffects(before);
+    table = Vantora::TableViews::Build(room);
+    table->SetActive(true);
+    Vantora::IEffectViews* effects = Vantora::RoomViews::Effects();
+    ASSERT_EQ(effects, static_cast<Vantora::IEffectViews*>(table->GetComponent<Vantora::TableViews>()));
+
+    auto bullet = effects->CreateBulletUI();
+    EXPECT_NE(bullet, nullptr);
+    effects->ShowFishNet({1, 2}, 3);
+    effects->ShowCoins(std::vector<Vantora::CoinFlight>(5));
+    effects->ShowScore({}, 300);
+    effects->ShowLightning(4, {}, 1);
+    effects->ClearLightning(4);
+    effects->ShowEffectKillElectricFish({}, 800);
+    effects->ShowBoom({}, true);
+    effects->ShowJackpotBanner(777, 4);
+    effects->ShowEffectKillJackpot({});
+    effects->EffectLuckyEnergy({});
+    EXPECT_EQ(before->log, (std::vector<std::string>{"net 3", "coins 5", "score 300", "lightning 4", "clear 4",
+                                                     "chain 800", "big boom", "banner 777", "glow", "energy"}));
+    bullet.reset();
+
+    // The table gone, the views before are the room's again; once they are gone too, none.
+    Platform::Destroy(table);
+    table = nullptr;
+    Step();
+    EXPECT_EQ(Vantora::RoomViews::Effects(), static_cast<Vantora::IEffectViews*>(before));
+
+    table = Vantora::TableViews::Build(room);
+    table->SetActive(true);
+    Platform::Destroy(before->GetGameObject());
+    Step();
+    Vantora::RoomViews::Effects()->ShowScore({}, 1);  // nobody to forward to: nothing happens
+    Platform::Destroy(table);
+    table = nullptr;
+    Step();
+    EXPECT_EQ(Vantora::RoomViews::Effects(), nullptr);
+}
+
+TEST_F(TableViewsTest, EffectViewsWakingAfterTheTableAreForwardedToAndTheTableStaysTheRooms) {
+    // The stand-in's effect views wake with the room's node, after the table.
+    auto* late = GameObject::Create("Late")->AddComponent<RecordingEffects>();
+    Vantora::RoomViews::InstallEffects(late);
+    Step();
+    auto* views = table->GetComponent<Vantora::TableViews>();
+    ASSERT_EQ(Vantora::RoomViews::Effects(), static_cast<Vantora::IEffectViews*>(views));
+    Vantora::RoomViews::Effects()->ShowScore({}, 42);
+    EXPECT_EQ(late->log, (std::vector<std::string>{"score 42"}));
+    Platform::Destroy(table);
+    table = nullptr;
+    Step();
+    EXPECT_EQ(Vantora::RoomViews::Effects(), static_cast<Vantora::IEffectViews*>(late));
 }
 
 }  // namespace

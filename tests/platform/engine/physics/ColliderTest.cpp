@@ -135,6 +135,28 @@ TEST_F(Colliders, ShapesFollowOffsetScaleAndRotation) {
     EXPECT_EQ(pairs.size(), 1u);
 }
 
+// A turned box's axes are the cosine and sine of its angle in every quarter, for angles past a
+// full turn and below zero, and exact at quarter turns.
+TEST_F(Colliders, TurnedBoxAxesFollowTheAngleInEveryQuarter) {
+    const float angles[] = {0,    1,     30,    44.9f, 45,   45.1f, 89.99f, 90,    135,  179.5f, 180,  200,
+                            270,  300,   359.9f, 360,  405,  720,   -1,     -45,   -90,  -135,   -180, -270,
+                            -359, -721,  1234.5f, 9999.25f, -54321.75f};
+    auto* box = Fish({0, 0}, {10, 4})->GetComponent<BoxCollider2D>();
+    for (float angle : angles) {
+        box->GetTransform()->SetLocalEulerAngles({0, 0, angle});
+        const Collider2D::Shape s = box->WorldShape();
+        const double rad = static_cast<double>(angle) * 3.14159265358979323846 / 180;
+        EXPECT_NEAR(s.axisX.x, std::cos(rad), 1e-6) << angle;
+        EXPECT_NEAR(s.axisX.y, std::sin(rad), 1e-6) << angle;
+        EXPECT_NEAR(s.axisY.x, -std::sin(rad), 1e-6) << angle;
+        EXPECT_NEAR(s.axisY.y, std::cos(rad), 1e-6) << angle;
+        if (std::fmod(angle, 90.f) == 0) {
+            EXPECT_TRUE(std::fabs(s.axisX.x) == 0 || std::fabs(s.axisX.x) == 1) << angle;
+            EXPECT_TRUE(std::fabs(s.axisX.y) == 0 || std::fabs(s.axisX.y) == 1) << angle;
+        }
+    }
+}
+
 TEST_F(Colliders, GridFindsExactlyWhatThePairLoopFinds) {
     RandomSource rnd(7);
     // Some fish are plain bodies: two of those never pair, in either search.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/DemoRoadFixture.h"
@@ -21,7 +22,7 @@ protected:
 
 TEST_F(DancingRoad, DizuzadStatisticsThenDancingExpandsAWildPlaysTheBonusAndFreeSpinsAtX2) {
     const std::vector<std::string> screens = Run("dancing.txt", 120);
-    ASSERT_EQ(screens.size(), 10u) << output;
+    ASSERT_EQ(screens.size(), 15u) << output;
 
     // The Dizuzad history: page 1 of ten spins with their kinds, the next page offered.
     const std::string& history = screens[0];
@@ -95,22 +96,78 @@ TEST_F(DancingRoad, DizuzadStatisticsThenDancingExpandsAWildPlaysTheBonusAndFree
     EXPECT_TRUE(Has(popup, "TxtMox [Text \"12.000\"]")) << popup;
     EXPECT_TRUE(Has(popup, "TxtWin [Text \"9.000\"]")) << popup;
 
+    // The crazy game: the fifth letter opened the board of 24 closed boxes.
+    const std::string& board = screens[10];
+    EXPECT_TRUE(Has(board, "sub-game=crazy playing")) << board;
+    EXPECT_TRUE(Has(board, "[CrazyManager step=0/3 open=0 total=0 x1 letters=0]")) << board;
+    EXPECT_TRUE(Has(board, "Letter5 [Image")) << board;
+    EXPECT_TRUE(Has(board, "Box24 [CrazyObject box 24]")) << board;
+    // Three picks: 1.000 at x2, 2.000 at x1.5, 500 at x3; the line ends on the server's prize.
+    const std::string& result = screens[11];
+    EXPECT_TRUE(Has(result, "TxtResult [Text \"3.500 x 7 = 24.500\"]")) << result;
+    EXPECT_TRUE(Has(result, "[CrazyManager step=3/3 open=3 total=3500 x7 letters=0]")) << result;
+    for (const char* box : {"[CrazyObject box 3 open prize 2]", "[CrazyObject box 10 open prize 0]", "[CrazyObject box 20 open prize 4]"})
+        EXPECT_TRUE(Has(result, box)) << box;
+    std::vector<int> steps;
+    for (const auto& pick : hubs->Invocations("PlayCrazyBonus", "/dancing/gamehub"))
+        steps.push_back(pick.arguments[0]["ItemID"].get<int>());
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3}));
+
+    // Menu, auto spin and statistics: one line, a series of ten from the count button, two
+    // spins played when the dump is taken.
+    const std::string& series = screens[12];
+    for (const char* shown : {"[MenuManager real room=2 bet=1000 lines=1 auto=8]", "AutoSpinView [AutoSpinView shown playing",
+                              "TxtNumAutoSpin [Text \"8\"]", "TxtTotalBetValue [Text \"1.000\"]", "sub-game=auto spin"})
+        EXPECT_TRUE(Has(series, shown)) << shown << series;
+    // The jackpot tab: ten rows with the bet of each row's room, then the last page of nine.
+    struct Page {
+        const std::string& screen;
+        std::vector<std::string> shown, absent;
+    };
+    const std::vector<Page> statisticPages = {
+        {screens[13],
+         {"PanelStatistic [StatisticManager jackpot page=1 rows=10]", "TxtAccountNick [Text \"LuckyOne\"]",
+          "TxtBetValue [Text \"100\"]", "TxtBetValue [Text \"1.000\"]", "TxtBetValue [Text \"10.000\"]",
+          "TxtTotalPrizeValue [Text \"50.002.000\"]", "TxtDescription [Text \"Jackpot\"]",
+          "BtnNext [Image sprite=none] [Button interactable]"},
+         {"BtnPrev [Image"}},
+        {screens[14], {"[StatisticManager jackpot page=2 rows=9]", "TxtAccountNick [Text \"Lan\"]", "BtnPrev [Image"}, {"BtnNext [Image"}},
+    };
+    for (const Page& page : statisticPages) {
+        for (const auto& shown : page.shown) EXPECT_TRUE(Has(page.screen, shown)) << shown << page.screen;
+        for (const auto& absent : page.absent) EXPECT_FALSE(Has(page.screen, absent)) << absent << page.screen;
+    }
+    // The series told the server its lines and count, then stopped with 25 and 100.
+    const auto autos = hubs->Invocations("SetAutoSpin", "/dancing/gamehub");
+    ASSERT_EQ(autos.size(), 2u);
+    const std::vector<std::tuple<bool, int, int>> told = {{true, 1, 10}, {false, 25, 100}};
+    for (size_t i = 0; i < told.size(); ++i) {
+        const auto& [on, lines, count] = told[i];
+        EXPECT_EQ(autos[i].arguments[0]["AutoSpin"], on) << i;
+        EXPECT_EQ(autos[i].arguments[0]["TotalLine"], lines) << i;
+        EXPECT_EQ(autos[i].arguments[0]["TotalAutoSpin"], count) << i;
+    }
+    std::vector<std::string> dancingPages;
+    for (const auto& r : server.Requests())
+        if (r.path == "/dancing/api/game/GetTransactionLogs") dancingPages.push_back(r.QueryValue("type") + "/" + r.QueryValue("page"));
+    EXPECT_EQ(dancingPages, (std::vector<std::string>{"2/1", "2/2"}));
+
     // The bonus picks sent the balls' own ids, then 0 for the hat.
     std::vector<int> picks;
     for (const auto& pick : hubs->Invocations("PlayBonusGame", "/dancing/gamehub"))
         picks.push_back(pick.arguments[0]["ItemID"].get<int>());
     EXPECT_EQ(picks, (std::vector<int>{3, 8, 0}));
 
-    // The wire: one join to room 2, the spins of 25 lines in room 2, with the bearer token; the
-    // history asked pages 1 and 2 of type 1, the statistics type 2.
+    // The wire: one join to room 2, the spins of 25 lines in room 2 and then the series' two of
+    // one line, with the bearer token; the history asked pages 1 and 2 of type 1, the statistics type 2.
     const auto plays = hubs->Invocations("PlayNow", "/dancing/gamehub");
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0].arguments[0]["RoomID"], 1);
     const auto spins = hubs->Invocations("Spin", "/dancing/gamehub");
-    ASSERT_EQ(spins.size(), 7u);
-    for (const auto& spin : spins) {
-        EXPECT_EQ(spin.arguments[0]["RoomID"], 2);
-        EXPECT_EQ(spin.arguments[0]["TotalLine"], 25);
+    ASSERT_EQ(spins.size(), 11u);
+    for (size_t i = 0; i < spins.size(); ++i) {
+        EXPECT_EQ(spins[i].arguments[0]["RoomID"], 2);
+        EXPECT_EQ(spins[i].arguments[0]["TotalLine"], i < 9 ? 25 : 1) << i;
     }
     for (const auto& r : hubs->Requests())
         if (r.path.starts_with("/dancing/gamehub")) EXPECT_TRUE(r.authorization.starts_with("Bearer bearer-")) << r.path;

@@ -23,6 +23,7 @@ struct JoinCase {
 
 TEST_F(DancingScreenTest, AJoinResumesTheCrazyGameBeforeTheBonusBeforeFreeSpins) {
     Json crazyWithFreeSpins = Player(2, 4, 3);
+    crazyWithFreeSpins["AccumulateGame"] = {{"TotalStep", 3}};
     Json bonusItems = Player(2, 1);
     bonusItems["BonusGame"] = {{"BonusItemsData", Json::array({{{"Step", 1}}})}};
     Json bonusNull = Player(2, 1);
@@ -221,6 +222,10 @@ TEST_F(DancingScreenTest, InFreeSpinsWildsStickUntilTheSeriesEnds) {
     EXPECT_FALSE(reels->StickyShown(8));
     EXPECT_FALSE(reels->IsItemGold);
     EXPECT_EQ(Seam(view->ViewFree).Count("ShowFreeSpinResult"), 1);
+    // The pop-up closes itself and play goes back to normal spins; the series does not start over.
+    RunFor(4, Dt);
+    EXPECT_EQ(Seam(view->ViewFree).Count("ShowFreeSpinResult"), 1);
+    EXPECT_EQ(root->CurSubGame.Get(), root->NormalSpinGame.Get());
 }
 
 // ---- free spins, bonus, crazy ----

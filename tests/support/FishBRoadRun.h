@@ -1,0 +1,103 @@
+#pragma once
+// One Fish B road through the real `portal` program: the road script's own HTTP scenario
+// (<script>.scenario.json beside it), one sandbox fish server playing both fish games, and the
+// demo deployment with the server's key. The test target links sandbox_fish and sandbox_http and
+// defines PORTAL_PROGRAM.
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sandbox/fish/FishServer.h"
+#include "sandbox/http/HttpSandbox.h"
+#include "sandbox/http/Scenario.h"
+#include "support/ProgramRun.h"
+
+namespace Platform::Testing {
+
+// A loopback TCP port nobody listens on at the moment of asking.
+inline uint16_t FreeLoopbackPort() {
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+    close(s);
+    return ntohs(a.sin_port);
+}
+
+struct FishBRoadRun {
+    std::unique_ptr<Sandbox::FishServer> fish;
+    Sandbox::HttpSandbox server;
+    ProgramRun run;
+
+    // Runs the road `script` of the demo folder with `program`; fails the test unless it ends
+    // with status 0 within `seconds`.
+    void Run(const std::string& program, const std::string& script, double seconds) {
+        namespace fs = std::filesystem;
+        const fs::path demo = fs::path(PORTAL_SOURCE_DIR) / "sandbox/scenarios/demo";
+        const fs::path fishScenarios = fs::path(PORTAL_SOURCE_DIR) / "sandbox/fish/scenarios";
+        std::string error;
+        auto scenario = Sandbox::FishScenario::Load((fishScenarios / "fish-a.json").string(), &error);
+        auto fishB = Sandbox::FishScenario::Load((fishScenarios / "fish-b.json").string(), &error);
+        ASSERT_TRUE(scenario && fishB) << error;
+        Sandbox::FishScenario both;
+        both.applications.clear();
+        both.Merge(std::move(*scenario));
+        both.Merge(std::move(*fishB));
+        fish = std::make_unique<Sandbox::FishServer>(std::move(both));
+        ASSERT_TRUE(fish->Start(&error)) << error;
+        std::atomic<bool> stop{false};
+        std::thread pump([&] {
+            while (!stop) {
+                fish->Service();
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+
+        const uint16_t port = FreeLoopbackPort();
+        const std::string base = "http://127.0.0.1:" + std::to_string(port);
+        const fs::path own = demo / (script.substr(0, script.size() - 4) + ".scenario.json");
+        std::string http = ReadFile(own);
+        ReplaceAll(http, "@SANDBOX@", base);
+        ReplaceAll(http, "@FISH@", fish->Address());
+        ReplaceAll(http, "@HERE@", demo.string());
+        const bool loaded = Sandbox::Scenario::LoadText(http, demo, server, error) && server.Start(port);
+        if (loaded) {
+            const std::string key = fish->ServerKey().ToBase64();
+            run = RunPortalRoad(program, "fishb",
+                                {{"@CHATHUB@", "http://127.0.0.1:1"},
+                                 {"@TABLEHUBS@", "http://127.0.0.1:1"},
+                                 {"@SANDBOX@", base},
+                                 {"@FISHAKEY@", key},
+                                 {"@FISHBKEY@", key}},
+                                demo / script, seconds);
+        }
+        stop = true;
+        pump.join();
+        server.Stop();
+        ASSERT_TRUE(loaded) << error;
+        ASSERT_EQ(run.status, 0) << run.err << "\n--- output ---\n" << run.out;
+    }
+
+#ifdef PORTAL_PROGRAM
+    void Run(const std::string& script, double seconds) { Run(PORTAL_PROGRAM, script, seconds); }
+#endif
+
+    std::vector<std::string> Dumps() const { return ScreenDumps(run.out); }
+};
+
+}  // namespace Platform::Testing
