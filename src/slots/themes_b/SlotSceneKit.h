@@ -1,22 +1,57 @@
 #pragma once
-// SlotSceneKit: the pieces of layout the second family's theme scenes share: counting number
-// labels, the sound sources, message dialogs, the settings window, the pay-line drawer's containers and points, and
-// the honour ticker's strip.
+// SlotSceneKit: the pieces of layout the second family's theme scenes share: the canvas, counting
+// number labels, symbol pictures, the sound sources, the spin controls, the header, trial play's
+// canned results, the statistics window, the sub-game views, message dialogs, the settings
+// window, the pay-line drawer's containers and points, the pay-line picker and the honour
+// ticker's strip.
 
+#include <functional>
+#include <initializer_list>
+#include <tuple>
+#include <memory>
 #include <string>
 
 #include "core/MessageConfirm.h"
 #include "core/TextNumberHelper.h"
 #include "lobby/LayoutKit.h"
+#include "lobby/LobbyScene.h"
+#include "platform/engine/assets/Sprite.h"
+#include "platform/engine/assets/TextAsset.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
 #include "slots/themes_b/KMXVinhdanhManager.h"
+#include "slots/themes_b/SlotBonusItem.h"
 #include "slots/themes_b/SlotLineGeometry.h"
+#include "slots/themes_b/SlotReelCycle.h"
 #include "slots/themes_b/SlotSoundBank.h"
+#include "slots/themes_b/SlotViewContainer.h"
 
 namespace SlotSceneKit {
+
+// The scene's canvas (inactive until Finish) with its background.
+inline Platform::GameObject* BuildCanvas() {
+    auto* canvas = Platform::GameObject::Create("Canvas", nullptr, false);
+    canvas->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});
+    Platform::GameObject::Create("Background", canvas)->AddComponent<Platform::Image>();
+    return canvas;
+}
+
+// The layout is complete: the theme's object and the canvas come alive under the portal's header.
+inline void Finish(Platform::GameObject* canvas, Platform::GameObject* slot) {
+    slot->SetActive(true);
+    LobbyScene::BuildHeader(canvas);
+    canvas->SetActive(true);
+}
+
+// `count` pictures "<prefix>1".. of a reel cell's size.
+inline std::vector<Platform::SpritePtr> Pictures(const std::string& prefix, int count) {
+    std::vector<Platform::SpritePtr> set;
+    for (int i = 1; i <= count; ++i) set.push_back(Platform::Sprite::Make(prefix + std::to_string(i), {150, 150}));
+    return set;
+}
 
 inline TextNumberHelper* AddNumber(Platform::GameObject* parent, const std::string& name) {
     Platform::GameObject* node = LayoutKit::Node(name, parent);
@@ -36,6 +71,225 @@ inline void BuildSounds(Platform::GameObject* parent, SlotSoundBank& bank) {
                                 {"Sound_Select_Room", &bank.Sound_Select_Room}})
         *source = LayoutKit::Node(name, sounds)->AddComponent<Platform::AudioSource>();
     bank.Sound_Music_Bg->SetLoop(true);
+}
+
+// The spin's texts and the play buttons on the theme's object.
+inline void BuildControls(Platform::GameObject* slot, SlotViewContainer& c) {
+    using LayoutKit::AddButton;
+    using LayoutKit::AddText;
+    c.TxtMaPhien = AddText(slot, "TxtMaPhien", "");
+    c.TxtWin = AddText(slot, "TxtWin", "0");
+    c.TxtPrizeValue = AddNumber(slot, "TxtPrizeValue");
+    c.TxtLineNumber = AddText(slot, "TxtLineNumber", "");
+    c.TxtVeFree = AddText(slot, "TxtVeFree", "");
+    c.TxtVeFree->GetGameObject()->SetActive(false);
+    c.BtnStartSpin = AddButton(slot, "BtnStartSpin", "Spin");
+    c.BtnStartSpin->SetInteractable(false);
+    c.BtnAutoSpin = AddButton(slot, "BtnAutoSpin", "Auto");
+    c.BtnAutoSpinStop = AddButton(slot, "BtnAutoSpinStop", "Stop", false);
+    c.BtnPlayReal = AddButton(slot, "BtnPlayReal", "Real");
+    c.BtnPlayTry = AddButton(slot, "BtnPlayTry", "Trial");
+    c.BtnLine = AddButton(slot, "BtnLine", "Lines");
+    c.BtnBet = AddButton(slot, "BtnBet", "Bet");
+    c.TxtBetValue = AddText(slot, "TxtBetValue", "");
+    c.TxtTotalBet = AddText(slot, "TxtTotalBet", "");
+    c.BtnBackRoom = AddButton(slot, "BtnBackRoom", "Rooms", false);
+    c.BtnSanh = AddButton(slot, "BtnSanh", "Lobby");
+}
+
+// The header "Header": balance, a room's jackpot, statistics and settings.
+template <class Header, class Container>
+Header* BuildHeader(Platform::GameObject* slot, Container& c) {
+    Platform::GameObject* node = LayoutKit::Node("Header", slot);
+    auto* header = node->AddComponent<Header>();
+    header->TxtBalance = AddNumber(node, "TxtBalance");
+    header->TxtJackpot = AddNumber(node, "TxtJackpot");
+    header->BtnJackpot = LayoutKit::AddButton(node, "BtnJackpot", "Jackpots");
+    header->BtnHistory = LayoutKit::AddButton(node, "BtnHistory", "History");
+    header->BtnSetting = LayoutKit::AddButton(node, "BtnSetting", "Settings");
+    header->Container = &c;
+    return header;
+}
+
+// One canned spin record of trial play, at twenty lines of the room's bet.
+inline std::string TrialRecord(int room, int id, const char* slots, const std::string& prizes, const char* positions, int64_t won) {
+    const int64_t bet = room == 1 ? 100 : room == 2 ? 1000 : 10000;
+    return R"({"Account":{"GoldBalance":0},"BetValue":)" + std::to_string(bet) + R"(,"RoomID":)" + std::to_string(room) +
+           R"(,"SlotInfo":{"FreeSpins":0,"LastLinesData":""},"SpinData":{"SpinID":)" + std::to_string(id) +
+           R"(,"SlotsData":")" + slots + R"(","PrizesData":")" + prizes + R"(","PositionData":")" + positions +
+           R"(","TotalBetValue":)" + std::to_string(bet * 20) + R"(,"PaylinePrizeValue":)" + std::to_string(won) + "}}";
+}
+
+// A room's canned results: a win of `factor` times the bet on `line` at `positions`, and a loss;
+// the records end in `endOfLine`.
+inline std::string TrialText(int room, const char* winSlots, int line, const char* positions, int64_t factor, const char* endOfLine) {
+    const int64_t won = (room == 1 ? 100 : room == 2 ? 1000 : 10000) * factor;
+    return TrialRecord(room, 1, winSlots, std::to_string(line) + ",1," + std::to_string(won), positions, won) + endOfLine +
+           TrialRecord(room, 2, "1,4,6,2,7,5,3,1,6,2,4,7,5,3,1", "", "", 0) + "\n";
+}
+
+// The theme's object "<name>" (inactive until Finish) with its root and the root's hub.
+template <class Root, class Hub>
+Root* BuildRoot(Platform::GameObject* canvas, const std::string& name) {
+    Platform::GameObject* slot = LayoutKit::Node(name, canvas, false);
+    auto* root = slot->template AddComponent<Root>();
+    root->Hub = slot->template AddComponent<Hub>();
+    return root;
+}
+
+// Trial play on the theme's object with each room's canned results, "<name><room>".
+template <class Trial>
+Trial* BuildTrial(Platform::GameObject* slot, const std::string& name, const std::function<std::string(int room)>& text) {
+    auto* trial = slot->AddComponent<Trial>();
+    Platform::TextAssetPtr* files[] = {&trial->TrialTextFileRoom1, &trial->TrialTextFileRoom2, &trial->TrialTextFileRoom3};
+    for (int room = 1; room <= 3; ++room)
+        *files[room - 1] = std::make_shared<Platform::TextAsset>(Platform::TextAsset{name + std::to_string(room), text(room)});
+    return trial;
+}
+
+// The statistics window "PanelStatistic" (hidden): title, close and paging, the jackpot page of
+// ten rows with its detail beside it (the detail's row template with its line and win) and the
+// history page of ten rows whose stake text is `betName`; the request front on `parent`.
+struct StatisticParts {
+    Platform::GameObject *panel, *jackpotRows, *detail, *detailRow, *historyRows;
+};
+template <class Window, class Front, class JackpotRow, class HistoryRow, class DetailRow>
+StatisticParts BuildStatistics(Platform::GameObject* parent, SlotViewContainer& c, const char* betName) {
+    using LayoutKit::AddButton;
+    using LayoutKit::AddText;
+    using LayoutKit::Node;
+    Platform::GameObject* panel = Node("PanelStatistic", parent, false);
+    auto* window = panel->AddComponent<Window>();
+    auto* front = parent->AddComponent<Front>();
+    front->PanelStatistic = panel;
+    front->Window = window;
+    window->Front = front;
+    window->TxtTitle = AddText(panel, "TxtTitle", "");
+    window->BtnClose = AddButton(panel, "BtnClose", "Close");
+    window->BtnNext = AddButton(panel, "BtnNext", "Next");
+    window->BtnPrev = AddButton(panel, "BtnPrev", "Previous");
+    window->Loading = Node("Loading", panel, false);
+    Platform::GameObject* jackpots = Node("PanelJackPot", panel, false);
+    window->PanelJackPot = jackpots;
+    Platform::GameObject* jackpotRows = Node("PanelContentJackpot", jackpots);
+    for (int i = 1; i <= 10; ++i) {
+        Platform::GameObject* row = Node("Row" + std::to_string(i), jackpotRows);
+        auto* entry = row->AddComponent<JackpotRow>();
+        entry->TxtTime = AddText(row, "TxtTime", "");
+        entry->TxtRoom = AddText(row, "TxtRoom", "");
+        entry->TxtUsername = AddText(row, "TxtUsername", "");
+        entry->TxtJackNum = AddText(row, "TxtJackNum", "");
+        entry->TextPrizeValue = AddText(row, "TextPrizeValue", "");
+        entry->ButtonDetail = AddButton(row, "ButtonDetail", "Detail", false);
+        window->ListJackpotEntry.emplace_back(entry);
+    }
+    Platform::GameObject* detail = Node("PanelJackpotDetail", jackpots);
+    detail->GetTransform()->SetLocalPosition({1280, 0, 0});
+    window->PanelContentDetail = Node("PanelContentDetail", detail);
+    Platform::GameObject* detailRow = Node("DetailTemplate", detail, false);
+    auto* detailEntry = detailRow->AddComponent<DetailRow>();
+    detailEntry->TxtLine = AddText(detailRow, "TxtLine", "");
+    detailEntry->TxtWin = AddText(detailRow, "TxtWin", "");
+    window->JackpotDetailPrefab = detailEntry;
+    window->BtnDetailBack = AddButton(detail, "BtnDetailBack", "Back");
+    Platform::GameObject* history = Node("PanelHistory", panel, false);
+    window->PanelHistory = history;
+    Platform::GameObject* historyRows = Node("PanelContentHistory", history);
+    for (int i = 1; i <= 10; ++i) {
+        Platform::GameObject* row = Node("Row" + std::to_string(i), historyRows);
+        for (const char* name : {"TxtTime", "TxtRoom", betName, "TxtResult", "TxtWin"}) AddText(row, name, "");
+        window->ListHistoryEntry.emplace_back(row->AddComponent<HistoryRow>());
+    }
+    c.PanelStatistic = panel;
+    return {panel, jackpotRows, detail, detailRow, historyRows};
+}
+
+// The four sub-game views on the theme's object, wired to the container, view manager and normal
+// game, and handed to the view manager.
+template <class Base, class Spin, class Auto, class Free, class Bonus, class Container, class View, class Normal>
+std::tuple<Spin*, Auto*, Free*, Bonus*> BuildViews(Platform::GameObject* slot, Container* c, View* view, Normal* normal) {
+    auto* spinView = slot->AddComponent<Spin>();
+    auto* autoView = slot->AddComponent<Auto>();
+    auto* freeView = slot->AddComponent<Free>();
+    auto* bonusView = slot->AddComponent<Bonus>();
+    for (Base* v : std::initializer_list<Base*>{spinView, autoView, freeView, bonusView}) {
+        v->Container = c;
+        v->Manager = view;
+        v->NormalGame = normal;
+    }
+    view->ViewSpin = spinView;
+    view->ViewAuto = autoView;
+    view->ViewFree = freeView;
+    view->ViewBonus = bonusView;
+    return {spinView, autoView, freeView, bonusView};
+}
+
+// The free-spin panel with its counter and the result popup with its two texts (named by the
+// theme), on a new screen component.
+template <class Screen>
+Screen* BuildFreeSpinScreen(Platform::GameObject* parent, const char* countName, Platform::Handle<Platform::Text> Screen::*count,
+                            const char* valueName, Platform::Handle<Platform::Text> Screen::*value) {
+    using LayoutKit::AddText;
+    using LayoutKit::Node;
+    auto* screen = parent->AddComponent<Screen>();
+    screen->FreeSpinContainer = Node("FreeSpinContainer", parent, false);
+    screen->ImgFreeCount = Node("ImgFreeCount", screen->FreeSpinContainer.Get(), false);
+    screen->TxtCount = AddText(screen->ImgFreeCount.Get(), "TxtCount", "");
+    screen->PopupResult = Node("PopupFreeSpinResult", parent, false);
+    screen->*count = AddText(screen->PopupResult.Get(), countName, "");
+    screen->*value = AddText(screen->PopupResult.Get(), valueName, "");
+    return screen;
+}
+
+// Each room's symbol and blur pictures ("<prefix><room><symbols>", "<prefix><room>-blur"), room 1's
+// in use.
+inline void RoomPictures(SlotReelCycle& reels, const std::string& prefix, const std::string& symbols) {
+    SlotReelCycle::SpriteSet* sets[] = {&reels.ListSpriteRoom1, &reels.ListSpriteRoom2, &reels.ListSpriteRoom3};
+    SlotReelCycle::SpriteSet* blurs[] = {&reels.ListSpriteBlurRoom1, &reels.ListSpriteBlurRoom2, &reels.ListSpriteBlurRoom3};
+    for (int room = 1; room <= 3; ++room) {
+        *sets[room - 1] = Pictures(prefix + std::to_string(room) + symbols, 7);
+        *blurs[room - 1] = Pictures(prefix + std::to_string(room) + "-blur", 3);
+    }
+    reels.ListSprite = reels.ListSpriteRoom1;
+    reels.ListSpriteBlur = reels.ListSpriteBlurRoom1;
+}
+
+// The bonus screen both themes share: the board with its item template (the cover and won
+// pictures named by the theme, the key, the pick and the prize plate with its text), the turn,
+// multiplier and session texts, quick play, the second-level panel (empty: the theme fills it)
+// and the result popup. Returns the second-level panel.
+template <class Bonus, class Item>
+Platform::GameObject* BuildBonusBoard(Bonus& bonus, Platform::GameObject* parent, const char* cover, const char* won) {
+    using LayoutKit::AddButton;
+    using LayoutKit::AddText;
+    using LayoutKit::Node;
+    Platform::GameObject* screen = Node("BonusGameContainer", parent, false);
+    bonus.BonusGameContainer = screen;
+    Platform::GameObject* board = Node("PanelMinigame_1", screen);
+    bonus.PanelMinigame_1 = board;
+    bonus.PanelContent = Node("PanelContent", board);
+    Platform::Button* template_ = AddButton(screen, "ItemTemplate", "", false);
+    Platform::GameObject* host = template_->GetGameObject();
+    auto* item = host->template AddComponent<Item>();
+    SlotBonusItem& common = *item;
+    common.Cover() = Node(cover, host, false);
+    common.Won() = Node(won, host, false);
+    item->ImgLose = Node("ImgLose", host, false);
+    item->ImgBonus = Node("ImgBonus", host, false);
+    item->ImgPrize = Node("ImgPrize", host, false);
+    item->TxtPrizeValue = AddText(item->ImgPrize.Get(), "TxtPrizeValue", "");
+    bonus.PrefabBtn = item;
+    bonus.TxtTurnCount = AddText(screen, "TxtTurnCount", "");
+    bonus.TxtMultiplier = AddText(screen, "TxtMultiplier", "");
+    bonus.TxtSession = AddText(screen, "TxtSession", "");
+    bonus.BtnQuickPlay = AddButton(screen, "BtnQuickPlay", "Quick play");
+    Platform::GameObject* pick = Node("PanelMinigame_2", screen, false);
+    bonus.PanelMinigame_2 = pick;
+    Platform::GameObject* result = Node("PopUpResult", screen, false);
+    bonus.PopUpResult = result;
+    bonus.TxtTotalPrizeValue = AddText(result, "TxtTotalPrizeValue", "");
+    bonus.BtnClose = AddButton(result, "BtnClose", "Close");
+    return pick;
 }
 
 // A message dialog: its text, OK and close.
@@ -62,6 +316,14 @@ Platform::GameObject* BuildSetting(Platform::GameObject* parent, Platform::GameO
     panel->Find("ButtonRungON")->SetActive(false);
     panel->AddComponent<Setting>()->PanelVinhdanh = ticker;
     return panel;
+}
+
+// The settings window and the two dialogs of the theme's object.
+template <class Setting>
+void BuildWindows(Platform::GameObject* slot, SlotViewContainer& c) {
+    c.PanelSetting = BuildSetting<Setting>(slot, c.PanelVinhdanh.Get());
+    c.PopupConfirm = BuildDialog(slot, "PopupConfirm");
+    c.PopupNotifyQuit = BuildDialog(slot, "PopupNotifyQuit");
 }
 
 // Cell k's centre: five reels 150 apart, three rows 150 apart, centred on the reels.
@@ -91,6 +353,25 @@ Drawer* BuildLines(Platform::GameObject* parent, const std::string& name) {
     auto* drawer = root->AddComponent<Drawer>();
     drawer->ImgLine = segment->AddComponent<Platform::Image>();
     return drawer;
+}
+
+// The pay-line picker "PanelSelectLine" (hidden): its toggles' container, the toggle template
+// "LineTemplate" with the theme's `Line`, the four shortcuts and the close button.
+template <class Picker, class Line>
+Picker* BuildLinePicker(Platform::GameObject* parent) {
+    Platform::GameObject* panel = LayoutKit::Node("PanelSelectLine", parent, false);
+    auto* picker = panel->AddComponent<Picker>();
+    picker->PanelContent = LayoutKit::Node("PanelContent", panel);
+    Platform::Button* template_ = LayoutKit::AddButton(panel, "LineTemplate", "", false);
+    auto* line = template_->GetGameObject()->template AddComponent<Line>();
+    line->lineImage = template_->GetGameObject()->template GetComponent<Platform::Image>();
+    picker->PrefabBtn = line;
+    picker->BtnAll = LayoutKit::AddButton(panel, "BtnAll", "All");
+    picker->BtnChan = LayoutKit::AddButton(panel, "BtnChan", "Even");
+    picker->BtnLe = LayoutKit::AddButton(panel, "BtnLe", "Odd");
+    picker->BtnCancel = LayoutKit::AddButton(panel, "BtnCancel", "None");
+    picker->BtnClose = LayoutKit::AddButton(panel, "BtnClose", "Close");
+    return picker;
 }
 
 // The honour ticker on `panel`: its strip "PanelContent" and the line template.

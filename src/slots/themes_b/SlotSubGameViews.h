@@ -8,8 +8,14 @@
 //   manager for one more automatic spin, whatever the view's state (the stop rules are the view
 //   manager's); resuming shows the view and asks at once.
 //
-// Each registers with the theme root when it starts.
+// - free spins: each step asks the view manager for the next free spin; free spins won during
+//   free spins keep the way back they had;
+// - bonus game: resuming or a step only marks it running (the bonus game plays itself).
+//
+// Each registers with the theme root when it starts; showing and hiding the free-spin and bonus
+// views are the theme's.
 
+#include "platform/engine/core/Log.h"
 #include "platform/engine/core/Component.h"
 
 template <class Base, class Root>
@@ -66,5 +72,46 @@ public:
 protected:
     void Start() override {
         if (Root* root = Root::Instance().Get()) root->SetAutoSpinGame(this);
+    }
+};
+
+template <class Base, class Root>
+class SlotFreeSpinViewOf : public Base {
+public:
+    void PlayResume() override {
+        this->isPlaying = true;
+        PlayOne();
+    }
+    void PlayOne() override {
+        if (auto* m = this->Manager.Get()) m->FreeSpinOnce();
+    }
+    void SetLastGame(ISubGame* subGame) override {
+        if (subGame != this) this->lastGame = subGame;
+    }
+    std::string TypeName() const override { return "FreeSpinView"; }
+
+protected:
+    void Start() override {
+        if (Root* root = Root::Instance().Get()) root->SetFreeSpinGame(this);
+    }
+};
+
+template <class Base, class Root>
+class SlotBonusGameViewOf : public Base {
+public:
+    void PlayResume() override {
+        Platform::Log::Debug("Bonus Resume");
+        this->isPlaying = true;
+    }
+    void PlayOne() override {
+        Platform::Log::Debug("Bonus One");
+        this->isPlaying = true;
+    }
+    void PlayFast() override { this->isPlaying = true; }
+    std::string TypeName() const override { return "BonusGameView"; }
+
+protected:
+    void Start() override {
+        if (Root* root = Root::Instance().Get()) root->SetBonusGame(this);
     }
 };

@@ -19,7 +19,7 @@ public:
     using Button = Platform::Handle<Platform::Button>;
     using Text = Platform::Handle<Platform::Text>;
 
-    Object Loading, PanelStatistic, PanelSetting, PanelSelectRoom, PanelVinhdanh;
+    Object Loading, PanelStatistic, PanelSetting, PanelSelectRoom, PanelSelectLine, PanelVinhdanh;
     Platform::Handle<MessageConfirm> PopupConfirm, PopupNotifyQuit;
     Button BtnStartSpin, BtnAutoSpin, BtnAutoSpinStop, BtnPlayTry, BtnPlayReal, BtnLine, BtnBet, BtnSanh, BtnGuide, BtnBackRoom;
     Platform::Handle<TextNumberHelper> TxtPrizeValue;

@@ -1,30 +1,20 @@
 #pragma once
-// BonusManager: the Gold Kingdom bonus game. The spin result carries the whole game as steps
-// (SlotBonusEntry); the board of thirty items stages them, one step an opening:
-//
-//   PrizeID above 210 a prize (one turn); 210 a key (multiplier + 1, no turn); 1..209 a pick of
-//   five (10, 10, 15, 15 and 20 bets, the won value among them; one turn); below 1 nothing.
-//
-// Ten turns, then the result 2 s later; quick play shows the sum of every step at once; a game
-// opened during auto spin shows that sum by itself after 15 s and closes 3 s later. Closing
-// credits the total once (the theme root's gold in real play, the trial balance in trial play)
-// and hands back to the sub-game the bonus interrupted. The board is built once per scene; each
-// start reveals it from 1.5 s, an item every 0.1 s.
+// BonusManager: the Gold Kingdom bonus game (SlotBonusGame): the board of thirty graves placed on
+// its markers and revealed from 1.5 s, an item every 0.1 s; the auto-play notice; the multiplier
+// as "2X"; a key sounds as a loss; the second-level pick's five buttons with prize texts and
+// highlights.
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "net/records/SlotHistoryModel.h"
-#include "platform/engine/core/Component.h"
-#include "platform/engine/core/GameObject.h"
-#include "platform/engine/core/Routine.h"
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Text.h"
+#include "platform/engine/core/Transform.h"
+#include "slots/engine/KingdomManager.h"
 #include "slots/engine/SlotRef.h"
+#include "slots/themes_b/SlotBonusGame.h"
 #include "slots/themes_b/kingdom/BonusItemObject.h"
 #include "slots/themes_b/kingdom/KingdomFaces.h"
+#include "slots/themes_b/kingdom/SoundManager.h"
 
 namespace RoruDozadodOvo {
 
@@ -36,24 +26,15 @@ class ViewContainer;
 
 using BonusGameData = SlotBonusEntry;
 
-class BonusManager : public Platform::Component, public IBonusScreen {
+class BonusManager : public SlotBonusGame<BonusManager, KingdomManager, BonusGameData, BonusItemObject>, public IBonusScreen {
 public:
-    using Object = Platform::Handle<Platform::GameObject>;
-    using Button = Platform::Handle<Platform::Button>;
-    using Text = Platform::Handle<Platform::Text>;
-    enum class BonusType { PlayNormal = 0, PlayAuto = 1 };
-    static constexpr int ItemCount = 30;
-    static constexpr int Turns = 10;
-    static constexpr int32_t KeyPrize = 210;
-    static constexpr int32_t ShareKind = 4;
+    using Sounds = Managers::SoundManager;
+    static constexpr bool Reveals = true;
     static inline Platform::Handle<BonusManager> Instance;
 
-    Object BonusGameContainer, PanelContent, PanelMinigame_1, PanelMinigame_2, PopUpResult;
-    Platform::Handle<BonusItemObject> PrefabBtn;
-    std::array<Platform::Handle<BonusItemObject>, ItemCount> _listBonusItem;
+    BoardItems _listBonusItem;
     std::array<Platform::Vector3, ItemCount> ListPosition{};
-    Button BtnClose, BtnQuickPlay;
-    Text TxtTurnCount, TxtMultiplier, TxtTotalPrizeValue, TxtSession, TxtStartNotify;
+    Text TxtStartNotify;
     std::array<Button, 5> BtnGame2_Item;
     std::array<Text, 5> TxtGame2_Prize;
     std::array<Object, 5> ImgFlare;
@@ -64,59 +45,33 @@ public:
     SlotRef<IKingdomMenu> Menu;
     SlotRef<INormalGame> NormalGame;
 
-    std::vector<BonusGameData> ListBonusData;
-    int32_t totalTurn = 0;
-    int32_t currentTurn = 0;
-    int32_t turnCount = Turns;
-    int32_t multiplier = 1;
-    int64_t totalPrizeValue = 0;
-    int32_t choseItemID_1 = 0;
-    int32_t choseItemID_2 = 0;
-    BonusType bonusType = BonusType::PlayNormal;
-    float timer = 0;
-
     void StartGame() override;
     void StopGame() override;
-    void Chose_BonusItem();
-    void PlayMinigame_2_ChoseItem(int itemID);
-    void OnClickQuickPlay();
-    static int32_t ConvertBonusData(const std::string& text, std::vector<BonusGameData>& list);
-    static std::string FormatString(int64_t value) { return BonusItemObject::FormatString(value); }
-    // The five values of the second-level pick when item `picked` wins `won` at bet `bet`.
-    static std::array<int64_t, 5> PickValues(int picked, int64_t won, int64_t bet);
 
-    bool IsOpen() const { return open_; }
-    std::string Describe() const override;
+    std::string Describe() const override { return IsOpen() ? DescribeBoard() : "closed"; }
     std::string TypeName() const override { return "BonusManager"; }
+
+    // ---- the theme's part of the game ----
+    BoardItems& Board() { return _listBonusItem; }
+    void PlaceItem(Platform::Transform& t, int i) const { t.SetLocalPosition(ListPosition[static_cast<size_t>(i)]); }
+    void ShowNotice(bool on);
+    static std::string MultiplierText(int32_t m) { return std::to_string(m) + "X"; }
+    void PlayKeySound();
+    static bool IsPlayReal() { return IKingdomMenu::IsPlayReal; }
+    int64_t Bet() const { return Menu ? Menu->BetValue() : 0; }
+    bool AutoSpinRunning() const { return NormalGame && NormalGame->IsAutoSpin; }
+    ViewManager* TheView() { return View.Get(); }
+    void ShowPick(const std::array<int64_t, 5>& values, int picked);
+    void ResetPickItems();
+    void PickClickable(bool on);
+    void OnOpening() {}
+    void OnClosing() {}
+    void ShowBalance(int64_t value);
+    int64_t AddToTrial(int64_t total);
 
 protected:
     void Awake() override { Instance = Platform::Handle<BonusManager>(this); }
     void Start() override;
-
-private:
-    void Add_BonusItem();
-    Platform::Routine ShowBonusItem();
-    void Reset();
-    void SetGraveButtons(bool on);
-    void SetPrizeValue_Minigame1();
-    void PlayMinigame_2();
-    void ResetMinigame2();
-    Platform::Routine ShowPopUpResult();
-    Platform::Routine RunTime();
-    void ShowPopUpResultAll();
-    Platform::Routine IECloseResult();
-    // The final total is set (quick play or the auto result): staged picks and the manual end
-    // are dropped, so no step counts twice.
-    void FinalTotal();
-    void ShowResult(bool withSoundAndShare);
-    int64_t Bet() const;
-    int64_t SumOfSteps() const;
-    const BonusGameData* Step() const;
-    void Stop(Platform::RoutineHandle& routine);
-
-    bool open_ = false;
-    bool final_ = false;
-    Platform::RoutineHandle revealRoutine_, countdownRoutine_, pickRoutine_, resultRoutine_, closeRoutine_;
 };
 
 }  // namespace RoruDozadodOvo

@@ -1,6 +1,7 @@
 #include "slots/themes_b/kingdom/EffectManager.h"
 
 #include "core/Utils.h"
+#include "slots/themes_b/SlotEffectKit.h"
 #include "slots/engine/KingdomManager.h"
 #include "slots/themes_b/SlotSoundBank.h"
 #include "slots/themes_b/kingdom/SoundManager.h"
@@ -11,14 +12,8 @@ namespace RoruDozadodOvo {
 
 using View::ViewContainer;
 
-namespace {
-void CountUp(const Platform::Handle<TextNumberHelper>& text, int64_t value) {
-    if (auto* t = text.Get()) t->IncreaseFromZeroTo(value);
-}
-void Empty(const Platform::Handle<TextNumberHelper>& text) {
-    if (auto* t = text.Get()) t->SetToNull();
-}
-}  // namespace
+using SlotEffectKit::CountUp;
+using SlotEffectKit::Empty;
 
 void EffectManager::ActionVibrate() {
     if (SlotSoundBank::StoredVibrateOn(KingdomManager::VIBRATE_SAVE) && Vibrator) Vibrator();
@@ -88,31 +83,19 @@ Platform::Routine EffectManager::Show_Tienbay(int64_t prize) {
 }
 
 void EffectManager::Hide_Tienbay() {
-    if (ViewContainer* c = Container.Get()) {
-        ViewContainer::Show(c->PrizeBg, false);
-        Empty(c->TxtPrizeValue);
-    }
-    ViewContainer::Show(Tien_bay, false);
+    ViewContainer* c = Container.Get();
+    if (c) SlotEffectKit::HideMoney(Tien_bay, c->PrizeBg, c->TxtPrizeValue);
+    else ViewContainer::Show(Tien_bay, false);
 }
 
 void EffectManager::HideBanners() {
-    HideEffectBigwin();
-    HideEffectJackpot();
-    HideEffectBonus();
-    HideEffectFree();
-}
-
-void EffectManager::HideAll() {
-    HideBanners();
-    Hide_Tienbay();
+    for (void (EffectManager::*hide)() : {&EffectManager::HideEffectBigwin, &EffectManager::HideEffectJackpot, &EffectManager::HideEffectBonus,
+                                          &EffectManager::HideEffectFree})
+        (this->*hide)();
 }
 
 std::string EffectManager::Describe() const {
-    std::string s;
-    for (auto [name, o] : {std::pair{"bigwin", &EffectBigwin}, {"jackpot", &EffectJackpot}, {"bonus", &EffectBonus},
-                           {"free", &EffectFreeSpin}, {"money", &Tien_bay}})
-        if (ViewContainer::Shown(*o)) s += std::string(s.empty() ? "" : " ") + name;
-    return "banners [" + s + "]";
+    return SlotEffectKit::Describe(EffectBigwin, EffectJackpot, EffectBonus, EffectFreeSpin, "money", Tien_bay);
 }
 
 }  // namespace RoruDozadodOvo

@@ -54,7 +54,10 @@ public:
     // The four banners a new spin ends.
     void HideBanners();
     // Every effect, flying money included (the game menu's reset).
-    void HideAll() override;
+    void HideAll() override {
+        HideBanners();
+        Hide_Tienbay();
+    }
 
     std::string Describe() const override;
     std::string TypeName() const override { return "EffectManager"; }

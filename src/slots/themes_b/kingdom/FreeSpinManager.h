@@ -1,17 +1,14 @@
 #pragma once
-// FreeSpinManager: what the player sees of a Gold Kingdom free-spin series: the panel with the
-// spins left, and at the end the result popup (spins played and their winnings), which hides
-// itself after 3 s or by its close button and hands back to the sub-game the series interrupted,
-// exactly once. A result of 500 bets per line or more in real play goes to the win share (kind 5).
+// FreeSpinManager: the Gold Kingdom free-spin screen (SlotFreeSpinScreen): the start shows the
+// spins awarded and takes the play, spin and auto-spin buttons away (the stop gives them back);
+// the result popup also closes by its button, and the hand-back hides the screen mask.
 
 #include <cstdint>
-#include <functional>
 
-#include "platform/engine/core/Component.h"
-#include "platform/engine/core/GameObject.h"
+#include "slots/engine/KingdomManager.h"
 #include "slots/engine/SlotRef.h"
 #include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Text.h"
+#include "slots/themes_b/SlotFreeSpinScreen.h"
 #include "slots/themes_b/kingdom/KingdomFaces.h"
 
 namespace RoruDozadodOvo {
@@ -21,21 +18,17 @@ namespace View {
 class ViewContainer;
 }
 
-class FreeSpinManager : public Platform::Component, public IFreeSpinScreen {
+class FreeSpinManager : public SlotFreeSpinScreen<FreeSpinManager, KingdomManager>, public IFreeSpinScreen {
 public:
-    using Object = Platform::Handle<Platform::GameObject>;
-    using Text = Platform::Handle<Platform::Text>;
-    static constexpr int32_t ShareKind = 5;
+    static constexpr bool HidesMash = true;
     static inline Platform::Handle<FreeSpinManager> Instance;
 
-    Object FreeSpinContainer, ImgFreeCount, PopupResult;
-    Text TxtCount, TxtCountStart, TxtCountResult, TxtResultValue;
+    Text TxtCountStart, TxtCountResult, TxtResultValue;
     Platform::Handle<Platform::Button> BtnClose;
     Platform::Handle<ViewManager> View;
     Platform::Handle<View::ViewContainer> Container;
     SlotRef<IKingdomMenu> Menu;
     SlotRef<INormalGame> NormalGame;
-    int64_t _freeValue = 0;
 
     void StartGame() override;
     void StopGame() override;
@@ -44,7 +37,14 @@ public:
     void HideResult();
     void OnClickClose();
 
-    std::string Describe() const override;
+    // ---- the theme's part of the screen ----
+    Text& ResultCount() { return TxtCountResult; }
+    Text& ResultValue() { return TxtResultValue; }
+    static bool IsPlayReal() { return IKingdomMenu::IsPlayReal; }
+    int64_t Bet() const { return Menu ? Menu->BetValue() : 0; }
+    bool AutoSpinRunning() const { return NormalGame && NormalGame->IsAutoSpin; }
+
+    std::string Describe() const override { return DescribeScreen(); }
     std::string TypeName() const override { return "FreeSpinManager"; }
 
 protected:

@@ -1,35 +1,24 @@
 #pragma once
-// JackPotEntry: one row of the Gold Kingdom jackpot list: when, room, winner, jackpot lines and
-// prize, with the spin's texts kept for its detail and replay.
+// JackPotEntry: one row of the Gold Kingdom jackpot list, with the room and the reels' text kept
+// for the replay too.
 
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/core/Component.h"
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Text.h"
+#include "slots/themes_b/SlotHistoryEntry.h"
 
 namespace RoruDozadodOvo {
 
-class JackPotEntry : public Platform::Component {
+class JackPotEntry : public SlotJackPotEntry {
 public:
-    int32_t Index = 0;
     int32_t RoomId = 0;
-    std::string SpinID, PrizeData, LineData, SlotData;
-    Platform::Handle<Platform::Text> TxtTime, TxtRoom, TxtUsername, TxtJackNum, TextPrizeValue;
-    Platform::Handle<Platform::Button> ButtonDetail;
+    std::string SlotData;
 
-    void Reset() {
-        Index = RoomId = 0;
-        SpinID.clear();
-        PrizeData.clear();
-        LineData.clear();
+    void Reset() override {
+        SlotJackPotEntry::Reset();
+        RoomId = 0;
         SlotData.clear();
-        for (auto* t : {&TxtTime, &TxtRoom, &TxtUsername, &TxtJackNum, &TextPrizeValue})
-            if (auto* text = t->Get()) text->SetText("");
-        if (auto* b = ButtonDetail.Get()) b->GetGameObject()->SetActive(false);
     }
-    std::string TypeName() const override { return "JackPotEntry"; }
 };
 
 }  // namespace RoruDozadodOvo

@@ -3,6 +3,7 @@
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
+#include "slots/themes_b/SlotCurrency.h"
 #include "slots/engine/KingdomManager.h"
 #include "slots/themes_b/SlotPayLines.h"
 #include "slots/themes_b/kingdom/DrawLine.h"
@@ -17,16 +18,19 @@
 namespace RoruDozadodOvo {
 
 namespace {
-int32_t Currency() {
-    auto gm = GameManager::Instance();
-    return gm ? gm->CurrencyId : 1;
-}
 int32_t Safe(int32_t id, int32_t max) { return id >= 1 && id <= max ? id : 1; }
 }  // namespace
 
 void NormalGameManager::Awake() {
     Instance = Platform::Handle<NormalGameManager>(this);
     ListLines = SlotPayLines::AllLines();
+    display_.ShowLine = [this](const SlotModel::LineListPrizeInfo& line, bool highlight) { ShowLineCells(line, highlight); };
+    display_.HideLine = [this](const SlotModel::LineListPrizeInfo& line) {
+        if (DrawLine* lines = Lines.Get()) lines->HideLine(Safe(line.LineID, SlotLineGeometry::LineCount));
+    };
+    display_.HideAllLines = [this] {
+        if (DrawLine* lines = Lines.Get()) lines->HideAllLine();
+    };
 }
 
 void NormalGameManager::Start() {
@@ -74,18 +78,15 @@ void NormalGameManager::StartSpin() {
             root->ShowMessage(VerrinLocalization::GetTranslationText("sl68"), 3);
             return;
         }
-        root->Hub->Spin(root->RoomId, Currency(), ListLines, root->MerchantId);
+        root->Hub->Spin(root->RoomId, SlotCurrency(), ListLines, root->MerchantId);
         return;
     }
     Platform::Handle<ViewManager> self(view);
-    root->Hub->SpinForTicket(root->RoomId, Currency(), SlotPayLines::AllLines(), root->MerchantId, [self](bool accepted) {
+    root->Hub->SpinForTicket(root->RoomId, SlotCurrency(), SlotPayLines::AllLines(), root->MerchantId, [self](bool accepted) {
         ViewManager* v = self.Get();
         if (!v || !accepted) return;
         v->FreeTickets -= 1;
-        Platform::Text* label = v->Container ? v->Container->TxtVeFree.Get() : nullptr;
-        if (!label) return;
-        label->GetGameObject()->SetActive(v->FreeTickets >= 1);
-        if (v->FreeTickets >= 1) label->SetText("+" + std::to_string(v->FreeTickets) + " free");
+        v->ShowTickets();
     });
 }
 
@@ -129,16 +130,7 @@ void NormalGameManager::DisableWinSlot() {
 
 void NormalGameManager::ShowEffectAfterSpinDone() {
     if (!_spinData) return;
-    EffectManager* effects = Effects.Get();
-    ViewManager* view = Manager.Get();
-    if (effects && view) {
-        if (view->IsJackpot) StartCoroutine(effects->ShowEffectJackpot(_spinData->PaylinePrizeValue));
-        if (view->IsBigwin) StartCoroutine(effects->ShowEffectBigwin(_spinData->PaylinePrizeValue));
-    }
-    // A series is announced once: a later result with the same award does not announce it again.
-    const int32_t freeSpins = _spinData->TotalFreeSpin;
-    if (effects && freeSpins > _freeSpins) StartCoroutine(effects->ShowEffectFree());
-    _freeSpins = freeSpins;
+    SlotWinDisplay::StartBanners(*this, Effects.Get(), Manager.Get(), *_spinData, _freeSpins);
 }
 
 void NormalGameManager::ShowWinPrize() {
@@ -149,29 +141,12 @@ void NormalGameManager::ShowWinPrize() {
 Platform::Routine NormalGameManager::IEShowWinPrize() {
     if (!_spinData) co_return;
     displayRunning_ = true;
-    const std::vector<SlotModel::LineListPrizeInfo> prizes = _spinData->PrizeInfos;
-    if (prizes.empty()) {
-        co_await Platform::WaitForSeconds(2);
-    } else {
-        co_await Platform::WaitForSeconds(0.5);
-        if (!IsAutoSpin) {
-            for (const auto& line : prizes) {
-                ShowLineCells(line, true);
-                co_await Platform::WaitForSeconds(1);
-                if (DrawLine* lines = Lines.Get()) lines->HideLine(Safe(line.LineID, SlotLineGeometry::LineCount));
-            }
-        } else {
-            for (const auto& line : prizes) ShowLineCells(line, false);
-            co_await Platform::WaitForSeconds(2);
-            if (DrawLine* lines = Lines.Get()) lines->HideAllLine();
-            ViewManager* view = Manager.Get();
-            const bool big = view && (view->IsBigwin || view->IsBigwinX8000 || view->IsJackpot);
-            co_await Platform::WaitForSeconds(big ? 4 : 1);
-        }
-    }
+    ViewManager* view = Manager.Get();
+    const bool big = view && (view->IsBigwin || view->IsBigwinX8000 || view->IsJackpot);
+    co_await display_.Play(_spinData->PrizeInfos, IsAutoSpin, big);
     displayRunning_ = false;
     _curIeShowWinPrize = {};
-    if (ViewManager* view = Manager.Get()) view->OnShowWinDone();
+    if (ViewManager* v = Manager.Get()) v->OnShowWinDone();
 }
 
 void NormalGameManager::ShowPrizeValues() {

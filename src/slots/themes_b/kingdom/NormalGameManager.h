@@ -17,6 +17,7 @@
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Routine.h"
+#include "slots/themes_b/SlotWinDisplay.h"
 #include "slots/themes_b/kingdom/KingdomFaces.h"
 
 namespace RoruDozadodOvo {
@@ -77,6 +78,7 @@ private:
     std::optional<SlotModel::LineListSpinData> _spinData;
     Platform::RoutineHandle _curIeShowWinPrize;
     bool displayRunning_ = false;
+    SlotWinDisplay display_;
     int32_t _freeSpins = 0;
 };
 

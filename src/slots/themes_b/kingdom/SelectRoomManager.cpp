@@ -2,6 +2,7 @@
 
 #include "core/Utils.h"
 #include "core/appcore/GameManager.h"
+#include "slots/themes_b/SlotCurrency.h"
 #include "net/rest/Connector.h"
 #include "slots/engine/KingdomManager.h"
 #include "slots/themes_b/kingdom/MenuManager.h"
@@ -13,13 +14,6 @@
 namespace RoruDozadodOvo {
 
 using View::ViewContainer;
-
-namespace {
-int32_t Currency() {
-    auto gm = GameManager::Instance();
-    return gm ? gm->CurrencyId : 1;
-}
-}  // namespace
 
 void SelectRoomManager::Init() {
     Platform::GameObject* self = GetGameObject();
@@ -62,7 +56,7 @@ void SelectRoomManager::GetJackpotAll() {
     ::Connector* connector = gm ? gm->Connector.Get() : nullptr;
     if (!connector) return;
     Platform::Handle<SelectRoomManager> self(this);
-    connector->GetJackPotAllKingdom(Currency(), [self](const std::optional<std::vector<Model::JackpotData>>& rows) {
+    connector->GetJackPotAllKingdom(SlotCurrency(), [self](const std::optional<std::vector<Model::JackpotData>>& rows) {
         if (SelectRoomManager* screen = self.Get()) screen->OnJackpots(rows);
     });
 }
@@ -81,7 +75,7 @@ void SelectRoomManager::OnSelectRoom(int32_t roomId) {
     KingdomManager* root = KingdomManager::Instance().Get();
     if (!root || !root->Hub) return;
     Platform::Handle<SelectRoomManager> self(this);
-    root->Hub->PlayNow(roomId, Currency(), [self, roomId](bool accepted) {
+    root->Hub->PlayNow(roomId, SlotCurrency(), [self, roomId](bool accepted) {
         if (SelectRoomManager* screen = self.Get(); screen && accepted) screen->HandleSelectRoom(roomId);
     });
 }
@@ -94,7 +88,7 @@ void SelectRoomManager::HandleSelectRoom(int32_t roomId) {
     if (MenuManager* menu = Menu.Get()) menu->SetBetValue(bet);
     SetUiRoom(roomId);
     StartPlay();
-    if (root && root->Hub) root->Hub->GetJackpot(Currency(), bet);
+    if (root && root->Hub) root->Hub->GetJackpot(SlotCurrency(), bet);
     if (ViewContainer* c = Container.Get()) ViewContainer::SetText(c->TxtBetValue, Utils::NumberGroup(bet));
 }
 

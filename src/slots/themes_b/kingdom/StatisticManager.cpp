@@ -18,15 +18,8 @@ namespace RoruDozadodOvo {
 
 using View::ViewContainer;
 
-namespace {
-std::string Phrase(const char* key) { return VerrinLocalization::GetTranslationText(key); }
-}  // namespace
-
 void StatisticManager::Start() {
-    LayoutKit::Bind(this, BtnDetailBack, &StatisticManager::OnClickDetailBack);
-    LayoutKit::Bind(this, BtnClose, &StatisticManager::OnClickClose);
-    LayoutKit::Bind(this, BtnNext, &StatisticManager::OnClickNext);
-    LayoutKit::Bind(this, BtnPrev, &StatisticManager::OnclickPrev);
+    BindButtons(this);
 }
 
 void StatisticManager::SetTitle(int32_t type) { ViewContainer::SetText(TxtTitle, Phrase(type == 1 ? "sl33" : "sl34")); }
@@ -112,48 +105,9 @@ void StatisticManager::ShowHistoryPage(const std::vector<SlotHistoryModel>& list
     ViewContainer::Show(Loading, false);
 }
 
-// ---- paging ----
-void StatisticManager::Reload() {
-    KMXNew_Statistic* front = Front.Get();
-    if (ViewContainer::Shown(PanelHistory)) {
-        ResetTextHistory();
-        if (front) front->ShowHistory(_pageNum);
-    } else if (ViewContainer::Shown(PanelJackPot)) {
-        ResetTextStatistic();
-        if (front) front->ShowHistoryJackPot(_pageNum);
-    }
-}
-
-void StatisticManager::OnClickNext() {
-    ViewContainer::Show(Loading, true);
-    if (_linePerPage > PageSize - 1) {
-        ++_pageNum;
-        ViewContainer::ShowButton(BtnPrev, true);
-    } else {
-        ViewContainer::ShowButton(BtnNext, false);
-    }
-    Reload();
-}
-
-void StatisticManager::OnclickPrev() {
-    ViewContainer::Show(Loading, true);
-    if (_pageNum < 2) {
-        ViewContainer::ShowButton(BtnPrev, false);
-        _pageNum = 1;
-    } else {
-        --_pageNum;
-        ViewContainer::ShowButton(BtnNext, true);
-    }
-    Reload();
-}
-
 // ---- the jackpot detail ----
 void StatisticManager::OnClickJackpotDetail() {
-    Platform::GameObject* selected = Platform::EventSystem::Current().CurrentSelectedGameObject();
-    JackPotEntry* row = selected ? selected->GetComponent<JackPotEntry>() : nullptr;
-    if (!row && selected && selected->Parent()) row = selected->Parent()->GetComponent<JackPotEntry>();
-    if (!row || row->Index < 0 || static_cast<size_t>(row->Index) >= ListJackpotEntry.size()) return;
-    JackPotEntry* r = ListJackpotEntry[static_cast<size_t>(row->Index)].Get();
+    JackPotEntry* r = TappedJackpotRow();
     if (!r) return;
     ShowJackpotDetail(r->LineData, r->PrizeData, r->SpinID);
     if (ReplayJackpotManager* replay = Replay.Get()) replay->MapDataJackpot(r->LineData, r->PrizeData, r->SlotData, r->RoomId);
@@ -164,40 +118,13 @@ void StatisticManager::ShowJackpotDetail(const std::string& lineData, const std:
     ViewContainer::SetText(TxtSessionId, "#" + session);
     const std::vector<int32_t> lines = SlotHistoryModel::ReadLineNumbers(lineData);
     const std::vector<SlotPrizeEntry> prizes = SlotPrizeEntry::Read(prizeData);
-    // The detail has twenty rows: more lines than that are not listed.
-    _detailEntryCount = static_cast<int32_t>(std::min(lines.size(), MaxDetailRows));
-    for (size_t k = 0; k < static_cast<size_t>(_detailEntryCount); ++k) {
-        JackpotDetailEntry* row = SlotJackpotDetail::Row(_listJackpotDetail, k, JackpotDetailPrefab.Get(), PanelContentDetail.Get());
-        if (!row) break;
-        ViewContainer::SetText(row->TxtLine, std::to_string(lines[k]));
-        ViewContainer::SetText(row->TxtWin, SlotJackpotDetail::LineWin(prizes, lines[k]));
-    }
-    SlideJackpotTab(SlideX);
-    ViewContainer::ShowButton(BtnNext, false);
-    ViewContainer::ShowButton(BtnPrev, false);
-    ViewContainer::SetText(TxtTitle, Phrase("sl43"));
-}
-
-void StatisticManager::SlideJackpotTab(float x) { SlotJackpotDetail::Slide(PanelJackPot, x); }
-
-void StatisticManager::ResetDetailPanel() { SlotJackpotDetail::Reset(_listJackpotDetail, _detailEntryCount); }
-
-void StatisticManager::OnClickDetailBack() {
-    ResetDetailPanel();
-    SlideJackpotTab(0);
-    ViewContainer::SetText(TxtTitle, Phrase("sl33"));
-    ViewContainer::ShowButton(BtnNext, true);
-    ViewContainer::ShowButton(BtnPrev, true);
+    FillDetail(lines.size(), [&](JackpotDetailEntry& row, size_t k) {
+        ViewContainer::SetText(row.TxtLine, std::to_string(lines[k]));
+        ViewContainer::SetText(row.TxtWin, SlotJackpotDetail::LineWin(prizes, lines[k]));
+    });
 }
 
 // ---- closing ----
-void StatisticManager::OnClickClose() {
-    ResetDetailPanel();
-    SlotJackpotDetail::PutBack(PanelJackPot);
-    Reset();
-    GetGameObject()->SetActive(false);
-}
-
 void StatisticManager::Reset() {
     _pageNum = 1;
     _linePerPage = PageSize;
@@ -210,29 +137,7 @@ void StatisticManager::Reset() {
     ResetTextHistory();
 }
 
-void StatisticManager::SetLineInPage() {
-    // Rows from the tenth down to the page's size are hidden.
-    for (int32_t i = PageSize; i >= _linePerPage; --i) {
-        const size_t row = static_cast<size_t>(i);
-        if (row < ListJackpotEntry.size() && ListJackpotEntry[row]) ListJackpotEntry[row]->GetGameObject()->SetActive(false);
-        if (row < ListHistoryEntry.size() && ListHistoryEntry[row]) ListHistoryEntry[row]->GetGameObject()->SetActive(false);
-    }
-}
-
-void StatisticManager::ResetTextStatistic() {
-    for (auto& row : ListJackpotEntry)
-        if (row) row->Reset();
-}
-
-void StatisticManager::ResetTextHistory() {
-    for (auto& row : ListHistoryEntry)
-        if (row) row->Reset();
-}
-
-std::string StatisticManager::Describe() const {
-    std::string tab = ViewContainer::Shown(PanelJackPot) ? "jackpots" : ViewContainer::Shown(PanelHistory) ? "history" : "none";
-    return tab + " page=" + std::to_string(_pageNum) + " rows=" + std::to_string(_linePerPage) +
-           (ViewContainer::Shown(Loading) ? " loading" : "") + " detail=" + std::to_string(_detailEntryCount);
-}
+// Rows from the page's size to the tenth are hidden.
+void StatisticManager::SetLineInPage() { HideRowsFrom(_linePerPage, PageSize); }
 
 }  // namespace RoruDozadodOvo

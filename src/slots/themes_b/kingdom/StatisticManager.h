@@ -14,6 +14,8 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
+#include "slots/themes_b/SlotStatisticWindow.h"
+#include "slots/themes_b/kingdom/KMXNew_Statistic.h"
 #include "slots/themes_b/kingdom/JackPotEntry.h"
 #include "slots/themes_b/kingdom/JackpotDetailEntry.h"
 #include "slots/themes_b/kingdom/KMXHistoryEntry.h"
@@ -23,33 +25,15 @@ namespace RoruDozadodOvo {
 class KMXNew_Statistic;
 class ReplayJackpotManager;
 
-class StatisticManager : public Platform::Component {
+class StatisticManager : public SlotStatisticWindow<JackPotEntry, KMXHistoryEntry, JackpotDetailEntry, KMXNew_Statistic, 9> {
 public:
-    using Object = Platform::Handle<Platform::GameObject>;
-    using Button = Platform::Handle<Platform::Button>;
-    using Text = Platform::Handle<Platform::Text>;
-    static constexpr int32_t PageSize = 9;
-    static constexpr size_t MaxDetailRows = 20;
-    static constexpr float SlideX = -1280;
     static inline Platform::Handle<StatisticManager> Instance;
 
     Object PanelContentJackpot, PanelContentHistory;
-    std::vector<Platform::Handle<JackPotEntry>> ListJackpotEntry;
-    std::vector<Platform::Handle<KMXHistoryEntry>> ListHistoryEntry;
-    Object PanelJackPot, PanelHistory;
-    Text TxtTitle, TxtSessionId, TxtNoData;
-    Button BtnClose, BtnNext, BtnPrev;
+    Text TxtSessionId, TxtNoData;
     int32_t _maxPageCount = 10;
-    int32_t _linePerPage = PageSize;
     int32_t _pageCount = 0;
-    int32_t _pageNum = 1;
-    Object PanelJackpotDetail, PanelContentDetail;
-    Platform::Handle<JackpotDetailEntry> JackpotDetailPrefab;
-    Button BtnDetailBack;
-    std::array<Platform::Handle<JackpotDetailEntry>, MaxDetailRows> _listJackpotDetail;
-    int32_t _detailEntryCount = 0;
-    Object Loading;
-    Platform::Handle<KMXNew_Statistic> Front;
+    Object PanelJackpotDetail;
     Platform::Handle<ReplayJackpotManager> Replay;
 
     void SetTitle(int32_t type);
@@ -61,19 +45,9 @@ public:
     static int64_t TotalPrizeBonus(const std::string& bonusData) { return SlotBonusEntry::Total(bonusData); }
     void OnClickJackpotDetail();
     void ShowJackpotDetail(const std::string& lineData, const std::string& prizeData, const std::string& session);
-    void ResetDetailPanel();
-    void OnClickDetailBack();
-    void OnClickClose();
-    void OnClickNext();
-    void OnclickPrev();
-    void Reset();
+    void Reset() override;
     void SetLineInPage();
-    void ResetTextStatistic();
-    void ResetTextHistory();
     void ShowLoading();
-
-    std::string Describe() const override;
-    std::string TypeName() const override { return "StatisticManager"; }
 
 protected:
     void Awake() override { Instance = Platform::Handle<StatisticManager>(this); }
@@ -82,8 +56,6 @@ protected:
 private:
     // The paging buttons and the empty-page text for a page of `size` rows.
     void PageButtons(size_t size);
-    void Reload();
-    void SlideJackpotTab(float x);
 };
 
 }  // namespace RoruDozadodOvo

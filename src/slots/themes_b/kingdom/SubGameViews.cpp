@@ -6,14 +6,7 @@
 
 namespace RoruDozadodOvo::View {
 
-namespace {
-KingdomManager* Root() { return KingdomManager::Instance().Get(); }
-}  // namespace
-
 // ---- free spins ----
-void FreeSpinView::Start() {
-    if (KingdomManager* root = Root()) root->SetFreeSpinGame(this);
-}
 void FreeSpinView::Show() {
     if (IFreeSpinScreen* screen = FreeSpin.Get()) screen->StartGame();
 }
@@ -26,14 +19,8 @@ void FreeSpinView::PlayResume() {
     if (IFreeSpinScreen* screen = FreeSpin.Get(); screen && m) screen->UpdateFreeCount(m->FreeSpinCount);
     PlayOne();
 }
-void FreeSpinView::PlayOne() {
-    if (ViewManager* m = Manager.Get()) m->FreeSpinOnce();
-}
 
 // ---- bonus game ----
-void BonusGameView::Start() {
-    if (KingdomManager* root = Root()) root->SetBonusGame(this);
-}
 void BonusGameView::Show() {
     if (ViewContainer* c = Container.Get()) c->DisablePlayButtons();
     if (IBonusScreen* screen = Bonus.Get()) screen->StartGame();
@@ -44,14 +31,6 @@ void BonusGameView::Hide() {
         c->EnablePlayButtons();
         ViewContainer::Show(c->PanelMash, false);
     }
-}
-void BonusGameView::PlayResume() {
-    Platform::Log::Debug("Bonus Resume");
-    isPlaying = true;
-}
-void BonusGameView::PlayOne() {
-    Platform::Log::Debug("Bonus One");
-    isPlaying = true;
 }
 
 }  // namespace RoruDozadodOvo::View

@@ -32,38 +32,23 @@ public:
 
 class AutoSpinView final : public SlotAutoSpinViewOf<KingdomSubGameView, KingdomManager> {};
 
-class FreeSpinView final : public KingdomSubGameView {
+class FreeSpinView final : public SlotFreeSpinViewOf<KingdomSubGameView, KingdomManager> {
 public:
     SlotRef<IFreeSpinScreen> FreeSpin;
 
     void Show() override;
     void Hide() override;
+    // Resuming shows the spins left, then asks the next.
     void PlayResume() override;
-    void PlayOne() override;
     void PlayFast() override { isPlaying = true; }
-    // Free spins won during free spins keep the way back they had.
-    void SetLastGame(ISubGame* subGame) override {
-        if (subGame != this) lastGame = subGame;
-    }
-    std::string TypeName() const override { return "FreeSpinView"; }
-
-protected:
-    void Start() override;
 };
 
-class BonusGameView final : public KingdomSubGameView {
+class BonusGameView final : public SlotBonusGameViewOf<KingdomSubGameView, KingdomManager> {
 public:
     SlotRef<IBonusScreen> Bonus;
 
     void Show() override;
     void Hide() override;
-    void PlayResume() override;
-    void PlayOne() override;
-    void PlayFast() override { isPlaying = true; }
-    std::string TypeName() const override { return "BonusGameView"; }
-
-protected:
-    void Start() override;
 };
 
 }  // namespace RoruDozadodOvo::View

@@ -2,7 +2,7 @@
 
 #include "core/appcore/GameManager.h"
 #include "slots/engine/KingdomManager.h"
-#include "slots/themes_b/kingdom/KMXNew_Statistic.h"
+#include "slots/themes_b/kingdom/StatisticManager.h"
 
 namespace RoruDozadodOvo {
 

@@ -9,7 +9,7 @@ namespace RoruDozadodOvo::View {
 
 class ViewContainer : public SlotViewContainer {
 public:
-    Object PanelSelectLine, PanelBangThuong, ImgPlayTry, PanelMash, PanelMashAuto, PanelMashPlayTry, PrizeBg;
+    Object PanelBangThuong, ImgPlayTry, PanelMash, PanelMashAuto, PanelMashPlayTry, PrizeBg;
     Object ImgEffectButtonSpin;
 
     void On_BtnSpin() override {

@@ -21,10 +21,6 @@ namespace {
 
 KingdomManager* Root() { return KingdomManager::Instance().Get(); }
 
-// A product of the bet formed in 32 bits, as the servers' client did (it wraps on huge bets).
-int32_t Times32(int32_t bet, int32_t factor) {
-    return static_cast<int32_t>(static_cast<uint32_t>(bet) * static_cast<uint32_t>(factor));
-}
 
 }  // namespace
 
@@ -60,11 +56,6 @@ void ViewManager::ShowSpinGame() {
     if (auto* view = ViewSpin.Get()) view->Show();
 }
 
-bool ViewManager::TileInAuto() const {
-    IMultiSlotScreen* screen = IMultiSlotScreen::Current();
-    return screen && screen->CheckIsGameAuto(SlotGame::KINGDOM);
-}
-
 bool ViewManager::AutoRunning() const {
     INormalGame* game = NormalGame.Get();
     return game && game->IsAutoSpin;
@@ -73,18 +64,12 @@ bool ViewManager::AutoRunning() const {
 // ---- joining a room ----
 void ViewManager::JoinGame(const GamePlayer& game) {
     KingdomManager* root = Root();
-    if (root) {
-        root->GamePlayer = game;
-        root->AccountInfo = game.Account;
-    }
+    Keep(game, false);
     HasPlayer = true;
     if (ITopHeader* header = TopHeader.Get()) header->ShowUpdateAccountInfo();
     IsSpinDone = true;
 
-    const SlotPayLines::Chosen chosen = SlotPayLines::FromText(game.SlotInfo.LastLinesData);
-    StrLastLines = chosen.text;
-    LastLines = chosen.lines;
-    LastLinesCount = static_cast<int32_t>(LastLines.size());
+    ReadLines(game.SlotInfo.LastLinesData);
     if (INormalGame* normal = NormalGame.Get()) normal->SetListLines(StrLastLines);
 
     if (root) root->RoomId = game.BetValue == 100 ? 1 : game.BetValue == 1000 ? 2 : 3;
@@ -93,18 +78,7 @@ void ViewManager::JoinGame(const GamePlayer& game) {
         menu->SetNumberLine(LastLinesCount);
     }
 
-    const bool resumeAuto = game.AutoSpin && TileInAuto();
-    if (resumeAuto && root) root->PlayAutoSpin();
-
-    if (game.SlotInfo.FreeSpins >= 1) {
-        if (root) root->PlayFreeSpin();
-        IsFreeSpin = true;
-        FreeSpinCount = game.SlotInfo.FreeSpins;
-        CountFree = 0;
-        TotalFreeSpinPrize = 0;
-    } else if (auto* free = ViewFree.Get()) {
-        free->Hide();
-    }
+    const bool resumeAuto = JoinCarriedOver(game, SlotGame::KINGDOM);
 
     View::ViewContainer* c = Container.Get();
     if (FreeSpinCount >= 1) {
@@ -117,22 +91,10 @@ void ViewManager::JoinGame(const GamePlayer& game) {
             View::ViewContainer::Show(c->PanelMashPlayTry, false);
         }
     } else if (resumeAuto) {
-        if (c) {
-            c->DisablePlayButtons();
-            c->Off_BtnSpin();
-            c->On_BtnStopAutoSpin();
-        }
+        ResumedAutoButtons();
         if (IKingdomMenu* menu = Menu.Get()) menu->IESetAutoSpin();
     }
-
-    if (game.RoomID == 1) {
-        GetAccountTicket();
-    } else {
-        FreeTickets = 0;
-        if (c) {
-            if (auto* label = c->TxtVeFree.Get()) label->GetGameObject()->SetActive(false);
-        }
-    }
+    JoinTickets(game.RoomID);
 
     // The current sub-game's step; a spin the join already started is the one spin.
     if (root && IsSpinDone) root->PlayCurGameOnce();
@@ -151,53 +113,14 @@ void ViewManager::ResultSpin(const GamePlayer& received) {
     if (!SlotSpinDecoder::DecodeSpinResult(game.SpinData)) return RefuseResult();
     const Model::SpinData& spin = game.SpinData;
 
-    KingdomManager* root = Root();
-    if (root) {
-        root->GamePlayer = game;
-        root->AccountInfo = game.Account;
-    }
-    if (IKingdomMenu::IsPlayReal) {
-        if (auto gm = GameManager::Instance(); gm && gm->AccountInfo) gm->AccountInfo->GoldBalance = game.Account.GoldBalance;
-    }
+    Keep(game, IKingdomMenu::IsPlayReal);
     if (SpinManager* reels = Reels.Get()) reels->GetData(spin.listSlot);
     if (INormalGame* normal = NormalGame.Get()) normal->GetData(spin);
     if (View::ViewContainer* c = Container.Get()) View::ViewContainer::SetText(c->TxtMaPhien, "#" + std::to_string(spin.SpinID));
-
-    IsNewRoom = false;
-    IsJackpot = spin.IsJackpot;
-
-    const int32_t bet = Menu.Get() ? Menu->BetValue() : 0;
-    if (spin.PaylinePrizeValue < Times32(bet, 80) || spin.IsJackpot) {
-        IsBigwin = false;
-    } else {
-        IsBigwin = true;
-        IsBigwinX8000 = spin.PaylinePrizeValue >= Times32(bet, 8000);
-    }
-
-    if (spin.TotalFreeSpin > 0) {
-        if (root) root->PlayFreeSpin();
-        FreeSpinCount += spin.TotalFreeSpin;
-        CanPlayFreeSpin = true;
-        IsFreeSpin = true;
-    }
-    // A bonus text without one readable step opens no bonus game.
-    const bool bonus = !SlotBonusEntry::Read(spin.BonusGameData).empty();
-    if (!bonus && !spin.BonusGameData.empty()) Platform::Log::Warning("Kingdom: a bonus text without a readable step is ignored");
-    if (bonus) {
-        if (root) root->PlayBonusGame();
-        CanPlayBonus = true;
-    } else {
-        CanPlayBonus = false;
-    }
-
-    CountJackpot = 0;
-    if (spin.IsJackpot)
-        for (const auto& info : spin.PrizeInfos) CountJackpot += info.PrizeID == 4 ? 1 : 0;
+    ClassResult(spin, Menu.Get() ? Menu->BetValue() : 0, "Kingdom");
 }
 
-void ViewManager::ResultBonusGame(const Platform::Json::Raw& data) {
-    if (KingdomManager* root = Root()) root->BonusData = data;
-}
+void ViewManager::ResultBonusGame(const Platform::Json::Raw& data) { KeepBonus(data); }
 
 void ViewManager::UpdateJackpot(int64_t value) {
     if (value <= 0) return;
@@ -205,21 +128,9 @@ void ViewManager::UpdateJackpot(int64_t value) {
 }
 
 // ---- the end of a spin ----
-void ViewManager::ButtonsBackAfterASecond() {
-    if (View::ViewContainer* c = Container.Get()) {
-        c->StartCoroutine(c->IE_On_BtnSpin());
-        c->StartCoroutine(c->IE_On_BtnAutoSpin());
-    }
-}
-
 void ViewManager::OnSpinDone() {
-    IsSpinDone = true;
     INormalGame* normal = NormalGame.Get();
-    if (!IsNewRoom && normal) {
-        normal->ShowEffectAfterSpinDone();
-        normal->ShowWinPrize();
-        normal->ShowPrizeValues();
-    }
+    ShowSpinDone(normal);
     View::ViewContainer* c = Container.Get();
     if (c) {
         if (CanPlayBonus) {
@@ -292,82 +203,15 @@ void ViewManager::AutoSpinOnce() {
 }
 
 void ViewManager::StopAutoSpin() {
-    View::ViewContainer* c = Container.Get();
-    if (c) {
-        c->Off_BtnStopAutoSpin();
-        c->Off_BtnAutoSpin();
-    }
     if (INormalGame* normal = NormalGame.Get()) normal->IsAutoSpin = false;
-    if (c) View::ViewContainer::Show(c->PanelMashAuto, false);
-    if (auto* view = ViewAuto.Get()) view->Hide();
-    if (IsSpinDone) ButtonsBackAfterASecond();
-    if (IMultiSlotScreen* screen = IMultiSlotScreen::Current()) screen->SetDataStopAuto(SlotGame::KINGDOM);
-    if (KingdomManager* root = Root(); root && ViewAuto) root->ResumeLastGame(ViewAuto.Get());
-}
-
-// ---- free spins ----
-void ViewManager::StartFreeSpin() {
-    if (auto* view = ViewFree.Get()) view->Show();
-    TotalFreeSpinPrize = 0;
-    FreeSpinOnce();
-}
-
-void ViewManager::FreeSpinOnce() {
-    if (!IsSpinDone) return;
-    if (!IsStopAuto && (IsJackpot || IsBigwinX8000)) IsStopAuto = true;
-    if (IFreeSpinScreen* screen = FreeSpin.Get()) screen->UpdateFreeCount(FreeSpinCount);
-    if (KingdomManager* root = Root()) TotalFreeSpinPrize += SlotBonusEntry::Total(root->GamePlayer.SpinData.BonusGameData);
-    if (FreeSpinCount < 1) {
-        StopFreeSpin();
-        IsFreeSpin = CanPlayFreeSpin = false;
-        FreeSpinCount = CountFree = 0;
-        return;
-    }
-    if (INormalGame* normal = NormalGame.Get()) normal->StartSpin();
-    FreeSpinCount -= 1;
-    CountFree += 1;
-}
-
-void ViewManager::StopFreeSpin() {
-    CanPlayFreeSpin = IsFreeSpin = false;
-    KingdomManager* root = Root();
-    if (IFreeSpinScreen* screen = FreeSpin.Get(); screen && root)
-        screen->ShowFreeSpinResult(root->GamePlayer.SlotInfo, CountFree, TotalFreeSpinPrize);
-}
-
-// ---- tickets ----
-void ViewManager::GetAccountTicket() {
-    auto gm = GameManager::Instance();
-    ::Connector* connector = gm ? gm->Connector.Get() : nullptr;
-    if (!connector) return;
-    Platform::Handle<ViewManager> self(this);
-    connector->GetAccountTicket(gm->CurrencyId, GameId, [self](const std::optional<std::vector<TicketBalanceModel>>& rows) {
-        ViewManager* view = self.Get();
-        if (!view || !rows || rows->empty()) return;
-        view->FreeTickets = rows->front().Balance;
-        View::ViewContainer* c = view->Container.Get();
-        Platform::Text* label = c ? c->TxtVeFree.Get() : nullptr;
-        if (!label) return;
-        label->GetGameObject()->SetActive(view->FreeTickets >= 1);
-        if (view->FreeTickets >= 1) label->SetText("+" + std::to_string(view->FreeTickets) + " free");
-    });
+    if (View::ViewContainer* c = Container.Get()) View::ViewContainer::Show(c->PanelMashAuto, false);
+    AfterAutoSpin(SlotGame::KINGDOM);
 }
 
 // ---- errors and messages ----
 void ViewManager::HandleMessage(ESlotErrorCode code) {
     if (AutoRunning()) StopAutoSpin();
-    const std::string text = SlotManagerBase::MapMessageErrorCode(code);
-    MessageConfirm* dialog = Container ? Container->PopupConfirm.Get() : nullptr;
-    if (code != ESlotErrorCode::SlotConnectionFromOtherDevice) {
-        if (dialog) dialog->Show(text, [] {});
-        return;
-    }
-    Platform::Handle<ViewManager> self(this);
-    auto lobby = [self] {
-        if (ViewManager* view = self.Get(); view && view->Menu) view->Menu->ReturnLobby();
-    };
-    if (dialog) dialog->Show(text, lobby, lobby);
-    else lobby();
+    ShowServerError(code);
 }
 
 void ViewManager::ForceStopSpin() {
@@ -375,13 +219,9 @@ void ViewManager::ForceStopSpin() {
     if (AutoRunning()) StopAutoSpin();
 }
 
-void ViewManager::ShowMessage(const std::string& text, float) {
-    if (MessageConfirm* dialog = Container ? Container->PopupConfirm.Get() : nullptr) dialog->Show(text, [] {});
-}
+void ViewManager::ShowMessage(const std::string& text, float) { ShowDialog(text); }
 
-void ViewManager::HideMessage() {
-    if (MessageConfirm* dialog = Container ? Container->PopupConfirm.Get() : nullptr) dialog->Hide();
-}
+void ViewManager::HideMessage() { HideDialog(); }
 
 void ViewManager::ClearMessage() { HideMessage(); }
 
@@ -404,12 +244,6 @@ void ViewManager::HideListView(const std::vector<IView*>& views) {
         if (v) v->Hide();
 }
 
-std::string ViewManager::Describe() const {
-    std::string s = IsSpinDone ? "ready" : "spinning";
-    if (IsFreeSpin) s += " free=" + std::to_string(FreeSpinCount) + " played=" + std::to_string(CountFree) +
-                         " won=" + std::to_string(TotalFreeSpinPrize);
-    if (AutoRunning()) s += " auto";
-    return s + " lines=" + std::to_string(LastLinesCount) + " tickets=" + std::to_string(FreeTickets);
-}
+std::string ViewManager::Describe() const { return DescribeCycle(true, AutoRunning(), false); }
 
 }  // namespace RoruDozadodOvo

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "platform/engine/core/Component.h"
+#include "slots/engine/KingdomManager.h"
 #include "slots/engine/SlotRef.h"
+#include "slots/themes_b/SlotSpinCycle.h"
 #include "account/IShowMessage.h"
 #include "slots/engine/SlotViewManagers.h"
 #include "slots/themes_b/kingdom/KingdomFaces.h"
@@ -21,8 +23,12 @@
 
 namespace RoruDozadodOvo {
 
-class ViewManager final : public Platform::Component, public IKingdomViewManager, public IShowMessage {
+class ViewManager final : public Platform::Component,
+                          public IKingdomViewManager,
+                          public IShowMessage,
+                          public SlotSpinCycle<ViewManager, KingdomManager> {
 public:
+    friend class SlotSpinCycle<ViewManager, KingdomManager>;
     using GamePlayer = Model::GamePlayer;
     static constexpr int32_t GameId = 201;
     static constexpr const char* RestartScene = "VuongQuocMoxScene";
@@ -39,25 +45,6 @@ public:
     SlotRef<IKingdomEffects> Effects;
     SlotRef<ITopHeader> TopHeader;
 
-    bool CanPlayBonus = false;
-    bool CanPlayFreeSpin = false;
-    bool IsFreeSpin = false;
-    bool IsBigwin = false;
-    bool IsBigwinX8000 = false;
-    bool IsJackpot = false;
-    bool IsStopAuto = false;
-    bool IsSpinDone = true;
-    bool IsNewRoom = true;
-    int32_t FreeSpinCount = 0;
-    int32_t CountFree = 0;
-    int64_t TotalFreeSpinPrize = 0;
-    int32_t LastLinesCount = 0;
-    std::vector<int32_t> LastLines;
-    std::string StrLastLines;
-    int32_t CountJackpot = 0;
-    int32_t FreeTickets = 0;
-    // A session record came ("JoinGame"): spins may go.
-    bool HasPlayer = false;
 
     // ---- hub events ----
     void JoinGame(const GamePlayer& game) override;
@@ -76,14 +63,10 @@ public:
     void StartAutoSpin();
     void AutoSpinOnce();
     void StopAutoSpin();
-    void StartFreeSpin();
-    void FreeSpinOnce();
-    void StopFreeSpin();
     void OnSpinDone();
     void OnShowWinDone();
     // Stops the reels at once, and a running auto spin.
     void ForceStopSpin() override;
-    void GetAccountTicket();
     void ShowConnectFail();
     void RestartApp();
     void ShowListView(const std::vector<IView*>& views);
@@ -102,11 +85,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool TileInAuto() const;
     bool AutoRunning() const;
     // A spin failed its checks: the message, the reels onto the idle layout, the room screen.
     void RefuseResult();
-    void ButtonsBackAfterASecond();
 };
 
 }  // namespace RoruDozadodOvo

@@ -1,20 +1,21 @@
 #pragma once
-// BonusManager: the Ocean bonus game opened after a spin with bonus steps. Opening it asks the hub
-// to play the bonus ("PlayBonusGame" for the room; trial play sends nothing), shows ten turns, the
-// starting multiplier and the spin number. The steps are the server's: the player's pick shows the
-// whole result at once; during auto spin a 15 s count does it by itself and the result closes 3 s
-// later. Closing adds the bonus win to the shown balance and hands the play back.
+// BonusManager: the Ocean bonus game (SlotBonusGame). The normal game steps aside while it runs;
+// the board's thirty coffers are laid out by their panel and never hidden, closed ones clickable
+// as soon as the game opens; the multiplier shows as the bare number; a key sounds as a bonus;
+// the second-level pick is five BonusItem2 items: the picked one opens and all five show their
+// values. There is no auto-play notice on the board (the bonus banner has its own).
 
+#include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "platform/engine/core/Component.h"
-#include "platform/engine/core/GameObject.h"
-#include "platform/engine/core/Routine.h"
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Text.h"
+#include "platform/engine/core/Transform.h"
+#include "slots/engine/OceanManager.h"
+#include "slots/themes_b/SlotBonusGame.h"
+#include "slots/themes_b/ocean/BonusItem2.h"
+#include "slots/themes_b/ocean/BonusItemObject.h"
 #include "slots/themes_b/ocean/OceanModels.h"
+#include "slots/themes_b/ocean/SoundManager.h"
 
 namespace Ocean {
 namespace View {
@@ -26,50 +27,54 @@ class BonusGameView;
 namespace Managers {
 
 class MenuManager;
+class NormalGameManager;
 class TopHeaderManager;
 
-class BonusManager : public Platform::Component {
+class BonusManager : public SlotBonusGame<BonusManager, OceanManager, Model::BonusGameData, BonusItemObject> {
 public:
-    static constexpr int32_t StartTurns = 10;
-    static constexpr int32_t AutoCountSeconds = 15;
-    static constexpr double AutoCloseSeconds = 3;
+    using Sounds = SoundManager;
+    static constexpr bool Reveals = false;
 
-    Platform::Handle<Platform::GameObject> BonusGameContainer, PopUpResult;
-    Platform::Handle<Platform::Text> TxtTurnCount, TxtMultiplier, TxtSession, TxtCount, TxtTotalPrizeValue;
-    Platform::Handle<Platform::Button> BtnPick, BtnClose;
+    BoardItems listGraveObject;
+    std::array<Platform::Handle<BonusItem2>, 5> BtnGame2_Item;
+
     Platform::Handle<View::ViewContainer> Container;
-    Platform::Handle<View::ViewManager> View;
+    Platform::Handle<View::ViewManager> viewManager;
     Platform::Handle<View::BonusGameView> ViewBonus;
     Platform::Handle<MenuManager> Menu;
+    Platform::Handle<NormalGameManager> NormalGame;
     Platform::Handle<TopHeaderManager> Header;
 
-    // One record per ";" entry of `bonus` ("step,prize id,multiplier,value"); the number of them.
-    static int32_t ConvertBonusData(const std::string& bonus, std::vector<Model::BonusGameData>& list);
-
     void StartGame();
-    void ShowResult();
     void StopGame();
     // Leaves a pending bonus game without its win (back to the room screen).
     void Close();
-    bool IsRunning() const { return running_; }
-    int64_t TotalPrize() const;
+    bool IsRunning() const { return IsOpen(); }
 
     std::string Describe() const override;
     std::string TypeName() const override { return "BonusManager"; }
 
+    // ---- the theme's part of the game ----
+    BoardItems& Board() { return listGraveObject; }
+    static void PlaceItem(Platform::Transform& t, int) { t.SetLocalPosition({0, 0, 0}); }
+    static void ShowNotice(bool) {}
+    static std::string MultiplierText(int32_t m) { return std::to_string(m); }
+    void PlayKeySound();
+    static bool IsPlayReal();
+    int64_t Bet() const;
+    bool AutoSpinRunning() const;
+    View::ViewManager* TheView() { return viewManager.Get(); }
+    void ShowPick(const std::array<int64_t, 5>& values, int picked);
+    void ResetPickItems();
+    void PickClickable(bool on);
+    // The bonus view has already stepped the normal game aside.
+    static void OnOpening() {}
+    void OnClosing();
+    void ShowBalance(int64_t value);
+    int64_t AddToTrial(int64_t total);
+
 protected:
     void Start() override;
-
-private:
-    Platform::Routine IEAutoCount();
-    Platform::Routine IEAutoClose();
-
-    std::vector<Model::BonusGameData> steps_;
-    int32_t turns_ = 0;
-    int32_t multiplier_ = 0;
-    bool running_ = false;
-    bool shown_ = false;
-    Platform::RoutineHandle count_;
 };
 
 }  // namespace Managers

@@ -1,15 +1,20 @@
 #include "slots/themes_b/ocean/MenuManager.h"
 
+#include "core/AnimationControl.h"
 #include "core/TextNumberHelper.h"
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
+#include "slots/themes_b/SlotCurrency.h"
 #include "net/rest/Connector.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Random.h"
 #include "slots/engine/IMultiSlotScreen.h"
+#include "slots/engine/multislot/MultiSlotManager.h"
 #include "slots/engine/OceanManager.h"
 #include "slots/themes_b/ocean/BonusManager.h"
 #include "slots/themes_b/ocean/DrawLine.h"
+#include "slots/themes_b/ocean/EffectManager.h"
 #include "slots/themes_b/ocean/NormalGameManager.h"
 #include "slots/themes_b/ocean/OceanTrialManager.h"
 #include "slots/themes_b/ocean/SoundManager.h"
@@ -23,10 +28,6 @@ using View::ViewContainer;
 
 namespace {
 OceanManager* Root() { return OceanManager::Instance().Get(); }
-int32_t Currency() {
-    auto gm = GameManager::Instance();
-    return gm ? gm->CurrencyId : 1;
-}
 }  // namespace
 
 void MenuManager::Start() {
@@ -41,16 +42,51 @@ void MenuManager::Start() {
     ::Utils::ClickListener(c->BtnPlayTry.Get(), [this] { PlayTry(); });
     ::Utils::ClickListener(c->BtnPlayReal.Get(), [this] { PlayReal(); });
     ::Utils::ClickListener(c->BtnAutoSpin.Get(), [this] { SetAutoSpin(6); });
+    ::Utils::ClickListener(c->BtnLine.Get(), [this] { OnClickLine(); });
+}
+
+// ---- the multi-slot screen's hand-over ----
+namespace {
+MultiSlotManager* MultiSlot() { return dynamic_cast<MultiSlotManager*>(IMultiSlotScreen::Current()); }
+}  // namespace
+
+void MenuManager::OnEnable() {
+    MultiSlotManager* multi = MultiSlot();
+    if (!multi || !multi->OceanData) return;
+    Show();
+    if (TopHeaderManager* header = Header.Get()) header->Show();
+    if (View::ViewManager* view = Manager.Get()) {
+        view->ShowSpinGame();
+        view->JoinGame(*multi->OceanData);
+    }
+}
+
+void MenuManager::OnDisable() {
+    if (MultiSlotManager* multi = MultiSlot()) {
+        View::ViewManager* view = Manager.Get();
+        multi->SetBtnChoseSlotState(SlotGame::OCEAN, view && view->IsAutoSpin);
+    }
+    ResetPlayScreen();
+}
+
+void MenuManager::OnClickLine() {
+    if (!IsPlayReal) return;
+    if (ViewContainer* c = Container.Get()) ViewContainer::Show(c->PanelSelectLine, true);
 }
 
 void MenuManager::Show() {
     ViewContainer* c = Container.Get();
-    if (c) ViewContainer::Show(c->PanelSelectRoom, true);
+    if (c) {
+        ViewContainer::Show(c->PanelSelectRoom, true);
+        ViewContainer::Clickable(c->BtnPlayTry, false);
+    }
+    StopFish();
+    MoveFish();
     auto gm = GameManager::Instance();
     ::Connector* connector = gm ? gm->Connector.Get() : nullptr;
     if (!connector) return;
     Platform::Handle<MenuManager> self(this);
-    connector->GetJackPotAllOcean(Currency(), [self](const std::optional<std::vector<Ocean::Model::JackpotData>>& rows) {
+    connector->GetJackPotAllOcean(SlotCurrency(), [self](const std::optional<std::vector<Ocean::Model::JackpotData>>& rows) {
         MenuManager* menu = self.Get();
         if (!menu || !rows) return;
         for (const auto& row : *rows)
@@ -63,22 +99,91 @@ void MenuManager::Show() {
 void MenuManager::SelectRoom(int32_t roomId) {
     OceanManager* root = Root();
     if (!root || !root->Hub || roomId < 1 || roomId > 3) return;
+    Platform::Handle<MenuManager> self(this);
+    root->Hub->PlayNow(roomId, SlotCurrency(), [self, roomId](bool accepted) {
+        if (MenuManager* menu = self.Get(); menu && accepted) menu->HandleSelectRoom(roomId);
+    });
+}
+
+void MenuManager::HandleSelectRoom(int32_t roomId) {
+    OceanManager* root = Root();
+    if (!root || roomId < 1 || roomId > 3) return;
     root->RoomId = roomId;
-    if (auto sounds = SoundManager::Instance()) SlotSoundBank::Play(sounds->Sound_Select_Room);
-    ViewContainer* c = Container.Get();
-    if (c) {
-        ViewContainer::Show(c->PanelSelectRoom, false);
-        ViewContainer::ShowButton(c->BtnSanh, false);
-        ViewContainer::ShowButton(c->BtnBackRoom, true);
+    StartCoroutine(StartPlay());
+    if (root->Hub) root->Hub->GetJackpot(SlotCurrency(), BetValues());
+    if (ViewContainer* c = Container.Get()) ViewContainer::SetText(c->TxtBetValue, ::Utils::NumberGroup(BetValues()));
+    if (AnimationControl* button = BtnRoomAnim[static_cast<size_t>(roomId - 1)].Get()) button->Play("Up");
+}
+
+Platform::Routine MenuManager::StartPlay() {
+    if (auto sounds = SoundManager::Instance()) {
+        SlotSoundBank::Play(sounds->Sound_Select_Room);
+        if (auto* music = sounds->Sound_Music_Bg.Get()) music->Stop();
+    }
+    if (View::ViewManager* view = Manager.Get()) view->ShowSpinGame();
+    co_await Platform::WaitForSeconds(StartPlaySeconds);
+    for (const auto& button : BtnRoomAnim)
+        if (AnimationControl* a = button.Get()) a->Play("Idle");
+    HideRoomScreen();
+    if (ViewContainer* c = Container.Get()) {
+        ViewContainer::ShowButton(c->BtnPlayReal, false);
+        ViewContainer::ShowButton(c->BtnPlayTry, true);
+        ViewContainer::Clickable(c->BtnPlayTry, true);
         ViewContainer::SetText(c->TxtMaPhien, "#");
         ViewContainer::SetText(c->TxtWin, "0");
-        ViewContainer::SetText(c->TxtBetValue, ::Utils::NumberGroup(BetValues()));
+        ViewContainer::ShowButton(c->BtnSanh, false);
+        ViewContainer::ShowButton(c->BtnBackRoom, true);
     }
+    if (SpinManager* reels = Reels.Get()) reels->InitSlotItems(Root() ? Root()->RoomId : 1);
     ChangeTotalBetValue();
-    if (SpinManager* reels = Reels.Get()) reels->InitSlotItems(roomId);
-    if (View::ViewManager* view = Manager.Get()) view->ShowSpinGame();
-    root->Hub->PlayNow(roomId, Currency(), [](bool) {});
-    root->Hub->GetJackpot(Currency(), roomId);
+}
+
+void MenuManager::HideRoomScreen() {
+    if (ViewContainer* c = Container.Get()) ViewContainer::Show(c->PanelSelectRoom, false);
+    StopFish();
+}
+
+// ---- the fish of the room screen ----
+void MenuManager::MoveFish() {
+    if (!Fish1 || !Fish2 || !Fish3) return;
+    struct Swim {
+        const char* name;
+        double period;
+        void (MenuManager::*move)();
+    };
+    const Swim one{"MoveFish1", 17, &MenuManager::MoveFish1}, two{"MoveFish2", 11, &MenuManager::MoveFish2},
+        three{"MoveFish3", 17, &MenuManager::MoveFish3};
+    auto start = [this](const Swim& first, const Swim& second, const Swim& third) {
+        double delay = 0;
+        for (const Swim* swim : {&first, &second, &third}) {
+            InvokeRepeating(swim->name, delay, swim->period, [this, move = swim->move] { (this->*move)(); });
+            delay += 5;
+        }
+    };
+    // Up to three draws of 1..3: the first that names its own order starts it.
+    if (Platform::Random::Range(1, 4) == 1) return start(one, two, three);
+    if (Platform::Random::Range(1, 4) == 2) return start(two, one, three);
+    if (Platform::Random::Range(1, 4) == 3) return start(three, two, one);
+}
+
+void MenuManager::MoveFish1() {
+    if (AnimationControl* fish = Fish1.Get()) fish->Play(std::to_string(Platform::Random::Range(1, 4)));
+}
+void MenuManager::MoveFish2() {
+    if (AnimationControl* fish = Fish2.Get()) fish->Play(std::to_string(Platform::Random::Range(1, 3)));
+}
+void MenuManager::MoveFish3() {
+    if (AnimationControl* fish = Fish3.Get()) fish->Play(std::to_string(Platform::Random::Range(1, 3)));
+}
+
+void MenuManager::ResetFish() {
+    if (!Fish1 || !Fish2 || !Fish3) return;
+    for (const auto* fish : {&Fish1, &Fish2, &Fish3}) (*fish)->Play("Idle");
+}
+
+void MenuManager::StopFish() {
+    ResetFish();
+    for (const char* name : {"MoveFish1", "MoveFish2", "MoveFish3"}) CancelInvoke(name);
 }
 
 int32_t MenuManager::BetValues() const {
@@ -123,9 +228,11 @@ void MenuManager::SetCustomAutoSpinTime(int32_t times) {
 void MenuManager::ResetPlayScreen() {
     View::ViewManager* view = Manager.Get();
     if (SpinManager* reels = Reels.Get()) reels->StopSpinImediate();
-    if (NormalGameManager* normal = Normal.Get()) normal->StopShowLineWin();
+    if (NormalGameManager* normal = Normal.Get()) normal->DisableWinSlot();
+    if (auto effects = EffectManager::Instance()) effects->HideAll();
     if (Utils::DrawLine* lines = Lines.Get()) lines->HideAllLine();
     if (BonusManager* bonus = Bonus.Get()) bonus->Close();
+    if (ViewContainer* c = Container.Get()) ViewContainer::Show(c->PanelSelectLine, false);
     if (view) {
         view->IsNewRoom = true;
         view->CanPlayBonus = view->CanPlayFreeSpin = view->IsFreeSpin = false;

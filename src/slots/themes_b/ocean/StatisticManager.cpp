@@ -17,16 +17,12 @@ namespace Ocean::Managers {
 
 namespace {
 using C = SlotViewContainer;
-std::string Phrase(const char* key) { return VerrinLocalization::GetTranslationText(key); }
 }  // namespace
 
 void StatisticManager::Start() {
     Instance = Platform::Handle<StatisticManager>(this);
     Reset();
-    LayoutKit::Bind(this, BtnDetailBack, &StatisticManager::OnClickDetailBack);
-    LayoutKit::Bind(this, BtnClose, &StatisticManager::OnClickClose);
-    LayoutKit::Bind(this, BtnNext, &StatisticManager::OnClickNext);
-    LayoutKit::Bind(this, BtnPrev, &StatisticManager::OnclickPrev);
+    BindButtons(this);
 }
 
 void StatisticManager::OnEnable() { C::Show(Loading, true); }
@@ -113,41 +109,6 @@ void StatisticManager::ShowJackPotPage(const Rows& rows) {
     C::Show(Loading, false);
 }
 
-// ---- paging ----
-void StatisticManager::Reload() {
-    // The page shown asks its rows again, emptied meanwhile.
-    if (C::Shown(PanelHistory)) {
-        ResetTextHistory();
-        if (Front) Front->ShowHistory(_pageNum);
-    } else if (C::Shown(PanelJackPot)) {
-        ResetTextStatistic();
-        if (Front) Front->ShowHistoryJackPot(_pageNum);
-    }
-}
-
-void StatisticManager::OnClickNext() {
-    C::Show(Loading, true);
-    if (_linePerPage > PageSize - 1) {
-        ++_pageNum;
-        C::ShowButton(BtnPrev, true);
-    } else {
-        C::ShowButton(BtnNext, false);
-    }
-    Reload();
-}
-
-void StatisticManager::OnclickPrev() {
-    C::Show(Loading, true);
-    if (_pageNum < 2) {
-        C::ShowButton(BtnPrev, false);
-        _pageNum = 1;
-    } else {
-        --_pageNum;
-        C::ShowButton(BtnNext, true);
-    }
-    Reload();
-}
-
 int32_t StatisticManager::CaculatePageCount(int32_t count) const {
     // An empty last answer has no rows a page: no pages rather than a division by zero.
     if (_linePerPage <= 0 || count <= 0) return 0;
@@ -156,57 +117,26 @@ int32_t StatisticManager::CaculatePageCount(int32_t count) const {
 
 // ---- the jackpot detail ----
 void StatisticManager::OnClickJackpotDetail() {
-    JackPotEntry* row = nullptr;
-    for (Platform::GameObject* at = Platform::EventSystem::Current().CurrentSelectedGameObject(); at && !row; at = at->Parent())
-        row = at->GetComponent<JackPotEntry>();
-    if (!row || row->Index < 0 || static_cast<size_t>(row->Index) >= ListJackpotEntry.size()) return;
-    JackPotEntry* r = ListJackpotEntry[static_cast<size_t>(row->Index)].Get();
-    if (r) ShowJackpotDetail(r->LineData, r->PrizeData, r->SpinID);
+    if (JackPotEntry* r = TappedJackpotRow()) ShowJackpotDetail(r->LineData, r->PrizeData, r->SpinID);
 }
 
 void StatisticManager::ShowJackpotDetail(const std::string& lineData, const std::string& prizeData, const std::string& session) {
     if (lineData.empty() || prizeData.empty()) return;
     const std::vector<int32_t> lines = SlotHistoryModel::ReadLineNumbers(lineData);
     const std::vector<SlotPrizeEntry> prizes = SlotPrizeEntry::Read(prizeData);
-    // The panel has twenty rows: more lines than that are not listed.
-    _detailEntryCount = static_cast<int32_t>(std::min(lines.size(), MaxDetailRows));
+    FillDetail(lines.size(), [&](JackpotDetailEntry& row, size_t k) {
+        C::SetText(row.TxtSession, session);
+        C::SetText(row.TxtLine, std::to_string(lines[k]));
+        C::SetText(row.TxtWin, SlotJackpotDetail::LineWin(prizes, lines[k]));
+    });
+    // The panel is as tall as its rows.
     if (Platform::GameObject* content = PanelContentDetail.Get()) {
         Platform::Transform* t = content->GetTransform();
         t->SetSizeDelta({t->SizeDelta().x, DetailRowHeight * static_cast<float>(_detailEntryCount)});
     }
-    for (size_t k = 0; k < static_cast<size_t>(_detailEntryCount); ++k) {
-        JackpotDetailEntry* row = SlotJackpotDetail::Row(_listJackpotDetail, k, JackpotDetailPrefab.Get(), PanelContentDetail.Get());
-        if (!row) break;
-        C::SetText(row->TxtSession, session);
-        C::SetText(row->TxtLine, std::to_string(lines[k]));
-        C::SetText(row->TxtWin, SlotJackpotDetail::LineWin(prizes, lines[k]));
-    }
-    SlideJackpotPage(SlideX);
-    C::ShowButton(BtnNext, false);
-    C::ShowButton(BtnPrev, false);
-    C::SetText(TxtTitle, Phrase("sl43"));
-}
-
-void StatisticManager::SlideJackpotPage(float x) { SlotJackpotDetail::Slide(PanelJackPot, x); }
-
-void StatisticManager::ResetDetailPanel() { SlotJackpotDetail::Reset(_listJackpotDetail, _detailEntryCount); }
-
-void StatisticManager::OnClickDetailBack() {
-    ResetDetailPanel();
-    SlideJackpotPage(0);
-    C::SetText(TxtTitle, Phrase("sl33"));
-    C::ShowButton(BtnNext, true);
-    C::ShowButton(BtnPrev, true);
 }
 
 // ---- closing ----
-void StatisticManager::OnClickClose() {
-    ResetDetailPanel();
-    SlotJackpotDetail::PutBack(PanelJackPot);
-    Reset();
-    GetGameObject()->SetActive(false);
-}
-
 void StatisticManager::Reset() {
     _pageNum = 2;
     _linePerPage = PageSize;
@@ -215,28 +145,6 @@ void StatisticManager::Reset() {
     C::SetText(TxtTitle, "");
 }
 
-void StatisticManager::SetLineInPage() {
-    for (int32_t i = std::max(_linePerPage, 0); i < PageSize; ++i) {
-        const size_t row = static_cast<size_t>(i);
-        if (row < ListJackpotEntry.size() && ListJackpotEntry[row]) ListJackpotEntry[row]->GetGameObject()->SetActive(false);
-        if (row < ListHistoryEntry.size() && ListHistoryEntry[row]) ListHistoryEntry[row]->GetGameObject()->SetActive(false);
-    }
-}
-
-void StatisticManager::ResetTextStatistic() {
-    for (auto& row : ListJackpotEntry)
-        if (row) row->Reset();
-}
-
-void StatisticManager::ResetTextHistory() {
-    for (auto& row : ListHistoryEntry)
-        if (row) row->Reset();
-}
-
-std::string StatisticManager::Describe() const {
-    const std::string page = C::Shown(PanelJackPot) ? "jackpots" : C::Shown(PanelHistory) ? "history" : "none";
-    return page + " page=" + std::to_string(_pageNum) + " rows=" + std::to_string(_linePerPage) +
-           (C::Shown(Loading) ? " loading" : "") + " detail=" + std::to_string(_detailEntryCount);
-}
+void StatisticManager::SetLineInPage() { HideRowsFrom(std::max(_linePerPage, 0), PageSize - 1); }
 
 }  // namespace Ocean::Managers

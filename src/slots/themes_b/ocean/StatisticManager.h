@@ -15,6 +15,8 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
+#include "slots/themes_b/SlotStatisticWindow.h"
+#include "slots/themes_b/ocean/Ocean_Statistic.h"
 #include "slots/themes_b/ocean/JackPotEntry.h"
 #include "slots/themes_b/ocean/OceanHistoryEntry.h"
 
@@ -22,31 +24,11 @@ class Ocean_Statistic;
 
 namespace Ocean::Managers {
 
-class StatisticManager : public Platform::Component {
+class StatisticManager : public SlotStatisticWindow<JackPotEntry, OceanHistoryEntry, JackpotDetailEntry, Ocean_Statistic, 10> {
 public:
-    using Object = Platform::Handle<Platform::GameObject>;
-    using Button = Platform::Handle<Platform::Button>;
     using Rows = std::vector<SlotHistoryModel>;
-    static constexpr int32_t PageSize = 10;
-    static constexpr size_t MaxDetailRows = 20;
-    static constexpr float SlideX = -1280;
     static constexpr float DetailRowHeight = 40;
     static inline Platform::Handle<StatisticManager> Instance;
-
-    std::vector<Platform::Handle<JackPotEntry>> ListJackpotEntry;
-    std::vector<Platform::Handle<OceanHistoryEntry>> ListHistoryEntry;
-    Object PanelJackPot, PanelHistory;
-    Platform::Handle<Platform::Text> TxtTitle;
-    Button BtnClose, BtnNext, BtnPrev;
-    int32_t _pageNum = 1;
-    int32_t _linePerPage = PageSize;
-    Object PanelContentDetail;
-    Platform::Handle<JackpotDetailEntry> JackpotDetailPrefab;
-    Button BtnDetailBack;
-    std::array<Platform::Handle<JackpotDetailEntry>, MaxDetailRows> _listJackpotDetail;
-    int32_t _detailEntryCount = 0;
-    Object Loading;
-    Platform::Handle<Ocean_Statistic> Front;
 
     void CallHistory_One(const Rows& rows);
     void CallJackPot_One(const Rows& rows);
@@ -55,20 +37,10 @@ public:
     static std::string SetRoomName(int32_t roomId);
     void OnClickJackpotDetail();
     void ShowJackpotDetail(const std::string& lineData, const std::string& prizeData, const std::string& session);
-    void OnClickDetailBack();
-    void ResetDetailPanel();
-    void OnClickClose();
-    void OnClickNext();
-    void OnclickPrev();
     // The pages for `count` rows at the last answer's rows a page (none without rows).
     int32_t CaculatePageCount(int32_t count) const;
-    void Reset();
-    void ResetTextStatistic();
-    void ResetTextHistory();
+    void Reset() override;
     void SetLineInPage();
-
-    std::string Describe() const override;
-    std::string TypeName() const override { return "StatisticManager"; }
 
 protected:
     void Start() override;
@@ -76,8 +48,6 @@ protected:
 
 private:
     void PageButtons(size_t size);
-    void Reload();
-    void SlideJackpotPage(float x);
 };
 
 }  // namespace Ocean::Managers

@@ -3,37 +3,33 @@
 #include "platform/engine/core/Log.h"
 #include "slots/engine/OceanManager.h"
 #include "slots/themes_b/ocean/BonusManager.h"
+#include "slots/themes_b/ocean/FreeSpinManager.h"
 #include "slots/themes_b/ocean/NormalGameManager.h"
 #include "slots/themes_b/ocean/ViewManager.h"
 
 namespace Ocean::View {
 
-namespace {
-OceanManager* Root() { return OceanManager::Instance().Get(); }
-}  // namespace
-
 // ---- free spins ----
-void FreeSpinView::Start() {
-    if (OceanManager* root = Root()) root->SetFreeSpinGame(this);
-}
 void FreeSpinView::Show() {
-    if (ViewContainer* c = Container.Get()) ViewContainer::Show(c->PanelFreeSpin, true);
+    if (ViewContainer* c = Container.Get()) c->DisablePlayButtons();
+    if (auto* screen = FreeSpin.Get()) screen->StartGame();
 }
 void FreeSpinView::Hide() {
-    if (ViewContainer* c = Container.Get()) ViewContainer::Show(c->PanelFreeSpin, false);
+    if (auto* screen = FreeSpin.Get()) screen->StopGame();
+    if (ViewContainer* c = Container.Get()) {
+        c->EnablePlayButtons();
+        c->On_BtnSpin();
+        c->On_BtnAutoSpin();
+    }
 }
 void FreeSpinView::PlayResume() {
-    isPlaying = true;
-    PlayOne();
-}
-void FreeSpinView::PlayOne() {
-    if (ViewManager* m = Manager.Get()) m->FreeSpinOnce();
+    // The counter again after a bonus game paused the series.
+    ViewManager* m = Manager.Get();
+    if (auto* screen = FreeSpin.Get(); screen && m) screen->UpdateFreeCount(m->FreeSpinCount);
+    SlotFreeSpinViewOf::PlayResume();
 }
 
 // ---- bonus game ----
-void BonusGameView::Start() {
-    if (OceanManager* root = Root()) root->SetBonusGame(this);
-}
 void BonusGameView::Show() {
     if (auto* game = NormalGame.Get()) game->StopGame();
     if (ViewContainer* c = Container.Get()) c->DisablePlayButtons();
@@ -42,14 +38,6 @@ void BonusGameView::Show() {
 void BonusGameView::Hide() {
     if (auto* bonus = Bonus.Get()) bonus->StopGame();
     if (ViewContainer* c = Container.Get()) c->EnablePlayButtons();
-}
-void BonusGameView::PlayResume() {
-    Platform::Log::Debug("Bonus Resume");
-    isPlaying = true;
-}
-void BonusGameView::PlayOne() {
-    Platform::Log::Debug("Bonus One");
-    isPlaying = true;
 }
 
 }  // namespace Ocean::View

@@ -15,6 +15,7 @@ namespace Ocean {
 namespace Managers {
 class NormalGameManager;
 class BonusManager;
+class FreeSpinManager;
 }  // namespace Managers
 namespace View {
 
@@ -32,35 +33,21 @@ class SpinView final : public SlotSpinViewOf<OceanSubGameView, OceanManager> {};
 
 class AutoSpinView final : public SlotAutoSpinViewOf<OceanSubGameView, OceanManager> {};
 
-class FreeSpinView final : public OceanSubGameView {
+class FreeSpinView final : public SlotFreeSpinViewOf<OceanSubGameView, OceanManager> {
 public:
+    Platform::Handle<Managers::FreeSpinManager> FreeSpin;
+
     void Show() override;
     void Hide() override;
     void PlayResume() override;
-    void PlayOne() override;
-    // Free spins won during free spins keep the way back they had.
-    void SetLastGame(ISubGame* subGame) override {
-        if (subGame != this) lastGame = subGame;
-    }
-    std::string TypeName() const override { return "FreeSpinView"; }
-
-protected:
-    void Start() override;
 };
 
-class BonusGameView final : public OceanSubGameView {
+class BonusGameView final : public SlotBonusGameViewOf<OceanSubGameView, OceanManager> {
 public:
     Platform::Handle<Managers::BonusManager> Bonus;
 
     void Show() override;
     void Hide() override;
-    void PlayResume() override;
-    void PlayOne() override;
-    void PlayFast() override { isPlaying = true; }
-    std::string TypeName() const override { return "BonusGameView"; }
-
-protected:
-    void Start() override;
 };
 
 }  // namespace View

@@ -1,7 +1,7 @@
 #include "slots/themes_b/ocean/TopHeaderManager.h"
 
 #include "slots/engine/OceanManager.h"
-#include "slots/themes_b/ocean/Ocean_Statistic.h"
+#include "slots/themes_b/ocean/StatisticManager.h"
 #include "slots/themes_b/ocean/ViewContainer.h"
 
 namespace Ocean::Managers {

@@ -9,8 +9,7 @@ namespace Ocean::View {
 
 class ViewContainer : public SlotViewContainer {
 public:
-    Object ImgSpinEffect, ImgPrizeBg, PanelFreeSpin;
-    Text TxtFreeSpin;
+    Object ImgSpinEffect, ImgPrizeBg;
 
     void On_BtnSpin() override {
         Show(ImgSpinEffect, false);

@@ -13,6 +13,8 @@
 #include "slots/engine/OceanManager.h"
 #include "slots/themes_b/SlotPayLines.h"
 #include "slots/themes_b/SlotSpinDecoder.h"
+#include "slots/themes_b/ocean/EffectManager.h"
+#include "slots/themes_b/ocean/FreeSpinManager.h"
 #include "slots/themes_b/ocean/MenuManager.h"
 #include "slots/themes_b/ocean/NormalGameManager.h"
 #include "slots/themes_b/ocean/SoundManager.h"
@@ -27,10 +29,6 @@ namespace {
 
 OceanManager* Root() { return OceanManager::Instance().Get(); }
 
-// A product of the bet formed in 32 bits, as the servers' client did (it wraps on huge bets).
-int32_t Times32(int32_t bet, int32_t factor) {
-    return static_cast<int32_t>(static_cast<uint32_t>(bet) * static_cast<uint32_t>(factor));
-}
 
 }  // namespace
 
@@ -59,45 +57,23 @@ void ViewManager::ShowSpinGame() {
     if (auto* view = ViewSpin.Get()) view->Show();
 }
 
-bool ViewManager::TileInAuto() const {
-    IMultiSlotScreen* screen = IMultiSlotScreen::Current();
-    return screen && screen->CheckIsGameAuto(SlotGame::OCEAN);
-}
-
 // ---- joining a room ----
 void ViewManager::JoinGame(const GamePlayer& game) {
     OceanManager* root = Root();
-    if (root) {
-        root->GamePlayer = game;
-        root->AccountInfo = game.Account;
-    }
+    Keep(game, false);
     HasPlayer = true;
     IsJoinGame = true;
     if (auto* header = TopHeader.Get()) header->ShowUpdateAccountInfo(game.Account);
     IsSpinDone = true;
 
-    const SlotPayLines::Chosen chosen = SlotPayLines::FromText(game.SlotInfo.LastLinesData);
-    StrLastLines = chosen.text;
-    LastLines = chosen.lines;
-    LastLinesCount = static_cast<int32_t>(LastLines.size());
+    ReadLines(game.SlotInfo.LastLinesData);
     if (auto* normal = NormalGame.Get()) normal->SetListLines(StrLastLines);
     if (MenuManager* menu = Menu.Get()) {
         menu->LineNumber = LastLinesCount;
         menu->ChangeTotalBetValue();
     }
 
-    const bool resumeAuto = game.AutoSpin && TileInAuto();
-    if (resumeAuto && root) root->PlayAutoSpin();
-
-    if (game.SlotInfo.FreeSpins >= 1) {
-        if (root) root->PlayFreeSpin();
-        IsFreeSpin = true;
-        FreeSpinCount = game.SlotInfo.FreeSpins;
-        CountFree = 0;
-        TotalFreeSpinPrize = 0;
-    } else if (auto* free = ViewFree.Get()) {
-        free->Hide();
-    }
+    const bool resumeAuto = JoinCarriedOver(game, SlotGame::OCEAN);
 
     ViewContainer* c = Container.Get();
     if (FreeSpinCount >= 1) {
@@ -106,21 +82,12 @@ void ViewManager::JoinGame(const GamePlayer& game) {
     } else if (!game.AutoSpin) {
         if (c) c->On_BtnSpin();
     } else if (resumeAuto) {
-        if (c) {
-            c->DisablePlayButtons();
-            c->Off_BtnSpin();
-            c->On_BtnStopAutoSpin();
-        }
+        ResumedAutoButtons();
         IsAutoSpin = true;
         StartCoroutine(IEResumeAuto());
     }
 
-    if (game.RoomID == 1) {
-        GetAccountTicket();
-    } else {
-        FreeTickets = 0;
-        if (c && c->TxtVeFree) c->TxtVeFree->GetGameObject()->SetActive(false);
-    }
+    JoinTickets(game.RoomID);
     // The current sub-game's step; a spin the join already started is the one spin.
     if (root && IsSpinDone) root->PlayCurGameOnce();
 }
@@ -154,46 +121,14 @@ void ViewManager::ResultSpin(const GamePlayer& received) {
     if (!SlotSpinDecoder::DecodeSpinResult(game.SpinData)) return RefuseResult();
     const Model::SpinData& spin = game.SpinData;
 
-    OceanManager* root = Root();
-    if (root) {
-        root->GamePlayer = game;
-        root->AccountInfo = game.Account;
-    }
-    if (MenuManager::IsPlayReal)
-        if (auto gm = GameManager::Instance(); gm && gm->AccountInfo) gm->AccountInfo->GoldBalance = game.Account.GoldBalance;
+    Keep(game, MenuManager::IsPlayReal);
     if (SpinManager* reels = Reels.Get()) reels->GetData(spin.listSlot);
     if (auto* normal = NormalGame.Get()) normal->GetData(spin);
     if (ViewContainer* c = Container.Get()) ViewContainer::SetText(c->TxtMaPhien, "#" + std::to_string(spin.SpinID));
-
-    IsNewRoom = false;
-    IsJackpot = spin.IsJackpot;
-    const int32_t bet = Menu ? Menu->BetValues() : 0;
-    if (spin.PaylinePrizeValue < Times32(bet, 80) || spin.IsJackpot) {
-        IsBigwin = false;
-    } else {
-        IsBigwin = true;
-        IsBigwinX8000 = spin.PaylinePrizeValue >= Times32(bet, 8000);
-    }
-    if (spin.TotalFreeSpin > 0) {
-        if (root) root->PlayFreeSpin();
-        FreeSpinCount += spin.TotalFreeSpin;
-        CanPlayFreeSpin = true;
-        IsFreeSpin = true;
-    }
-    // A bonus text without one readable step opens no bonus game.
-    const bool bonus = !SlotBonusEntry::Read(spin.BonusGameData).empty();
-    if (!bonus && !spin.BonusGameData.empty()) Platform::Log::Warning("Ocean: a bonus text without a readable step is ignored");
-    CanPlayBonus = bonus;
-    if (bonus && root) root->PlayBonusGame();
-
-    CountJackpot = 0;
-    if (spin.IsJackpot)
-        for (const auto& info : spin.PrizeInfos) CountJackpot += info.PrizeID == 4 ? 1 : 0;
+    ClassResult(spin, Menu ? Menu->BetValues() : 0, "Ocean");
 }
 
-void ViewManager::ResultBonusGame(const Platform::Json::Raw& data) {
-    if (OceanManager* root = Root()) root->BonusData = data;
-}
+void ViewManager::ResultBonusGame(const Platform::Json::Raw& data) { KeepBonus(data); }
 
 void ViewManager::UpdateJackpot(int64_t value) {
     if (value <= 0) return;
@@ -201,18 +136,9 @@ void ViewManager::UpdateJackpot(int64_t value) {
 }
 
 // ---- the end of a spin ----
-void ViewManager::ButtonsBackAfterASecond() {
-    if (ViewContainer* c = Container.Get()) {
-        c->StartCoroutine(c->IE_On_BtnSpin());
-        c->StartCoroutine(c->IE_On_BtnAutoSpin());
-    }
-}
-
 void ViewManager::OnSpinDone() {
-    IsSpinDone = true;
     auto* normal = NormalGame.Get();
-    if (auto sounds = Managers::SoundManager::Instance()) SlotSoundBank::Play(sounds->Sound_Spin_Done);
-    if (!IsNewRoom && normal) normal->ShowWin();
+    ShowSpinDone(normal);
     ViewContainer* c = Container.Get();
     if (c && (CanPlayBonus || IsFreeSpin)) {
         c->Off_BtnSpin();
@@ -240,13 +166,10 @@ void ViewManager::OnShowWinDone() {
     StartFreeSpin();
 }
 
-void ViewManager::ShowBonusGame() { StartCoroutine(IEShowBonusGame()); }
-
-Platform::Routine ViewManager::IEShowBonusGame() {
-    ViewContainer::Show(EffectBonus, true);
-    co_await Platform::WaitForSeconds(BonusEffectSeconds);
-    ViewContainer::Show(EffectBonus, false);
-    if (auto* view = ViewBonus.Get()) view->Show();
+void ViewManager::ShowBonusGame() {
+    // The banner opens the bonus game when it ends.
+    if (auto effects = Managers::EffectManager::Instance()) StartCoroutine(effects->ShowEffectBonus());
+    else if (auto* view = ViewBonus.Get()) view->Show();
 }
 
 void ViewManager::ResetAtNewSpin() {
@@ -281,77 +204,14 @@ void ViewManager::AutoSpinOnce() {
 }
 
 void ViewManager::StopAutoSpin() {
-    ViewContainer* c = Container.Get();
-    if (c) {
-        c->Off_BtnStopAutoSpin();
-        c->Off_BtnAutoSpin();
-    }
     IsAutoSpin = false;
-    if (auto* view = ViewAuto.Get()) view->Hide();
-    if (IsSpinDone) ButtonsBackAfterASecond();
-    if (IMultiSlotScreen* screen = IMultiSlotScreen::Current()) screen->SetDataStopAuto(SlotGame::OCEAN);
-    if (OceanManager* root = Root(); root && ViewAuto) root->ResumeLastGame(ViewAuto.Get());
-}
-
-// ---- free spins ----
-void ViewManager::StartFreeSpin() {
-    if (auto* view = ViewFree.Get()) view->Show();
-    TotalFreeSpinPrize = 0;
-    FreeSpinOnce();
-}
-
-void ViewManager::FreeSpinOnce() {
-    if (!IsSpinDone) return;
-    if (ViewContainer* c = Container.Get()) ViewContainer::SetText(c->TxtFreeSpin, std::to_string(FreeSpinCount));
-    if (FreeSpinCount < 1) {
-        StopFreeSpin();
-        FreeSpinCount = CountFree = 0;
-        return;
-    }
-    if (auto* normal = NormalGame.Get()) normal->StartSpin();
-    FreeSpinCount -= 1;
-    CountFree += 1;
-}
-
-void ViewManager::StopFreeSpin() {
-    CanPlayFreeSpin = IsFreeSpin = false;
-    if (ViewContainer* c = Container.Get())
-        ViewContainer::SetText(c->TxtFreeSpin, std::to_string(CountFree) + " / " + ::Utils::NumberGroup(TotalFreeSpinPrize));
-    if (OceanManager* root = Root(); root && ViewFree) root->ResumeLastGame(ViewFree.Get());
-}
-
-// ---- tickets ----
-void ViewManager::GetAccountTicket() {
-    auto gm = GameManager::Instance();
-    ::Connector* connector = gm ? gm->Connector.Get() : nullptr;
-    if (!connector) return;
-    Platform::Handle<ViewManager> self(this);
-    connector->GetAccountTicket(gm->CurrencyId, GameId, [self](const std::optional<std::vector<TicketBalanceModel>>& rows) {
-        ViewManager* view = self.Get();
-        if (!view || !rows || rows->empty()) return;
-        view->FreeTickets = rows->front().Balance;
-        Platform::Text* label = view->Container ? view->Container->TxtVeFree.Get() : nullptr;
-        if (!label) return;
-        label->GetGameObject()->SetActive(view->FreeTickets >= 1);
-        if (view->FreeTickets >= 1) label->SetText("+" + std::to_string(view->FreeTickets) + " free");
-    });
+    AfterAutoSpin(SlotGame::OCEAN);
 }
 
 // ---- errors and messages ----
 void ViewManager::HandleMessage(ESlotErrorCode code) {
     if (IsAutoSpin) StopAutoSpin();
-    const std::string text = SlotManagerBase::MapMessageErrorCode(code);
-    MessageConfirm* dialog = Container ? Container->PopupConfirm.Get() : nullptr;
-    if (code != ESlotErrorCode::SlotConnectionFromOtherDevice) {
-        if (dialog) dialog->Show(text, [] {});
-        return;
-    }
-    Platform::Handle<ViewManager> self(this);
-    auto lobby = [self] {
-        if (ViewManager* view = self.Get(); view && view->Menu) view->Menu->ReturnLobby();
-    };
-    if (dialog) dialog->Show(text, lobby, lobby);
-    else lobby();
+    ShowServerError(code);
 }
 
 void ViewManager::ForceStopSpin() {
@@ -359,24 +219,16 @@ void ViewManager::ForceStopSpin() {
 }
 
 void ViewManager::ShowMessage(const std::string& text, float) {
-    if (MessageConfirm* dialog = Container ? Container->PopupConfirm.Get() : nullptr) dialog->Show(text, [] {});
+    ShowDialog(text);
     if (IsAutoSpin) StopAutoSpin();
 }
 
-void ViewManager::HideMessage() {
-    if (MessageConfirm* dialog = Container ? Container->PopupConfirm.Get() : nullptr) dialog->Hide();
-}
+void ViewManager::HideMessage() { HideDialog(); }
 
 void ViewManager::ClearMessage() { HideMessage(); }
 
 void ViewManager::RestartApp() { Platform::SceneManager::Current().LoadScene(RestartScene); }
 
-std::string ViewManager::Describe() const {
-    std::string s = IsSpinDone ? "ready" : "spinning";
-    if (IsFreeSpin) s += " free=" + std::to_string(FreeSpinCount) + " played=" + std::to_string(CountFree);
-    if (IsAutoSpin) s += " auto";
-    if (CanPlayBonus) s += " bonus";
-    return s + " lines=" + std::to_string(LastLinesCount) + " tickets=" + std::to_string(FreeTickets);
-}
+std::string ViewManager::Describe() const { return DescribeCycle(false, IsAutoSpin, true); }
 
 }  // namespace Ocean::View

@@ -12,7 +12,9 @@
 
 #include "account/IShowMessage.h"
 #include "platform/engine/core/Component.h"
+#include "slots/engine/OceanManager.h"
 #include "slots/engine/SlotViewManagers.h"
+#include "slots/themes_b/SlotSpinCycle.h"
 #include "slots/themes_b/ocean/OceanModels.h"
 #include "slots/themes_b/ocean/SubGameViews.h"
 #include "slots/themes_b/ocean/ViewContainer.h"
@@ -21,6 +23,8 @@ namespace Ocean {
 
 class SpinManager;
 namespace Managers {
+class EffectManager;
+class FreeSpinManager;
 class MenuManager;
 class NormalGameManager;
 class TopHeaderManager;
@@ -28,13 +32,15 @@ class TopHeaderManager;
 
 namespace View {
 
-class ViewManager final : public Platform::Component, public IOceanViewManager, public IShowMessage {
+class ViewManager final : public Platform::Component,
+                          public IOceanViewManager,
+                          public IShowMessage,
+                          public SlotSpinCycle<ViewManager, OceanManager> {
 public:
+    friend class SlotSpinCycle<ViewManager, OceanManager>;
     using GamePlayer = Model::GamePlayer;
     static constexpr int32_t GameId = 207;
     static constexpr const char* RestartScene = "OceanScene";
-    // The bonus announcement before the bonus game opens.
-    static constexpr double BonusEffectSeconds = 4;
 
     Platform::Handle<ViewContainer> Container;
     Platform::Handle<SpinView> ViewSpin;
@@ -45,30 +51,12 @@ public:
     Platform::Handle<Managers::NormalGameManager> NormalGame;
     Platform::Handle<Managers::MenuManager> Menu;
     Platform::Handle<Managers::TopHeaderManager> TopHeader;
-    Platform::Handle<Platform::GameObject> EffectBonus;
+    Platform::Handle<Managers::EffectManager> Effects;
+    Platform::Handle<Managers::FreeSpinManager> FreeSpin;
 
-    bool CanPlayBonus = false;
-    bool CanPlayFreeSpin = false;
-    bool IsFreeSpin = false;
-    bool IsBigwin = false;
-    bool IsBigwinX8000 = false;
-    bool IsJackpot = false;
-    bool IsStopAuto = false;
-    bool IsSpinDone = true;
-    bool IsNewRoom = true;
     // A join came; the pay-line picker reads and clears it.
     bool IsJoinGame = true;
     bool IsAutoSpin = false;
-    int32_t FreeSpinCount = 0;
-    int32_t CountFree = 0;
-    int64_t TotalFreeSpinPrize = 0;
-    int32_t LastLinesCount = 0;
-    std::vector<int32_t> LastLines;
-    std::string StrLastLines;
-    int32_t CountJackpot = 0;
-    int32_t FreeTickets = 0;
-    // A session record came ("JoinGame"): spins may go.
-    bool HasPlayer = false;
 
     // ---- hub events ----
     void JoinGame(const GamePlayer& game) override;
@@ -87,12 +75,8 @@ public:
     void StartAutoSpin();
     void AutoSpinOnce();
     void StopAutoSpin();
-    void StartFreeSpin();
-    void FreeSpinOnce();
-    void StopFreeSpin();
     void OnSpinDone();
     void OnShowWinDone();
-    void GetAccountTicket();
     void RestartApp();
     // A spin that cannot be shown: the message of `key` for 3 s, then back to the room screen, or
     // while auto spin runs only the end of the auto spin.
@@ -111,11 +95,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool TileInAuto() const;
     // A spin failed its checks: the message, the reels onto the resting grid, the room screen.
     void RefuseResult();
-    void ButtonsBackAfterASecond();
-    Platform::Routine IEShowBonusGame();
     Platform::Routine IEResumeAuto();
 };
 

@@ -85,11 +85,12 @@ protected:
     static View::ViewManager::GamePlayer Record(const Json& json) {
         return Platform::Json::Read<View::ViewManager::GamePlayer>(json.dump()).value();
     }
-    // Room 2 (its bet 1.000 a line), joined.
+    // Room 2 (its bet 1.000 a line), joined; the play screen is up 0.5 s after the accepted pick.
     void Join() {
         menu->SelectRoom(2);
         RunFor(0.05, Dt);
         Push("JoinGame", Player());
+        RunFor(Managers::MenuManager::StartPlaySeconds, Dt);
     }
     // Seconds from now until `done` holds (-1 when it does not within `limit`).
     double Until(const std::function<bool()>& done, double limit = 20) {
@@ -109,6 +110,13 @@ protected:
         return dialog->GetGameObject()->ActiveSelf() ? dialog->TxtMessage->GetText() : "";
     }
     bool RoomScreen() const { return c->PanelSelectRoom->ActiveSelf(); }
+    // The lit win frames, by cell.
+    std::vector<int> Frames() const {
+        std::vector<int> out;
+        for (size_t k = 0; k < normal->ObjWinSlots.size(); ++k)
+            if (normal->ObjWinSlots[k]->ActiveSelf()) out.push_back(static_cast<int>(k + 1));
+        return out;
+    }
     static std::string Phrase(const char* key) { return VerrinLocalization::GetTranslationText(key); }
 
     OceanManager* root = nullptr;

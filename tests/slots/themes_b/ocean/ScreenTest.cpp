@@ -2,7 +2,9 @@
 // auto-spin stop rules and views, the statistics pages and detail, and the honour ticker.
 
 #include "OceanScreenFixture.h"
+#include "platform/engine/assets/AudioClip.h"
 #include "platform/engine/core/Transform.h"
+#include "slots/themes_b/ocean/SoundManager.h"
 #include "slots/themes_b/ocean/SubGameViews.h"
 
 namespace OceanTest {
@@ -18,9 +20,38 @@ TEST_F(OceanScreenTest, AWinShowsItsLinesThePrizeAndTheSpinNumber) {
     EXPECT_EQ(spins[0][0]["Lines"], "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
     Push("ResultSpin", Result(77, "1,1,3000;5,1,2000", "6,7,8;6,7,13", 5000));
     ASSERT_GT(Until([&] { return view->IsSpinDone; }, 4), 0);
-    EXPECT_EQ(Shown(), (std::vector<int>{1, 5}));
     EXPECT_EQ(c->TxtMaPhien->GetText(), "#77");
+    // One line a second from 0.5 s, each with the frames of its cells, then 1 s more.
+    struct Step {
+        double at;
+        std::vector<int> lines, frames;
+    };
+    const Step steps[] = {{0.25, {}, {}}, {0.75, {1}, {6, 7, 8}}, {1.75, {5}, {6, 7, 13}}, {2.75, {}, {}}};
+    double now = 0;
+    for (const Step& k : steps) {
+        RunFor(k.at - now, Dt);
+        now = k.at;
+        EXPECT_EQ(Shown(), k.lines) << k.at;
+        EXPECT_EQ(Frames(), k.frames) << k.at;
+    }
+    // The coin flight wrote the prize.
     EXPECT_EQ(c->TxtWin->GetText(), "5.000");
+    EXPECT_TRUE(normal->DisplayRunning()) << "the controller is told at 3.5 s";
+    RunFor(0.85, Dt);
+    EXPECT_FALSE(normal->DisplayRunning());
+}
+
+TEST_F(OceanScreenTest, ALossWritesZeroAndPlaysTheSpinDoneSound) {
+    Join();
+    auto sounds = Managers::SoundManager::Instance();
+    ASSERT_TRUE(sounds);
+    for (auto* source : {&sounds->Sound_Spin_Done, &sounds->Sound_Spin_Win}) (*source)->SetClip(Platform::AudioClip::Make("sound", 5));
+    normal->StartSpin();
+    Push("ResultSpin", Result(78, "", "", 0));
+    ASSERT_GT(Until([&] { return view->IsSpinDone; }, 4), 0);
+    EXPECT_EQ(c->TxtWin->GetText(), "0");
+    EXPECT_TRUE(sounds->Sound_Spin_Done->IsPlaying());
+    EXPECT_FALSE(sounds->Sound_Spin_Win->IsPlaying());
 }
 
 TEST_F(OceanScreenTest, AResultThatFailsItsChecksNeverReachesTheReels) {
@@ -303,7 +334,8 @@ TEST_F(OceanScreenTest, TrialPlayShowsACannedResultOnTheTrialBalanceAndSendsNoth
     const size_t sent = Sent("Spin").size();
     normal->StartSpin();
     ASSERT_GT(Until([&] { return view->IsSpinDone; }, 6), 0);
-    RunFor(0.1, Dt);
+    // The first winning line lights 0.5 s after the reels rest.
+    RunFor(0.6, Dt);
     EXPECT_EQ(Sent("Spin").size(), sent);
     // Twenty lines of room 2's 1.000 staked; the canned win is 15.000 on line 1, or nothing.
     const bool won = menu->BalanceInTrial == Managers::MenuManager::TrialBalance - 20000 + 15000;
