@@ -1,54 +1,22 @@
 #pragma once
-// Dancing::DCDrawLine: the 25 pay lines of the Dancing reels. Each line is built once from image
-// segments into its own container (from its marker to the first cell, then from cell to cell) and
-// later only shown or hidden.
+// Dancing::DCDrawLine: the 25 pay lines of the Dancing reels, drawn by the shared pay-line drawer from this theme's path table.
 
-#include <array>
-#include <string>
-#include <vector>
-
-#include "platform/engine/core/Component.h"
-#include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/Image.h"
+#include "slots/engine/SlotPayLineDrawer.h"
 
 namespace Dancing {
 
-class DCDrawLine : public Platform::Component {
+class DCDrawLine : public SlotPayLineDrawer {
 public:
-    static constexpr int LineCount = 25;
     static inline Platform::Handle<DCDrawLine> Instance;
 
     // Each line's path: its id, then the cells it passes in drawing order.
     static const std::array<std::vector<int>, LineCount>& Paths();
 
-    std::vector<Platform::Handle<Platform::GameObject>> ListHeadLines;  // markers, index id - 1
-    std::vector<Platform::Handle<Platform::GameObject>> ListPoint;      // cell anchors, index cell - 1
-    Platform::Handle<Platform::Image> ImgLine;                          // the segment template
-    std::vector<Platform::Handle<Platform::GameObject>> Line;           // containers, index id - 1
-    float LineHeight = 15;
-
-    void ShowLine(int id);
-    void HideLine(int id);
-    void HideAllLine();
-    // Builds the segments of one path under content; a path naming a missing marker or cell is skipped.
-    void Draw(const std::vector<int>& listPoints, Platform::GameObject* content);
-    bool IsShown(int id) const;
-
-    static Platform::Vector2 LinePosition(Platform::Vector3 a, Platform::Vector3 b);
-    static float LineLength(Platform::Vector3 a, Platform::Vector3 b);
-    // Degrees; positive when the segment rises towards the right.
-    static float LineAngle(Platform::Vector3 a, Platform::Vector3 b);
-
-    std::string Describe() const override;
     std::string TypeName() const override { return "DCDrawLine"; }
 
 protected:
     void Awake() override { Instance = Platform::Handle<DCDrawLine>(this); }
-    void Start() override;
-
-private:
-    Platform::Color _color;
-    bool _built = false;
+    const PathTable& LinePaths() const override { return Paths(); }
 };
 
 }  // namespace Dancing
