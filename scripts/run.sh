@@ -31,9 +31,13 @@ mkdir -p "$data"
 httpScenario="$top/sandbox/scenarios/demo.json"; httpPort=0; fishKey=""; fishPid=""; voicePort=0; voicePid=""; trust=()
 own="${script%.txt}.scenario.json"
 if [ -n "$script" ] && [ -f "$own" ]; then
-  # One fish server plays both fish games: each scenario's rules answer its own application.
-  "$build/sandbox/fish/sandbox_fish" --scenario "$top/sandbox/fish/scenarios/fish-a.json" \
-    --scenario "$top/sandbox/fish/scenarios/fish-b.json" >"$data/fish.line" &
+  # One fish server plays both fish games: each scenario's rules answer its own application. A
+  # script may bring its own fish game B scenario (NAME.fish.json beside it).
+  fishB="$top/sandbox/fish/scenarios/fish-b.json"; [ -f "${script%.txt}.fish.json" ] && fishB="${script%.txt}.fish.json"
+  # Fish game A rules of the script's own (NAME.fish-a.json beside it) answer before the shared ones.
+  ownFishA=(); [ -f "${script%.txt}.fish-a.json" ] && ownFishA=(--scenario "${script%.txt}.fish-a.json")
+  "$build/sandbox/fish/sandbox_fish" "${ownFishA[@]}" --scenario "$top/sandbox/fish/scenarios/fish-a.json" \
+    --scenario "$fishB" >"$data/fish.line" &
   fishPid=$!
   for _ in $(seq 100); do [ -s "$data/fish.line" ] && break; sleep 0.1; done
   fishAddr=$(sed -n 's/^fish server on \([0-9.:]*\) key .*/\1/p' "$data/fish.line")

@@ -258,18 +258,26 @@ FishScenario Scenario(const json& j) {
         int i = 0;
         for (const auto& t : Array(j["timers"], "timers")) {
             std::string p = "timers[" + std::to_string(i++) + "]";
-            if (!t.is_object() || !t.contains("message")) Throw(p, "a timer is an object with a message");
+            if (!t.is_object() || (!t.contains("message") && !t.contains("disconnect")))
+                Throw(p, "a timer is an object with a message or a disconnect");
             ScenarioTimer timer;
             if (t.contains("application")) timer.application = Text(t["application"], p + ".application");
             if (t.contains("after")) timer.after = Number(t["after"], p + ".after");
             if (t.contains("every")) timer.every = Number(t["every"], p + ".every");
             if (timer.after < 0 || timer.every < 0) Throw(p, "times are not negative");
             if (t.contains("startedBy")) timer.startedBy = Integer<int32_t>(t["startedBy"], p + ".startedBy");
+            if (t.contains("startNth")) timer.startNth = Integer<int64_t>(t["startNth"], p + ".startNth");
+            if (t.contains("startEvery")) timer.startEvery = Integer<int64_t>(t["startEvery"], p + ".startEvery");
+            if (timer.startNth < 1 || timer.startEvery < 1) Throw(p, "startNth and startEvery count from 1");
             if (t.contains("stoppedBy"))
                 for (const auto& code : Array(t["stoppedBy"], p + ".stoppedBy"))
                     timer.stoppedBy.push_back(Integer<int32_t>(code, p + ".stoppedBy"));
-            timer.message = Message(t["message"], p + ".message");
-            if (!timer.message.fromRequest.empty() || !timer.message.fromRequestField.empty()) Throw(p, "a timed message answers no request");
+            if (t.contains("message")) {
+                timer.message = Message(t["message"], p + ".message");
+                if (!timer.message->fromRequest.empty() || !timer.message->fromRequestField.empty())
+                    Throw(p, "a timed message answers no request");
+            }
+            if (t.contains("disconnect")) timer.disconnect = Reason(t["disconnect"], p + ".disconnect");
             s.timers.push_back(std::move(timer));
         }
     }

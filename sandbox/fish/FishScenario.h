@@ -62,9 +62,14 @@ struct ScenarioTimer {
     // A client's request with this code (the int32 under key 200) starts the timer afresh; such
     // a timer does not run from acceptance.
     std::optional<int32_t> startedBy;
+    // Of the requests that start it, only the startNth (1 first) and every startEvery-th after it
+    // do, so timers can take turns: by default every one does.
+    int64_t startNth = 1, startEvery = 1;
     // A client's request with one of these codes stops the timer until it is started again.
     std::vector<int32_t> stoppedBy;
-    ScenarioMessage message;
+    std::optional<ScenarioMessage> message;  // none for a timer that only disconnects
+    // Closes the client's connection when due, after the message.
+    std::optional<Platform::Realtime::Link::DisconnectReason> disconnect;
 };
 
 struct FishScenario {

@@ -160,6 +160,7 @@ void FishServer::Service() {
     }
     Nanos now = Now();
     std::vector<uint32_t> idle;
+    std::vector<std::pair<uint32_t, DisconnectReason>> closing;
     for (auto& [id, c] : clients_) {
         if (now - c.lastReceived > Platform::SecondsToNanos(options_.idleTimeout)) {
             idle.push_back(id);
@@ -169,10 +170,16 @@ void FishServer::Service() {
         for (auto& t : c.timers) {
             if (t.due < 0 || now < t.due) continue;
             const ScenarioTimer& timer = scenario_.timers[t.index];
-            SendMessage(c, timer.message, nullptr);
+            if (timer.message) SendMessage(c, *timer.message, nullptr);
             t.due = timer.every > 0 ? t.due + Platform::SecondsToNanos(timer.every) : -1;
+            if (timer.disconnect) {
+                closing.emplace_back(id, *timer.disconnect);
+                break;
+            }
         }
     }
+    if (!closing.empty()) enet_host_flush(host_);
+    for (const auto& [id, reason] : closing) Drop(clients_.at(id), reason);
     for (uint32_t id : idle) {
         Log::Info("fish server: client " + std::to_string(id) + " went silent");
         Drop(clients_.at(id), DisconnectReason::IdleTimeout);
@@ -272,7 +279,7 @@ void FishServer::Accept(Client& c) {
     for (size_t i = 0; i < scenario_.timers.size(); ++i) {
         const ScenarioTimer& timer = scenario_.timers[i];
         if (timer.application && *timer.application != c.application) continue;
-        c.timers.push_back({i, timer.startedBy ? -1 : now + Platform::SecondsToNanos(timer.after)});
+        c.timers.push_back({i, timer.startedBy ? -1 : now + Platform::SecondsToNanos(timer.after), 0});
     }
 }
 
@@ -280,7 +287,10 @@ void FishServer::StartStopTimers(Client& c, int32_t code) {
     for (auto& t : c.timers) {
         const ScenarioTimer& timer = scenario_.timers[t.index];
         if (std::find(timer.stoppedBy.begin(), timer.stoppedBy.end(), code) != timer.stoppedBy.end()) t.due = -1;
-        if (timer.startedBy && *timer.startedBy == code) t.due = Now() + Platform::SecondsToNanos(timer.after);
+        if (timer.startedBy && *timer.startedBy == code) {
+            const int64_t n = ++t.starts - timer.startNth;
+            if (n >= 0 && n % timer.startEvery == 0) t.due = Now() + Platform::SecondsToNanos(timer.after);
+        }
     }
 }
 

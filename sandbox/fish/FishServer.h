@@ -85,6 +85,7 @@ private:
     struct TimerState {
         size_t index;
         Platform::Nanos due;
+        int64_t starts = 0;  // the requests that could have started it
     };
     struct Client {
         uint32_t id = 0;

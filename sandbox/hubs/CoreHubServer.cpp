@@ -1,7 +1,9 @@
 #include "sandbox/hubs/CoreHubServer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <random>
+#include <string_view>
 
 #include "sandbox/hubs/HttpForward.h"
 
@@ -16,6 +18,122 @@ std::string Dump(const Json& j) {
     return s;
 }
 
+// The fields of a record written the plain way clients write invocations, pings and closes, read
+// in place: an object with no keys but "type", "invocationId", "target" and "arguments", each at
+// most once, the type a small integer, the two texts printable ASCII without escapes and the
+// arguments a list (checked by the parser). Anything else goes to the full parser, so both ways
+// read the same records alike.
+struct PlainRecord {
+    int type = 0;
+    std::optional<std::string_view> invocationId, target;
+    std::optional<std::string_view> arguments;  // the list's text
+};
+
+size_t SkipSpace(std::string_view s, size_t i) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) ++i;
+    return i;
+}
+
+// The end of the JSON string opening at `i`, or npos.
+size_t StringEnd(std::string_view s, size_t i) {
+    for (++i; i < s.size(); ++i) {
+        if (s[i] == '\\') ++i;
+        else if (s[i] == '"') return i + 1;
+    }
+    return std::string_view::npos;
+}
+
+// The end of the list or object opening at `i` (strings skipped), or npos; not a check of validity.
+size_t BracketsEnd(std::string_view s, size_t i) {
+    int depth = 0;
+    while (i < s.size()) {
+        const char c = s[i];
+        if (c == '"') {
+            i = StringEnd(s, i);
+            if (i == std::string_view::npos) return i;
+            continue;
+        }
+        if (c == '[' || c == '{') ++depth;
+        else if ((c == ']' || c == '}') && --depth == 0) return i + 1;
+        ++i;
+    }
+    return std::string_view::npos;
+}
+
+// A quoted text of printable ASCII without escapes at `i`: its content, and `i` moved past it.
+std::optional<std::string_view> PlainText(std::string_view s, size_t& i) {
+    if (i >= s.size() || s[i] != '"') return std::nullopt;
+    for (size_t j = i + 1; j < s.size(); ++j) {
+        const unsigned char c = static_cast<unsigned char>(s[j]);
+        if (c == '"') {
+            const std::string_view text = s.substr(i + 1, j - i - 1);
+            i = j + 1;
+            return text;
+        }
+        if (c < 0x20 || c > 0x7e || c == '\\') return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<PlainRecord> ScanPlainRecord(std::string_view s) {
+    PlainRecord r;
+    bool hasType = false;
+    size_t i = SkipSpace(s, 0);
+    if (i >= s.size() || s[i] != '{') return std::nullopt;
+    i = SkipSpace(s, i + 1);
+    if (i < s.size() && s[i] == '}') return std::nullopt;  // no type
+    for (;;) {
+        const auto key = PlainText(s, i);
+        if (!key) return std::nullopt;
+        i = SkipSpace(s, i);
+        if (i >= s.size() || s[i] != ':') return std::nullopt;
+        i = SkipSpace(s, i + 1);
+        if (*key == "type") {
+            if (hasType) return std::nullopt;
+            const size_t start = i;
+            while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+            const size_t digits = i - start;
+            if (digits == 0 || digits > 9 || (s[start] == '0' && digits > 1)) return std::nullopt;
+            hasType = true;
+            for (size_t d = start; d < i; ++d) r.type = r.type * 10 + (s[d] - '0');
+        } else if (*key == "invocationId" || *key == "target") {
+            auto& field = *key == "target" ? r.target : r.invocationId;
+            if (field) return std::nullopt;
+            field = PlainText(s, i);
+            if (!field) return std::nullopt;
+        } else if (*key == "arguments") {
+            if (r.arguments || i >= s.size() || s[i] != '[') return std::nullopt;
+            const size_t end = BracketsEnd(s, i);
+            if (end == std::string_view::npos) return std::nullopt;
+            r.arguments = s.substr(i, end - i);
+            i = end;
+        } else {
+            return std::nullopt;
+        }
+        i = SkipSpace(s, i);
+        if (i >= s.size()) return std::nullopt;
+        if (s[i] == '}') break;
+        if (s[i] != ',') return std::nullopt;
+        i = SkipSpace(s, i + 1);
+    }
+    if (!hasType || SkipSpace(s, i + 1) != s.size()) return std::nullopt;
+    return r;
+}
+
+// The text of the first element of a list known to be valid JSON, or empty for an empty list.
+std::string_view FirstElement(std::string_view list) {
+    size_t i = SkipSpace(list, 1);
+    if (i >= list.size() || list[i] == ']') return {};
+    size_t end = i;
+    if (list[i] == '"') end = StringEnd(list, i);
+    else if (list[i] == '[' || list[i] == '{') end = BracketsEnd(list, i);
+    else
+        while (end < list.size() && list[end] != ',' && list[end] != ']' && list[end] != ' ' && list[end] != '\t' &&
+               list[end] != '\n' && list[end] != '\r')
+            ++end;
+    return list.substr(i, end - i);
+}
+
 std::string RandomToken() {
     thread_local std::mt19937_64 rng{std::random_device{}()};
     static const char* digits = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -25,11 +143,50 @@ std::string RandomToken() {
 }
 }  // namespace
 
+namespace {
+// Holds what is sent to one connection until the records that have already arrived on it are
+// handled, so their answers go out together in one frame (records carry their own separators) and
+// a burst of calls costs the hub one write instead of one each. `schedule` is called when the
+// first record is held; it arranges for Release. Frames sent as they stand are never joined.
+class HeldSocket final : public ServerSocket {
+public:
+    HeldSocket(std::shared_ptr<ServerSocket> inner, std::function<void()> schedule)
+        : inner_(std::move(inner)), schedule_(std::move(schedule)) {
+        id_ = inner_->Id();
+    }
+    void Send(std::string text) override {
+        const bool first = held_.empty();
+        held_ += text;
+        if (first && !held_.empty()) schedule_();
+    }
+    void SendFrame(std::string frame) {
+        Release();
+        inner_->Send(std::move(frame));
+    }
+    void Close(std::string reason) override {
+        Release();
+        inner_->Close(std::move(reason));
+    }
+    void Drop() override {
+        held_.clear();
+        inner_->Drop();
+    }
+    void Release() {
+        if (!held_.empty()) inner_->Send(std::exchange(held_, {}));
+    }
+
+private:
+    std::shared_ptr<ServerSocket> inner_;
+    std::function<void()> schedule_;
+    std::string held_;
+};
+}  // namespace
+
 struct CoreHubServer::Connection {
     uint64_t id = 0;
     int index = 0;
     const CoreHubRoute* route = nullptr;
-    std::shared_ptr<ServerSocket> socket;
+    std::shared_ptr<HeldSocket> socket;
     std::string inbox;
     bool handshaken = false;
     std::vector<const HubRule*> loops;  // the rules whose loops run on this connection
@@ -71,13 +228,47 @@ std::vector<CoreHubServer::Request> CoreHubServer::Requests() const {
     return requests_;
 }
 
+namespace {
+struct RecordHeader {
+    int connection = 0;
+    uint32_t route = 0, size = 0;
+};
+constexpr size_t kRecordBlock = 1 << 20;
+}  // namespace
+
+void CoreHubServer::ReadRecorded() const {
+    for (const std::string& block : recorded_) {
+        for (size_t at = 0; at < block.size();) {
+            RecordHeader h;
+            std::memcpy(&h, block.data() + at, sizeof h);
+            const std::string_view text(block.data() + at + sizeof h, h.size);
+            at += sizeof h + h.size;
+            const Json j = Json::parse(text, nullptr, false);
+            if (!j.is_object()) continue;
+            const auto type = j.find("type");
+            if (type == j.end() || !type->is_number_integer()) continue;
+            Message m;
+            m.connection = h.connection;
+            m.path = routes_[h.route].path;
+            m.type = type->get<int>();
+            if (auto it = j.find("target"); it != j.end() && it->is_string()) m.target = it->get<std::string>();
+            if (auto it = j.find("invocationId"); it != j.end() && it->is_string()) m.invocationId = it->get<std::string>();
+            if (auto it = j.find("arguments"); it != j.end()) m.arguments = *it;
+            messages_.push_back(std::move(m));
+        }
+    }
+    recorded_.clear();
+}
+
 std::vector<CoreHubServer::Message> CoreHubServer::Messages() const {
     std::lock_guard lock(mutex_);
+    ReadRecorded();
     return messages_;
 }
 
 std::vector<CoreHubServer::Message> CoreHubServer::Invocations(const std::string& target) const {
     std::lock_guard lock(mutex_);
+    ReadRecorded();
     std::vector<Message> out;
     for (auto& m : messages_)
         if (m.type == 1 && m.target == target) out.push_back(m);
@@ -159,7 +350,15 @@ void CoreHubServer::OnOpen(const std::shared_ptr<ServerSocket>& socket, const Ht
     auto c = std::make_unique<Connection>();
     c->id = socket->Id();
     c->route = RouteAt(request.path);
-    c->socket = socket;
+    // Released after a second turn of the host's queue: by then the reads that were already due
+    // on this connection (records that arrived together) have been handled and held too.
+    c->socket = std::make_shared<HeldSocket>(socket, [this, id = c->id] {
+        host_.Post([this, id] {
+            host_.Post([this, id] {
+                if (Connection* held = Find(id)) held->socket->Release();
+            });
+        });
+    });
     {
         std::lock_guard lock(mutex_);
         c->index = ++opened_;
@@ -182,38 +381,10 @@ void CoreHubServer::OnClosed(const std::shared_ptr<ServerSocket>& socket) {
     --open_;
 }
 
-namespace {
-// Holds what is sent to one connection while the records of one of its frames are handled, so the
-// answers go out together in one frame (records carry their own separators) and a burst of calls
-// costs the hub one write instead of one each.
-class HeldSocket final : public ServerSocket {
-public:
-    explicit HeldSocket(std::shared_ptr<ServerSocket> inner) : inner_(std::move(inner)) { id_ = inner_->Id(); }
-    void Send(std::string text) override { held_ += text; }
-    void Close(std::string reason) override {
-        Release();
-        inner_->Close(std::move(reason));
-    }
-    void Drop() override {
-        held_.clear();
-        inner_->Drop();
-    }
-    void Release() {
-        if (!held_.empty()) inner_->Send(std::exchange(held_, {}));
-    }
-
-private:
-    std::shared_ptr<ServerSocket> inner_;
-    std::string held_;
-};
-}  // namespace
-
 void CoreHubServer::OnMessage(const std::shared_ptr<ServerSocket>& socket, std::string_view text) {
     Connection* c = Find(socket->Id());
     if (!c) return;
     c->inbox.append(text);
-    const auto held = std::make_shared<HeldSocket>(c->socket);
-    const auto inner = std::exchange(c->socket, held);
     size_t start = 0;
     for (;;) {
         const size_t end = c->inbox.find(kSeparator, start);
@@ -227,76 +398,103 @@ void CoreHubServer::OnMessage(const std::shared_ptr<ServerSocket>& socket, std::
         c = Find(id);
         if (!c) break;
     }
-    if (c) {
-        c->socket = inner;
-        c->inbox.erase(0, start);
-    }
-    held->Release();
+    if (c) c->inbox.erase(0, start);
 }
 
 void CoreHubServer::OnRecord(Connection& c, std::string_view record) {
+    if (c.handshaken) return OnMessageRecord(c, record);
     Json j = Json::parse(record, nullptr, false);
-    if (!c.handshaken) {
-        if (!j.is_object() || !j.contains("protocol") || !j["protocol"].is_string()) {
-            c.socket->Drop();
-            return;
-        }
-        if (j["protocol"] != "json") {
-            c.socket->Send(Dump({{"error", "The protocol '" + j["protocol"].get<std::string>() + "' is not supported."}}));
-            c.socket->Close({});
-            return;
-        }
-        c.handshaken = true;
-        {
-            std::lock_guard lock(mutex_);
-            ++handshakes_;
-        }
-        SendTo(c, Json::object());
-        for (const HubPush& p : c.route->scenario.onConnect) PushAfter(c.id, p);
-        KeepAlive(c.id);
+    if (!j.is_object() || !j.contains("protocol") || !j["protocol"].is_string()) {
+        c.socket->Drop();
         return;
     }
-    if (!j.is_object()) return;
-    // One look-up a field: an echo's cost is mostly these and the copies of its arguments.
-    const auto type = j.find("type");
-    if (type == j.end() || !type->is_number_integer()) return;
-    Message m;
-    m.connection = c.index;
-    m.path = c.route->path;
-    m.type = type->get<int>();
-    if (auto it = j.find("target"); it != j.end() && it->is_string()) m.target = it->get<std::string>();
-    if (auto it = j.find("invocationId"); it != j.end() && it->is_string()) m.invocationId = it->get<std::string>();
-    if (auto it = j.find("arguments"); it != j.end()) m.arguments = *it;
-    const int messageType = m.type;
+    if (j["protocol"] != "json") {
+        c.socket->Send(Dump({{"error", "The protocol '" + j["protocol"].get<std::string>() + "' is not supported."}}));
+        c.socket->Close({});
+        return;
+    }
+    c.handshaken = true;
     {
         std::lock_guard lock(mutex_);
-        messages_.push_back(std::move(m));
+        ++handshakes_;
     }
-    switch (messageType) {
-    case 1: return OnInvocation(c, j);
+    SendTo(c, Json::object());
+    for (const HubPush& p : c.route->scenario.onConnect) PushAfter(c.id, p);
+    KeepAlive(c.id);
+}
+
+// A message record as the hub acts on it; the views point into the record or its parsed tree.
+struct CoreHubServer::Call {
+    int type = 0;
+    std::string_view target;
+    std::optional<std::string_view> invocationId;  // a text id: the caller awaits a completion
+    const Json* arguments = nullptr;                // the argument list (empty when none was sent)
+    // The first argument's text as sent (empty for none), when the record was read in place; its
+    // id then needs no escapes either, so an echo is written straight from the two.
+    std::optional<std::string_view> firstArgument;
+};
+
+void CoreHubServer::OnMessageRecord(Connection& c, std::string_view record) {
+    {
+        std::lock_guard lock(mutex_);
+        const RecordHeader h{c.index, static_cast<uint32_t>(c.route - routes_.data()), static_cast<uint32_t>(record.size())};
+        if (recorded_.empty() || recorded_.back().capacity() - recorded_.back().size() < sizeof h + record.size())
+            recorded_.emplace_back().reserve(std::max(kRecordBlock, sizeof h + record.size()));
+        recorded_.back().append(reinterpret_cast<const char*>(&h), sizeof h).append(record);
+    }
+    static const Json kNoArguments = Json::array();
+    Call call;
+    if (auto plain = ScanPlainRecord(record)) {
+        Json arguments = plain->arguments ? Json::parse(*plain->arguments, nullptr, false) : Json::array();
+        if (!arguments.is_discarded()) {
+            call.type = plain->type;
+            call.target = plain->target.value_or(std::string_view());
+            call.invocationId = plain->invocationId;
+            call.arguments = &arguments;
+            call.firstArgument = plain->arguments ? FirstElement(*plain->arguments) : std::string_view();
+            return OnCall(c, call);
+        }
+    }
+    const Json j = Json::parse(record, nullptr, false);
+    if (!j.is_object()) return;
+    const auto type = j.find("type");
+    if (type == j.end() || !type->is_number_integer()) return;
+    call.type = type->get<int>();
+    if (auto it = j.find("target"); it != j.end() && it->is_string()) call.target = it->get_ref<const std::string&>();
+    if (auto it = j.find("invocationId"); it != j.end() && it->is_string())
+        call.invocationId = it->get_ref<const std::string&>();
+    const auto arguments = j.find("arguments");
+    call.arguments = arguments != j.end() && arguments->is_array() ? &*arguments : &kNoArguments;
+    OnCall(c, call);
+}
+
+void CoreHubServer::OnCall(Connection& c, const Call& call) {
+    switch (call.type) {
+    case 1: break;
     case 6:
-        if (options_.answerPings) SendTo(c, {{"type", 6}});
+        if (options_.answerPings) SendText(c, std::string("{\"type\":6}") + kSeparator);
         return;
     case 7: c.socket->Close({}); return;
     default: return;
     }
-}
-
-void CoreHubServer::OnInvocation(Connection& c, const Json& message) {
-    static const Json kNoArguments = Json::array();
-    const std::string target = message.value("target", std::string());
-    const auto arguments = message.find("arguments");
-    const Json& args = arguments != message.end() && arguments->is_array() ? *arguments : kNoArguments;
-    const auto invocationId = message.find("invocationId");
-    const bool wantsReply = invocationId != message.end() && invocationId->is_string();
-    const HubRule* rule = c.route->scenario.Match(target, args);
-    if (wantsReply && (!rule || !rule->noReply)) {
-        Json completion = {{"type", 3}, {"invocationId", *invocationId}};
-        if (!rule) completion["error"] = "Unknown hub method '" + target + "'";
-        else if (rule->error) completion["error"] = *rule->error;
-        else if (rule->echo) completion["result"] = args.empty() ? Json() : args[0];
-        else if (!rule->result.is_null()) completion["result"] = rule->result;
-        SendTo(c, completion);
+    const Json& args = *call.arguments;
+    const HubRule* rule = c.route->scenario.Match(call.target, args);
+    if (call.invocationId && (!rule || !rule->noReply)) {
+        if (rule && rule->echo && call.firstArgument) {
+            const std::string_view result = call.firstArgument->empty() ? "null" : *call.firstArgument;
+            std::string reply;
+            reply.reserve(48 + call.invocationId->size() + result.size());
+            reply.append("{\"type\":3,\"invocationId\":\"").append(*call.invocationId).append("\",\"result\":");
+            reply.append(result).append("}").push_back(kSeparator);
+            SendText(c, std::move(reply));
+        } else {
+            Json completion = {{"type", 3}, {"invocationId", std::string(*call.invocationId)}};
+            if (!rule) completion["error"] = "Unknown hub method '" + std::string(call.target) + "'";
+            else if (rule->error) completion["error"] = *rule->error;
+            else if (rule->echo) completion["result"] = args.empty() ? Json() : args[0];
+            else if (!rule->result.is_null()) completion["result"] = rule->result;
+            SendTo(c, completion);
+        }
     }
     if (!rule) return;
     for (const HubPush& p : rule->pushes) PushAfter(c.id, p);
@@ -319,8 +517,10 @@ void CoreHubServer::LoopRound(uint64_t connectionId, const HubRule* rule, int64_
     host_.Post([this, connectionId, rule, round] { LoopRound(connectionId, rule, round + 1); }, loop.periodMs);
 }
 
-void CoreHubServer::SendTo(Connection& c, const Json& message) {
-    if (!muted_) c.socket->Send(Dump(message));
+void CoreHubServer::SendTo(Connection& c, const Json& message) { SendText(c, Dump(message)); }
+
+void CoreHubServer::SendText(Connection& c, std::string text) {
+    if (!muted_) c.socket->Send(std::move(text));
 }
 
 void CoreHubServer::PushAfter(uint64_t connectionId, const HubPush& push) {
@@ -373,7 +573,7 @@ void CoreHubServer::Push(const std::string& target, Json arguments) {
 void CoreHubServer::SendRaw(std::string frame) {
     host_.Post([this, frame = std::move(frame)] {
         for (auto& c : connections_)
-            if (c->handshaken && !muted_) c->socket->Send(frame);
+            if (c->handshaken && !muted_) c->socket->SendFrame(frame);
     });
 }
 

@@ -88,6 +88,7 @@ public:
 
 private:
     struct Connection;
+    struct Call;
 
     HttpReply OnHttp(const HttpRequestInfo& request) override;
     std::optional<HttpReply> OnUpgrade(const HttpRequestInfo& request) override;
@@ -98,8 +99,12 @@ private:
     void Record(const HttpRequestInfo& request, bool upgrade);
     bool Authorized(const HttpRequestInfo& request) const;
     void OnRecord(Connection& c, std::string_view record);
-    void OnInvocation(Connection& c, const Json& message);
+    void OnMessageRecord(Connection& c, std::string_view record);
+    void OnCall(Connection& c, const Call& call);
     void SendTo(Connection& c, const Json& message);
+    void SendText(Connection& c, std::string text);
+    // Reads the records kept since the last look into `messages_` (mutex_ held).
+    void ReadRecorded() const;
     void PushAfter(uint64_t connectionId, const HubPush& push);
     void CloseAfter(uint64_t connectionId, const HubClose& close);
     // Round `round` of a rule's loop on a connection, which schedules the next round.
@@ -120,7 +125,12 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<Request> requests_;
-    std::vector<Message> messages_;
+    // What clients sent is kept as text and read into messages only when a test asks: a burst of
+    // calls then costs the hub a copy a record instead of a parse and a tree. The records go into
+    // blocks that never move, each record after a header (connection, hub, size), so keeping them
+    // costs no copies of what was kept before.
+    mutable std::vector<std::string> recorded_;
+    mutable std::vector<Message> messages_;
     int opened_ = 0, open_ = 0, handshakes_ = 0;
 };
 

@@ -18,8 +18,12 @@
 #include "fish_a/battle/GameLogic.h"
 #include "fish_a/core/protocol/FishScene.h"
 #include "fish_a/core/util/AudioManager.h"
-#include "fish_a/offline/OfflineControlUI.h"
+#include "fish_a/screens/ScreenLayer.h"
+#include "fish_a/screens/TweenManager.h"
 #include "fish_b/views/scene/VantoraScene.h"
+#include "fish_b/views/panels/InGamePanel.h"
+#include "fish_b/views/panels/LobbyViews.h"
+#include "fish_b/views/popups/PopupViews.h"
 #include "fish_b/views/table/TableViews.h"
 #include "lobby/LobbyScene.h"
 #include "minigames/frame/MiniGameAssetBundle.h"
@@ -228,12 +232,20 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         Vurev::AudioManager::Install();
         // Its table model: live fish on their paths, the object pool.
         Vurev::GameLogic::Install();
-        // Its offline table against the computer, opened by the lobby's offline button.
-        Vurev::OfflineControlUI::Install();
+        // Its tables' tweens and timed effect list.
+        Vurev::TweenManager::Install();
+        // Its screen layer: the screens (the offline table against the computer among them) with
+        // their music, the popups, the loading overlay, the sound settings and the help.
+        Vurev::ScreenLayer::Install();
         // Fish game B's scene, under its name in the game table ("Vantora").
         Vantora::VantoraScene::Register(scenes);
         // Its table views: the seats, guns, fish and bullets over the room.
         Vantora::TableViews::Install();
+        // Its game-screen HUD with the room chat and the notice banners.
+        Vantora::InGamePanel::Install();
+        // Its popups and its lobby panel.
+        Vantora::PopupViews::Install();
+        Vantora::LobbyViews::Install();
         // The table games: their hub clients for the app core, and the stand-in table scene.
         TableHubs::Register();
         CardsShowdownHubs::Register();

@@ -40,6 +40,18 @@ TEST(FishOfflineRoad, PlaysSixtySecondsAgainstTheComputerAndReturnsToTheLobby) {
     EXPECT_NE(playing.find("InfoPlayer"), std::string::npos) << playing;
     EXPECT_NE(playing.find("InfoComputer"), std::string::npos) << playing;
     EXPECT_NE(playing.find("effects: "), std::string::npos) << playing;
+    // Each seat carries the battle table's gun view: the player's gun 1 with its price, the
+    // computer's gun of the wave.
+    const auto lineOf = [](const std::string& dump, const std::string& node) {
+        const size_t begin = dump.find(" " + node + " [");
+        if (begin == std::string::npos) return std::string();
+        return dump.substr(begin, dump.find('\n', begin) - begin);
+    };
+    const std::string player = lineOf(playing, "SeatPlayer"), computer = lineOf(playing, "SeatComputer");
+    EXPECT_NE(player.find("[ActorView gun slot 0 stock above barrel barrel_1 price \"500 \"]"), std::string::npos) << playing;
+    EXPECT_NE(player.find("[OfflineActor seat 2 0:1 money "), std::string::npos) << player;
+    EXPECT_NE(computer.find("[ActorView gun slot "), std::string::npos) << playing;
+    EXPECT_NE(computer.find("[OfflineActor seat 3 1:1 AI money "), std::string::npos) << computer;
     // The time-out: the command's text, the count-down hidden, shooting stopped, kills paid.
     EXPECT_NE(timedOut.find("Time is up! The offline game is over."), std::string::npos) << timedOut;
     EXPECT_EQ(timedOut.find("TxtCountDown"), std::string::npos) << timedOut;

@@ -183,7 +183,7 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     // killer's panel (the other seat's, panel 2) and its emoticon.
     EXPECT_NE(killed.find("[ScoreView score \"X3\" back in "), std::string::npos) << killed;
     EXPECT_NE(killed.find("[BoomEffectScript explosion back in "), std::string::npos) << killed;
-    EXPECT_NE(killed.find("[TableTweens timed 3 | Coin(Clone) back in "), std::string::npos) << killed;
+    EXPECT_NE(killed.find("[TweenManager timed 3 | Coin(Clone) back in "), std::string::npos) << killed;
     EXPECT_NE(killed.find("HightScoreView [HightScoreView kill 300]"), std::string::npos) << killed;
     EXPECT_NE(killed.find("InfoActor2 [InfoActorView seat 2 \"<\u200Bb>Shark...\""), std::string::npos) << killed;
     EXPECT_NE(killed.find(" chat chat_surprise]"), std::string::npos) << killed;
@@ -217,7 +217,8 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     EXPECT_NE(left.find("music fish_normal_rooms"), std::string::npos) << left;
     EXPECT_NE(portal.find("PanelGameSelect"), std::string::npos);
     EXPECT_EQ(portal.find("FishCanvas"), std::string::npos);
-    // The client asked for the normal rooms and both exchanges of 10,000.
+    // The client asked for the normal rooms, both exchanges of 10,000 and, back on the normal page
+    // after the table, the normal rooms again.
     std::vector<int32_t> asked;
     for (const auto& r : fish.ReceivedRequests())
         if (const int32_t* code = r.request.parameters.Get<int32_t>(200); code && *code >= 22 && *code <= 24) {
@@ -226,7 +227,7 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
             const int64_t* amount = r.request.parameters.Get<int64_t>(1);
             EXPECT_TRUE(amount && *amount == 10000) << *code;
         }
-    EXPECT_EQ(asked, (std::vector<int32_t>{22, 23, 24}));
+    EXPECT_EQ(asked, (std::vector<int32_t>{22, 23, 24, 22}));
     // The login went out with the portal token and the account record, which are never logged.
     bool login = false;
     for (const auto& r : fish.ReceivedRequests())

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,6 +40,38 @@ inline uint16_t FreeLoopbackPort() {
     return ntohs(a.sin_port);
 }
 
+// The lines of a screen dump's object whose line holds `head`, with everything below it; empty
+// when no line holds it.
+inline std::string DumpBlock(const std::string& dump, const std::string& head) {
+    const size_t at = dump.find(head);
+    if (at == std::string::npos) return {};
+    const size_t start = dump.rfind('\n', at) + 1;
+    const size_t indent = dump.find_first_not_of(' ', start) - start;
+    size_t end = dump.find('\n', at);
+    while (end != std::string::npos && end + 1 < dump.size()) {
+        const size_t next = end + 1;
+        if (dump.find_first_not_of(' ', next) - next <= indent) break;
+        end = dump.find('\n', next);
+    }
+    return dump.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// A line that dump number `dump` must hold (present) or must not.
+struct DumpExpect {
+    size_t dump;
+    const char* line;
+    bool present;
+};
+
+// Checks every expectation against its dump, printing the dump where one fails.
+inline void CheckDumps(const std::vector<std::string>& dumps, std::span<const DumpExpect> expectations) {
+    for (const auto& e : expectations) {
+        ASSERT_LT(e.dump, dumps.size()) << e.line;
+        EXPECT_EQ(dumps[e.dump].find(e.line) != std::string::npos, e.present)
+            << e.dump << ": " << e.line << "\n" << dumps[e.dump];
+    }
+}
+
 struct FishBRoadRun {
     std::unique_ptr<Sandbox::FishServer> fish;
     Sandbox::HttpSandbox server;
@@ -51,11 +84,21 @@ struct FishBRoadRun {
         const fs::path demo = fs::path(PORTAL_SOURCE_DIR) / "sandbox/scenarios/demo";
         const fs::path fishScenarios = fs::path(PORTAL_SOURCE_DIR) / "sandbox/fish/scenarios";
         std::string error;
+        // A road may bring its own fish game B scenario (<script>.fish.json beside it).
+        const fs::path ownFish = demo / (script.substr(0, script.size() - 4) + ".fish.json");
         auto scenario = Sandbox::FishScenario::Load((fishScenarios / "fish-a.json").string(), &error);
-        auto fishB = Sandbox::FishScenario::Load((fishScenarios / "fish-b.json").string(), &error);
+        auto fishB = Sandbox::FishScenario::Load(
+            (fs::exists(ownFish) ? ownFish : fishScenarios / "fish-b.json").string(), &error);
         ASSERT_TRUE(scenario && fishB) << error;
         Sandbox::FishScenario both;
         both.applications.clear();
+        // Fish game A rules of the road's own (<script>.fish-a.json beside it) answer before the
+        // shared ones.
+        if (const fs::path ownFishA = demo / (script.substr(0, script.size() - 4) + ".fish-a.json"); fs::exists(ownFishA)) {
+            auto own = Sandbox::FishScenario::Load(ownFishA.string(), &error);
+            ASSERT_TRUE(own) << error;
+            both.Merge(std::move(*own));
+        }
         both.Merge(std::move(*scenario));
         both.Merge(std::move(*fishB));
         fish = std::make_unique<Sandbox::FishServer>(std::move(both));

@@ -80,8 +80,7 @@ void Actor::AttachPanel(InfoActorView* panel) {
 void Actor::DetachViews() {
     ActorView* view = View();
     if (!view) return;
-    if (FireGunControl* fire = view->fireGun.Get()) fire->Hide();
-    if (AnimationEffectGun* animation = view->animationChangeGun.Get()) animation->Reset();
+    view->ResetGun();
     if (InfoActorView* panel = view->infoActorView.Get()) {
         if (HightScoreView* high = panel->hightScoreView.Get()) high->Reset();
         panel->HideUIChat();
@@ -321,10 +320,11 @@ void Actor::OnDestroy() {
     if (MainPlayerInfo::Instance().actor == this) MainPlayerInfo::Instance().actor = nullptr;
 }
 
-std::string Actor::Describe() const {
-    return "seat " + std::to_string(property.sittingId) + " " + property.peerId + (property.isBoot ? " AI" : "") +
-           " money " + std::to_string(shownMoney) + " gun " + std::to_string(property.currentGunID) +
-           (isAutoShooting ? " auto" : "");
+std::string Actor::DescribeSeat(const ActorProperty& p, int64_t money, bool autoShooting) {
+    return "seat " + std::to_string(p.sittingId) + " " + p.peerId + (p.isBoot ? " AI" : "") + " money " +
+           std::to_string(money) + " gun " + std::to_string(p.currentGunID) + (autoShooting ? " auto" : "");
 }
+
+std::string Actor::Describe() const { return DescribeSeat(property, shownMoney, isAutoShooting); }
 
 }  // namespace Vurev

@@ -86,6 +86,8 @@ public:
     ActorCollection* owner = nullptr;
 
     std::string Describe() const override;
+    // A seat's line in a scene dump: number, player, money, gun and automatic firing.
+    static std::string DescribeSeat(const ActorProperty& property, int64_t money, bool autoShooting);
 
 protected:
     void OnDestroy() override;

@@ -129,6 +129,11 @@ void ActorView::GunLookAt(Platform::Vector2 direction) {
     GetTransform()->SetLocalEulerAngles({0, 0, angle});
 }
 
+void ActorView::ResetGun() {
+    if (FireGunControl* fire = fireGun.Get()) fire->Hide();
+    if (AnimationEffectGun* animation = animationChangeGun.Get()) animation->Reset();
+}
+
 void ActorView::UpdateMoneyView(int64_t money) {
     if (InfoActorView* panel = infoActorView.Get()) panel->UpdateMoneyPlayer(money);
 }

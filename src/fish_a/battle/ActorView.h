@@ -36,6 +36,8 @@ public:
     void PlayTweenScaleGun();
     // Turns the gun's up axis along `direction`.
     void GunLookAt(Platform::Vector2 direction);
+    // A seat leaves: the flash hidden and the gun-change animation stopped.
+    void ResetGun();
     void UpdateMoneyView(int64_t money);
     // For the local seat also the lucky-box button: on from a full bar.
     void UpdateProgress(float value, const std::string& peerId);

@@ -4,12 +4,19 @@
 
 namespace Vurev {
 
-void FireGunControl::Awake() {
+void FireGunControl::Load() {
+    if (loaded) return;
+    loaded = true;
     if (Platform::Image* image = imageFire.Get()) image->GetGameObject()->SetActive(false);
     listFire = guns[0];
 }
 
+// A flash object made hidden wakes with its first flash; it was loaded by then and keeps that
+// flash and the gun chosen before it.
+void FireGunControl::Awake() { Load(); }
+
 void FireGunControl::Show() {
+    Load();
     index = 0;
     progress = 0;
     ++shown;
@@ -23,6 +30,7 @@ void FireGunControl::Hide() {
 }
 
 void FireGunControl::ChangeFireGun(int32_t gun) {
+    Load();
     if (gun >= 1 && gun <= 8) listFire = guns[static_cast<size_t>(gun - 1)];
 }
 

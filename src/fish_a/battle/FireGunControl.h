@@ -28,9 +28,13 @@ public:
     int32_t index = 0;
     float progress = 0;
     int32_t shown = 0;  // flashes started
+    bool loaded = false;  // hidden with gun 1's frames, once
 
 protected:
     void Awake() override;
+
+private:
+    void Load();
 };
 
 }  // namespace Vurev

@@ -44,7 +44,7 @@ GameLogic* GameLogic::Build(GameObject* node, IInGameUI* ui, InGameControl* cont
     self->jackpotPack = LayoutKit::Node("JackpotPack", node);
     self->prefabs = PrefabsControl::Build(node);
     self->actors = ActorCollection::Build(node);
-    self->tweens = node->AddComponent<TableTweens>();
+    self->tweens = ITweenService::AddTo(node);
     auto* effects = EffectManager::Build(node, self->prefabs, self->tweens, self->jackpotPack.Get());
     self->effectManager = effects;
     self->effectTreasure = EffectTreasure::Build(node, self->prefabs->coinTreasure, effects->coinTreasureParent.Get());

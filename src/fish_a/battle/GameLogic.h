@@ -13,7 +13,7 @@
 #include "fish_a/battle/ActorCollection.h"
 #include "fish_a/battle/Bullet.h"
 #include "fish_a/battle/EffectTreasure.h"
-#include "fish_a/battle/TableTweens.h"
+#include "fish_a/battle/ITweenService.h"
 #include "fish_a/battle/Fish.h"
 #include "fish_a/battle/IEffectMaker.h"
 #include "fish_a/battle/PathStore.h"
@@ -112,7 +112,7 @@ public:
     Platform::Handle<Platform::GameObject> fishParent;
     Platform::Handle<Platform::GameObject> jackpotPack;
     IEffectMaker* effectManager = nullptr;
-    TableTweens* tweens = nullptr;
+    ITweenService* tweens = nullptr;
     Platform::Handle<EffectTreasure> effectTreasure;
     InGameControl* inGameControl = nullptr;
     IInGameUI* inGameUI = nullptr;

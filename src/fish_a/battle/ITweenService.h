@@ -1,10 +1,10 @@
 #pragma once
 // What the fish table's effects ask of the table's tween service: straight-line tweens of a
 // position, scale or turn, and the timed list that returns finished effects to the pool. The
-// table screen's tween manager provides it; until it lands TableTweens serves over the engine's
-// tweens.
+// screens' tween manager provides it: it installs `maker`, which each table calls for its node.
 
 #include <cstdint>
+#include <functional>
 
 #include "fish_a/battle/EffectCollection.h"
 #include "platform/engine/core/Math.h"
@@ -24,6 +24,11 @@ public:
                            Platform::Vector3 endValue, float duration, float startDelay,
                            bool isDestroyAfterComplete) = 0;
     virtual EffectCollection& Effects() = 0;
+
+    // Makes the service of a table node (it lives on that node); unset, tables have none and
+    // their effects do not move.
+    static inline std::function<ITweenService*(Platform::GameObject* node)> maker;
+    static ITweenService* AddTo(Platform::GameObject* node) { return maker ? maker(node) : nullptr; }
 };
 
 }  // namespace Vurev

@@ -1,5 +1,7 @@
 #include "fish_a/offline/OfflineActor.h"
 
+#include "fish_a/battle/Actor.h"
+#include "fish_a/battle/ActorView.h"
 #include "fish_a/battle/InfoActorView.h"
 #include "fish_a/core/util/AudioManager.h"
 
@@ -42,7 +44,9 @@ void OfflineActor::SetBalance(int64_t money) {
 
 void OfflineActor::ChangeGunType(int32_t gunId) {
     property.currentGunID = gunId;
-    if (InfoActorView* view = panel.Get()) view->UpdateMoneyPerShotOffline(gunId);
+    // The gun view also shows the price on the linked panel.
+    if (ActorView* gun = actorView.Get()) gun->ChangeGunImageOffline(gunId);
+    else if (InfoActorView* view = panel.Get()) view->UpdateMoneyPerShotOffline(gunId);
     if (AudioManager* audio = AudioManager::getInst()) {
         if (gunId == OfflineConfig::GUN_ID_8_OFF) audio->PlayChangeGunAudioFree();
         else audio->PlayChangeGunAudio();
@@ -51,15 +55,41 @@ void OfflineActor::ChangeGunType(int32_t gunId) {
 
 void OfflineActor::SetupInfoView(InfoActorView* view) {
     panel = view;
+    if (ActorView* gun = actorView.Get()) gun->infoActorView = view;
     if (view) view->GetGameObject()->SetActive(true);
 }
 
 void OfflineActor::UpdateInfoActor() {
-    InfoActorView* view = panel.Get();
-    if (!view) return;
-    view->UpdateNamePlayer(property.nickName);
-    view->UpdateMoneyPlayer(property.money);
-    view->UpdateMoneyPerShotOffline(property.currentGunID);
+    if (InfoActorView* view = panel.Get()) {
+        view->UpdateNamePlayer(property.nickName);
+        view->UpdateMoneyPlayer(property.money);
+    }
+    ChangeGunType(property.currentGunID);
+}
+
+void OfflineActor::ShowShot(Platform::Vector2 direction) {
+    ActorView* gun = actorView.Get();
+    if (!gun) return;
+    gun->GunLookAt(direction);
+    gun->PlayTweenScaleGun();
+}
+
+void OfflineActor::ResetInfo() {
+    isAutoShooting = false;
+    timeCount = timeCountAI = timeAIShooting = 0;
+    if (ActorView* gun = actorView.Get()) {
+        gun->ResetGun();
+        gun->infoActorView = nullptr;
+    }
+    if (InfoActorView* view = panel.Get()) view->GetGameObject()->SetActive(false);
+    panel = nullptr;
+}
+
+std::string OfflineActor::Describe() const { return Actor::DescribeSeat(property, property.money, isAutoShooting); }
+
+void OfflineActor::OnCloned(const Platform::CloneMap& map) {
+    map.Remap(actorView);
+    panel = nullptr;
 }
 
 int32_t OfflineActor::Tick(float dt, float autoPeriodSeconds) {

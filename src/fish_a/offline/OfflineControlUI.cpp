@@ -153,7 +153,7 @@ void OfflineControlUI::OnBack() {
     if (!screens) return;
     if (!screens->IsCommandPopupIdle()) {
         // The command window's OK; for the time-out that is the leave.
-        if (auto* headless = dynamic_cast<HeadlessScreenManager*>(screens)) headless->OnCommandOk();
+        screens->ClickCommandAccept();
         return;
     }
     auto handle = Platform::Handle<OfflineControlUI>(this);

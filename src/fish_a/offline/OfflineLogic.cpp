@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fish_a/battle/Actor.h"
+#include "fish_a/battle/ActorView.h"
 #include "fish_a/battle/EffectManager.h"
 #include "fish_a/battle/GameLogic.h"
 #include "fish_a/battle/InfoActorView.h"
 #include "fish_a/battle/JackpotScript.h"
 #include "fish_a/battle/ObjectPool.h"
 #include "fish_a/battle/PathStore.h"
-#include "fish_a/battle/TableTweens.h"
+#include "fish_a/battle/ITweenService.h"
 #include "fish_a/core/model/ClientConfigModel.h"
 #include "fish_a/core/model/Config.h"
 #include "fish_a/core/model/RivuDazaruApiConfig.h"
@@ -69,6 +71,13 @@ OfflineLogic* OfflineLogic::Build(GameObject* node) {
     instance = logic;  // the table may be built hidden
     logic->prefabs = PrefabsControl::Build(node);
     for (GameObject* tmpl : logic->prefabs->fish) AddOfflineTwin(tmpl);
+    // The seat template carries the offline seat beside the online one, which this table keeps off.
+    if (GameObject* seat = logic->prefabs->gun) {
+        if (auto* online = seat->GetComponent<Actor>()) online->SetEnabled(false);
+        auto* twin = seat->AddComponent<OfflineActor>();
+        twin->actorView = seat->GetComponent<ActorView>();
+        twin->SetEnabled(false);
+    }
     GameObject* templates = logic->prefabs->GetGameObject();
     logic->bulletOffline = GameObject::Create("BulletOffline", templates, true);
     logic->bulletOffline->AddComponent<OfflineBullet>();
@@ -78,7 +87,7 @@ OfflineLogic* OfflineLogic::Build(GameObject* node) {
     logic->bulletPack = GameObject::Create("BulletLayer", node, true);
     logic->inGameControl = node->AddComponent<OfflineInGameControl>();
     logic->inGameControl->offlineLogic = logic;
-    auto* tweens = node->AddComponent<TableTweens>();
+    ITweenService* tweens = ITweenService::AddTo(node);
     logic->effectManager = EffectManager::Build(node, logic->prefabs, tweens, GameObject::Create("JackpotPack", node, true));
     logic->effectManager->offlineSeat = [](const std::string& userId) -> Platform::Transform* {
         const OfflineLogic* self = instance.Get();
@@ -297,11 +306,20 @@ OfflineActor* OfflineLogic::SetupPlayer(const ActorProperty& record) {
     const bool local = record.sittingId == OfflineConfig::SITTING_ID_OFFLINE;
     if (!local && record.sittingId != OfflineConfig::SITTING_ID_OFFLINE_AI) return nullptr;
     RemoveActorAI(record.peerId);
-    GameObject* go = GameObject::Create(local ? "SeatPlayer" : "SeatComputer", actorPack.Get(), true);
-    auto* seat = go->AddComponent<OfflineActor>();
-    seat->SetupProperty(record);
     const Vector3 at = local ? OfflineConfig::OFFLINE_PLAYER_POSITION : OfflineConfig::OFFLINE_AI_POSITION;
-    go->GetTransform()->SetLocalPosition({at.x * Constant::scaleX, at.y * Constant::scaleY, 0});
+    GameObject* go = prefabs ? ObjectPool::Spawn(prefabs->gun, actorPack.Get(), {at.x * Constant::scaleX, at.y * Constant::scaleY, 0},
+                                                 {0, 0, -45})
+                             : nullptr;
+    auto* seat = go ? go->GetComponent<OfflineActor>() : nullptr;
+    if (!seat) {
+        if (go) ObjectPool::Recycle(go);
+        return nullptr;
+    }
+    go->SetName(local ? "SeatPlayer" : "SeatComputer");
+    if (auto* online = go->GetComponent<Actor>()) online->SetEnabled(false);
+    seat->SetEnabled(true);
+    go->GetTransform()->SetLocalScale({1, 1, 1});
+    seat->SetupProperty(record);
     const auto config = Config::GetInstance();
     if (config->configSetting) {
         if (record.sittingId == config->configSetting->sitting_1_id) seat->vectorDirection = config->CONST_SITTINGID_1;
@@ -352,10 +370,10 @@ InfoActorView* OfflineLogic::GetInfoActorByActor(OfflineActor* seat) const {
 void OfflineLogic::RemoveActorAI(const std::string& peerId) {
     OfflineActor* seat = GetActorById(peerId);
     if (!seat) return;
-    if (InfoActorView* panel = seat->panel.Get()) panel->GetGameObject()->SetActive(false);
     std::erase_if(actors, [seat](const Platform::Handle<OfflineActor>& h) { return !h || h.Get() == seat; });
     if (seat->IsLocal()) OfflineMainPlayerInfo::_instance().seated = false;
-    Platform::Destroy(seat->GetGameObject());
+    seat->ResetInfo();
+    ObjectPool::Recycle(seat->GetGameObject());
 }
 
 void OfflineLogic::ClearActors() {
@@ -376,6 +394,7 @@ bool OfflineLogic::Shoot(OfflineActor* seat, Vector3 target) {
     bullet->Init(seat->property.peerId, seat->property.currentGunID, tan, target.x < g.x ? -1 : 1,
                  target.y < g.y ? -1 : 1, static_cast<int64_t>(std::trunc(now)));
     listBullet.emplace_back(bullet);
+    seat->ShowShot({target.x - g.x, target.y - g.y});
     SubtractMoneyShooting(seat);
     ++shots;
     return true;

@@ -10,14 +10,21 @@ namespace Vantora {
 
 namespace {
 
+// The server writes its special fish with a blank after a comma; a number may carry blanks.
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
 bool ReadInt(std::string_view text, int32_t& out) {
-    auto value = WireText::ParseInt<int32_t>(text);
+    auto value = WireText::ParseInt<int32_t>(Trimmed(text));
     if (value) out = *value;
     return value.has_value();
 }
 
 bool ReadFloat(std::string_view text, float& out) {
-    auto value = WireText::ParseFloat(text);
+    auto value = WireText::ParseFloat(Trimmed(text));
     if (!value) return false;
     out = static_cast<float>(*value);
     return true;

@@ -201,6 +201,10 @@ void HeadlessEffectViews::Refresh(double now) {
                    effects_.end());
     Platform::GameObject* node = GetGameObject()->Find("Effects");
     if (!node) return;
+    // Where other effect views draw the room (the table's), the labels stay hidden.
+    const bool drawn = RoomViews::Effects() == this;
+    if (node->ActiveSelf() != drawn) node->SetActive(drawn);
+    if (!drawn) return;
     std::string bullets = "no bullets";
     if (VurevGameLogic* room = Room(); room && !room->bulletCollection.List().empty()) {
         bullets = std::to_string(room->bulletCollection.List().size()) + " bullets:";

@@ -4,7 +4,8 @@
 // screen, as a finger on a fish would); bullets, nets, coins, scores, lightning and
 // the big-win shows appear as labels under the room's "Effects" node with the seconds they have
 // left. Each bullet also has a body under the room's "Bullets" node, a round trigger collider
-// that meets the fish bodies through the engine's contacts. It also owns the fire control.
+// that meets the fish bodies through the engine's contacts. It also owns the fire control, which
+// keeps working while other effect views are the room's; its labels are hidden then.
 
 #include <cstdint>
 #include <map>

@@ -83,17 +83,10 @@ HeadlessVantoraViews* HeadlessVantoraViews::Build(GameObject* root) {
     Press(AddButton(lobby, "BtnGemToMox", "Exchange to Mox"), handle, [](auto& s) { s.SendExchange(false); });
     Press(AddButton(lobby, "BtnPlay", "Play"), handle, [](auto& s) { s.SendJoinRoom(); });
     auto* room = Node("Room", root, false);
-    for (const char* label : {"TxtRoom", "TxtHud", "TxtJackpot", "TxtRatio", "TxtItems", "TxtTarget", "TxtNotify",
-                              "TxtEnergy", "TxtX2"})
-        AddText(room, label, "");
     Node("Seats", room);
     Node("Guns", room);
     Node("Fish", room);
     HeadlessEffectViews::Build(room);
-    Node("Chat", room);
-    AddInput(room, "InputChat", "Chat", false);
-    Press(AddButton(room, "BtnSend", "Send"), handle, [](auto& s) { s.SendChat(); });
-    Press(AddButton(room, "BtnBack", "Back"), handle, [](auto& s) { s.SendLeaveRoom(); });
     auto* loading = Node("Loading", root, false);
     AddText(loading, "TxtLoading", "Loading");
     auto* command = Node("CommandPopup", root, false);
@@ -146,7 +139,7 @@ void HeadlessVantoraViews::ShowScreen(SCREEN_CODE screen) {
     screen_ = screen;
     SetLabel("TxtScreen", ScreenName(screen));
     SetShown("Lobby", screen == SCREEN_CODE::LOBBY);
-    SetShown("Room", screen == SCREEN_CODE::INGAME);
+    SetShown("Room", screen == SCREEN_CODE::INGAME || screen == SCREEN_CODE::OFFLINE);
     if (screen == SCREEN_CODE::LOBBY) {
         auto gm = GameManager::Instance();
         if (!CONFIG::verGeneral && gm && gm->AccountInfo) VantoraMainPlayerInfo::Instance().SetUpInfo(*gm->AccountInfo);
@@ -323,102 +316,6 @@ void HeadlessVantoraViews::SendJoinRoom() {
     SendRequest::MST_Client_JoinRoom(table);
     ShowLoading(nullptr);
 }
-
-void HeadlessVantoraViews::SendChat() {
-    auto* input = GetGameObject()->Find("Room/InputChat");
-    auto* field = input ? input->GetComponent<Platform::InputField>() : nullptr;
-    if (!field || field->GetText().empty()) return;
-    SendRequest::Table table{{1, field->GetText()}};
-    SendRequest::MST_Client_Chat_In_Room(table);
-    field->SetText("");
-}
-
-void HeadlessVantoraViews::SendLeaveRoom() { SendRequest::MST_Client_Leave_Room(); }
-
-void HeadlessVantoraViews::SetRoomInfo(const RoomProperties& room) {
-    SetLabel("Room/TxtRoom", "#" + std::to_string(room.roomId));
-    SetLabel("Room/TxtNotify", "");
-    GameObject* chat = GetGameObject()->Find("Room/Chat");
-    if (chat)
-        for (GameObject* child : chat->Children()) Platform::Destroy(child);
-    chatLines_ = 0;
-}
-
-void HeadlessVantoraViews::ShowViewerState() {
-    SetLabel("Room/TxtHud", viewerBought_ ? "viewer who bought" : viewer_ ? "viewer" : "player");
-}
-
-void HeadlessVantoraViews::SetupUIViewer(bool viewer) {
-    viewer_ = viewer;
-    if (viewer) viewerBought_ = false;
-    ShowViewerState();
-}
-
-void HeadlessVantoraViews::SetupUIViewerIsBuy(bool viewerWhoBought) {
-    viewerBought_ = viewerWhoBought;
-    if (viewerWhoBought) viewer_ = false;
-    ShowViewerState();
-}
-
-void HeadlessVantoraViews::ShowRoomNotify(const std::string& text) { SetLabel("Room/TxtNotify", text); }
-
-void HeadlessVantoraViews::AddChatLine(const std::string& line) {
-    if (GameObject* chat = GetGameObject()->Find("Room/Chat")) AddText(chat, "Line" + std::to_string(++chatLines_), line);
-}
-
-void HeadlessVantoraViews::ShowMessengerChat(const std::string& name, const std::string& text, bool own) {
-    AddChatLine(name + (own ? " (me): " : ": ") + text);
-}
-
-void HeadlessVantoraViews::ShowMessengerServerNotify(const std::string& name, int32_t reward, NOTIFICATION_TYPE type) {
-    AddChatLine("notice " + std::to_string(static_cast<int32_t>(type)) + " " + name + " " + AppUtils::FormatMoney4(reward));
-}
-
-void HeadlessVantoraViews::UpdateRatiusJackpot(int32_t gunId) {
-    const auto* holder = Darorud2ApiConfig::Current();
-    const auto* rates = holder && holder->GameData ? &holder->GameData->JackpotTakeRatePerGun : nullptr;
-    const size_t slot = static_cast<size_t>(CONFIG::GunSlot(gunId));
-    ratio_ = rates && slot < rates->size() ? (*rates)[slot] : 0;
-    char text[32];
-    std::snprintf(text, sizeof text, "%g%%", ratio_ * 100);
-    SetLabel("Room/TxtRatio", text);
-}
-
-void HeadlessVantoraViews::UpdateValueJackpot(int64_t total) {
-    SetLabel("Room/TxtJackpot", AppUtils::FormatMoney4(total) + " own " +
-                                    AppUtils::FormatMoney4(static_cast<int64_t>(static_cast<float>(total) * ratio_)));
-}
-
-void HeadlessVantoraViews::UpdateNumberItemTargetInGame(int32_t count) {
-    SetLabel("Room/TxtItems", std::to_string(count));
-}
-
-void HeadlessVantoraViews::ShowEffectCooldownItemTarget() { SetLabel("Room/TxtTarget", "target turn"); }
-
-void HeadlessVantoraViews::ChangeEndTargetTurnInGame() { SetLabel("Room/TxtTarget", ""); }
-
-void HeadlessVantoraViews::UpdateEnergyX2(float energy) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.0f%%", energy * 100);
-    SetLabel("Room/TxtEnergy", text);
-}
-
-void HeadlessVantoraViews::ChangeNumberItemText(ITEM_TYPE type, int32_t count) {
-    if (type == ITEM_TYPE::TARGET) UpdateNumberItemTargetInGame(count);
-}
-
-void HeadlessVantoraViews::ShowBoxX2(int32_t seconds) { SetLabel("Room/TxtX2", "double fish " + std::to_string(seconds) + " s"); }
-
-void HeadlessVantoraViews::HideBoxX2() { SetLabel("Room/TxtX2", ""); }
-
-void HeadlessVantoraViews::ShowDoubleBetPopup(const std::vector<int64_t>& bets, const std::vector<bool>&) {
-    HideLoading();
-    std::string text = "double bets";
-    for (int64_t bet : bets) text += " " + AppUtils::FormatMoney4(bet);
-    SetLabel("Room/TxtX2", text);
-}
-
-void HeadlessVantoraViews::ActiveShiningEffect(bool on) { SetLabel("Room/TxtEnergy", on ? "x2 ready" : ""); }
 
 bool HeadlessVantoraViews::HideDoubleRewardPopup() { return false; }
 

@@ -1,8 +1,8 @@
 #pragma once
 // HeadlessVantoraViews: the stand-in of the game's screens until the game's own views land: the
 // screen code, the lobby's labels (name, VIP, both balances, top winners and top jackpots) with
-// an exchange field and the play button, the room's HUD (room id, viewer state, jackpot, notices,
-// chat with its input, the back button) and its seats and fish as labels, the loading popup, the command
+// an exchange field and the play button, the room's node with its seats and fish as labels (the
+// game screen's HUD is the game's own panel), the loading popup, the command
 // popup with its command and priority, the yes/no question and the count-down question, as
 // widgets that the program's dump shows and its taps press. Installs itself as the game's views
 // while it lives.
@@ -21,7 +21,6 @@ class HeadlessVantoraViews : public Platform::Component,
                              public IScreenManager,
                              public IPopupPanel,
                              public ILobbyPanel,
-                             public IInGamePanel,
                              public ISeatViewFactory,
                              public IRoomPopups,
                              public IFishViewFactory {
@@ -45,26 +44,6 @@ public:
     void UpdateBalanceHeader() override;
     void SetCountTimeInLobby() override;
 
-    // IInGamePanel
-    void SetRoomInfo(const RoomProperties& room) override;
-    void SetupButtonInGame() override {}
-    void SetupShowVersion() override {}
-    void SetupUIViewer(bool viewer) override;
-    void SetupUIViewerIsBuy(bool viewerWhoBought) override;
-    void ShowRoomNotify(const std::string& text) override;
-    void ShowMessengerChat(const std::string& name, const std::string& text, bool own) override;
-    void ShowMessengerServerNotify(const std::string& name, int32_t reward, NOTIFICATION_TYPE type) override;
-    void UpdateRatiusJackpot(int32_t gunId) override;
-    void UpdateValueJackpot(int64_t total) override;
-    void UpdateNumberItemTargetInGame(int32_t count) override;
-    void ShowEffectCooldownItemTarget() override;
-    void ChangeEndTargetTurnInGame() override;
-    void UpdateEnergyX2(float energy) override;
-    void ChangeNumberItemText(ITEM_TYPE type, int32_t count) override;
-    void ShowBoxX2(int32_t seconds) override;
-    void HideBoxX2() override;
-    void ShowDoubleBetPopup(const std::vector<int64_t>& bets, const std::vector<bool>& selectable) override;
-    void ActiveShiningEffect(bool on) override;
     // ISeatViewFactory
     std::unique_ptr<IActorUI> CreateActorUI() override;
     std::unique_ptr<IGunUI> CreateGunUI() override;
@@ -83,12 +62,9 @@ public:
     void CloseCommandPopup();
     void AnswerCountDown(bool ok);
     void AnswerConfirm(bool yes);
-    // The lobby's exchange buttons (the amount typed in its field) and play button; the room's
-    // chat send and back buttons.
+    // The lobby's exchange buttons (the amount typed in its field) and play button.
     void SendExchange(bool moxToGem);
     void SendJoinRoom();
-    void SendChat();
-    void SendLeaveRoom();
 
     std::string TypeName() const override { return "HeadlessVantoraViews"; }
 
@@ -102,9 +78,7 @@ private:
     void SetLabel(const char* path, const std::string& text);
     void LeaveGame();
     void FetchTopLists();
-    void ShowViewerState();
-    void AddChatLine(const std::string& line);
-    RoomViews::Set RoomViewSet() { return {this, this, this, nullptr, this}; }
+    RoomViews::Set RoomViewSet() { return {nullptr, this, this, nullptr, this}; }
 
     SCREEN_CODE screen_ = SCREEN_CODE::UNSET;
     COMMAND_SERVER command_ = COMMAND_SERVER::NONE;
@@ -113,9 +87,7 @@ private:
     std::function<void()> countCancel_, countOk_;
     int countLeft_ = 0;
     std::function<void()> confirmYes_, confirmCancel_;
-    bool viewer_ = false, viewerBought_ = false, shopViewer_ = false;
-    int chatLines_ = 0;
-    float ratio_ = 0;
+    bool shopViewer_ = false;
 };
 
 }  // namespace Vantora

@@ -20,6 +20,14 @@ public:
     virtual void ListenHitDoubleFish(const std::string& hit, int32_t sittingId) = 0;
     // A seat's gun change, answered as the server would (the answer changes the seat's gun).
     virtual void ListenChangeGun(int32_t newGunId, int32_t sittingId) { (void)newGunId, (void)sittingId; }
+    // Leaves the offline game (back to the lobby) and clears the simulation.
+    virtual void ListenLeaveOffline() {}
+    // Uses a target item: starts a target turn, answered like the server's turn-start push.
+    virtual void HandleEventTarget() {}
+    // The X2 button: offers the offline value list through the server answer's handler.
+    virtual void CheckValueDoubleFish() {}
+    // The offline double-money bet of `value`, answered as a win.
+    virtual void CheckDoubleValueBet(int64_t value) { (void)value; }
 };
 
 class LogicOffline {

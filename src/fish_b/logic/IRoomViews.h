@@ -135,6 +135,15 @@ public:
     virtual void OffAuto() {}
     // Leaves the room (or the offline game) without a further question.
     virtual void EventSendBack() {}
+    // The global notice banner: a player's big win or jackpot.
+    virtual void ShowGlobalNotify(int32_t reward, const std::string& name, NOTIFICATION_TYPE type) {
+        (void)reward, (void)name, (void)type;
+    }
+    // The back button: closes an open chat box, else asks whether to leave.
+    virtual void ClickBackBtnHandle() {}
+    // The chat box is open.
+    virtual bool GetStateChatBox() const { return false; }
+    virtual void ClearUI() {}
 };
 
 // The popups the room and the lobby handlers open beyond the command popup.
@@ -153,6 +162,14 @@ public:
     // A yes/no question; `cancel` may be empty.
     virtual void ShowConfirmPopup(const std::string& text, std::function<void()> yes, std::function<void()> cancel,
                                   POPUP_LEVEL_PRIORITY priority, const std::string& acceptKey) = 0;
+    // The double-money choice: the offered values, which of them may be chosen, a count-down in
+    // seconds (0: none) and the action that bets the chosen value.
+    virtual void ShowDoubleRewardPopup(const std::vector<int64_t>& values, const std::vector<bool>& selectable,
+                                       int32_t seconds, std::function<void(int64_t)> choose) {
+        (void)values, (void)selectable, (void)seconds, (void)choose;
+    }
+    virtual void ShowSettingPopup() {}
+    virtual void ShowHelpPopup() {}
 };
 
 // Handles the server's confirm message (code 16) by its kind under key 1.
@@ -205,6 +222,15 @@ public:
     virtual void EffectLuckyEnergy(Platform::Vector2 from) = 0;
 };
 
+// The pools the room's views take their fish, bullet and effect copies from. A room model has
+// them made when it is made, so that its views reuse copies instead of making new ones.
+class IRoomPools {
+public:
+    virtual ~IRoomPools() = default;
+    // Makes the fish, bullet and effect pools in advance; a pool that exists is left alone.
+    virtual void CreateObjectPoolInGame() = 0;
+};
+
 struct RoomViewSet {
     IInGamePanel* inGamePanel = nullptr;
     ISeatViewFactory* seats = nullptr;
@@ -238,9 +264,16 @@ public:
     static IMessageController* MessageController() { return views_.messages; }
     static IFishViewFactory* FishViews() { return views_.fish; }
     static IEffectViews* Effects() { return views_.effects; }
+    // Sets or removes the room's pools (kept apart from the views, which a table replaces).
+    static void InstallPools(IRoomPools* pools) { pools_ = pools; }
+    static void UninstallPools(const IRoomPools* pools) {
+        if (pools_ == pools) pools_ = nullptr;
+    }
+    static IRoomPools* Pools() { return pools_; }
 
 private:
     static inline Set views_;
+    static inline IRoomPools* pools_ = nullptr;
 };
 
 }  // namespace Vantora

@@ -1,6 +1,7 @@
 #include "fish_b/logic/StandInLogicHandlers.h"
 
 #include "fish_b/logic/InGameLogicManager.h"
+#include "fish_b/logic/OflineLogicManager.h"
 #include "fish_b/logic/OutGameLogicManager.h"
 #include "fish_b/logic/SyncTimeControl.h"
 #include "fish_b/logic/TogetherLogicManager.h"
@@ -22,6 +23,7 @@ void StandInLogicHandlers::OnDestroy() {
     if (router.outGame == &OutGameLogicManager::Instance()) router.outGame = nullptr;
     if (router.inGame == &InGameLogicManager::Instance()) router.inGame = nullptr;
     InGameLogicManager::Instance().Reset();
+    OflineLogicManager::Instance().Reset();
 }
 
 void StandInLogicHandlers::HandleResponse(int32_t code, const Platform::Realtime::OperationResponse& response) {

@@ -2,7 +2,7 @@
 // StandInLogicHandlers: puts the game's message handlers into the router while the component
 // lives: the handler of every screen, the lobby handler and the in-game handler. Until the
 // lobby's own jackpot and idle requests land it also sends one ping after a login so that the
-// server clock runs. Leaving the scene drops the room.
+// server clock runs. Leaving the scene drops the room and the practice table.
 
 #include <string>
 

@@ -18,6 +18,7 @@ void VantoraMainApplication::Awake() {
 void VantoraMainApplication::Start() {
     if (instance_ != this) return;
     Platform::Application::SetTargetFrameRate(40);
+    if (loadAllSuccess) loadAllSuccess();
     if (IScreenManager* screens = UIManager::ScreenManager()) screens->ShowScreen(SCREEN_CODE::LOBBY);
     if (auto installer = IQuickLinkLoader::Find()) installer->InitQuickLink("UICanvas", LIST_JACKPOT_TYPE::FISHING);
 }

@@ -3,6 +3,7 @@
 // itself; at start the frame rate is set to 40, the lobby screen is shown and the portal's
 // shared overlay is installed with the fishing jackpot list. Leaving the app disconnects.
 
+#include <functional>
 #include <string>
 
 #include "platform/engine/core/Component.h"
@@ -14,6 +15,9 @@ public:
     static constexpr const char* BundleName = "Vantora";
     static VantoraMainApplication* GetInst() { return instance_; }
     std::string TypeName() const override { return "VantoraMainApplication"; }
+    // Runs at the start of the scene's set-up, before the lobby shows: the assets are in place,
+    // so the loading percentage ends (none: nothing to end).
+    static inline std::function<void()> loadAllSuccess;
 
 protected:
     void Awake() override;

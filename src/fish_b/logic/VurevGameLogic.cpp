@@ -52,6 +52,8 @@ std::vector<CoinFlight> CoinsFor(int32_t type, Platform::Vector2 from, Platform:
 }  // namespace
 
 VurevGameLogic::VurevGameLogic() {
+    // The room's views take their copies from these pools (the collections make no views).
+    if (IRoomPools* pools = RoomViews::Pools()) pools->CreateObjectPoolInGame();
     if (VantoraCountTimeInGame::instance) VantoraCountTimeInGame::instance->Setup(this);
     fishTimer = Platform::GameObject::Create("FishTimer")->AddComponent<FishTimer>();
     fishTimer->SetFishCollection(&fishCollection);

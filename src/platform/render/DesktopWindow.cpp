@@ -36,6 +36,10 @@ KeyCode KeyOf(SDL_Keycode k) {
         case SDLK_DOWN: return KeyCode::DownArrow;
         case SDLK_LEFT: return KeyCode::LeftArrow;
         case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        case SDLK_LGUI: return KeyCode::LeftCommand;
+        case SDLK_RGUI: return KeyCode::RightCommand;
         default: return KeyCode::None;
     }
 }

@@ -275,7 +275,7 @@ public:
                     {});
     }
 
-    void OnCompletion(const HubMessage& m) {
+    void OnCompletion(HubMessage& m) {
         auto it = pending.find(*m.invocationId);
         if (it == pending.end()) {
             Log::Warning(logName + ": completion for an unknown invocation");
@@ -286,7 +286,7 @@ public:
         InvocationResult r;
         r.ok = !m.error;
         if (m.error) r.error = *m.error;
-        else r.result = m.result;
+        else r.result = std::move(m.result);
         Guarded(logName + ": invocation callback", cb, r);
     }
 

@@ -77,6 +77,20 @@ std::vector<std::string> ArgumentTexts(std::string_view s) {
     return {};
 }
 
+// A JSON string as the JSON writer writes it; texts of printable ASCII without quotes or
+// backslashes (method names, invocation ids) need no escapes and skip building a value.
+void AppendJsonText(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
+            out += DumpJson(Json(std::string(text)));
+            return;
+        }
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
 std::string WithSeparator(const Json& j) {
     std::string s = DumpJson(j);
     s += HubProtocol::RecordSeparator;
@@ -228,11 +242,20 @@ std::optional<HubMessage> HubProtocol::ParseMessage(std::string_view record, std
 
 std::string HubProtocol::WriteInvocation(std::string_view target, const Json& arguments,
                                          const std::optional<std::string>& invocationId) {
-    Json j = {{"type", 1}};
-    if (invocationId) j["invocationId"] = *invocationId;
-    j["target"] = std::string(target);
-    j["arguments"] = arguments.is_array() ? arguments : Json::array();
-    return WithSeparator(j);
+    // Written in place, with the keys in the order a tree would hold them: a call costs no copy of
+    // its arguments.
+    std::string s = "{\"type\":1";
+    if (invocationId) {
+        s += ",\"invocationId\":";
+        AppendJsonText(s, *invocationId);
+    }
+    s += ",\"target\":";
+    AppendJsonText(s, target);
+    s += ",\"arguments\":";
+    s += arguments.is_array() ? DumpJson(arguments) : std::string("[]");
+    s += "}";
+    s += RecordSeparator;
+    return s;
 }
 
 std::string HubProtocol::WriteCompletion(std::string_view invocationId, const Json* result,

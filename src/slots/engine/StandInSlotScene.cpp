@@ -8,6 +8,7 @@
 #include "slots/engine/DizuzadManager.h"
 #include "slots/engine/KingdomManager.h"
 #include "slots/engine/OceanManager.h"
+#include "slots/engine/SlotThemeScene.h"
 #include "slots/engine/StandInSlotView.h"
 
 using Platform::GameObject;
@@ -47,9 +48,7 @@ const std::vector<std::string>& StandInSlotScene::SceneNames() {
 }
 
 void StandInSlotScene::Build(const std::string& name) {
-    auto* canvasObject = GameObject::Create("Canvas", nullptr, false);
-    canvasObject->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});
-    GameObject::Create("Background", canvasObject)->AddComponent<Platform::Image>();
+    GameObject* canvasObject = SlotThemeScene::BuildCanvas();
     BuildRoot(name, canvasObject);
     LobbyScene::BuildHeader(canvasObject);
     canvasObject->SetActive(true);

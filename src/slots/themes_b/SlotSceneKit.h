@@ -22,6 +22,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
+#include "slots/engine/SlotThemeScene.h"
 #include "slots/themes_b/KMXVinhdanhManager.h"
 #include "slots/themes_b/SlotBonusItem.h"
 #include "slots/themes_b/SlotLineGeometry.h"
@@ -32,12 +33,7 @@
 namespace SlotSceneKit {
 
 // The scene's canvas (inactive until Finish) with its background.
-inline Platform::GameObject* BuildCanvas() {
-    auto* canvas = Platform::GameObject::Create("Canvas", nullptr, false);
-    canvas->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});
-    Platform::GameObject::Create("Background", canvas)->AddComponent<Platform::Image>();
-    return canvas;
-}
+using SlotThemeScene::BuildCanvas;
 
 // The layout is complete: the theme's object and the canvas come alive under the portal's header.
 inline void Finish(Platform::GameObject* canvas, Platform::GameObject* slot) {
@@ -135,6 +131,18 @@ Root* BuildRoot(Platform::GameObject* canvas, const std::string& name) {
     auto* root = slot->template AddComponent<Root>();
     root->Hub = slot->template AddComponent<Hub>();
     return root;
+}
+
+// A game part (the normal game, the menu) told of the screen's controller, container, reels,
+// header, pay lines and trial play.
+template <class Part, class View, class Container, class Reels, class Header, class Lines, class Trial>
+void Attach(Part& part, View* view, Container* c, Reels* reels, Header* header, Lines* lines, Trial* trial) {
+    part.Manager = view;
+    part.Container = c;
+    part.Reels = reels;
+    part.Header = header;
+    part.Lines = lines;
+    part.Trial = trial;
 }
 
 // Trial play on the theme's object with each room's canned results, "<name><room>".
@@ -294,13 +302,7 @@ Platform::GameObject* BuildBonusBoard(Bonus& bonus, Platform::GameObject* parent
 
 // A message dialog: its text, OK and close.
 inline MessageConfirm* BuildDialog(Platform::GameObject* parent, const std::string& name) {
-    Platform::GameObject* popup = LayoutKit::Node(name, parent, false);
-    popup->AddComponent<Platform::Image>();
-    auto* dialog = popup->AddComponent<MessageConfirm>();
-    dialog->TxtMessage = LayoutKit::AddText(popup, "TxtMessage", "");
-    dialog->BtnOK = LayoutKit::AddButton(popup, "BtnOK", "OK");
-    dialog->BtnClose = LayoutKit::AddButton(popup, "BtnClose", "Close");
-    return dialog;
+    return SlotThemeScene::BuildDialog(parent, name, "Close");
 }
 
 // The settings window "PanelSetting": three pairs of switch buttons and a close button; the
@@ -327,10 +329,7 @@ void BuildWindows(Platform::GameObject* slot, SlotViewContainer& c) {
 }
 
 // Cell k's centre: five reels 150 apart, three rows 150 apart, centred on the reels.
-inline Platform::Vector3 CellCentre(int k) {
-    const int row = (k - 1) / 5, reel = (k - 1) % 5;
-    return {-300.0f + 150.0f * reel, 150.0f - 150.0f * row, 0};
-}
+using SlotThemeScene::CellCentre;
 
 // The pay lines under `name`: "L<n>" with its head marker "<n>" beside the line's first cell (left
 // of the reels for lines 1..10, right for 11..20) and "Points/P<k>" at the cell centres, all from

@@ -4,22 +4,9 @@
 #include <vector>
 
 #include "core/Utils.h"
+#include "slots/engine/SlotPrizeLines.h"
 
 namespace SlotSpinDecoder {
-
-namespace {
-
-std::vector<std::string_view> Entries(std::string_view text) {
-    std::vector<std::string_view> pieces;
-    for (size_t from = 0;;) {
-        const size_t at = text.find(';', from);
-        pieces.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-        if (at == std::string_view::npos) return pieces;
-        from = at + 1;
-    }
-}
-
-}  // namespace
 
 bool ConvertSlot(SlotModel::LineListSpinData& spin, const std::string& slots) {
     return Utils::ConvertSlot(slots, spin.listSlot, CellCount);
@@ -27,8 +14,8 @@ bool ConvertSlot(SlotModel::LineListSpinData& spin, const std::string& slots) {
 
 bool ConvertPrizeData(SlotModel::LineListSpinData& spin, const std::string& prizeData, const std::string& positionData) {
     if (prizeData.empty() && positionData.empty()) return true;
-    const auto prizes = Entries(prizeData);
-    const auto positions = Entries(positionData);
+    const auto prizes = SlotPrizeLines::Segments(prizeData);
+    const auto positions = SlotPrizeLines::Segments(positionData);
     for (size_t i = 0; i < prizes.size(); ++i) {
         SlotModel::LineListPrizeInfo info;
         if (!prizes[i].empty()) {

@@ -9,6 +9,7 @@
 #include "fish_a/battle/GameLogic.h"
 #include "fish_a/battle/ObjectPool.h"
 #include "fish_a/core/protocol/TableFixture.h"
+#include "fish_a/screens/TweenManager.h"
 #include "platform/engine/core/Transform.h"
 
 namespace FishTesting {
@@ -26,8 +27,14 @@ inline constexpr const char* kPaths = R"({"path":{
   "305":{"id":305,"listRoad":[1000]}}})";
 
 struct ModelInstalled {
-    ModelInstalled() { Vurev::GameLogic::Install(); }
-    ~ModelInstalled() { Vurev::HeadlessTable::modelMaker = nullptr; }
+    ModelInstalled() {
+        Vurev::GameLogic::Install();
+        Vurev::TweenManager::Install();
+    }
+    ~ModelInstalled() {
+        Vurev::HeadlessTable::modelMaker = nullptr;
+        Vurev::ITweenService::maker = nullptr;
+    }
 };
 
 class BattleFixture : protected ModelInstalled, public TableFixture {

@@ -87,7 +87,7 @@ TEST_F(EffectTest, ACoinWaitsAtItsSpotThenFliesToTheSeatAndReturns) {
     EXPECT_LT(coin->GetTransform()->Position().y, born.y - 100);  // on its way down to the seat
     RunFor(0.05);
     EXPECT_FALSE(coin->ActiveSelf());
-    EXPECT_TRUE(logic->tweens->effectCollection.list.empty());
+    EXPECT_TRUE(logic->tweens->Effects().list.empty());
 }
 
 TEST_F(EffectTest, TheTimedListReleasesOneObjectAFrameFromTheEnd) {
@@ -189,7 +189,7 @@ TEST_F(EffectTest, ClearingTheTableReturnsEveryEffectButTheLuckyBoxBurst) {
     logic->ClearAllPrefabs();
     for (const auto* layer : {&effects->scoreParent, &effects->snareParent, &effects->boomEffectParent, &effects->coinParent})
         EXPECT_TRUE(Active(*layer).empty()) << (*layer)->Name();
-    EXPECT_TRUE(logic->tweens->effectCollection.list.empty());
+    EXPECT_TRUE(logic->tweens->Effects().list.empty());
     EXPECT_TRUE(burst->ActiveSelf());
     // The coins taken again are not moved by their last flight.
     effects->ShowCoinEffect(1, kMe, {0, 0, 0});

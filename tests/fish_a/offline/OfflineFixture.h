@@ -15,6 +15,7 @@
 #include "fish_a/offline/OfflineInGameControl.h"
 #include "fish_a/offline/OfflineLogic.h"
 #include "fish_a/offline/OfflineMainPlayerInfo.h"
+#include "fish_a/screens/TweenManager.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "support/EngineTest.h"
@@ -26,8 +27,10 @@ inline constexpr const char* kPaths = R"({"path":{
   "1":{"id":1,"x":[-600,600],"y":[0,0],"radius":[0],"duration":[100]}},
  "listRoad":{"301":{"id":301,"listRoad":[1]}}})";
 
-// The game data the offline table reads: the path table, the bullet speed and the auto-fire pace.
+// The game data the offline table reads: the path table, the bullet speed and the auto-fire pace;
+// and the screens' tween manager as the table's tween service.
 inline void InstallGameData() {
+    Vurev::TweenManager::Install();
     RivuDazaruApiConfig::Instance() = RivuDazaruApiConfig{};
     Vurev::GameData data;
     data.pathData = kPaths;

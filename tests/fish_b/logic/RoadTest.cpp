@@ -15,6 +15,7 @@ namespace {
 
 #ifdef PORTAL_PROGRAM
 
+using Platform::Testing::DumpBlock;
 using Platform::Testing::FishBRoadRun;
 
 std::vector<std::string> Dumps(const std::string& out) { return Platform::Testing::ScreenDumps(out); }
@@ -34,9 +35,11 @@ TEST(FishBRoad, SignsInOpensTheGameConnectsLogsInAndLeavesOnTheServersCommand) {
     EXPECT_EQ(std::vector<std::string>(paths.begin(), paths.begin() + 3),
               (std::vector<std::string>{"/torlune/api/config/GetSardaneConfig", "/torlune/api/config/GetGameData",
                                         "/torlune/api/config/GetServerLogicIp"}));
-    // After the login, the lobby's two top lists, once each.
+    // After the login, the lobby's two top lists, once each, and the jackpot the lobby polls.
     std::multiset<std::string> lists(paths.begin() + 3, paths.end());
+    const size_t jackpotAsks = lists.erase("/torlune/api/jackpot/Value");
     EXPECT_EQ(lists, (std::multiset<std::string>{"/torlune/api/rank/TopJackpot", "/torlune/api/rank/TopWin"}));
+    EXPECT_GE(jackpotAsks, 3u);
     // The login went reliably, with the five keys; the ping unreliably.
     bool login = false, ping = false;
     for (const auto& r : fish.ReceivedRequests()) {
@@ -62,7 +65,7 @@ TEST(FishBRoad, SignsInOpensTheGameConnectsLogsInAndLeavesOnTheServersCommand) {
         EXPECT_NE(dumps[0].find(line), std::string::npos) << line << "\n" << dumps[0];
     EXPECT_EQ(dumps[0].find("CommandPopup"), std::string::npos);
     // The game's own UI root: the lobby panel over the lobby background, the lobby music, touch on.
-    for (const char* line : {"BackgroundImage [Image sprite=OutGameImage]", "  UIManager\n    LobbyPanel\n",
+    for (const char* line : {"BackgroundImage [Image sprite=OutGameImage]", "  UIManager\n    LobbyPanel [CountTimeLobby idle limit 600 s]\n",
                              "[Vantora.ScreenManager screen LOBBY, touch on]", "[Vantora.AudioManager sound on, music on]",
                              "BackgroundSource [AudioSource clip=Lobby_Music_0"})
         EXPECT_NE(dumps[0].find(line), std::string::npos) << line << "\n" << dumps[0];
@@ -77,8 +80,8 @@ TEST(FishBRoad, SignsInOpensTheGameConnectsLogsInAndLeavesOnTheServersCommand) {
     const double advance = std::fmod(seconds(b) - seconds(a) + 86400, 86400);
     EXPECT_GT(advance, 19.5);
     EXPECT_LT(advance, 25);
-    EXPECT_NE(dumps[1].find("TxtContent [Text \"Your account has signed in on another device.\"]"), std::string::npos) << dumps[1];
-    EXPECT_NE(dumps[1].find("TxtCommand [Text \"command 2 priority 0\"]"), std::string::npos);
+    EXPECT_NE(dumps[1].find("TextContent [Text \"Your account has signed in on another device.\"]"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("[Vantora.CommandPopup command 2 priority 0]"), std::string::npos);
     // Closing the popup left the game: the portal's lobby, and the link closed.
     EXPECT_NE(dumps[2].find("PanelGameSelect"), std::string::npos);
     EXPECT_EQ(dumps[2].find("UICanvas"), std::string::npos);
@@ -97,14 +100,7 @@ TEST(FishBRoad, LobbyListsExchangeRoomSeatsChatResyncAndLeave) {
     ASSERT_NO_FATAL_FAILURE(road.Run("fish-b-room.txt", 120));
     const auto dumps = Dumps(road.run.out);
     ASSERT_EQ(dumps.size(), 7u) << road.run.out;
-    const auto has = [&](size_t dump, const std::string& line) {
-        return dumps[dump].find(line) != std::string::npos;
-    };
-    struct Expect {
-        size_t dump;
-        const char* line;
-        bool present;
-    };
+    using Expect = Platform::Testing::DumpExpect;
     const Expect expectations[] = {
         // The lobby: the player, both balances, the top winners renumbered from 1 with the name
         // alias, the top jackpots.
@@ -117,28 +113,28 @@ TEST(FishBRoad, LobbyListsExchangeRoomSeatsChatResyncAndLeave) {
         // The exchange of 1,000: both balances, the success popup that only shades.
         {1, "TxtInGame [Text \"126.000\"]", true},
         {1, "TxtOutGame [Text \"2.499.000\"]", true},
-        {1, "TxtContent [Text \"Done! Your balance has been updated.\"]", true},
-        {1, "TxtCommand [Text \"command 9 priority 0\"]", true},
+        {1, "TextContent [Text \"Done! Your balance has been updated.\"]", true},
+        {1, "[Vantora.CommandPopup command 9 priority 0]", true},
         // The room: the own seat 5 at the bottom left, seat 3 mirrored to the top left (its
         // panel turned over both axes); names cut at 10 characters.
         {2, "TxtScreen [Text \"INGAME\"]", true},
-        {2, "TxtRoom [Text \"#1207\"]", true},
+        {2, "TextRoomId [Text \"#1207\"]", true},
         {2, "Seat5 [ActorUI Tester ... 126.000 shot 100 at (-300, -375) scale (1, 1)]", true},
         {2, "Seat3 [ActorUI <color=... 88.000 shot 200 at (-300, 375) scale (1, -1)]", true},
-        {2, "TxtJackpot [Text \"1.500.000 own 15.000\"]", true},
-        {2, "TxtItems [Text \"2\"]", true},
+        {2, "InGamePanel [InGamePanel jackpot 1.500.000 own 15.000", true},
+        {2, "TextNumberTarget [Text \"2\"]", true},
         {2, "Seat7", false},
         // The guest comes (seat 7, mirrored to the bottom right) and goes.
         {3, "Seat7 [ActorUI Guest A... 50.000 shot 100 at (300, -375) scale (-1, 1)]", true},
-        {3, "TxtNotify [Text \"Guest Angler joined the room.\"]", true},
+        {3, "RoomNotifyText [Text \"Guest Angler joined the room.\"]", true},
         {4, "Seat7", false},
-        {4, "TxtNotify [Text \"Guest Angler left the room.\"]", true},
+        {4, "RoomNotifyText [Text \"Guest Angler left the room.\"]", true},
         {4, "Seat5 [ActorUI", true},
-        // Chat from the room's players; the resynchronisation left the own player watching,
-        // without a seat, the other seat rebuilt.
-        {5, "Line1 [Text \"Tester Fishwright (me): Hello room\"]", true},
-        {5, "Line2 [Text \"<color=#FF0000FF>Coral</color> Reef: Nice catch!\"]", true},
-        {5, "TxtHud [Text \"viewer who bought\"]", true},
+        // Chat from the room's players, their names without markup of their own; the
+        // resynchronisation left the own player watching, without a seat, the other seat rebuilt.
+        {5, "<color=#ffa500ff>Tester Fishwright</color>: Hello room", true},
+        {5, "<color=#ffff00ff>red>80>coral reef</color>: Nice catch!", true},
+        {5, "IconViewerBuy [Image", true},
         {5, "Seat5", false},
         {5, "Seat3 [ActorUI", true},
         // Left: the lobby with the balances the room left.
@@ -146,7 +142,7 @@ TEST(FishBRoad, LobbyListsExchangeRoomSeatsChatResyncAndLeave) {
         {6, "TxtInGame [Text \"126.000\"]", true},
         {6, "Room", false},
     };
-    for (const auto& e : expectations) EXPECT_EQ(has(e.dump, e.line), e.present) << e.dump << ": " << e.line << "\n" << dumps[e.dump];
+    CheckDumps(dumps, expectations);
     // The requests: the exchange amount as a 64-bit value, the room kind, the chat text; all
     // reliable.
     std::map<int32_t, const Platform::Realtime::OperationRequest*> sent;
@@ -214,35 +210,53 @@ TEST(FishBRoad, ShotsHitsKillsCoinsAndTheElectricChain) {
     const auto dumps = Dumps(road.run.out);
     ASSERT_EQ(dumps.size(), 6u) << road.run.out;
     auto has = [&](size_t d, const std::string& text) { return dumps[d].find(text) != std::string::npos; };
-    // After the presses: bullets in flight.
-    EXPECT_TRUE(std::regex_search(dumps[0], std::regex("TxtBullets \\[Text \"\\d+ bullets:"))) << dumps[0];
-    // The kill: the server's balance on the own seat and its coins on their way.
+    auto holds = [](const std::string& block, const std::string& text) { return block.find(text) != std::string::npos; };
+    auto count = [&](size_t d, const std::string& text) {
+        size_t n = 0;
+        for (size_t at = dumps[d].find(text); at != std::string::npos; at = dumps[d].find(text, at + 1)) ++n;
+        return n;
+    };
+    // The coins of `sprite` ("Coin_": gold, "Coin02_": silver) in the coin container.
+    auto coins = [&](size_t d, const std::string& sprite) {
+        const std::string block = DumpBlock(dumps[d], "    Coins\n");
+        const std::regex coin("Coin\\(Clone\\)\n +Image \\[Image sprite=" + sprite + "\\d+\\]");
+        return static_cast<size_t>(std::distance(std::sregex_iterator(block.begin(), block.end(), coin), std::sregex_iterator()));
+    };
+    // The table draws the room's effects: none of the stand-in's labels is left beside them.
+    for (size_t d = 0; d < dumps.size(); ++d) EXPECT_FALSE(has(d, "TxtBullets")) << dumps[d];
+    // After the presses: bullets in flight with the own gun's picture.
+    EXPECT_GE(count(0, "Bullet(Clone) [Image sprite=Gun01_Bullet]"), 1u) << dumps[0];
+    // The kill: the server's balance on the own seat and its gold coins on their way.
     EXPECT_TRUE(has(1, "126.200") || has(1, "125.900")) << dumps[1];
-    EXPECT_TRUE(std::regex_search(dumps[1], std::regex("Coins1 \\[Text \"(5|10|6) gold coins"))) << dumps[1];
-    // The chain at once, its payout a second later: every electric fish dies and the seat shows
-    // the total.
-    EXPECT_TRUE(std::regex_search(dumps[2], std::regex("Lightning1 \\[Text \"chain 1: \\d+ balls"))) << dumps[2];
-    EXPECT_FALSE(has(2, "chain total")) << dumps[2];
-    EXPECT_TRUE(has(3, "chain total 800")) << dumps[3];
-    EXPECT_FALSE(has(3, "Lightning1")) << dumps[3];
+    EXPECT_GE(coins(1, "Coin_"), 5u) << dumps[1];
+    // The chain at once, its payout a second later: every electric fish dies and the own seat
+    // shows the total.
+    EXPECT_TRUE(has(2, "LightingBall(Clone)")) << dumps[2];
+    EXPECT_FALSE(holds(DumpBlock(dumps[2], "Seat5 ["), "EffectKillElectricFish")) << dumps[2];
+    EXPECT_TRUE(std::regex_search(DumpBlock(dumps[3], "Seat5 ["),
+                                  std::regex("EffectKillElectricFish\n +TextValue \\[Text \"800\"\\]")))
+        << dumps[3];
+    EXPECT_FALSE(has(3, "LightingBall(Clone)")) << dumps[3];
     EXPECT_TRUE(std::regex_search(dumps[3], std::regex("Fish9001 \\[FishUI type 101 at \\(-?\\d+, -?\\d+\\) PLAY_ANIMTION_DIE"))) << dumps[3];
     // The seat shows the chain's balance, unless a bullet still in flight met an ordinary fish
     // after the electric one: the sandbox answers every such kill with its own fixed balance,
     // which then is the server's latest word (checked with the requests below).
     const bool chainBalance = has(3, "127.000");
     EXPECT_TRUE(chainBalance || has(3, "126.200")) << dumps[3];
-    // The jackpot: the own seat's glow, the burst of 30 coins, the explosion and, on the winner's
-    // own client, the banner with its shake; the jackpot fish dies.
-    for (const char* line : {"Glow1 [Text \"jackpot glow at (-300, -375)", "jackpot explosion at",
-                             "Banner1 [Text \"JACKPOT 1.500.000, shaking"})
-        EXPECT_TRUE(has(4, line)) << line << "\n" << dumps[4];
-    EXPECT_TRUE(std::regex_search(dumps[4], std::regex("Coins\\d+ \\[Text \"30 gold coins"))) << dumps[4];
+    // The jackpot: the own seat's glow, the burst of 30 gold coins, the explosion and, on the
+    // winner's own client, the banner with the amount; the jackpot fish dies.
+    EXPECT_TRUE(holds(DumpBlock(dumps[4], "Seat5 ["), "ImgEffectKillJackpot [Image")) << dumps[4];
+    EXPECT_TRUE(holds(DumpBlock(dumps[4], "    Bullets\n"), "EffectBoomNormal(Clone)")) << dumps[4];
+    EXPECT_TRUE(std::regex_search(DumpBlock(dumps[4], "    Banners\n"),
+                                  std::regex("EffectKillJackpot\\(Clone\\).*\n +TextValueJackpot \\[Text \"1.500.000\"\\]")))
+        << dumps[4];
+    EXPECT_GE(coins(4, "Coin_"), 30u) << dumps[4];
     EXPECT_TRUE(std::regex_search(dumps[4], std::regex("Fish9100 \\[\\w+ \"?type 1000 at \\(-?\\d+, -?\\d+\\) PLAY_ANIMTION_DIE")))
         << dumps[4];
-    // The double fish: its count-down box, its coins on their way to the own seat, and it swims on.
-    EXPECT_TRUE(has(5, "TxtX2 [Text \"double fish 10 s\"]")) << dumps[5];
-    EXPECT_TRUE(std::regex_search(dumps[5], std::regex("Coins\\d+ \\[Text \"6 silver coins \\(-?\\d+, -?\\d+\\) -> \\(-300, -375\\)")))
-        << dumps[5];
+    // The double fish: its count-down box, its six silver coins on their way, and it swims on.
+    EXPECT_TRUE(has(5, "MiniGameX2 [DoubleRewardUI")) << dumps[5];
+    EXPECT_TRUE(std::regex_search(dumps[5], std::regex("TimeText \\[Text \"[0-9]\"\\]"))) << dumps[5];
+    EXPECT_GE(coins(5, "Coin02_"), 6u) << dumps[5];
     EXPECT_TRUE(std::regex_search(dumps[5], std::regex("Fish9200 \\[\\w+ \"?type 102 at \\(-?\\d+, -?\\d+\\) MOVE"))) << dumps[5];
     // The requests: shots (unreliable) with seven fields and the own seat; hits naming a fish;
     // the electric hit with the fish in its reach.

@@ -195,6 +195,33 @@ TEST_F(RoomTest, LeaveKeepsTheEmptiedModelAndTheNextJoinBuildsANewOne) {
     EXPECT_EQ(Seats(), (std::vector<std::string>{"me@5"}));
 }
 
+// The pools of the room's views: made as each room is made, once a room, and none asked for
+// without pools installed.
+TEST_F(RoomTest, EachNewRoomHasThePoolsMadeAndALeaveOrResyncMakesNone) {
+    struct CountingPools : IRoomPools {
+        void CreateObjectPoolInGame() override { ++made; }
+        int made = 0;
+    } pools;
+    Handle(Join({Player("me", 5, 500)}, Player("me", 5, 500)));  // none installed: the room plays on
+    ASSERT_NE(Room(), nullptr);
+    RoomViews::InstallPools(&pools);
+    struct Uninstall {
+        ~Uninstall() { RoomViews::UninstallPools(pools); }
+        IRoomPools* pools;
+    } uninstall{&pools};
+    Handle(Join({Player("me", 5, 500)}, Player("me", 5, 500)));
+    EXPECT_EQ(pools.made, 1);
+    Handle(Message(12, {{1, StringArray{Player("me", 5, 500)}}, {2, StringArray{}}, {3, int32_t{4}}}));
+    Handle(Message(3, {{1, int64_t{500}}, {2, int64_t{0}}}));
+    EXPECT_EQ(pools.made, 1);
+    Handle(Join({Player("me", 5, 500)}, Player("me", 5, 500)));
+    EXPECT_EQ(pools.made, 2);
+    RoomViews::UninstallPools(&pools);
+    EXPECT_EQ(RoomViews::Pools(), nullptr);
+    Handle(Join({Player("me", 5, 500)}, Player("me", 5, 500)));
+    EXPECT_EQ(pools.made, 2);
+}
+
 TEST_F(RoomTest, BadJoinsAreDroppedAndTheRoomStays) {
     Handle(Join({Player("me", 5, 500)}, Player("me", 5, 500)));
     VurevGameLogic* first = Room();

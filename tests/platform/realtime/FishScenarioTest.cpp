@@ -53,6 +53,7 @@ TEST(FishScenarioTest, MistakesAreReportedWithTheirPlace) {
         {R"({"onConnect": [{"parameters": {"1": {"int32": 1, "int64": 2}}}]})", "one type name"},
         {R"({"onConnect": [{"parameters": {"1": {"fromRequest": 1}}}]})", ""},
         {R"({"timers": [{"after": -1, "message": {}}]})", "timers[0]"},
+        {R"({"timers": [{"startedBy": 3, "startEvery": 0, "message": {}}]})", "count from 1"},
         {R"({"timers": [{"message": {"parameters": {"1": {"fromRequest": 2}}}}]})", "answers no request"},
         {R"({"rules": [{"disconnect": "maybe"}]})", "rules[0].disconnect"},
         {R"({"onConnect": [{"parameters": {"1": {"bytes": "%%%"}}}]})", "Base64"},

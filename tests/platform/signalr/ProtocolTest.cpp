@@ -96,6 +96,25 @@ TEST(HubProtocolTest, WrittenMessagesReadBack) {
     EXPECT_EQ(HubProtocol::HandshakeRequest(), std::string("{\"protocol\":\"json\",\"version\":1}\x1e"));
 }
 
+TEST(HubProtocolTest, InvocationsAreWrittenWithEscapesWhereNeeded) {
+    struct Case {
+        std::string target;
+        Json arguments;
+        std::optional<std::string> id;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"Echo", Arguments(0), "0", R"({"type":1,"invocationId":"0","target":"Echo","arguments":[0]})"},
+        {"Say \"hi\"\\", Arguments("x", 1.5), std::nullopt, R"({"type":1,"target":"Say \"hi\"\\","arguments":["x",1.5]})"},
+        {"chào", Json::array(), "a\nb", R"({"type":1,"invocationId":"a\nb","target":"chào","arguments":[]})"},
+        {"Tab\t\x01", Json(5), "~", R"({"type":1,"invocationId":"~","target":"Tab\t\u0001","arguments":[]})"},
+        {"", Arguments(Json{{"b", 1}, {"a", nullptr}}), "", R"({"type":1,"invocationId":"","target":"","arguments":[{"b":1,"a":null}]})"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HubProtocol::WriteInvocation(c.target, c.arguments, c.id), c.written + HubProtocol::RecordSeparator)
+            << c.written;
+}
+
 TEST(HubProtocolTest, HandshakeAndNegotiateAnswers) {
     EXPECT_FALSE(HubProtocol::ParseHandshakeResponse("{}"));
     EXPECT_EQ(HubProtocol::ParseHandshakeResponse(R"({"error":"Requested protocol 'x' is not available."})"),

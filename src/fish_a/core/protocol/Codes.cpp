@@ -14,4 +14,11 @@ const char* CommandServerName(COMMAND_SERVER command) {
     return i >= 0 && i < static_cast<int32_t>(std::size(kNames)) ? kNames[i] : "";
 }
 
+const char* ScreenCodeName(SCREEN_CODE screen) {
+    static constexpr const char* kNames[] = {"NONE", "LOGIN_SCREEN", "MENU_SCREEN", "IN_GAME_SCREEN",
+                                             "WAITING_ROOM_SCREEN", "OFFLINE"};
+    const auto i = static_cast<int32_t>(screen);
+    return i >= 0 && i < static_cast<int32_t>(std::size(kNames)) ? kNames[i] : "";
+}
+
 }  // namespace Vurev

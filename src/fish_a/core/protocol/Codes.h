@@ -57,7 +57,10 @@ enum class COMMAND_SERVER : int32_t {
 // The command's name (its phrase key); "" for a value not listed.
 const char* CommandServerName(COMMAND_SERVER command);
 
-enum class SCREEN_CODE : int32_t { MENU_SCREEN = 2, IN_GAME_SCREEN = 3, WAITING_ROOM_SCREEN = 4, OFFLINE = 5 };
+// LOGIN_SCREEN has no screen in the fish scene.
+enum class SCREEN_CODE : int32_t { NONE = 0, LOGIN_SCREEN = 1, MENU_SCREEN = 2, IN_GAME_SCREEN = 3, WAITING_ROOM_SCREEN = 4, OFFLINE = 5 };
+// The screen's name; "" for a value not listed.
+const char* ScreenCodeName(SCREEN_CODE screen);
 
 enum class LOBBY_TYPE : int32_t { NONE = 0, NORMAL = 2, BATTLE = 3 };
 
@@ -71,8 +74,8 @@ enum class CONFIRM_MESSAGE : int32_t {
     ENOUGHT_MONEY_JOIN_BOARD = 1, NOT_ENOUGHT_TO_EXCHANGE_MOX = 2, NOT_ENOUGHT_TO_EXCHANGE_GEM = 3,
     EXCHANGE_MONEY_SUCCESSED = 4, KICK_PLAYER = 5, ROOM_LOGIC_ERROR = 6, VIEWER_JOINBOARD_QUESTION = 7,
 };
-// How the exchange shop opens: LOCK keeps its portal-currency side locked.
-enum class STATE_SHOP : int32_t { NORMAL = 1, LOCK = 2 };
+// How the exchange shop opens: LOCK keeps its portal-currency side locked, UNLOCK opens both sides.
+enum class STATE_SHOP : int32_t { NORMAL = 1, LOCK = 2, UNLOCK = 3 };
 
 enum class MESSAGE_TYPE : int32_t { NONE = 0, MESSAGE_SERVER_LOGIC = 1, MESSAGE_SERVER_API = 2 };
 

@@ -28,7 +28,7 @@ void FishScene::Build() {
 
     auto* canvas = GameObject::Create("FishCanvas", nullptr, false);
     canvas->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});
-    HeadlessScreenManager* screens = HeadlessScreenManager::Build(canvas);
+    IScreenManager* screens = screens_ ? screens_(canvas) : HeadlessScreenManager::Build(canvas);
 
     auto* popups = GameObject::Create("PopupCanvas", nullptr, false);
     popups->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});

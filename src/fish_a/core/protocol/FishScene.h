@@ -1,7 +1,8 @@
 #pragma once
 // FishScene: builds fish game A's scene, the one the portal's game table opens for the game
 // ("Vurev"): the connection, the server clock, the start-up chain, the portal's shared overlay and
-// the stand-in screens with the lobby shown.
+// the screens (the game's own screen layer when one is installed, else the stand-in) with the
+// lobby shown.
 
 #include <functional>
 #include <vector>
@@ -13,6 +14,8 @@ class SceneManager;
 
 namespace Vurev {
 
+class IScreenManager;
+
 class FishScene {
 public:
     static void Build();
@@ -21,9 +24,15 @@ public:
     // Adds a part that the game's higher layers build into every new fish scene (the audio
     // player), given the scene's root before it is switched on.
     static void AddPart(std::function<void(Platform::GameObject* root)> part) { parts_.push_back(std::move(part)); }
+    // Builds the game's own screen layer under the screens' canvas; without it the stand-in
+    // screens serve.
+    static void SetScreens(std::function<IScreenManager*(Platform::GameObject* canvas)> build) {
+        screens_ = std::move(build);
+    }
 
 private:
     static inline std::vector<std::function<void(Platform::GameObject*)>> parts_;
+    static inline std::function<IScreenManager*(Platform::GameObject*)> screens_;
 };
 
 }  // namespace Vurev

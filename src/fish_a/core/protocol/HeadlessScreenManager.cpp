@@ -28,14 +28,8 @@ using Platform::GameObject;
 namespace {
 
 const char* ScreenName(std::optional<SCREEN_CODE> screen) {
-    if (!screen) return "none";
-    switch (*screen) {
-        case SCREEN_CODE::MENU_SCREEN: return "MENU_SCREEN";
-        case SCREEN_CODE::IN_GAME_SCREEN: return "IN_GAME_SCREEN";
-        case SCREEN_CODE::WAITING_ROOM_SCREEN: return "WAITING_ROOM_SCREEN";
-        case SCREEN_CODE::OFFLINE: return "OFFLINE";
-    }
-    return "none";
+    const char* name = screen ? ScreenCodeName(*screen) : "";
+    return *name ? name : "none";
 }
 
 std::string Translated(const std::string& key) {
@@ -65,8 +59,8 @@ HeadlessScreenManager* HeadlessScreenManager::Build(GameObject* root, bool withT
     AddButton(lobby, "BtnOffline", "Play offline")->OnClick().AddListener([handle] {
         auto* s = handle.Get();
         if (!s || !FishApi::CheckFunction(FUNCTION_NAME::OFFLINE)) return;
-        s->ShowLoadingScreen(nullptr, "");
-        s->ShowScreen(SCREEN_CODE::OFFLINE, LOBBY_TYPE::NONE);
+        s->Screens().ShowLoadingScreen(nullptr, "");
+        s->Screens().ShowScreen(SCREEN_CODE::OFFLINE, LOBBY_TYPE::NONE);
     });
     AddButton(lobby, "BtnToGem", "Exchange to gems")->OnClick().AddListener([handle] {
         if (auto* s = handle.Get()) s->Exchange(true);
@@ -165,16 +159,9 @@ void HeadlessScreenManager::ShowLobby(LOBBY_TYPE lobbyType) {
     // The balances as they stand now: leaving a table records them without showing them.
     SetGem(MainPlayerInfo::Instance().gem);
     SetMox(MainPlayerInfo::Instance().mox);
-    if (IFishAudio* audio = IFishAudio::getInst()) {
-        if (lobbyType == LOBBY_TYPE::BATTLE) audio->PlayChooseListRoomBattle();
-        else if (lobbyType == LOBBY_TYPE::NORMAL) audio->PlayChooseListRoomNomalGame();
-        else audio->PlayMenuGameAudio();
-    }
 }
 
-void HeadlessScreenManager::ShowScreen(SCREEN_CODE screen, LOBBY_TYPE lobbyType) {
-    // The lobby, the table and the waiting room open with every popup and the loading panel hidden.
-    if (screen != SCREEN_CODE::OFFLINE) HideAllPopup();
+void HeadlessScreenManager::ShowStandInScreen(SCREEN_CODE screen, LOBBY_TYPE lobbyType) {
     screen_ = screen;
     if (GameObject* lobby = GetGameObject()->Find("Lobby")) lobby->SetActive(false);
     if (auto* t = screenText_.Get()) t->SetText(ScreenName(screen_));
@@ -182,6 +169,19 @@ void HeadlessScreenManager::ShowScreen(SCREEN_CODE screen, LOBBY_TYPE lobbyType)
     if (screen == SCREEN_CODE::MENU_SCREEN) ShowLobby(lobbyType);
     if (screen == SCREEN_CODE::IN_GAME_SCREEN)
         if (HeadlessTable* table = table_.Get()) table->Open();
+}
+
+void HeadlessScreenManager::ShowScreen(SCREEN_CODE screen, LOBBY_TYPE lobbyType) {
+    // The lobby, the table and the waiting room open with every popup and the loading panel hidden.
+    if (screen != SCREEN_CODE::OFFLINE) HideAllPopup();
+    ShowStandInScreen(screen, lobbyType);
+    if (IFishAudio* audio = IFishAudio::getInst(); audio && screen == SCREEN_CODE::MENU_SCREEN) {
+        if (lobbyType == LOBBY_TYPE::BATTLE) audio->PlayChooseListRoomBattle();
+        else if (lobbyType == LOBBY_TYPE::NORMAL) audio->PlayChooseListRoomNomalGame();
+        else audio->PlayMenuGameAudio();
+    }
+    if (IFishAudio* audio = IFishAudio::getInst(); audio && screen == SCREEN_CODE::IN_GAME_SCREEN && table_.Get())
+        audio->PlayNomalGameAudio();
     if (screen == SCREEN_CODE::OFFLINE && offlineScreen.show) {
         offlineScreen.show();
         if (IFishAudio* audio = IFishAudio::getInst()) audio->PlayNomalGameAudio();
@@ -316,9 +316,7 @@ void HeadlessScreenManager::HideAllPopup() {
     for (const char* node : {"CommandPopup", "ConfirmPopup", "OnlinePopup", "InvitePopup", "ShopPopup", "HelpPopup", "SoundPopup"})
         SetPopup(node, false);
     CancelInvoke("OnlineCountDown");
-    CancelInvoke("InviteTimeOut");
-    inviteText_.clear();
-    inviteOk_ = inviteCancel_ = nullptr;
+    HideInvitePopup();
     onlineText_.clear();
     confirmText_.clear();
     HiddenLoadingScreen();
@@ -334,7 +332,7 @@ void HeadlessScreenManager::ConnectToServer() {
         [handle] {
             if (auto* s = handle.Get()) {
                 s->connectLobbyType_ = LOBBY_TYPE::NONE;
-                s->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
+                s->Screens().ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
             }
         },
         [] {
@@ -368,20 +366,21 @@ void HeadlessScreenManager::ShowInvitePopup(const std::string& info, Action ok, 
     SetPopup("InvitePopup", true);
     CancelInvoke("InviteTimeOut");
     Invoke("InviteTimeOut", Config::GetInstance()->TIMEOUT_INVITE, [this] {
-        if (IsLoadingShown()) return;
-        SetPopup("InvitePopup", false);
-        inviteText_.clear();
-        inviteOk_ = inviteCancel_ = nullptr;
+        if (!IsLoadingShown()) HideInvitePopup();
     });
 }
 
-void HeadlessScreenManager::OnInvite(bool accepted) {
-    Action action = std::move(accepted ? inviteOk_ : inviteCancel_);
+void HeadlessScreenManager::HideInvitePopup() {
     SetPopup("InvitePopup", false);
     CancelInvoke("InviteTimeOut");
     inviteText_.clear();
     inviteOk_ = inviteCancel_ = nullptr;
-    if (accepted) HideAllPopup();
+}
+
+void HeadlessScreenManager::OnInvite(bool accepted) {
+    Action action = std::move(accepted ? inviteOk_ : inviteCancel_);
+    HideInvitePopup();
+    if (accepted) Screens().HideAllPopup();
     if (action) action();
 }
 
@@ -438,13 +437,13 @@ void HeadlessScreenManager::HideNormalRoomPicker() {
 
 void HeadlessScreenManager::NormalRoomQuitGame() {
     if (auto photon = PhotonServer::Instance()) photon->Disconnect();
-    HideAllPopup();
-    ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
+    Screens().HideAllPopup();
+    Screens().ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
 }
 
 void HeadlessScreenManager::Exchange(bool moxToGem) {
     constexpr int64_t kAmount = 10000;
-    ShowLoadingScreen(nullptr, "");
+    Screens().ShowLoadingScreen(nullptr, "");
     if (moxToGem)
         SendRequest::MST_Client_Exchange_Mox_To_Gem({{1, kAmount}});
     else

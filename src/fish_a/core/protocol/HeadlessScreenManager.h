@@ -45,12 +45,17 @@ public:
     static inline SoundSettings soundSettings;
 
     void ShowScreen(SCREEN_CODE screen, LOBBY_TYPE lobbyType) override;
+    // The stand-in lobby and table alone, as the game's own screen manager switches screens: the
+    // lobby (its page `lobbyType`) or the table opened for their codes, both closed for any other,
+    // and the screen's label. Music, popups and the other screens are the caller's.
+    void ShowStandInScreen(SCREEN_CODE screen, LOBBY_TYPE lobbyType);
     std::optional<SCREEN_CODE> GetCurrentScreenCode() const override { return screen_; }
     LOBBY_TYPE GetLobbyType() const override { return lobbyType_; }
     void ShowLoadingScreen(Action onTimeOut, const std::string& text) override;
     void HiddenLoadingScreen() override;
     void ShowCommandPopup(const std::string& content, COMMAND_SERVER command) override;
     bool IsCommandPopupIdle() const override;
+    void ClickCommandAccept() override { OnCommandOk(); }
     void ShowConfirmPopup(const std::string& textContent, Action ok, Action cancel,
                           const std::string& textAccept) override;
     void ShowOnlinePopup(int32_t seconds, const std::string& info, const std::string& acceptText, ONLINE_STATE state,
@@ -77,6 +82,8 @@ public:
     // The shop's two exchanges of a fixed amount (the shop's own screen comes with the lobby pages).
     void Exchange(bool moxToGem);
     void OnInvite(bool accepted);
+    // Closes the invitation without answering it.
+    void HideInvitePopup();
 
     void SetGem(int64_t value) override;
     void SetMox(int64_t value) override;
@@ -105,6 +112,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The scene's screen manager, which is this one unless the game's own screens are installed.
+    IScreenManager& Screens() {
+        IScreenManager* screens = IScreenManager::getInst();
+        return screens ? *screens : *this;
+    }
     void SetPopup(const char* node, bool shown);
     void ShowLobby(LOBBY_TYPE lobbyType);
 

@@ -5,7 +5,6 @@
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "fish_a/core/model/MainPlayerInfo.h"
-#include "fish_a/core/protocol/IFishAudio.h"
 #include "fish_a/core/protocol/IScreenManager.h"
 #include "fish_a/core/protocol/InGameControl.h"
 #include "lobby/LayoutKit.h"
@@ -117,7 +116,6 @@ void HeadlessTable::Open() {
     IGameLogic::SetInstance(logic_);
     control_->Init();
     logic_->gameState = GAME_STATE::NORMAL;
-    if (IFishAudio* audio = IFishAudio::getInst()) audio->PlayNomalGameAudio();
     Redraw();
 }
 
@@ -272,13 +270,18 @@ void HeadlessTable::ClickShop(STATE_SHOP state) {
     if (IScreenManager* screens = IScreenManager::getInst()) screens->ShowShopPopup(state);
 }
 
-void HeadlessTable::AddPlayerToLeaderBoard(const std::string& peerId, const std::string&) { leaderPoints[peerId] = 0; }
+void HeadlessTable::AddPlayerToLeaderBoard(const std::string& peerId, const std::string& nickName) {
+    leaderPoints[peerId] = 0;
+    if (battle.addPlayer) battle.addPlayer(peerId, nickName);
+}
 
 void HeadlessTable::ShowEndGamePopup(const std::vector<std::string>& names, const std::vector<int64_t>& points,
-                                     const std::vector<int64_t>&, const std::vector<std::string>&, bool isEqual) {
+                                     const std::vector<int64_t>& money, const std::vector<std::string>& ids,
+                                     bool isEqual) {
     endGameText = isEqual ? "draw:" : "result:";
     for (size_t i = 0; i < names.size() && i < points.size(); ++i)
         endGameText += " " + Utils::EscapeRichText(names[i]) + " " + std::to_string(points[i]);
+    if (battle.showEnd) battle.showEnd(names, points, money, ids, isEqual);
 }
 
 void HeadlessTable::ShowChatMessage(const std::string& nickName, const std::string& message, bool own) {

@@ -90,18 +90,38 @@ public:
     }
     void ClickShop(STATE_SHOP state) override;
     bool IsShowing() const override { return IsOpen(); }
-    void ShowBattleBoard(bool shown) override { battleBoardShown = shown; }
-    void SetTimeCount(int32_t seconds) override { battleSeconds = seconds; }
+    void ShowBattleBoard(bool shown) override {
+        battleBoardShown = shown;
+        if (battle.showBoard) battle.showBoard(shown);
+    }
+    void SetTimeCount(int32_t seconds) override {
+        battleSeconds = seconds;
+        if (battle.timeCount) battle.timeCount(seconds);
+    }
     void AddPlayerToLeaderBoard(const std::string& peerId, const std::string& nickName) override;
-    void UpdatePointPlayer(const std::string& peerId, int64_t points) override { leaderPoints[peerId] = points; }
-    void ResetBattleInfo() override { leaderPoints.clear(); }
-    void CancelBattleCountTime() override { battleSeconds = 0; }
+    void UpdatePointPlayer(const std::string& peerId, int64_t points) override {
+        leaderPoints[peerId] = points;
+        if (battle.updatePoints) battle.updatePoints(peerId, points);
+    }
+    void ResetBattleInfo() override {
+        leaderPoints.clear();
+        if (battle.reset) battle.reset();
+    }
+    void CancelBattleCountTime() override {
+        battleSeconds = 0;
+        if (battle.timeCount) battle.timeCount(0);
+    }
     void SetWaitingRoomLabels(const std::string&, const std::string&) override {}
     void ShowEndGamePopup(const std::vector<std::string>& names, const std::vector<int64_t>& points,
                           const std::vector<int64_t>& money, const std::vector<std::string>& ids,
                           bool isEqual) override;
-    void HideEndGamePopup() override { endGameText.clear(); }
-    void WaitingHandleRematch(const Platform::Realtime::OperationResponse&) override {}
+    void HideEndGamePopup() override {
+        endGameText.clear();
+        if (battle.hideEnd) battle.hideEnd();
+    }
+    void WaitingHandleRematch(const Platform::Realtime::OperationResponse& response) override {
+        if (battle.rematch) battle.rematch(response);
+    }
     void ShowChatMessage(const std::string& nickName, const std::string& message, bool own) override;
     void ShowChatNotViewer() override { chatShown = true; }
     void HideChatViewer() override { chatShown = false; }
@@ -119,6 +139,21 @@ public:
         std::function<void()> hide;
     };
     LuckyBoxViews luckyBox;
+    // The battle board (its count-down 0 hides it), the end-of-battle popup and the waiting
+    // room's rematch, once the game's screens provide them; the stand-in keeps its texts too.
+    struct BattleViews {
+        std::function<void(bool shown)> showBoard;
+        std::function<void(int32_t seconds)> timeCount;
+        std::function<void(const std::string& peerId, const std::string& nickName)> addPlayer;
+        std::function<void(const std::string& peerId, int64_t points)> updatePoints;
+        std::function<void()> reset;
+        std::function<void(const std::vector<std::string>& names, const std::vector<int64_t>& points,
+                           const std::vector<int64_t>& money, const std::vector<std::string>& ids, bool isEqual)>
+            showEnd;
+        std::function<void()> hideEnd;
+        std::function<void(const Platform::Realtime::OperationResponse&)> rematch;
+    };
+    BattleViews battle;
     // All popups are hidden: the lucky box goes down too.
     void HideEffectTreasure() {
         if (luckyBox.hide) luckyBox.hide();

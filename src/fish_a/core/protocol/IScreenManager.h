@@ -1,7 +1,7 @@
 #pragma once
 // What fish game A's connection asks of its screens and popups (the screen manager of the fish
-// scene). The fish scene installs one; until the game's own screens exist a headless stand-in
-// (HeadlessScreenManager) serves.
+// scene). The fish scene installs the game's screen layer when it is built in, else a headless
+// stand-in (HeadlessScreenManager) serves.
 
 #include <cstdint>
 #include <functional>
@@ -38,6 +38,8 @@ public:
     virtual void ShowCommandPopup(const std::string& content, COMMAND_SERVER command) = 0;
     // The command popup exists and is not showing (a drop may then offer a reconnect).
     virtual bool IsCommandPopupIdle() const = 0;
+    // The command popup's OK, as the back key presses it while the popup shows.
+    virtual void ClickCommandAccept() {}
     // `textContent` and `textAccept` are phrase keys the popup translates itself.
     virtual void ShowConfirmPopup(const std::string& textContent, Action ok, Action cancel,
                                   const std::string& textAccept) = 0;
@@ -54,6 +56,9 @@ public:
     // The help and the sound-settings windows.
     virtual void ShowHelpPopup() {}
     virtual void ShowSoundPopup() {}
+    // The rank and history windows (none until they are built).
+    virtual void ShowRankPopup() {}
+    virtual void ShowHistoryPopup() {}
 
     // Starts the lobby's connect request unless the connection is up.
     virtual void ConnectToServer() = 0;

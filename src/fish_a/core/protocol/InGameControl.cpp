@@ -608,7 +608,7 @@ void InGameControl::HandleEndGameBattle(const Response& response) {
     for (const std::string& row : *rows) {
         size_t a = row.find(','), b = a == std::string::npos ? a : row.find(',', a + 1),
                c = b == std::string::npos ? b : row.find(',', b + 1);
-        if (c == std::string::npos) return;
+        if (c == std::string::npos) continue;  // a row without its four fields shows nothing
         int64_t point = 0, amount = 0;
         const std::string pointText = row.substr(a + 1, b - a - 1), moneyText = row.substr(b + 1, c - b - 1);
         auto p1 = std::from_chars(pointText.data(), pointText.data() + pointText.size(), point);

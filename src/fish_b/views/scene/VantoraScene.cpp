@@ -48,6 +48,7 @@ void VantoraScene::Build() {
         if (auto* s = standInHandle.Get()) s->ShowScreen(code);
     };
 
+    for (const auto& build : buildViews) build(canvas);
     GameObject* table = buildTable ? buildTable(standIn->GetGameObject()->Find("Room")) : nullptr;
 
     auto* root = GameObject::Create("Vantora", nullptr, false);

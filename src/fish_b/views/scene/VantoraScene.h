@@ -6,6 +6,7 @@
 // counter, the configuration holder, the stand-in message handlers and the start-up chain.
 
 #include <functional>
+#include <vector>
 
 namespace Platform {
 class GameObject;
@@ -23,6 +24,10 @@ public:
     // the scene activates after the stand-ins, so its views replace theirs (none: the stand-ins
     // stay).
     static inline std::function<Platform::GameObject*(Platform::GameObject* room)> buildTable;
+    // Builders of the real panels and popups: each gets the UI canvas before it wakes (after
+    // the stand-ins), registers its layouts and adds its views, which take over from the
+    // stand-ins' (none: the stand-ins stay).
+    static inline std::vector<std::function<void(Platform::GameObject* canvas)>> buildViews;
 };
 
 }  // namespace Vantora

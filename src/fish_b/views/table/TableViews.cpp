@@ -10,6 +10,7 @@
 #include "fish_b/views/scene/ObjectPoolManager.h"
 #include "fish_b/views/scene/PrefabManager.h"
 #include "fish_b/views/scene/BackgroundManager.h"
+#include "fish_b/views/scene/UIManager.h"
 #include "fish_b/views/scene/VantoraScene.h"
 #include "fish_b/views/table/ActorUI.h"
 #include "fish_b/views/table/ApprehendUI.h"
@@ -306,7 +307,7 @@ void TableViews::ClaimEffects() {
 
 void TableViews::Update() {
     // Effect views that woke after these (the stand-in's wake with the room's node) become the
-    // ones these forward to; the table's stay the room's.
+    // ones the room gets back when the table goes; the table's stay the room's.
     ClaimEffects();
 }
 
@@ -318,10 +319,14 @@ void TableViews::Awake() {
     set.messages = RoomViews::MessageController();
     RoomViews::Install(set);
     ObjectPoolManager::Inst().bannerViews = this;
+    RoomViews::InstallPools(this);
 }
+
+void TableViews::CreateObjectPoolInGame() { ObjectPoolManager::Inst().CreateObjectPoolInGame(); }
 
 void TableViews::OnDestroy() {
     if (ObjectPoolManager::Inst().bannerViews == this) ObjectPoolManager::Inst().bannerViews = nullptr;
+    RoomViews::UninstallPools(this);
     const bool effects = RoomViews::Effects() == this;
     RoomViews::Uninstall(Mine());
     if (effects) RoomViews::InstallEffects(Others());
@@ -357,7 +362,6 @@ Platform::Vector3 World(GameObject* container, Platform::Vector2 position) {
 }  // namespace
 
 void TableViews::ShowFishNet(Platform::Vector2 position, int32_t gunId) {
-    if (auto* o = Others()) o->ShowFishNet(position, gunId);
     GameObject* bullets = Container("Bullets");
     GameObject* go = bullets ? ObjectPoolManager::Inst().GetSnareObject(bullets) : nullptr;
     if (auto* net = ViewOn<SnareUI>(go)) net->Init(World(bullets, position), gunId);
@@ -375,7 +379,6 @@ void Fly(Platform::Transform* coin, Platform::Vector2 from, Platform::Vector2 to
 }  // namespace
 
 void TableViews::ShowCoins(const std::vector<CoinFlight>& coins) {
-    if (auto* o = Others()) o->ShowCoins(coins);
     GameObject* field = Container("Coins");
     if (!field) return;
     for (size_t i = 0; i < coins.size(); ++i) {
@@ -402,14 +405,13 @@ void TableViews::ShowCoins(const std::vector<CoinFlight>& coins) {
     }
 }
 void TableViews::ShowScore(Platform::Vector2 position, int64_t value) {
-    if (auto* o = Others()) o->ShowScore(position, value);
     GameObject* field = Container("Lightning");
     GameObject* go = field ? ObjectPoolManager::Inst().GetScoreObject(field) : nullptr;
     if (auto* score = ViewOn<ScoreUI>(go)) score->Show(World(field, position), value);
 }
 
-void TableViews::ShowLightning(int32_t chainId, const std::vector<Platform::Vector2>& balls, float seconds) {
-    if (auto* o = Others()) o->ShowLightning(chainId, balls, seconds);
+// The chain stays until the room clears it, on the room's own timer.
+void TableViews::ShowLightning(int32_t chainId, const std::vector<Platform::Vector2>& balls, float /*seconds*/) {
     ClearChain(chainId);
     GameObject* field = Container("Lightning");
     if (!field) return;
@@ -446,7 +448,6 @@ void TableViews::ClearChain(int32_t chainId) {
 }
 
 void TableViews::ClearLightning(int32_t chainId) {
-    if (auto* o = Others()) o->ClearLightning(chainId);
     ClearChain(chainId);
 }
 
@@ -467,12 +468,10 @@ ActorUI* TableViews::SeatAt(Platform::Vector2 position) const {
 }
 
 void TableViews::ShowEffectKillElectricFish(Platform::Vector2 position, int64_t total) {
-    if (auto* o = Others()) o->ShowEffectKillElectricFish(position, total);
     if (ActorUI* seat = SeatAt(position)) seat->ShowEffectKillElectricFish(total);
 }
 
 void TableViews::ShowBoom(Platform::Vector2 position, bool bigFish) {
-    if (auto* o = Others()) o->ShowBoom(position, bigFish);
     GameObject* field = Container("Bullets");
     if (!field) return;
     // Fish 15 to 17 share the one big explosion; the jackpot fish takes the normal one.
@@ -486,25 +485,23 @@ void TableViews::ShowBoom(Platform::Vector2 position, bool bigFish) {
 }
 
 void TableViews::ShowJackpotBanner(int64_t amount, float shakeSeconds) {
-    if (auto* o = Others()) o->ShowJackpotBanner(amount, shakeSeconds);
     if (GameObject* banners = Container("Banners")) ObjectPoolManager::Inst().ShowEffectKillJackpot(banners, amount);
     if (auto* background = Platform::Engine::Current().FindObjectOfType<BackgroundManager>())
         background->VibrateScreen(shakeSeconds);
 }
 
 void TableViews::ShowEffectKillJackpot(Platform::Vector2 seat) {
-    if (auto* o = Others()) o->ShowEffectKillJackpot(seat);
     if (ActorUI* panel = SeatAt(seat)) panel->ShowEffectKillJackpot();
 }
 
 void TableViews::EffectLuckyEnergy(Platform::Vector2 from) {
-    if (auto* o = Others()) o->EffectLuckyEnergy(from);
     GameObject* room = room_.Get();
     GameObject* banners = Container("Banners");
     if (!room || !banners) return;
-    // To the HUD's X2 button; the stand-in HUD shows the X2 turn on its "TxtX2" line.
+    // To the X2 button of the game screen's HUD (made by the UI root), or of one over the room.
     GameObject* x2 = room->Find("MiniGameX2/BtnX2");
-    if (!x2) x2 = room->Find("TxtX2");
+    if (auto* ui = Platform::Engine::Current().FindObjectOfType<View::UIManager>(); !x2 && ui)
+        if (GameObject* hud = ui->ingamePanel.Get()) x2 = hud->Find("MiniGameX2/BtnX2");
     if (!x2) return;
     GameObject* go = ObjectPoolManager::Inst().GetItemLuckyEnergyObject(banners);
     if (auto* item = ViewOn<LuckyEnergyUI>(go)) {

@@ -5,8 +5,9 @@
 // made from the game's template or taken from its pool (its view component added when the
 // template carries none), under the room's containers; a missing template leaves that one view
 // out and the room carries on. Pooled effects end themselves and go back to their pool.
-// Installed as the room's seat, fish and effect views while it lives, over the stand-ins, and as
-// the starter of the pools' jackpot banners.
+// Installed as the room's seat, fish and effect views while it lives, over the stand-ins (which
+// the room gets back when the table goes), as the room's pools, which each new room has made in
+// advance, and as the starter of the pools' jackpot banners.
 
 #include <map>
 #include <vector>
@@ -28,6 +29,7 @@ class TableViews : public Platform::Component,
                    public ISeatViewFactory,
                    public IFishViewFactory,
                    public IEffectViews,
+                   public IRoomPools,
                    public IPoolBannerViews {
 public:
     // Lets the game's scene build the table views under its room node.
@@ -41,8 +43,8 @@ public:
     std::unique_ptr<IGunUI> CreateGunUI() override;
     std::unique_ptr<IFishUI> CreateFishUI() override;
     // Bullets with their bodies, the coin bursts (flown, then back to their pool) and the
-    // effects. Every effect but the bullets also goes to the effect views installed before
-    // these (their labels; nothing when those are gone). Nets and explosions play in the bullet
+    // effects, drawn here alone (the effect views installed before these get none of them while
+    // the table lives). Nets and explosions play in the bullet
     // container, scores and lightning in the lightning container, the jackpot-win banner and the
     // lucky-energy item in the banner container; the chain total and the jackpot glow on the
     // seat panel at the given place.
@@ -61,6 +63,8 @@ public:
     // template carries none).
     void ShowStartJackpot(Platform::GameObject* banner) override;
     void ShowKillJackpot(Platform::GameObject* banner, int64_t value) override;
+    // The fish, bullet and effect pools of a new room.
+    void CreateObjectPoolInGame() override;
 
     std::string TypeName() const override { return "TableViews"; }
 
@@ -71,7 +75,7 @@ protected:
 
 private:
     Platform::GameObject* Container(const char* name) const;
-    // Installs these as the room's effect views, keeping the installed ones to forward to.
+    // Installs these as the room's effect views, keeping the installed ones to give back.
     void ClaimEffects();
     // The seat panel nearest `position` of the seat container (the room names seats by place).
     ActorUI* SeatAt(Platform::Vector2 position) const;

@@ -168,6 +168,45 @@ bool Collider2D::Overlap(const Shape& a, const Shape& b) {
     return s;
 }
 
+// The world shape and half extent of a collider on a root object that only turns about z at a
+// scale of 1, the usual case: its local transform is its world one, so it needs no chain of levels,
+// no lengths of axes and no general matrix. The same values as ShapeOf, bit for bit. False, writing
+// nothing, for any other collider.
+[[gnu::always_inline]] inline bool Physics2D::RootShape(const Collider2D& col, const GameObject& owner,
+                                                       Collider2D::AngleCache& cache, Collider2D::Shape& s, Vector2& h) {
+    const Transform* t = owner.GetTransform();
+    if (!t || owner.Parent()) return false;
+    const Vector3 e = t->LocalEulerAngles(), scale = t->LocalScale(), p = t->LocalPosition();
+    if (!((e.x == 0) & (e.y == 0) & (scale.x == 1) & (scale.y == 1))) return false;
+    float cz = 1, sz = 0;
+    if (cache.degrees == e.z) {
+        cz = cache.cos;
+        sz = cache.sin;
+    } else if (e.z != 0) {
+        SinCosDegrees(e.z, sz, cz);
+        cache = {e.z, cz, sz};
+    }
+    const Vector2 o = col.offset_;
+    s.circle = col.circle_;
+    s.center = {cz * o.x + -sz * o.y + p.x, sz * o.x + cz * o.y + p.y};
+    if (col.circle_) {
+        const float r = col.extent_.x;
+        s.radius = r;
+        s.halfSize = {};
+        s.axisX = {1, 0};
+        s.axisY = {0, 1};
+        h = {r, r};
+        return true;
+    }
+    const Vector2 half{col.extent_.x * 0.5f, col.extent_.y * 0.5f};
+    s.radius = 0;
+    s.halfSize = half;
+    s.axisX = {cz, sz};
+    s.axisY = {-sz, cz};
+    h = {std::fabs(cz) * half.x + std::fabs(sz) * half.y, std::fabs(sz) * half.x + std::fabs(cz) * half.y};
+    return true;
+}
+
 Collider2D::Shape Collider2D::ComputeShape(AngleCache* cache) const { return Physics2D::ShapeOf(*this, cache); }
 
 Physics2D::Physics2D(Engine& engine) : engine_(engine) {
@@ -235,11 +274,15 @@ void Physics2D::UpdateShapes() {
         Angle& a = angles_[i];
         if (a.cachedFor != &c) a = {&c, {}};
         Collider2D::Shape& shape = shapes_[i];
-        shape = ShapeOf(c, &a.angle);
+        Vector2 h;
+        if (!RootShape(c, *owner, a.angle, shape, h)) {
+            shape = ShapeOf(c, &a.angle);
+            h = shape.HalfExtent();
+        }
         const bool trigger = c.isTrigger_;
         serials_[i] = c.serial_;
         tags_[i] = reinterpret_cast<uintptr_t>(owner) | static_cast<uintptr_t>(shape.circle) | uintptr_t{trigger} << 1;
-        const Vector2 h = shape.HalfExtent(), at = shape.center;
+        const Vector2 at = shape.center;
         const float minX = at.x - h.x, maxX = at.x + h.x, minY = at.y - h.y, maxY = at.y + h.y;
         if (!(std::isfinite(minX) & std::isfinite(maxX) & std::isfinite(minY) & std::isfinite(maxY))) continue;
         if (sweep) {
@@ -518,12 +561,13 @@ size_t Physics2D::SweepOverlaps(std::vector<std::pair<int, int>>& out) {
     std::pair<int, int>* const begin = out.data();
     std::pair<int, int>* o = begin;
     // Triggers are short against all boxes (narrow windows), the others wider against the
-    // triggers; each kind in column order.
+    // triggers; each kind in column order, half the lanes a step (a wide window takes a second
+    // step, which costs less than testing all the lanes every time).
     for (int k = 0; k < triggers; ++k)
         o = WindowHits<kLanes / 2>(all, begins[k], ends[k], trig.minX[k], trig.maxX[k], trig.minY[k], trig.maxY[k], trig.slot[k], o);
     for (int k = 0; k < bodies; ++k) {
         const int p = places[k];
-        o = WindowHits<kLanes>(trig, bodyBegins[k], bodyEnds[k], all.minX[p], all.maxX[p], all.minY[p], all.maxY[p], all.slot[p], o);
+        o = WindowHits<kLanes / 2>(trig, bodyBegins[k], bodyEnds[k], all.minX[p], all.maxX[p], all.minY[p], all.maxY[p], all.slot[p], o);
     }
     return static_cast<size_t>(o - begin);
 }
@@ -611,24 +655,29 @@ void Physics2D::Step() {
     } else {
         for (uint32_t at : usedNext_) touchingNext_[at] = 0;
     }
-    usedNext_.clear();
+    usedNext_.resize(hitCount_);
+    uint32_t* const used = usedNext_.data();
+    uint64_t* const next = touchingNext_.data();
+    const uint64_t* const last = touching_.data();
+    const uint32_t* const serials = serials_.data();
+    const bool hadLast = !touching_.empty();
     const size_t mask = size - 1, lastMask = touching_.size() - 1;
     // The product's high bits mix both serials (its low ones would see only the lower half).
     auto slotOf = [](uint64_t key, size_t m) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & m; };
     const size_t base = started_.size();
     for (size_t k = 0; k < hitCount_; ++k) {
         const auto [a, b] = hits_[k];
-        const uint64_t sa = serials_[static_cast<size_t>(a)], sb = serials_[static_cast<size_t>(b)];
+        const uint64_t sa = serials[static_cast<size_t>(a)], sb = serials[static_cast<size_t>(b)];
         const uint64_t key = sa < sb ? sa << 32 | sb : sb << 32 | sa;
         size_t h = slotOf(key, mask);
-        while (touchingNext_[h] != 0) h = (h + 1) & mask;
-        touchingNext_[h] = key;
-        usedNext_.push_back(static_cast<uint32_t>(h));
+        while (next[h] != 0) h = (h + 1) & mask;
+        next[h] = key;
+        used[k] = static_cast<uint32_t>(h);
         bool was = false;
-        if (!touching_.empty()) {
+        if (hadLast) {
             // Stops as soon as the key is found, before looking at the next place (whether that
             // is taken is a coin toss, and a mispredicted branch each time).
-            for (size_t g = slotOf(key, lastMask); !was && touching_[g] != 0; g = (g + 1) & lastMask) was = touching_[g] == key;
+            for (size_t g = slotOf(key, lastMask); !was && last[g] != 0; g = (g + 1) & lastMask) was = last[g] == key;
         }
         if (!was) started_.emplace_back(colliders_[static_cast<size_t>(a)], colliders_[static_cast<size_t>(b)]);
     }

@@ -64,6 +64,8 @@ private:
     // The world shape of a collider, made inline in the search's loop over the colliders
     // (Collider2D::ComputeShape calls it for a single one).
     static Collider2D::Shape ShapeOf(const Collider2D& c, Collider2D::AngleCache* cache);
+    static bool RootShape(const Collider2D& c, const GameObject& owner, Collider2D::AngleCache& cache, Collider2D::Shape& s,
+                          Vector2& halfExtent);
 
     // A slot's kept sine and cosine, and the collider they belong to.
     struct Angle {

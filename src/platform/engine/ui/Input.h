@@ -13,7 +13,12 @@ namespace Platform {
 
 class Engine;
 
-enum class KeyCode { None, Escape, Return, Space, Backspace, Tab, UpArrow, DownArrow, LeftArrow, RightArrow, Mouse0, Count };
+enum class KeyCode {
+    None, Escape, Return, Space, Backspace, Tab, UpArrow, DownArrow, LeftArrow, RightArrow,
+    // The modifier keys, each side on its own (Command is the system key of the keyboard).
+    LeftControl, RightControl, LeftCommand, RightCommand,
+    Mouse0, Count
+};
 
 class Input {
 public:

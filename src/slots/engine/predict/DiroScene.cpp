@@ -14,6 +14,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
+#include "slots/engine/SlotThemeScene.h"
 #include "slots/engine/predict/DiroBetManager.h"
 #include "slots/engine/predict/DiroColorManager.h"
 #include "slots/engine/predict/DiroEffectManager.h"
@@ -35,16 +36,9 @@ using Platform::GameObject;
 
 namespace {
 
-Platform::Image* AddImage(GameObject* parent, const std::string& name, bool active = true) {
-    return Node(name, parent, active)->AddComponent<Platform::Image>();
-}
+using SlotThemeScene::AddImage;
 
-TextNumberHelper* AddNumber(GameObject* parent, const std::string& name) {
-    Platform::Text* text = AddText(parent, name, "0");
-    auto* helper = text->GetGameObject()->AddComponent<TextNumberHelper>();
-    helper->number = text;
-    return helper;
-}
+TextNumberHelper* AddNumber(GameObject* parent, const std::string& name) { return SlotThemeScene::AddNumber(parent, name, "0"); }
 
 // A state player with "Idle" and `states`; the ones in `reporting` are played once and report
 // their end ("OnFinish"), the others loop.
@@ -271,9 +265,7 @@ DiroManager* DiroScene::BuildTable(GameObject* canvas) {
 }
 
 void DiroScene::Build() {
-    auto* canvasObject = GameObject::Create("Canvas", nullptr, false);
-    canvasObject->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});
-    GameObject::Create("Background", canvasObject)->AddComponent<Platform::Image>();
+    GameObject* canvasObject = SlotThemeScene::BuildCanvas();
     DiroManager* table = BuildTable(canvasObject);
     LobbyScene::BuildHeader(canvasObject);
     table->GetGameObject()->SetActive(true);

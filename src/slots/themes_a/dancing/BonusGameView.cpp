@@ -1,6 +1,7 @@
 #include "slots/themes_a/dancing/BonusGameView.h"
 
 #include "platform/engine/core/Log.h"
+#include "slots/engine/SlotThemeViewParts.h"
 #include "slots/themes_a/dancing/BonusManager.h"
 #include "slots/themes_a/dancing/DancingManager.h"
 #include "slots/themes_a/dancing/Ui.h"
@@ -18,14 +19,7 @@ ViewContainer* Container() {
 
 void BonusGameView::Show() {
     SubGameSeam::Show();
-    ViewContainer* c = Container();
-    if (!c) return;
-    Ui::SetShown(c->PanelBonusGame, true);
-    c->DisablePlayButtons();
-    Platform::Handle<BonusGameView> self(this);
-    Invoke("StartGame", StartDelay, [self] {
-        if (BonusGameView* view = self.Get()) view->StartGame();
-    });
+    SlotThemeViewParts::OpenBonusPanel(*this, Container());
 }
 
 void BonusGameView::Hide() {

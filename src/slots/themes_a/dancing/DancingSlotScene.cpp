@@ -11,6 +11,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "slots/engine/DancingHub.h"
+#include "slots/engine/SlotThemeScene.h"
 #include "slots/themes_a/dancing/DCDrawLine.h"
 #include "slots/themes_a/dancing/DancingManager.h"
 #include "slots/themes_a/dancing/DancingTrialManager.h"
@@ -41,23 +42,9 @@ namespace {
 using LayoutKit::AddButton;
 using LayoutKit::AddText;
 using LayoutKit::Node;
-
-Platform::Image* AddImage(GameObject* parent, const std::string& name, bool active = true) {
-    return Node(name, parent, active)->AddComponent<Platform::Image>();
-}
-
-TextNumberHelper* AddNumber(GameObject* parent, const std::string& name) {
-    Platform::Text* text = AddText(parent, name, "");
-    auto* number = text->GetGameObject()->AddComponent<TextNumberHelper>();
-    number->number = text;
-    return number;
-}
-
-// A cell's centre: five reels 150 apart, three rows 150 apart.
-Platform::Vector3 CellCentre(int cell) {
-    const int row = (cell - 1) / 5, reel = (cell - 1) % 5;
-    return {-300.0f + 150.0f * static_cast<float>(reel), 150.0f - 150.0f * static_cast<float>(row), 0};
-}
+using SlotThemeScene::AddImage;
+using SlotThemeScene::AddNumber;
+using SlotThemeScene::CellCentre;
 
 std::vector<Platform::SpritePtr> Sprites(const std::string& prefix, int count, Platform::Vector2 size = {150, 150}) {
     std::vector<Platform::SpritePtr> sprites;
@@ -117,58 +104,6 @@ void BuildReels(GameObject* parent, Dancing::SpinManager* reels) {
     auto* dancer = AddImage(parent, "AnimGirlIdle")->GetGameObject()->AddComponent<Platform::Animator>();
     dancer->SetController(controller);
     reels->AnimGirlIdle = dancer;
-}
-
-void BuildLines(GameObject* parent, Dancing::DCDrawLine* draw) {
-    using Dancing::DCDrawLine;
-    for (int cell = 1; cell <= Dancing::SpinManager::Cells; ++cell) {
-        GameObject* point = Node("Point" + std::to_string(cell), parent);
-        point->GetTransform()->SetLocalPosition(CellCentre(cell));
-        draw->ListPoint.emplace_back(point);
-    }
-    for (int id = 1; id <= DCDrawLine::LineCount; ++id) {
-        // The marker sits left of the reels at the row where its line starts.
-        const int first = DCDrawLine::Paths()[static_cast<size_t>(id - 1)][1];
-        Platform::Image* marker = AddImage(parent, "HeadLine" + std::to_string(id));
-        marker->SetColor({static_cast<float>(id % 5) / 4.0f, static_cast<float>(id % 3) / 2.0f, static_cast<float>(id % 7) / 6.0f, 0.8f});
-        marker->GetTransform()->SetLocalPosition({-420, CellCentre(first).y + static_cast<float>(id % 5) * 6.0f - 12.0f, 0});
-        draw->ListHeadLines.emplace_back(marker->GetGameObject());
-        draw->Line.emplace_back(Node("Line" + std::to_string(id), parent));
-    }
-    draw->ImgLine = AddImage(parent, "ImgLine", false);
-}
-
-void BuildEffects(GameObject* slot, Dancing::EffectManager* effects) {
-    auto effect = [slot](const std::string& name) { return Node(name, slot, false); };
-    effects->EffectBigWin = effect("EffectBigWin");
-    effects->TxtBigwinValue = AddNumber(effects->EffectBigWin.Get(), "TxtBigwinValue");
-    effects->EffectJackpot = effect("EffectJackpot");
-    effects->TxtJackpotValue = AddNumber(effects->EffectJackpot.Get(), "TxtJackpotValue");
-    effects->EffectBonus = effect("EffectBonus");
-    effects->EffectFreeSpin = effect("EffectFreeSpin");
-    effects->EffectCrazy = effect("EffectCrazy");
-    effects->EffectFlycoin = effect("EffectFlycoin");
-}
-
-void BuildSetting(GameObject* panel, Dancing::View::ViewContainer* container) {
-    AddButton(panel, "BtnClose", "X");
-    AddButton(panel, "ButtonSoundON", "Sound: on");
-    AddButton(panel, "ButtonSoundOFF", "Sound: off", false);
-    AddButton(panel, "ButtonNotifyON", "Honours: on");
-    AddButton(panel, "ButtonNotifyOFF", "Honours: off", false);
-    AddButton(panel, "ButtonRungON", "Vibration: on", false);
-    AddButton(panel, "ButtonRungOFF", "Vibration: off");
-    panel->AddComponent<Dancing::Setting>()->PanelVinhdanh = container->PanelVinhdanh;
-}
-
-MessageConfirm* BuildDialog(GameObject* parent, const std::string& name) {
-    GameObject* go = Node(name, parent, false);
-    go->AddComponent<Platform::Image>();
-    auto* dialog = go->AddComponent<MessageConfirm>();
-    dialog->TxtMessage = AddText(go, "TxtMessage", "");
-    dialog->BtnOK = AddButton(go, "BtnOK", "OK");
-    dialog->BtnClose = AddButton(go, "BtnClose", "X");
-    return dialog;
 }
 
 // The bonus panel: twelve balls made from a template under the stage-1 panel, three hats, the
@@ -270,24 +205,15 @@ const std::string& DancingSlotScene::TrialText() {
 
 void DancingSlotScene::Build() {
     using namespace Dancing;
-    auto* canvas = GameObject::Create("Canvas", nullptr, false);
-    canvas->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});
-    GameObject::Create("Background", canvas)->AddComponent<Platform::Image>();
-
     // The root, its hub and the screen controller on one object, inactive until the layout is done.
-    GameObject* slot = Node("Dancing", canvas, false);
-    auto* root = slot->AddComponent<Dancing::DancingManager>();
-    root->Hub = slot->AddComponent<DancingHub>();
-    auto* view = slot->AddComponent<View::ViewManager>();
-    auto* container = slot->AddComponent<View::ViewContainer>();
-    root->View = view;
-    root->ViewMain = view;
-    root->Container = container;
-    view->Container = container;
-    auto* menu = slot->AddComponent<Managers::MenuManager>();
-    view->Menu = menu;
-    auto* trial = slot->AddComponent<DancingTrialManager>();
-    trial->TrialTextFileRoom = std::make_shared<Platform::TextAsset>(Platform::TextAsset{"DancingTrial", TrialText()});
+    SlotThemeScene::Frame<Dancing::DancingManager, DancingHub, View::ViewManager, View::ViewContainer, Managers::MenuManager,
+                          DancingTrialManager>
+        frame("Dancing", TrialText());
+    GameObject* slot = frame.slot;
+    auto* root = frame.root;
+    auto* view = frame.view;
+    auto* container = frame.container;
+    auto* menu = frame.menu;
 
     GameObject* header = Node("Header", slot);
     auto* top = header->AddComponent<Managers::TopHeaderManager>();
@@ -298,17 +224,7 @@ void DancingSlotScene::Build() {
     top->BtnSetting = AddButton(header, "BtnSetting", "Settings");
     view->Header = top;
 
-    GameObject* normal = Node("NormalGame", slot);
-    auto* normalGame = normal->AddComponent<Managers::NormalGameManager>();
-    normalGame->NormalGameContainer = normal;
-    view->Normal = normalGame;
-    view->ViewSpin = normal->AddComponent<View::SpinView>();
-    GameObject* reelsObject = Node("Reels", normal);
-    auto* reels = reelsObject->AddComponent<SpinManager>();
-    BuildReels(reelsObject, reels);
-    view->Reels = reels;
-    GameObject* linesObject = Node("Lines", normal);
-    BuildLines(linesObject, linesObject->AddComponent<DCDrawLine>());
+    frame.BuildNormalGame<Managers::NormalGameManager, View::SpinView, SpinManager, DCDrawLine>(SpinManager::Cells, BuildReels);
     slot->AddComponent<SoundManager>();
 
     container->TxtMaphien = AddText(slot, "TxtMaphien", "");
@@ -339,11 +255,11 @@ void DancingSlotScene::Build() {
     container->ImgPlayTry = Node("ImgPlayTry", slot, false);
     container->ImgVefree = AddImage(slot, "ImgVefree", false);
     container->TxtVefree = AddText(container->ImgVefree->GetGameObject(), "TxtVefree", "");
-    container->PopupConfirm = BuildDialog(slot, "PopupConfirm");
-    container->PopupNotifyQuit = BuildDialog(slot, "PopupNotifyQuit");
+    container->PopupConfirm = SlotThemeScene::BuildDialog(slot, "PopupConfirm");
+    container->PopupNotifyQuit = SlotThemeScene::BuildDialog(slot, "PopupNotifyQuit");
     container->PanelVinhdanh = Node("PanelVinhdanh", slot);
     container->PanelSetting = Node("PanelSetting", slot, false);
-    BuildSetting(container->PanelSetting.Get(), container);
+    SlotThemeScene::BuildSetting<Setting>(container->PanelSetting.Get(), container);
     container->PanelGuide = Node("PanelGuide", slot, false);
     container->PanelStatistic = Node("PanelStatistic", slot, false);
     container->PanelAutoMask = Node("PanelAutoMask", slot, false);
@@ -374,14 +290,9 @@ void DancingSlotScene::Build() {
     effects->ViewTichLuy = view->ViewTichLuy.Get();
     effects->Menu = menu;
     view->Effects = effects;
-    BuildEffects(slot, effects);
+    SlotThemeScene::BuildEffects(slot, effects, [effects](auto effect) { effects->EffectCrazy = effect("EffectCrazy"); });
 
-    container->Loading = Node("Loading", slot, false);
-    // Nothing to play until the join.
-    container->DisablePlayButtons();
-
-    slot->SetActive(true);
-    canvas->SetActive(true);
+    frame.Finish();
 }
 
 void DancingSlotScene::Register(Platform::SceneManager& scenes) { scenes.RegisterScene(SceneName, [] { Build(); }); }

@@ -1,5 +1,6 @@
 #include "slots/themes_a/dancing/NormalGameManager.h"
 
+#include "slots/engine/SlotThemeViewParts.h"
 #include "slots/engine/DancingHub.h"
 #include "slots/themes_a/dancing/DCDrawLine.h"
 #include "slots/themes_a/dancing/DancingManager.h"
@@ -50,18 +51,8 @@ void NormalGameManager::StartSpin() {
         if (DancingTrialManager* trial = DancingTrialManager::Instance.Get()) trial->RandomResult();
         return;
     }
-    DancingHub* hub = root->Hub.Get();
-    if (!hub) return;
-    const int32_t room = root->GamePlayer->RoomID;
-    const int32_t currency = root->GamePlayer->CurrencyID;
-    if (view->FreeTickets < 1) {
-        hub->Spin(room, currency, _numLine, root->MerchantId);
-        return;
-    }
-    Platform::Handle<NormalGameManager> self(this);
-    hub->SpinForTicket(room, currency, TicketLines, root->MerchantId, [self](bool accepted) {
-        if (NormalGameManager* manager = self.Get()) manager->OnTicketSpin(accepted);
-    });
+    SlotThemeViewParts::SendSpin(*this, root->Hub.Get(), root->GamePlayer->RoomID, root->GamePlayer->CurrencyID, _numLine,
+                                 root->MerchantId, view->FreeTickets);
 }
 
 bool NormalGameManager::HasJackpot(const Model::SpinData& spin) {

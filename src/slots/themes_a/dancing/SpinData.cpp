@@ -1,40 +1,9 @@
 #include "slots/themes_a/dancing/SpinData.h"
 
-#include <string_view>
-
-#include "core/Utils.h"
-
 namespace Dancing::Model {
 
 void SpinData::ConvertPrizeData(const std::string& prizeData, const std::string& positionData) {
-    if (prizeData.empty() && positionData.empty()) return;
-    auto segments = [](std::string_view text) {
-        std::vector<std::string_view> pieces;
-        for (size_t from = 0;;) {
-            const size_t at = text.find(';', from);
-            pieces.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-            if (at == std::string_view::npos) return pieces;
-            from = at + 1;
-        }
-    };
-    const auto prizes = segments(prizeData);
-    const auto positions = segments(positionData);
-    for (size_t i = 0; i < prizes.size(); ++i) {
-        PrizeLine line;
-        if (!prizes[i].empty()) {
-            std::vector<int32_t> numbers;
-            if (i >= positions.size() || !Utils::ConvertSlot(prizes[i], numbers, 3)) continue;
-            bool ok = true;
-            const auto cells = Utils::ConvertLines(positions[i], &ok);
-            if (!ok) continue;
-            line.LineID = numbers[0];
-            line.PrizeID = numbers[1];
-            line.PrizeValue = numbers[2];
-            for (int32_t cell : cells.value_or(std::vector<int32_t>{}))
-                if (cell >= 1 && cell <= CellCount) line.Items.push_back(cell);
-        }
-        PrizeLines.push_back(std::move(line));
-    }
+    SlotPrizeLines::Read(prizeData, positionData, CellCount, PrizeLines);
 }
 
 }  // namespace Dancing::Model

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/json/Json.h"
+#include "slots/engine/SlotPrizeLines.h"
 
 namespace Dancing::Model {
 
@@ -18,14 +19,7 @@ struct SpinData {
     static constexpr int32_t JackpotPrize = 1;
     static constexpr int32_t StatusCrazyGame = 4;
 
-    struct PrizeLine {
-        int32_t LineID = 0;
-        int32_t PrizeID = 0;
-        int32_t PrizeValue = 0;
-        std::vector<int32_t> Items;  // cells 1..15 of the line's winning symbols
-
-        bool operator==(const PrizeLine&) const = default;
-    };
+    using PrizeLine = SlotPrizeLines::Line;
 
     int64_t SpinID = 0;
     std::string SlotsData;

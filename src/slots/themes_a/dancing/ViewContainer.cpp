@@ -21,22 +21,12 @@ void ViewContainer::EnablePlayButtons() {
     for (auto* b : {&BtnLine, &BtnBet}) Interactable(*b, true);
 }
 
-void ViewContainer::QuickSpinOn() {
-    SetShown(BtnQuickSpinOn, true);
-    Interactable(BtnQuickSpinOn, true);
-    SetShown(BtnQuickSpinOff, false);
-}
+void ViewContainer::ShowAutoCount(int32_t count) { Ui::SetText(TxtNumAutoSpin, std::to_string(count)); }
 
-void ViewContainer::QuickSpinOff() {
-    SetShown(BtnQuickSpinOn, false);
-    SetShown(BtnQuickSpinOff, true);
-    Interactable(BtnQuickSpinOff, true);
-}
+void ViewContainer::QuickSpinOn() { Ui::QuickSpinButtons(BtnQuickSpinOn, BtnQuickSpinOff, true); }
 
-void ViewContainer::QuickSpinDisable() {
-    SetShown(BtnQuickSpinOn, false);
-    SetShown(BtnQuickSpinOff, true);
-    Interactable(BtnQuickSpinOff, false);
-}
+void ViewContainer::QuickSpinOff() { Ui::QuickSpinButtons(BtnQuickSpinOn, BtnQuickSpinOff, false); }
+
+void ViewContainer::QuickSpinDisable() { Ui::QuickSpinButtons(BtnQuickSpinOn, BtnQuickSpinOff, false, false); }
 
 }  // namespace Dancing::View

@@ -34,6 +34,8 @@ public:
     void QuickSpinOn();
     void QuickSpinOff();
     void QuickSpinDisable();
+    // The auto series' spins left.
+    void ShowAutoCount(int32_t count);
 
     std::string TypeName() const override { return "ViewContainer"; }
 };

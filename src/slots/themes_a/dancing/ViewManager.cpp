@@ -14,6 +14,7 @@
 #include "slots/engine/DancingHub.h"
 #include "slots/engine/IMultiSlotScreen.h"
 #include "slots/engine/SlotManagerBase.h"
+#include "slots/engine/SlotThemeViewParts.h"
 #include "slots/themes_a/dancing/BonusGameView.h"
 #include "slots/themes_a/dancing/BonusManager.h"
 #include "slots/themes_a/dancing/CrazyManager.h"
@@ -38,10 +39,6 @@ using Ui::Interactable;
 using Ui::SetShown;
 using Ui::SetText;
 
-bool Interactive(const Platform::Handle<Platform::Button>& button) {
-    const Platform::Button* b = button.Get();
-    return b && b->IsInteractable();
-}
 template <class V>
 void Record(const Platform::Handle<V>& seam, const std::string& call) {
     if (V* s = seam.Get()) s->Record(call);
@@ -53,44 +50,11 @@ void ShowView(const Platform::Handle<V>& seam, bool shown) {
 
 }  // namespace
 
-void ViewManager::Start() {
-    // The shared overlay (toast, dialogs, mini-game launcher, slot jackpots) in this scene.
-    if (auto loader = IQuickLinkLoader::Find()) loader->InitQuickLink("Canvas", LIST_JACKPOT_TYPE::SLOT);
-    ViewContainer* c = Container.Get();
-    if (!c) return;
-    LayoutKit::Bind(this, c->BtnStopSpin, &ViewManager::StopAutoSpin);
-    LayoutKit::Bind(this, c->BtnQuickSpinOn, &ViewManager::StopQuickSpin);
-    LayoutKit::Bind(this, c->BtnQuickSpinOff, &ViewManager::QuickSpin);
-    Platform::Handle<ViewManager> self(this);
-    if (ButtonMultiEvent* spin = c->BtnXSpin.Get()) {
-        spin->evtBtnDown.Clear();
-        spin->evtBtnUp.Clear();
-        spin->evtBtnDown.Subscribe(this, [self] {
-            if (ViewManager* view = self.Get()) view->OnSpinPressed();
-        });
-        spin->evtBtnUp.Subscribe(this, [self] {
-            if (ViewManager* view = self.Get()) view->OnSpinReleased();
-        });
-    }
-}
+void ViewManager::Start() { SlotThemeViewParts::StartControls(*this); }
 
-void ViewManager::OnSpinPressed() {
-    ViewContainer* c = Container.Get();
-    if (!c || !Interactive(c->BtnStartSpin)) return;
-    _btnXSpinPressTime = Platform::Time::time();
-    Platform::Handle<ViewManager> self(this);
-    Invoke("ShowPanelAuto", PanelHoldSeconds, [self] {
-        if (ViewManager* view = self.Get()) view->ShowPanelAuto();
-    });
-}
+void ViewManager::OnSpinPressed() { SlotThemeViewParts::SpinPressed(*this, "ShowPanelAuto", &ViewManager::ShowPanelAuto); }
 
-void ViewManager::OnSpinReleased() {
-    ViewContainer* c = Container.Get();
-    if (!c || !Interactive(c->BtnStartSpin) || Platform::Time::time() - _btnXSpinPressTime >= TapSeconds) return;
-    CancelInvoke("ShowPanelAuto");
-    if (IsShowPanelAuto) HidePanelAuto();
-    else if (Managers::NormalGameManager* normal = Normal.Get()) normal->StartSpin();
-}
+void ViewManager::OnSpinReleased() { SlotThemeViewParts::SpinReleased(*this, "ShowPanelAuto"); }
 
 template <class T>
 std::optional<T> ViewManager::Own(const Platform::Json::Raw& source, const char* push) {
@@ -278,16 +242,9 @@ void ViewManager::ForceStopSpin() {
 }
 
 void ViewManager::HandleMessage(ESlotErrorCode code) {
-    const std::string text = SlotManagerBase::MapMessageErrorCode(code);
-    std::function<void()> ok, close;
-    if (code == ESlotErrorCode::SlotConnectionFromOtherDevice) {
-        ok = close = [] {
-            if (auto gm = GameManager::Instance()) gm->CloseGame();
-        };
-    }
-    if (AutoSpinOn()) StopAutoSpin();
-    ViewContainer* c = Container.Get();
-    if (MessageConfirm* popup = c ? c->PopupConfirm.Get() : nullptr) popup->Show(text, ok, close);
+    SlotThemeViewParts::HandleMessage(*this, code, [] {
+        if (auto gm = GameManager::Instance()) gm->CloseGame();
+    });
 }
 
 void ViewManager::OnSpinDone() {
@@ -391,25 +348,10 @@ void ViewManager::StartAutoSpin() {
     SoundManager::Play(Sound::Sound_Button_Auto);
 }
 
-void ViewManager::AutoSpinOnce() {
-    Managers::MenuManager* menu = Menu.Get();
-    if (!menu) return;
-    if (menu->AutoSpinTime < 1) {
-        StopAutoSpin();
-        return;
-    }
-    if (FreeTickets < 1) {
-        menu->AutoSpinTime -= 1;
-        if (ViewContainer* c = Container.Get()) SetText(c->TxtNumAutoSpin, std::to_string(menu->AutoSpinTime));
-    }
-    if (Managers::NormalGameManager* normal = Normal.Get()) normal->StartSpin();
-}
+void ViewManager::AutoSpinOnce() { SlotThemeViewParts::AutoSpinOnce(*this); }
 
 Platform::Routine ViewManager::IEAutoSpinOnce() {
-    Platform::Handle<ViewManager> self(this);
-    co_await Platform::WaitForSeconds(MultiSlotAutoSeconds);
-    if (ViewManager* view = self.Get())
-        if (view->AutoSpinOn()) view->AutoSpinOnce();
+    return SlotThemeViewParts::AutoSpinAfter(Platform::Handle<ViewManager>(this), MultiSlotAutoSeconds);
 }
 
 void ViewManager::StopAutoSpin() {
@@ -478,17 +420,9 @@ void ViewManager::ShowBonusGame() {
     if (EffectManager* effects = Effects.Get()) effects->StartCoroutine(effects->ShowEffect_Bonus());
 }
 
-void ViewManager::QuickSpin() {
-    if (SpinManager* reels = Reels.Get()) reels->SetSpeed(35);
-    IsQuickSpin = true;
-    if (ViewContainer* c = Container.Get()) c->QuickSpinOn();
-}
+void ViewManager::QuickSpin() { SlotThemeViewParts::SetQuickSpin(*this, true); }
 
-void ViewManager::StopQuickSpin() {
-    if (SpinManager* reels = Reels.Get()) reels->SetSpeed(30);
-    IsQuickSpin = false;
-    if (ViewContainer* c = Container.Get()) c->QuickSpinOff();
-}
+void ViewManager::StopQuickSpin() { SlotThemeViewParts::SetQuickSpin(*this, false); }
 
 void ViewManager::ResetAtNewSpin() {
     CanPlayBonus = false;
@@ -500,38 +434,14 @@ void ViewManager::ResetAtNewSpin() {
     }
 }
 
-void ViewManager::SetWinValue(int64_t value) {
-    if (ViewContainer* c = Container.Get()) SetText(c->TxtWin, ::Utils::NumberGroup(value));
-}
+void ViewManager::SetWinValue(int64_t value) { SlotThemeViewParts::SetWinValue(*this, value); }
 
-void ViewManager::GetAccountTicket() {
-    auto gm = GameManager::Instance();
-    if (!gm || !gm->Connector) return;
-    Platform::Handle<ViewManager> self(this);
-    gm->Connector->GetAccountTicket(gm->CurrencyId, TicketGameId,
-                                    [self](const std::optional<std::vector<TicketBalanceModel>>& answer) {
-                                        ViewManager* view = self.Get();
-                                        if (!view || !answer || answer->empty()) return;
-                                        view->FreeTickets = answer->front().Balance;
-                                        ViewContainer* c = view->Container.Get();
-                                        if (!c) return;
-                                        if (view->FreeTickets >= 1)
-                                            SetText(c->TxtVefree, "+" + std::to_string(view->FreeTickets) + " free");
-                                        SetShown(c->ImgVefree, view->FreeTickets >= 1);
-                                    });
-}
+void ViewManager::GetAccountTicket() { SlotThemeViewParts::GetAccountTicket(*this, TicketGameId); }
 
 void ViewManager::ShowStartPlay() {
     if (Managers::MenuManager* menu = Menu.Get()) menu->Show();
     if (Managers::TopHeaderManager* header = Header.Get()) header->Show();
-    ShowSpinGame();
-    if (ViewContainer* c = Container.Get()) {
-        SetText(c->TxtMaphien, "");
-        SetShown(c->ImgPlayTry, false);
-        SetShown(c->BtnPlayReal, false);
-        SetShown(c->BtnPlayTry, true);
-    }
-    if (DancingManager* root = DancingManager::Current()) root->SetShowMessage(this);
+    SlotThemeViewParts::ShowStartPlay<DancingManager>(*this, "");
 }
 
 void ViewManager::ShowSpinGame() {
@@ -540,16 +450,9 @@ void ViewManager::ShowSpinGame() {
 
 void ViewManager::RestartApp() { Platform::SceneManager::Current().LoadScene("DancingSlotScene"); }
 
-void ViewManager::ShowMessage(const std::string& message, float) {
-    if (AutoSpinOn()) StopAutoSpin();
-    ViewContainer* c = Container.Get();
-    if (MessageConfirm* popup = c ? c->PopupConfirm.Get() : nullptr) popup->Show(message, [] {});
-}
+void ViewManager::ShowMessage(const std::string& message, float) { SlotThemeViewParts::ShowMessage(*this, message); }
 
-void ViewManager::HideMessage() {
-    ViewContainer* c = Container.Get();
-    if (MessageConfirm* popup = c ? c->PopupConfirm.Get() : nullptr) popup->Hide();
-}
+void ViewManager::HideMessage() { SlotThemeViewParts::HideMessage(*this); }
 
 void ViewManager::ClearMessage() { HideMessage(); }
 

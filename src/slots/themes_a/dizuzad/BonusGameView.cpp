@@ -1,6 +1,7 @@
 #include "slots/themes_a/dizuzad/BonusGameView.h"
 
 #include "platform/engine/core/Log.h"
+#include "slots/engine/SlotThemeViewParts.h"
 #include "slots/themes_a/dizuzad/BonusManager.h"
 #include "slots/themes_a/dizuzad/DizuzadManager.h"
 #include "slots/themes_a/dizuzad/Ui.h"
@@ -21,14 +22,7 @@ void BonusGameView::Start() {
 }
 
 void BonusGameView::Show() {
-    ViewContainer* c = Container();
-    if (!c) return;
-    Ui::SetShown(c->PanelBonusGame, true);
-    c->DisablePlayButtons();
-    Platform::Handle<BonusGameView> self(this);
-    Invoke("StartGame", StartDelay, [self] {
-        if (BonusGameView* view = self.Get()) view->StartGame();
-    });
+    SlotThemeViewParts::OpenBonusPanel(*this, Container());
 }
 
 void BonusGameView::Hide() {

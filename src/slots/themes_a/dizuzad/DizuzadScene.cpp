@@ -8,6 +8,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "slots/engine/DizuzadHub.h"
+#include "slots/engine/SlotThemeScene.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/InputField.h"
 #include "slots/themes_a/dizuzad/AutoSpinManager.h"
@@ -44,10 +45,9 @@ namespace {
 using LayoutKit::AddButton;
 using LayoutKit::AddText;
 using LayoutKit::Node;
-
-Platform::Image* AddImage(GameObject* parent, const std::string& name, bool active = true) {
-    return Node(name, parent, active)->AddComponent<Platform::Image>();
-}
+using SlotThemeScene::AddImage;
+using SlotThemeScene::AddNumber;
+using SlotThemeScene::CellCentre;
 
 void BuildReels(GameObject* parent, Dizuzad::SpinManager* reels) {
     using Dizuzad::SpinManager;
@@ -69,31 +69,6 @@ void BuildReels(GameObject* parent, Dizuzad::SpinManager* reels) {
     }
 }
 
-// A cell's centre: five reels 150 apart, three rows 150 apart.
-Platform::Vector3 CellCentre(int cell) {
-    const int row = (cell - 1) / 5, reel = (cell - 1) % 5;
-    return {-300.0f + 150.0f * static_cast<float>(reel), 150.0f - 150.0f * static_cast<float>(row), 0};
-}
-
-void BuildLines(GameObject* parent, Dizuzad::OLPDrawLine* draw) {
-    using Dizuzad::OLPDrawLine;
-    for (int cell = 1; cell <= Dizuzad::Model::SpinData::CellCount; ++cell) {
-        GameObject* point = Node("Point" + std::to_string(cell), parent);
-        point->GetTransform()->SetLocalPosition(CellCentre(cell));
-        draw->ListPoint.emplace_back(point);
-    }
-    for (int id = 1; id <= OLPDrawLine::LineCount; ++id) {
-        // The marker sits left of the reels at the row where its line starts.
-        const int first = OLPDrawLine::Paths()[static_cast<size_t>(id - 1)][1];
-        Platform::Image* marker = AddImage(parent, "HeadLine" + std::to_string(id));
-        marker->SetColor({static_cast<float>(id % 5) / 4.0f, static_cast<float>(id % 3) / 2.0f, static_cast<float>(id % 7) / 6.0f, 0.8f});
-        marker->GetTransform()->SetLocalPosition({-420, CellCentre(first).y + static_cast<float>(id % 5) * 6.0f - 12.0f, 0});
-        draw->ListHeadLines.emplace_back(marker->GetGameObject());
-        draw->Line.emplace_back(Node("Line" + std::to_string(id), parent));
-    }
-    draw->ImgLine = AddImage(parent, "ImgLine", false);
-}
-
 TextValueUpDown* AddValueText(GameObject* parent, const std::string& name, std::vector<std::string> values,
                                                bool active = true) {
     Platform::Text* text = AddText(parent, name, values.empty() ? "" : values.front());
@@ -102,13 +77,6 @@ TextValueUpDown* AddValueText(GameObject* parent, const std::string& name, std::
     selector->content = text;
     selector->values = std::move(values);
     return selector;
-}
-
-TextNumberHelper* AddNumber(GameObject* parent, const std::string& name) {
-    Platform::Text* text = AddText(parent, name, "");
-    auto* number = text->GetGameObject()->AddComponent<TextNumberHelper>();
-    number->number = text;
-    return number;
 }
 
 void BuildAutoPanel(GameObject* slot, Dizuzad::Managers::AutoSpinManager*& manager) {
@@ -136,19 +104,6 @@ void BuildAutoPanel(GameObject* slot, Dizuzad::Managers::AutoSpinManager*& manag
     manager->BtnBalanceLowOff = AddButton(panel, "BtnBalanceLowOff", "Balance below: off");
     manager->BtnAutoSpin = AddButton(panel, "BtnAutoSpin", "Start");
     manager->BtnClose = AddButton(panel, "BtnClose", "X");
-}
-
-void BuildEffects(GameObject* slot, Dizuzad::EffectManager* effects) {
-    auto effect = [slot](const std::string& name) { return Node(name, slot, false); };
-    effects->EffectBigWin = effect("EffectBigWin");
-    effects->TxtBigwinValue = AddNumber(effects->EffectBigWin.Get(), "TxtBigwinValue");
-    effects->EffectJackpot = effect("EffectJackpot");
-    effects->TxtJackpotValue = AddNumber(effects->EffectJackpot.Get(), "TxtJackpotValue");
-    effects->EffectBonus = effect("EffectBonus");
-    effects->EffectFreeSpin = effect("EffectFreeSpin");
-    effects->EffectAccumulate = effect("EffectAccumulate");
-    effects->TxtAccumulateValue = AddText(effects->EffectAccumulate.Get(), "TxtAccumulateValue", "");
-    effects->EffectFlycoin = effect("EffectFlycoin");
 }
 
 // The double-up panel: four shield places, the shield template, the step's figures and buttons,
@@ -240,18 +195,6 @@ Dizuzad::Managers::BonusManager* BuildBonus(GameObject* panel) {
     return panel->AddComponent<Dizuzad::Managers::BonusManager>();
 }
 
-// The settings panel: its three switches as pairs of buttons, found by name.
-void BuildSetting(GameObject* panel, Dizuzad::View::ViewContainer* container) {
-    AddButton(panel, "BtnClose", "X");
-    AddButton(panel, "ButtonSoundON", "Sound: on");
-    AddButton(panel, "ButtonSoundOFF", "Sound: off", false);
-    AddButton(panel, "ButtonNotifyON", "Honours: on");
-    AddButton(panel, "ButtonNotifyOFF", "Honours: off", false);
-    AddButton(panel, "ButtonRungON", "Vibration: on", false);
-    AddButton(panel, "ButtonRungOFF", "Vibration: off");
-    panel->AddComponent<Dizuzad::Setting>()->PanelVinhdanh = container->PanelVinhdanh;
-}
-
 // The statistics panel: the two tables of ten rows with their headings, the three tabs, paging.
 void BuildStatistic(GameObject* panel) {
     auto* m = panel->AddComponent<Dizuzad::Managers::StatisticManager>();
@@ -271,16 +214,6 @@ void BuildVinhdanh(GameObject* panel) {
     ticker->VinhdanhTemplate = row->AddComponent<Dizuzad::VinhdanhObject>();
 }
 
-MessageConfirm* BuildDialog(GameObject* parent, const std::string& name = "PopupConfirm") {
-    GameObject* go = Node(name, parent, false);
-    go->AddComponent<Platform::Image>();
-    auto* dialog = go->AddComponent<MessageConfirm>();
-    dialog->TxtMessage = AddText(go, "TxtMessage", "");
-    dialog->BtnOK = AddButton(go, "BtnOK", "OK");
-    dialog->BtnClose = AddButton(go, "BtnClose", "X");
-    return dialog;
-}
-
 }  // namespace
 
 const std::string& DizuzadScene::TrialText() {
@@ -296,23 +229,13 @@ const std::string& DizuzadScene::TrialText() {
 
 void DizuzadScene::Build() {
     using namespace Dizuzad;
-    auto* canvas = GameObject::Create("Canvas", nullptr, false);
-    canvas->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});
-    GameObject::Create("Background", canvas)->AddComponent<Platform::Image>();
-
     // The root, its hub and the screen controller on one object, inactive until the layout is done.
-    GameObject* slot = Node("Dizuzad", canvas, false);
-    auto* root = slot->AddComponent<Dizuzad::DizuzadManager>();
-    root->Hub = slot->AddComponent<DizuzadHub>();
-    auto* view = slot->AddComponent<View::ViewManager>();
-    auto* container = slot->AddComponent<View::ViewContainer>();
-    root->View = view;
-    root->ViewMain = view;
-    root->Container = container;
-    view->Container = container;
-    view->Menu = slot->AddComponent<Managers::MenuManager>();
-    auto* trial = slot->AddComponent<DizuzadTrialManager>();
-    trial->TrialTextFileRoom = std::make_shared<Platform::TextAsset>(Platform::TextAsset{"DizuzadTrial", TrialText()});
+    SlotThemeScene::Frame<Dizuzad::DizuzadManager, DizuzadHub, View::ViewManager, View::ViewContainer, Managers::MenuManager,
+                          DizuzadTrialManager>
+        frame("Dizuzad", TrialText());
+    GameObject* slot = frame.slot;
+    auto* view = frame.view;
+    auto* container = frame.container;
 
     GameObject* header = Node("Header", slot);
     auto* top = header->AddComponent<Managers::TopHeaderManager>();
@@ -325,28 +248,23 @@ void DizuzadScene::Build() {
     top->TxtJackpot = jackpotNumber;
     view->Header = top;
 
-    GameObject* normal = Node("NormalGame", slot);
-    auto* normalGame = normal->AddComponent<Managers::NormalGameManager>();
-    normalGame->NormalGameContainer = normal;
-    view->Normal = normalGame;
-    view->ViewSpin = normal->AddComponent<View::SpinView>();
-    GameObject* reelsObject = Node("Reels", normal);
-    auto* reels = reelsObject->AddComponent<SpinManager>();
-    BuildReels(reelsObject, reels);
-    view->Reels = reels;
-    GameObject* linesObject = Node("Lines", normal);
-    BuildLines(linesObject, linesObject->AddComponent<OLPDrawLine>());
+    GameObject* reelsObject = nullptr;
+    auto* normalGame = frame.BuildNormalGame<Managers::NormalGameManager, View::SpinView, SpinManager, OLPDrawLine>(
+        Model::SpinData::CellCount, BuildReels, &reelsObject);
     for (int cell = 1; cell <= Model::SpinData::CellCount; ++cell) {
-        Platform::Image* frame = AddImage(reelsObject, "Win" + std::to_string(cell), false);
-        frame->GetTransform()->SetLocalPosition(CellCentre(cell));
-        normalGame->ObjWinSlots.emplace_back(frame->GetGameObject());
+        Platform::Image* win = AddImage(reelsObject, "Win" + std::to_string(cell), false);
+        win->GetTransform()->SetLocalPosition(CellCentre(cell));
+        normalGame->ObjWinSlots.emplace_back(win->GetGameObject());
     }
     view->ViewAuto = slot->AddComponent<View::AutoSpinView>();
     slot->AddComponent<SoundManager>();
     auto* effects = slot->AddComponent<EffectManager>();
     effects->Container = container;
     view->Effects = effects;
-    BuildEffects(slot, effects);
+    SlotThemeScene::BuildEffects(slot, effects, [effects](auto effect) {
+        effects->EffectAccumulate = effect("EffectAccumulate");
+        effects->TxtAccumulateValue = AddText(effects->EffectAccumulate.Get(), "TxtAccumulateValue", "");
+    });
 
     container->TxtMaphien = AddText(slot, "TxtMaphien", "#");
     container->TxtWin = AddText(slot, "TxtWin", "0");
@@ -371,8 +289,8 @@ void DizuzadScene::Build() {
     container->ImgPlayTry = AddImage(slot, "ImgPlayTry", false);
     container->ImgVefree = AddImage(slot, "ImgVefree", false);
     container->TxtVefree = AddText(container->ImgVefree->GetGameObject(), "TxtVefree", "");
-    container->PopupConfirm = BuildDialog(slot);
-    container->PopupNotifyQuit = BuildDialog(slot, "PopupNotifyQuit");
+    container->PopupConfirm = SlotThemeScene::BuildDialog(slot, "PopupConfirm");
+    container->PopupNotifyQuit = SlotThemeScene::BuildDialog(slot, "PopupNotifyQuit");
     container->PanelMask = Node("PanelMask", slot, false);
     container->BtnSetting = AddButton(slot, "BtnSetting", "Settings");
     container->BtnGuide = AddButton(slot, "BtnGuide", "Guide");
@@ -383,7 +301,7 @@ void DizuzadScene::Build() {
     container->PanelStatistic = Node("PanelStatistic", slot, false);
     BuildStatistic(container->PanelStatistic.Get());
     container->PanelSetting = Node("PanelSetting", slot, false);
-    BuildSetting(container->PanelSetting.Get(), container);
+    SlotThemeScene::BuildSetting<Setting>(container->PanelSetting.Get(), container);
     container->PanelGuide = Node("PanelGuide", slot, false);
     container->PanelX2Game = Node("PanelX2Game", slot, false);
     view->ViewX2 = slot->AddComponent<View::X2GameView>();
@@ -399,12 +317,7 @@ void DizuzadScene::Build() {
     autoManager->container = container;
     view->AutoManager = autoManager;
     container->PanelAutoSetting = autoManager->GetGameObject();
-    container->Loading = Node("Loading", slot, false);
-    // Nothing to play until the join.
-    container->DisablePlayButtons();
-
-    slot->SetActive(true);
-    canvas->SetActive(true);
+    frame.Finish();
 }
 
 void DizuzadScene::Register(Platform::SceneManager& scenes) { scenes.RegisterScene(SceneName, [] { Build(); }); }

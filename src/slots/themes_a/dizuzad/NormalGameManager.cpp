@@ -2,6 +2,7 @@
 
 #include "core/Utils.h"
 #include "platform/engine/core/Transform.h"
+#include "slots/engine/SlotThemeViewParts.h"
 #include "slots/engine/DizuzadHub.h"
 #include "slots/themes_a/dizuzad/EffectManager.h"
 #include "slots/themes_a/dizuzad/OLPDrawLine.h"
@@ -45,17 +46,8 @@ void NormalGameManager::StartSpin() {
         if (DizuzadTrialManager* trial = DizuzadTrialManager::Instance.Get()) trial->RandomResult();
         return;
     }
-    DizuzadHub* hub = root->Hub.Get();
-    if (!hub) return;
-    const int32_t currency = root->GamePlayer->CurrencyID;
-    if (view->FreeTickets < 1) {
-        hub->Spin(_roomId, currency, _numLine, root->MerchantId);
-        return;
-    }
-    Platform::Handle<NormalGameManager> self(this);
-    hub->SpinForTicket(_roomId, currency, TicketLines, root->MerchantId, [self](bool accepted) {
-        if (NormalGameManager* manager = self.Get()) manager->OnTicketSpin(accepted);
-    });
+    SlotThemeViewParts::SendSpin(*this, root->Hub.Get(), _roomId, root->GamePlayer->CurrencyID, _numLine, root->MerchantId,
+                                 view->FreeTickets);
 }
 
 void NormalGameManager::ResetSpinData() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/json/Json.h"
+#include "slots/engine/SlotPrizeLines.h"
 #include "platform/json/Raw.h"
 
 namespace Dizuzad::Model {
@@ -20,14 +21,7 @@ struct SpinData {
     // PrizeID of a jackpot line.
     static constexpr int32_t JackpotPrize = 4;
 
-    struct PrizeLine {
-        int32_t LineID = 0;
-        int32_t PrizeID = 0;
-        int32_t PrizeValue = 0;
-        std::vector<int32_t> Items;  // cells 1..15 of the line's winning symbols
-
-        bool operator==(const PrizeLine&) const = default;
-    };
+    using PrizeLine = SlotPrizeLines::Line;
 
     int64_t SpinID = 0;
     int32_t RoomID = 0;

@@ -2,28 +2,25 @@
 // Dizuzad::View::SpinView: the normal-play sub-game. It registers as the root's normal spin when
 // the screen starts (which makes it current); a step of it readies the next spin.
 
-#include "slots/engine/SubGameViewBase.h"
+#include "slots/engine/SlotNormalSpinView.h"
+
+namespace Dizuzad {
+class DizuzadManager;
+namespace Managers {
+class NormalGameManager;
+}
+}  // namespace Dizuzad
 
 namespace Dizuzad::View {
 
-class SpinView : public SubGameViewBase {
+class SpinView : public SlotNormalSpinView<DizuzadManager, Managers::NormalGameManager> {
 public:
-    void Show() override;
-    void Hide() override;
-
-    void PlayPause() override;
     void PlayResume() override {
         isPlaying = true;
         PlayOne();
     }
     void PlayOne() override;
-    void PlayFast() override {}
     void PlayLostConnect() override { PlayOne(); }
-
-    std::string TypeName() const override { return "SpinView"; }
-
-protected:
-    void Start() override;
 };
 
 }  // namespace Dizuzad::View

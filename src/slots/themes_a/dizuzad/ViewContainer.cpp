@@ -26,23 +26,11 @@ void ViewContainer::ShowAutoCount(int32_t count) {
     if (TextValueUpDown* n = TxtNumAutoSpin.Get()) n->setCustomValue(count > 0 ? std::to_string(count) : "");
 }
 
-void ViewContainer::QuickSpinOn() {
-    SetShown(BtnQuickSpinOn, true);
-    Interactable(BtnQuickSpinOn, true);
-    SetShown(BtnQuickSpinOff, false);
-}
+void ViewContainer::QuickSpinOn() { Ui::QuickSpinButtons(BtnQuickSpinOn, BtnQuickSpinOff, true); }
 
-void ViewContainer::QuickSpinOff() {
-    SetShown(BtnQuickSpinOn, false);
-    SetShown(BtnQuickSpinOff, true);
-    Interactable(BtnQuickSpinOff, true);
-}
+void ViewContainer::QuickSpinOff() { Ui::QuickSpinButtons(BtnQuickSpinOn, BtnQuickSpinOff, false); }
 
-void ViewContainer::QuickSpinDisable() {
-    SetShown(BtnQuickSpinOn, false);
-    SetShown(BtnQuickSpinOff, true);
-    Interactable(BtnQuickSpinOff, false);
-}
+void ViewContainer::QuickSpinDisable() { Ui::QuickSpinButtons(BtnQuickSpinOn, BtnQuickSpinOff, false, false); }
 
 Platform::Routine ViewContainer::IeShowBtnRealTrial() {
     co_await Platform::WaitForSeconds(2.5);

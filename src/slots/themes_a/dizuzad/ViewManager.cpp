@@ -11,6 +11,7 @@
 #include "platform/engine/core/Log.h"
 #include "slots/engine/DizuzadHub.h"
 #include "slots/engine/SlotManagerBase.h"
+#include "slots/engine/SlotThemeViewParts.h"
 #include "slots/engine/IMultiSlotScreen.h"
 #include "slots/themes_a/dizuzad/AutoSpinManager.h"
 #include "slots/themes_a/dizuzad/AutoSpinView.h"
@@ -39,51 +40,15 @@ using Ui::SetShown;
 using Ui::SetText;
 
 void ViewManager::Start() {
-    // The shared overlay (toast, dialogs, mini-game launcher, slot jackpots) in this scene.
-    if (auto loader = IQuickLinkLoader::Find()) loader->InitQuickLink("Canvas", LIST_JACKPOT_TYPE::SLOT);
-    ViewContainer* c = Container.Get();
-    if (!c) return;
-    LayoutKit::Bind(this, c->BtnStopSpin, &ViewManager::StopAutoSpin);
-    LayoutKit::Bind(this, c->BtnQuickSpinOn, &ViewManager::StopQuickSpin);
-    LayoutKit::Bind(this, c->BtnQuickSpinOff, &ViewManager::QuickSpin);
-    LayoutKit::Bind(this, c->BtnX2, &ViewManager::ShowX2Game);
-    Platform::Handle<ViewManager> self(this);
-    if (ButtonMultiEvent* spin = c->BtnXSpin.Get()) {
-        spin->evtBtnDown.Clear();
-        spin->evtBtnUp.Clear();
-        spin->evtBtnDown.Subscribe(this, [self] {
-            if (ViewManager* view = self.Get()) view->OnSpinPressed();
-        });
-        spin->evtBtnUp.Subscribe(this, [self] {
-            if (ViewManager* view = self.Get()) view->OnSpinReleased();
-        });
-    }
+    if (!SlotThemeViewParts::StartControls(*this)) return;
+    if (ViewContainer* c = Container.Get()) LayoutKit::Bind(this, c->BtnX2, &ViewManager::ShowX2Game);
 }
-
-namespace {
-bool Interactive(const Platform::Handle<Platform::Button>& button) {
-    const Platform::Button* b = button.Get();
-    return b && b->IsInteractable();
-}
-}  // namespace
 
 void ViewManager::OnSpinPressed() {
-    ViewContainer* c = Container.Get();
-    if (!c || !Interactive(c->BtnStartSpin)) return;
-    _btnXSpinPressTime = Platform::Time::time();
-    Platform::Handle<ViewManager> self(this);
-    Invoke("ShowPanelAutoSetting", PanelHoldSeconds, [self] {
-        if (ViewManager* view = self.Get()) view->ShowPanelAutoSetting();
-    });
+    SlotThemeViewParts::SpinPressed(*this, "ShowPanelAutoSetting", &ViewManager::ShowPanelAutoSetting);
 }
 
-void ViewManager::OnSpinReleased() {
-    ViewContainer* c = Container.Get();
-    if (!c || !Interactive(c->BtnStartSpin) || Platform::Time::time() - _btnXSpinPressTime >= TapSeconds) return;
-    CancelInvoke("ShowPanelAutoSetting");
-    if (IsShowPanelAuto) HidePanelAuto();
-    else if (Managers::NormalGameManager* normal = Normal.Get()) normal->StartSpin();
-}
+void ViewManager::OnSpinReleased() { SlotThemeViewParts::SpinReleased(*this, "ShowPanelAutoSetting"); }
 
 std::optional<Model::GamePlayer> ViewManager::Own(const SlotModel::LineCountPlayer& game, const char* push) {
     std::string error;
@@ -243,18 +208,11 @@ void ViewManager::ForceStopSpin() {
 }
 
 void ViewManager::HandleMessage(ESlotErrorCode code) {
-    const std::string text = SlotManagerBase::MapMessageErrorCode(code);
-    std::function<void()> ok, close;
-    if (code == ESlotErrorCode::SlotConnectionFromOtherDevice) {
-        Platform::Handle<ViewManager> self(this);
-        ok = close = [self] {
-            ViewManager* view = self.Get();
-            if (Managers::MenuManager* menu = view ? view->Menu.Get() : nullptr) menu->ReturnLobby();
-        };
-    }
-    if (AutoSpinOn()) StopAutoSpin();
-    ViewContainer* c = Container.Get();
-    if (MessageConfirm* popup = c ? c->PopupConfirm.Get() : nullptr) popup->Show(text, ok, close);
+    Platform::Handle<ViewManager> self(this);
+    SlotThemeViewParts::HandleMessage(*this, code, [self] {
+        ViewManager* view = self.Get();
+        if (Managers::MenuManager* menu = view ? view->Menu.Get() : nullptr) menu->ReturnLobby();
+    });
 }
 
 void ViewManager::OnSpinDone() {
@@ -351,25 +309,10 @@ void ViewManager::StartAutoSpin() {
     SoundManager::Play(Sound::Sound_Button_Auto);
 }
 
-void ViewManager::AutoSpinOnce() {
-    Managers::MenuManager* menu = Menu.Get();
-    if (!menu) return;
-    if (menu->AutoSpinTime < 1) {
-        StopAutoSpin();
-        return;
-    }
-    if (FreeTickets < 1) {
-        menu->AutoSpinTime -= 1;
-        if (ViewContainer* c = Container.Get()) c->ShowAutoCount(menu->AutoSpinTime);
-    }
-    if (Managers::NormalGameManager* normal = Normal.Get()) normal->StartSpin();
-}
+void ViewManager::AutoSpinOnce() { SlotThemeViewParts::AutoSpinOnce(*this); }
 
 Platform::Routine ViewManager::IEAutoSpinOnce() {
-    Platform::Handle<ViewManager> self(this);
-    co_await Platform::WaitForSeconds(1);
-    if (ViewManager* view = self.Get())
-        if (view->AutoSpinOn()) view->AutoSpinOnce();
+    return SlotThemeViewParts::AutoSpinAfter(Platform::Handle<ViewManager>(this), 1);
 }
 
 void ViewManager::ShowAutoView() {
@@ -437,17 +380,9 @@ void ViewManager::StopAutoSpin() {
     if (CanPlayBonus || CanPlayFreeSpin || (reels && !reels->IsSpinDone)) c->DisablePlayButtons();
 }
 
-void ViewManager::QuickSpin() {
-    if (SpinManager* reels = Reels.Get()) reels->SetSpeed(35);
-    IsQuickSpin = true;
-    if (ViewContainer* c = Container.Get()) c->QuickSpinOn();
-}
+void ViewManager::QuickSpin() { SlotThemeViewParts::SetQuickSpin(*this, true); }
 
-void ViewManager::StopQuickSpin() {
-    if (SpinManager* reels = Reels.Get()) reels->SetSpeed(30);
-    IsQuickSpin = false;
-    if (ViewContainer* c = Container.Get()) c->QuickSpinOff();
-}
+void ViewManager::StopQuickSpin() { SlotThemeViewParts::SetQuickSpin(*this, false); }
 
 void ViewManager::ResetAtNewSpin() {
     CanPlayBonus = false;
@@ -456,40 +391,16 @@ void ViewManager::ResetAtNewSpin() {
         if (TextNumberHelper* prize = c->TxtPrizeValue.Get()) prize->SetToNull();
 }
 
-void ViewManager::SetWinValue(int64_t value) {
-    if (ViewContainer* c = Container.Get()) SetText(c->TxtWin, ::Utils::NumberGroup(value));
-}
+void ViewManager::SetWinValue(int64_t value) { SlotThemeViewParts::SetWinValue(*this, value); }
 
-void ViewManager::GetAccountTicket() {
-    auto gm = GameManager::Instance();
-    if (!gm || !gm->Connector) return;
-    Platform::Handle<ViewManager> self(this);
-    gm->Connector->GetAccountTicket(gm->CurrencyId, TicketGameId,
-                                    [self](const std::optional<std::vector<TicketBalanceModel>>& answer) {
-                                        ViewManager* view = self.Get();
-                                        if (!view || !answer || answer->empty()) return;
-                                        view->FreeTickets = answer->front().Balance;
-                                        Platform::Log::Debug("FreeTicket: " + std::to_string(view->FreeTickets));
-                                        view->ShowTicketBadge(view->FreeTickets, " free");
-                                    });
-}
+void ViewManager::GetAccountTicket() { SlotThemeViewParts::GetAccountTicket(*this, TicketGameId); }
 
 void ViewManager::ShowTicketBadge(int32_t tickets, const char* word) {
-    ViewContainer* c = Container.Get();
-    if (!c) return;
-    if (tickets >= 1) SetText(c->TxtVefree, "+" + std::to_string(tickets) + word);
-    SetShown(c->ImgVefree, tickets >= 1);
+    SlotThemeViewParts::ShowTicketBadge(*this, tickets, word);
 }
 
 void ViewManager::ShowStartPlay() {
-    ShowSpinGame();
-    if (ViewContainer* c = Container.Get()) {
-        SetText(c->TxtMaphien, "#");
-        SetShown(c->ImgPlayTry, false);
-        SetShown(c->BtnPlayReal, false);
-        SetShown(c->BtnPlayTry, true);
-    }
-    if (DizuzadManager* root = DizuzadManager::Current()) root->SetShowMessage(this);
+    SlotThemeViewParts::ShowStartPlay<DizuzadManager>(*this, "#");
 }
 
 void ViewManager::ShowSpinGame() {
@@ -498,16 +409,9 @@ void ViewManager::ShowSpinGame() {
 
 void ViewManager::RestartApp() { Platform::SceneManager::Current().LoadScene("DizuzadScene"); }
 
-void ViewManager::ShowMessage(const std::string& message, float) {
-    if (AutoSpinOn()) StopAutoSpin();
-    ViewContainer* c = Container.Get();
-    if (MessageConfirm* popup = c ? c->PopupConfirm.Get() : nullptr) popup->Show(message, [] {});
-}
+void ViewManager::ShowMessage(const std::string& message, float) { SlotThemeViewParts::ShowMessage(*this, message); }
 
-void ViewManager::HideMessage() {
-    ViewContainer* c = Container.Get();
-    if (MessageConfirm* popup = c ? c->PopupConfirm.Get() : nullptr) popup->Hide();
-}
+void ViewManager::HideMessage() { SlotThemeViewParts::HideMessage(*this); }
 
 void ViewManager::ClearMessage() { HideMessage(); }
 

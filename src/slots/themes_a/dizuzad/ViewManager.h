@@ -121,6 +121,7 @@ public:
     void HideMessage() override;
     void ClearMessage() override;
 
+    bool AutoSpinOn() const;
     std::string Describe() const override;
     std::string TypeName() const override { return "ViewManager"; }
 
@@ -130,7 +131,6 @@ protected:
 private:
     // The theme's record inside what the hub read, or none (logged).
     static std::optional<Model::GamePlayer> Own(const SlotModel::LineCountPlayer& game, const char* push);
-    bool AutoSpinOn() const;
 };
 
 }  // namespace Dizuzad::View

@@ -237,23 +237,13 @@ void KingdomScene::Build() {
 
     auto* normal = slot->AddComponent<NormalGameManager>();
     normal->NormalGameContainer = Node("NormalGameContainer", slot);
-    normal->Manager = view;
-    normal->Container = c;
-    normal->Reels = reels;
-    normal->Header = header;
-    normal->Lines = lines;
-    normal->Trial = trial;
+    SlotSceneKit::Attach(*normal, view, c, reels, header, lines, trial);
 
     auto* menu = slot->AddComponent<MenuManager>();
     for (auto [name, field] : {std::pair{"PayTable1", &menu->PayTable1}, {"PayTable2", &menu->PayTable2}, {"PayTable3", &menu->PayTable3}})
         *field = Node(name, slot, false);
-    menu->Container = c;
-    menu->Manager = view;
+    SlotSceneKit::Attach(*menu, view, c, reels, header, lines, trial);
     menu->Normal = normal;
-    menu->Reels = reels;
-    menu->Header = header;
-    menu->Lines = lines;
-    menu->Trial = trial;
     normal->Menu = menu;
 
     SelectRoomManager* rooms = BuildRooms(slot, *c);

@@ -202,12 +202,7 @@ void OceanScene::Build() {
 
     auto* normal = slot->AddComponent<Managers::NormalGameManager>();
     normal->NormalGameContainer = Node("NormalGameContainer", slot);
-    normal->Manager = view;
-    normal->Container = c;
-    normal->Reels = reels;
-    normal->Header = header;
-    normal->Lines = lines;
-    normal->Trial = trial;
+    SlotSceneKit::Attach(*normal, view, c, reels, header, lines, trial);
     normal->ObjWinSlots = winSlots;
     normal->Effects = BuildEffects(slot, *c, *view);
     view->NormalGame = normal;
@@ -232,14 +227,9 @@ void OceanScene::Build() {
     // The fish that swim across the room screen.
     Platform::Handle<AnimationControl>* fish[] = {&menu->Fish1, &menu->Fish2, &menu->Fish3};
     for (int n = 1; n <= 3; ++n) *fish[n - 1] = Animated(Node("Fish" + std::to_string(n), c->PanelSelectRoom.Get()), "Fish", {"1", "2", "3"});
-    menu->Container = c;
-    menu->Manager = view;
+    SlotSceneKit::Attach(*menu, view, c, reels, header, lines, trial);
     menu->Normal = normal;
-    menu->Reels = reels;
-    menu->Header = header;
-    menu->Lines = lines;
     menu->Bonus = bonus;
-    menu->Trial = trial;
     normal->Menu = menu;
     bonus->Menu = menu;
     bonus->NormalGame = normal;

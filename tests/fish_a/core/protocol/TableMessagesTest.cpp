@@ -100,6 +100,13 @@ TEST_F(FishTableMessages, ScriptedAnswersSetTheTableAsTheServerSays) {
              EXPECT_EQ(table->endGameText, "draw: A 10 B 10");
              EXPECT_EQ(MainPlayerInfo::Instance().gem, 42);
          }},
+        {"a battle end row without its four fields is skipped, not the end",
+         [this] { table->gameType = 2; },
+         {Answer({{1, StringArray{"A,10,500", "B,20,-500,2002:7"}}, {2, int64_t{43}}})},
+         [this] {
+             EXPECT_EQ(table->endGameText, "result: B 20");
+             EXPECT_EQ(MainPlayerInfo::Instance().gem, 43);
+         }},
         {"a chat line shows the seat's nickname escaped", nullptr,
          {Answer({{1, std::string(kOther)}, {2, std::string("hi <i>you</i>")}}),
           Answer({{1, std::string("9:9")}, {2, std::string("no seat, no line")}})},
@@ -145,6 +152,7 @@ TEST_F(FishTableMessages, ScriptedAnswersSetTheTableAsTheServerSays) {
         {&InGameControl::HandleResponseFishHeadShot},
         {&InGameControl::HandleResponseShowNotify},
         {&InGameControl::HandleResponseShowNotify},
+        {&InGameControl::HandleEndGameBattle},
         {&InGameControl::HandleEndGameBattle},
         {&InGameControl::HandleResponseChatInGame, &InGameControl::HandleResponseChatInGame},
         {&InGameControl::HandleResponseOtherPlayerJoinBoard, &InGameControl::HandleResponseOtherPlayerJoinBoard},

@@ -12,31 +12,14 @@ namespace {
 
 #ifdef PORTAL_PROGRAM
 
-// The dump's lines of the object whose line holds `head`, with everything below it.
-std::string Block(const std::string& dump, const std::string& head) {
-    const size_t at = dump.find(head);
-    if (at == std::string::npos) return {};
-    const size_t start = dump.rfind('\n', at) + 1;
-    const size_t indent = dump.find_first_not_of(' ', start) - start;
-    size_t end = dump.find('\n', at);
-    while (end != std::string::npos && end + 1 < dump.size()) {
-        const size_t next = end + 1;
-        if (dump.find_first_not_of(' ', next) - next <= indent) break;
-        end = dump.find('\n', next);
-    }
-    return dump.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
+using Platform::Testing::DumpBlock;
 
 TEST(FishBTableRoad, SeatPanelsShowNamesBalancesPricesTheGunChangeOnTheAnswerAndTheShotsEffects) {
     Platform::Testing::FishBRoadRun road;
     ASSERT_NO_FATAL_FAILURE(road.Run("fish-b-table.txt", 120));
     const auto dumps = road.Dumps();
     ASSERT_EQ(dumps.size(), 4u) << road.run.out;
-    struct Expect {
-        size_t dump;
-        const char* line;
-        bool present;
-    };
+    using Expect = Platform::Testing::DumpExpect;
     const Expect expectations[] = {
         // The own seat 5 at the bottom left, unmirrored, with its gun buttons; the other seat 3
         // mirrored to the top left, its texts upright; names cut at 10 characters.
@@ -60,17 +43,18 @@ TEST(FishBTableRoad, SeatPanelsShowNamesBalancesPricesTheGunChangeOnTheAnswerAnd
         {2, "Bullet(Clone) [Image sprite=Gun02_Bullet]", true},
         {3, "Snare(Clone)", false},
         {3, "Score(Clone)", false},
+        // The table draws the effects alone: none of the stand-in's labels beside them.
+        {2, "TxtBullets", false},
+        {2, "Coins1", false},
     };
-    for (const auto& e : expectations)
-        EXPECT_EQ(dumps[e.dump].find(e.line) != std::string::npos, e.present)
-            << e.dump << ": " << e.line << "\n" << dumps[e.dump];
+    Platform::Testing::CheckDumps(dumps, expectations);
     // The kill's score floats in the lightning container with the fish's value, grouped.
-    EXPECT_TRUE(std::regex_search(Block(dumps[2], "    Lightning\n"),
+    EXPECT_TRUE(std::regex_search(DumpBlock(dumps[2], "    Lightning\n"),
                                   std::regex("Score\\(Clone\\) \\[Animator state=Score\\]\n +Text \\[Text \"[0-9.]+\"\\]")))
         << dumps[2];
     // Only the other seat's panel carries the VIP icon (level 4 against the own 2).
-    EXPECT_NE(Block(dumps[0], "Seat3 [").find("ImgVip [Image"), std::string::npos) << dumps[0];
-    EXPECT_EQ(Block(dumps[0], "Seat5 [").find("ImgVip [Image"), std::string::npos) << dumps[0];
+    EXPECT_NE(DumpBlock(dumps[0], "Seat3 [").find("ImgVip [Image"), std::string::npos) << dumps[0];
+    EXPECT_EQ(DumpBlock(dumps[0], "Seat5 [").find("ImgVip [Image"), std::string::npos) << dumps[0];
     // The gun change went once, reliably, as request 7 with the new id as a 32-bit integer.
     int changes = 0;
     for (const auto& r : road.fish->ReceivedRequests()) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
+#include "fish_b/logic/HeadlessEffectViews.h"
 #include "fish_b/views/scene/ObjectPoolManager.h"
 #include "fish_b/views/table/KillJackpotUI.h"
 #include "fish_b/views/table/StartJackpotUI.h"
@@ -37,6 +38,8 @@ public:
     void ShowJackpotBanner(int64_t amount, float) override { log.push_back("banner " + std::to_string(amount)); }
     void ShowEffectKillJackpot(Platform::Vector2) override { log.push_back("glow"); }
     void EffectLuckyEnergy(Platform::Vector2) override { log.push_back("energy"); }
+    // Gone, they are no longer the room's.
+    void OnDestroy() override { Vantora::RoomViews::UninstallEffects(this); }
     std::vector<std::string> log;
 };
 
@@ -96,7 +99,7 @@ TEST_F(TableViewsTest, PoolBannersAreStartedByTheirViews) {
     for (const auto& copy : {comingCopy, winCopy}) EXPECT_TRUE(!copy.Get() || !copy.Get()->ActiveSelf());
 }
 
-TEST_F(TableViewsTest, BulletsAreTheTablesAndTheOtherEffectsGoToTheViewsBefore) {
+TEST_F(TableViewsTest, BulletsAndEffectsAreTheTablesAloneAndTheViewsBeforeComeBackAfterIt) {
     Platform::Destroy(table);
     Step();
     auto* before = GameObject::Create("Before")->AddComponent<RecordingEffects>();
@@ -118,8 +121,8 @@ TEST_F(TableViewsTest, BulletsAreTheTablesAndTheOtherEffectsGoToTheViewsBefore) 
     effects->ShowJackpotBanner(777, 4);
     effects->ShowEffectKillJackpot({});
     effects->EffectLuckyEnergy({});
-    EXPECT_EQ(before->log, (std::vector<std::string>{"net 3", "coins 5", "score 300", "lightning 4", "clear 4",
-                                                     "chain 800", "big boom", "banner 777", "glow", "energy"}));
+    // The table draws them; the views before (the stand-in's labels) get none.
+    EXPECT_TRUE(before->log.empty()) << before->log.front();
     bullet.reset();
 
     // The table gone, the views before are the room's again; once they are gone too, none.
@@ -139,7 +142,7 @@ TEST_F(TableViewsTest, BulletsAreTheTablesAndTheOtherEffectsGoToTheViewsBefore) 
     EXPECT_EQ(Vantora::RoomViews::Effects(), nullptr);
 }
 
-TEST_F(TableViewsTest, EffectViewsWakingAfterTheTableAreForwardedToAndTheTableStaysTheRooms) {
+TEST_F(TableViewsTest, EffectViewsWakingAfterTheTableGetNothingAndAreTheRoomsWhenItGoes) {
     // The stand-in's effect views wake with the room's node, after the table.
     auto* late = GameObject::Create("Late")->AddComponent<RecordingEffects>();
     Vantora::RoomViews::InstallEffects(late);
@@ -147,11 +150,35 @@ TEST_F(TableViewsTest, EffectViewsWakingAfterTheTableAreForwardedToAndTheTableSt
     auto* views = table->GetComponent<Vantora::TableViews>();
     ASSERT_EQ(Vantora::RoomViews::Effects(), static_cast<Vantora::IEffectViews*>(views));
     Vantora::RoomViews::Effects()->ShowScore({}, 42);
-    EXPECT_EQ(late->log, (std::vector<std::string>{"score 42"}));
+    EXPECT_TRUE(late->log.empty());
     Platform::Destroy(table);
     table = nullptr;
     Step();
     EXPECT_EQ(Vantora::RoomViews::Effects(), static_cast<Vantora::IEffectViews*>(late));
+}
+
+TEST_F(TableViewsTest, TheStandInsLabelsHideWhileTheTableDrawsAndShowOnceItIsGone) {
+    // The stand-in wakes after the table, as in the program; its fire control runs on.
+    GameObject* standInRoom = GameObject::Create("StandInRoom");
+    auto* standIn = Vantora::HeadlessEffectViews::Build(standInRoom);
+    Step();
+    Step();
+    ASSERT_EQ(Vantora::RoomViews::Effects(), static_cast<Vantora::IEffectViews*>(table->GetComponent<Vantora::TableViews>()));
+    GameObject* labels = standInRoom->Find("Effects");
+    ASSERT_NE(labels, nullptr);
+    EXPECT_FALSE(labels->ActiveSelf());
+    Vantora::RoomViews::Effects()->ShowScore({}, 5);
+    Step();
+    EXPECT_EQ(labels->Find("Score1"), nullptr);
+
+    Platform::Destroy(table);
+    table = nullptr;
+    Step();
+    ASSERT_EQ(Vantora::RoomViews::Effects(), static_cast<Vantora::IEffectViews*>(standIn));
+    Vantora::RoomViews::Effects()->ShowScore({}, 5);
+    Step();
+    EXPECT_TRUE(labels->ActiveSelf());
+    EXPECT_NE(labels->Find("Score1"), nullptr);
 }
 
 }  // namespace

@@ -157,6 +157,43 @@ TEST_F(Colliders, TurnedBoxAxesFollowTheAngleInEveryQuarter) {
     }
 }
 
+// The search makes the shapes of plain root objects its own quick way; whatever the transform
+// (turned, scaled, turned about x, under a turned and scaled parent, with offsets), it must pair
+// exactly the colliders whose own world shapes overlap, also for boxes placed to just touch.
+TEST_F(Colliders, SearchShapesAgreeWithWorldShapes) {
+    RandomSource rnd(5);
+    GameObject* parent = GameObject::Create("Parent");
+    parent->GetTransform()->SetLocalPosition({30, -20});
+    parent->GetTransform()->SetLocalEulerAngles({0, 0, 33});
+    parent->GetTransform()->SetLocalScale({1.5f, 0.75f, 1});
+    for (int i = 0; i < 120; ++i) {
+        const bool box = i % 2 == 0;
+        GameObject* go = box ? Fish({rnd.Range(-200.f, 200.f), rnd.Range(-120.f, 120.f)}, {rnd.Range(5.f, 60.f), rnd.Range(5.f, 30.f)},
+                                    rnd.Range(-400.f, 400.f))
+                             : Bullet({rnd.Range(-200.f, 200.f), rnd.Range(-120.f, 120.f)}, rnd.Range(1.f, 15.f));
+        Collider2D* c = box ? static_cast<Collider2D*>(go->GetComponent<BoxCollider2D>()) : go->GetComponent<CircleCollider2D>();
+        switch (i % 5) {  // kept as made, offset, scaled, under the parent, turned about x
+            case 1: c->SetOffset({rnd.Range(-10.f, 10.f), rnd.Range(-10.f, 10.f)}); break;
+            case 2: go->GetTransform()->SetLocalScale({2, 0.5f, 1}); break;
+            case 3: go->SetParent(parent, false); break;
+            case 4: go->GetTransform()->SetLocalEulerAngles({180, 0, rnd.Range(0.f, 90.f)}); break;
+            default: break;
+        }
+    }
+    // Squares side by side, turned by quarter turns: their edges meet exactly.
+    for (int i = 0; i < 4; ++i) Fish({300.f + 20 * i, 0}, {20, 20}, 90.f * i);
+    const auto all = engine.FindObjectsOfType<Collider2D>();
+    std::set<std::pair<uint64_t, uint64_t>> expected;
+    for (size_t i = 0; i < all.size(); ++i)
+        for (size_t j = i + 1; j < all.size(); ++j)
+            if (all[i]->GetGameObject() != all[j]->GetGameObject() && (all[i]->IsTrigger() || all[j]->IsTrigger()) &&
+                Collider2D::Overlap(all[i]->WorldShape(), all[j]->WorldShape()))
+                expected.emplace(std::min(all[i]->InstanceId(), all[j]->InstanceId()), std::max(all[i]->InstanceId(), all[j]->InstanceId()));
+    EXPECT_GT(expected.size(), 20u);
+    for (auto b : {Physics2D::BroadPhase::Sweep, Physics2D::BroadPhase::Grid, Physics2D::BroadPhase::BruteForce})
+        EXPECT_EQ(FoundBy(b), expected) << static_cast<int>(b);
+}
+
 TEST_F(Colliders, GridFindsExactlyWhatThePairLoopFinds) {
     RandomSource rnd(7);
     // Some fish are plain bodies: two of those never pair, in either search.

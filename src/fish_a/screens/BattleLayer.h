@@ -1,0 +1,19 @@
+#pragma once
+// BattleLayer: builds fish game A's battle screens into the screen layer: the lobby's battle page
+// (its carousel), the waiting room as the waiting-room screen, the battle board on the table and
+// the end-of-battle popup in the upper popup layer, and hands the table's battle calls to them.
+
+namespace Platform {
+class GameObject;
+}
+
+namespace Vurev {
+
+class ScreenManager;
+
+class BattleLayer {
+public:
+    static void Build(ScreenManager& screens, Platform::GameObject* canvas);
+};
+
+}  // namespace Vurev

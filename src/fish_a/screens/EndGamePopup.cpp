@@ -1,0 +1,149 @@
+#include "fish_a/screens/EndGamePopup.h"
+
+#include "fish_a/battle/CoinScript.h"
+#include "fish_a/battle/EffectManager.h"
+#include "fish_a/battle/StorageActorCollection.h"
+#include "fish_a/core/util/AppUtils.h"
+#include "fish_a/screens/BattleUI.h"
+#include "fish_a/screens/TweenManager.h"
+#include "lobby/LayoutKit.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Button.h"
+
+namespace Vurev {
+
+namespace {
+constexpr float kSpinSeconds = 3, kBurstSeconds = 1, kFlySeconds = 2;
+constexpr float kCoinSize = 2, kCoinEndScale = 0.5f;
+}  // namespace
+
+void TopEndGameInfoView::FillDataTopEndGame(int64_t money) {
+    if (Platform::Text* t = playerCoin.Get()) t->SetText((money > 0 ? "+" : "") + AppUtils::FormatMoney4(money));
+    if (Platform::GameObject* badge = winImg.Get()) badge->SetActive(money > 0);
+}
+
+EndGamePopup* EndGamePopup::Build(Platform::GameObject* parent) {
+    Platform::GameObject* node = LayoutKit::Node("EndGamePopup", parent, false);
+    auto* popup = node->AddComponent<EndGamePopup>();
+    popup->content = LayoutKit::Node("Content", node);
+    popup->tweens = node->AddComponent<TweenManager>();
+    auto* back = LayoutKit::AddButton(node, "BtnBack", "Close");
+    popup->btnBack = back->GetGameObject();
+    LayoutKit::Bind(popup, Platform::Handle<Platform::Button>(back), &EndGamePopup::Hide);
+    return popup;
+}
+
+std::optional<Platform::Vector3> EndGamePopup::PositionOf(int32_t sittingId) {
+    switch (sittingId) {
+        case 2: return Platform::Vector3{-440, -290, 0};
+        case 3: return Platform::Vector3{440, -290, 0};
+        case 5: return Platform::Vector3{440, 250, 0};
+        case 7: return Platform::Vector3{-440, 250, 0};
+        default: return std::nullopt;
+    }
+}
+
+void EndGamePopup::CreatePosArray() {
+    if (topPlayerInfoPosArray.empty())
+        for (int32_t seat : {2, 3, 5, 7}) topPlayerInfoPosArray.push_back(*PositionOf(seat));
+}
+
+void EndGamePopup::ClearTopEndGameInfo() {
+    if (Platform::GameObject* c = content.Get())
+        for (Platform::GameObject* child : c->Children()) Platform::Destroy(child);
+}
+
+void EndGamePopup::AddView(int32_t sittingId, int64_t money) {
+    const auto at = PositionOf(sittingId);
+    Platform::GameObject* parent = content.Get();
+    if (!at || !parent) return;
+    Platform::GameObject* node = LayoutKit::Node("Result" + std::to_string(sittingId), parent);
+    node->GetTransform()->SetLocalPosition(*at);
+    auto* view = node->AddComponent<TopEndGameInfoView>();
+    view->winImg = LayoutKit::Node("WinImg", node, false);
+    view->playerCoin = LayoutKit::AddText(node, "TxtCoin", "");
+    view->FillDataTopEndGame(money);
+}
+
+void EndGamePopup::ShowEndGame(const std::vector<int64_t>& money, const std::vector<std::string>& ids) {
+    ++generation_;
+    CreatePosArray();
+    GetGameObject()->SetActive(true);
+    ClearTopEndGameInfo();
+    for (size_t i = 0; i < money.size() && i < ids.size(); ++i) {
+        const std::optional<int32_t> seat = sittingIdOf ? sittingIdOf(ids[i]) : std::nullopt;
+        if (seat) AddView(*seat, money[i]);  // a player without a seat has left: no result
+    }
+}
+
+void EndGamePopup::ShowEndGameEqual(const std::vector<int64_t>& money, const std::vector<std::string>& ids) {
+    const int generation = ++generation_;
+    GetGameObject()->SetActive(true);
+    Platform::GameObject* parent = content.Get();
+    if (!parent) return;
+    Platform::GameObject* coinNode = LayoutKit::Node("Coin", parent);
+    auto* coin = coinNode->AddComponent<CoinScript>();
+    coin->image = LayoutKit::Node("Img", coinNode)->AddComponent<Platform::Image>();
+    coin->SetSize(kCoinSize);
+    coin->PlayRotation();
+    coin->Show();
+    const Platform::Handle<EndGamePopup> self(this);
+    const Platform::Handle<CoinScript> coinHandle(coin);
+    Invoke("EqualBurst", kSpinSeconds, [self, coinHandle, generation, money, ids] {
+        EndGamePopup* p = self.Get();
+        CoinScript* c = coinHandle.Get();
+        if (!p || !c || generation != p->generation_) return;
+        if (EffectManager* effects = EffectManager::instance.Get())
+            effects->CreateBoomEffect02(c->GetTransform()->Position(), p->content.Get());
+        c->PauseRotation();
+        p->Invoke("EqualFly", kBurstSeconds, [self, coinHandle, generation, money, ids] {
+            EndGamePopup* p = self.Get();
+            CoinScript* c = coinHandle.Get();
+            if (!p || !c || generation != p->generation_) return;
+            std::string last;
+            for (size_t i = 0; i < money.size() && i < ids.size(); ++i)
+                if (money[i] > 0) {
+                    if (BattleUI* board = p->battleUI.Get()) board->FillInfoWinEqual(ids[i]);
+                    last = ids[i];
+                }
+            c->ShowImg();
+            Platform::Vector3 target{0, 0, 0};
+            if (!last.empty())
+                if (Platform::Transform* seat = StorageActorCollection::Instance().FindPosActorById(last))
+                    target = seat->Position();
+            if (TweenManager* tweens = p->tweens.Get()) {
+                tweens->PlayTween(c->GetTransform(), TweenType::position, target, kFlySeconds, true);
+                tweens->PlayTween(c->GetTransform(), TweenType::localScale,
+                                  Platform::Vector3{kCoinEndScale, kCoinEndScale, kCoinEndScale}, kFlySeconds, true);
+            }
+            p->Invoke("EqualResults", kFlySeconds, [self, generation, money, ids] {
+                EndGamePopup* p = self.Get();
+                if (p && generation == p->generation_) p->ShowEffectEndGameEqual(money, ids);
+            });
+        });
+    });
+}
+
+void EndGamePopup::ShowEffectEndGameEqual(const std::vector<int64_t>& money, const std::vector<std::string>& ids) {
+    CreatePosArray();
+    StorageActorCollection& seats = StorageActorCollection::Instance();
+    for (size_t i = 0; i < money.size() && i < ids.size(); ++i) AddView(seats.GetSittingIdById(ids[i]), money[i]);
+    seats.ClearList();
+}
+
+void EndGamePopup::Hide() {
+    ++generation_;
+    GetGameObject()->SetActive(false);
+}
+
+bool EndGamePopup::IsShown() const { return GetGameObject()->ActiveSelf(); }
+
+std::string EndGamePopup::Describe() const {
+    size_t results = 0;
+    if (const Platform::GameObject* c = content.Get())
+        for (const Platform::GameObject* child : c->Children())
+            if (!child->IsDestroying() && child->GetComponent<TopEndGameInfoView>()) ++results;
+    return "end of battle: " + std::to_string(results) + " result(s)";
+}
+
+}  // namespace Vurev

@@ -1,0 +1,27 @@
+#include "fish_a/screens/OfflineScreen.h"
+
+#include "fish_a/offline/OfflineControlUI.h"
+
+namespace Vurev {
+
+void OfflineScreen::Show(LOBBY_TYPE) {
+    if (OfflineControlUI* c = control.Get()) c->ShowInGameScreen();
+}
+
+void OfflineScreen::Hide() {
+    if (OfflineControlUI* c = control.Get()) c->Hide();
+}
+
+void OfflineScreen::OnBack() {
+    if (OfflineControlUI* c = control.Get()) c->OnBack();
+}
+
+void OfflineScreen::HandleClickYesPopup() {
+    if (OfflineControlUI* c = control.Get()) c->HandleClickYesPopup();
+}
+
+void OfflineScreen::CancelShoot() {
+    if (OfflineControlUI* c = control.Get()) c->CancelShoot();
+}
+
+}  // namespace Vurev

@@ -1,0 +1,198 @@
+#include "fish_a/screens/ScreenLayer.h"
+
+#include "fish_a/core/protocol/FishScene.h"
+#include "fish_a/core/protocol/HeadlessScreenManager.h"
+#include "fish_a/core/protocol/HeadlessTable.h"
+#include "fish_a/offline/OfflineControlUI.h"
+#include "fish_a/screens/BattleLayer.h"
+#include "fish_a/screens/CommandPopup.h"
+#include "fish_a/screens/ConfirmPopup.h"
+#include "fish_a/screens/HelpPopup.h"
+#include "fish_a/screens/LoadingPanel.h"
+#include "fish_a/screens/MenuPanel.h"
+#include "fish_a/screens/OfflineScreen.h"
+#include "fish_a/screens/OnlinePopup.h"
+#include "fish_a/screens/ScreenManager.h"
+#include "fish_a/screens/SettingSoundPopup.h"
+#include "fish_a/screens/StandInScreen.h"
+#include "fish_a/screens/ToastPopup.h"
+#include "fish_a/screens/TweenScale.h"
+#include "lobby/LayoutKit.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Transform.h"
+
+namespace Vurev {
+
+using LayoutKit::AddButton;
+using LayoutKit::AddText;
+using LayoutKit::Node;
+using Platform::GameObject;
+using Platform::Handle;
+
+namespace {
+
+constexpr float kPageWidth = 1280;
+
+// A popup node, hidden, that grows in when it shows.
+template <class P>
+P* AddPopup(GameObject* layer, const char* name) {
+    GameObject* node = Node(name, layer, false);
+    auto* grow = node->AddComponent<TweenScale>();
+    grow->nickName = "Show";
+    grow->playOnAwake = false;
+    grow->resetToStart = true;
+    grow->from = {0.9f, 0.9f, 1};
+    grow->to = {1, 1, 1};
+    grow->duration = 0.15f;
+    return node->AddComponent<P>();
+}
+
+// A button that calls `action` on the popup.
+template <class P>
+void Bind(P* popup, GameObject* parent, const char* name, const char* label, void (P::*action)()) {
+    LayoutKit::Bind(popup, Handle<Platform::Button>(AddButton(parent, name, label)), action);
+}
+
+void BuildLowerLayer(GameObject* layer) {
+    auto* command = AddPopup<CommandPopup>(layer, "CommandPopup");
+    command->contentLbl = AddText(command->GetGameObject(), "TxtContent", "");
+    Bind(command, command->GetGameObject(), "BtnOK", "OK", &CommandPopup::ClickAccept);
+
+    auto* confirm = AddPopup<ConfirmPopup>(layer, "ConfirmPopup");
+    GameObject* node = confirm->GetGameObject();
+    confirm->ContentLbl = AddText(node, "TxtContent", "");
+    auto* ok = AddButton(node, "BtnOK", "OK");
+    confirm->accept = ok->GetGameObject()->Find("Text")->GetComponent<Platform::Text>();
+    LayoutKit::Bind(confirm, Handle<Platform::Button>(ok), &ConfirmPopup::ClickAcceptBtn);
+    Bind(confirm, node, "BtnCancel", "Cancel", &ConfirmPopup::Hide);
+
+    auto* online = AddPopup<OnlinePopup>(layer, "OnlinePopup");
+    node = online->GetGameObject();
+    online->content = AddText(node, "TxtContent", "");
+    online->timeCount = AddText(node, "TxtTime", "");
+    auto* yes = AddButton(node, "BtnOK", "Yes");
+    auto* no = AddButton(node, "BtnCancel", "No");
+    auto* acceptBtn = AddButton(node, "BtnAccept", "OK");
+    online->btnOk = yes->GetGameObject();
+    online->btnCancel = no->GetGameObject();
+    online->btnAccept = acceptBtn->GetGameObject();
+    online->acceptTextLocalied = acceptBtn->GetGameObject()->Find("Text")->GetComponent<Platform::Text>();
+    LayoutKit::Bind(online, Handle<Platform::Button>(yes), &OnlinePopup::ClickAcceptBtn);
+    LayoutKit::Bind(online, Handle<Platform::Button>(acceptBtn), &OnlinePopup::ClickAcceptBtn);
+    LayoutKit::Bind(online, Handle<Platform::Button>(no), &OnlinePopup::ClickCloseBtn);
+}
+
+// The help pages on a strip, one screen width apart: the rules, the fish values, the guns and
+// the lucky box (or, while the lucky box is closed, a coming-soon tab).
+void BuildHelp(GameObject* layer) {
+    auto* help = AddPopup<HelpPopup>(layer, "HelpPopup");
+    GameObject* node = help->GetGameObject();
+    GameObject* strip = Node("Strip", node);
+    help->scroll = strip;
+    const char* pages[] = {"Rules", "FishValues", "Guns", "LuckyBox"};
+    for (int k = 0; k < 4; ++k) {
+        GameObject* page = Node(std::string("Page") + pages[k], strip);
+        page->GetTransform()->SetLocalPosition({kPageWidth * static_cast<float>(k), 0, 0});
+        help->positionScroll.push_back(-kPageWidth * static_cast<float>(k));
+        if (k == 0) AddText(page, "TxtContent", "Shoot the fish: a hit may catch one, and a catch pays the gun's price times the fish's value.");
+        if (k == 1)
+            for (int fish = 1; fish <= 12; ++fish)
+                help->fishVauleTetx.emplace_back(AddText(page, "TxtFish" + std::to_string(fish), ""));
+        if (k == 2) AddText(page, "TxtContent", "Raise or lower the gun with + and -: a stronger gun costs more a shot and pays more.");
+        if (k == 3) {
+            GameObject* tab = Node("TabMiniGame", page);
+            AddText(tab, "TxtContent", "Fill the energy bar to open the lucky box: its light stops on your prize.");
+            help->tabMiniGame = tab;
+            GameObject* coming = Node("TabComing", page, false);
+            AddText(coming, "TxtContent", "Coming soon");
+            help->tabComing = coming;
+        }
+    }
+    GameObject* dots = Node("Dots", node);
+    for (int k = 1; k <= 4; ++k) help->listPointImg.emplace_back(Node("Dot" + std::to_string(k), dots));
+    Bind(help, node, "BtnBack", "<", &HelpPopup::ClickBackPage);
+    Bind(help, node, "BtnNext", ">", &HelpPopup::ClickNextPage);
+    help->btnLeftOff = Node("BtnBackOff", node);
+    help->btnRightOff = Node("BtnNextOff", node, false);
+    Bind(help, node, "BtnClose", "Close", &HelpPopup::Hide);
+}
+
+void BuildSound(GameObject* layer) {
+    auto* sound = AddPopup<SettingSoundPopup>(layer, "SoundPopup");
+    GameObject* node = sound->GetGameObject();
+    auto* soundBtn = AddButton(node, "BtnSound", "Sound");
+    sound->onSound = Node("On", soundBtn->GetGameObject());
+    sound->offSound = Node("Off", soundBtn->GetGameObject(), false);
+    LayoutKit::Bind(sound, Handle<Platform::Button>(soundBtn), &SettingSoundPopup::ClickSoundBtn);
+    auto* musicBtn = AddButton(node, "BtnMusic", "Music");
+    sound->onMusic = Node("On", musicBtn->GetGameObject());
+    sound->offMusic = Node("Off", musicBtn->GetGameObject(), false);
+    LayoutKit::Bind(sound, Handle<Platform::Button>(musicBtn), &SettingSoundPopup::ClickMusicBtn);
+    Bind(sound, node, "BtnClose", "Close", &SettingSoundPopup::Hide);
+}
+
+}  // namespace
+
+ScreenManager* ScreenLayer::Build(GameObject* canvas) {
+    HeadlessScreenManager* standIn = HeadlessScreenManager::Build(canvas);
+    OfflineControlUI* offline = OfflineControlUI::Build(canvas);
+    GameObject* mark = Node("Mark", canvas, false);
+    GameObject* below = Node("BelowPopup", canvas);
+    GameObject* above = Node("AbovePopup", canvas);
+    GameObject* loading = Node("LoadingPanel", canvas, false);
+
+    auto* screens = canvas->AddComponent<ScreenManager>();
+    screens->standIn = standIn;
+    screens->mark = mark;
+    screens->belowPopup = below;
+    screens->abovePopup = above;
+    auto addScreen = [&](SCREEN_CODE code) {
+        auto* screen = canvas->AddComponent<StandInScreen>();
+        screen->screenCode = code;
+        return screen;
+    };
+    StandInScreen* table = addScreen(SCREEN_CODE::IN_GAME_SCREEN);
+    table->cancelShoot = [standInHandle = Handle<HeadlessScreenManager>(standIn)] {
+        if (HeadlessScreenManager* s = standInHandle.Get())
+            if (HeadlessTable* t = s->Table()) t->CancelShoot();
+    };
+    screens->inGamePanel = table;
+    auto* offlineScreen = canvas->AddComponent<OfflineScreen>();
+    offlineScreen->control = offline;
+    screens->offGamePanel = offlineScreen;
+
+    BuildLowerLayer(below);
+    BuildHelp(above);
+    BuildSound(above);
+    GameObject* toastNode = Node("ToastPopup", above, false);
+    auto* toast = toastNode->AddComponent<ToastPopup>();
+    toast->contentLbl = AddText(toastNode, "TxtToast", "");
+
+    // The lobby screen on the stand-in's lobby node, in place of the stand-in's own lobby controls
+    // (its balances, exchange buttons and online mark stay until the shop comes).
+    if (GameObject* lobby = canvas->Find("Lobby")) {
+        for (const char* name : {"BtnBack", "BtnNormal", "BtnOffline", "NormalRooms"})
+            if (GameObject* control = lobby->Find(name)) Platform::Engine::Current().Destroy(control);
+        MenuPanel* menu = MenuPanel::Build(lobby);
+        screens->menuPanel = menu;
+        screens->currentScreen = menu;
+    }
+    if (!screens->menuPanel) {
+        screens->menuPanel = addScreen(SCREEN_CODE::MENU_SCREEN);
+        screens->currentScreen = screens->menuPanel;
+    }
+
+    auto* panel = loading->AddComponent<LoadingPanel>();
+    panel->loadingImage = Node("Spinner", loading);
+    panel->description = AddText(loading, "TxtDescription", "");
+    panel->progressLoaded = AddText(loading, "TxtProgress", "");
+    screens->loadingPanel = panel;
+    BattleLayer::Build(*screens, canvas);
+    return screens;
+}
+
+void ScreenLayer::Install() {
+    FishScene::SetScreens([](GameObject* canvas) -> IScreenManager* { return Build(canvas); });
+}
+
+}  // namespace Vurev

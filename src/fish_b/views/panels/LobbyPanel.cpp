@@ -1,0 +1,232 @@
+#include "fish_b/views/panels/LobbyPanel.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "core/VerrinLocalization.h"
+#include "core/appcore/GameManager.h"
+#include "fish_b/logic/AppUtils.h"
+#include "fish_b/logic/CONFIG.h"
+#include "fish_b/logic/Codes.h"
+#include "fish_b/logic/Darorud2Api.h"
+#include "fish_b/logic/Darorud2ApiConfig.h"
+#include "fish_b/logic/MyNetworkManager.h"
+#include "fish_b/logic/OflineLogicManager.h"
+#include "fish_b/logic/PelumoUtils.h"
+#include "fish_b/logic/SendRequest.h"
+#include "fish_b/logic/UIManager.h"
+#include "fish_b/logic/VantoraMainPlayerInfo.h"
+#include "fish_b/views/panels/CountTimeLobby.h"
+#include "fish_b/views/popups/PopupPanel.h"
+#include "fish_b/views/popups/PopupViews.h"
+#include "fish_b/views/tween/VantoraTextNumberUpHelper.h"
+#include "lobby/LayoutKit.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Vantora {
+
+using Platform::GameObject;
+
+namespace {
+
+const GameFeatureClient* Features() {
+    const auto* holder = Darorud2ApiConfig::Current();
+    return holder && holder->GameData && holder->GameData->GameFeature ? &*holder->GameData->GameFeature : nullptr;
+}
+
+const ClientGameConfig* Limits() {
+    const auto* holder = Darorud2ApiConfig::Current();
+    return holder && holder->GameData && holder->GameData->ClientGameConfig ? &*holder->GameData->ClientGameConfig
+                                                                              : nullptr;
+}
+
+// The switch `field` of the loaded features (NONE before they are loaded) through the gate.
+bool Passes(EGameFeatureClient GameFeatureClient::*field) {
+    const GameFeatureClient* features = Features();
+    return AppUtils::CheckFunction(features ? features->*field : EGameFeatureClient::NONE);
+}
+
+// The whole body as a signed decimal 64-bit number.
+std::optional<int64_t> Decimal(const std::string& text) {
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || at != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+void LobbyPanel::Awake() {
+    GameObject* self = GetGameObject();
+    textGem = PelumoUtils::FindChildByName<Platform::Text>(self, "TopLobby/Gem/TextGem");
+    textMox = PelumoUtils::FindChildByName<Platform::Text>(self, "TopLobby/Mox/TextMox");
+    playerName = PelumoUtils::FindChildByName<Platform::Text>(self, "BottomLobby/AvataBox/PlayerName");
+    nameVip = PelumoUtils::FindChildByName<Platform::Text>(self, "BottomLobby/AvataBox/NameVip");
+    avatar = PelumoUtils::FindChildByName<Platform::Image>(self, "BottomLobby/AvataBox/ImgContentAvatar/BtnAvatar");
+    jackpotValue = PelumoUtils::FindChildByName<VantoraTextNumberUpHelper>(self, "ChooseBtn/JackpotValueText");
+    const auto bind = [&](const char* path, void (LobbyPanel::*action)()) {
+        LayoutKit::Bind(this, Platform::Handle<Platform::Button>(PelumoUtils::FindChildByName<Platform::Button>(self, path)),
+                        action);
+    };
+    bind("TopLobby/BtnBack", &LobbyPanel::ClickBackBtnHandle);
+    bind("TopLobby/BtnSetting", &LobbyPanel::ClickBtnSetting);
+    bind("TopLobby/BtnPlayTry", &LobbyPanel::ClickBtnPlayOffline);
+    bind("TopLobby/Gem/BtnBuyGem", &LobbyPanel::ClickBtnAddGem);
+    bind("TopLobby/Mox/BtnBuyMox", &LobbyPanel::ClickBtnAddMox);
+    bind("ChooseBtn", &LobbyPanel::ClickChooseRoom);
+    bind("BottomLobby/AvataBox/ImgContentAvatar/BtnAvatar", &LobbyPanel::ClickBtnProfile);
+    bind("BottomLobby/ListBtn/BtnShop", &LobbyPanel::ClickBtnShop);
+    bind("BottomLobby/ListBtn/BtnHistory", &LobbyPanel::ClickBtnHistory);
+    bind("BottomLobby/ListBtn/BtnRank", &LobbyPanel::ClickBtnRank);
+    bind("BottomLobby/ListBtn/BtnHelp", &LobbyPanel::ClickBtnHelp);
+}
+
+void LobbyPanel::RefreshFromAccount() {
+    auto gm = GameManager::Instance();
+    if (gm && gm->AccountInfo) VantoraMainPlayerInfo::Instance().SetUpInfo(*gm->AccountInfo);
+    UpdateBalanceHeader();
+}
+
+void LobbyPanel::OnEnable() {
+    RefreshFromAccount();
+    SetupInfo(false);
+    // The skeletal dragon's slow swim belongs to the layout asset, which has none here.
+    ++pollGeneration;
+    PollJackpot(1);
+    auto self = Platform::Handle<LobbyPanel>(this);
+    accountSubscription = GameManager::OnGetAccountInfo.Subscribe(this, [self] {
+        if (auto* s = self.Get()) s->RefreshFromAccount();
+    });
+}
+
+void LobbyPanel::OnDisable() {
+    GameManager::OnGetAccountInfo.Unsubscribe(accountSubscription);
+    CancelInvoke("AskJackpot");
+    ++pollGeneration;
+}
+
+void LobbyPanel::SetupInfo(bool checkViewer) {
+    if (!MyNetworkManager::IsConnecting()) return;
+    auto& player = VantoraMainPlayerInfo::Instance();
+    std::string vip = player.vipName;
+    std::transform(vip.begin(), vip.end(), vip.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (textGem) textGem->SetText(AppUtils::FormatMoney4(player.InGameBalance));
+    if (textMox) textMox->SetText(AppUtils::FormatMoney4(player.OutGameBalance));
+    if (playerName) playerName->SetText(AppUtils::FormatUsername(player.nickName, 10));
+    if (nameVip) nameVip->SetText(vip);
+    UpdateAvatar();
+    const ClientGameConfig* limits = Limits();
+    if (checkViewer && limits && player.InGameBalance < limits->GemMinToShot)
+        if (PopupPanel* popups = PopupViews::Panel()) popups->ShowShopPopup(SHOP_STATE::VIEWER);
+}
+
+void LobbyPanel::UpdateAvatar() {
+    auto& player = VantoraMainPlayerInfo::Instance();
+    auto gm = GameManager::Instance();
+    const size_t count = gm ? gm->AvatarSprites.size() : 0;
+    if (player.AvatarId < 0 || static_cast<size_t>(player.AvatarId) >= count) player.AvatarId = 0;
+    if (avatar && count > 0) avatar->SetSprite(gm->AvatarSprites[static_cast<size_t>(player.AvatarId)]);
+}
+
+void LobbyPanel::UpdateBalanceHeader() {
+    if (textMox) textMox->SetText(AppUtils::FormatMoney4(VantoraMainPlayerInfo::Instance().OutGameBalance));
+}
+
+void LobbyPanel::SetCountTimeInLobby() {
+    // Without the game configuration there is no limit to count to.
+    const ClientGameConfig* limits = Limits();
+    if (!limits) return;
+    auto* idle = GetGameObject()->GetComponent<CountTimeLobby>();
+    if (!idle) idle = GetGameObject()->AddComponent<CountTimeLobby>();
+    idle->SetTime(limits->TimeExistLobby);
+}
+
+void LobbyPanel::PollJackpot(float wait) {
+    CancelInvoke("AskJackpot");
+    const uint64_t generation = pollGeneration;
+    Invoke("AskJackpot", wait, [this, generation] {
+        if (generation != pollGeneration) return;
+        auto self = Platform::Handle<LobbyPanel>(this);
+        JackpotAnswer answer = [self, generation](const ResponseData* data) {
+            auto* s = self.Get();
+            if (!s || generation != s->pollGeneration || !s->GetGameObject()->ActiveInHierarchy()) return;
+            s->CallBackListJackpotInfo(data);
+        };
+        if (requestJackpot) requestJackpot(std::move(answer));
+        else Darorud2Api::GetJackpotValue(std::move(answer));
+    });
+}
+
+void LobbyPanel::CallBackListJackpotInfo(const ResponseData* answer) {
+    PollJackpot(5);
+    if (!answer || !AppUtils::CheckErrorFromServerApi(*answer, COMMAND_SERVER::NONE, false)) return;
+    const auto value = Decimal(answer->data);
+    if (value && jackpotValue) jackpotValue->StartIncreaseTo(*value, 3, 10000000);
+}
+
+void LobbyPanel::ClickBackBtnHandle() {
+    if (PopupPanel* popups = PopupViews::Panel())
+        popups->ShowConfirmPopup(
+            VerrinLocalization::GetTranslationText("VTR_EXIT_CONFIRM"),
+            [] {
+                if (IScreenManager* screens = UIManager::ScreenManager()) screens->ShowScreen(SCREEN_CODE::LOGIN);
+            },
+            nullptr, POPUP_LEVEL_PRIORITY::NONE, "BUTTON_ACCEPT");
+}
+
+void LobbyPanel::ClickBtnSetting() {
+    if (PopupPanel* popups = PopupViews::Panel()) popups->ShowSettingPopup();
+}
+
+void LobbyPanel::ClickChooseRoom() {
+    if (!Passes(&GameFeatureClient::PlaygameStatus)) return;
+    if (PopupPanel* popups = PopupViews::Panel()) popups->ShowLoading(nullptr);
+    SendRequestJoinRoom(ROOM_TYPE::NGU_SI);
+}
+
+void LobbyPanel::ClickBtnPlayOffline() {
+    if (PopupPanel* popups = PopupViews::Panel()) popups->ShowLoading(nullptr);
+    OflineLogicManager::Instance().HandleJoinGameOfflineResponse();
+}
+
+void LobbyPanel::ClickBtnShop() {
+    if (PopupPanel* popups = PopupViews::Panel()) popups->ShowShopPopup(SHOP_STATE::CHANGE_GEM);
+}
+
+void LobbyPanel::ClickBtnAddGem() { ClickBtnShop(); }
+
+void LobbyPanel::ClickBtnAddMox() {
+    if (PopupPanel* popups = PopupViews::Panel()) popups->ShowShopPopup(SHOP_STATE::CHANGE_MOX);
+}
+
+void LobbyPanel::ClickBtnProfile() {
+    if (!Passes(&GameFeatureClient::UserProfileStatus)) return;
+    if (PopupPanel* popups = PopupViews::Panel()) popups->ShowProfilePopup();
+}
+
+void LobbyPanel::ClickBtnHistory() {
+    if (!Passes(&GameFeatureClient::HistoryPlayStatus)) return;
+    if (PopupPanel* popups = PopupViews::Panel()) popups->ShowHistoryPopup();
+}
+
+void LobbyPanel::ClickBtnRank() {
+    if (!Passes(&GameFeatureClient::RankStatus)) return;
+    if (PopupPanel* popups = PopupViews::Panel()) popups->ShowRankPopup();
+}
+
+void LobbyPanel::ClickBtnHelp() {
+    if (!Passes(&GameFeatureClient::HelpStatus)) return;
+    if (PopupPanel* popups = PopupViews::Panel()) popups->ShowHelpPopup();
+}
+
+void LobbyPanel::SendRequestJoinRoom(ROOM_TYPE roomType) {
+    SendRequest::Table table{{1, static_cast<int32_t>(roomType)}};
+    SendRequest::MST_Client_JoinRoom(table);
+}
+
+}  // namespace Vantora
