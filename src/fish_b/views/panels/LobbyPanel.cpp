@@ -20,6 +20,7 @@
 #include "fish_b/views/panels/CountTimeLobby.h"
 #include "fish_b/views/popups/PopupPanel.h"
 #include "fish_b/views/popups/PopupViews.h"
+#include "fish_b/views/popups/ProfilePopup.h"
 #include "fish_b/views/tween/VantoraTextNumberUpHelper.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/GameObject.h"
@@ -126,11 +127,10 @@ void LobbyPanel::SetupInfo(bool checkViewer) {
 }
 
 void LobbyPanel::UpdateAvatar() {
-    auto& player = VantoraMainPlayerInfo::Instance();
+    // The rule of the profile: an id outside the portal's pictures becomes 0.
+    Platform::SpritePtr sprite = ProfilePopup::AvatarSprite(VantoraMainPlayerInfo::Instance().AvatarId);
     auto gm = GameManager::Instance();
-    const size_t count = gm ? gm->AvatarSprites.size() : 0;
-    if (player.AvatarId < 0 || static_cast<size_t>(player.AvatarId) >= count) player.AvatarId = 0;
-    if (avatar && count > 0) avatar->SetSprite(gm->AvatarSprites[static_cast<size_t>(player.AvatarId)]);
+    if (avatar && gm && !gm->AvatarSprites.empty()) avatar->SetSprite(sprite);
 }
 
 void LobbyPanel::UpdateBalanceHeader() {
