@@ -8,6 +8,9 @@
 #include "fish_a/screens/CommandPopup.h"
 #include "fish_a/screens/ConfirmPopup.h"
 #include "fish_a/screens/HelpPopup.h"
+#include "fish_a/screens/HistoryPopup.h"
+#include "fish_a/screens/RankPopup.h"
+#include "fish_a/screens/InvitePopup.h"
 #include "fish_a/screens/LoadingPanel.h"
 #include "fish_a/screens/MenuPanel.h"
 #include "fish_a/screens/OfflineScreen.h"
@@ -164,9 +167,23 @@ ScreenManager* ScreenLayer::Build(GameObject* canvas) {
     BuildLowerLayer(below);
     BuildHelp(above);
     BuildSound(above);
+    RankPopup::Build(AddPopup<RankPopup>(above, "RankPopup")->GetGameObject());
+    HistoryPopup::Build(AddPopup<HistoryPopup>(above, "HistoryPopup")->GetGameObject());
     GameObject* toastNode = Node("ToastPopup", above, false);
     auto* toast = toastNode->AddComponent<ToastPopup>();
     toast->contentLbl = AddText(toastNode, "TxtToast", "");
+
+    // The invitation on the stand-in's node, beside the layers as it does not count as an open
+    // popup, with its own buttons in place of the stand-in's.
+    if (GameObject* node = canvas->Find("InvitePopup")) {
+        for (const char* name : {"BtnAccept", "BtnRefuse"})
+            if (GameObject* control = node->Find(name)) Platform::Engine::Current().Destroy(control);
+        auto* invite = node->AddComponent<InvitePopup>();
+        invite->description = node->Find("TxtContent")->GetComponent<Platform::Text>();
+        Bind(invite, node, "BtnOk", "OK", &InvitePopup::ClickAcceptBtn);
+        Bind(invite, node, "BtnCancel", "Cancel", &InvitePopup::ClickCloseBtn);
+        screens->invitePopup = invite;
+    }
 
     // The lobby screen on the stand-in's lobby node, in place of the stand-in's own lobby controls
     // (its balances, exchange buttons and online mark stay until the shop comes).

@@ -2,6 +2,7 @@
 
 #include "fish_a/battle/ObjectPool.h"
 #include "fish_a/core/model/Config.h"
+#include "fish_a/core/protocol/FishApi.h"
 #include "fish_a/core/protocol/HeadlessScreenManager.h"
 #include "fish_a/core/protocol/PhotonServer.h"
 #include "fish_a/core/util/AudioManager.h"
@@ -9,6 +10,9 @@
 #include "fish_a/screens/ConfirmPopup.h"
 #include "fish_a/screens/EndGamePopup.h"
 #include "fish_a/screens/HelpPopup.h"
+#include "fish_a/screens/HistoryPopup.h"
+#include "fish_a/screens/RankPopup.h"
+#include "fish_a/screens/InvitePopup.h"
 #include "fish_a/screens/LoadingPanel.h"
 #include "fish_a/screens/MenuPanel.h"
 #include "fish_a/screens/SelectChallengePopup.h"
@@ -83,6 +87,8 @@ CommandPopup* ScreenManager::FindCommandPopup() { return Find(commandPopup, belo
 ConfirmPopup* ScreenManager::FindConfirmPopup() { return Find(confirmPopup, belowPopup, "ConfirmPopup"); }
 OnlinePopup* ScreenManager::FindOnlinePopup() { return Find(onlinePopup, belowPopup, "OnlinePopup"); }
 HelpPopup* ScreenManager::FindHelpPopup() { return Find(helpPopup, abovePopup, "HelpPopup"); }
+RankPopup* ScreenManager::FindRankPopup() { return Find(rankPopup, abovePopup, "RankPopup"); }
+HistoryPopup* ScreenManager::FindHistoryPopup() { return Find(historyPopup, abovePopup, "HistoryPopup"); }
 SettingSoundPopup* ScreenManager::FindSoundPopup() { return Find(settingSoundPopup, abovePopup, "SoundPopup"); }
 ToastPopup* ScreenManager::FindToastPopup() { return Find(toastPopup, abovePopup, "ToastPopup"); }
 
@@ -245,6 +251,20 @@ void ScreenManager::HideOnlinePopup() {
 
 void ScreenManager::ShowHelpPopup() { ShowPopup(FindHelpPopup()); }
 void ScreenManager::HideHelpPopup() { HidePopup(FindHelpPopup()); }
+
+void ScreenManager::ShowRankPopup() {
+    RankPopup* popup = FindRankPopup();
+    if (popup && FishApi::CheckFunction(FUNCTION_NAME::RANK)) ShowPopup(popup);
+}
+
+void ScreenManager::HideRankPopup() { HidePopup(FindRankPopup()); }
+
+void ScreenManager::ShowHistoryPopup() {
+    HistoryPopup* popup = FindHistoryPopup();
+    if (popup && FishApi::CheckFunction(FUNCTION_NAME::HISTORY)) ShowPopup(popup);
+}
+
+void ScreenManager::HideHistoryPopup() { HidePopup(FindHistoryPopup()); }
 void ScreenManager::ShowSoundPopup() { ShowPopup(FindSoundPopup()); }
 void ScreenManager::HideSoundPopup() { HidePopup(FindSoundPopup()); }
 
@@ -263,10 +283,15 @@ bool ScreenManager::IsShopPopupShown() const {
 }
 
 void ScreenManager::ShowInvitePopup(const std::string& info, Action ok, Action cancel) {
+    if (InvitePopup* invite = invitePopup.Get()) return invite->Show(info, std::move(ok), std::move(cancel));
     if (HeadlessScreenManager* s = standIn.Get()) s->ShowInvitePopup(info, std::move(ok), std::move(cancel));
 }
 
 void ScreenManager::HideInvitePopup() {
+    if (InvitePopup* invite = invitePopup.Get()) {
+        if (invite->IsShown()) invite->Hide();
+        return;
+    }
     if (HeadlessScreenManager* s = standIn.Get()) s->HideInvitePopup();
 }
 
@@ -275,9 +300,12 @@ void ScreenManager::HideAllPopup() {
     HideCommandePopup();
     HideOnlinePopup();
     HiddenLoadingScreen();
+    HideHistoryPopup();
+    HideRankPopup();
     HideHelpPopup();
     HideSoundPopup();
     if (EndGamePopup* end = endGamePopup.Get()) end->Hide();
+    HideInvitePopup();
     // The stand-in's shop, invitation and lucky-box effect.
     if (HeadlessScreenManager* s = standIn.Get()) s->HideAllPopup();
     isShowPopup = false;

@@ -27,9 +27,12 @@ class ConfirmPopup;
 class EndGamePopup;
 class HeadlessScreenManager;
 class HelpPopup;
+class HistoryPopup;
+class InvitePopup;
 class LoadingPanel;
 class MenuPanel;
 class OnlinePopup;
+class RankPopup;
 class SettingSoundPopup;
 class ToastPopup;
 class WaitingPanel;
@@ -47,10 +50,14 @@ public:
     Platform::Handle<ConfirmPopup> confirmPopup;
     Platform::Handle<OnlinePopup> onlinePopup;
     Platform::Handle<HelpPopup> helpPopup;
+    Platform::Handle<RankPopup> rankPopup;
+    Platform::Handle<HistoryPopup> historyPopup;
     Platform::Handle<SettingSoundPopup> settingSoundPopup;
     Platform::Handle<ToastPopup> toastPopup;
     Platform::Handle<LoadingPanel> loadingPanel;
     Platform::Handle<EndGamePopup> endGamePopup;
+    // The room invitation; it does not count as an open popup.
+    Platform::Handle<InvitePopup> invitePopup;
     Platform::Handle<Platform::GameObject> mark, abovePopup, belowPopup;
     // The stand-in lobby and table.
     Platform::Handle<HeadlessScreenManager> standIn;
@@ -86,6 +93,11 @@ public:
     // The upper layer.
     void ShowHelpPopup() override;
     void HideHelpPopup();
+    // Behind the RANK and HISTORY switches.
+    void ShowRankPopup() override;
+    void HideRankPopup();
+    void ShowHistoryPopup() override;
+    void HideHistoryPopup();
     void ShowSoundPopup() override;
     void HideSoundPopup();
     void ShowToastPopup(const std::string& content) override;
@@ -126,6 +138,8 @@ public:
     ConfirmPopup* FindConfirmPopup();
     OnlinePopup* FindOnlinePopup();
     HelpPopup* FindHelpPopup();
+    RankPopup* FindRankPopup();
+    HistoryPopup* FindHistoryPopup();
     SettingSoundPopup* FindSoundPopup();
     ToastPopup* FindToastPopup();
 

@@ -68,6 +68,14 @@ void FishApi::GetListJackpotNormalRoom(Callback callback, int32_t currencyId) {
     PostWithCurrency(&APIUrlConfig::GET_JACKPOT_NORMAL_HISTORY, currencyId, std::move(callback));
 }
 
+void FishApi::GetListJackpotBattleRoom(Callback callback) {
+    Post(&APIUrlConfig::GET_JACKPOT_BATTLE_HISTORY, "", "{}", std::move(callback));
+}
+
+void FishApi::GetJackpotHistory(Callback callback) {
+    Post(&APIUrlConfig::GET_JACKPOT_HISTORY, "", "{}", std::move(callback));
+}
+
 void FishApi::GetRankTopWin(Callback callback, int32_t currencyId) {
     PostWithCurrency(&APIUrlConfig::GET_TOP_WINNER, currencyId, std::move(callback));
 }

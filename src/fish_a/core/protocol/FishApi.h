@@ -31,6 +31,9 @@ public:
     // "?currencyId=" and the currency, whatever the endpoint already holds.
     static void GetListJackpot(Callback callback, int32_t currencyId = PortalSession::CurrencyId());
     static void GetListJackpotNormalRoom(Callback callback, int32_t currencyId = PortalSession::CurrencyId());
+    // The battle ranking and the older jackpot list: {} to the endpoint as it stands.
+    static void GetListJackpotBattleRoom(Callback callback);
+    static void GetJackpotHistory(Callback callback);
     static void GetRankTopWin(Callback callback, int32_t currencyId = PortalSession::CurrencyId());
     static void GetHistoryGame(Callback callback, int32_t currencyId = PortalSession::CurrencyId());
     static void GetHistoryCashIn(Callback callback, int32_t currencyId = PortalSession::CurrencyId());
