@@ -3,7 +3,10 @@
 // it can. The hub is the sandbox hub at $PORTAL_HUB_URL (what bench/signalr/compare.sh starts, so
 // the JavaScript client runs the same workload against the same hub), or one started in-process.
 // InvokeAt60Fps runs the frame loop as the program does, 60 frames a second, starting `in_flight`
-// calls a frame, and reports the process's CPU time per round trip.
+// calls a frame, and reports the process's CPU time per round trip. With $PORTAL_HUB_PID (the hub
+// program's process) InvokeRoundTrip also reports the hub's CPU share over its timed loop, which
+// says whether the hub was the bottleneck. Its length is --benchmark_min_time (compare.sh runs
+// several short rounds of each client in turn).
 //
 // Goal it is held to: with 16 in flight the client reaches at least 2x the rate of the reference
 // JavaScript client against the same sandbox hub, the hub not being the bottleneck (compare.sh
@@ -15,9 +18,13 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <unistd.h>
 
 #include "platform/engine/core/Engine.h"
 #include "platform/signalr/HubConnection.h"
@@ -45,12 +52,51 @@ bool Connect(Engine& engine, HubConnection& hub, benchmark::State& state) {
     return false;
 }
 
+// CPU seconds the process `pid` has used (all its threads, user and system), or a negative value
+// when it cannot be read.
+double ProcessCpuSecondsOf(const char* pid) {
+    std::ifstream in(std::string("/proc/") + pid + "/stat");
+    const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) return -1;
+    size_t at = close + 2;
+    for (int field = 0; field < 11 && at != std::string::npos; ++field) at = stat.find(' ', at) + 1;
+    if (at == 0 || at >= stat.size()) return -1;
+    char* end = nullptr;
+    const double user = std::strtod(stat.c_str() + at, &end);
+    const double system = std::strtod(end, nullptr);
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The hub program's CPU share over a stretch of wall time, when $PORTAL_HUB_PID names it.
+class HubCpuShare {
+public:
+    HubCpuShare() : pid_(std::getenv("PORTAL_HUB_PID")) {
+        if (pid_ && *pid_) cpu_ = ProcessCpuSecondsOf(pid_);
+        wall_ = std::chrono::steady_clock::now();
+    }
+    // Adds the share in per cent as "hub_cpu_share" when it was measured.
+    void Report(benchmark::State& state) const {
+        if (!pid_ || !*pid_ || cpu_ < 0) return;
+        const double cpu = ProcessCpuSecondsOf(pid_) - cpu_;
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_).count();
+        if (wall > 0) state.counters["hub_cpu_share"] = 100 * cpu / wall;
+    }
+
+private:
+    const char* pid_;
+    double cpu_ = -1;
+    std::chrono::steady_clock::time_point wall_;
+};
+
 void InvokeRoundTrip(benchmark::State& state) {
     Engine engine;
     HubConnection hub(HubUrl());
     if (!Connect(engine, hub, state)) return;
     const int window = static_cast<int>(state.range(0));
     int64_t failures = 0;
+    const HubCpuShare hubShare;
     for (auto _ : state) {
         int done = 0;
         for (int i = 0; i < window; ++i)
@@ -60,6 +106,7 @@ void InvokeRoundTrip(benchmark::State& state) {
             });
         while (done < window) engine.Frame();
     }
+    hubShare.Report(state);
     if (failures) state.SkipWithError("invocations failed");
     state.counters["round_trips_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations() * window), benchmark::Counter::kIsRate);
@@ -102,6 +149,7 @@ void InvokeAt60Fps(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(InvokeAt60Fps)->ArgName("in_flight")->Arg(1)->Arg(16)->UseRealTime()->Iterations(180);
-BENCHMARK(InvokeRoundTrip)->ArgName("in_flight")->Arg(1)->Arg(16)->UseRealTime()->MinTime(3);
+// Two seconds of frames a case.
+BENCHMARK(InvokeAt60Fps)->ArgName("in_flight")->Arg(1)->Arg(16)->UseRealTime()->Iterations(120);
+BENCHMARK(InvokeRoundTrip)->ArgName("in_flight")->Arg(1)->Arg(16)->UseRealTime();
 BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include <random>
 #include <string_view>
 
+#include "platform/signalr/PlainRecord.h"
 #include "sandbox/hubs/HttpForward.h"
 
 namespace Sandbox {
@@ -29,10 +30,7 @@ struct PlainRecord {
     std::optional<std::string_view> arguments;  // the list's text
 };
 
-size_t SkipSpace(std::string_view s, size_t i) {
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) ++i;
-    return i;
-}
+using Platform::SignalR::PlainRecord::SkipSpace;
 
 // The end of the JSON string opening at `i`, or npos.
 size_t StringEnd(std::string_view s, size_t i) {
@@ -60,63 +58,31 @@ size_t BracketsEnd(std::string_view s, size_t i) {
     return std::string_view::npos;
 }
 
-// A quoted text of printable ASCII without escapes at `i`: its content, and `i` moved past it.
-std::optional<std::string_view> PlainText(std::string_view s, size_t& i) {
-    if (i >= s.size() || s[i] != '"') return std::nullopt;
-    for (size_t j = i + 1; j < s.size(); ++j) {
-        const unsigned char c = static_cast<unsigned char>(s[j]);
-        if (c == '"') {
-            const std::string_view text = s.substr(i + 1, j - i - 1);
-            i = j + 1;
-            return text;
-        }
-        if (c < 0x20 || c > 0x7e || c == '\\') return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 std::optional<PlainRecord> ScanPlainRecord(std::string_view s) {
+    namespace Plain = Platform::SignalR::PlainRecord;
     PlainRecord r;
-    bool hasType = false;
-    size_t i = SkipSpace(s, 0);
-    if (i >= s.size() || s[i] != '{') return std::nullopt;
-    i = SkipSpace(s, i + 1);
-    if (i < s.size() && s[i] == '}') return std::nullopt;  // no type
-    for (;;) {
-        const auto key = PlainText(s, i);
-        if (!key) return std::nullopt;
-        i = SkipSpace(s, i);
-        if (i >= s.size() || s[i] != ':') return std::nullopt;
-        i = SkipSpace(s, i + 1);
-        if (*key == "type") {
-            if (hasType) return std::nullopt;
-            const size_t start = i;
-            while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-            const size_t digits = i - start;
-            if (digits == 0 || digits > 9 || (s[start] == '0' && digits > 1)) return std::nullopt;
-            hasType = true;
-            for (size_t d = start; d < i; ++d) r.type = r.type * 10 + (s[d] - '0');
-        } else if (*key == "invocationId" || *key == "target") {
-            auto& field = *key == "target" ? r.target : r.invocationId;
-            if (field) return std::nullopt;
-            field = PlainText(s, i);
-            if (!field) return std::nullopt;
-        } else if (*key == "arguments") {
-            if (r.arguments || i >= s.size() || s[i] != '[') return std::nullopt;
-            const size_t end = BracketsEnd(s, i);
-            if (end == std::string_view::npos) return std::nullopt;
-            r.arguments = s.substr(i, end - i);
-            i = end;
-        } else {
-            return std::nullopt;
+    std::optional<int> type;
+    const bool plain = Plain::ReadObject(s, [&](std::string_view key, size_t& i) {
+        if (key == "type") {
+            if (type) return false;
+            type = Plain::SmallInteger(s, i);
+            return type.has_value();
         }
-        i = SkipSpace(s, i);
-        if (i >= s.size()) return std::nullopt;
-        if (s[i] == '}') break;
-        if (s[i] != ',') return std::nullopt;
-        i = SkipSpace(s, i + 1);
-    }
-    if (!hasType || SkipSpace(s, i + 1) != s.size()) return std::nullopt;
+        if (key == "invocationId" || key == "target") {
+            auto& field = key == "target" ? r.target : r.invocationId;
+            if (field) return false;
+            field = Plain::Text(s, i);
+            return field.has_value();
+        }
+        if (key != "arguments" || r.arguments || i >= s.size() || s[i] != '[') return false;
+        const size_t end = BracketsEnd(s, i);
+        if (end == std::string_view::npos) return false;
+        r.arguments = s.substr(i, end - i);
+        i = end;
+        return true;
+    });
+    if (!plain || !type) return std::nullopt;
+    r.type = *type;
     return r;
 }
 

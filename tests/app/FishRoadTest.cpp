@@ -162,7 +162,8 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     EXPECT_NE(played.find("| 299.700 | gun 3"), std::string::npos) << played;
     EXPECT_EQ(played.find(":1001"), std::string::npos) << played;
     EXPECT_NE(played.find("Tester</color>: Hi all"), std::string::npos) << played;
-    EXPECT_NE(played.find("<\u200Bb>Shark<\u200B/b></color>: Welcome <\u200Bi>aboard<\u200B/i>"), std::string::npos)
+    // A name of 11 characters or more shows its first 8 and "...".
+    EXPECT_NE(played.find("<\u200Bb>Shark...</color>: Welcome <\u200Bi>aboard<\u200B/i>"), std::string::npos)
         << played;
     // Holding the fire area: the local seat's shots went out and were answered with its money,
     // the AI seat the server added fires too, bullets fly from the seats, hits were reported and

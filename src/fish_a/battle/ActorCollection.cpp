@@ -85,6 +85,7 @@ void ActorCollection::SetupPlayer(const ActorProperty* property, float rateGun) 
     if (property) {
         const int32_t slot = SlotOf(property->sittingId);
         if (slot >= 0) CreateObject(slot, *property);
+        else Platform::Log::Warning("fish: seat id " + std::to_string(property->sittingId) + " is none of the table's four; not seated");
         if (!MainPlayerInfo::Instance().actor) {
             rateGuns.push_back(rateGun);
             Redraw();
@@ -138,17 +139,32 @@ void ActorCollection::CreateObject(int32_t index, const ActorProperty& property)
     if (property.peerId == MainPlayerInfo::Instance().id) MainPlayerInfo::Instance().actor = actor;
 }
 
-void ActorCollection::SetupInfoView(Actor& actor) {
+std::optional<ActorCollection::SeatPlace> ActorCollection::PlaceOf(Vector2 relative) {
+    const auto config = Config::GetInstance();
+    const Vector2 corners[] = {config->CONST_SITTINGID_1, config->CONST_SITTINGID_2, config->CONST_SITTINGID_3,
+                               config->CONST_SITTINGID_4};
+    for (int32_t i = 0; i < 4; ++i)
+        if (corners[i].x == relative.x && corners[i].y == relative.y) return SeatPlace{i, kSlotAngles[i]};
+    return std::nullopt;
+}
+
+InfoActorView* ActorCollection::PanelFor(Actor& actor) {
     const Vector2i local = MainPlayerInfo::Instance().GetActorDirection();
     const Vector2 d{actor.vectorDirection.x * static_cast<float>(local.x), actor.vectorDirection.y * static_cast<float>(local.y)};
-    int32_t panel = 0;
-    if (d.x > 0 && d.y > 0) panel = 0;
-    else if (d.x < 0 && d.y > 0) panel = 1;
-    else if (d.x < 0 && d.y < 0) panel = 2;
-    else if (d.x > 0 && d.y < 0) panel = 3;
-    actor.infoPanel = panel;
-    actor.GetTransform()->SetLocalEulerAngles({0, 0, kSlotAngles[panel]});
-    actor.AttachPanel(infoActorViewArray[static_cast<size_t>(panel)].Get());
+    const std::optional<SeatPlace> place = PlaceOf(d);
+    if (!place) {
+        Platform::Log::Warning("fish: seat " + std::to_string(actor.SittingId()) + " has no place on the table; no panel");
+        return nullptr;
+    }
+    actor.infoPanel = place->panel;
+    actor.GetTransform()->SetLocalEulerAngles({0, 0, place->angle});
+    return infoActorViewArray[static_cast<size_t>(place->panel)].Get();
+}
+
+void ActorCollection::SetupInfoView(Actor& actor) {
+    InfoActorView* panel = PanelFor(actor);
+    if (!panel) return;
+    actor.AttachPanel(panel);
     actor.TurnOnOffButtonChangeGun(true);
 }
 

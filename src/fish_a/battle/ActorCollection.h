@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,16 @@ public:
     std::vector<Actor*> Seats() const;
     // The corner factor of a server seat number; (0, 0) when it is none of the four.
     static Platform::Vector2 CornerOf(int32_t sittingId);
+    // Where a seat shows as the local player sees it: the panel and the seat's turn, from the
+    // seat's direction times the local player's; none outside the four corners.
+    struct SeatPlace {
+        int32_t panel;
+        float angle;
+    };
+    static std::optional<SeatPlace> PlaceOf(Platform::Vector2 relative);
+    // The panel of a seat, the seat turned to its place; none (logged, the seat unturned) for a
+    // place outside the four corners.
+    InfoActorView* PanelFor(Actor& actor);
 
     // The auto toggle shows `on` (without running its handler).
     void SetAutoToggle(bool on);

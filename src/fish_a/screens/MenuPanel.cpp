@@ -13,6 +13,7 @@
 #include "fish_a/core/protocol/PortalSession.h"
 #include "fish_a/core/protocol/SceneControl.h"
 #include "fish_a/core/util/AudioManager.h"
+#include "fish_a/screens/AvatarRadio.h"
 #include "fish_a/screens/CommandPopup.h"
 #include "fish_a/screens/ScaleBackGround.h"
 #include "fish_a/screens/ScreenManager.h"
@@ -220,6 +221,10 @@ void MenuPanel::ShowSoundPopup() {
     if (ScreenManager* screens = Screens()) screens->ShowSoundPopup();
 }
 
+void MenuPanel::ShowProfilePopup() {
+    if (ScreenManager* screens = Screens()) screens->ShowProfilePopup();
+}
+
 void MenuPanel::ClickRate() {
     const auto& table = RivuDazaruApiConfig::Instance().apiUrlConfig;
     // No endpoint table, no store id: nothing to open.
@@ -301,6 +306,11 @@ MenuPanel* MenuPanel::Build(GameObject* lobby) {
     bind(AddButton(buttons, "BtnRate", "Rate"), &MenuPanel::ClickRate);
     bind(AddButton(buttons, "BtnQuest", "Quests"), &MenuPanel::ClickQuestBtn);
     bind(AddButton(buttons, "BtnPower", "Exit"), &MenuPanel::ClickPower);
+
+    GameObject* avatarBox = Node("AvataBox", Node("BottomBar", lobby));
+    Platform::Button* avatar = AddButton(avatarBox, "Avatar", "");
+    bind(avatar, &MenuPanel::ShowProfilePopup);
+    avatar->GetGameObject()->AddComponent<AvatarRadio>();
 
     auto* scale = lobby->AddComponent<ScaleBackGround>();
     scale->listBackGround.emplace_back(mid);

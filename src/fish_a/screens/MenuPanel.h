@@ -63,6 +63,8 @@ public:
     void ClickRate();
     void ClickQuestBtn();
     void ShowSoundPopup();
+    // The bottom bar's avatar: the profile.
+    void ShowProfilePopup();
     void HideMidObject();
     void ShowMidObject();
     void SetCursor() {}

@@ -1,10 +1,12 @@
 #include "fish_a/screens/OfflineScreen.h"
 
 #include "fish_a/offline/OfflineControlUI.h"
+#include "fish_a/screens/BackgroundManager.h"
 
 namespace Vurev {
 
 void OfflineScreen::Show(LOBBY_TYPE) {
+    if (BackgroundManager* background = BackgroundManager::getInst()) background->SetBackGroundOffline();
     if (OfflineControlUI* c = control.Get()) c->ShowInGameScreen();
 }
 

@@ -4,19 +4,24 @@
 #include "fish_a/core/protocol/HeadlessScreenManager.h"
 #include "fish_a/core/protocol/HeadlessTable.h"
 #include "fish_a/offline/OfflineControlUI.h"
+#include "fish_a/screens/BackgroundManager.h"
 #include "fish_a/screens/BattleLayer.h"
 #include "fish_a/screens/CommandPopup.h"
 #include "fish_a/screens/ConfirmPopup.h"
+#include "fish_a/screens/EventWordPopup.h"
 #include "fish_a/screens/HelpPopup.h"
 #include "fish_a/screens/HistoryPopup.h"
+#include "fish_a/screens/InGameLayer.h"
 #include "fish_a/screens/RankPopup.h"
 #include "fish_a/screens/InvitePopup.h"
 #include "fish_a/screens/LoadingPanel.h"
 #include "fish_a/screens/MenuPanel.h"
 #include "fish_a/screens/OfflineScreen.h"
 #include "fish_a/screens/OnlinePopup.h"
+#include "fish_a/screens/ProfilePopup.h"
 #include "fish_a/screens/ScreenManager.h"
 #include "fish_a/screens/SettingSoundPopup.h"
+#include "fish_a/screens/ShopPopup.h"
 #include "fish_a/screens/StandInScreen.h"
 #include "fish_a/screens/ToastPopup.h"
 #include "fish_a/screens/TweenScale.h"
@@ -137,6 +142,7 @@ void BuildSound(GameObject* layer) {
 }  // namespace
 
 ScreenManager* ScreenLayer::Build(GameObject* canvas) {
+    BackgroundManager::Build(canvas);
     HeadlessScreenManager* standIn = HeadlessScreenManager::Build(canvas);
     OfflineControlUI* offline = OfflineControlUI::Build(canvas);
     GameObject* mark = Node("Mark", canvas, false);
@@ -169,6 +175,9 @@ ScreenManager* ScreenLayer::Build(GameObject* canvas) {
     BuildSound(above);
     RankPopup::Build(AddPopup<RankPopup>(above, "RankPopup")->GetGameObject());
     HistoryPopup::Build(AddPopup<HistoryPopup>(above, "HistoryPopup")->GetGameObject());
+    ProfilePopup::Build(AddPopup<ProfilePopup>(above, "PlayerProfile")->GetGameObject());
+    ShopPopup::Build(AddPopup<ShopPopup>(above, "ShopPopup")->GetGameObject());
+    EventWordPopup::Build(AddPopup<EventWordPopup>(above, "EventWordPopup")->GetGameObject());
     GameObject* toastNode = Node("ToastPopup", above, false);
     auto* toast = toastNode->AddComponent<ToastPopup>();
     toast->contentLbl = AddText(toastNode, "TxtToast", "");
@@ -186,11 +195,12 @@ ScreenManager* ScreenLayer::Build(GameObject* canvas) {
     }
 
     // The lobby screen on the stand-in's lobby node, in place of the stand-in's own lobby controls
-    // (its balances, exchange buttons and online mark stay until the shop comes).
+    // (its balances and online mark stay; the shop popup takes the place of its exchange buttons).
     if (GameObject* lobby = canvas->Find("Lobby")) {
-        for (const char* name : {"BtnBack", "BtnNormal", "BtnOffline", "NormalRooms"})
+        for (const char* name : {"BtnBack", "BtnNormal", "BtnOffline", "NormalRooms", "BtnToGem", "BtnToMox"})
             if (GameObject* control = lobby->Find(name)) Platform::Engine::Current().Destroy(control);
         MenuPanel* menu = MenuPanel::Build(lobby);
+        EventWordPopup::AddClockAndBoard(canvas, lobby);
         screens->menuPanel = menu;
         screens->currentScreen = menu;
     }
@@ -205,6 +215,11 @@ ScreenManager* ScreenLayer::Build(GameObject* canvas) {
     panel->progressLoaded = AddText(loading, "TxtProgress", "");
     screens->loadingPanel = panel;
     BattleLayer::Build(*screens, canvas);
+    // The table's HUD on the stand-in's table node; it opens the table after its loading overlay.
+    if (HeadlessTable* table = standIn->Table()) {
+        standIn->tableOpensWithItsScreen = true;
+        InGameLayer::Build(*screens, *table);
+    }
     return screens;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// ScreenLayer: builds fish game A's screen layer into the fish scene's canvas: the stand-in lobby
-// and table, the offline table, the dimming mask, the lower popup layer (command, confirm,
-// online), the upper one (help, sound settings, ranks, histories, toast), the loading overlay and the screen
+// ScreenLayer: builds fish game A's screen layer into the fish scene's canvas: the background, the
+// stand-in lobby and table, the offline table, the dimming mask, the lower popup layer (command, confirm,
+// online), the upper one (help, sound settings, ranks, histories, profile, shop, toast), the loading overlay and the screen
 // manager over them.
 
 namespace Platform {

@@ -6,9 +6,12 @@
 #include "fish_a/core/protocol/HeadlessScreenManager.h"
 #include "fish_a/core/protocol/PhotonServer.h"
 #include "fish_a/core/util/AudioManager.h"
+#include "fish_a/screens/BackgroundManager.h"
 #include "fish_a/screens/CommandPopup.h"
 #include "fish_a/screens/ConfirmPopup.h"
+#include "fish_a/screens/EWCountTimeUI.h"
 #include "fish_a/screens/EndGamePopup.h"
+#include "fish_a/screens/EventWordPopup.h"
 #include "fish_a/screens/HelpPopup.h"
 #include "fish_a/screens/HistoryPopup.h"
 #include "fish_a/screens/RankPopup.h"
@@ -18,8 +21,10 @@
 #include "fish_a/screens/SelectChallengePopup.h"
 #include "fish_a/screens/WaitingPanel.h"
 #include "fish_a/screens/OnlinePopup.h"
+#include "fish_a/screens/ProfilePopup.h"
 #include "fish_a/screens/SellectNomalRoomPopup.h"
 #include "fish_a/screens/SettingSoundPopup.h"
+#include "fish_a/screens/ShopPopup.h"
 #include "fish_a/screens/ToastPopup.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Transform.h"
@@ -87,8 +92,11 @@ CommandPopup* ScreenManager::FindCommandPopup() { return Find(commandPopup, belo
 ConfirmPopup* ScreenManager::FindConfirmPopup() { return Find(confirmPopup, belowPopup, "ConfirmPopup"); }
 OnlinePopup* ScreenManager::FindOnlinePopup() { return Find(onlinePopup, belowPopup, "OnlinePopup"); }
 HelpPopup* ScreenManager::FindHelpPopup() { return Find(helpPopup, abovePopup, "HelpPopup"); }
+EventWordPopup* ScreenManager::FindEventWordPopup() { return Find(eventWordPopup, abovePopup, "EventWordPopup"); }
 RankPopup* ScreenManager::FindRankPopup() { return Find(rankPopup, abovePopup, "RankPopup"); }
 HistoryPopup* ScreenManager::FindHistoryPopup() { return Find(historyPopup, abovePopup, "HistoryPopup"); }
+ProfilePopup* ScreenManager::FindProfilePopup() { return Find(profilePopup, abovePopup, "PlayerProfile"); }
+ShopPopup* ScreenManager::FindShopPopup() { return Find(shopPopup, abovePopup, "ShopPopup"); }
 SettingSoundPopup* ScreenManager::FindSoundPopup() { return Find(settingSoundPopup, abovePopup, "SoundPopup"); }
 ToastPopup* ScreenManager::FindToastPopup() { return Find(toastPopup, abovePopup, "ToastPopup"); }
 
@@ -133,6 +141,7 @@ void ScreenManager::ShowScreen(SCREEN_CODE screen, LOBBY_TYPE lobbyType) {
             open(menuPanel);
             PlayScreenMusic(screen, lobbyType);
             ObjectPool::ClearPool();
+            if (BackgroundManager* background = BackgroundManager::getInst()) background->SetBackGroundMenu();
             break;
         case SCREEN_CODE::IN_GAME_SCREEN:
             HideAllPopup();
@@ -143,6 +152,7 @@ void ScreenManager::ShowScreen(SCREEN_CODE screen, LOBBY_TYPE lobbyType) {
         case SCREEN_CODE::WAITING_ROOM_SCREEN:
             HideAllPopup();
             PlayScreenMusic(screen, lobbyType);
+            if (BackgroundManager* background = BackgroundManager::getInst()) background->SetBackGroundMenu();
             open(waitingPanel);
             break;
         case SCREEN_CODE::OFFLINE:
@@ -174,6 +184,8 @@ LOBBY_TYPE ScreenManager::GetConnectLobbyType() const {
 }
 
 void ScreenManager::ConnectToServer() {
+    // The game data has arrived: the letter event's clock follows its switch and fetches the times.
+    if (EWCountTimeUI* clock = EWCountTimeUI::Instance()) clock->SetActiveFunction();
     if (MenuPanel* lobby = Lobby()) {
         auto photon = PhotonServer::Instance();
         if (photon && !photon->isConnect) lobby->ConnectToServerLogic();
@@ -251,6 +263,8 @@ void ScreenManager::HideOnlinePopup() {
 
 void ScreenManager::ShowHelpPopup() { ShowPopup(FindHelpPopup()); }
 void ScreenManager::HideHelpPopup() { HidePopup(FindHelpPopup()); }
+void ScreenManager::ShowEventWordPopup() { ShowPopup(FindEventWordPopup()); }
+void ScreenManager::HideEventWordPopup() { HidePopup(FindEventWordPopup()); }
 
 void ScreenManager::ShowRankPopup() {
     RankPopup* popup = FindRankPopup();
@@ -265,6 +279,18 @@ void ScreenManager::ShowHistoryPopup() {
 }
 
 void ScreenManager::HideHistoryPopup() { HidePopup(FindHistoryPopup()); }
+
+void ScreenManager::ShowProfilePopup() {
+    ProfilePopup* popup = FindProfilePopup();
+    if (popup && FishApi::CheckFunction(FUNCTION_NAME::PROFILE)) ShowPopup(popup);
+}
+
+void ScreenManager::HideProfilePopup() {
+    ProfilePopup* popup = FindProfilePopup();
+    if (!Shown(popup)) return;
+    HideCommandePopup();
+    HidePopup(popup);
+}
 void ScreenManager::ShowSoundPopup() { ShowPopup(FindSoundPopup()); }
 void ScreenManager::HideSoundPopup() { HidePopup(FindSoundPopup()); }
 
@@ -273,13 +299,28 @@ void ScreenManager::ShowToastPopup(const std::string& content) {
 }
 
 void ScreenManager::ShowShopPopup(STATE_SHOP state) {
-    if (HeadlessScreenManager* s = standIn.Get()) s->ShowShopPopup(state);
-    SetStateHidePopup();
+    ShopPopup* shop = FindShopPopup();
+    if (!shop) {
+        if (HeadlessScreenManager* s = standIn.Get()) s->ShowShopPopup(state);
+        SetStateHidePopup();
+        return;
+    }
+    if (!FishApi::CheckFunction(FUNCTION_NAME::SHOP)) return;
+    ShowPopup(shop);
+    state == STATE_SHOP::LOCK ? shop->LockMox() : shop->UnLockMox();
 }
 
 bool ScreenManager::IsShopPopupShown() const {
+    if (const ShopPopup* shop = const_cast<ScreenManager*>(this)->FindShopPopup()) return Shown(shop);
     const HeadlessScreenManager* s = standIn.Get();
     return s && s->IsShopPopupShown();
+}
+
+void ScreenManager::HideShopPopup() {
+    ShopPopup* shop = FindShopPopup();
+    if (!Shown(shop)) return;
+    HideCommandePopup();
+    HidePopup(shop);
 }
 
 void ScreenManager::ShowInvitePopup(const std::string& info, Action ok, Action cancel) {
@@ -300,12 +341,15 @@ void ScreenManager::HideAllPopup() {
     HideCommandePopup();
     HideOnlinePopup();
     HiddenLoadingScreen();
+    HideShopPopup();
     HideHistoryPopup();
+    HideProfilePopup();
     HideRankPopup();
     HideHelpPopup();
     HideSoundPopup();
     if (EndGamePopup* end = endGamePopup.Get()) end->Hide();
     HideInvitePopup();
+    HideEventWordPopup();
     // The stand-in's shop, invitation and lucky-box effect.
     if (HeadlessScreenManager* s = standIn.Get()) s->HideAllPopup();
     isShowPopup = false;

@@ -7,8 +7,8 @@
 // name in its layer on first use. The back key goes to the shown screen.
 //
 // Until the lobby's and the table's own screens exist, the stand-in screens serve for them: their
-// lobby (normal rooms, exchange, offline button, invitation, shop) and their table follow each
-// switch, and the lobby and table operations of the screen contract go to them.
+// lobby (normal rooms, offline button, invitation, and the shop when the layer has none) and their
+// table follow each switch, and the lobby and table operations of the screen contract go to them.
 
 #include <optional>
 #include <string>
@@ -26,14 +26,17 @@ class CommandPopup;
 class ConfirmPopup;
 class EndGamePopup;
 class HeadlessScreenManager;
+class EventWordPopup;
 class HelpPopup;
 class HistoryPopup;
 class InvitePopup;
 class LoadingPanel;
 class MenuPanel;
 class OnlinePopup;
+class ProfilePopup;
 class RankPopup;
 class SettingSoundPopup;
+class ShopPopup;
 class ToastPopup;
 class WaitingPanel;
 
@@ -50,8 +53,11 @@ public:
     Platform::Handle<ConfirmPopup> confirmPopup;
     Platform::Handle<OnlinePopup> onlinePopup;
     Platform::Handle<HelpPopup> helpPopup;
+    Platform::Handle<EventWordPopup> eventWordPopup;
     Platform::Handle<RankPopup> rankPopup;
     Platform::Handle<HistoryPopup> historyPopup;
+    Platform::Handle<ProfilePopup> profilePopup;
+    Platform::Handle<ShopPopup> shopPopup;
     Platform::Handle<SettingSoundPopup> settingSoundPopup;
     Platform::Handle<ToastPopup> toastPopup;
     Platform::Handle<LoadingPanel> loadingPanel;
@@ -93,16 +99,25 @@ public:
     // The upper layer.
     void ShowHelpPopup() override;
     void HideHelpPopup();
+    // The letter event's popup (no feature gate).
+    void ShowEventWordPopup();
+    void HideEventWordPopup();
     // Behind the RANK and HISTORY switches.
     void ShowRankPopup() override;
     void HideRankPopup();
     void ShowHistoryPopup() override;
     void HideHistoryPopup();
+    // Behind the PROFILE switch; its hide first closes a message the profile raised.
+    void ShowProfilePopup();
+    void HideProfilePopup();
     void ShowSoundPopup() override;
     void HideSoundPopup();
     void ShowToastPopup(const std::string& content) override;
+    // Behind the SHOP switch; LOCK locks and hides the selling side, any other state opens it.
     void ShowShopPopup(STATE_SHOP state) override;
     bool IsShopPopupShown() const override;
+    // Closes a message the shop raised with it.
+    void HideShopPopup();
     void ShowInvitePopup(const std::string& info, Action ok, Action cancel) override;
     void HideInvitePopup();
     void HideAllPopup() override;
@@ -138,8 +153,11 @@ public:
     ConfirmPopup* FindConfirmPopup();
     OnlinePopup* FindOnlinePopup();
     HelpPopup* FindHelpPopup();
+    EventWordPopup* FindEventWordPopup();
     RankPopup* FindRankPopup();
     HistoryPopup* FindHistoryPopup();
+    ProfilePopup* FindProfilePopup();
+    ShopPopup* FindShopPopup();
     SettingSoundPopup* FindSoundPopup();
     ToastPopup* FindToastPopup();
 

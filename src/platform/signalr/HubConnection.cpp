@@ -59,7 +59,13 @@ public:
     std::shared_ptr<HttpExchange> negotiate;
     std::shared_ptr<WebSocketTransport> transport;
     std::string outbox;  // messages waiting for the socket's current write
-    std::vector<std::function<void(bool)>> outboxDone;
+    // Who learns whether a message of the outbox was written, in the order sent: a sender's
+    // callback, or an invocation (by id) that fails when its message could not be written.
+    struct Sent {
+        std::function<void(bool)> done;
+        std::string invocationId;
+    };
+    std::vector<Sent> outboxDone;
     bool writing = false;
     std::string inbox;  // an incomplete record kept for the next frame
     bool handshakeDone = false;
@@ -151,15 +157,33 @@ public:
         transport = WebSocketTransport::Open(*io, socketUrl, RequestHeaders(), std::move(cb), options.maxMessageBytes);
     }
 
-    void SendRaw(std::string text, std::function<void(bool)> done) {
+    void SendRaw(std::string_view text, std::function<void(bool)> done) {
         if (!transport) {
             if (done) Post([done](HubConnectionCore&) { done(false); });
             return;
         }
         lastSent = io->Now();
         outbox += text;
-        if (done) outboxDone.push_back(std::move(done));
+        if (done) outboxDone.push_back({std::move(done), {}});
         if (!writing) Flush();
+    }
+
+    // Reports to the senders of written (or lost) messages.
+    void Report(std::vector<Sent>& sent, bool ok) {
+        for (auto& s : sent) {
+            if (s.done) s.done(ok);
+            else if (!ok) FailUnsent(s.invocationId);
+        }
+    }
+
+    void FailUnsent(const std::string& id) {
+        auto it = pending.find(id);
+        if (it == pending.end()) return;
+        auto cb = std::move(it->second);
+        pending.erase(it);
+        InvocationResult r;
+        r.error = "the invocation could not be sent";
+        Guarded(logName + ": invocation callback", cb, r);
     }
 
     // Hands what waits in the outbox to the socket as one frame; records carry their own
@@ -171,10 +195,16 @@ public:
         batch.swap(outbox);
         auto dones = std::move(outboxDone);
         outboxDone.clear();
-        transport->Send(std::move(batch), [weak = weak_from_this(), gen = generation, dones = std::move(dones)](bool ok) {
-            for (auto& done : dones) done(ok);
+        transport->Send(std::move(batch), [weak = weak_from_this(), gen = generation, dones = std::move(dones)](bool ok) mutable {
             auto self = weak.lock();
-            if (!self || self->generation != gen || !self->writing) return;
+            // An invocation of an abandoned connection, or of an earlier Start, is not failed here.
+            if (!self || self->abandoned || self->generation != gen) {
+                for (auto& s : dones)
+                    if (s.done) s.done(ok);
+                return;
+            }
+            self->Report(dones, ok);
+            if (self->abandoned || self->generation != gen || !self->writing) return;
             self->writing = false;
             if (ok) self->Flush();
         });
@@ -186,8 +216,7 @@ public:
         outboxDone.clear();
         outbox.clear();
         writing = false;
-        if (fail)
-            for (auto& done : dones) done(false);
+        if (fail) Report(dones, false);
     }
 
     void OnData(std::string_view data) {
@@ -436,18 +465,12 @@ public:
         }
         std::string id = std::to_string(nextInvocationId++);
         pending.emplace(id, std::move(onCompleted));
-        SendRaw(HubProtocol::WriteInvocation(method, arguments, id),
-                [weak = weak_from_this(), id, gen = generation](bool ok) {
-                    auto self = weak.lock();
-                    if (ok || !self || self->abandoned || self->generation != gen) return;
-                    auto it = self->pending.find(id);
-                    if (it == self->pending.end()) return;
-                    auto cb = std::move(it->second);
-                    self->pending.erase(it);
-                    InvocationResult r;
-                    r.error = "the invocation could not be sent";
-                    Guarded(self->logName + ": invocation callback", cb, r);
-                });
+        // Written straight into the outbox (should the socket be gone already, the close that
+        // follows fails the call).
+        lastSent = io->Now();
+        HubProtocol::AppendInvocation(outbox, method, arguments, id);
+        outboxDone.push_back({{}, std::move(id)});
+        if (!writing) Flush();
     }
 };
 

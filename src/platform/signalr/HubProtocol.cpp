@@ -1,17 +1,19 @@
 #include "platform/signalr/HubProtocol.h"
 
+#include "platform/signalr/PlainRecord.h"
+
 namespace Platform::SignalR {
 
 namespace {
+// The nesting a message may have (what ParseJson allows by default).
+constexpr int kMaxDepth = 64;
+
 bool Fail(std::string* error, const char* text) {
     if (error) *error = text;
     return false;
 }
 
-size_t SkipSpace(std::string_view s, size_t i) {
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) ++i;
-    return i;
-}
+using PlainRecord::SkipSpace;
 
 // `s[i]` opens a string; the index after its closing quote.
 size_t SkipString(std::string_view s, size_t i) {
@@ -75,6 +77,49 @@ std::vector<std::string> ArgumentTexts(std::string_view s) {
         i = SkipSpace(s, i + 1);
     }
     return {};
+}
+
+// A completion written the plain way a hub answers a call: an object with the keys "type" (3),
+// "invocationId" (a text of printable ASCII without escapes) and optionally "result", each once
+// and spelled plainly, read in place so that only the result is parsed. Nothing for anything else,
+// which the full parser reads; both ways give the same message.
+std::optional<HubMessage> ReadPlainCompletion(std::string_view s, int maxDepth) {
+    std::optional<int> type;
+    std::optional<std::string_view> id, result;
+    const bool plain = PlainRecord::ReadObject(s, [&](std::string_view key, size_t& i) {
+        if (key == "type") {
+            if (type) return false;
+            type = PlainRecord::SmallInteger(s, i);
+            return type == 3;
+        }
+        if (key == "invocationId") {
+            if (id) return false;
+            id = PlainRecord::Text(s, i);
+            return id.has_value();
+        }
+        if (key != "result" || result || i >= s.size()) return false;
+        const size_t end = SkipValue(s, i);
+        result = s.substr(i, end - i);
+        i = end;
+        return true;
+    });
+    if (!plain || !type || !id) return std::nullopt;
+    HubMessage m;
+    m.type = HubMessageType::Completion;
+    m.invocationId.emplace(*id);
+    if (result) {
+        // One level less than the whole record, whose object holds the result.
+        m.result = ParseJson(*result, maxDepth - 1);
+        if (m.result.is_discarded()) return std::nullopt;
+    }
+    return m;
+}
+
+// `j` as DumpJson writes it, appended to `out` without a text of its own.
+void AppendJson(std::string& out, const Json& j) {
+    nlohmann::detail::serializer<Json> writer(nlohmann::detail::output_adapter<char>(out), ' ',
+                                              Json::error_handler_t::replace);
+    writer.dump(j, false, false, 0);
 }
 
 // A JSON string as the JSON writer writes it; texts of printable ASCII without quotes or
@@ -154,7 +199,8 @@ size_t HubProtocol::SplitRecords(std::string_view data, std::vector<std::string_
 }
 
 std::optional<HubMessage> HubProtocol::ParseMessage(std::string_view record, std::string* error) {
-    Json j = ParseJson(record);
+    if (auto completion = ReadPlainCompletion(record, kMaxDepth)) return completion;
+    Json j = ParseJson(record, kMaxDepth);
     if (j.is_discarded()) {
         Fail(error, "the message is not valid JSON");
         return std::nullopt;
@@ -242,9 +288,16 @@ std::optional<HubMessage> HubProtocol::ParseMessage(std::string_view record, std
 
 std::string HubProtocol::WriteInvocation(std::string_view target, const Json& arguments,
                                          const std::optional<std::string>& invocationId) {
+    std::string s;
+    AppendInvocation(s, target, arguments, invocationId ? std::optional<std::string_view>(*invocationId) : std::nullopt);
+    return s;
+}
+
+void HubProtocol::AppendInvocation(std::string& s, std::string_view target, const Json& arguments,
+                                   const std::optional<std::string_view>& invocationId) {
     // Written in place, with the keys in the order a tree would hold them: a call costs no copy of
     // its arguments.
-    std::string s = "{\"type\":1";
+    s += "{\"type\":1";
     if (invocationId) {
         s += ",\"invocationId\":";
         AppendJsonText(s, *invocationId);
@@ -252,10 +305,10 @@ std::string HubProtocol::WriteInvocation(std::string_view target, const Json& ar
     s += ",\"target\":";
     AppendJsonText(s, target);
     s += ",\"arguments\":";
-    s += arguments.is_array() ? DumpJson(arguments) : std::string("[]");
+    if (arguments.is_array()) AppendJson(s, arguments);
+    else s += "[]";
     s += "}";
     s += RecordSeparator;
-    return s;
 }
 
 std::string HubProtocol::WriteCompletion(std::string_view invocationId, const Json* result,

@@ -66,6 +66,9 @@ public:
 
     static std::string WriteInvocation(std::string_view target, const Json& arguments,
                                        const std::optional<std::string>& invocationId);
+    // The same record appended to `out`, where messages wait to be sent together.
+    static void AppendInvocation(std::string& out, std::string_view target, const Json& arguments,
+                                 const std::optional<std::string_view>& invocationId);
     static std::string WriteCompletion(std::string_view invocationId, const Json* result,
                                        const std::optional<std::string>& error);
     static std::string WritePing();

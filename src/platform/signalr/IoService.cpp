@@ -3,6 +3,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/buffer.hpp>
+#include <algorithm>
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
@@ -58,11 +59,16 @@ bool IoService::TrustCertificateAuthority(std::string_view pem) {
 
 IoService::TickId IoService::AddTick(std::function<void(Nanos)> tick) {
     const TickId id = nextTick_++;
-    ticks_.emplace(id, std::move(tick));
+    ticks_.push_back(std::make_unique<Tick>(Tick{id, std::move(tick)}));
     return id;
 }
 
-void IoService::RemoveTick(TickId id) { ticks_.erase(id); }
+void IoService::RemoveTick(TickId id) {
+    auto it = std::find_if(ticks_.begin(), ticks_.end(), [id](const auto& t) { return t->id == id; });
+    if (it == ticks_.end()) return;
+    if (pumping_) (*it)->removed = true;
+    else ticks_.erase(it);
+}
 
 void IoService::Pump() {
     // A completion may drop the last owner of this service; it goes when the pump is done.
@@ -72,16 +78,13 @@ void IoService::Pump() {
     ctx.restart();
     if (ticks_.empty()) return;
     const Nanos now = Now();
-    // A tick may add or remove ticks (a connection closing, a callback starting another one).
-    std::vector<TickId> ids;
-    ids.reserve(ticks_.size());
-    for (auto& [id, fn] : ticks_) ids.push_back(id);
-    for (TickId id : ids) {
-        auto it = ticks_.find(id);
-        if (it == ticks_.end()) continue;
-        auto fn = it->second;
-        fn(now);
+    // The ticks there were when the pump began; one added meanwhile runs from the next pump.
+    ++pumping_;
+    for (size_t i = 0, n = ticks_.size(); i < n; ++i) {
+        Tick* t = ticks_[i].get();
+        if (!t->removed) t->fn(now);
     }
+    if (--pumping_ == 0) std::erase_if(ticks_, [](const auto& t) { return t->removed; });
 }
 
 }  // namespace Platform::SignalR

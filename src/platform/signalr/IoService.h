@@ -12,9 +12,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/core/Clock.h"
 
@@ -63,8 +63,16 @@ private:
     Engine& engine_;
     std::unique_ptr<State> state_;
     uint64_t pumpHook_ = 0;
-    std::map<TickId, std::function<void(Nanos)>> ticks_;
+    // In the order added; each where it was made, so a tick may add or remove ticks while it runs.
+    // One removed during a pump is only marked, and goes when the pump is done.
+    struct Tick {
+        TickId id;
+        std::function<void(Nanos)> fn;
+        bool removed = false;
+    };
+    std::vector<std::unique_ptr<Tick>> ticks_;
     TickId nextTick_ = 1;
+    int pumping_ = 0;
 };
 
 }  // namespace Platform::SignalR

@@ -214,7 +214,9 @@ TEST_F(BulletTest, TheFireAreaFiresAtOnceAfterAPauseAndOncePerPeriodWhileHeldOve
     // The focus is cleared every frame unless a text field holds it.
     auto& events = Platform::EventSystem::Current();
     Platform::GameObject* button = screens->GetGameObject()->Find("Table/BtnGunUp");
-    Platform::GameObject* input = screens->GetGameObject()->Find("Table/InputChat");
+    // A text field on the table (the table screen's chat input).
+    Platform::GameObject* input = Platform::GameObject::Create("InputChat", screens->GetGameObject()->Find("Table"));
+    input->AddComponent<Platform::InputField>();
     ASSERT_TRUE(button && input);
     events.SetSelectedGameObject(button);
     area->Tick(0.01f);

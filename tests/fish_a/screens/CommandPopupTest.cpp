@@ -7,7 +7,7 @@
 #include "fish_a/core/protocol/CountTimeInGame.h"
 #include "fish_a/offline/OfflineControlUI.h"
 #include "fish_a/screens/CommandPopup.h"
-#include "fish_a/screens/StandInScreen.h"
+#include "fish_a/screens/InGameUI.h"
 #include "platform/engine/ui/Input.h"
 
 namespace {
@@ -51,15 +51,16 @@ TEST_F(CommandPopupTest, EachCommandActsOnArrivalAndItsOkRunsOnce) {
     };
     auto* idleHost = Platform::GameObject::Create("Idle");
     auto* idle = idleHost->AddComponent<CountTimeInGame>();
-    int tableStops = 0;
-    static_cast<StandInScreen*>(screens->inGamePanel.Get())->cancelShoot = [&] { ++tableStops; };
+    // The table's shots stop: its auto toggle goes off.
+    auto* table = dynamic_cast<InGameUI*>(screens->inGamePanel.Get());
+    ASSERT_TRUE(table && table->clickAutoButton);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         const SCREEN_CODE from = c.stopsOfflineShots ? SCREEN_CODE::OFFLINE : SCREEN_CODE::IN_GAME_SCREEN;
         screens->ShowScreen(from, LOBBY_TYPE::NONE);
         if (c.stopsOfflineShots) OfflineControlUI::instance->autoOn = true;
         idle->isCountTime = true;
-        tableStops = 0;
+        table->clickAutoButton->SetIsOnWithoutNotify(true);
         screens->ShowLoadingScreen(nullptr, "");
         audio->played.clear();
 
@@ -67,7 +68,9 @@ TEST_F(CommandPopupTest, EachCommandActsOnArrivalAndItsOkRunsOnce) {
         EXPECT_FALSE(Shown("LoadingPanel"));
         EXPECT_EQ(Shown("BelowPopup/CommandPopup"), c.shownAfterArrival);
         EXPECT_EQ(screens->isShowPopup, c.shownAfterArrival);
-        EXPECT_EQ(tableStops, c.stopsTableShots ? 1 : 0);
+        // Leaving the table at once stops its shots too.
+        const bool tableLeft = from == SCREEN_CODE::IN_GAME_SCREEN && screens->GetCurrentScreenCode() != from;
+        EXPECT_EQ(!table->clickAutoButton->IsOn(), c.stopsTableShots || tableLeft);
         if (c.stopsOfflineShots) {
             EXPECT_FALSE(OfflineControlUI::instance->autoOn);  // the offline auto fire stopped
         }

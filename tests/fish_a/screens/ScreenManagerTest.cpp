@@ -44,7 +44,7 @@ TEST_F(ScreenLayerTest, OpenPopupsDecideTheFlagAndTheMask) {
         {"toast alone", [](ScreenManager& s) { s.ShowToastPopup("NOT_ENOUGH_CONDITION"); }, false, false, {"ToastPopup"}},
         {"invitation alone", [](ScreenManager& s) { s.ShowInvitePopup("Shark invites you", nullptr, nullptr), s.SetStateHidePopup(); },
          false, false, {}},
-        {"the shop", [](ScreenManager& s) { s.ShowShopPopup(STATE_SHOP::NORMAL); }, true, true, {}},
+        {"the shop", [](ScreenManager& s) { s.ShowShopPopup(STATE_SHOP::NORMAL); }, true, true, {"ShopPopup"}},
         {"command", [](ScreenManager& s) { Command(s, COMMAND_SERVER::NONE); }, true, true, {"CommandPopup"}},
         {"a command closes a question and an online question",
          [](ScreenManager& s) { Confirm(s), Online(s), Command(s, COMMAND_SERVER::NONE); }, true, true, {"CommandPopup"}},

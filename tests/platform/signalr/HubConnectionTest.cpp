@@ -4,7 +4,9 @@
 
 #include "HubTestFixture.h"
 #include "platform/signalr/HubConnection.h"
+#include "platform/signalr/IoService.h"
 #include "sandbox/hubs/CoreHubServer.h"
+#include "support/FakeHubPeer.h"
 
 namespace Platform::SignalR {
 namespace {
@@ -461,6 +463,64 @@ TEST_F(HubConnectionTest, BadAddressesAndTokensFailWithoutARequest) {
         ASSERT_EQ(events.log.size(), 1u) << c.url;
         EXPECT_NE(events.log[0].find(c.error), std::string::npos) << events.log[0];
     }
+}
+
+// Messages that could not be written tell their senders: a Send's callback says false, an
+// invocation fails with its own reason. Those waiting to be written learn it, in the order sent,
+// when the socket's close arrives; the one being written when its write ends.
+TEST_F(HubConnectionTest, MessagesLostWithTheSocketTellTheirSenders) {
+    Platform::Testing::FakeHubPeerScope peer;
+    HubConnection hub("http://hub.test/hub");
+    Events events(hub);
+    hub.Start();
+    ASSERT_TRUE(RunUntil([&] { return hub.State() == HubConnectionState::Connected; }));
+    peer->Socket(0).Drop();  // the client learns it on the next pump
+    std::vector<std::string> order;
+    auto send = [&](const char* name) {
+        hub.Send(name, Arguments(), [&, name](bool ok) { order.push_back(std::string(name).append(ok ? ":sent" : ":lost")); });
+    };
+    auto invoke = [&](const char* name) {
+        hub.Invoke(name, Arguments(1), [&, name](const InvocationResult& r) { order.push_back(std::string(name).append(":").append(r.error)); });
+    };
+    send("A");    // written at once, to a socket already gone
+    invoke("B");  // these three wait for A's write
+    send("C");
+    invoke("D");
+    order.push_back("queued");
+    ASSERT_TRUE(RunUntil([&] { return order.size() == 5 && events.Has("closed"); }));
+    const std::vector<std::string> expected = {"queued", "B:the invocation could not be sent", "C:lost",
+                                               "D:the invocation could not be sent", "A:lost"};
+    EXPECT_EQ(order, expected);
+    EXPECT_TRUE(peer->messages.empty());  // nothing reached the server
+}
+
+// The per-frame ticks the connections keep their time-outs with may add and remove ticks,
+// themselves included, while the pump runs them.
+TEST_F(HubConnectionTest, TicksMayAddAndRemoveTicksWhileThePumpRunsThem) {
+    auto io = std::make_shared<IoService>(engine);
+    std::vector<std::string> ran;
+    IoService::TickId first = 0, second = 0, third = 0, added = 0;
+    first = io->AddTick([&](Nanos) {
+        ran.push_back("1");
+        io->RemoveTick(first);  // itself, while running
+        added = io->AddTick([&](Nanos) { ran.push_back("4"); });
+    });
+    second = io->AddTick([&](Nanos) {
+        ran.push_back("2");
+        io->RemoveTick(third);  // a later one, before its turn
+    });
+    third = io->AddTick([&](Nanos) { ran.push_back("3"); });
+    Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"1", "2"}));  // one added in a pump starts in the next
+    ran.clear();
+    Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"2", "4"}));
+    io->RemoveTick(second);
+    io->RemoveTick(added);
+    io->RemoveTick(third);  // gone already: nothing happens
+    ran.clear();
+    Step();
+    EXPECT_TRUE(ran.empty());
 }
 
 }  // namespace

@@ -62,6 +62,64 @@ TEST(HubProtocolTest, MessagesParseOrAreRefusedWithAReason) {
     EXPECT_TRUE(close->allowReconnect);
 }
 
+// Completions as hubs write them are read in place; every other spelling goes through the full
+// parser. Both must give the same message, and refuse the same records.
+TEST(HubProtocolTest, CompletionsReadTheSameHoweverTheyAreWritten) {
+    const std::string deep63 = std::string(63, '[') + std::string(63, ']');
+    const std::string deep64 = std::string(64, '[') + std::string(64, ']');
+    struct Case {
+        std::string record;
+        std::optional<std::string> id;  // nothing: refused
+        std::string result;             // as dumped; "null" for none
+        std::optional<std::string> error = std::nullopt;
+    };
+    const Case cases[] = {
+        {R"({"type":3,"invocationId":"0","result":7})", "0", "7"},
+        {R"({"type":3,"invocationId":"12","result":9007199254740993})", "12", "9007199254740993"},
+        {R"( { "invocationId" : "a-1" , "result" : [1, {"k": "v}]"}] , "type" : 3 } )", "a-1", R"([1,{"k":"v}]"}])"},
+        {R"({"type":3,"invocationId":"1","result":"chào \"x\" \u0041"})", "1", R"("chào \"x\" A")"},
+        {R"({"type":3,"invocationId":"1","result":null})", "1", "null"},
+        {R"({"type":3,"invocationId":"1","result":-1.5e3})", "1", "-1500.0"},
+        {R"({"type":3,"invocationId":"1"})", "1", "null"},
+        {R"({"type":3,"invocationId":"1","result":)" + deep63 + "}", "1", deep63},
+        // Spellings the in-place reading leaves to the parser: escapes, other keys, other numbers.
+        {R"({"type":3,"invocationId":"\u0031","result":1})", "1", "1"},
+        {R"({"type":3,"invocationId":"1","resul\u0074":2})", "1", "2"},
+        {R"({"type":3,"invocationId":"1","headers":{},"result":3})", "1", "3"},
+        {R"({"type":3,"invocationId":"1","error":"boom"})", "1", "null", "boom"},
+        {R"({"type":3,"invocationId":"1","error":null,"result":4})", "1", "4"},
+        // Refused either way.
+        {R"({"type":3,"invocationId":"1","result":tru})", std::nullopt, ""},
+        {R"({"type":3,"invocationId":"1","result":})", std::nullopt, ""},
+        {R"({"type":3,"invocationId":"1","result":"open})", std::nullopt, ""},
+        {R"({"type":3,"invocationId":"1","result":1} x)", std::nullopt, ""},
+        {R"({"type":3,"invocationId":"1","result":1)", std::nullopt, ""},
+        {R"({"type":3,"invocationId":"1","result":1,"error":"x"})", std::nullopt, ""},
+        {R"({"type":03,"invocationId":"1","result":1})", std::nullopt, ""},
+        {R"({"type":3.0,"invocationId":"1","result":1})", std::nullopt, ""},
+        {R"({"type":3,"invocationId":1,"result":1})", std::nullopt, ""},
+        {R"({"type":3,"result":1})", std::nullopt, ""},
+        {"{\"type\":3,\"invocationId\":\"1\",\"result\":\"\xff\"}", std::nullopt, ""},
+        {R"({"type":3,"invocationId":"1","result":)" + deep64 + "}", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto m = HubProtocol::ParseMessage(c.record, &error);
+        ASSERT_EQ(m.has_value(), c.id.has_value()) << c.record << " " << error;
+        if (!m) {
+            EXPECT_FALSE(error.empty()) << c.record;
+            continue;
+        }
+        EXPECT_EQ(m->type, HubMessageType::Completion) << c.record;
+        EXPECT_EQ(m->invocationId, c.id) << c.record;
+        EXPECT_EQ(m->result.dump(), c.result) << c.record;
+        EXPECT_EQ(m->error, c.error) << c.record;
+    }
+    // A repeated key is the parser's to settle, as it always was.
+    const char* twice = R"({"type":3,"invocationId":"1","result":1,"result":2})";
+    EXPECT_EQ(HubProtocol::ParseMessage(twice, nullptr)->result, ParseJson(twice)["result"]);
+}
+
 TEST(HubProtocolTest, InvocationsKeepTheTextOfEachArgument) {
     struct Case {
         const char* record;
@@ -110,9 +168,15 @@ TEST(HubProtocolTest, InvocationsAreWrittenWithEscapesWhereNeeded) {
         {"Tab\t\x01", Json(5), "~", R"({"type":1,"invocationId":"~","target":"Tab\t\u0001","arguments":[]})"},
         {"", Arguments(Json{{"b", 1}, {"a", nullptr}}), "", R"({"type":1,"invocationId":"","target":"","arguments":[{"b":1,"a":null}]})"},
     };
-    for (const Case& c : cases)
+    std::string queued = "{\"type\":6}\x1e";
+    for (const Case& c : cases) {
         EXPECT_EQ(HubProtocol::WriteInvocation(c.target, c.arguments, c.id), c.written + HubProtocol::RecordSeparator)
             << c.written;
+        // Appended to messages waiting to go out, the same record follows them.
+        const std::string before = queued;
+        HubProtocol::AppendInvocation(queued, c.target, c.arguments, c.id);
+        EXPECT_EQ(queued, before + c.written + HubProtocol::RecordSeparator) << c.written;
+    }
 }
 
 TEST(HubProtocolTest, HandshakeAndNegotiateAnswers) {

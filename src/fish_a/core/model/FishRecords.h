@@ -78,8 +78,9 @@ struct RankingElementModel {
 };
 
 struct EWTopRankingData {
-    std::vector<RankingElementModel> TopRanking;
-    RankingElementModel Myrank;
+    // Either may be absent (or null): the table then keeps its "--" rows.
+    std::optional<std::vector<RankingElementModel>> TopRanking;
+    std::optional<RankingElementModel> Myrank;
     PORTAL_JSON_FIELDS(TopRanking, Myrank)
 };
 

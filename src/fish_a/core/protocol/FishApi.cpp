@@ -6,6 +6,7 @@
 #include "fish_a/core/protocol/PortalSession.h"
 #include "fish_a/core/protocol/ServerMessageAdapter.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/crypto/Base64.h"
 #include "platform/engine/core/Log.h"
 #include "platform/http/HttpClient.h"
 
@@ -13,11 +14,24 @@ namespace Vurev {
 
 namespace Http = Platform::Http;
 
+namespace {
+
+void Authorize(Http::Request& request) {
+    if (const std::string token = PortalSession::Token(); !token.empty())
+        request.AddHeader("Authorization", "Bearer " + token);
+}
+
+struct CaptchaCheck {
+    std::string Verify, Text;
+    PORTAL_JSON_FIELDS(Verify, Text)
+};
+
+}  // namespace
+
 void FishApi::RequestProcess(const std::string& url, const std::string& jsonBody, Callback callback) {
     Http::Request request = Http::Request::Post(url, jsonBody);
     request.AddHeader("Content-Type", "application/json");
-    if (const std::string token = PortalSession::Token(); !token.empty())
-        request.AddHeader("Authorization", "Bearer " + token);
+    Authorize(request);
     auto& http = Platform::Engine::Current().Service<Http::HttpClient>();
     http.Send(std::move(request), [callback = std::move(callback)](const Http::Response& answer) {
         ResponseData data;
@@ -90,6 +104,32 @@ void FishApi::GetHistoryCashIn(Callback callback, int32_t currencyId) {
 
 void FishApi::GetHistoryCashOut(Callback callback, int32_t currencyId) {
     PostWithCurrency(&APIUrlConfig::GET_CASH_OUT_URL, currencyId, std::move(callback));
+}
+
+void FishApi::GetListKillFish(Callback callback) {
+    Post(&APIUrlConfig::GET_DEAD_FISH_IN_DAY, "", "{}", std::move(callback));
+}
+
+void FishApi::GetCaptcha(CaptchaCallback callback) {
+    const auto& urls = RivuDazaruApiConfig::Instance().apiUrlConfig;
+    Http::Request request = Http::Request::Get(urls ? urls->GET_SHOP_CAPTCHA : std::string());
+    Authorize(request);
+    auto& http = Platform::Engine::Current().Service<Http::HttpClient>();
+    http.Send(std::move(request), [callback = std::move(callback)](const Http::Response& answer) {
+        auto texts = answer.IsFinished() ? Platform::Json::Read<std::vector<std::string>>(answer.Text()) : std::nullopt;
+        auto bytes = texts && texts->size() >= 2 ? Platform::Crypto::Base64Decode((*texts)[1]) : std::nullopt;
+        auto picture = bytes ? Platform::Picture::Decode(*bytes) : std::nullopt;
+        if (!picture) {
+            Platform::Log::Info("can't Get Captcha");
+            return;
+        }
+        if (callback) callback((*texts)[0], *picture);
+    });
+}
+
+void FishApi::VerifyCaptcha(const std::string& verify, const std::string& userCaptcha, Callback callback) {
+    Post(&APIUrlConfig::VERIFY_SHOP_CAPTCHA, "", Platform::Json::Write(CaptchaCheck{verify, userCaptcha}),
+         std::move(callback));
 }
 
 bool FishApi::CheckErrorFromServerAPI(const ResponseData& response, COMMAND_SERVER command, bool showError) {

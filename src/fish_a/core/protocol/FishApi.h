@@ -12,6 +12,7 @@
 #include "fish_a/core/model/ResponseData.h"
 #include "fish_a/core/protocol/Codes.h"
 #include "fish_a/core/protocol/PortalSession.h"
+#include "platform/engine/assets/Picture.h"
 
 namespace Vurev {
 
@@ -38,6 +39,16 @@ public:
     static void GetHistoryGame(Callback callback, int32_t currencyId = PortalSession::CurrencyId());
     static void GetHistoryCashIn(Callback callback, int32_t currencyId = PortalSession::CurrencyId());
     static void GetHistoryCashOut(Callback callback, int32_t currencyId = PortalSession::CurrencyId());
+    // Today's kills by fish type: {} to the endpoint as it stands.
+    static void GetListKillFish(Callback callback);
+
+    // The shop's captcha: a GET of GET_SHOP_CAPTCHA whose body is a JSON array of the token and a
+    // Base64 picture; `callback` gets both, the picture at its decoded size. Any failure only logs
+    // "can't Get Captcha" and never calls back. The token is never logged.
+    using CaptchaCallback = std::function<void(const std::string& token, const Platform::Picture& picture)>;
+    static void GetCaptcha(CaptchaCallback callback);
+    // The check of the player's answer: {"Verify": token, "Text": answer} to VERIFY_SHOP_CAPTCHA.
+    static void VerifyCaptcha(const std::string& verify, const std::string& userCaptcha, Callback callback);
 
     // True when a fish REST answer may be used; otherwise false, after one command popup when
     // `showError` is set.

@@ -167,7 +167,7 @@ void HeadlessScreenManager::ShowStandInScreen(SCREEN_CODE screen, LOBBY_TYPE lob
     if (auto* t = screenText_.Get()) t->SetText(ScreenName(screen_));
     if (HeadlessTable* table = table_.Get(); table && screen != SCREEN_CODE::IN_GAME_SCREEN) table->Close();
     if (screen == SCREEN_CODE::MENU_SCREEN) ShowLobby(lobbyType);
-    if (screen == SCREEN_CODE::IN_GAME_SCREEN)
+    if (screen == SCREEN_CODE::IN_GAME_SCREEN && !tableOpensWithItsScreen)
         if (HeadlessTable* table = table_.Get()) table->Open();
 }
 

@@ -103,6 +103,9 @@ public:
     std::string JackpotText(int32_t tier) const;
     COMMAND_SERVER Command() const { return command_; }
     HeadlessTable* Table() const { return table_.Get(); }
+    // The game's own table screen opens the table itself (after its loading overlay); the
+    // stand-in then only closes it.
+    bool tableOpensWithItsScreen = false;
     std::string Describe() const override;
 
 protected:

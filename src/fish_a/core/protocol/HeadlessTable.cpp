@@ -79,22 +79,13 @@ HeadlessTable* HeadlessTable::Build(GameObject* root) {
     self->jackpot_ = AddText(node, "TxtJackpot", "0");
     for (int i = 0; i < 4; ++i) self->seatTexts_[i] = AddText(node, "TxtSeat" + std::to_string(i + 1), "");
     self->fish_ = AddText(node, "TxtFish", "");
-    self->chat_ = AddText(node, "TxtChat", "");
-    self->notice_ = AddText(node, "TxtNotice", "");
     self->buttons_ = AddText(node, "TxtButtons", "");
-    self->chatInput_ = LayoutKit::AddInput(node, "InputChat", "Chat", false);
     auto handle = Platform::Handle<HeadlessTable>(self);
     AddButton(node, "BtnGunUp", "+")->OnClick().AddListener([handle] {
         if (auto* t = handle.Get()) t->control_->ChangeGunButtonClick(true);
     });
     AddButton(node, "BtnGunDown", "-")->OnClick().AddListener([handle] {
         if (auto* t = handle.Get()) t->control_->ChangeGunButtonClick(false);
-    });
-    AddButton(node, "BtnSend", "Send")->OnClick().AddListener([handle] {
-        if (auto* t = handle.Get()) t->SendChat();
-    });
-    AddButton(node, "BtnBack", "Back")->OnClick().AddListener([handle] {
-        if (auto* t = handle.Get()) t->control_->SendRequestExitGame();
     });
     if (modelMaker)
         if (ITableLogic* model = modelMaker(node, *self)) self->logic_ = self->control_->gameLogic = model;
@@ -312,13 +303,6 @@ void HeadlessTable::ShowEffectTreasure(int32_t prizeId, int64_t prizeValue, int6
     if (luckyBox.show) luckyBox.show(prizeId, prizeValue, balance);
 }
 
-void HeadlessTable::SendChat() {
-    auto* input = chatInput_.Get();
-    if (!input || input->GetText().empty()) return;
-    control_->SendChatInGame(input->GetText());
-    input->SetText("");
-}
-
 void HeadlessTable::Redraw() {
     // A table model with seats of its own draws the seat texts.
     for (int i = 0; i < 4 && logic_ == this; ++i)
@@ -336,12 +320,6 @@ void HeadlessTable::Redraw() {
         for (const auto& [id, type] : liveFish_) text += " " + std::to_string(id) + ":" + std::to_string(type);
         t->SetText(text);
     }
-    if (auto* t = chat_.Get()) {
-        std::string text;
-        for (const std::string& line : chatLines) text += (text.empty() ? "" : "\n") + line;
-        t->SetText(text);
-    }
-    if (auto* t = notice_.Get()) t->SetText(noticeText);
     if (auto* t = buttons_.Get()) {
         static const char* const kSets[] = {"normal", "battle", "viewer"};
         t->SetText(std::string(kSets[static_cast<int>(buttons)]) + (gunButtonsShown ? ", guns" : "") +

@@ -2,8 +2,9 @@
 // HeadlessTable: the fish table's stand-in model and screen until the battle scene and the table
 // screen land. It keeps the live fish by id and type, the seats with their money and gun, the
 // template pools' idle counts and the bullets fired, and shows them as texts: the room title, the
-// jackpot label, the seats, the live fish, the last chat lines, the notice bar and the button
-// set. Its buttons change the gun, send a chat line and leave the room. Fish do not swim here:
+// jackpot label, the seats, the live fish and the button set; it keeps the last chat lines and
+// the last notice for whoever reads them (the game's table screen draws its own chat, notices
+// and leave path). Its buttons change the gun. Fish do not swim here:
 // a live fish stays until the server clears it, kills it or the table resets. A table model made
 // by `modelMaker` (the battle scene's) takes over the fish, pools, paths and table state; the
 // stand-in then serves only the seats and the screen.
@@ -17,7 +18,6 @@
 #include "fish_a/core/protocol/IInGameUI.h"
 #include "fish_a/core/protocol/ITableLogic.h"
 #include "platform/engine/core/Component.h"
-#include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Text.h"
 
 namespace Vurev {
@@ -159,9 +159,6 @@ public:
         if (luckyBox.hide) luckyBox.hide();
     }
 
-    // The chat field's send button.
-    void SendChat();
-
     // What tests and the dump read.
     const std::map<int32_t, int32_t>& LiveFish() const { return liveFish_; }  // id -> type
     std::vector<std::pair<std::string, int32_t>> poolsCreated;                 // in creation order
@@ -186,9 +183,8 @@ private:
     bool hasSeatList_ = false;
     InGameControl* control_ = nullptr;
     ITableLogic* logic_ = this;
-    Platform::Handle<Platform::Text> title_, jackpot_, fish_, chat_, notice_, buttons_;
+    Platform::Handle<Platform::Text> title_, jackpot_, fish_, buttons_;
     Platform::Handle<Platform::Text> seatTexts_[4];
-    Platform::Handle<Platform::InputField> chatInput_;
 };
 
 }  // namespace Vurev

@@ -1,7 +1,8 @@
 #pragma once
 // What the fish table's message handler asks of the table screen (its HUD, battle board, room
-// chat, notice bar, end-of-battle popup and effects). The game's table screen provides it; until
-// it lands a stand-in table (HeadlessTable) serves. Player texts (names, chat) arrive as sent;
+// chat, notice bar, end-of-battle popup and effects). The game's table screen provides it and hands
+// what it does not draw to the stand-in table (HeadlessTable), which serves alone where the screens
+// are not built. Player texts (names, chat) arrive as sent;
 // the screen escapes them before they go into rich-text markup.
 
 #include <cstdint>

@@ -760,7 +760,11 @@ void InGameControl::HandleResponseTakeCharacterItem(const Response& response) {
 void InGameControl::HandleResponseChatInGame(const Response& response) {
     const std::string* player = response.parameters.Get<std::string>(1);
     const std::string* message = response.parameters.Get<std::string>(2);
-    if (!player || !message || !gameLogic || !inGameUI) return;
+    if (!player || !message) {
+        Platform::Log::Warning("fish chat: a chat line without its sender or text; skipped");
+        return;
+    }
+    if (!gameLogic || !inGameUI) return;
     if (ITableSeat* seat = gameLogic->GetActorById(*player))
         inGameUI->ShowChatMessage(seat->Property().nickName, *message, *player == LocalId());
 }
@@ -768,7 +772,16 @@ void InGameControl::HandleResponseChatInGame(const Response& response) {
 void InGameControl::HandleResponseChatEmoticon(const Response& response) {
     const std::string* player = response.parameters.Get<std::string>(1);
     const int32_t* icon = response.parameters.Get<int32_t>(2);
-    if (!player || !icon || !gameLogic) return;
+    if (!player || !icon) {
+        Platform::Log::Warning("fish chat: an emoticon without its sender or number; skipped");
+        return;
+    }
+    // The seat panel shows emoticon n from its list of eight.
+    if (*icon < 1 || *icon > 8) {
+        Platform::Log::Warning("fish chat: emoticon " + std::to_string(*icon) + " is not one of 1..8; skipped");
+        return;
+    }
+    if (!gameLogic) return;
     if (ITableSeat* seat = gameLogic->GetActorById(*player)) seat->ShowChatIcon(*icon);
 }
 
@@ -783,6 +796,10 @@ void InGameControl::HandleResponseShowNotify(const Response& response) {
         const int32_t* reward = p.Get<int32_t>(2);
         const std::string* name = p.Get<std::string>(3);
         if (reward && name) inGameUI->ShowNotify(*baseMoney, *reward, *name, kind);
+        return;
+    }
+    if (kind != NOTIFICATION_TYPE::NONE && kind != NOTIFICATION_TYPE::START_SPECIAL_TURN) {
+        Platform::Log::Warning("fish: notice of unknown type " + std::to_string(*type) + "; skipped");
         return;
     }
     if (const int64_t* roomId = p.Get<int64_t>(12)) inGameUI->ShowNotifyFreeTime(*baseMoney, *roomId);

@@ -101,9 +101,9 @@ TEST(FishRecords, ReadFromSampleAnswers) {
     auto ranking = Read<EWTopRankingData>(
         R"({"TopRanking":[{"Position":1,"NickName":"b","TotalWord":2,"TotalChar":9}],"Myrank":{"Position":4}})");
     ASSERT_TRUE(ranking);
-    EXPECT_EQ(ranking->TopRanking.at(0).TotalChar, 9);
-    EXPECT_EQ(ranking->Myrank.Position, 4);
-    EXPECT_EQ(ranking->Myrank.LastTime.Year(), 1);  // unset
+    EXPECT_EQ(ranking->TopRanking->at(0).TotalChar, 9);
+    EXPECT_EQ(ranking->Myrank->Position, 4);
+    EXPECT_EQ(ranking->Myrank->LastTime.Year(), 1);  // unset
     auto prizes = Read<std::vector<GiftBonusModel>>(R"([{"PrizeID":2,"RoomID":1,"PrizeName":"box","PrizeValue":0}])");
     ASSERT_TRUE(prizes);
     EXPECT_EQ((*prizes)[0].PrizeName, "box");

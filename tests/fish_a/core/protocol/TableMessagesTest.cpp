@@ -6,6 +6,7 @@
 
 #include "TableFixture.h"
 #include "fish_a/core/protocol/SendRequest.h"
+#include "platform/engine/core/Log.h"
 
 namespace {
 
@@ -221,6 +222,56 @@ TEST_F(FishSandboxTable, TheJoinAnswerCarriesFishStampedWithTheServerClock) {
     ASSERT_NE(table->GetActorById(kOther), nullptr);
     EXPECT_EQ(table->GetActorById(kOther)->Property().nickName, "<b>Shark</b>");
     EXPECT_EQ(MainPlayerInfo::Instance().actor, table->GetActorById(kMe));
+}
+
+}  // namespace
+
+namespace {
+
+// A chat line or emoticon without its keys, an emoticon outside 1..8 and a notice of no known
+// kind are skipped with a log line; the table and the link stay.
+TEST_F(FishTableMessages, BadChatAndNoticePushesAreSkippedAndLogged) {
+    using Handler = void (InGameControl::*)(const GameControl::Response&);
+    struct Case {
+        const char* name;
+        Handler handler;
+        OperationResponse answer;
+        const char* logged;  // none: the push is taken
+    };
+    const Case cases[] = {
+        {"a chat line without its text", &InGameControl::HandleResponseChatInGame,
+         Answer({{1, std::string(kOther)}}), "without its sender or text"},
+        {"a chat line without its sender", &InGameControl::HandleResponseChatInGame,
+         Answer({{2, std::string("hi")}}), "without its sender or text"},
+        {"an emoticon without its number", &InGameControl::HandleResponseChatEmoticon,
+         Answer({{1, std::string(kOther)}}), "without its sender or number"},
+        {"emoticon 0", &InGameControl::HandleResponseChatEmoticon,
+         Answer({{1, std::string(kOther)}, {2, int32_t{0}}}), "emoticon 0 is not one of 1..8"},
+        {"emoticon 9", &InGameControl::HandleResponseChatEmoticon,
+         Answer({{1, std::string(kOther)}, {2, int32_t{9}}}), "emoticon 9 is not one of 1..8"},
+        {"emoticon 8", &InGameControl::HandleResponseChatEmoticon,
+         Answer({{1, std::string(kOther)}, {2, int32_t{8}}}), nullptr},
+        {"a notice of type 5", &InGameControl::HandleResponseShowNotify,
+         Answer({{1, int32_t{100}}, {4, int32_t{5}}, {12, int64_t{7001}}}), "notice of unknown type 5"},
+        {"a notice of type -1", &InGameControl::HandleResponseShowNotify,
+         Answer({{1, int32_t{100}}, {2, int32_t{10}}, {3, std::string("Max")}, {4, int32_t{-1}}}),
+         "notice of unknown type -1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        table->chatLines.clear();
+        table->noticeText.clear();
+        Platform::LogCapture log;
+        (control->*c.handler)(c.answer);
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged)) << log.Joined();
+        } else {
+            EXPECT_EQ(log.Count(Platform::LogLevel::Warning), 0u) << log.Joined();
+        }
+        EXPECT_TRUE(table->chatLines.empty());
+        EXPECT_EQ(table->noticeText, "");
+        EXPECT_TRUE(table->IsOpen());
+    }
 }
 
 }  // namespace

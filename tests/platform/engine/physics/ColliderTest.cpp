@@ -1,8 +1,9 @@
 // 2D trigger contacts: reported once per start of touch to both sides, shapes, and the sweep and
-// grid searches finding exactly what the pair loop finds.
+// grid searches finding exactly what the pair loop finds, also over many frames of a moving table.
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -270,6 +271,152 @@ TEST_F(Colliders, EverySearchFindsWhatThePairLoopFinds) {
         EXPECT_FALSE(brute.empty());
         EXPECT_EQ(FoundBy(Physics2D::BroadPhase::Sweep), brute);
         EXPECT_EQ(FoundBy(Physics2D::BroadPhase::Grid), brute);
+        for (auto& g : engine.Roots()) Destroy(g.get());
+        engine.ProcessDestroys();
+    }
+}
+
+// Many frames of a small fish table in motion (fish drift and turn, bullets fly fast), with
+// colliders teleported, disabled and enabled, hidden and shown, destroyed while touching, created
+// late, moved under a turning parent and back, and made triggers or bodies. After each frame the
+// reports must be exactly the pairs that touch now (by their own world shapes) and did not touch at
+// the last Step, told to both sides; a collider that comes back (enabled, shown) starts its
+// contacts anew, and an object destroyed between frames still takes part in the next Step (the
+// frame frees it at its end). Between Steps every search must find the pairs that touch, and
+// asking does not change what the next Step reports.
+TEST_F(Colliders, ReportsOverManyFramesAreTheStartsOfTheExactContacts) {
+    using Key = std::pair<uint64_t, uint64_t>;
+    for (auto mode : {Physics2D::BroadPhase::Sweep, Physics2D::BroadPhase::Grid, Physics2D::BroadPhase::BruteForce}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Physics2D& physics = Physics2D::Current();
+        physics.SetBroadPhase(mode);
+        RandomSource rnd(23);
+        struct Body {
+            GameObject* go;
+            Collider2D* c;
+            Vector2 step;
+            float turn;
+            int generation = 0;  // counts the times it came back
+            bool dying = false;  // destroyed this frame: freed at the end of the next Step
+        };
+        std::vector<Body> bodies;
+        std::vector<Key> reports;  // (self, other) by instance id, this frame
+        GameObject* parent = GameObject::Create("Parent");
+        auto watch = [&](Collider2D* c) {
+            const uint64_t self = c->InstanceId();
+            c->OnTriggerEnter().AddListener([&reports, self](Collider2D* other) { reports.emplace_back(self, other->InstanceId()); });
+        };
+        auto make = [&](bool fish) {
+            const Vector2 at{rnd.Range(-320.f, 320.f), rnd.Range(-180.f, 180.f)};
+            GameObject* go = fish ? Fish(at, {rnd.Range(20.f, 80.f), rnd.Range(10.f, 30.f)}, rnd.Range(0.f, 360.f)) : Bullet(at, 4);
+            Collider2D* c = fish ? static_cast<Collider2D*>(go->GetComponent<BoxCollider2D>()) : go->GetComponent<CircleCollider2D>();
+            if (fish) c->SetIsTrigger(false);
+            const float heading = rnd.Range(0.f, 360.f) * Mathf::Deg2Rad, speed = fish ? rnd.Range(0.5f, 2.5f) : 12.f;
+            bodies.push_back({go, c, {speed * std::cos(heading), speed * std::sin(heading)}, fish ? rnd.Range(-2.f, 2.f) : 0.f});
+            watch(c);
+        };
+        for (int i = 0; i < 60; ++i) make(i % 2 == 0);
+        // The pairs touching now, by id and generation, from each collider's own world shape.
+        auto touching = [&] {
+            std::set<std::pair<std::pair<uint64_t, int>, std::pair<uint64_t, int>>> out;
+            for (size_t i = 0; i < bodies.size(); ++i)
+                for (size_t j = i + 1; j < bodies.size(); ++j) {
+                    const Body &a = bodies[i], &b = bodies[j];
+                    if (!a.c || !b.c || a.go == b.go || !a.c->IsActiveAndEnabled() || !b.c->IsActiveAndEnabled()) continue;
+                    if (!a.c->IsTrigger() && !b.c->IsTrigger()) continue;
+                    if (!Collider2D::Overlap(a.c->WorldShape(), b.c->WorldShape())) continue;
+                    auto ka = std::make_pair(a.c->InstanceId(), a.generation), kb = std::make_pair(b.c->InstanceId(), b.generation);
+                    out.emplace(std::min(ka, kb), std::max(ka, kb));
+                }
+            return out;
+        };
+        std::set<std::pair<std::pair<uint64_t, int>, std::pair<uint64_t, int>>> last;  // no Step yet
+        int started = 0;
+        for (int frame = 0; frame < 400; ++frame) {
+            parent->GetTransform()->SetLocalPosition({20 * std::sin(frame * 0.05f), 0});
+            parent->GetTransform()->SetLocalEulerAngles({0, 0, frame * 1.5f});
+            for (Body& b : bodies) {
+                if (!b.c) continue;
+                Transform* t = b.go->GetTransform();
+                Vector3 p = t->LocalPosition();
+                p.x += b.step.x;
+                p.y += b.step.y;
+                if (std::fabs(p.x) > 320) b.step.x = -b.step.x;
+                if (std::fabs(p.y) > 180) b.step.y = -b.step.y;
+                t->SetLocalPosition(p);
+                if (b.turn != 0) t->SetLocalEulerAngles({0, 0, t->LocalEulerAngles().z + b.turn});
+            }
+            // A few changes a frame, each to a different body.
+            std::set<size_t> changed;
+            for (int n = 0; n < 3; ++n) {
+                const size_t i = static_cast<size_t>(rnd.Range(0, static_cast<int>(bodies.size())));
+                Body& b = bodies[i];
+                if (!b.c || b.dying || !changed.insert(i).second) continue;
+                switch (rnd.Range(0, 9)) {
+                    case 0:  // a teleport
+                        b.go->GetTransform()->SetLocalPosition({rnd.Range(-320.f, 320.f), rnd.Range(-180.f, 180.f)});
+                        break;
+                    case 1:
+                        if (!b.c->Enabled()) ++b.generation;
+                        b.c->SetEnabled(!b.c->Enabled());
+                        break;
+                    case 2: {  // every collider of the object comes back when it is shown
+                        GameObject* go = b.go;
+                        for (Body& o : bodies)
+                            if (o.go == go && o.c && !go->ActiveSelf()) ++o.generation;
+                        go->SetActive(!go->ActiveSelf());
+                        break;
+                    }
+                    case 3: {  // destroyed, touching or not; a new one comes
+                        GameObject* go = b.go;
+                        Destroy(go);
+                        for (Body& o : bodies)
+                            if (o.go == go) o.dying = true;
+                        make(rnd.Range(0, 2) == 0);
+                        break;
+                    }
+                    case 4:
+                        b.go->SetParent(b.go->Parent() ? nullptr : parent, rnd.Range(0, 2) == 0);
+                        break;
+                    case 5:
+                        b.c->SetIsTrigger(!b.c->IsTrigger());
+                        break;
+                    case 6: {  // a second collider, on an object already moving
+                        auto* extra = b.go->AddComponent<CircleCollider2D>();
+                        extra->SetRadius(rnd.Range(2.f, 20.f));
+                        extra->SetOffset({rnd.Range(-10.f, 10.f), 0});
+                        bodies.push_back({b.go, extra, {}, 0});
+                        watch(extra);
+                        break;
+                    }
+                    default: break;
+                }
+            }
+            const auto now = touching();
+            std::set<Key> undirected;
+            for (const auto& [a, b] : now) undirected.emplace(a.first, b.first);
+            // Asking between Steps, in every mode, finds what touches and reports nothing.
+            if (frame % 3 == 0) {
+                for (auto other : {Physics2D::BroadPhase::Sweep, Physics2D::BroadPhase::Grid, Physics2D::BroadPhase::BruteForce})
+                    EXPECT_EQ(FoundBy(other), undirected) << "frame " << frame;
+            }
+            physics.SetBroadPhase(mode);
+            std::multiset<Key> expected;
+            for (const auto& pair : now)
+                if (!last.count(pair)) {
+                    expected.emplace(pair.first.first, pair.second.first);
+                    expected.emplace(pair.second.first, pair.first.first);
+                }
+            reports.clear();
+            Step();
+            EXPECT_EQ(std::multiset<Key>(reports.begin(), reports.end()), expected) << "frame " << frame;
+            EXPECT_EQ(physics.TouchingPairs(), now.size()) << "frame " << frame;
+            started += static_cast<int>(expected.size() / 2);
+            last = now;
+            for (Body& b : bodies)
+                if (b.dying) b.c = nullptr;
+        }
+        EXPECT_GT(started, 300);
         for (auto& g : engine.Roots()) Destroy(g.get());
         engine.ProcessDestroys();
     }
