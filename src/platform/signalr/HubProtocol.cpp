@@ -24,7 +24,8 @@ size_t SkipString(std::string_view s, size_t i) {
     return s.size();
 }
 
-// The index after the value starting at `i` (the text is already known to be valid JSON).
+// The index after the value starting at `i`, never past the text's end. It trusts the text's
+// shape: on a record not yet known to be valid JSON the caller must check the slice it gives.
 size_t SkipValue(std::string_view s, size_t i) {
     if (i >= s.size()) return i;
     if (s[i] == '"') return SkipString(s, i);
