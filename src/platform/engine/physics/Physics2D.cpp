@@ -4,6 +4,8 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 #include <typeinfo>
 
@@ -34,7 +36,7 @@ bool BoxBox(const Collider2D::Shape& a, const Collider2D::Shape& b) {
     for (const Vector2& n : axes) {
         const float ra = a.halfSize.x * std::fabs(Vector2::Dot(a.axisX, n)) + a.halfSize.y * std::fabs(Vector2::Dot(a.axisY, n));
         const float rb = b.halfSize.x * std::fabs(Vector2::Dot(b.axisX, n)) + b.halfSize.y * std::fabs(Vector2::Dot(b.axisY, n));
-        apart |= std::fabs(Vector2::Dot(d, n)) > ra + rb;
+        apart |= !(std::fabs(Vector2::Dot(d, n)) <= ra + rb);  // a shape with NaN in it is apart from all
     }
     return !apart;
 }
@@ -64,6 +66,47 @@ inline void SinCosDegrees(float degrees, float& s, float& c) {
     const float ss = odd ? cs : sn, cc = odd ? sn : cs;
     s = (quarter & 2) != 0 ? -ss : ss;
     c = ((quarter + 1) & 2) != 0 ? -cc : cc;
+}
+
+// Four floats at once, and which of them a comparison held for (all bits set, or none). The
+// compiler makes these the target's vector instructions, or plain code where it has none.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneMask = int32_t __attribute__((vector_size(16)));
+
+inline Lanes LoadLanes(const float* p) {
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void StoreLanes(float* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
+inline Lanes Select(LaneMask m, Lanes a, Lanes b) { return (Lanes)(((LaneMask)a & m) | ((LaneMask)b & ~m)); }
+inline Lanes Abs(Lanes v) { return (Lanes)((LaneMask)v & 0x7fffffff); }
+
+// SinCosDegrees of four angles: the same operations in the same order, so the same bits; a zero
+// angle gives exactly (0, 1), as an unturned object has.
+inline void SinCosDegrees4(const float* degrees, Lanes& s, Lanes& c) {
+    const Lanes d = LoadLanes(degrees);
+    const Lanes scaled = d * (1.f / 90.f), half = Lanes{} + 0.5f;
+    const LaneMask quarter = __builtin_convertvector(scaled + Select(scaled >= 0.f, half, -half), LaneMask);
+    const Lanes x = (d - __builtin_convertvector(quarter, Lanes) * 90.f) * Mathf::Deg2Rad;
+    const Lanes x2 = x * x;
+    const Lanes sn = x + x * x2 * (-1.6666654611e-1f + x2 * (8.3321608736e-3f + x2 * -1.9515295891e-4f));
+    const Lanes cs = 1.f - 0.5f * x2 + x2 * x2 * (4.166664568298827e-2f + x2 * (-1.388731625493765e-3f + x2 * 2.443315711809948e-5f));
+    const LaneMask odd = (quarter & 1) != 0;
+    const Lanes ss = Select(odd, cs, sn), cc = Select(odd, sn, cs);
+    const LaneMask zero = d == 0.f;
+    s = Select(zero, Lanes{}, Select((quarter & 2) != 0, -ss, ss));
+    c = Select(zero, Lanes{} + 1.f, Select(((quarter + 1) & 2) != 0, -cc, cc));
+    const LaneMask wide = !(Abs(d) < 1.0e7f);  // huge or not a number: the library's answer
+    if (wide[0] | wide[1] | wide[2] | wide[3])
+        for (int j = 0; j < 4; ++j) {
+            if (wide[j]) {
+                float sj, cj;
+                SinCosDegrees(degrees[j], sj, cj);
+                s[j] = sj;
+                c[j] = cj;
+            }
+        }
 }
 
 // The 2D affine map x' = a*x + c*y + tx, y' = b*x + d*y + ty of a transform chain that only turns
@@ -103,6 +146,11 @@ template <class Cache>
 }
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// v within [lo, hi], and NaN at lo (std::clamp passes NaN through, and a NaN cell or column number
+// is no number at all): the searches' cells and columns come from sums that overflow in scenes
+// spread over the whole float range.
+[[gnu::always_inline]] inline float InRange(float v, float lo, float hi) { return std::min(hi, std::max(lo, v)); }
 
 int64_t Now() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -174,10 +222,18 @@ bool Collider2D::Overlap(const Shape& a, const Shape& b) {
 // nothing, for any other collider.
 [[gnu::always_inline]] inline bool Physics2D::RootShape(const Collider2D& col, const GameObject& owner,
                                                        Collider2D::AngleCache& cache, Collider2D::Shape& s, Vector2& h) {
-    const Transform* t = owner.GetTransform();
+    const Transform* t = col.transform_;
     if (!t || owner.Parent()) return false;
     const Vector3 e = t->LocalEulerAngles(), scale = t->LocalScale(), p = t->LocalPosition();
-    if (!((e.x == 0) & (e.y == 0) & (scale.x == 1) & (scale.y == 1))) return false;
+    // No turn about x or y (either zero) and a scale of 1, told from the bits at once: cheaper than
+    // four comparisons that must each allow for not-a-number.
+    uint32_t ex, ey, sx, sy;
+    std::memcpy(&ex, &e.x, sizeof ex);
+    std::memcpy(&ey, &e.y, sizeof ey);
+    std::memcpy(&sx, &scale.x, sizeof sx);
+    std::memcpy(&sy, &scale.y, sizeof sy);
+    constexpr uint32_t kOne = 0x3f800000;  // 1.0f
+    if ((((ex | ey) << 1) | (sx ^ kOne) | (sy ^ kOne)) != 0) return false;
     float cz = 1, sz = 0;
     if (cache.degrees == e.z) {
         cz = cache.cos;
@@ -207,6 +263,13 @@ bool Collider2D::Overlap(const Shape& a, const Shape& b) {
     return true;
 }
 
+// Any other collider's shape and half extent, kept out of the search's loop so that the loop's
+// usual case keeps its values in registers.
+[[gnu::noinline]] Vector2 Physics2D::OtherShape(const Collider2D& c, Collider2D::AngleCache& cache, Collider2D::Shape& s) {
+    s = ShapeOf(c, &cache);
+    return s.HalfExtent();
+}
+
 Collider2D::Shape Collider2D::ComputeShape(AngleCache* cache) const { return Physics2D::ShapeOf(*this, cache); }
 
 Physics2D::Physics2D(Engine& engine) : engine_(engine) {
@@ -233,6 +296,7 @@ void Physics2D::Remove(Collider2D* c) {
     const int slot = c->slot_;
     colliders_[slot] = colliders_.back();
     colliders_[slot]->slot_ = slot;
+    books_[lastBook_].Move(colliders_.size() - 1, static_cast<size_t>(slot));  // its contacts go with it
     colliders_.pop_back();
     c->slot_ = -1;
     for (auto& [a, b] : started_)
@@ -263,25 +327,52 @@ void Physics2D::UpdateShapes() {
     float* const pMaxY = packed.maxY.data();
     int* const pSlot = packed.slot.data();
     uint8_t* const pTrigger = sweep_.liveTrigger.data();
+    // Raw pointers throughout: the byte stores could otherwise alias each vector's own pointer,
+    // which would then be read again for every collider.
+    Collider2D* const* const colliders = colliders_.data();
+    Collider2D::Shape* const shapes = shapes_.data();
+    Angle* const angles = angles_.data();
+    uint32_t* const serials = serials_.data();
+    uintptr_t* const tags = tags_.data();
+    Box* const boxes = bounds_.data();
+    // The sines and cosines of the angles that changed, first and four at a time, so the loop
+    // below finds every angle it needs kept.
+    turnedSlots_.resize(n);
+    turnedDegrees_.resize(n + 3);
+    int* const turnedSlots = turnedSlots_.data();
+    float* const turnedDegrees = turnedDegrees_.data();
+    int turned = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Collider2D& c = *colliders[i];
+        Angle& a = angles[i];
+        if (a.cachedFor != &c) a = {&c, {}};
+        if (!c.transform_) continue;
+        const float z = c.transform_->LocalEulerAngles().z;
+        turnedSlots[turned] = static_cast<int>(i);
+        turnedDegrees[turned] = z;
+        turned += a.angle.degrees != z;
+    }
+    for (int k = turned; k % 4 != 0; ++k) turnedDegrees[k] = 0;
+    for (int k = 0; k < turned; k += 4) {
+        Lanes sin, cos;
+        SinCosDegrees4(turnedDegrees + k, sin, cos);
+        for (int j = 0; j < std::min(4, turned - k); ++j) angles[turnedSlots[k + j]].angle = {turnedDegrees[k + j], cos[j], sin[j]};
+    }
     float minLeft = kInf, maxLeft = -kInf, widths = 0;
     int live = 0, triggers = 0;
     for (size_t i = 0; i < n; ++i) {
-        const Collider2D& c = *colliders_[i];
-        if (!sweep) bounds_[i] = Box{};
+        const Collider2D& c = *colliders[i];
+        if (!sweep) boxes[i] = Box{};
         const GameObject* owner = c.GetGameObject();
         // As IsActiveAndEnabled; a hidden one touches nothing.
         if (!c.Enabled() || !owner || !owner->ActiveInHierarchy() || c.IsDestroying()) continue;
-        Angle& a = angles_[i];
-        if (a.cachedFor != &c) a = {&c, {}};
-        Collider2D::Shape& shape = shapes_[i];
+        Angle& a = angles[i];
+        Collider2D::Shape& shape = shapes[i];
         Vector2 h;
-        if (!RootShape(c, *owner, a.angle, shape, h)) {
-            shape = ShapeOf(c, &a.angle);
-            h = shape.HalfExtent();
-        }
+        if (!RootShape(c, *owner, a.angle, shape, h)) h = OtherShape(c, a.angle, shape);
         const bool trigger = c.isTrigger_;
-        serials_[i] = c.serial_;
-        tags_[i] = reinterpret_cast<uintptr_t>(owner) | static_cast<uintptr_t>(shape.circle) | uintptr_t{trigger} << 1;
+        serials[i] = c.serial_;
+        tags[i] = reinterpret_cast<uintptr_t>(owner) | static_cast<uintptr_t>(shape.circle) | uintptr_t{trigger} << 1;
         const Vector2 at = shape.center;
         const float minX = at.x - h.x, maxX = at.x + h.x, minY = at.y - h.y, maxY = at.y + h.y;
         if (!(std::isfinite(minX) & std::isfinite(maxX) & std::isfinite(minY) & std::isfinite(maxY))) continue;
@@ -293,7 +384,7 @@ void Physics2D::UpdateShapes() {
             pSlot[live] = static_cast<int>(i);
             pTrigger[live] = trigger;
         } else {
-            bounds_[i] = {minX, maxX, minY, maxY, 0, 0, 0, 0, trigger};
+            boxes[i] = {minX, maxX, minY, maxY, 0, 0, 0, 0, trigger};
         }
         minLeft = std::min(minLeft, minX);
         maxLeft = std::max(maxLeft, minX);
@@ -342,12 +433,12 @@ void Physics2D::GridOverlaps(std::vector<std::pair<int, int>>& out) {
     if (!(cell > 0) || !std::isfinite(cell)) cell = std::max(w, h);
     auto cellsAlong = [&](float extent) {
         const float c = cell > 0 ? std::floor(extent / cell) + 1 : 1;
-        return static_cast<int>(std::clamp(c, 1.f, 256.f));
+        return static_cast<int>(InRange(c, 1.f, 256.f));
     };
     const int gx = cellsAlong(w), gy = cellsAlong(h);
     const float sx = w > 0 ? static_cast<float>(gx) / w : 0, sy = h > 0 ? static_cast<float>(gy) / h : 0;
     auto cellOf = [](float v, float origin, float scale, int cells) {
-        return static_cast<int16_t>(std::clamp((v - origin) * scale, 0.f, static_cast<float>(cells - 1)));
+        return static_cast<int16_t>(InRange((v - origin) * scale, 0.f, static_cast<float>(cells - 1)));
     };
     const size_t runs = static_cast<size_t>(gx) * static_cast<size_t>(gy) * 2;
     cellStart_.assign(runs + 1, 0);
@@ -486,29 +577,39 @@ void Physics2D::SweepLists::Bounds::Put(size_t i, float x0, float x1, float y0, 
 size_t Physics2D::SweepOverlaps(std::vector<std::pair<int, int>>& out) {
     const int live = live_.count, triggers = live_.triggers;
     if (live < 2 || triggers == 0) return 0;
-    // Columns about a quarter of the average width, not many more than boxes.
+    // Columns about a quarter of the average width, not many more than boxes. Boxes far apart at
+    // both ends of the float range make the extent infinite and the scale 0 (and boxes packed
+    // closer than the smallest normal float make the scale infinite), and then (v - x0) * scale
+    // can be NaN; InRange still gives each box a column in range, never falling as v grows.
     const float x0 = live_.minLeft, extent = live_.maxLeft - x0, width = live_.widths / static_cast<float>(4 * live);
-    const float columns = width > 0 && extent > 0 ? std::clamp(std::floor(extent / width) + 1, 1.f, static_cast<float>(2 * live)) : 1.f;
+    const float columns =
+        width > 0 && extent > 0 ? InRange(std::floor(extent / width) + 1, 1.f, static_cast<float>(2 * live)) : 1.f;
     const int nc = static_cast<int>(columns);
     const float scale = extent > 0 ? columns / extent : 0.f, lastColumn = columns - 1;
-    auto columnOf = [x0, scale, lastColumn](float v) { return static_cast<int>(std::clamp((v - x0) * scale, 0.f, lastColumn)); };
+    auto columnOf = [x0, scale, lastColumn](float v) { return static_cast<int>(InRange((v - x0) * scale, 0.f, lastColumn)); };
 
     SweepLists& l = sweep_;
-    // start[2c] .. start[2c + 1]: the triggers of column c, then its other boxes.
+    // start[2c] .. start[2c + 1]: the triggers of column c, then its other boxes. byKind: the live
+    // boxes, the triggers then the others, each kind in live order (so that each is placed below
+    // in its own loop, without telling the kinds apart box by box).
     l.start.assign(static_cast<size_t>(2 * nc + 1), 0);
-    l.keys.resize(static_cast<size_t>(live));
+    l.byKind.resize(static_cast<size_t>(live));
     int* start = l.start.data();
-    int* keys = l.keys.data();
+    int* const triggerOrder = l.byKind.data();
+    int* const bodyOrder = triggerOrder + triggers;
     const float* const lMinX = l.live.minX.data();
     const float* const lMaxX = l.live.maxX.data();
     const float* const lMinY = l.live.minY.data();
     const float* const lMaxY = l.live.maxY.data();
     const int* const lSlot = l.live.slot.data();
     const uint8_t* const lTrigger = l.liveTrigger.data();
+    int nt = 0, nb = 0;
     for (int k = 0; k < live; ++k) {
-        const int key = 2 * columnOf(lMinX[k]) + !lTrigger[k];
-        keys[k] = key;
-        ++start[key + 1];
+        const int trigger = lTrigger[k];
+        ++start[2 * columnOf(lMinX[k]) + 1 + (trigger ^ 1)];
+        (trigger ? triggerOrder + nt : bodyOrder + nb)[0] = k;
+        nt += trigger;
+        nb += trigger ^ 1;
     }
     // triggersBefore[c]: the triggers of the columns before c.
     l.triggersBefore.resize(static_cast<size_t>(nc + 1));
@@ -524,33 +625,37 @@ size_t Physics2D::SweepOverlaps(std::vector<std::pair<int, int>>& out) {
     // it starts and ends, in all for a trigger, among the triggers for any other box, and for the
     // others their place among all. So the tests run in two plain loops.
     const int bodies = live - triggers;
-    l.windows.resize(static_cast<size_t>(2 * live + bodies + 1));
-    int* begins = l.windows.data();
-    int* ends = begins + live;
-    int* places = ends + live;  // of the other boxes, among all
-    int* const bodyBegins = begins + triggers;
-    int* const bodyEnds = ends + triggers;
+    l.places.resize(static_cast<size_t>(bodies));
+    l.spans.resize(static_cast<size_t>(live));
+    std::pair<int, int>* const spans = l.spans.data();
+    int* const places = l.places.data();  // of the other boxes, among all
+    std::pair<int, int>* const bodySpans = spans + triggers;
     // The most pairs the windows can yield: every lane of every window.
     size_t most = static_cast<size_t>(live) * kLanes;
-    for (int k = 0; k < live; ++k) {
+    for (int t = 0; t < triggers; ++t) {
+        const int k = triggerOrder[t];
         const float minX = lMinX[k], maxX = lMaxX[k], minY = lMinY[k], maxY = lMaxY[k];
-        const int i = lSlot[k];
-        const bool trigger = lTrigger[k] != 0;
-        const int key = keys[k], c = key >> 1;
+        const int c = columnOf(minX), key = 2 * c;
         const int p = fill[key]++;
-        l.all.Put(static_cast<size_t>(p), minX, maxX, minY, maxY, i);
-        const int last = columnOf(maxX) + 1;
-        // A trigger's order among the triggers follows from its place among all, and so does any
-        // other box's among the others; the two kinds come in no order, so they are told apart by
-        // selection, not a branch (a body's trigger entry goes past the padding, and the reverse).
-        const int asTrigger = p - start[key] + triggersBefore[c], asBody = p - triggersBefore[c + 1];
-        l.triggers.Put(static_cast<size_t>(trigger ? asTrigger : triggers + kLanes), minX, maxX, minY, maxY, i);
-        const int at = trigger ? asTrigger : triggers + asBody;
-        const int first = trigger ? p + 1 : triggersBefore[c + 1];
-        const int end = trigger ? start[2 * last] : triggersBefore[last];
-        begins[at] = first;
-        ends[at] = end;
-        places[trigger ? bodies : asBody] = p;
+        l.all.Put(static_cast<size_t>(p), minX, maxX, minY, maxY, lSlot[k]);
+        // A trigger's order among the triggers follows from its place among all.
+        const int at = p - start[key] + triggersBefore[c];
+        l.triggers.Put(static_cast<size_t>(at), minX, maxX, minY, maxY, lSlot[k]);
+        const int end = start[2 * (columnOf(maxX) + 1)];
+        spans[at] = {p + 1, end};
+        most += static_cast<size_t>(std::max(0, end - p - 1));
+    }
+    for (int b = 0; b < bodies; ++b) {
+        const int k = bodyOrder[b];
+        const float minX = lMinX[k], maxX = lMaxX[k];
+        const int c = columnOf(minX), key = 2 * c + 1;
+        const int p = fill[key]++;
+        l.all.Put(static_cast<size_t>(p), minX, maxX, lMinY[k], lMaxY[k], lSlot[k]);
+        // And any other box's order among the others.
+        const int at = p - triggersBefore[c + 1];
+        const int first = triggersBefore[c + 1], end = triggersBefore[columnOf(maxX) + 1];
+        bodySpans[at] = {first, end};
+        places[at] = p;
         most += static_cast<size_t>(std::max(0, end - first));
     }
     if (out.size() < most) out.resize(most + most / 2);
@@ -564,13 +669,48 @@ size_t Physics2D::SweepOverlaps(std::vector<std::pair<int, int>>& out) {
     // triggers; each kind in column order, half the lanes a step (a wide window takes a second
     // step, which costs less than testing all the lanes every time).
     for (int k = 0; k < triggers; ++k)
-        o = WindowHits<kLanes / 2>(all, begins[k], ends[k], trig.minX[k], trig.maxX[k], trig.minY[k], trig.maxY[k], trig.slot[k], o);
+        o = WindowHits<kLanes / 2>(all, spans[k].first, spans[k].second, trig.minX[k], trig.maxX[k], trig.minY[k], trig.maxY[k], trig.slot[k], o);
     for (int k = 0; k < bodies; ++k) {
         const int p = places[k];
-        o = WindowHits<kLanes / 2>(trig, bodyBegins[k], bodyEnds[k], all.minX[p], all.maxX[p], all.minY[p], all.maxY[p], all.slot[p], o);
+        o = WindowHits<kLanes / 2>(trig, bodySpans[k].first, bodySpans[k].second, all.minX[p], all.maxX[p], all.minY[p], all.maxY[p], all.slot[p], o);
     }
     return static_cast<size_t>(o - begin);
 }
+
+namespace {
+// CircleBox for the search's loop over candidates: the same operations in the same order, so it
+// finds exactly the same pairs, on lanes of four read straight from the shapes (the circle's
+// centre and radius, the box's centre, half size and axes), in fewer instructions.
+[[gnu::always_inline]] inline bool CircleBoxInLanes(const Collider2D::Shape& c, const Collider2D::Shape& b) {
+#ifdef __SSE2__
+    using S = Collider2D::Shape;
+    static_assert(offsetof(S, radius) == offsetof(S, center) + 8 && offsetof(S, halfSize) == offsetof(S, radius) + 4 &&
+                      offsetof(S, axisX) == offsetof(S, halfSize) + 8 && offsetof(S, axisY) == offsetof(S, axisX) + 8 &&
+                      sizeof(S) >= offsetof(S, axisY) + 8,
+                  "a shape's fields are read four at a time");
+    const __m128 cv = _mm_loadu_ps(&c.center.x);    // cx cy r -
+    const __m128 bv = _mm_loadu_ps(&b.center.x);    // cx cy - -
+    const __m128 hv = _mm_loadu_ps(&b.halfSize.x);  // hx hy - -
+    const __m128 axes = _mm_loadu_ps(&b.axisX.x);   // ax.x ax.y ay.x ay.y
+    const __m128 d = _mm_sub_ps(cv, bv);
+    const __m128 m = _mm_mul_ps(axes, _mm_shuffle_ps(d, d, _MM_SHUFFLE(1, 0, 1, 0)));
+    const __m128 dots = _mm_add_ps(m, _mm_shuffle_ps(m, m, _MM_SHUFFLE(2, 3, 0, 1)));  // lx lx ly ly
+    const __m128 half = _mm_shuffle_ps(hv, hv, _MM_SHUFFLE(1, 1, 0, 0));
+    // As std::clamp(v, -h, h) for h >= 0, NaN included: min keeps v unless h < v, max the result
+    // unless it is below -h.
+    const __m128 l = _mm_max_ps(_mm_xor_ps(half, _mm_set1_ps(-0.f)), _mm_min_ps(half, dots));
+    const __m128 t = _mm_mul_ps(axes, l);
+    const __m128 nearest = _mm_add_ps(_mm_add_ps(bv, t), _mm_movehl_ps(t, t));
+    const __m128 e = _mm_sub_ps(cv, nearest);
+    const __m128 sq = _mm_mul_ps(e, e);
+    const __m128 dist = _mm_add_ss(sq, _mm_shuffle_ps(sq, sq, _MM_SHUFFLE(1, 1, 1, 1)));
+    const __m128 r = _mm_shuffle_ps(cv, cv, _MM_SHUFFLE(2, 2, 2, 2));
+    return (_mm_movemask_ps(_mm_cmple_ss(dist, _mm_mul_ss(r, r))) & 1) != 0;
+#else
+    return CircleBox(c, b);
+#endif
+}
+}  // namespace
 
 // The candidates are sorted by the kind of test first (boxes, box and circle, circles, none), so
 // each kind runs in a loop of its own without mispredicted branches. Writes the overlapping pairs,
@@ -604,7 +744,7 @@ size_t Physics2D::ExactTests(std::vector<std::pair<int, int>>& out) {
         const Collider2D::Shape* a = &e[kinds[1][k].first];
         const Collider2D::Shape* b = &e[kinds[1][k].second];
         if (!a->circle) std::swap(a, b);
-        emit(kinds[1][k], CircleBox(*a, *b));
+        emit(kinds[1][k], CircleBoxInLanes(*a, *b));
     }
     for (size_t k = 0; k < count[2]; ++k) {
         const Collider2D::Shape& a = e[kinds[2][k].first];
@@ -639,50 +779,126 @@ void Physics2D::Search() {
     costs_ = {t1 - t0, t2 - t1, t3 - t2, 0};
 }
 
+namespace {
+// Where a pair (lower serial high) goes in a hash set of `mask + 1` places; the product's high
+// bits mix both serials (its low ones would see only the lower half).
+size_t PairPlace(uint64_t key, size_t mask) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask; }
+}  // namespace
+
+void Physics2D::ContactBook::Grow(size_t slots) {
+    if (entries.size() >= slots) return;
+    entries.resize(slots);
+    counts.resize(slots, 0);
+}
+
+[[gnu::always_inline]] inline bool Physics2D::ContactBook::Has(size_t slot, uint32_t owner, uint32_t partner) const {
+    static_assert(sizeof(Entry) == 32, "an entry is read as two lanes of four");
+    const Entry& e = entries[slot];
+    const uint32_t n = counts[slot];
+    // Bit 0: the entry is the owner's; bit q + 1: partner q is the one asked for.
+    uint32_t match = 0;
+#ifdef __SSE2__
+    const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&e));
+    const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&e) + 1);
+    const __m128i p = _mm_set1_epi32(static_cast<int>(partner));
+    const __m128i want = _mm_set_epi32(static_cast<int>(partner), static_cast<int>(partner), static_cast<int>(partner), static_cast<int>(owner));
+    match = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(head, want)))) |
+            static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(tail, p)))) << 4;
+#else
+    match = static_cast<uint32_t>(e.owner == owner);
+    for (uint32_t q = 0; q < kInline; ++q) match |= static_cast<uint32_t>(e.partners[q] == partner) << (q + 1);
+#endif
+    const bool owned = (match & 1) != 0;  // else a collider new to the search (or to this slot)
+    const bool found = owned & (((match >> 1) & (n >= kInline ? (1u << kInline) - 1 : (1u << n) - 1)) != 0);
+    if (!found & owned & (n > kInline)) [[unlikely]]
+        return InExtra(uint64_t{owner} << 32 | partner);
+    return found;
+}
+
+bool Physics2D::ContactBook::InExtra(uint64_t key) const {
+    if (extra.empty()) return false;
+    // Stops as soon as the key is found, before looking at the next place.
+    const size_t mask = extra.size() - 1;
+    bool was = false;
+    for (size_t g = PairPlace(key, mask); !was && extra[g] != 0; g = (g + 1) & mask) was = extra[g] == key;
+    return was;
+}
+
+// The size changes only when the set leaves a quarter to a sixteenth full, so a count that wavers
+// about a power of two does not clear a new table every frame; otherwise only the places used
+// are cleared.
+void Physics2D::ContactBook::Fill(const std::vector<uint64_t>& pairs) {
+    size_t size = std::max<size_t>(extra.size(), 64);
+    while (size < pairs.size() * 4) size *= 2;
+    while (size > 64 && size > pairs.size() * 16) size /= 2;
+    if (extra.size() != size) {
+        extra.assign(size, 0);
+    } else {
+        for (uint32_t at : extraUsed) extra[at] = 0;
+    }
+    extraUsed.clear();
+    const size_t mask = size - 1;
+    for (uint64_t key : pairs) {
+        size_t h = PairPlace(key, mask);
+        while (extra[h] != 0) h = (h + 1) & mask;
+        extra[h] = key;
+        extraUsed.push_back(static_cast<uint32_t>(h));
+    }
+}
+
+void Physics2D::ContactBook::Move(size_t from, size_t to) {
+    if (to >= counts.size()) return;
+    if (from < counts.size()) {
+        entries[to] = entries[from];
+        counts[to] = counts[from];
+    } else {
+        counts[to] = 0;
+    }
+}
+
 void Physics2D::Step() {
     Search();
     const int64_t t0 = Now();
-    // This search's pairs go into a fresh set, kept at most a quarter full so that a probe rarely
-    // goes past its first place; a pair missing from the last one started now. The fresh set is
-    // the last-but-one, cleared where it was used.
-    // The size changes only when it leaves a quarter to a sixteenth full, so a count that wavers
-    // about a power of two does not clear a new table every frame.
-    size_t size = std::max<size_t>(touchingNext_.size(), 64);
-    while (size < hitCount_ * 4) size *= 2;
-    while (size > 64 && size > hitCount_ * 16) size /= 2;
-    if (touchingNext_.size() != size) {
-        touchingNext_.assign(size, 0);
-    } else {
-        for (uint32_t at : usedNext_) touchingNext_[at] = 0;
-    }
-    usedNext_.resize(hitCount_);
-    uint32_t* const used = usedNext_.data();
-    uint64_t* const next = touchingNext_.data();
-    const uint64_t* const last = touching_.data();
+    // This search's pairs go into the other book, each with its side of the lower serial; a pair
+    // missing from the last book started now. A slot's entry is looked up with one load and a few
+    // compares, without a branch on what it holds.
+    const size_t n = colliders_.size();
+    ContactBook& last = books_[lastBook_];
+    ContactBook& next = books_[1 - lastBook_];
+    last.Grow(n);
+    next.Grow(n);
+    std::fill(next.counts.begin(), next.counts.end(), 0u);
+    extraPairs_.clear();
+    ContactBook::Entry* const entries = next.entries.data();
+    uint32_t* const counts = next.counts.data();
     const uint32_t* const serials = serials_.data();
-    const bool hadLast = !touching_.empty();
-    const size_t mask = size - 1, lastMask = touching_.size() - 1;
-    // The product's high bits mix both serials (its low ones would see only the lower half).
-    auto slotOf = [](uint64_t key, size_t m) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & m; };
-    const size_t base = started_.size();
-    for (size_t k = 0; k < hitCount_; ++k) {
-        const auto [a, b] = hits_[k];
-        const uint64_t sa = serials[static_cast<size_t>(a)], sb = serials[static_cast<size_t>(b)];
-        const uint64_t key = sa < sb ? sa << 32 | sb : sb << 32 | sa;
-        size_t h = slotOf(key, mask);
-        while (next[h] != 0) h = (h + 1) & mask;
-        next[h] = key;
-        used[k] = static_cast<uint32_t>(h);
-        bool was = false;
-        if (hadLast) {
-            // Stops as soon as the key is found, before looking at the next place (whether that
-            // is taken is a coin toss, and a mispredicted branch each time).
-            for (size_t g = slotOf(key, lastMask); !was && last[g] != 0; g = (g + 1) & lastMask) was = last[g] == key;
+    const std::pair<int, int>* const hits = hits_.data();
+    const size_t hitCount = hitCount_;
+    if (startedNow_.size() < hitCount) startedNow_.resize(hitCount + hitCount / 2);
+    std::pair<int, int>* const startedNow = startedNow_.data();
+    size_t fresh = 0;
+    for (size_t k = 0; k < hitCount; ++k) {
+        const auto [a, b] = hits[k];
+        const uint32_t sa = serials[static_cast<size_t>(a)], sb = serials[static_cast<size_t>(b)];
+        const bool aLower = sa < sb;
+        const size_t x = static_cast<size_t>(aLower ? a : b);
+        const uint32_t owner = aLower ? sa : sb, partner = aLower ? sb : sa;
+        const uint32_t at = counts[x]++;
+        if (at < ContactBook::kInline) [[likely]] {
+            entries[x].owner = owner;
+            entries[x].partners[at] = partner;
+        } else {
+            extraPairs_.push_back(uint64_t{owner} << 32 | partner);
         }
-        if (!was) started_.emplace_back(colliders_[static_cast<size_t>(a)], colliders_[static_cast<size_t>(b)]);
+        // Written always and kept when new: whether a pair is new comes in no order.
+        startedNow[fresh] = hits[k];
+        fresh += !last.Has(x, owner, partner);
     }
-    used_.swap(usedNext_);
-    touching_.swap(touchingNext_);
+    const size_t base = started_.size();
+    for (size_t k = 0; k < fresh; ++k)
+        started_.emplace_back(colliders_[static_cast<size_t>(startedNow[k].first)], colliders_[static_cast<size_t>(startedNow[k].second)]);
+    next.Fill(extraPairs_);
+    lastBook_ = 1 - lastBook_;
     touchingCount_ = hitCount_;
     costs_.bookkeeping = Now() - t0;
 

@@ -5,9 +5,9 @@
 // against the boxes after it up to its right edge, many at once; triggers meet each other and the
 // rest, never the rest the rest (two non-triggers never meet). A uniform grid and the quadratic
 // pair loop are kept as BroadPhase::Grid and BroadPhase::BruteForce, for comparison.
-// The pairs touching after the last search are kept in a small hash set, at most a quarter full,
-// so a pair that starts touching is found with about one probe. Callbacks run after the search, so they may move, hide or
-// destroy colliders freely.
+// The pairs touching after the last search are kept by slot with one of their sides, so a pair
+// that starts touching is found with one look at that slot. Callbacks run after the search, so
+// they may move, hide or destroy colliders freely.
 
 #include <cstdint>
 #include <utility>
@@ -66,6 +66,7 @@ private:
     static Collider2D::Shape ShapeOf(const Collider2D& c, Collider2D::AngleCache* cache);
     static bool RootShape(const Collider2D& c, const GameObject& owner, Collider2D::AngleCache& cache, Collider2D::Shape& s,
                           Vector2& halfExtent);
+    static Vector2 OtherShape(const Collider2D& c, Collider2D::AngleCache& cache, Collider2D::Shape& s);
 
     // A slot's kept sine and cosine, and the collider they belong to.
     struct Angle {
@@ -86,6 +87,9 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D::Shape> shapes_;  // by slot in colliders_: what the exact tests read
     std::vector<Angle> angles_;
+    // The slots whose angle changed since it was kept, and the new angles (padded to fours).
+    std::vector<int> turnedSlots_;
+    std::vector<float> turnedDegrees_;
     std::vector<Box> bounds_;  // by slot, for the grid and the pair loop
     // What the sweep needs of the live boxes, gathered with their shapes.
     struct LiveBoxes {
@@ -93,8 +97,9 @@ private:
         int count = 0, triggers = 0;
     } live_;
     // The sweep's boxes: the live ones as the shapes left them (with whether each is a trigger),
-    // then in column order all of them and the triggers alone; `windows` holds what each box is
-    // tested against.
+    // then in column order all of them and the triggers alone; `spans` holds what each box is
+    // tested against, `byKind` the live boxes split by kind, `places` the other boxes' places
+    // among all.
     struct SweepLists {
         struct Bounds {
             std::vector<float> minX, maxX, minY, maxY;
@@ -104,16 +109,39 @@ private:
         };
         Bounds live, all, triggers;
         std::vector<uint8_t> liveTrigger;
-        std::vector<int> start, fill, triggersBefore, keys, windows;  // keys: by live box, 2 * column + not a trigger
+        std::vector<int> start, fill, triggersBefore, byKind, places;
+        std::vector<std::pair<int, int>> spans;
     } sweep_;
     std::vector<int> cellStart_, cellFill_, cellItems_;  // the grid: slots by cell, triggers first
     // Candidate pairs and overlapping pairs (by slot): buffers that only grow, so a frame does not
     // clear what it will overwrite; the counts say how much of them the last search filled.
     std::vector<std::pair<int, int>> pairs_, kinds_[3];
     size_t pairCount_ = 0, hitCount_ = 0;
-    // The touching pairs (lower serial high), of the last search and of this one; 0 is free.
-    std::vector<uint64_t> touching_, touchingNext_;
-    std::vector<uint32_t> used_, usedNext_;  // the places taken in each
+    // The touching pairs of a search, each kept with the side of the lower serial, by its slot:
+    // that side's serial and its first partners' serials, how many it has, and the partners past
+    // those as pairs (lower serial high) in a hash set at most a quarter full (0 is free). One
+    // book holds the last search's pairs, the other takes this one's; a collider moved to another
+    // slot takes its entry with it.
+    struct ContactBook {
+        static constexpr uint32_t kInline = 7;
+        struct Entry {  // read as two lanes of four
+            uint32_t owner = 0;
+            uint32_t partners[kInline] = {};
+        };
+        std::vector<Entry> entries;
+        std::vector<uint32_t> counts;
+        std::vector<uint64_t> extra;
+        std::vector<uint32_t> extraUsed;  // the places taken in extra
+        void Grow(size_t slots);
+        bool Has(size_t slot, uint32_t owner, uint32_t partner) const;
+        bool InExtra(uint64_t pair) const;
+        void Fill(const std::vector<uint64_t>& pairs);  // extra from scratch
+        void Move(size_t from, size_t to);                // a slot's entry, when its collider moves
+    };
+    ContactBook books_[2];
+    int lastBook_ = 0;
+    std::vector<uint64_t> extraPairs_;  // this search's pairs past the entries' room
+    std::vector<std::pair<int, int>> startedNow_;  // this search's new pairs, by slot
     std::vector<uint32_t> serials_;          // by slot
     // By slot, what sorts a candidate pair: the owner's address, with "circle" in bit 0 and
     // "trigger" in bit 1 (objects are aligned to at least 4 bytes).

@@ -56,6 +56,17 @@ protected:
         EXPECT_EQ(out.size(), pairs.size()) << "a pair found twice";
         return out;
     }
+    // The pairs that may meet whose own world shapes overlap, by instance ids.
+    std::set<std::pair<uint64_t, uint64_t>> WorldShapeOverlaps() {
+        const auto all = engine.FindObjectsOfType<Collider2D>();
+        std::set<std::pair<uint64_t, uint64_t>> out;
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j)
+                if (all[i]->GetGameObject() != all[j]->GetGameObject() && (all[i]->IsTrigger() || all[j]->IsTrigger()) &&
+                    Collider2D::Overlap(all[i]->WorldShape(), all[j]->WorldShape()))
+                    out.emplace(std::min(all[i]->InstanceId(), all[j]->InstanceId()), std::max(all[i]->InstanceId(), all[j]->InstanceId()));
+        return out;
+    }
 };
 
 TEST_F(Colliders, StartOfTouchIsReportedOnceToBothSides) {
@@ -183,16 +194,88 @@ TEST_F(Colliders, SearchShapesAgreeWithWorldShapes) {
     }
     // Squares side by side, turned by quarter turns: their edges meet exactly.
     for (int i = 0; i < 4; ++i) Fish({300.f + 20 * i, 0}, {20, 20}, 90.f * i);
-    const auto all = engine.FindObjectsOfType<Collider2D>();
-    std::set<std::pair<uint64_t, uint64_t>> expected;
-    for (size_t i = 0; i < all.size(); ++i)
-        for (size_t j = i + 1; j < all.size(); ++j)
-            if (all[i]->GetGameObject() != all[j]->GetGameObject() && (all[i]->IsTrigger() || all[j]->IsTrigger()) &&
-                Collider2D::Overlap(all[i]->WorldShape(), all[j]->WorldShape()))
-                expected.emplace(std::min(all[i]->InstanceId(), all[j]->InstanceId()), std::max(all[i]->InstanceId(), all[j]->InstanceId()));
+    const auto expected = WorldShapeOverlaps();
     EXPECT_GT(expected.size(), 20u);
     for (auto b : {Physics2D::BroadPhase::Sweep, Physics2D::BroadPhase::Grid, Physics2D::BroadPhase::BruteForce})
         EXPECT_EQ(FoundBy(b), expected) << static_cast<int>(b);
+}
+
+// A shape at an undefined place or angle (an object sent to NaN, or turned by an infinite angle)
+// touches nothing, as the search leaves it out; every kind of pair, with it on either side.
+TEST_F(Colliders, ShapesWithNaNTouchNothing) {
+    const float nan = std::nanf("");
+    Collider2D::Shape box;
+    box.circle = false;
+    box.halfSize = {10, 10};
+    Collider2D::Shape circle;
+    circle.radius = 10;
+    for (const auto& good : {box, circle})
+        for (const auto& base : {box, circle})
+            for (int field = 0; field < 3; ++field) {
+                Collider2D::Shape bad = base;
+                if (field == 0) bad.center.x = nan;
+                if (field == 1) bad.center.y = nan;
+                if (field == 2) (bad.circle ? bad.center.x : bad.axisX.y) = nan;
+                EXPECT_TRUE(Collider2D::Overlap(good, base));
+                EXPECT_FALSE(Collider2D::Overlap(good, bad)) << good.circle << base.circle << field;
+                EXPECT_FALSE(Collider2D::Overlap(bad, good)) << good.circle << base.circle << field;
+            }
+    // And the search agrees: a box at an undefined angle over a body pairs with nothing.
+    Fish({0, 0}, {40, 40}, nan);
+    Fish({5, 5}, {40, 40})->GetComponent<BoxCollider2D>()->SetIsTrigger(false);
+    Bullet({50, 0}, 30);
+    const auto expected = WorldShapeOverlaps();
+    EXPECT_EQ(expected.size(), 1u);
+    for (auto b : {Physics2D::BroadPhase::Sweep, Physics2D::BroadPhase::Grid, Physics2D::BroadPhase::BruteForce})
+        EXPECT_EQ(FoundBy(b), expected) << static_cast<int>(b);
+}
+
+// The search keeps the sines and cosines of its objects' angles and makes new ones several at a
+// time; at every angle (quarter turns, below zero, past a turn, zero of either sign, huge enough
+// for the library's sine) and after the angles change, it must pair exactly as the world shapes
+// do. Each bullet's radius is the least that touches the box's world shape, so a box whose shape
+// in the search differs in the last bit of an axis is likely to be paired differently.
+TEST_F(Colliders, SearchShapesAgreeWithWorldShapesAtEveryAngle) {
+    const std::vector<float> angles = {0,    -0.f,   1e-30f, 1,      30,   45,      89.99f,     90,   -90,   135,    180, -180,
+                                       270.5f, 300, 359.9f, 360, -721, 1234.5f, -54321.75f, 1e7f, -3e7f, 9.9e6f, 0.25f};
+    std::vector<GameObject*> boxes, bullets;
+    for (size_t k = 0; k < angles.size(); ++k) {
+        boxes.push_back(Fish({100.f * static_cast<float>(k), 0}, {10, 4}, angles[k]));
+        for (int b = 0; b < 3; ++b) bullets.push_back(Bullet({}, 1));
+    }
+    auto place = [&] {
+        for (size_t k = 0; k < boxes.size(); ++k) {
+            const Collider2D::Shape box = boxes[k]->GetComponent<BoxCollider2D>()->WorldShape();
+            const Vector2 at[3] = {box.center + box.axisX * 7.f + box.axisY * 1.f, box.center + box.axisX * 6.f + box.axisY * 3.5f,
+                                   box.center - box.axisX * 2.f - box.axisY * 4.25f};
+            for (int b = 0; b < 3; ++b) {
+                // The least radius that touches, by halving between one that does not and one that does.
+                Collider2D::Shape probe;
+                probe.center = at[b];
+                float apart = 0, touching = 1;
+                for (probe.radius = touching; !Collider2D::Overlap(probe, box); probe.radius = touching) touching *= 2;
+                for (;;) {
+                    probe.radius = apart + (touching - apart) / 2;
+                    if (probe.radius <= apart || probe.radius >= touching) break;
+                    (Collider2D::Overlap(probe, box) ? touching : apart) = probe.radius;
+                }
+                probe.radius = touching;
+                GameObject* bullet = bullets[3 * k + static_cast<size_t>(b)];
+                bullet->GetTransform()->SetLocalPosition({at[b].x, at[b].y});
+                bullet->GetComponent<CircleCollider2D>()->SetRadius(touching);
+            }
+        }
+    };
+    for (int round = 0; round < 3; ++round) {
+        place();
+        const auto expected = WorldShapeOverlaps();
+        EXPECT_GE(expected.size(), bullets.size()) << round;  // each bullet its box, some each other
+        for (auto b : {Physics2D::BroadPhase::Sweep, Physics2D::BroadPhase::Grid, Physics2D::BroadPhase::BruteForce})
+            EXPECT_EQ(FoundBy(b), expected) << round << " " << static_cast<int>(b);
+        // Turned on: every box takes the next one's angle, so each search sees new angles.
+        for (size_t k = 0; k < boxes.size(); ++k)
+            boxes[k]->GetTransform()->SetLocalEulerAngles({0, 0, angles[(k + static_cast<size_t>(round) + 1) % angles.size()]});
+    }
 }
 
 TEST_F(Colliders, GridFindsExactlyWhatThePairLoopFinds) {
@@ -224,7 +307,8 @@ TEST_F(Colliders, GridFindsExactlyWhatThePairLoopFinds) {
 }
 
 // Scenes that stress the broad phases: one column crowded with more boxes than a window holds,
-// equal left edges, everything at one point, a lone pair, hidden and broken colliders.
+// equal left edges, everything at one point, a lone pair, hidden and broken colliders, and finite
+// boxes spread over the whole float range or packed closer than its smallest normal numbers.
 TEST_F(Colliders, EverySearchFindsWhatThePairLoopFinds) {
     struct Scene {
         const char* name;
@@ -261,6 +345,18 @@ TEST_F(Colliders, EverySearchFindsWhatThePairLoopFinds) {
                  if (i % 11 == 0) b->GetTransform()->SetLocalPosition({std::nanf(""), 0, 0});
                  if (i % 13 == 0) b->GetComponent<CircleCollider2D>()->SetEnabled(false);
              }
+         }},
+        // The sweep's columns and the grid's cells must neither overflow nor come out NaN.
+        {"both ends of the float range",
+         [this](RandomSource&) {
+             for (Vector2 at : {Vector2{-3e38f, -3e38f}, Vector2{-2.9e38f, -2.9e38f}, Vector2{2.9e38f, 2.9e38f}, Vector2{3e38f, 3e38f}})
+                 Bullet(at, 1e37f);
+             Bullet({0, 0}, 1);
+             Bullet({1.5f, 0}, 1);
+         }},
+        {"closer than the smallest normal float",
+         [this](RandomSource&) {
+             for (Vector2 at : {Vector2{0, 0}, Vector2{1e-40f, 0}, Vector2{2e-40f, 1e-40f}}) Bullet(at, 1);
          }},
     };
     for (const Scene& scene : scenes) {
@@ -420,6 +516,77 @@ TEST_F(Colliders, ReportsOverManyFramesAreTheStartsOfTheExactContacts) {
         for (auto& g : engine.Roots()) Destroy(g.get());
         engine.ProcessDestroys();
     }
+}
+
+// A crowd where each collider touches far more others than most do (a wide body under a cluster
+// of bullets that all overlap), stirred each frame: bullets leave and come back, are destroyed
+// (moving others to new slots) and replaced, disabled and enabled. Each Step must report exactly
+// the pairs that started touching, to both sides.
+TEST_F(Colliders, CrowdedContactsAreReportedOnceEachAcrossFrames) {
+    using Key = std::pair<uint64_t, uint64_t>;
+    RandomSource rnd(31);
+    std::multiset<Key> reports;
+    std::vector<Collider2D*> all;
+    auto watch = [&](Collider2D* c) {
+        const uint64_t self = c->InstanceId();
+        c->OnTriggerEnter().AddListener([&reports, self](Collider2D* other) { reports.emplace(self, other->InstanceId()); });
+        all.push_back(c);
+    };
+    auto bullet = [&] { watch(Bullet({rnd.Range(-20.f, 20.f), rnd.Range(-20.f, 20.f)}, 30)->GetComponent<CircleCollider2D>()); };
+    auto* body = Fish({0, 0}, {400, 400})->GetComponent<BoxCollider2D>();
+    body->SetIsTrigger(false);
+    watch(body);
+    for (int i = 0; i < 24; ++i) bullet();
+    std::set<Key> last;
+    int started = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        std::set<Collider2D*> dying, changed;  // the dying take part in this Step still
+        for (int n = 0; n < 4 && frame > 0; ++n) {
+            const size_t i = 1 + static_cast<size_t>(rnd.Range(0, static_cast<int>(all.size()) - 1));
+            Collider2D* c = all[i];
+            if (!changed.insert(c).second) continue;  // one change a collider a frame
+            switch (rnd.Range(0, 4)) {
+                case 0: {  // away from the crowd, or back into it
+                    Transform* t = c->GetTransform();
+                    t->SetLocalPosition(t->LocalPosition().x > 500 ? Vector3{0, 0, 0} : Vector3{1000, 0, 0});
+                    break;
+                }
+                case 1:  // destroyed now, freed at the end of the Step; a new one comes
+                    Destroy(c->GetGameObject());
+                    dying.insert(c);
+                    bullet();
+                    break;
+                case 2:
+                    c->SetEnabled(!c->Enabled());
+                    break;
+                default: break;
+            }
+        }
+        std::set<Key> now;
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j)
+                if (all[i]->IsActiveAndEnabled() && all[j]->IsActiveAndEnabled() &&
+                    Collider2D::Overlap(all[i]->WorldShape(), all[j]->WorldShape()))
+                    now.emplace(std::min(all[i]->InstanceId(), all[j]->InstanceId()), std::max(all[i]->InstanceId(), all[j]->InstanceId()));
+        std::multiset<Key> expected;
+        for (const auto& [a, b] : now)
+            if (!last.count({a, b})) {
+                expected.emplace(a, b);
+                expected.emplace(b, a);
+            }
+        reports.clear();
+        Step();
+        EXPECT_EQ(reports, expected) << "frame " << frame;
+        EXPECT_EQ(Physics2D::Current().TouchingPairs(), now.size()) << "frame " << frame;
+        started += static_cast<int>(expected.size() / 2);
+        // A disabled collider comes back with its contacts anew: forget its pairs.
+        last.clear();
+        for (const Key& k : now) last.insert(k);
+        std::erase_if(all, [&](Collider2D* c) { return dying.count(c) != 0; });
+        for (Collider2D* c : all)
+            if (!c->Enabled()) std::erase_if(last, [c](const Key& k) { return k.first == c->InstanceId() || k.second == c->InstanceId(); });
+    }
+    EXPECT_GT(started, 400);
 }
 
 TEST_F(Colliders, HandlersMayDestroyWhatTheyTouch) {
