@@ -61,8 +61,12 @@ double ProcessCpuSecondsOf(const char* pid) {
     const size_t close = stat.rfind(')');
     if (close == std::string::npos) return -1;
     size_t at = close + 2;
-    for (int field = 0; field < 11 && at != std::string::npos; ++field) at = stat.find(' ', at) + 1;
-    if (at == 0 || at >= stat.size()) return -1;
+    for (int field = 0; field < 11; ++field) {
+        at = stat.find(' ', at);
+        if (at == std::string::npos) return -1;
+        ++at;
+    }
+    if (at >= stat.size()) return -1;
     char* end = nullptr;
     const double user = std::strtod(stat.c_str() + at, &end);
     const double system = std::strtod(end, nullptr);

@@ -140,11 +140,8 @@ void ActorCollection::CreateObject(int32_t index, const ActorProperty& property)
 }
 
 std::optional<ActorCollection::SeatPlace> ActorCollection::PlaceOf(Vector2 relative) {
-    const auto config = Config::GetInstance();
-    const Vector2 corners[] = {config->CONST_SITTINGID_1, config->CONST_SITTINGID_2, config->CONST_SITTINGID_3,
-                               config->CONST_SITTINGID_4};
     for (int32_t i = 0; i < 4; ++i)
-        if (corners[i].x == relative.x && corners[i].y == relative.y) return SeatPlace{i, kSlotAngles[i]};
+        if (const Vector2 corner = SlotCorner(i); corner.x == relative.x && corner.y == relative.y) return SeatPlace{i, kSlotAngles[i]};
     return std::nullopt;
 }
 

@@ -116,7 +116,8 @@ void ChatInGameManager::Update() {
         Input::GetKey(KeyCode::LeftCommand) || Input::GetKey(KeyCode::RightCommand)) {
         if (auto* input = inputChat.Get()) input->SetText("");
     }
-    if (InputSelected()) {
+    // Typing closes the icon list; once the normal layout is up there is nothing to redo a frame.
+    if (InputSelected() && layout_ != STATUS_SHOW_CHAT::SHOW_NORMAL) {
         SetShown(listIconChat, false);
         SetLayout(STATUS_SHOW_CHAT::SHOW_NORMAL);
     }

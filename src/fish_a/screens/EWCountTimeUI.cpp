@@ -42,6 +42,7 @@ void EWCountTimeUI::CallBackGetTime(const ResponseData& answer) {
         return;
     }
     listTime = std::move(*times);
+    windowRanOut = false;
     for (auto& entry : listTime) entry.timeCountDown = static_cast<float>(entry.TimeCountdown);
     isCountTime = std::any_of(listTime.begin(), listTime.end(), [](const auto& e) { return e.IsCounting(); });
 }
@@ -51,13 +52,14 @@ void EWCountTimeUI::Update() {
     const auto dt = static_cast<float>(GetEngine().DeltaTime());
     timeUpdate -= dt;
     for (auto& entry : listTime)
-        if (entry.timeCountDown > 0) entry.timeCountDown -= dt;
+        if (entry.timeCountDown > 0) {
+            entry.timeCountDown -= dt;
+            windowRanOut |= entry.IsCounting() && entry.timeCountDown <= 0;
+        }
     if (timeUpdate > 0) return;
     timeUpdate = 1;
     OnUpdateTime.Raise(listTime);
-    const bool ended = std::any_of(listTime.begin(), listTime.end(),
-                                   [](const auto& e) { return e.IsCounting() && e.timeCountDown <= 0; });
-    if (!ended) return;
+    if (!windowRanOut) return;
     StopTime();
     Request();
 }

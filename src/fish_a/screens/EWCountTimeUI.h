@@ -24,6 +24,9 @@ public:
     std::vector<EWCollectTimeData> listTime;
     bool isCountTime = false;
     float timeUpdate = 1;
+    // A running window's count reached zero on this clock since the last answer (one the server
+    // already gave at zero does not count, or the clock would ask again every second).
+    bool windowRanOut = false;
 
     // The game data has arrived: the clock shows when the event switch is on, and the times are
     // asked for whenever the endpoint is known.

@@ -3,6 +3,7 @@
 #include "fish_a/core/protocol/FishApi.h"
 #include "fish_a/core/protocol/IScreenManager.h"
 #include "fish_a/screens/EWCountTimeUI.h"
+#include "fish_a/screens/RowList.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Transform.h"
@@ -53,11 +54,9 @@ void EWRankPage::SelectDate() {
     Platform::Handle<EWRankPage> self(this);
     const DateTime date = selectDate;
     const ERoom room = roomType;
-    Kit::GetTopEventWord(date, period_, room, [self, date, room](const ResponseData& answer) {
-        if (IScreenManager* screens = IScreenManager::getInst()) screens->HiddenLoadingScreen();
-        if (!FishApi::CheckErrorFromServerAPI(answer, COMMAND_SERVER::NONE, true)) return;
-        if (EWRankPage* page = self.Get()) page->ApplyBody(date, room, answer.data);
-    });
+    Kit::GetTopEventWord(date, period_, room, RowList::Checked([self, date, room](const std::string& body) {
+        if (EWRankPage* page = self.Get()) page->ApplyBody(date, room, body);
+    }));
 }
 
 void EWRankPage::ApplyBody(const DateTime& date, ERoom room, const std::string& body) {

@@ -3,6 +3,7 @@
 #include "fish_a/core/protocol/FishApi.h"
 #include "fish_a/core/protocol/IScreenManager.h"
 #include "fish_a/screens/EventWordKit.h"
+#include "fish_a/screens/RowList.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Transform.h"
@@ -15,20 +16,18 @@ void EWRuleUI::OnEnable() {
     } else {
         if (IScreenManager* screens = IScreenManager::getInst()) screens->ShowLoadingScreen(nullptr, "");
         Platform::Handle<EWRuleUI> self(this);
-        EventWordKit::GetRuleEventCharacter([self](const ResponseData& answer) {
-            if (IScreenManager* screens = IScreenManager::getInst()) screens->HiddenLoadingScreen();
-            if (!FishApi::CheckErrorFromServerAPI(answer, COMMAND_SERVER::NONE, true)) return;
+        EventWordKit::GetRuleEventCharacter(RowList::Checked([self](const std::string& body) {
             EWRuleUI* page = self.Get();
             if (!page) return;
             std::string error;
-            auto rules = Platform::Json::Read<std::string>(answer.data, &error);
+            auto rules = Platform::Json::Read<std::string>(body, &error);
             if (!rules) {
                 Platform::Log::Info("fish event: rules that do not read: " + error);
                 return;
             }
             page->dataRules = std::move(*rules);
             page->ShowRules();
-        });
+        }));
     }
     if (EWShowTimeUI* bar = timeUI.Get()) {
         bar->OpenSelectDay(false);

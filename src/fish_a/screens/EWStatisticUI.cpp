@@ -2,6 +2,7 @@
 
 #include "fish_a/core/protocol/FishApi.h"
 #include "fish_a/core/protocol/IScreenManager.h"
+#include "fish_a/screens/RowList.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
@@ -100,11 +101,9 @@ void EWStatisticUI::SelectDate() {
     if (screens) screens->ShowLoadingScreen(nullptr, "");
     Platform::Handle<EWStatisticUI> self(this);
     const DateTime date = selectDate;
-    Kit::GetMyStatisticEventWord(date, [self, date](const ResponseData& answer) {
-        if (IScreenManager* shown = IScreenManager::getInst()) shown->HiddenLoadingScreen();
-        if (!FishApi::CheckErrorFromServerAPI(answer, COMMAND_SERVER::NONE, true)) return;
-        if (EWStatisticUI* page = self.Get()) page->ApplyBody(date, answer.data);
-    });
+    Kit::GetMyStatisticEventWord(date, RowList::Checked([self, date](const std::string& body) {
+        if (EWStatisticUI* page = self.Get()) page->ApplyBody(date, body);
+    }));
 }
 
 void EWStatisticUI::ApplyBody(const DateTime& date, const std::string& body) {

@@ -169,7 +169,6 @@ void InGameUI::SetTitle(int64_t money, int64_t roomId, bool normalRoom) {
 }
 
 void InGameUI::BtnNormalGame() {
-    buttons = TABLE_BUTTONS::NORMAL;
     ShowPart(backBtn, true);
     if (auto* toggle = clickAutoButton.Get()) toggle->GetGameObject()->SetActive(true);
     ShowPart(shopBtn, true);
@@ -177,7 +176,6 @@ void InGameUI::BtnNormalGame() {
 }
 
 void InGameUI::BtnBattleGame() {
-    buttons = TABLE_BUTTONS::BATTLE;
     battleOver_ = false;
     ShowPart(backBtn, false);
     if (auto* toggle = clickAutoButton.Get()) toggle->GetGameObject()->SetActive(false);
@@ -186,7 +184,6 @@ void InGameUI::BtnBattleGame() {
 }
 
 void InGameUI::BtnViewer() {
-    buttons = TABLE_BUTTONS::VIEWER;
     ShowPart(backBtn, true);
     if (auto* toggle = clickAutoButton.Get()) toggle->GetGameObject()->SetActive(false);
     ShowPart(shopBtn, !Battle());
@@ -367,7 +364,8 @@ void InGameUI::ShowLetterItem(const std::string& peerId, int32_t letterId, int32
 
 std::string InGameUI::Describe() const {
     static const char* const kSets[] = {"normal", "battle", "viewer"};
-    return std::string("table screen, ") + kSets[static_cast<int>(buttons)] + " buttons";
+    const HeadlessTable* t = table.Get();
+    return std::string("table screen, ") + kSets[static_cast<int>(t ? t->buttons : TABLE_BUTTONS::NORMAL)] + " buttons";
 }
 
 }  // namespace Vurev

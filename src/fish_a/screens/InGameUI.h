@@ -66,7 +66,6 @@ public:
     Platform::Handle<InGameNotifyController> globalNofify;
     Platform::Handle<TitleNameRoomControl> titleRoom;
     Platform::Handle<ListBtnInGame> listBtnInGame;
-    TABLE_BUTTONS buttons = TABLE_BUTTONS::NORMAL;
     // The lucky box's reward is playing (the back key waits for it); the table's effect unless
     // set.
     std::function<bool()> luckyBoxPlaying;

@@ -229,14 +229,15 @@ void ShopPopup::OnConfirmValue() {
         return;
     }
     Handle<ShopPopup> self(this);
-    auto checked = [self](const ResponseData& response) {
-        if (ShopPopup* popup = self.Get()) popup->OnVerifyAnswer(response);
+    // The exchange asked for is the one confirmed, whatever the fields hold when the answer comes.
+    auto checked = [self, tab, value = *amount](const ResponseData& response) {
+        if (ShopPopup* popup = self.Get()) popup->OnVerifyAnswer(response, tab, value);
     };
     if (captchaService.verify) captchaService.verify(_verifyCaptcha, answer, std::move(checked));
     else FishApi::VerifyCaptcha(_verifyCaptcha, answer, std::move(checked));
 }
 
-void ShopPopup::OnVerifyAnswer(const ResponseData& response) {
+void ShopPopup::OnVerifyAnswer(const ResponseData& response, int32_t tab, int64_t amount) {
     if (IScreenManager* screens = Screens()) screens->HiddenLoadingScreen();
     ChangeNewCaptcha();
     if (!FishApi::CheckErrorFromServerAPI(response, COMMAND_SERVER::NONE, true)) return;
@@ -257,11 +258,9 @@ void ShopPopup::OnVerifyAnswer(const ResponseData& response) {
             return;
         }
     }
-    const auto amount = ReadAmount(input ? input->GetText() : std::string());
-    if (!amount) return;
-    switch (CurrentTab()) {
-        case kBuyTab: MenuPanel::Send(REQUEST_CODE::MST_CLIENT_EXCHANGE_MOX_TO_GEM, {{1, *amount}}); break;
-        case kSellTab: MenuPanel::Send(REQUEST_CODE::MST_CLIENT_EXCHANGE_GEM_TO_MOX, {{1, *amount}}); break;
+    switch (tab) {
+        case kBuyTab: MenuPanel::Send(REQUEST_CODE::MST_CLIENT_EXCHANGE_MOX_TO_GEM, {{1, amount}}); break;
+        case kSellTab: MenuPanel::Send(REQUEST_CODE::MST_CLIENT_EXCHANGE_GEM_TO_MOX, {{1, amount}}); break;
         default: break;
     }
 }

@@ -58,8 +58,8 @@ public:
     void ChangeNewCaptcha();
     void UpdateNewBalance(int64_t mox, int64_t gem);
     void Hide();
-    // The verification answer of a confirm.
-    void OnVerifyAnswer(const ResponseData& response);
+    // The verification answer of a confirm of `amount` on tab `tab`.
+    void OnVerifyAnswer(const ResponseData& response, int32_t tab, int64_t amount);
 
     Platform::Handle<TabManager> tabManager;
     std::vector<int64_t> valueGem, valueMox;

@@ -162,9 +162,15 @@ public:
             if (done) Post([done](HubConnectionCore&) { done(false); });
             return;
         }
-        lastSent = io->Now();
         outbox += text;
-        if (done) outboxDone.push_back({std::move(done), {}});
+        Queued({std::move(done), {}});
+    }
+
+    // Takes note of a message just added to the outbox and of who waits on it, and writes it out
+    // unless a write is under way.
+    void Queued(Sent sent) {
+        lastSent = io->Now();
+        if (sent.done || !sent.invocationId.empty()) outboxDone.push_back(std::move(sent));
         if (!writing) Flush();
     }
 
@@ -467,10 +473,8 @@ public:
         pending.emplace(id, std::move(onCompleted));
         // Written straight into the outbox (should the socket be gone already, the close that
         // follows fails the call).
-        lastSent = io->Now();
         HubProtocol::AppendInvocation(outbox, method, arguments, id);
-        outboxDone.push_back({{}, std::move(id)});
-        if (!writing) Flush();
+        Queued({{}, std::move(id)});
     }
 };
 

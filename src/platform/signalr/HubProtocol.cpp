@@ -116,13 +116,6 @@ std::optional<HubMessage> ReadPlainCompletion(std::string_view s, int maxDepth) 
     return m;
 }
 
-// `j` as DumpJson writes it, appended to `out` without a text of its own.
-void AppendJson(std::string& out, const Json& j) {
-    nlohmann::detail::serializer<Json> writer(nlohmann::detail::output_adapter<char>(out), ' ',
-                                              Json::error_handler_t::replace);
-    writer.dump(j, false, false, 0);
-}
-
 // A JSON string as the JSON writer writes it; texts of printable ASCII without quotes or
 // backslashes (method names, invocation ids) need no escapes and skip building a value.
 void AppendJsonText(std::string& out, std::string_view text) {

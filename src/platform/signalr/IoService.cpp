@@ -79,12 +79,19 @@ void IoService::Pump() {
     if (ticks_.empty()) return;
     const Nanos now = Now();
     // The ticks there were when the pump began; one added meanwhile runs from the next pump.
-    ++pumping_;
+    // The count comes down however the pump ends (a tick may throw to the engine, which goes on),
+    // so removals are not left marked for good.
+    struct Pumping {
+        IoService& io;
+        explicit Pumping(IoService& s) : io(s) { ++io.pumping_; }
+        ~Pumping() {
+            if (--io.pumping_ == 0) std::erase_if(io.ticks_, [](const auto& t) { return t->removed; });
+        }
+    } pumping(*this);
     for (size_t i = 0, n = ticks_.size(); i < n; ++i) {
         Tick* t = ticks_[i].get();
         if (!t->removed) t->fn(now);
     }
-    if (--pumping_ == 0) std::erase_if(ticks_, [](const auto& t) { return t->removed; });
 }
 
 }  // namespace Platform::SignalR

@@ -249,9 +249,17 @@ std::tuple<A...> ConvertArguments(const Json& args, MissingArguments missing,
     return detail::ConvertArguments<std::tuple<A...>>(args, missing, texts, std::index_sequence_for<A...>{});
 }
 
-// Serialises a JSON value for the wire. Text that is not valid UTF-8 is replaced rather than
-// failing the whole message.
-inline std::string DumpJson(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+// Serialises a JSON value for the wire, appended to `out` without a text of its own. Text that is
+// not valid UTF-8 is replaced rather than failing the whole message.
+inline void AppendJson(std::string& out, const Json& j) {
+    nlohmann::detail::serializer<Json> writer(nlohmann::detail::output_adapter<char>(out), ' ', Json::error_handler_t::replace);
+    writer.dump(j, false, false, 0);
+}
+inline std::string DumpJson(const Json& j) {
+    std::string out;
+    AppendJson(out, j);
+    return out;
+}
 
 // Parses untrusted JSON text without throwing; a discarded value on error. Nesting deeper than
 // `maxDepth` is refused, so hostile input cannot exhaust the stack of later recursive walks.

@@ -215,6 +215,21 @@ TEST_F(EventWordTest, TheClockTicksEverySecondAndAsksAgainOnceWhenARunningWindow
     EXPECT_EQ(Text(board->timeExistText[0]), "01:59:58");
 }
 
+// A running window the server already gives at zero does not make the clock ask every second;
+// the next window that runs out on the clock does.
+TEST_F(EventWordTest, AWindowGivenAtZeroDoesNotMakeTheClockAskAgain) {
+    clock->SetActiveFunction();
+    Step();
+    ASSERT_EQ(calls.Count(Call::Time), 1u);
+    calls.Answer(Call::Time, 0, R"([{"RoomId":1,"TimeCountdown":0,"EventStatus":2},{"RoomId":2,"TimeCountdown":4,"EventStatus":1}])");
+    ASSERT_TRUE(clock->isCountTime);
+    RunFor(3.05);
+    EXPECT_EQ(calls.Count(Call::Time), 1u);
+    EXPECT_TRUE(clock->isCountTime);
+    RunFor(2.0);  // the waiting window's count runs out, and the next tick asks
+    EXPECT_EQ(calls.Count(Call::Time), 2u);
+}
+
 TEST_F(EventWordTest, AnEndedOrUnreadableAnswerLeavesTheClockStoppedAndClosingThePopupAsksAgain) {
     clock->SetActiveFunction();
     calls.Answer(Call::Time, 0, R"([{"RoomId":1,"EventStatus":3},{"RoomId":2,"EventStatus":3},{"RoomId":3,"EventStatus":3}])");

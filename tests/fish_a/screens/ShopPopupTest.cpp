@@ -273,6 +273,26 @@ TEST_F(ShopTest, EachVerificationAnswerBringsANewCaptchaAndOnlyAnAcceptedOneSend
     }
 }
 
+// The exchange sent is the one the captcha was checked for, though the amount and the tab are
+// changed while the check is under way.
+TEST_F(ShopTest, TheExchangeSentIsTheOneConfirmedNotWhatTheFieldsHoldLater) {
+    Data().LockFunction.IsOpenVerifyCaptcha = true;
+    Open();
+    ClickTab(0);
+    GiveCaptcha("token");
+    Amount("1.000.000");
+    Confirm("K7Q");
+    ASSERT_EQ(checks.size(), 1u);
+    ClickTab(1);
+    Amount("5.000.000");
+    checks[0].answer(Body(R"({"ErrorCode":0})"));
+    Step();
+    EXPECT_EQ(Codes(), std::vector<int32_t>{23});
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_NE(sent[0].table.Get<int64_t>(1), nullptr);
+    EXPECT_EQ(*sent[0].table.Get<int64_t>(1), 1000000);
+}
+
 TEST_F(ShopTest, TheExchangeAnswerSetsGemsThePortalMoneyAndThePortalAccount) {
     auto* gm = Platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
     AccountModel account;

@@ -23,10 +23,7 @@ Collider2D::~Collider2D() {
     if (Physics2D* p = GetEngine().FindService<Physics2D>()) p->Remove(this);
 }
 
-void Collider2D::OnEnable() {
-    transform_ = GetTransform();
-    Physics2D::Current().Add(this);
-}
+void Collider2D::OnEnable() { Physics2D::Current().Add(this); }
 
 void Collider2D::OnDisable() {
     if (Physics2D* p = GetEngine().FindService<Physics2D>()) p->Remove(this);

@@ -74,9 +74,6 @@ private:
     };
     Shape ComputeShape(AngleCache* cache) const;
 
-    // The object's transform, kept from when the collider joined the search (an object's transform
-    // is its own for life), so the search reads it without going through the object.
-    const Transform* transform_ = nullptr;
     int slot_ = -1;  // index in the contact search's list
     uint32_t serial_ = 0;  // names the collider in the search's contact set; never reused
     UIEvent<Collider2D*> onEnter_;

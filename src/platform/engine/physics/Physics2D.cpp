@@ -222,7 +222,7 @@ bool Collider2D::Overlap(const Shape& a, const Shape& b) {
 // nothing, for any other collider.
 [[gnu::always_inline]] inline bool Physics2D::RootShape(const Collider2D& col, const GameObject& owner,
                                                        Collider2D::AngleCache& cache, Collider2D::Shape& s, Vector2& h) {
-    const Transform* t = col.transform_;
+    const Transform* t = owner.GetTransform();
     if (!t || owner.Parent()) return false;
     const Vector3 e = t->LocalEulerAngles(), scale = t->LocalScale(), p = t->LocalPosition();
     // No turn about x or y (either zero) and a scale of 1, told from the bits at once: cheaper than
@@ -346,8 +346,10 @@ void Physics2D::UpdateShapes() {
         const Collider2D& c = *colliders[i];
         Angle& a = angles[i];
         if (a.cachedFor != &c) a = {&c, {}};
-        if (!c.transform_) continue;
-        const float z = c.transform_->LocalEulerAngles().z;
+        const GameObject* owner = c.GetGameObject();
+        const Transform* t = owner ? owner->GetTransform() : nullptr;
+        if (!t) continue;
+        const float z = t->LocalEulerAngles().z;
         turnedSlots[turned] = static_cast<int>(i);
         turnedDegrees[turned] = z;
         turned += a.angle.degrees != z;
