@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/build.sh KIND [cmake args...] [-- targets...]: configures and builds build/KIND with Ninja
 # (all targets of the kind unless targets are given; PORTAL_BUILD_ROOT moves build/ elsewhere).
+# PORTAL_JOBS caps the parallel jobs.
 # KIND: release (the program and benchmarks), asan (tests under Address and UB sanitizers, the
 # benchmarks compiled only), tsan (thread-sanitized tests), fuzz (libFuzzer targets, clang).
 set -euo pipefail
@@ -27,4 +28,4 @@ if [ ${#targets[@]} -eq 0 ]; then
   [ "$kind" = fuzz ] && targets=(--target fuzz_all)
   [ "$kind" = tsan ] && targets=(--target tsan_all)
 fi
-cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"
+cmake --build "$build" --parallel "${PORTAL_JOBS:-$(nproc)}" "${targets[@]}"

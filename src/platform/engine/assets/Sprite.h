@@ -16,6 +16,12 @@ struct Sprite {
     Vector2 size{100, 100};
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
+    // 9-slice borders in pixels of the picture (left, bottom, right, top), as sliced and tiled
+    // images use them; all zero for a plain picture.
+    struct Border {
+        float left = 0, bottom = 0, right = 0, top = 0;
+        bool Empty() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }
+    } border;
     std::shared_ptr<const Picture> picture;  // may be null
 
     static std::shared_ptr<const Sprite> Make(std::string name, Vector2 size) {
