@@ -1,17 +1,32 @@
-// The drawn front end at 1280x720: a lobby-sized frame (header with the sign-in form, the game
-// tabs, a scroll view of 21 game tiles with names and progress bars, the footer, hidden windows)
-// laid out alone and laid out and drawn with SDL's software renderer.
+// The drawn front end on the real lobby at 1280x720: the menu scene built as the program builds it
+// (its builder, the sign-in forms, its layout from assets/layouts and the pictures of assets/ and of
+// the demo's shared bundle), with the demo's configuration in force, laid out alone and laid out
+// and drawn with SDL's software renderer, each frame after an engine step. Counters: the items of a
+// frame and the labels painted per frame, running and steady (the target is none: a frame in which
+// no text changed paints no text).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+#include "account/LoginForms.h"
+#include "core/AssetPaths.h"
+#include "core/appcore/GameManager.h"
+#include "lobby/LobbyScene.h"
+#include "net/config/GameConfig.h"
+#include "net/config/LoadedConfig.h"
+#include "platform/bundles/AssetBundle.h"
+#include "platform/credentials/MemoryCredentialStore.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/core/Engine.h"
-#include "platform/engine/core/GameObject.h"
-#include "platform/engine/core/Transform.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/ScrollRect.h"
-#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Screen.h"
+#include "platform/look/Layouts.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/FrameLayout.h"
 #include "platform/render/FrameRenderer.h"
@@ -20,61 +35,43 @@ namespace {
 
 using namespace Platform;
 
-GameObject* Node(const char* name, GameObject* parent, Vector2 size, Vector2 at) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->GetTransform()->SetSizeDelta(size);
-    go->GetTransform()->SetAnchoredPosition(at);
-    return go;
-}
+constexpr int W = 1280, H = 720;
 
-Image* Box(const char* name, GameObject* parent, Vector2 size, Vector2 at, Color c) {
-    auto* image = Node(name, parent, size, at)->AddComponent<Image>();
-    image->SetColor(c);
-    return image;
-}
-
-void Label(GameObject* parent, Vector2 size, const std::string& text, int fontSize = 18) {
-    auto* t = Node("Text", parent, size, {})->AddComponent<Text>();
-    t->SetText(text);
-    t->SetFontSize(fontSize);
-    t->SetAlignment(TextAnchor::MiddleCenter);
-    t->SetColor(Color::White());
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 struct Lobby {
+    MemoryCredentialStore credentials;
     Engine engine{std::make_unique<ManualClock>()};
+    std::shared_ptr<AssetBundle> common;
+
     Lobby() {
-        GameObject* canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<Canvas>();
-        Box("Background", canvas, {1280, 720}, {}, {0.1f, 0.12f, 0.2f, 1});
-        GameObject* header = Box("Header", canvas, {1280, 80}, {0, 320}, {0.2f, 0.1f, 0.3f, 1})->GetGameObject();
-        const char* buttons[] = {"BtnBack", "BtnLogin", "BtnRegister", "BtnSetting", "BtnEvent", "BtnInbox"};
-        for (int i = 0; i < 6; ++i) Label(Box(buttons[i], header, {140, 48}, {-520.f + 180 * i, 0}, {0.3f, 0.6f, 0.3f, 1})->GetGameObject(), {140, 48}, buttons[i]);
-        Label(Box("InputUserName", header, {180, 36}, {480, 0}, Color::White())->GetGameObject(), {180, 36}, "Tên đăng nhập", 16);
-        GameObject* tabs = Node("GridChooseType", canvas, {1100, 50}, {0, 240});
-        const char* names[] = {"Tất cả", "Bài", "Casino", "Slots", "Kỹ năng", "Mini game"};
-        for (int i = 0; i < 6; ++i) Label(Box("Tab", tabs, {160, 44}, {-450.f + 180 * i, 0}, {0.25f, 0.25f, 0.5f, 1})->GetGameObject(), {160, 44}, names[i]);
-        GameObject* view = Node("ScrollView", canvas, {1100, 440}, {0, -10});
-        auto* scroll = view->AddComponent<ScrollRect>();
-        GameObject* content = Node("Content", view, {2100, 440}, {500, 0});
-        scroll->SetContent(content->GetTransform());
-        for (int i = 0; i < 21; ++i) {
-            const float x = -950.f + 200 * (i / 2), y = i % 2 ? -110.f : 110.f;
-            GameObject* tile = Box("Game", content, {192, 210}, {x, y}, {0.6f, 0.2f + 0.03f * i, 0.3f, 1})->GetGameObject();
-            Label(tile, {180, 40}, "Tiến lên miền Nam " + std::to_string(i), 16);
-            Image* progress = Box("Progress", tile, {160, 10}, {0, -90}, {0.9f, 0.8f, 0.2f, 1});
-            progress->SetType(Image::Type::Filled);
-            progress->SetFillMethod(Image::FillMethod::Horizontal);
-            progress->SetFillAmount(0.4f);
-        }
-        GameObject* footer = Box("PanelFooter", canvas, {1280, 60}, {0, -330}, {0.15f, 0.15f, 0.25f, 1})->GetGameObject();
-        Label(footer, {1200, 40}, "<color=#FFCC00>Hũ</color> 1.234.567.890 — <b>Chúc may mắn!</b>", 18);
-        for (int w = 0; w < 4; ++w) {  // closed windows: present, not drawn
-            GameObject* window = Box("Window", canvas, {800, 500}, {}, Color::White())->GetGameObject();
-            for (int i = 0; i < 20; ++i) Label(window, {300, 30}, "row");
-            window->SetActive(false);
-        }
-        engine.Step();
+        Screen::SetSize(W, H);
+        CredentialStore::SetShared(&credentials);
+        AssetPaths::SetRoot(PORTAL_SOURCE_DIR "/assets");
+        engine.Service<Resources>().SetAssetRoot(PORTAL_SOURCE_DIR "/assets");
+        engine.Service<EventSystem>();
+        Layouts::Install(engine);
+        // The shared bundle the program downloads first: the tiles' and buttons' pictures by name.
+        std::string error;
+        common = AssetBundle::Load("common", Hash128::FromWords(0, 0, 0, 10),
+                                   ReadFile(PORTAL_SOURCE_DIR "/sandbox/scenarios/demo/bundles/1.0.0/Android/common"), error);
+        LoginForms::Install();
+        LobbyScene::Register(engine.Service<SceneManager>());
+        auto config = GameConfig::FromJson(ReadFile(PORTAL_SOURCE_DIR "/sandbox/scenarios/demo/config.json"));
+        LoadedConfig::Set(config ? std::make_shared<GameConfig>(std::move(*config)) : std::make_shared<GameConfig>());
+        GameManager::IsGetConfig = true;
+        engine.Service<SceneManager>().LoadScene(LobbyScene::SceneName);
+        engine.RunFor(1.0, 1.0 / 60);  // the app core brings the lobby up; its tweens settle
+    }
+    ~Lobby() {
+        if (common) common->Unload(false);
+        for (auto& r : engine.Roots()) Destroy(r.get());
+        engine.ProcessDestroys();
+        GameManager::ResetStatics();
+        CredentialStore::SetShared(nullptr);
     }
 };
 
@@ -82,26 +79,45 @@ void BM_LayoutLobbyFrame(benchmark::State& state) {
     Lobby lobby;
     Render::DrawList list;
     for (auto _ : state) {
-        Render::FrameLayout::Build(lobby.engine, 1280, 720, list);
+        Render::FrameLayout::Build(lobby.engine, W, H, list);
         benchmark::DoNotOptimize(list.data());
     }
     state.counters["items"] = static_cast<double>(list.size());
 }
-BENCHMARK(BM_LayoutLobbyFrame);
+BENCHMARK(BM_LayoutLobbyFrame)->Unit(benchmark::kMillisecond);
 
+// A frame of the program: the engine's step (at 60 frames a second), the layout pass and the draw.
 void BM_DrawLobbyFrameSoftware(benchmark::State& state) {
     Lobby lobby;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+    // The pixel order of a desktop window's surface.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     Render::FontSet fonts;
     {
         Render::FrameRenderer renderer(sdl, fonts);
         Render::DrawList list;
+        Render::FrameLayout::Build(lobby.engine, W, H, list);
+        renderer.Draw(list, Color::Black());  // the first frame paints every label
+        const uint64_t first = renderer.LabelPaints();
         for (auto _ : state) {
-            Render::FrameLayout::Build(lobby.engine, 1280, 720, list);
+            lobby.engine.Step(1.0 / 60);
+            Render::FrameLayout::Build(lobby.engine, W, H, list);
             renderer.Draw(list, Color::Black());
             benchmark::ClobberMemory();
         }
+        state.counters["items"] = static_cast<double>(list.size());
+        state.counters["labels_first_frame"] = static_cast<double>(first);
+        // With the engine running some texts do change now and then (the notification bar's
+        // entries scroll in and out of view).
+        state.counters["label_paints_per_frame"] = benchmark::Counter(
+            static_cast<double>(renderer.LabelPaints() - first) / static_cast<double>(std::max<int64_t>(1, state.iterations())));
+        // Steady frames: the same tree drawn again.
+        const uint64_t before = renderer.LabelPaints();
+        for (int i = 0; i < 60; ++i) {
+            Render::FrameLayout::Build(lobby.engine, W, H, list);
+            renderer.Draw(list, Color::Black());
+        }
+        state.counters["label_paints_per_steady_frame"] = static_cast<double>(renderer.LabelPaints() - before) / 60;
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);

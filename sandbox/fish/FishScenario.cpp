@@ -194,6 +194,12 @@ ScenarioMessage Message(const json& j, const std::string& path) {
         if (j.contains("returnCode")) m.response.returnCode = Integer<int16_t>(j["returnCode"], path + ".returnCode");
         if (j.contains("debugMessage")) m.response.debugMessage = Text(j["debugMessage"], path + ".debugMessage");
     }
+    try {
+        m.timing = MessageTiming::Read(j, "delay", "gap", 1000);
+    } catch (const std::runtime_error& e) {
+        Throw(path, e.what());
+    }
+    if (!m.timing.after.empty()) Throw(path + ".after", "the fish server holds no message for another");
     if (j.contains("reliable")) {
         if (!j["reliable"].is_boolean()) Throw(path + ".reliable", "not a bool");
         m.reliable = j["reliable"].get<bool>();
@@ -222,6 +228,7 @@ FishScenario Scenario(const json& j) {
         s.applications.clear();
         for (const auto& a : Array(j["applications"], "applications")) s.applications.push_back(Text(a, "applications"));
     }
+    if (j.contains("clockOffset")) s.clockOffsetMs[""] = Number(j["clockOffset"], "clockOffset") * 1000;
     if (j.contains("maxUsers")) s.maxUsers = Integer<uint32_t>(j["maxUsers"], "maxUsers");
     if (j.contains("rules")) {
         int i = 0;
@@ -296,11 +303,19 @@ void FishScenario::Merge(FishScenario other) {
         if (!r.application) r.application = only;
         rules.push_back(std::move(r));
     }
+    for (auto& [application, offset] : other.clockOffsetMs)
+        clockOffsetMs[application.empty() && only ? *only : application] = offset;
     for (auto& m : other.onConnect) onConnect.push_back(std::move(m));
     for (auto& t : other.timers) {
         if (!t.application) t.application = only;
         timers.push_back(std::move(t));
     }
+}
+
+double FishScenario::ClockOffsetMs(const std::string& application) const {
+    auto it = clockOffsetMs.find(application);
+    if (it == clockOffsetMs.end()) it = clockOffsetMs.find("");
+    return it == clockOffsetMs.end() ? 0 : it->second;
 }
 
 std::optional<FishScenario> FishScenario::Parse(const std::string& text, std::string* error) {

@@ -1,9 +1,11 @@
 #pragma once
 // FishScenario: what the sandbox fish server says, read from a JSON scenario file: which
 // applications it runs, how many users it takes, which responses answer which requests, what it
-// pushes on connect and on a timer. The file format is in docs/realtime-protocol.md.
+// pushes on connect and on a timer, when each message is written (delayed, twice, dropped) and how
+// far its clock runs from the client's. The file format is in docs/realtime-protocol.md.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,6 +13,7 @@
 
 #include "platform/realtime/LinkProtocol.h"
 #include "platform/realtime/Operation.h"
+#include "sandbox/timing/SendSchedule.h"
 
 namespace Sandbox {
 
@@ -36,6 +39,8 @@ struct ScenarioMessage {
     // "@SERVERTIME+N@" / "@SERVERTIME-N@" becomes that time text with an offset of N
     // milliseconds, "@N@" the number of times this message has been sent (1 first).
     bool stamped = false;
+    // When it is written: "delay" (seconds), "twice" with "gap" (seconds), "drop".
+    MessageTiming timing;
 };
 
 struct ScenarioRule {
@@ -78,6 +83,11 @@ struct FishScenario {
     std::vector<ScenarioRule> rules;        // the first that matches answers
     std::vector<ScenarioMessage> onConnect;  // pushed when a client is accepted
     std::vector<ScenarioTimer> timers;
+    // Milliseconds the server's clock runs ahead of the client's (behind when negative), in every
+    // server time it sends ("serverTime", "@SERVERTIME@"): by application, "" for all.
+    std::map<std::string, double> clockOffsetMs;
+
+    double ClockOffsetMs(const std::string& application) const;
 
     // Adds another scenario's applications, rules, pushes and timers after this one's; when the
     // other names exactly one application, its rules and timers without one apply to it alone,

@@ -158,6 +158,7 @@ void FishServer::Service() {
             case ENET_EVENT_TYPE_NONE: break;
         }
     }
+    schedule_.Run(NowMs());
     Nanos now = Now();
     std::vector<uint32_t> idle;
     std::vector<std::pair<uint32_t, DisconnectReason>> closing;
@@ -170,7 +171,7 @@ void FishServer::Service() {
         for (auto& t : c.timers) {
             if (t.due < 0 || now < t.due) continue;
             const ScenarioTimer& timer = scenario_.timers[t.index];
-            if (timer.message) SendMessage(c, *timer.message, nullptr);
+            if (timer.message) Script(c, *timer.message, nullptr);
             t.due = timer.every > 0 ? t.due + Platform::SecondsToNanos(timer.every) : -1;
             if (timer.disconnect) {
                 closing.emplace_back(id, *timer.disconnect);
@@ -274,7 +275,7 @@ void FishServer::OnReceive(Client& c, uint8_t channel, const uint8_t* data, size
 void FishServer::Accept(Client& c) {
     c.stage = Stage::Ready;
     SendFrame(c, FrameType::Accept, {}, true);
-    for (const auto& m : scenario_.onConnect) SendMessage(c, m, nullptr);
+    for (const auto& m : scenario_.onConnect) Script(c, m, nullptr);
     Nanos now = Now();
     for (size_t i = 0; i < scenario_.timers.size(); ++i) {
         const ScenarioTimer& timer = scenario_.timers[i];
@@ -320,7 +321,7 @@ void FishServer::OnRequest(Client& c, const OperationRequest& request) {
             echo.reliable = rule.echoReliable;
             SendMessage(c, echo, &request);
         }
-        for (const auto& m : rule.respond) SendMessage(c, m, &request);
+        for (const auto& m : rule.respond) Script(c, m, &request);
         if (rule.disconnect) {
             enet_host_flush(host_);
             Drop(c, *rule.disconnect);
@@ -329,8 +330,52 @@ void FishServer::OnRequest(Client& c, const OperationRequest& request) {
     }
 }
 
+namespace {
+int32_t CodeOf(const ScenarioMessage& m) {
+    const auto& table = m.isEvent ? m.event.parameters : m.response.parameters;
+    const int32_t* code = table.Get<int32_t>(200);
+    return code ? *code : -1;
+}
+}  // namespace
+
+void FishServer::Script(Client& c, const ScenarioMessage& m, const OperationRequest* answering) {
+    if (m.timing.Immediate()) {
+        SendMessage(c, m, answering);
+        return;
+    }
+    if (m.timing.drop) {
+        sent_.push_back({NowMs(), c.id, CodeOf(m), 1, true});
+        return;
+    }
+    // Written later from Service; the copy of the request fills the answer then. A message sent
+    // twice goes out the second time (its gap later, as the schedule adds it) as the same bytes.
+    auto write = [this, id = c.id, message = &m,
+                  request = answering ? std::optional<OperationRequest>(*answering) : std::nullopt,
+                  first = std::make_shared<std::optional<std::vector<uint8_t>>>()] {
+        Client* to = Find(id);
+        if (!to || to->stage != Stage::Ready) return;
+        if (*first) {
+            sent_.push_back({NowMs(), id, CodeOf(*message), 2, false});
+            SendFrame(*to, FrameType::Message, **first, message->reliable);
+            return;
+        }
+        std::vector<uint8_t> body;
+        if (!Encode(*to, *message, request ? &*request : nullptr, body)) return;
+        sent_.push_back({NowMs(), id, CodeOf(*message), 1, false});
+        SendFrame(*to, FrameType::Message, body, message->reliable);
+        *first = std::move(body);
+    };
+    schedule_.Add(NowMs(), c.id, std::to_string(CodeOf(m)), m.timing, std::move(write));
+}
+
 bool FishServer::SendMessage(Client& c, const ScenarioMessage& m, const OperationRequest* answering) {
     std::vector<uint8_t> body;
+    if (!Encode(c, m, answering, body)) return false;
+    sent_.push_back({NowMs(), c.id, CodeOf(m), 1, false});
+    return SendFrame(c, FrameType::Message, body, m.reliable);
+}
+
+bool FishServer::Encode(Client& c, const ScenarioMessage& m, const OperationRequest* answering, std::vector<uint8_t>& body) {
     std::string error;
     bool ok;
     if (m.fromRequest.empty() && m.fromRequestField.empty() && m.serverTime.empty() && !m.stamped) {
@@ -348,16 +393,14 @@ bool FishServer::SendMessage(Client& c, const ScenarioMessage& m, const Operatio
             if (!copy.asInt32) table.Set(copy.to, *value);
             else if (std::sscanf(value->c_str(), "%d", &number) == 1) table.Set(copy.to, number);
         }
-        for (auto [to, offset] : m.serverTime) table.Set(to, FishTimeText(WallClockMs() + offset));
-        if (m.stamped) StampTable(table, WallClockMs(), ++sendCounts_[&m]);
+        const double serverNowMs = WallClockMs() + scenario_.ClockOffsetMs(c.application);
+        for (auto [to, offset] : m.serverTime) table.Set(to, FishTimeText(serverNowMs + offset));
+        if (m.stamped) StampTable(table, serverNowMs, ++sendCounts_[&m]);
         ok = filled.isEvent ? MessageCodec::Encode(filled.event, body, &error)
                             : MessageCodec::Encode(filled.response, body, &error);
     }
-    if (!ok) {
-        Log::Error("fish server: cannot encode a scripted message: " + error);
-        return false;
-    }
-    return SendFrame(c, FrameType::Message, body, m.reliable);
+    if (!ok) Log::Error("fish server: cannot encode a scripted message: " + error);
+    return ok;
 }
 
 bool FishServer::SendFrame(Client& c, FrameType type, const std::vector<uint8_t>& body, bool reliable) {

@@ -55,7 +55,11 @@ public:
     uint16_t Port() const { return port_; }
     std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
     const Platform::Realtime::PublicKey& ServerKey() const { return options_.key.Public(); }
-    void SetScenario(FishScenario scenario) { scenario_ = std::move(scenario); }
+    // Messages still waiting on their timing are forgotten with the old scenario.
+    void SetScenario(FishScenario scenario) {
+        scenario_ = std::move(scenario);
+        schedule_ = {};
+    }
 
     // Once a frame: accepts, answers, pushes timed messages, drops silent clients.
     void Service();
@@ -76,6 +80,17 @@ public:
     bool SendRawMessage(uint32_t client, const std::vector<uint8_t>& bytes, bool reliable);
 
     const std::vector<Received>& ReceivedRequests() const { return received_; }
+    // The scripted messages written (or dropped by their timing): when on the server's clock
+    // (milliseconds), to which client, the code under key 200 (-1 without one), which copy.
+    struct Sent {
+        int64_t atMs = 0;
+        uint32_t client = 0;
+        int32_t code = -1;
+        int copy = 1;
+        bool dropped = false;
+        bool operator==(const Sent&) const = default;
+    };
+    const std::vector<Sent>& SentMessages() const { return sent_; }
     void ClearReceived() { received_.clear(); }
     // Connections refused or dropped for a protocol fault (handshake, authentication, framing).
     int ProtocolFaults() const { return protocolFaults_; }
@@ -106,7 +121,13 @@ private:
     void StartStopTimers(Client& c, int32_t code);
     bool SendFrame(Client& c, Platform::Realtime::Link::FrameType type, const std::vector<uint8_t>& body,
                    bool reliable);
+    // A scripted message by its timing: at once, or later from Service.
+    void Script(Client& c, const ScenarioMessage& m, const Platform::Realtime::OperationRequest* answering);
     bool SendMessage(Client& c, const ScenarioMessage& m, const Platform::Realtime::OperationRequest* answering);
+    // The message's bytes as sent now, its copies and placeholders filled.
+    bool Encode(Client& c, const ScenarioMessage& m, const Platform::Realtime::OperationRequest* answering,
+                std::vector<uint8_t>& body);
+    int64_t NowMs() const { return Now() / 1'000'000; }
     void Drop(Client& c, Platform::Realtime::Link::DisconnectReason reason);
     Client* Find(uint32_t id);
 
@@ -119,6 +140,8 @@ private:
     uint32_t nextId_ = 1;
     std::map<uint32_t, Client> clients_;
     std::vector<Received> received_;
+    std::vector<Sent> sent_;
+    SendSchedule schedule_;
     int protocolFaults_ = 0;
     std::map<const ScenarioMessage*, int64_t> sendCounts_;  // for the "@N@" placeholder
     // Matches of the rules with "nth": by client, rule and counted value.

@@ -10,6 +10,7 @@
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace Sandbox {
 
@@ -95,10 +96,23 @@ private:
             WaitForClose();
             return;
         }
+        if (answer.hold) {
+            // Held until released (from any thread), then answered on this connection's strand.
+            auto hold = std::exchange(answer.hold, nullptr);
+            hold([self = shared_from_this(), answer = std::move(answer)] {
+                net::post(self->stream_.get_executor(), [self, answer] { self->Answer(answer); });
+            });
+            return;
+        }
+        Answer(answer);
+    }
+
+    // Answers after the answer's delay.
+    void Answer(const SandboxAnswer& answer) {
         if (answer.delaySeconds > 0) {
             timer_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(answer.delaySeconds)));
-            timer_.async_wait([self = shared_from_this(), answer = std::move(answer)](beast::error_code ec) mutable {
+            timer_.async_wait([self = shared_from_this(), answer](beast::error_code ec) {
                 if (!ec) self->Respond(answer, self->keepAlive_);
             });
             return;

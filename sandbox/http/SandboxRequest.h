@@ -2,6 +2,7 @@
 // What the sandbox's HTTP server hands to a route handler (one received request, also kept in the
 // server's record for tests) and what a handler answers.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,9 @@ struct SandboxAnswer {
     std::string body;
     double delaySeconds = 0;
     bool neverAnswer = false;  // keep the connection open and say nothing
+    // When set, the answer waits until `hold` calls the function it is given (from any thread);
+    // then the delay runs.
+    std::function<void(std::function<void()> release)> hold;
 
     static SandboxAnswer Text(int status, std::string body, std::string contentType = "text/plain; charset=utf-8");
 };

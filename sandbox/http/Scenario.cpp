@@ -74,7 +74,7 @@ std::string Scalar(const json& v, const char* what) {
     throw std::runtime_error(std::string(what) + " must be a string or a number");
 }
 
-SandboxAnswer ReadAnswer(const json& a, const fs::path& baseDir) {
+SandboxAnswer ReadAnswer(const json& a, const fs::path& baseDir, std::string& after) {
     SandboxAnswer answer;
     if (!a.is_object()) throw std::runtime_error("\"answer\" must be an object");
     if (a.contains("status")) {
@@ -124,6 +124,7 @@ SandboxAnswer ReadAnswer(const json& a, const fs::path& baseDir) {
             throw std::runtime_error("\"delay\" must be a number of seconds");
         answer.delaySeconds = a["delay"].get<double>();
     }
+    if (a.contains("after")) after = Text(a["after"], "\"after\" of an answer");
     if (a.contains("never")) {
         if (!a["never"].is_boolean()) throw std::runtime_error("\"never\" must be true or false");
         answer.neverAnswer = a["never"].get<bool>();
@@ -150,7 +151,7 @@ std::shared_ptr<ScenarioRoute> ReadRoute(const json& r, const fs::path& baseDir)
         if (m.contains("after")) route->after = Text(m["after"], "\"after\"");
     }
     if (r.contains("sets")) route->sets = Text(r["sets"], "\"sets\"");
-    route->answer = ReadAnswer(r.contains("answer") ? r["answer"] : json::object(), baseDir);
+    route->answer = ReadAnswer(r.contains("answer") ? r["answer"] : json::object(), baseDir, route->answerAfter);
     return route;
 }
 
@@ -289,7 +290,8 @@ bool Scenario::LoadText(const std::string& text, const fs::path& baseDir, HttpSa
         auto marks = std::make_shared<ScenarioMarks>();
         for (auto& h : parts.routes)
             if (auto* route = dynamic_cast<ScenarioRoute*>(h.get())) route->marks = marks;
-        handlers = std::move(parts.routes);
+        handlers.push_back(std::make_shared<MarkRoute>(marks));
+        handlers.insert(handlers.end(), parts.routes.begin(), parts.routes.end());
         if (parts.identity) handlers.push_back(parts.identity);
         if (parts.config) {
             where = "config";

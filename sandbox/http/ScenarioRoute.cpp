@@ -44,12 +44,23 @@ bool ScenarioRoute::Matches(const SandboxRequest& request) const {
     return true;
 }
 
+std::optional<SandboxAnswer> MarkRoute::Handle(const SandboxRequest& request) {
+    if (request.method != "POST" || !request.path.starts_with(kPrefix) || request.path.size() == kPrefix.size())
+        return std::nullopt;
+    marks_->Raise(request.path.substr(kPrefix.size()));
+    return SandboxAnswer::Text(200, "raised");
+}
+
 std::optional<SandboxAnswer> ScenarioRoute::Handle(const SandboxRequest& request) {
     if (!Matches(request)) return std::nullopt;
     if (!sets.empty() && marks) marks->Raise(sets);
-    static constexpr std::string_view kToday = "@TODAY@";
-    if (answer.body.find(kToday) == std::string::npos) return answer;
     SandboxAnswer dated = answer;
+    if (!answerAfter.empty() && marks)
+        dated.hold = [marks = marks, mark = answerAfter](std::function<void()> release) {
+            marks->WhenRaised(mark, std::move(release));
+        };
+    static constexpr std::string_view kToday = "@TODAY@";
+    if (dated.body.find(kToday) == std::string::npos) return dated;
     const std::string today = Today();
     for (auto at = dated.body.find(kToday); at != std::string::npos; at = dated.body.find(kToday, at + today.size()))
         dated.body.replace(at, kToday.size(), today);

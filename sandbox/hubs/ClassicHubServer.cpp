@@ -30,7 +30,8 @@ struct ClassicHubServer::Connection {
 };
 
 ClassicHubServer::ClassicHubServer(HubScenario scenario, ClassicHubOptions options)
-    : host_(*this, options.tls), scenario_(std::move(scenario)), options_(std::move(options)) {}
+    : host_(*this, options.tls), scenario_(std::move(scenario)), options_(std::move(options)),
+      sender_(host_, options_.raiseMark) {}
 
 ClassicHubServer::~ClassicHubServer() {
     host_.Stop();
@@ -200,7 +201,16 @@ void ClassicHubServer::OnMessage(const std::shared_ptr<ServerSocket>& socket, st
         else if (rule->error) reply["E"] = *rule->error;
         else if (rule->echo) reply["R"] = m.arguments.empty() ? Json() : m.arguments[0];
         else reply["R"] = rule->result;
-        socket->Send(Dump(reply));
+        if (!rule) {
+            socket->Send(Dump(reply));
+        } else {
+            // Written to the connection's socket of the moment: a late answer may follow a reconnect.
+            const uint64_t client = c->index;
+            sender_.Send(client, rule->reply.name, rule->reply.timing, rule->reply.sets,
+                         [this, token = c->token, text = Dump(reply)] {
+                             if (Connection* to = ByToken(token); to && to->socket) to->socket->Send(text);
+                         });
+        }
     }
     if (!rule) return;
     const std::string hub = scenario_.hub.empty() ? m.hub : scenario_.hub;
@@ -235,8 +245,8 @@ void ClassicHubServer::PushAfter(const std::string& token, const std::string& hu
             SendPush(*c, hub, push.target, push.arguments);
         }
     };
-    if (push.delayMs <= 0) send();
-    else host_.Post(send, push.delayMs);
+    const Connection* origin = ByToken(token);
+    sender_.Send(origin ? origin->index : 0, push.name, push.timing, push.sets, std::move(send));
 }
 
 void ClassicHubServer::KeepAlive(uint64_t socketId) {

@@ -6,6 +6,7 @@
 // Calls from the test thread are safe; the hub itself runs on its host's thread.
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -15,6 +16,7 @@
 
 #include "sandbox/hubs/HubHost.h"
 #include "sandbox/hubs/HubScenario.h"
+#include "sandbox/hubs/TimedSender.h"
 
 namespace Sandbox {
 
@@ -25,6 +27,8 @@ struct ClassicHubOptions {
     double disconnectTimeout = 30;
     double transportConnectTimeout = 5;
     int keepAliveMs = 10000;  // the server's "{}" keep-alives
+    // Raises a mark of the HTTP sandbox for the scenario messages that set one (HttpMarkRaiser).
+    std::function<void(const std::string& mark)> raiseMark;
 };
 
 class ClassicHubServer : private HubHost::Handler {
@@ -49,6 +53,10 @@ public:
     std::vector<HttpRequestInfo> Requests(const std::string& endpoint) const;
     std::vector<Message> Messages() const;
     int OpenSockets() const;
+
+    // The scenario messages that went by a timing rule (delayed, twice, held, dropped): when, to
+    // which connection (its socket's id for Core hubs, its number for classic ones), which copy.
+    std::vector<SendSchedule::Sent> TimedMessages() const { return sender_.Timed(); }
 
     // Cues from the test.
     void Push(const std::string& method, Json arguments);
@@ -81,6 +89,7 @@ private:
     ClassicHubOptions options_;
 
     // Host thread only.
+    TimedSender sender_;
     std::map<std::string, std::unique_ptr<Connection>> connections_;  // by token
     int nextIndex_ = 1;
 

@@ -162,10 +162,13 @@ CoreHubServer::CoreHubServer(HubScenario scenario, CoreHubOptions options)
     : CoreHubServer(std::vector<CoreHubRoute>{{options.path, std::move(scenario)}}, options) {}
 
 CoreHubServer::CoreHubServer(std::vector<CoreHubRoute> routes, CoreHubOptions options)
-    : host_(*this, options.tls), routes_(std::move(routes)), options_(std::move(options)) {}
+    : host_(*this, options.tls), routes_(std::move(routes)), options_(std::move(options)),
+      sender_(host_, options_.raiseMark) {}
 
 CoreHubServer::~CoreHubServer() {
     host_.Stop();
+    std::lock_guard lock(forwardLock_);
+    for (auto& [t, finished] : forwards_) t.join();
     connections_.clear();
 }
 
@@ -275,15 +278,38 @@ bool CoreHubServer::Authorized(const HttpRequestInfo& request) const {
     return header.starts_with(scheme) && header.size() > scheme.size() && options_.tokenCheck(header.substr(scheme.size()));
 }
 
+namespace {
+// The hub whose negotiation `path` asks for, or none.
+std::string NegotiatedPath(const std::string& path) {
+    const std::string suffix = "/negotiate";
+    if (path.size() <= suffix.size() || !path.ends_with(suffix)) return {};
+    return path.substr(0, path.size() - suffix.size());
+}
+}  // namespace
+
+void CoreHubServer::OnHttpLater(const HttpRequestInfo& request, std::function<void(HttpReply)> done) {
+    if (options_.restFallback.empty() || !NegotiatedPath(request.path).empty()) return done(OnHttp(request));
+    Record(request, false);
+    std::lock_guard lock(forwardLock_);
+    std::erase_if(forwards_, [](auto& f) {
+        if (!*f.second) return false;
+        f.first.join();
+        return true;
+    });
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::thread t([base = options_.restFallback, request, done = std::move(done), finished] {
+        auto reply = HttpExchange(base, request.method, request.target, request.headers, request.body);
+        done(reply ? *reply : HttpReply{502, "text/plain", "the REST server did not answer"});
+        *finished = true;
+    });
+    forwards_.emplace_back(std::move(t), std::move(finished));
+}
+
 HttpReply CoreHubServer::OnHttp(const HttpRequestInfo& request) {
     Record(request, false);
-    const std::string suffix = "/negotiate";
-    const bool negotiate = request.path.size() > suffix.size() && request.path.ends_with(suffix);
-    const CoreHubRoute* route = negotiate ? RouteAt(request.path.substr(0, request.path.size() - suffix.size())) : nullptr;
-    if (!route && !negotiate && !options_.restFallback.empty()) {
-        auto reply = HttpExchange(options_.restFallback, request.method, request.target, request.headers, request.body);
-        return reply ? *reply : HttpReply{502, "text/plain", "the REST server did not answer"};
-    }
+    const std::string negotiated = NegotiatedPath(request.path);
+    const bool negotiate = !negotiated.empty();
+    const CoreHubRoute* route = negotiate ? RouteAt(negotiated) : nullptr;
     if (!route) return {404, "text/plain", "not found"};
     if (request.method != "POST") return {405, "text/plain", "negotiation is a POST"};
     if (!Authorized(request)) return {401, "text/plain", "unauthorized"};
@@ -446,20 +472,30 @@ void CoreHubServer::OnCall(Connection& c, const Call& call) {
     const Json& args = *call.arguments;
     const HubRule* rule = c.route->scenario.Match(call.target, args);
     if (call.invocationId && (!rule || !rule->noReply)) {
+        std::string reply;
         if (rule && rule->echo && call.firstArgument) {
             const std::string_view result = call.firstArgument->empty() ? "null" : *call.firstArgument;
-            std::string reply;
             reply.reserve(48 + call.invocationId->size() + result.size());
             reply.append("{\"type\":3,\"invocationId\":\"").append(*call.invocationId).append("\",\"result\":");
             reply.append(result).append("}").push_back(kSeparator);
-            SendText(c, std::move(reply));
         } else {
             Json completion = {{"type", 3}, {"invocationId", std::string(*call.invocationId)}};
             if (!rule) completion["error"] = "Unknown hub method '" + std::string(call.target) + "'";
             else if (rule->error) completion["error"] = *rule->error;
             else if (rule->echo) completion["result"] = args.empty() ? Json() : args[0];
             else if (!rule->result.is_null()) completion["result"] = rule->result;
-            SendTo(c, completion);
+            reply = Dump(completion);
+        }
+        if (!rule) {
+            SendText(c, std::move(reply));
+        } else if (rule->reply.timing.Immediate()) {
+            SendText(c, std::move(reply));
+            sender_.Wrote(c.id, rule->reply.name, rule->reply.sets);
+        } else {
+            sender_.Send(c.id, rule->reply.name, rule->reply.timing, rule->reply.sets,
+                         [this, id = c.id, reply = std::move(reply)] {
+                             if (Connection* to = Find(id)) SendText(*to, reply);
+                         });
         }
     }
     if (!rule) return;
@@ -501,8 +537,7 @@ void CoreHubServer::PushAfter(uint64_t connectionId, const HubPush& push) {
             SendTo(*c, message);
         }
     };
-    if (push.delayMs <= 0) send();
-    else host_.Post(send, push.delayMs);
+    sender_.Send(connectionId, push.name, push.timing, push.sets, std::move(send));
 }
 
 void CoreHubServer::CloseAfter(uint64_t connectionId, const HubClose& close) {
@@ -532,7 +567,11 @@ void CoreHubServer::KeepAlive(uint64_t connectionId) {
 
 void CoreHubServer::Push(const std::string& target, Json arguments) {
     host_.Post([this, target, arguments = std::move(arguments)] {
-        PushAfter(0, HubPush{target, arguments, 0, true});
+        HubPush push;
+        push.target = target;
+        push.arguments = arguments;
+        push.toAll = true;
+        PushAfter(0, push);
     });
 }
 

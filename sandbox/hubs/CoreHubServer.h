@@ -13,11 +13,14 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <atomic>
 #include <utility>
 #include <vector>
 
 #include "sandbox/hubs/HubHost.h"
 #include "sandbox/hubs/HubScenario.h"
+#include "sandbox/hubs/TimedSender.h"
 
 namespace Sandbox {
 
@@ -32,6 +35,9 @@ struct CoreHubOptions {
     // An HTTP server ("http://127.0.0.1:<port>", the demo's sandbox) that answers every request
     // outside the hubs: the portal asks the slot servers' REST operations at the hubs' address.
     std::string restFallback;
+    // Raises a mark of the HTTP sandbox for the scenario messages that set one ("sets"); see
+    // HttpMarkRaiser. None: such marks are not raised.
+    std::function<void(const std::string& mark)> raiseMark;
 };
 
 // One hub of a CoreHubServer: its path and what it does.
@@ -77,6 +83,10 @@ public:
     int OpenConnections() const;
     int HandshakesDone() const;
 
+    // The scenario messages that went by a timing rule (delayed, twice, held, dropped): when, to
+    // which connection (its socket's id for Core hubs, its number for classic ones), which copy.
+    std::vector<SendSchedule::Sent> TimedMessages() const { return sender_.Timed(); }
+
     // Cues from the test.
     void Push(const std::string& target, Json arguments);
     // Sends `frame` as it stands (records with their separators, or anything else) to every client.
@@ -91,6 +101,9 @@ private:
     struct Call;
 
     HttpReply OnHttp(const HttpRequestInfo& request) override;
+    // Requests for the REST server are passed on from a thread of their own, so that an answer the
+    // HTTP sandbox holds (until a hub message) never stops the hub.
+    void OnHttpLater(const HttpRequestInfo& request, std::function<void(HttpReply)> done) override;
     std::optional<HttpReply> OnUpgrade(const HttpRequestInfo& request) override;
     void OnOpen(const std::shared_ptr<ServerSocket>& socket, const HttpRequestInfo& request) override;
     void OnMessage(const std::shared_ptr<ServerSocket>& socket, std::string_view text) override;
@@ -119,9 +132,15 @@ private:
     CoreHubOptions options_;
 
     // Host thread only.
+    TimedSender sender_;
     std::vector<std::unique_ptr<Connection>> connections_;
     std::vector<std::pair<std::string, std::string>> tokens_;  // connection token, hub path
     bool muted_ = false;
+
+    std::mutex forwardLock_;
+    // The threads passing requests on, each with its "finished" flag: the finished ones are joined
+    // when the next starts, the rest by the destructor.
+    std::vector<std::pair<std::thread, std::shared_ptr<std::atomic<bool>>>> forwards_;
 
     mutable std::mutex mutex_;
     std::vector<Request> requests_;

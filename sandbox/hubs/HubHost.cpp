@@ -180,7 +180,13 @@ private:
             });
             return;
         }
-        Reply(handler_.OnHttp(info_), req.keep_alive(), req.version());
+        const bool keepAlive = req.keep_alive();
+        const unsigned version = req.version();
+        handler_.OnHttpLater(info_, [self = this->shared_from_this(), keepAlive, version](HttpReply reply) {
+            asio::post(self->ws_.get_executor(), [self, keepAlive, version, reply = std::move(reply)] {
+                self->Reply(reply, keepAlive, version);
+            });
+        });
     }
 
     void Reply(const HttpReply& reply, bool keepAlive, unsigned version) {

@@ -60,6 +60,11 @@ public:
     public:
         virtual ~Handler() = default;
         virtual HttpReply OnHttp(const HttpRequestInfo& request) = 0;
+        // The same, for a reply that may come later: `done` is called once, from any thread.
+        // By default the reply of OnHttp at once.
+        virtual void OnHttpLater(const HttpRequestInfo& request, std::function<void(HttpReply)> done) {
+            done(OnHttp(request));
+        }
         // Nothing to accept the upgrade, or the reply that refuses it.
         virtual std::optional<HttpReply> OnUpgrade(const HttpRequestInfo& request) = 0;
         virtual void OnOpen(const std::shared_ptr<ServerSocket>& socket, const HttpRequestInfo& request) = 0;

@@ -43,7 +43,9 @@ HubPush ReadPush(const Json& j) {
         if (!j["arguments"].is_array()) throw std::runtime_error("\"arguments\" of a push must be a list");
         p.arguments = j["arguments"];
     }
-    p.delayMs = j.value("delayMs", 0);
+    p.timing = MessageTiming::Read(j, "delayMs", "gapMs", 1);
+    p.name = j.value("name", p.target);
+    p.sets = j.value("sets", std::string());
     const std::string to = j.value("to", std::string("caller"));
     if (to != "caller" && to != "all") throw std::runtime_error("\"to\" is \"caller\" or \"all\"");
     p.toAll = to == "all";
@@ -119,6 +121,14 @@ std::optional<HubScenario> HubScenario::Parse(std::string_view text, std::string
                 }
                 r.drop = m.value("drop", false);
                 r.inTurn = m.value("inTurn", false);
+                r.reply.name = r.method;
+                if (m.contains("reply")) {
+                    const Json& rj = m["reply"];
+                    if (!rj.is_object()) throw std::runtime_error("\"reply\" must be an object");
+                    r.reply.timing = MessageTiming::Read(rj, "delayMs", "gapMs", 1);
+                    r.reply.name = rj.value("name", r.method);
+                    r.reply.sets = rj.value("sets", std::string());
+                }
                 if (m.contains("loop")) {
                     const Json& lj = m["loop"];
                     if (!lj.is_object() || !lj.contains("periodMs") || !lj["periodMs"].is_number_integer() ||

@@ -15,7 +15,9 @@
 //       {"method": "Enter", "result": 0,                    // rounds of pushes (HubLoop)
 //        "loop": {"periodMs": 50000, "bump": ["SessionID"], "push": [ ... ]}},
 //       {"method": "Spin", "inTurn": true, "result": 1},    // successive calls: these rules in turn
-//       {"method": "Spin", "inTurn": true, "result": 2}
+//       {"method": "Spin", "inTurn": true, "result": 2},
+//       {"method": "Bet", "result": 0, "reply": {"delayMs": 900}},      // timing of the answer
+//       {"method": "Join", "result": 1, "reply": {"after": "joined"}}   // (see below)
 //     ]
 //   }
 //
@@ -27,6 +29,20 @@
 // when given, equal the call's. The reply comes first, then the pushes, each after its delay
 // ("to": "caller" by default, or "all"); a close or drop comes last. "onConnect" pushes go to a
 // client as soon as it is connected.
+//
+// Timing. Every message a call or the connection makes (a push, or the answer under "reply") is
+// written when its own rule says, so a late answer lets later pushes pass it; frames once written
+// are never reordered:
+//   {"target": "result", "delayMs": 300}                  written 300 ms after the call
+//   {"target": "result", "twice": true, "gapMs": 200}     written, and again 200 ms later
+//   {"method": "Bet", "result": 0, "reply": {"after": "result"}}
+//                                    held until a message named "result" has gone out to the
+//                                    caller (after the call), then written (after its delay)
+//   {"target": "result", "drop": true}                    never written
+//   {"target": "result", "sets": "rolled"}                once written, raises the HTTP
+//                                    sandbox's mark "rolled" (CoreHubOptions::raiseMark)
+// A push is named by its target, an answer by its method as the rule writes it; "name" gives
+// another ("name": "late result"), so that "after" can tell two pushes of one target apart.
 
 #include <cstdint>
 #include <map>
@@ -40,6 +56,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "sandbox/timing/SendSchedule.h"
 
 namespace Sandbox {
 
@@ -58,8 +76,17 @@ Json PlainNumbers(const Json& j);
 struct HubPush {
     std::string target;
     Json arguments = Json::array();
-    int delayMs = 0;
     bool toAll = false;
+    std::string name;      // what "after" calls it: the target unless the scenario names it
+    MessageTiming timing;  // delayMs included
+    std::string sets;      // the HTTP sandbox's mark raised once it is written
+};
+
+// When a call's answer is written, what it is called and the mark it raises.
+struct HubReply {
+    std::string name;
+    MessageTiming timing;
+    std::string sets;
 };
 
 struct HubClose {
@@ -92,6 +119,7 @@ struct HubRule {
     bool drop = false;
     std::optional<HubLoop> loop;
     bool inTurn = false;
+    HubReply reply;
 };
 
 struct HubScenario {

@@ -1,11 +1,12 @@
 // The sandbox hubs as a program, for the JavaScript peer check, the benchmark and the demo:
 //   sandbox_hubs_server [--core SCENARIO.json [--core-path PATH]]... [--classic SCENARIO.json]
-//                       [--core-token TOKEN] [--core-identity URL] [--core-rest URL] [--tls]
+//                       [--core-token TOKEN] [--core-identity URL] [--core-rest URL] [--marks URL] [--tls]
 // Each --core adds a SignalR Core hub with its scenario at the path of the --core-path that
 // follows it ("/hub" without one); all of them share one port. --core-token accepts only that
 // bearer token; --core-identity accepts the bearer tokens that the identity service at URL (the
 // HTTP sandbox) has issued and still honours; --core-rest passes every other HTTP request to the
-// server at URL (the HTTP sandbox), so the slot servers' REST answers at the hubs' address. It prints one JSON line with the addresses,
+// server at URL (the HTTP sandbox), so the slot servers' REST answers at the hubs' address; --marks
+// raises the marks that scenario messages set ("sets") on the HTTP sandbox at URL. It prints one JSON line with the addresses,
 // {"core": <first core hub>, "cores": {<path>: <address>, ...}, "classic": ...}, and serves until
 // its standard input closes.
 
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::string>> cores;  // scenario file, hub path
     std::string classicPath;
     std::optional<std::string> coreToken, identity;
-    std::string rest;
+    std::string rest, marks;
     bool tls = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -33,11 +34,12 @@ int main(int argc, char** argv) {
         else if (arg == "--core-token" && i + 1 < argc) coreToken = argv[++i];
         else if (arg == "--core-identity" && i + 1 < argc) identity = argv[++i];
         else if (arg == "--core-rest" && i + 1 < argc) rest = argv[++i];
+        else if (arg == "--marks" && i + 1 < argc) marks = argv[++i];
         else if (arg == "--tls") tls = true;
         else {
             std::cerr << "usage: " << argv[0]
                       << " [--core SCENARIO [--core-path PATH]]... [--classic SCENARIO] [--core-token TOKEN]"
-                         " [--core-identity URL] [--core-rest URL] [--tls]\n";
+                         " [--core-identity URL] [--core-rest URL] [--marks URL] [--tls]\n";
             return 2;
         }
     }
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
         options.requiredToken = coreToken;
         if (identity) options.tokenCheck = Sandbox::IdentityTokenCheck(*identity);
         options.restFallback = rest;
+        if (!marks.empty()) options.raiseMark = Sandbox::HttpMarkRaiser(marks);
         core = std::make_unique<Sandbox::CoreHubServer>(std::move(routes), options);
         line["core"] = core->Url();
         line["cores"] = Sandbox::Json::object();
@@ -73,6 +76,7 @@ int main(int argc, char** argv) {
         }
         Sandbox::ClassicHubOptions options;
         options.tls = tls;
+        if (!marks.empty()) options.raiseMark = Sandbox::HttpMarkRaiser(marks);
         classic = std::make_unique<Sandbox::ClassicHubServer>(std::move(*scenario), options);
         line["classic"] = classic->Url();
     }

@@ -5,6 +5,7 @@
 #include "lobby/LayoutKit.h"
 #include "lobby/LobbyNeighbours.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/look/Layouts.h"
 
 using Platform::GameObject;
 using namespace LayoutKit;
@@ -31,6 +32,7 @@ GameObject* LoginForms::BuildLoginPanel(GameObject* canvas) {
     form->BtnLogin = AddButton(panel, "BtnLogin", "Login");
     form->BtnLoginFacebook = AddButton(panel, "BtnLoginFacebook", "Facebook");
     form->BtnForgetPassword = AddButton(panel, "BtnForgetPassword", "Forgot password");
+    Platform::Layouts::Apply(panel, "Account/Login");
     return panel;
 }
 
@@ -47,5 +49,6 @@ GameObject* LoginForms::BuildLoginOtpPanel(GameObject* canvas) {
     notify->GetGameObject()->SetActive(false);
     form->notify = notify;
     form->login = AddButton(panel, "BtnLogin", "Confirm");
+    Platform::Layouts::Apply(panel, "Account/LoginOtp");
     return panel;
 }

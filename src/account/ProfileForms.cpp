@@ -19,6 +19,7 @@
 #include "lobby/LobbyNeighbours.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/look/Layouts.h"
 
 using Platform::GameObject;
 using namespace LayoutKit;
@@ -114,6 +115,7 @@ GameObject* ProfileForms::BuildRegisterPanel(GameObject* canvas) {
     form->policy = AddToggle(panel, "Policy", "I accept the terms of use");
     form->TxtMessage = AccountLayout::HiddenText(panel, "TxtMessage");
     form->BtnRegister = AddButton(panel, "BtnRegister", "Register");
+    Platform::Layouts::Apply(panel, "Account/Register");
     return panel;
 }
 
@@ -156,6 +158,8 @@ GameObject* ProfileForms::BuildProfileWindow(GameObject* holder) {
     GameObject* agencies = PlainPage(root, "PanelDSDL", "Agencies");
     AddButton(agencies, "BtnClose", "X")->GetGameObject()->AddComponent<ProfileCloseButton>();
     window->panelDSDL = agencies;
+    // The profile window is a screen of its own, laid out by its own file.
+    Platform::Layouts::Apply(host, "Account/Profile");
     return host;
 }
 

@@ -90,10 +90,11 @@ std::optional<Command> Command::Parse(std::string_view line, std::string* error)
         c.path = std::string(rest);
         return c;
     }
-    if (verb == "dump" || verb == "quit") {
+    if (verb == "dump" || verb == "quit" || verb == "check-layout") {
         if (!rest.empty()) return fail(std::string(verb) + " takes no arguments");
-        c.kind = verb == "dump" ? Kind::Dump : Kind::Quit;
+        c.kind = verb == "dump" ? Kind::Dump : verb == "quit" ? Kind::Quit : Kind::CheckLayout;
         return c;
     }
-    return fail("unknown command \"" + std::string(verb) + "\" (tap, hold, hover, type, wait, wait-until-shown, dump, where, capture, quit)");
+    return fail("unknown command \"" + std::string(verb) +
+                "\" (tap, hold, hover, type, wait, wait-until-shown, dump, where, capture, check-layout, quit)");
 }

@@ -14,6 +14,8 @@
 //                                from the upper-left corner)
 //   capture FILE                 saves a picture of the screen as PNG (the window's pixels when
 //                                one is open)
+//   check-layout                 prints each layout fault of what is shown ("layout: ..." lines,
+//                                see Platform::Render::LayoutCheck); fails when there is one
 //   quit                         ends the program
 //
 // PATH is "/Root/Child/..." from a scene root, "Child/Grandchild" below any shown object, or an
@@ -24,7 +26,7 @@
 #include <string_view>
 
 struct Command {
-    enum class Kind { Tap, Type, Wait, WaitUntilShown, Dump, Quit, Where, Capture, Hover, Hold };
+    enum class Kind { Tap, Type, Wait, WaitUntilShown, Dump, Quit, Where, Capture, Hover, Hold, CheckLayout };
 
     static constexpr double DefaultShownTimeout = 30;
 

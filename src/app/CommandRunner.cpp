@@ -6,10 +6,17 @@
 #include "platform/engine/assets/SceneDump.h"
 #include "platform/engine/ui/Screen.h"
 #include "platform/engine/ui/ScreenCapture.h"
+#include "platform/render/FontSet.h"
 #include "platform/render/FrameLayout.h"
+#include "platform/render/LayoutCheck.h"
 
 #include <cmath>
 #include <fstream>
+
+CommandRunner::CommandRunner(Platform::Engine& engine, std::ostream& out, std::ostream& err)
+    : engine_(engine), out_(out), err_(err) {}
+
+CommandRunner::~CommandRunner() = default;
 
 bool CommandRunner::Fail(const std::string& message) {
     err_ << "portal: " << message << std::endl;
@@ -66,9 +73,18 @@ bool CommandRunner::Execute(const Command& command) {
             waitPath_ = command.path;
             deadline_ = engine_.Time() + command.seconds;
             return true;
-        case Command::Kind::Dump:
+        case Command::Kind::Dump: {
             out_ << ScreenMarker << "\n" << Platform::DumpTree(engine_) << std::flush;
-            return true;
+            ++dumps_;
+            if (!captureFolder_.empty()) {
+                const std::string number = (dumps_ < 10 ? "0" : "") + std::to_string(dumps_);
+                const std::string path = captureFolder_ + "/" + captureRoad_ + "-" + number + ".png";
+                if (!SaveCapture(path)) return Fail("dump: cannot write " + path);
+            }
+            return !layoutCheck_.afterDump || CheckLayout();
+        }
+        case Command::Kind::CheckLayout:
+            return CheckLayout();
         case Command::Kind::Where: {
             Platform::GameObject* go = FindShown(command.path);
             if (!go) return Fail("where: " + command.path + " is not shown");
@@ -78,18 +94,34 @@ bool CommandRunner::Execute(const Command& command) {
                  << std::lround(r->width) << " " << std::lround(r->height) << std::endl;
             return true;
         }
-        case Command::Kind::Capture: {
-            const std::vector<uint8_t> png = Platform::ScreenCapture::CaptureScreenshotAsTexture().EncodePng();
-            std::ofstream file(command.path, std::ios::binary | std::ios::trunc);
-            if (png.empty() || !file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size())))
-                return Fail("capture: cannot write " + command.path);
-            return true;
-        }
+        case Command::Kind::Capture:
+            return SaveCapture(command.path) || Fail("capture: cannot write " + command.path);
         case Command::Kind::Quit:
             quit_ = true;
             return true;
     }
     return Fail("unknown command");
+}
+
+bool CommandRunner::SaveCapture(const std::string& path) {
+    const std::vector<uint8_t> png = Platform::ScreenCapture::CaptureScreenshotAsTexture().EncodePng();
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    return !png.empty() && file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+bool CommandRunner::CheckLayout() {
+    if (!fonts_) fonts_ = std::make_unique<Platform::Render::FontSet>();
+    Platform::Render::LayoutCheck::Options options;
+    options.width = Platform::Screen::Width();
+    options.height = Platform::Screen::Height();
+    options.hasLayout = layoutCheck_.hasLayout;
+    options.pending = layoutCheck_.pending;
+    const auto findings = Platform::Render::LayoutCheck(*fonts_).Run(engine_, options);
+    for (const std::string& line : findings) out_ << line << "\n";
+    out_ << std::flush;
+    if (findings.empty()) return true;
+    return Fail("check-layout: " + std::to_string(findings.size()) + " layout fault" + (findings.size() == 1 ? "" : "s") +
+                " at " + std::to_string(options.width) + "x" + std::to_string(options.height));
 }
 
 bool CommandRunner::ExecuteLine(const std::string& line) {

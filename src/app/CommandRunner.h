@@ -9,7 +9,10 @@
 // A command that cannot be carried out (no such object, a wait that timed out) is reported on the
 // error stream and counted; the screen dump goes to the output stream.
 
+#include <functional>
+#include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "app/Command.h"
@@ -19,10 +22,29 @@ class Engine;
 class GameObject;
 }  // namespace Platform
 
+namespace Platform::Render {
+class FontSet;
+}
+
 class CommandRunner {
 public:
-    CommandRunner(Platform::Engine& engine, std::ostream& out, std::ostream& err)
-        : engine_(engine), out_(out), err_(err) {}
+    CommandRunner(Platform::Engine& engine, std::ostream& out, std::ostream& err);
+    ~CommandRunner();
+
+    // What the layout check (`check-layout`) passes over and asks. With `afterDump` every `dump`
+    // runs it too, and its findings fail the script as a `check-layout` would.
+    struct LayoutCheckSettings {
+        bool afterDump = false;
+        std::set<std::string> pending;  // screens still without a layout
+        std::function<bool(const std::string&)> hasLayout;  // a layout file exists for the screen
+    };
+    void SetLayoutCheck(LayoutCheckSettings settings) { layoutCheck_ = std::move(settings); }
+    // Every `dump` also saves a picture of the screen as FOLDER/ROAD-NN.png, NN counting the dumps
+    // from 01, so a road's screens can be looked at beside its dumps.
+    void SetCaptureAtDump(std::string folder, std::string road) {
+        captureFolder_ = std::move(folder);
+        captureRoad_ = std::move(road);
+    }
 
     // False when the command failed at once.
     bool Execute(const Command& command);
@@ -42,6 +64,10 @@ public:
 
 private:
     bool Fail(const std::string& message);
+    // Prints the layout check's findings; false (a failure) when there are any.
+    bool CheckLayout();
+    // Writes a PNG picture of the screen to `path`; false when it cannot.
+    static bool SaveCapture(const std::string& path);
 
     Platform::Engine& engine_;
     std::ostream& out_;
@@ -53,4 +79,8 @@ private:
     double deadline_ = 0;
     bool quit_ = false;
     int failures_ = 0;
+    LayoutCheckSettings layoutCheck_;
+    std::string captureFolder_, captureRoad_;
+    int dumps_ = 0;
+    std::unique_ptr<Platform::Render::FontSet> fonts_;  // the check's, opened on its first run
 };

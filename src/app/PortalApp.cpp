@@ -55,6 +55,9 @@
 #include "platform/engine/device/UrlOpener.h"
 #include "platform/http/HttpClient.h"
 #include "platform/render/DesktopWindow.h"
+#include "platform/render/LayoutCheck.h"
+#include "platform/look/Layouts.h"
+#include "platform/engine/ui/Screen.h"
 #include "slots/engine/multislot/MultiSlotScene.h"
 #include "slots/engine/predict/DiroScene.h"
 #include "slots/themes_a/dancing/DancingSlotScene.h"
@@ -163,6 +166,18 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         err << "portal: " << error << std::endl;
         return 2;
     }
+    CommandRunner::LayoutCheckSettings layoutCheck;
+    layoutCheck.afterDump = options.checkLayout;
+    if (!options.layoutPending.empty()) {
+        std::ifstream file(options.layoutPending);
+        std::stringstream text;
+        if (file.is_open()) text << file.rdbuf();
+        if (!file.is_open() || file.bad()) {
+            err << "portal: cannot read the layout pending list " << options.layoutPending << std::endl;
+            return 2;
+        }
+        layoutCheck.pending = Platform::Render::LayoutCheck::ParsePending(text.str());
+    }
     const fs::path data(options.data);
     const std::string assets = options.assets.empty() ? std::string(PORTAL_ASSETS_DIR) : options.assets;
     AssetPaths::SetRoot(assets);
@@ -185,7 +200,12 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
             if (settings.Dirty()) settings.Save();
         });
         engine.Service<Platform::Resources>().SetAssetRoot(assets);
+        // Screens get their look from the layout files of the asset folder and the bundles.
+        Platform::Layouts::Install(engine);
         engine.Service<Platform::EventSystem>();
+        // The screen the program lays out for: the window's (which sets it again once open), or the
+        // headless one's.
+        Platform::Screen::SetSize(options.width, options.height);
         // The drawn front end: the window shows the tree every frame and feeds its input in.
         std::unique_ptr<Platform::Render::DesktopWindow> window;
         if (options.window) {
@@ -303,6 +323,13 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         scenes.LoadScene(LobbyScene::SceneName);
 
         CommandRunner runner(engine, out, err);
+        layoutCheck.hasLayout = [](const std::string& screen) { return Platform::Layouts::Has(screen); };
+        runner.SetLayoutCheck(std::move(layoutCheck));
+        if (!options.captureAtDump.empty()) {
+            fs::create_directories(options.captureAtDump, ec);
+            runner.SetCaptureAtDump(options.captureAtDump,
+                                    options.script.empty() ? "portal" : fs::path(options.script).stem().string());
+        }
         status = RunLoop(engine, runner, *source, !options.script.empty(), options.window && options.script.empty());
 
         if (auto* voice = VChatManager::Instance.Get()) voice->OnApplicationQuit();

@@ -18,6 +18,10 @@ std::optional<PortalOptions> PortalOptions::Parse(const std::vector<std::string>
             o.window = true;
             continue;
         }
+        if (a == "--check-layout") {
+            o.checkLayout = true;
+            continue;
+        }
         if (a == "--size") {
             if (i + 1 >= args.size()) return fail("--size needs WIDTHxHEIGHT");
             const std::string& v = args[++i];
@@ -36,17 +40,22 @@ std::optional<PortalOptions> PortalOptions::Parse(const std::vector<std::string>
         else if (a == "--script") target = &o.script;
         else if (a == "--assets") target = &o.assets;
         else if (a == "--trust-certificate") target = &o.trustCertificate;
+        else if (a == "--layout-pending") target = &o.layoutPending;
+        else if (a == "--capture-at-dump") target = &o.captureAtDump;
         else return fail("unknown option " + a);
         if (i + 1 >= args.size() || args[i + 1].empty()) return fail(a + " needs a value");
         *target = args[++i];
     }
     if (o.deployment.empty()) return fail("--deployment FILE is required");
+    // Headless there is nothing drawn to capture.
+    if (!o.captureAtDump.empty() && !o.window) return fail("--capture-at-dump needs --window");
     return o;
 }
 
 std::string PortalOptions::Usage() {
     return R"(usage: portal --deployment FILE [--data DIR] [--script FILE] [--assets DIR]
-              [--trust-certificate FILE] [--window [--size WxH]]
+              [--trust-certificate FILE] [--window] [--size WxH] [--check-layout]
+              [--layout-pending FILE] [--capture-at-dump FOLDER]
        portal --help
 
 Runs the game-portal client on the real clock, headless unless --window is given. It starts as
@@ -66,7 +75,15 @@ Options:
                      such as the sandbox voice server's own certificate
   --window           draw the client in a desktop window (needs a display) and take the
                      mouse and keyboard there; without --script it stays open until closed
-  --size WxH         the window's size in pixels (default 1280x720)
+  --size WxH         the screen's size in pixels, the window's or the headless one's
+                     (default 1280x720)
+  --check-layout     run check-layout after every dump; a finding fails the script
+  --layout-pending FILE
+                     the screens the layout check passes over, one name a line ('#' starts
+                     a comment): those still without a layout
+  --capture-at-dump FOLDER
+                     with --window: save a picture of the window at every dump, as
+                     FOLDER/ROAD-NN.png (ROAD the script's name, NN the dump's number from 01)
   --help             this text
 
 Commands:
@@ -78,6 +95,10 @@ Commands:
   dump                       print the visible screen as text, one object a line
   where PATH                 print PATH's rectangle in window pixels: x y width height
   capture FILE               save a picture of the screen as PNG
+  check-layout               print each layout fault of the shown screens, one "layout: SCREEN:
+                             PATH: FAULT" line each (no layout, no geometry from a layout, a
+                             control a tap at its centre misses, a text too long for its rect,
+                             outside the canvas, an image with no picture or colour); fails on any
   quit                       end the program
 Blank lines and lines starting with "#" are skipped. PATH is "/Root/Child/..." from a scene root,
 or an object's name, or "Child/Grandchild" below any shown object.

@@ -2,7 +2,7 @@
 // PortalOptions: the command line of the `portal` program.
 //
 //   portal --deployment FILE [--data DIR] [--script FILE] [--assets DIR] [--trust-certificate FILE]
-//          [--window [--size WxH]]
+//          [--window] [--size WxH] [--check-layout] [--layout-pending FILE] [--capture-at-dump FOLDER]
 //   portal --help
 
 #include <optional>
@@ -16,7 +16,10 @@ struct PortalOptions {
     std::string assets;      // empty: the built-in assets folder
     std::string trustCertificate;  // a PEM file of one more authority TLS connections trust
     bool window = false;     // draw in a desktop window and take its input
-    int width = 1280, height = 720;  // the window's size
+    int width = 1280, height = 720;  // the screen's size: the window's, or the headless screen's
+    bool checkLayout = false;  // run the layout check after every dump; its findings fail the script
+    std::string layoutPending;  // a file naming the screens the layout check passes over
+    std::string captureAtDump;  // with --window: a folder that gets a picture of the window at every dump
     bool help = false;
 
     // The options, or std::nullopt with the reason in `error`.

@@ -40,13 +40,16 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/InputField.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/SceneManager.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 #include "platform/engine/ui/ToggleGroup.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/json/Json.h"
+#include "platform/look/Layouts.h"
 
 using Platform::GameObject;
 
@@ -143,8 +146,12 @@ GameObject* LauncherTemplate(GameObject* holder) {
     AddText(fishList, "Title", "Fishing jackpots");
     // The fish games have one jackpot room: no tabs.
     JackpotListManager::Build(fishList, LIST_JACKPOT_TYPE::FISHING, {{301, "Fish A"}, {302, "Fish B"}}, false);
+    // The lists' frames, behind their rows.
+    slotList->AddComponent<Platform::Image>();
+    fishList->AddComponent<Platform::Image>();
     manager->PanelListSlotJackpot = slotList;
     manager->PanelListFishingJackpot = fishList;
+    Platform::Layouts::Apply(go, "Lobby/QuickLink");
     return go;
 }
 
@@ -155,6 +162,7 @@ GameObject* FloatingButton(GameObject* holder, const char* name, const char* lab
         b->GetGameObject()->AddComponent<QuickLinkButton>();
     else
         b->GetGameObject()->AddComponent<ListJackpotButton>();
+    Platform::Layouts::Apply(b->GetGameObject(), quickLink ? "Lobby/QuickLinkButton" : "Lobby/JackpotButton");
     return b->GetGameObject();
 }
 
@@ -171,6 +179,7 @@ GameObject* ToastTemplate(GameObject* holder) {
     go->AddComponent<Platform::Image>();
     auto* toast = go->AddComponent<FlashMessageManager>();
     toast->Content = AddText(go, "Content", "");
+    Platform::Layouts::Apply(go, "Overlay/Toast");
     return go;
 }
 
@@ -181,6 +190,7 @@ GameObject* DialogTemplate(GameObject* holder, const char* name, bool yesNo) {
     dialog->TxtMessage = AddText(go, "TxtMessage", "");
     dialog->BtnOK = AddButton(go, "BtnOK", yesNo ? "Yes" : "OK");
     if (yesNo) dialog->BtnClose = AddButton(go, "BtnClose", "No");
+    Platform::Layouts::Apply(go, yesNo ? "Overlay/YesNoDialog" : "Overlay/Dialog");
     return go;
 }
 
@@ -190,6 +200,7 @@ GameObject* ReconnectTemplate(GameObject* holder) {
     panel->TxtContent = AddText(go, "TxtContent", "");
     panel->Loading = AddSpinner(go, "Loading", true);
     panel->BtnOke = AddButton(go, "BtnOke", "OK");
+    Platform::Layouts::Apply(go, "Overlay/Reconnect");
     return go;
 }
 
@@ -203,6 +214,7 @@ GameObject* SceneChangeTemplate(GameObject* holder) {
     fill->SetFillAmount(0);
     bar->LoadingBar = fill;
     bar->TxtPercent = AddText(go, "TxtPercent", "");
+    Platform::Layouts::Apply(go, "Overlay/SceneLoading");
     return go;
 }
 
@@ -219,6 +231,7 @@ void BuildInstaller() {
     loader->ObjMessageConfirm = DialogTemplate(holder, "MessageCommander", false);
     loader->ObjMessageConfirmYesNo = DialogTemplate(holder, "MessageYesNoConfirmer", true);
     loader->ObjLoading = AddSpinner(holder, "Loading", false)->GetGameObject();
+    Platform::Layouts::Apply(loader->ObjLoading.Get(), "Overlay/Spinner");
     loader->ObjReconnecting = ReconnectTemplate(holder);
     loader->ObjLoadingScene = SceneChangeTemplate(holder);
     loader->ObjNotify = NotifyTemplate(holder);
@@ -287,6 +300,8 @@ ListGameManager* BuildGameSelect(GameObject* canvas) {
     grid->BtnMiniGame = BuildTab(row, "BtnMiniGame", "Mini games", EGameType::MiniGame);
 
     auto* view = Node("ScrollView", panel);
+    // Clear, but it takes the pointer between the tiles, so a drag there scrolls the grid.
+    view->AddComponent<Platform::Image>()->SetColor({0, 0, 0, 0});
     auto* scroll = view->AddComponent<Platform::ScrollRect>();
     auto* content = Node("Content", view);
     auto* layout = content->AddComponent<Platform::GridLayoutGroup>();
@@ -395,6 +410,7 @@ GameObject* BuildGetAppPanel(GameObject* canvas) {
     zoom->AddComponent<Platform::Image>();
     LayoutKit::AddRawImage(zoom, "QRCodeZoom");
     go->AddComponent<GetAppManager>();
+    Platform::Layouts::Apply(go, "Lobby/GetApp");
     return go;
 }
 
@@ -470,6 +486,9 @@ HeaderManager* BuildHeader(GameObject* canvas) {
     header->TgCambodia = AddToggle(languages, "TgCambodia", "Khmer", group);
     header->TgChinese = AddToggle(languages, "TgChinese", "Chinese", group);
     header->BtnCloseSetting = AddButton(settings, "BtnCloseSetting", "Close");
+    // The header is a screen of its own (the table scenes build it too); its settings window too.
+    Platform::Layouts::Apply(settings, "Lobby/Settings");
+    Platform::Layouts::Apply(go, "Lobby/Header");
     go->SetActive(true);
     return header;
 }
@@ -574,8 +593,14 @@ void LobbyScene::Build() {
     core->ConfigAsset.name = "ConfigAsset";
     core->ConfigAsset.text = Platform::Json::Write(std::vector<std::string>{Deployment::Current().ConfigKey});
     core->MenuManager = menu;
-    for (int i = 0; i < 10; ++i)
-        core->AvatarSprites.push_back(Platform::Sprite::Make("avatar_" + std::to_string(i), {96, 96}));
+    // The avatars keep the names an account's avatar number picks; they show the app package's
+    // avatar pictures (none where the package has none).
+    auto& resources = Platform::Engine::Current().Service<Platform::Resources>();
+    for (int i = 0; i < 10; ++i) {
+        auto avatar = std::make_shared<Platform::Sprite>(*Platform::Sprite::Make("avatar_" + std::to_string(i), {96, 96}));
+        if (auto art = resources.FindSprite("Sprites/avatars/avatar_" + std::to_string(i % 8 + 1))) avatar->picture = art->picture;
+        core->AvatarSprites.push_back(avatar);
+    }
     coreObject->SetActive(true);
 }
 

@@ -11,6 +11,8 @@
 #include "platform/engine/core/DumpText.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectMask2D.h"
+#include "platform/look/Layouts.h"
 
 namespace {
 
@@ -138,11 +140,14 @@ std::string NotifyHeaderManager::Describe() const {
 NotifyHeaderManager* NotifyHeaderManager::Build(Platform::GameObject* parent) {
     auto* go = LayoutKit::Node("NotifyBar", parent, false);
     go->AddComponent<Platform::Image>();
+    // The running texts start and end beyond the strip: only what is inside it shows.
+    go->AddComponent<Platform::RectMask2D>();
     auto* content = LayoutKit::Node("PanelContent", go);
     auto* prefab = LayoutKit::Node("NotifyPrefab", go, false);
     prefab->AddComponent<Platform::Text>()->SetSupportRichText(true);
     auto* bar = go->AddComponent<NotifyHeaderManager>();
     bar->PanelContent = content;
     bar->NotifyPrefab = prefab->AddComponent<NotifyEntry>();
+    Platform::Layouts::Apply(go, "Lobby/NotifyBar");
     return bar;
 }

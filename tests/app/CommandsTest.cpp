@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -67,6 +68,8 @@ TEST(Command, ParsesEveryCommandAndRefusesWhatIsNotOne) {
         {"wait nan", false, Kind::Dump, "", "", 0},
         {"wait-until-shown /X later", false, Kind::Dump, "", "", 0},
         {"dump now", false, Kind::Dump, "", "", 0},
+        {"check-layout", true, Kind::CheckLayout, "", "", 0},
+        {"check-layout now", false, Kind::Dump, "", "", 0},
         {"press /X", false, Kind::Dump, "", "", 0},
     };
     for (const Case& c : cases) {
@@ -163,6 +166,25 @@ TEST_F(Runner, WhereGivesWindowRectsAndCaptureSavesAPicture) {
     EXPECT_EQ(runner.Failures(), 3);
 }
 
+TEST_F(Runner, CaptureAtDumpSavesAPictureAtEveryDumpNamedByRoadAndStep) {
+    const std::string folder = ::testing::TempDir() + "dumps-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    runner.SetCaptureAtDump(folder, "road");
+    for (int i = 0; i < 11; ++i) EXPECT_TRUE(runner.ExecuteLine("dump"));
+    for (const char* name : {"road-01.png", "road-02.png", "road-11.png"}) {
+        std::ifstream in(folder + "/" + name, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto picture = Platform::Picture::Decode(bytes);
+        ASSERT_TRUE(picture) << name;
+        EXPECT_EQ(picture->Width(), 1280);
+    }
+    std::filesystem::remove_all(folder);
+    // A picture that cannot be written fails the dump, after the dump is printed.
+    EXPECT_FALSE(runner.ExecuteLine("dump"));
+    EXPECT_NE(err.str().find("dump: cannot write " + folder + "/road-12.png"), std::string::npos) << err.str();
+    EXPECT_EQ(runner.Failures(), 1);
+}
+
 TEST_F(Runner, WaitsOnTheEngineClock) {
     EXPECT_TRUE(runner.ExecuteLine("wait 2"));
     EXPECT_NEAR(RunWhileBusy(), 2.0, 1e-9);
@@ -214,11 +236,12 @@ TEST(PortalOptions, ReadsTheCommandLine) {
     EXPECT_EQ(windowed->width, 800);
     EXPECT_EQ(windowed->height, 600);
     EXPECT_EQ(PortalOptions::Parse({"--window", "--deployment", "d.json"})->width, 1280);
+    EXPECT_EQ(PortalOptions::Parse({"--window", "--capture-at-dump", "shots", "--deployment", "d.json"})->captureAtDump, "shots");
     for (auto args : std::vector<std::vector<std::string>>{
              {}, {"--data", "x"}, {"--deployment"}, {"--deployment", ""}, {"--deployment", "d", "--frames", "3"},
              {"--deployment", "d", "--size"}, {"--deployment", "d", "--size", "800"}, {"--deployment", "d", "--size", "800x"},
              {"--deployment", "d", "--size", "0x600"}, {"--deployment", "d", "--size", "800x600x3"},
-             {"--deployment", "d", "--size", "99999x600"}}) {
+             {"--deployment", "d", "--size", "99999x600"}, {"--deployment", "d", "--capture-at-dump", "shots"}}) {
         std::string error;
         EXPECT_FALSE(PortalOptions::Parse(args, &error));
         EXPECT_FALSE(error.empty());

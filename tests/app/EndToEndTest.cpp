@@ -23,6 +23,7 @@
 #include "sandbox/http/HttpSandbox.h"
 #include "platform/engine/assets/Picture.h"
 #include "support/ProgramRun.h"
+#include "support/VirtualDisplay.h"
 #include "sandbox/http/Scenario.h"
 #include "sandbox/hubs/CoreHubServer.h"
 #include "sandbox/hubs/IdentityTokenCheck.h"
@@ -757,40 +758,7 @@ TEST_F(EndToEnd, TheBaCayScriptBetsSideBetsFeedsTheChickenFlipsAndBuysTheDealerS
     for (const auto& d : dumps) EXPECT_EQ(d.find("Reconnecting"), std::string::npos) << d;
 }
 
-// A virtual X display (Xvfb) of 1280x720 for the windowed client; Ready() is false when the
-// machine has none.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        if (!fs::exists("/usr/bin/Xvfb") || !fs::exists("/usr/bin/xdotool")) return;
-        const int number = 90 + getpid() % 400;
-        name_ = ":" + std::to_string(number);
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-        std::vector<std::string> args{"Xvfb", name_, "-screen", "0", "1280x720x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, "/usr/bin/Xvfb", nullptr, nullptr, argv.data(), environ) != 0) return;
-        // Waits for the server's socket, not for a time.
-        for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-             !fs::exists(socket) && std::chrono::steady_clock::now() < end;)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        ready_ = fs::exists(socket);
-    }
-    ~VirtualDisplay() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    bool Ready() const { return ready_; }
-    const std::string& Name() const { return name_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string name_;
-    bool ready_ = false;
-};
+using Platform::Testing::VirtualDisplay;
 
 // The window rectangle a "where PATH x y w h" line of the output gives, once it is there.
 std::optional<Platform::Render::PixelRect> WhereOf(const std::string& out, const std::string& path) {
@@ -812,8 +780,10 @@ TEST_F(EndToEnd, TheWindowShowsTheLobbyAndAClickOnATileActsAsItsTap) {
     // headless runs cover.
     const char* asan = std::getenv("ASAN_OPTIONS");
     ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
-    const std::string tile = "/Canvas/PanelGameSelect/ScrollView/Content/Game_TLMN";
-    const std::string button = "/Canvas/Header/Frame/BtnBack", label = button + "/Text", clipped = tile + "/Name";
+    // A tile in view at the start (the lobby's first column) and one beyond the grid's right edge.
+    const std::string tile = "/Canvas/PanelGameSelect/ScrollView/Content/Game_SamLoc";
+    const std::string button = "/Canvas/Header/Frame/BtnBack", label = button + "/Text",
+                      clipped = "/Canvas/PanelGameSelect/ScrollView/Content/Game_TLMN/Name";
     const fs::path shot = folder / "lobby.png", out = folder / "out.txt", err = folder / "err.txt";
     std::ofstream script(folder / "window.txt");
     script << "wait-until-shown " << tile << " 30\nwait 1\n";
@@ -859,9 +829,9 @@ TEST_F(EndToEnd, TheWindowShowsTheLobbyAndAClickOnATileActsAsItsTap) {
             for (int x = static_cast<int>(r.x); x < static_cast<int>(r.XMax()); ++x) n += test(picture->GetPixel(x, y));
         return n;
     };
-    // The back button shows its picture from the shared bundle (blue) across its rect.
-    const Platform::Render::PixelRect middle{buttonRect->x + 10, buttonRect->y + buttonRect->height / 2, buttonRect->width - 20, 10};
-    EXPECT_EQ(count(middle, [](Platform::Color c) { return c.b > c.r + 0.2f; }), static_cast<int>(middle.width) * 10);
+    // The back button shows its picture (blue) across its rect, below its label.
+    const Platform::Render::PixelRect middle{buttonRect->x + 10, buttonRect->y + buttonRect->height * 3 / 4, buttonRect->width - 20, 4};
+    EXPECT_EQ(count(middle, [](Platform::Color c) { return c.b > c.r + 0.2f; }), static_cast<int>(middle.width) * 4);
     // Its label: dark text pixels on the picture, inside the label's rect.
     EXPECT_GT(count(*labelRect, [](Platform::Color c) { return c.r + c.g + c.b < 1.2f; }), 10);
     // The tile's name lies outside its scroll view: the viewport clips it away entirely.
@@ -870,8 +840,8 @@ TEST_F(EndToEnd, TheWindowShowsTheLobbyAndAClickOnATileActsAsItsTap) {
     // The click did what `tap` does: the tile's bundle is downloaded.
     const auto dumps = Dumps(output);
     ASSERT_EQ(dumps.size(), 2u) << output;
-    EXPECT_NE(dumps[0].find("game=7 bundle=tlmn not downloaded"), std::string::npos) << dumps[0];
-    EXPECT_NE(dumps[1].find("game=7 bundle=tlmn ready"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[0].find("game=15 bundle=samloc not downloaded"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[1].find("game=15 bundle=samloc ready"), std::string::npos) << dumps[1];
 }
 
 }  // namespace

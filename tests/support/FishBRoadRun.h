@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -73,6 +74,8 @@ inline void CheckDumps(const std::vector<std::string>& dumps, std::span<const Du
 }
 
 struct FishBRoadRun {
+    // Changes the fish scenario (both games) before the server starts: a test's timing rules.
+    std::function<void(Sandbox::FishScenario&)> edit;
     std::unique_ptr<Sandbox::FishServer> fish;
     Sandbox::HttpSandbox server;
     ProgramRun run;
@@ -101,6 +104,7 @@ struct FishBRoadRun {
         }
         both.Merge(std::move(*scenario));
         both.Merge(std::move(*fishB));
+        if (edit) edit(both);
         fish = std::make_unique<Sandbox::FishServer>(std::move(both));
         ASSERT_TRUE(fish->Start(&error)) << error;
         std::atomic<bool> stop{false};

@@ -9,6 +9,7 @@
 #include "minigames/frame/MiniGameHub.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/look/Layouts.h"
 
 using Platform::GameObject;
 using Platform::Handle;
@@ -217,6 +218,8 @@ void MiniGameAssetBundle::SetMiniGameToQuickLink(const WindowBuilder& window) {
     if (!launcher) return;
     GameObject* go = window(launcher->GetGameObject());
     if (!go) return;
+    // Each window is a screen of its own, laid out by its own file.
+    Platform::Layouts::Apply(go, "MiniGames/" + GameName);
     _miniGameObj = Handle<GameObject>(go);
     Platform::Transform* t = go->GetTransform();
     t->SetLocalPosition({0, 0, 0});

@@ -11,6 +11,7 @@
 #include "platform/engine/assets/Picture.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Math.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 
 namespace Platform {
@@ -47,14 +48,23 @@ struct DrawItem {
     std::shared_ptr<const Picture> picture;
     // The object that draws it (for pictures looked up by name and for logging); valid this frame.
     const GameObject* object = nullptr;
+    // Sliced and tiled pictures: the kind (Simple for a plain stretch), the sprite's borders in
+    // picture pixels and the window pixels one canvas unit takes, so that corners, edges and tiles
+    // keep their size however large the quad is. `points` is then the quad itself.
+    Image::Type imageType = Image::Type::Simple;
+    Sprite::Border border;
+    float unitScale = 1;
 
     // Texts: the content (rich-text markup kept), in pixels at the window's scale.
     std::string text;
     float fontSize = 14;
     float lineSpacing = 1;
     bool bold = false;
+    bool italic = false;
     bool richText = true;
     bool wrap = true;
+    bool ellipsis = false;  // a line cut at the box's edge ends with "…"
+    bool overflow = false;  // lines below the box are drawn too
     TextAnchor alignment = TextAnchor::UpperLeft;
     float angle = 0;  // degrees, clockwise on screen
 

@@ -12,6 +12,7 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RawImage.h"
+#include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/SpriteRenderer.h"
 #include "platform/engine/ui/Text.h"
@@ -165,6 +166,12 @@ std::vector<Vector2> FillShape(const Image& image) {
     return fan;
 }
 
+// Window pixels per canvas unit of an object drawn into corners `c`.
+float UnitScale(const GameObject& go, const Corners& c) {
+    const Rect local = go.GetTransform()->GetRect();
+    return local.height > 0 ? Vector2::Distance(c[0], c[1]) / local.height : 1.f;
+}
+
 struct Layer {
     bool overlay = true;
     int order = 0;
@@ -213,7 +220,7 @@ struct Walk {
 
     void AddImage(State& s, const GameObject& go, const Image& image, const Corners& c) {
         DrawItem item;
-        item.sprite = image.GetSprite();
+        item.sprite = image.ShownSprite();
         item.kind = DrawItem::Kind::Picture;
         Corners quad = c;
         if (image.PreserveAspect() && item.sprite && item.sprite->size.x > 0 && item.sprite->size.y > 0) {
@@ -230,8 +237,14 @@ struct Walk {
             Emit(item, quad, FillShape(image), {0, 0, 1, 1});
         } else {
             Emit(item, quad, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, {0, 0, 1, 1});
+            const bool sliced = image.GetType() == Image::Type::Sliced && item.sprite && !item.sprite->border.Empty();
+            if ((sliced || image.GetType() == Image::Type::Tiled) && item.sprite) {
+                item.imageType = image.GetType();
+                item.border = item.sprite->border;
+                item.unitScale = UnitScale(go, c);
+            }
         }
-        AddItem(s, std::move(item), go, image.GetColor());
+        AddItem(s, std::move(item), go, image.ShownColor());
     }
 
     void AddRawImage(State& s, const GameObject& go, const RawImage& raw, const Corners& c) {
@@ -239,7 +252,7 @@ struct Walk {
         item.kind = DrawItem::Kind::Picture;
         item.picture = raw.Texture();
         Emit(item, c, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, raw.UvRect());
-        AddItem(s, std::move(item), go, raw.GetColor());
+        AddItem(s, std::move(item), go, raw.ShownColor());
     }
 
     void AddText(State& s, const GameObject& go, const Text& text, const Corners& c) {
@@ -247,18 +260,19 @@ struct Walk {
         DrawItem item;
         item.kind = DrawItem::Kind::Text;
         item.points.assign(c.begin(), c.end());
-        const Rect local = go.GetTransform()->GetRect();
-        const float scale = local.height > 0 ? Vector2::Distance(c[0], c[1]) / local.height : 1.f;
         item.text = text.GetText();
-        item.fontSize = static_cast<float>(text.FontSize()) * scale;
+        item.fontSize = static_cast<float>(text.FontSize()) * UnitScale(go, c);
         item.lineSpacing = text.LineSpacing();
         item.bold = text.GetFontStyle() == Text::FontStyle::Bold || text.GetFontStyle() == Text::FontStyle::BoldAndItalic;
+        item.italic = text.GetFontStyle() == Text::FontStyle::Italic || text.GetFontStyle() == Text::FontStyle::BoldAndItalic;
         item.richText = text.SupportRichText();
         item.wrap = text.HorizontalOverflow() == Text::Overflow::Wrap;
+        item.ellipsis = text.Ellipsis();
+        item.overflow = text.VerticalOverflow();
         item.alignment = text.Alignment();
         const Vector2 edge = c[3] - c[0];
         item.angle = std::atan2(edge.y, edge.x) * Mathf::Rad2Deg;
-        AddItem(s, std::move(item), go, text.GetColor());
+        AddItem(s, std::move(item), go, text.ShownColor());
     }
 
     void AddSpriteRenderer(const GameObject& go, const SpriteRenderer& r) {
@@ -310,6 +324,11 @@ struct Walk {
                 const PixelRect r = BoundsOf(Project(*s.projection, view->LocalToWorld(), view->GetRect()));
                 inner.clip = s.clip ? s.clip->Intersect(r) : r;
             }
+        }
+        if (auto* mask = go.GetComponent<RectMask2D>(); mask && mask->Enabled() && s.projection) {
+            const Transform* t = go.GetTransform();
+            const PixelRect r = BoundsOf(Project(*s.projection, t->LocalToWorld(), t->GetRect()));
+            inner.clip = inner.clip ? inner.clip->Intersect(r) : r;
         }
         for (size_t i = 0; i < go.ChildCount(); ++i) Visit(*go.GetChild(i), inner);
     }

@@ -9,6 +9,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/LogOnce.h"
+#include "platform/render/PictureMesh.h"
 
 namespace Platform::Render {
 
@@ -22,14 +23,18 @@ std::string NameOf(const DrawItem& item) { return item.object ? item.object->Nam
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts), painter_(fonts) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
-        maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        if (info.max_texture_width > 0 && info.max_texture_height > 0)
+            maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
 }
 
 FrameRenderer::~FrameRenderer() {
     for (auto& [key, t] : pictures_) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : pieces_) SDL_DestroyTexture(t.texture);
 }
 
 SDL_Texture* FrameRenderer::TextureOf(const std::shared_ptr<const Picture>& picture) {
@@ -42,27 +47,172 @@ SDL_Texture* FrameRenderer::TextureOf(const std::shared_ptr<const Picture>& pict
         pictures_.erase(it);
     }
     if (picture->Width() > maxTexture_ || picture->Height() > maxTexture_) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture->Width(), picture->Height());
+    // In the renderers' own 32-bit order (labels and window surfaces use it too), so that the
+    // software renderer blends with its fast paths rather than converting every pixel.
+    const int w = picture->Width(), h = picture->Height();
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, picture->Pixels().data(), picture->Width() * 4);
+    std::vector<uint8_t> argb(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, picture->Pixels().data(), w * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4);
+    SDL_UpdateTexture(t, nullptr, argb.data(), w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    pictures_[picture.get()] = {picture, t, frame_};
+    // Pictures drawn larger or smaller than their pixels (a canvas at 1.5x, a stretched edge) are
+    // filtered rather than blocky, where the renderer filters cheaply.
+    if (!software_) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    const auto& px = picture->Pixels();
+    bool opaque = true, uniform = true;
+    for (size_t i = 0; i + 3 < px.size() && (opaque || uniform); i += 4) {
+        opaque = opaque && px[i + 3] == 255;
+        uniform = uniform && px[i] == px[0] && px[i + 1] == px[1] && px[i + 2] == px[2] && px[i + 3] == px[3];
+    }
+    const Color colour = picture->Empty() ? Color::Clear() : picture->GetPixel(0, 0);
+    pictures_[picture.get()] = {picture, t, frame_, opaque, uniform, colour};
     return t;
 }
 
+namespace {
+
+// Whether the four points (lower-left, upper-left, upper-right, lower-right) are an upright
+// rectangle of the window with some area.
+bool Upright(const Vector2* p) {
+    constexpr float e = 1e-3f;  // rounding of the projection
+    auto same = [](float a, float b) { return std::abs(a - b) <= e; };
+    return same(p[0].x, p[1].x) && same(p[2].x, p[3].x) && same(p[1].y, p[2].y) && same(p[0].y, p[3].y) && p[3].x > p[0].x &&
+           p[0].y > p[1].y;
+}
+
+}  // namespace
+
 void FrameRenderer::DrawPolygon(const DrawItem& item, SDL_Texture* texture) {
     const size_t n = item.points.size();
-    std::vector<SDL_Vertex> v(n);
     const SDL_Color c{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a)};
+    if (!texture && n == 4 && Upright(item.points.data())) {  // a flat box: the renderer's own fill
+        const Vector2* p = item.points.data();
+        const SDL_FRect r{p[1].x, p[1].y, p[2].x - p[1].x, p[0].y - p[1].y};
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        // An opaque box replaces what is under it: the plain fill is much cheaper than a blend.
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(renderer_, &r);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    std::vector<SDL_Vertex> v(n);
     for (size_t i = 0; i < n; ++i) {
         v[i].position = {item.points[i].x, item.points[i].y};
         v[i].color = c;
         v[i].tex_coord = i < item.uvs.size() ? SDL_FPoint{item.uvs[i].x, item.uvs[i].y} : SDL_FPoint{0, 0};
     }
+    if (texture) {  // the vertices carry the tint
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
     std::vector<int> fan;
     fan.reserve((n - 2) * 3);
     for (size_t i = 1; i + 1 < n; ++i) fan.insert(fan.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
     SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(n), fan.data(), static_cast<int>(fan.size()));
+}
+
+size_t FrameRenderer::PieceHash::operator()(const PieceKey& k) const {
+    size_t h = std::hash<const void*>()(k.picture);
+    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height}) h = h * 1000003u ^ std::hash<int>()(v);
+    return h;
+}
+
+SDL_Texture* FrameRenderer::ScaledPiece(const Picture& picture, const SDL_Rect& src, int width, int height) {
+    constexpr long kMaxPixels = 4L << 20;
+    if (width <= 0 || height <= 0 || static_cast<long>(width) * height > kMaxPixels) return nullptr;
+    const PieceKey key{&picture, src.x, src.y, src.w, src.h, width, height};
+    if (auto it = pieces_.find(key); it != pieces_.end()) {
+        it->second.used = frame_;
+        return it->second.texture;
+    }
+    // Nearest sampling at the centre of each drawn pixel, as the renderer's own scaling does.
+    auto sample = [](int from, int count, int i, int drawn, int limit) {
+        return std::clamp(from + static_cast<int>((static_cast<float>(i) + 0.5f) * static_cast<float>(count) / static_cast<float>(drawn)),
+                          0, limit - 1);
+    };
+    const auto& px = picture.Pixels();
+    const size_t stride = static_cast<size_t>(picture.Width());
+    std::vector<size_t> columns(static_cast<size_t>(width));
+    for (int i = 0; i < width; ++i) columns[static_cast<size_t>(i)] = static_cast<size_t>(sample(src.x, src.w, i, width, picture.Width()));
+    std::vector<uint32_t> argb;
+    argb.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int j = 0; j < height; ++j) {
+        const size_t row = static_cast<size_t>(sample(src.y, src.h, j, height, picture.Height())) * stride;
+        for (size_t column : columns) {
+            const uint8_t* rgba = &px[(row + column) * 4];
+            argb.push_back(uint32_t{rgba[3]} << 24 | uint32_t{rgba[0]} << 16 | uint32_t{rgba[1]} << 8 | rgba[2]);
+        }
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, argb.data(), width * 4);
+    pieces_[key] = {t, frame_};
+    return t;
+}
+
+void FrameRenderer::DrawPicture(const DrawItem& item, const Picture& picture, SDL_Texture* texture, bool opaque) {
+    const bool meshed = item.imageType == Image::Type::Sliced || item.imageType == Image::Type::Tiled;
+    if (item.points.size() != 4 || item.uvs.size() != 4) return DrawPolygon(item, texture);
+    const PictureMesh::Quad quad{item.points[0], item.points[1], item.points[2], item.points[3]};
+    const Vector2 size{static_cast<float>(picture.Width()), static_cast<float>(picture.Height())};
+    PictureMesh mesh;
+    if (!meshed) {
+        mesh.points = item.points;
+        mesh.uvs = item.uvs;
+        mesh.indices = {0, 1, 2, 0, 2, 3};
+    } else if (item.imageType == Image::Type::Sliced) {
+        mesh = PictureMesh::Sliced(quad, item.border, item.unitScale, size);
+    } else {
+        mesh = PictureMesh::Tiled(quad, item.border, item.unitScale, size);
+    }
+    const SDL_Color c{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a)};
+    // Upright rectangles are copied (exact picture pixels, and the fastest path of the software
+    // renderer); anything turned or mirrored goes through the triangles.
+    std::vector<SDL_Vertex> triangles;
+    std::vector<int> indices;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    // An opaque picture drawn opaque replaces what is under it: a copy without blending.
+    SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    for (size_t q = 0; q + 3 < mesh.points.size(); q += 4) {
+        const Vector2 *p = &mesh.points[q], *uv = &mesh.uvs[q];
+        if (Upright(p) && uv[2].x > uv[1].x && uv[0].y > uv[1].y) {
+            const auto px = [](float v) { return static_cast<int>(std::lround(v)); };
+            const int sx0 = px(uv[1].x * size.x), sy0 = px(uv[1].y * size.y), sx1 = px(uv[2].x * size.x), sy1 = px(uv[0].y * size.y);
+            if (sx1 <= sx0 || sy1 <= sy0) continue;
+            const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+            if (software_) {
+                const SDL_Rect dst{px(p[1].x), px(p[1].y), px(p[2].x) - px(p[1].x), px(p[0].y) - px(p[1].y)};
+                if (dst.w <= 0 || dst.h <= 0) continue;
+                if (dst.w == src.w && dst.h == src.h) {
+                    SDL_RenderCopy(renderer_, texture, &src, &dst);
+                    continue;
+                }
+                if (SDL_Texture* piece = ScaledPiece(picture, src, dst.w, dst.h)) {
+                    SDL_SetTextureColorMod(piece, c.r, c.g, c.b);
+                    SDL_SetTextureAlphaMod(piece, c.a);
+                    SDL_SetTextureBlendMode(piece, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    SDL_RenderCopy(renderer_, piece, nullptr, &dst);
+                    continue;
+                }
+            }
+            const SDL_FRect dst{p[1].x, p[1].y, p[2].x - p[1].x, p[0].y - p[1].y};
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+            continue;
+        }
+        const int base = static_cast<int>(triangles.size());
+        for (int k = 0; k < 4; ++k) triangles.push_back({{p[k].x, p[k].y}, c, {uv[k].x, uv[k].y}});
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    if (triangles.empty()) return;
+    // The vertices carry the tint; the texture's own tint stays neutral for them.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, texture, triangles.data(), static_cast<int>(triangles.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 void FrameRenderer::DrawLabel(const DrawItem& item) {
@@ -72,15 +222,18 @@ void FrameRenderer::DrawLabel(const DrawItem& item) {
     std::string key = item.text;
     key += '\x1f' + std::to_string(std::lround(item.fontSize * 4)) + ',' + std::to_string(std::lround(boxW)) + ',' +
            std::to_string(std::lround(boxH)) + ',' + std::to_string(static_cast<int>(item.alignment)) + ',' +
-           std::to_string(item.bold) + std::to_string(item.richText) + std::to_string(item.wrap) + ',' +
+           std::to_string(item.bold) + std::to_string(item.italic) + std::to_string(item.richText) +
+           std::to_string(item.wrap) + std::to_string(item.ellipsis) + std::to_string(item.overflow) + ',' +
            std::to_string(std::lround(item.lineSpacing * 100)) + ',' + std::to_string(Byte(item.color.r)) + ',' +
            std::to_string(Byte(item.color.g)) + ',' + std::to_string(Byte(item.color.b));
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         LabelTexture label;
         const Color base{item.color.r, item.color.g, item.color.b, 1};
-        const auto runs = RichText::Parse(item.text, item.richText, base, item.bold, item.fontSize);
-        TextPainter::Painted p = painter_.Paint(runs, item.lineSpacing, item.wrap, item.alignment, boxW, boxH);
+        const auto runs = RichText::Parse(item.text, item.richText, base, item.bold, item.fontSize, item.italic);
+        TextPainter::Painted p = painter_.Paint(runs, item.lineSpacing, item.wrap, item.alignment, boxW, boxH, item.ellipsis,
+                                                item.overflow);
+        ++labelPaints_;
         if (p.surface) {
             label.texture = SDL_CreateTextureFromSurface(renderer_, p.surface);
             label.width = p.surface->w;
@@ -142,7 +295,15 @@ void FrameRenderer::Draw(const DrawList& list, Color background) {
                                                            std::to_string(found.picture->Height()) + ")");
                     break;
                 }
-                DrawPolygon(item, t);
+                const PictureTexture& known = pictures_[found.picture.get()];
+                if (known.uniform) {  // a plain colour (white boxes, the dimmer): a tinted fill
+                    DrawItem box = item;
+                    box.color = {item.color.r * known.colour.r, item.color.g * known.colour.g, item.color.b * known.colour.b,
+                                 item.color.a * known.colour.a};
+                    DrawPolygon(box, nullptr);
+                    break;
+                }
+                DrawPicture(item, *found.picture, t, known.opaque);
                 break;
             }
             case DrawItem::Kind::Text:
@@ -155,8 +316,8 @@ void FrameRenderer::Draw(const DrawList& list, Color background) {
 }
 
 void FrameRenderer::Evict() {
-    // Labels not drawn this frame go at once (texts change often); pictures after a few seconds
-    // unseen or when their picture is gone.
+    // Labels and scaled pieces not drawn this frame go at once (texts change often); pictures
+    // after a few seconds unseen or when their picture is gone.
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (it->second.used == frame_) {
             ++it;
@@ -164,6 +325,14 @@ void FrameRenderer::Evict() {
         }
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         it = texts_.erase(it);
+    }
+    for (auto it = pieces_.begin(); it != pieces_.end();) {
+        if (it->second.used == frame_) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        it = pieces_.erase(it);
     }
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (it->second.used + 300 >= frame_ && !it->second.picture.expired()) {

@@ -1,7 +1,9 @@
 #pragma once
 // FrameRenderer: draws a DrawList with an SDL renderer (a window's, or a software one over a
 // picture for tests and benchmarks). Pictures become textures once and stay while their picture
-// lives; labels are painted once for each content, size and colour and kept while they are drawn.
+// lives; sliced and tiled pictures are drawn as their meshes (PictureMesh). Labels are painted once
+// for each content, size, style, colour and box and kept while they are drawn, so a frame in which
+// no text changed paints none (LabelPaints counts the paints).
 // An element that cannot be drawn (no font, a picture that does not decode or is too large) is
 // skipped and logged once; nothing here stops the frame.
 
@@ -18,6 +20,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace Platform::Render {
 
@@ -36,10 +39,16 @@ public:
     Picture ReadPixels() const;
 
     size_t CachedTextures() const { return pictures_.size() + texts_.size(); }
+    // Labels painted since the renderer was made.
+    uint64_t LabelPaints() const { return labelPaints_; }
 
 private:
     SDL_Texture* TextureOf(const std::shared_ptr<const Picture>& picture);
     void DrawPolygon(const DrawItem& item, SDL_Texture* texture);
+    void DrawPicture(const DrawItem& item, const Picture& picture, SDL_Texture* texture, bool opaque);
+    // The software renderer's copy of a picture's part at a drawn size, made once: its scaled and
+    // blended copies are many times slower than a blend of the same size.
+    SDL_Texture* ScaledPiece(const Picture& picture, const SDL_Rect& src, int width, int height);
     void DrawLabel(const DrawItem& item);
     void Evict();
 
@@ -48,12 +57,18 @@ private:
     TextPainter painter_;
     PictureSource source_;
     uint64_t frame_ = 0;
+    uint64_t labelPaints_ = 0;
     int maxTexture_ = 4096;
+    bool software_ = false;  // the software renderer: filtered scaling costs far too much there
     struct PictureTexture {
         std::weak_ptr<const Picture> picture;
         SDL_Texture* texture;
         uint64_t used;
+        bool opaque;   // every pixel fully opaque: drawn untinted, it needs no blending
+        bool uniform;  // every pixel the same: drawn as a box of that colour
+        Color colour;
     };
+
     std::unordered_map<const Picture*, PictureTexture> pictures_;
     struct LabelTexture {
         SDL_Texture* texture = nullptr;
@@ -62,6 +77,19 @@ private:
         uint64_t used = 0;
     };
     std::unordered_map<std::string, LabelTexture> texts_;
+    struct PieceKey {
+        const Picture* picture;
+        int x, y, w, h, width, height;
+        bool operator==(const PieceKey&) const = default;
+    };
+    struct PieceHash {
+        size_t operator()(const PieceKey& k) const;
+    };
+    struct Piece {
+        SDL_Texture* texture = nullptr;
+        uint64_t used = 0;
+    };
+    std::unordered_map<PieceKey, Piece, PieceHash> pieces_;
 };
 
 }  // namespace Platform::Render

@@ -26,6 +26,7 @@ struct Style {
     Color color;
     bool bold;
     float size;
+    bool italic;
     std::string tag;  // the tag that opened it
 };
 
@@ -52,6 +53,7 @@ bool ApplyTag(const std::string& tag, std::vector<Style>& stack) {
     if (name == "b" && eq == std::string::npos) {
         next.bold = true;
     } else if (name == "i" && eq == std::string::npos) {
+        next.italic = true;
     } else if (name == "color" && !value.empty()) {
         Color c;
         if (!Color::ParseHtml(value, &c) && !NamedColor(value, &c)) return false;
@@ -71,16 +73,17 @@ bool ApplyTag(const std::string& tag, std::vector<Style>& stack) {
 
 }  // namespace
 
-std::vector<TextRun> RichText::Parse(const std::string& text, bool rich, Color color, bool bold, float size) {
+std::vector<TextRun> RichText::Parse(const std::string& text, bool rich, Color color, bool bold, float size, bool italic) {
     std::vector<TextRun> runs;
-    std::vector<Style> stack{{color, bold, size, {}}};
+    std::vector<Style> stack{{color, bold, size, italic, {}}};
     auto append = [&](const std::string& piece) {
         if (piece.empty()) return;
         const Style& s = stack.back();
-        if (!runs.empty() && runs.back().color == s.color && runs.back().bold == s.bold && runs.back().size == s.size)
+        if (!runs.empty() && runs.back().color == s.color && runs.back().bold == s.bold && runs.back().size == s.size &&
+            runs.back().italic == s.italic)
             runs.back().text += piece;
         else
-            runs.push_back({piece, s.color, s.bold, s.size});
+            runs.push_back({piece, s.color, s.bold, s.size, s.italic});
     };
     if (!rich) {
         append(text);

@@ -15,13 +15,15 @@ struct TextRun {
     Color color;
     bool bold = false;
     float size = 14;
+    bool italic = false;
     bool operator==(const TextRun&) const = default;
 };
 
 class RichText {
 public:
     // The runs of `text`; with `rich` off the whole text is one run of the base style.
-    static std::vector<TextRun> Parse(const std::string& text, bool rich, Color color, bool bold, float size);
+    static std::vector<TextRun> Parse(const std::string& text, bool rich, Color color, bool bold, float size,
+                                      bool italic = false);
 };
 
 }  // namespace Platform::Render

@@ -44,17 +44,21 @@ int Px(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, 4
 
 }  // namespace
 
+TTF_Font* TextPainter::Font(const TextRun& run) { return fonts_.Get(Px(run.size), run.bold, run.italic); }
+
+float TextPainter::Width(const std::string& s, const TextRun& run) {
+    int w = 0, h = 0;
+    TTF_Font* f = Font(run);
+    if (!f || s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0.f;
+    return static_cast<float>(w);
+}
+
 TextLayout TextPainter::Layout(const std::vector<TextRun>& runs, float lineSpacing, float wrapWidth) {
     TextLayout layout;
     layout.runs = runs;
     if (runs.empty()) return layout;
-    auto font = [&](size_t run) { return fonts_.Get(Px(runs[run].size), runs[run].bold); };
-    auto width = [&](const std::string& s, size_t run) {
-        int w = 0, h = 0;
-        TTF_Font* f = font(run);
-        if (!f || s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0.f;
-        return static_cast<float>(w);
-    };
+    auto font = [&](size_t run) { return Font(runs[run]); };
+    auto width = [&](const std::string& s, size_t run) { return Width(s, runs[run]); };
     if (!font(0)) return layout;
     TextLayout::Line line;
     auto finish = [&](size_t run) {
@@ -127,26 +131,94 @@ TextLayout TextPainter::Layout(const std::vector<TextRun>& runs, float lineSpaci
     return layout;
 }
 
+namespace {
+
+bool IsBold(Text::FontStyle s) { return s == Text::FontStyle::Bold || s == Text::FontStyle::BoldAndItalic; }
+bool IsItalic(Text::FontStyle s) { return s == Text::FontStyle::Italic || s == Text::FontStyle::BoldAndItalic; }
+
+}  // namespace
+
 Vector2 TextPainter::Measure(const Text& text, float wrapWidth) {
-    const auto runs = RichText::Parse(text.GetText(), text.SupportRichText(), Color::White(),
-                                      text.GetFontStyle() == Text::FontStyle::Bold ||
-                                          text.GetFontStyle() == Text::FontStyle::BoldAndItalic,
-                                      static_cast<float>(text.FontSize()));
+    const auto runs = RichText::Parse(text.GetText(), text.SupportRichText(), Color::White(), IsBold(text.GetFontStyle()),
+                                      static_cast<float>(text.FontSize()), IsItalic(text.GetFontStyle()));
     const TextLayout l = Layout(runs, text.LineSpacing(), wrapWidth);
     return {l.width, l.height};
 }
 
+bool TextPainter::Fits(const std::string& text, float fontSize, Text::FontStyle style, float width, float height, bool wrap,
+                       float lineSpacing, bool richText, bool ellipsis) {
+    constexpr float slack = 0.5f;  // rounding of the box's edges
+    const auto runs = RichText::Parse(text, richText, Color::White(), IsBold(style), fontSize, IsItalic(style));
+    if (runs.empty()) return true;
+    const TextLayout l = Layout(runs, lineSpacing, wrap ? std::max(width, 1.f) : 0);
+    if (l.lines.empty()) return false;  // no font
+    if (ellipsis) return l.lines.front().height <= height + slack;
+    return l.width <= width + slack && l.height <= height + slack;
+}
+
+bool TextPainter::Fits(const Text& text, float width, float height, bool ellipsis) {
+    return Fits(text.GetText(), static_cast<float>(text.FontSize()), text.GetFontStyle(), width, height,
+                text.HorizontalOverflow() == Text::Overflow::Wrap, text.LineSpacing(), text.SupportRichText(), ellipsis);
+}
+
+void TextPainter::Ellipsize(TextLayout::Line& line, const std::vector<TextRun>& runs, float maxWidth) {
+    if (runs.empty()) return;
+    const size_t closing = line.pieces.empty() ? 0 : line.pieces.back().run;
+    const float mark = Width(Ellipsis, runs[closing]);
+    const float budget = maxWidth - mark;
+    std::vector<TextLayout::Piece> kept;
+    for (const TextLayout::Piece& p : line.pieces) {
+        if (p.x + p.width <= budget) {
+            kept.push_back(p);
+            continue;
+        }
+        // The longest head of this piece that still fits, cut between characters.
+        std::string head;
+        for (size_t i = 0; i < p.text.size();) {
+            size_t next = i + 1;
+            while (next < p.text.size() && IsContinuation(static_cast<unsigned char>(p.text[next]))) ++next;
+            const std::string longer = p.text.substr(0, next);
+            if (p.x + Width(longer, runs[p.run]) > budget) break;
+            head = longer;
+            i = next;
+        }
+        if (!head.empty()) kept.push_back({head, p.run, p.x, Width(head, runs[p.run])});
+        break;
+    }
+    while (!kept.empty() && kept.back().text.find_first_not_of(' ') == std::string::npos) kept.pop_back();
+    if (!kept.empty()) {
+        std::string& t = kept.back().text;
+        t.erase(t.find_last_not_of(' ') + 1);
+        kept.back().width = Width(t, runs[kept.back().run]);
+    }
+    const float end = kept.empty() ? 0 : kept.back().x + kept.back().width;
+    const size_t run = kept.empty() ? closing : kept.back().run;
+    kept.push_back({Ellipsis, run, end, Width(Ellipsis, runs[run])});
+    line.pieces = std::move(kept);
+    line.width = end + line.pieces.back().width;
+}
+
 TextPainter::Painted TextPainter::Paint(const std::vector<TextRun>& runs, float lineSpacing, bool wrap,
-                                        TextAnchor alignment, float width, float height) {
+                                        TextAnchor alignment, float width, float height, bool ellipsis, bool overflow) {
     Painted out;
     TextLayout layout = Layout(runs, lineSpacing, wrap ? width : 0);
     if (layout.lines.empty()) return out;
-    // Lines below the box are cut; the first one always shows.
+    // Lines below the box are cut unless the label overflows; the first one always shows.
     float used = 0;
     size_t shown = 0;
     for (; shown < layout.lines.size(); ++shown) {
-        if (shown > 0 && used + layout.lines[shown].height > height + 0.5f) break;
+        if (!overflow && shown > 0 && used + layout.lines[shown].height > height + 0.5f) break;
         used += layout.lines[shown].height;
+    }
+    if (ellipsis) {
+        // A line wider than the box, or the last one shown when lines below it were cut, ends in "…".
+        layout.width = 0;
+        for (size_t i = 0; i < shown; ++i) {
+            TextLayout::Line& line = layout.lines[i];
+            const bool cutBelow = i + 1 == shown && shown < layout.lines.size();
+            if (line.width > width + 0.5f || cutBelow) Ellipsize(line, layout.runs, width);
+            layout.width = std::max(layout.width, line.width);
+        }
     }
     const int a = static_cast<int>(alignment);
     const float hx = (a % 3) * 0.5f, vy = (a / 3) * 0.5f;
@@ -163,7 +235,7 @@ TextPainter::Painted TextPainter::Paint(const std::vector<TextRun>& runs, float 
         for (const auto& piece : line.pieces) {
             if (piece.text.find_first_not_of(' ') == std::string::npos) continue;
             const TextRun& run = layout.runs[piece.run];
-            TTF_Font* f = fonts_.Get(Px(run.size), run.bold);
+            TTF_Font* f = Font(run);
             if (!f) continue;
             auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
             SDL_Color c{byte(run.color.r), byte(run.color.g), byte(run.color.b), byte(run.color.a)};

@@ -197,6 +197,45 @@ TEST_F(FrameLayoutTest, LabelsAndPicturesCarryWhatTheRendererNeeds) {
     EXPECT_EQ(picture->uvs[2], (Vector2{0.5f, 0}));
 }
 
+TEST_F(FrameLayoutTest, ItemsShowTheLayoutsLookAndCarryTheirSlicesAndTextStyle) {
+    GameObject* canvas = MakeCanvas("Canvas", {640, 360});
+    auto frame = std::make_shared<Sprite>();
+    frame->name = "panel";
+    frame->border = {16, 16, 16, 16};
+    auto code = Sprite::Make("code", {10, 10});
+    Image* panel = Box("Panel", canvas, {200, 100}, {}, Color::White());
+    panel->SetSprite(code);
+    panel->SetLayoutSprite(frame);
+    panel->SetLayoutType(Image::Type::Sliced);
+    panel->SetLayoutColor({0, 0, 1, 1});
+    Image* plain = Box("Plain", canvas, {20, 20}, {100, 0}, Color::White());
+    plain->SetSprite(code);
+    plain->SetType(Image::Type::Sliced);  // no borders: drawn stretched
+    Text* label = Label("Label", canvas, {100, 20}, {0, 100}, "Một cái tên rất dài", Color::White(), 14);
+    label->SetFontStyle(Text::FontStyle::BoldAndItalic);
+    label->SetEllipsis(true);
+
+    DrawList list = FrameLayout::Build(engine, 1280, 720);
+    const DrawItem* p = ItemOf(list, "Panel");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->sprite, panel->ShownSprite());
+    EXPECT_EQ(p->sprite->name, "panel");
+    EXPECT_EQ(p->color, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(p->imageType, Image::Type::Sliced);
+    EXPECT_EQ(p->border.left, 16);
+    EXPECT_FLOAT_EQ(p->unitScale, 2);  // the canvas at twice its reference size
+    EXPECT_EQ(ItemOf(list, "Plain")->imageType, Image::Type::Simple);
+    const DrawItem* t = ItemOf(list, "Label");
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->bold);
+    EXPECT_TRUE(t->italic);
+    EXPECT_TRUE(t->ellipsis);
+    // The code setting its own values again drops the layout's.
+    panel->SetColor({1, 0, 0, 1});
+    list = FrameLayout::Build(engine, 1280, 720);
+    EXPECT_EQ(ItemOf(list, "Panel")->color, (Color{1, 0, 0, 1}));
+}
+
 TEST_F(FrameLayoutTest, BuildingLeavesTheTreeAsItWas) {
     GameObject* canvas = MakeCanvas("Canvas");
     Box("Box", canvas, {10, 10}, {3, 4}, Color::White());

@@ -1,11 +1,13 @@
 // The renderer drawing into a picture with SDL's software renderer (no display needed): flat
 // colours, labels inside their rects and clips, hidden panels, pictures with tints, pictures
-// from bundles, and bad input that draws nothing and logs once.
+// from bundles, sliced, tiled and filled pictures, labels painted only when their text changes,
+// and bad input that draws nothing and logs once.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <functional>
+#include <tuple>
 
 #include "platform/bundles/AssetBundle.h"
 #include "platform/engine/core/Log.h"
@@ -60,10 +62,10 @@ protected:
     PixelRect RectOf(GameObject* go) { return *FrameLayout::ScreenRect(*go, W, H); }
 
     std::vector<std::string> logged;
-
-private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
+
+private:
     int logSink_ = 0;
 };
 
@@ -141,6 +143,138 @@ TEST_F(FrameRendererTest, WithoutItsFontALabelDrawsNothingAndLogsOnce) {
     EXPECT_EQ(Count(shot, RectOf(engine.Find("Label")), Lit), 0);
     EXPECT_GT(Count(shot, RectOf(engine.Find("Box")), Lit), 0);  // the rest of the frame is drawn
     EXPECT_EQ(std::count_if(logged.begin(), logged.end(), [](const std::string& s) { return s.find("/nonexistent-fonts") != std::string::npos; }), 1);
+}
+
+// A picture of `w` x `h` pixels coloured by `at(x, y)`, as a sprite with its borders.
+SpritePtr Painted(int w, int h, const std::function<Color(int, int)>& at, Sprite::Border border = {}) {
+    auto pic = std::make_shared<Picture>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) pic->SetPixel(x, y, at(x, y));
+    auto s = std::make_shared<Sprite>();
+    s->name = "painted";
+    s->size = {static_cast<float>(w), static_cast<float>(h)};
+    s->border = border;
+    s->picture = pic;
+    return s;
+}
+
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+TEST_F(FrameRendererTest, SlicedPicturesKeepTheirCornersAndStretchEdgesAndCentre) {
+    // 12x12: red 4x4 corners, green edges, blue centre; borders of 4 on every side.
+    auto frame = Painted(12, 12, [](int x, int y) {
+        const bool ex = x < 4 || x >= 8, ey = y < 4 || y >= 8;
+        return ex && ey ? kRed : ex || ey ? kGreen : kBlue;
+    }, {4, 4, 4, 4});
+    GameObject* canvas = MakeCanvas("Canvas", {W, H});
+    for (auto [name, type, at] : {std::tuple{"Sliced", Image::Type::Sliced, Vector2{-70, 0}},
+                                  std::tuple{"Simple", Image::Type::Simple, Vector2{70, 0}}}) {
+        Image* image = Box(name, canvas, {120, 60}, at, Color::White());
+        image->SetSprite(frame);
+        image->SetType(type);
+    }
+    const Picture shot = Draw();
+    const PixelRect s = RectOf(engine.Find("Sliced")), p = RectOf(engine.Find("Simple"));
+    auto px = [&](const PixelRect& r, float dx, float dy) {
+        return shot.GetPixel(static_cast<int>(r.x + dx), static_cast<int>(r.y + dy));
+    };
+    // Every corner of the sliced one is its 4x4 red block, then green edges and a blue centre.
+    for (auto [cx, cy] : {std::pair{0.f, 0.f}, {s.width - 4, 0.f}, {0.f, s.height - 4}, {s.width - 4, s.height - 4}}) {
+        EXPECT_EQ(Count(shot, {s.x + cx, s.y + cy, 4, 4}, [](Color c) { return !Near(c, kRed); }), 0) << cx << "," << cy;
+    }
+    EXPECT_TRUE(Near(px(s, 5, 1), kGreen));
+    EXPECT_TRUE(Near(px(s, s.width / 2, 1), kGreen));
+    EXPECT_TRUE(Near(px(s, 1, s.height / 2), kGreen));
+    EXPECT_TRUE(Near(px(s, 5, 5), kBlue));
+    EXPECT_TRUE(Near(px(s, s.width / 2, s.height / 2), kBlue));
+    // The same picture stretched plainly grows its corners with it.
+    EXPECT_TRUE(Near(px(p, 20, 10), kRed));
+}
+
+TEST_F(FrameRendererTest, TiledPicturesRepeatAtTheirOwnSize) {
+    // 8x8, left half red, right half blue, no borders: stripes of 4 pixels when tiled.
+    auto stripes = Painted(8, 8, [](int x, int) { return x < 4 ? kRed : kBlue; });
+    // With borders of 2 the edges repeat too: a green frame, red and blue halves in between.
+    auto framed = Painted(8, 8, [](int x, int y) {
+        if (x < 2 || x >= 6 || y < 2 || y >= 6) return kGreen;
+        return x < 4 ? kRed : kBlue;
+    }, {2, 2, 2, 2});
+    GameObject* canvas = MakeCanvas("Canvas", {W, H});
+    Image* tiled = Box("Tiled", canvas, {64, 16}, {-80, 40}, Color::White());
+    tiled->SetSprite(stripes);
+    tiled->SetType(Image::Type::Tiled);
+    Image* simple = Box("Simple", canvas, {64, 16}, {80, 40}, Color::White());
+    simple->SetSprite(stripes);
+    Image* edged = Box("Edged", canvas, {30, 30}, {0, -40}, Color::White());
+    edged->SetSprite(framed);
+    edged->SetType(Image::Type::Tiled);
+
+    const Picture shot = Draw();
+    auto px = [&](const char* name, float dx, float dy) {
+        const PixelRect r = RectOf(engine.Find(name));
+        return shot.GetPixel(static_cast<int>(r.x + dx), static_cast<int>(r.y + dy));
+    };
+    for (int x = 0; x < 64; ++x) EXPECT_TRUE(Near(px("Tiled", x + 0.5f, 8), x % 8 < 4 ? kRed : kBlue)) << x;
+    EXPECT_TRUE(Near(px("Simple", 13, 8), kRed));
+    // The framed one: a 2-pixel green rim, then tiles of 4 (2 red, 2 blue) across the 26 inside,
+    // the last tile cut.
+    EXPECT_TRUE(Near(px("Edged", 1, 15), kGreen));
+    EXPECT_TRUE(Near(px("Edged", 28.5f, 15), kGreen));
+    for (int x = 2; x < 28; ++x) EXPECT_TRUE(Near(px("Edged", x + 0.5f, 15), (x - 2) % 4 < 2 ? kRed : kBlue)) << x;
+}
+
+TEST_F(FrameRendererTest, FilledPicturesShowOnlyTheirFilledPart) {
+    auto white = Painted(4, 4, [](int, int) { return Color::White(); });
+    GameObject* canvas = MakeCanvas("Canvas", {W, H});
+    auto fill = [&](const char* name, Vector2 at, Image::FillMethod method, int origin, float amount) {
+        Image* image = Box(name, canvas, {80, 80}, at, Color::White());
+        image->SetSprite(white);
+        image->SetType(Image::Type::Filled);
+        image->SetFillMethod(method);
+        image->SetFillOrigin(origin);
+        image->SetFillAmount(amount);
+    };
+    fill("Bar", {-100, 0}, Image::FillMethod::Horizontal, 0, 0.25f);
+    fill("Half", {0, 0}, Image::FillMethod::Radial360, 2, 0.5f);  // from the top, clockwise: the right half
+    fill("None", {100, 0}, Image::FillMethod::Vertical, 0, 0);
+    const Picture shot = Draw();
+    const PixelRect bar = RectOf(engine.Find("Bar")), half = RectOf(engine.Find("Half"));
+    EXPECT_NEAR(Count(shot, bar, Lit), 80 * 20, 80);
+    EXPECT_EQ(Count(shot, {bar.x + 22, bar.y, 58, 80}, Lit), 0);
+    EXPECT_NEAR(Count(shot, half, Lit), 80 * 40, 160);
+    EXPECT_EQ(Count(shot, {half.x, half.y, 38, 80}, Lit), 0);
+    EXPECT_EQ(Count(shot, RectOf(engine.Find("None")), Lit), 0);
+}
+
+TEST_F(FrameRendererTest, AFrameInWhichNoTextChangedPaintsNoLabel) {
+    GameObject* canvas = MakeCanvas("Canvas", {W, H});
+    Text* title = Label("Title", canvas, {200, 30}, {0, 50}, "Tiến lên");
+    Label("Body", canvas, {200, 30}, {0, 0}, "<b>Chúc</b> may mắn");
+    Image* moving = Box("Moving", canvas, {20, 20}, {-100, -60}, Color::White());
+    FontSet fonts;
+    FrameRenderer renderer(sdl_, fonts);
+    auto frame = [&] {
+        const uint64_t before = renderer.LabelPaints();
+        renderer.Draw(FrameLayout::Build(engine, W, H), Color::Black());
+        return renderer.LabelPaints() - before;
+    };
+    EXPECT_EQ(frame(), 2u);
+    EXPECT_EQ(frame(), 0u);
+    // Pictures moving, a label moving or fading: still nothing painted.
+    moving->GetTransform()->SetAnchoredPosition({100, -60});
+    title->GetTransform()->SetAnchoredPosition({10, 60});
+    title->SetColor({1, 1, 1, 0.5f});
+    EXPECT_EQ(frame(), 0u);
+    // What changes a label's pixels paints that label only.
+    title->SetText("Sâm lốc");
+    EXPECT_EQ(frame(), 1u);
+    title->SetColor({1, 0, 0, 1});
+    EXPECT_EQ(frame(), 1u);
+    title->SetFontStyle(Text::FontStyle::Italic);
+    EXPECT_EQ(frame(), 1u);
+    title->GetTransform()->SetSizeDelta({160, 30});
+    EXPECT_EQ(frame(), 1u);
+    EXPECT_EQ(frame(), 0u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "minigames/session/wheels/VipVqmmManager.h"
 #include "minigames/session/wheels/VipVqmmOpener.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/look/Layouts.h"
 
 using LayoutKit::AddButton;
 using LayoutKit::AddText;
@@ -145,6 +146,8 @@ GameObject* WheelsWindow::BuildVipWheel(GameObject* parent) {
     m->BtnPrev = AddButton(info, "BtnPrev", "<", false);
     m->BtnCloseInfo = AddButton(info, "BtnCloseInfo", "X");
     m->PanelInfo = info;
+    // The VIP wheel is a screen of its own in the launcher, laid out by its own file.
+    Platform::Layouts::Apply(window, "MiniGames/VipVqmm");
     return window;
 }
 

@@ -66,6 +66,7 @@ void Resources::AddTemplate(const std::string& path, GameObject* object) {
     if (object->Parent() != Holder()) object->SetParent(Holder(), false);
     if (GameObject* old = templates_[path].Get(); old && old != object) Destroy(old);
     templates_[path] = Handle<GameObject>(object);
+    if (templateHook_) templateHook_(path, object);
 }
 
 bool Resources::Remove(const std::string& path) {
@@ -142,7 +143,7 @@ SpritePtr Resources::DecodeSprite(const std::string& path, const fs::path& file)
     return s;
 }
 
-SpritePtr Resources::LoadSprite(const std::string& path) {
+SpritePtr Resources::LookUpSprite(const std::string& path, bool logMiss) {
     if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
     if (auto file = FindFile(path, {".png", ".jpg", ".jpeg"})) {
         if (auto s = DecodeSprite(path, *file)) {
@@ -151,9 +152,12 @@ SpritePtr Resources::LoadSprite(const std::string& path) {
         }
         return nullptr;
     }
-    Missing("sprite", path);
+    if (logMiss) Missing("sprite", path);
     return nullptr;
 }
+
+SpritePtr Resources::LoadSprite(const std::string& path) { return LookUpSprite(path, true); }
+SpritePtr Resources::FindSprite(const std::string& path) { return LookUpSprite(path, false); }
 
 std::vector<SpritePtr> Resources::LoadSprites(const std::string& path) {
     if (auto it = spriteLists_.find(path); it != spriteLists_.end()) return it->second;
@@ -179,7 +183,7 @@ std::vector<SpritePtr> Resources::LoadSprites(const std::string& path) {
     return {};
 }
 
-TextAssetPtr Resources::LoadText(const std::string& path) {
+TextAssetPtr Resources::LookUpText(const std::string& path, bool logMiss) {
     if (auto it = texts_.find(path); it != texts_.end()) return it->second;
     if (auto file = FindFile(path, {".txt", ".json", ".bytes", ".csv", ".xml"})) {
         if (auto data = ReadFile(*file)) {
@@ -191,9 +195,12 @@ TextAssetPtr Resources::LoadText(const std::string& path) {
         }
         return nullptr;
     }
-    Missing("text asset", path);
+    if (logMiss) Missing("text asset", path);
     return nullptr;
 }
+
+TextAssetPtr Resources::LoadText(const std::string& path) { return LookUpText(path, true); }
+TextAssetPtr Resources::FindText(const std::string& path) { return LookUpText(path, false); }
 
 AudioClipPtr Resources::LoadClip(const std::string& path) {
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;

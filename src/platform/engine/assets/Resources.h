@@ -44,6 +44,9 @@ public:
     GameObject* AddTemplate(const std::string& path, const std::function<GameObject*(GameObject* holder)>& build);
     // An existing object becomes the template (it moves under the holder).
     void AddTemplate(const std::string& path, GameObject* object);
+    // Runs for every template registered, right after it is (the layout pass dresses it there).
+    using TemplateHook = std::function<void(const std::string& path, GameObject* made)>;
+    void SetTemplateHook(TemplateHook hook) { templateHook_ = std::move(hook); }
     // Forgets whatever is registered under the path; false when nothing was.
     bool Remove(const std::string& path);
     bool Has(const std::string& path) const;
@@ -54,6 +57,9 @@ public:
     TextAssetPtr LoadText(const std::string& path);
     AudioClipPtr LoadClip(const std::string& path);
     GameObject* LoadTemplate(const std::string& path);
+    // The same without the log line when nothing is there (optional assets such as layouts).
+    SpritePtr FindSprite(const std::string& path);
+    TextAssetPtr FindText(const std::string& path);
 
     // Largest file read from the asset folder.
     static constexpr uintmax_t MaxFileBytes = 64ull * 1024 * 1024;
@@ -63,6 +69,8 @@ private:
     std::optional<std::filesystem::path> FindFile(const std::string& path, const std::vector<std::string>& extensions) const;
     std::optional<std::string> ReadFile(const std::filesystem::path& file) const;
     SpritePtr DecodeSprite(const std::string& path, const std::filesystem::path& file) const;
+    SpritePtr LookUpSprite(const std::string& path, bool logMiss);
+    TextAssetPtr LookUpText(const std::string& path, bool logMiss);
     GameObject* Holder();
     void Missing(const std::string& kind, const std::string& path) const;
 
@@ -74,6 +82,7 @@ private:
     std::map<std::string, AudioClipPtr> clips_;
     std::map<std::string, Handle<GameObject>> templates_;
     Handle<GameObject> holder_;
+    TemplateHook templateHook_;
 };
 
 // A resource path is safe when it is relative and has no "." or ".." parts.

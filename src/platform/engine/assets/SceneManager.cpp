@@ -93,6 +93,13 @@ bool SceneManager::Activate(const std::string& name) {
         Log::Error("scene '" + name + "' failed to build");
         ok = false;
     }
+    if (built_) {
+        try {
+            built_(name);
+        } catch (const std::exception& e) {
+            Log::Error("scene '" + name + "': the hook after its builder failed: " + e.what());
+        }
+    }
     loaded_.Raise(name);
     return ok;
 }

@@ -76,6 +76,10 @@ public:
 
     const std::string& ActiveSceneName() const { return active_; }
     int ActiveSceneId() const;
+    // Runs right after a scene's builder, before SceneLoaded is raised (the layout pass dresses
+    // the built tree there); an empty hook turns it off.
+    using BuiltHook = std::function<void(const std::string& scene)>;
+    void SetBuiltHook(BuiltHook hook) { built_ = std::move(hook); }
     Event<const std::string&>& SceneLoaded() { return loaded_; }
     Event<const std::string&>& SceneUnloaded() { return unloaded_; }
 
@@ -92,6 +96,7 @@ private:
     std::vector<std::shared_ptr<AsyncOperation::State>> async_;
     int asyncFrames_ = 3;
     Event<const std::string&> loaded_, unloaded_;
+    BuiltHook built_;
 };
 
 }  // namespace Platform

@@ -446,6 +446,7 @@ GameObject* Engine::CloneTree(const GameObject* original, GameObject* parent, Cl
     raw->activeSelf_ = original->activeSelf_;
     raw->tag_ = original->tag_;
     raw->look_ = original->look_;
+    raw->screenLayout_ = original->screenLayout_;
     raw->layer_ = original->layer_;
     map.Add(original, raw);
     for (auto& oc : original->components_) {
@@ -469,6 +470,13 @@ GameObject* Engine::CloneTree(const GameObject* original, GameObject* parent, Cl
     return raw;
 }
 
+void Engine::KeepAnchoredPositions(const GameObject* original, GameObject* copy) {
+    const Transform* from = original->GetTransform();
+    if (from->HasRectangle()) copy->GetTransform()->SetAnchoredPosition(from->AnchoredPosition());
+    const size_t n = std::min(original->ChildCount(), copy->ChildCount());
+    for (size_t i = 0; i < n; ++i) KeepAnchoredPositions(original->GetChild(i), copy->GetChild(i));
+}
+
 GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent, bool worldPositionStays) {
     CloneMap map;
     std::vector<Component*> made;
@@ -476,6 +484,9 @@ GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent, 
     Vector3 worldPos = original->GetTransform()->Position();
     // Built detached from activity first, so that OnCloned runs before any Awake.
     GameObject* copy = CloneTree(original, parent, map, made);
+    // A user-interface copy sits where the original sat against its parent's rectangle, however
+    // large the new parent is: its anchored positions are kept, not its local ones.
+    if (!worldPositionStays) KeepAnchoredPositions(original, copy);
     copy->activeSelf_ = false;
     copy->SetName(original->Name() + "(Clone)");
     if (!parent) copy->sceneId_ = activeSceneId_;
@@ -483,6 +494,7 @@ GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent, 
     for (Component* c : made) SafeHook(c, "OnCloned", [&] { c->OnCloned(map); });
     if (worldPositionStays) copy->GetTransform()->SetPosition(worldPos);
     copy->SetActive(active);
+    NoteParented(copy);
     return copy;
 }
 

@@ -103,6 +103,12 @@ public:
 
     size_t UpdateListSize() const { return updateCount_; }
 
+    // Told of every object that was made, moved under another parent or to the roots, or copied
+    // (the copy's top only), right after the change. The layout pass uses it to find objects made
+    // after their screen was laid out; an empty hook turns it off.
+    using ParentedHook = std::function<void(GameObject*)>;
+    void SetParentedHook(ParentedHook hook) { parentedHook_ = std::move(hook); }
+
     // Engine-wide services of the layers above the core (tweens, pointer input, colliders, scenes):
     // one instance a type, made on first use with the engine as its argument and freed with the
     // engine, after its objects and in the reverse order of creation.
@@ -123,6 +129,9 @@ private:
     };
 
     void RunHooks(FramePhase phase);
+    void NoteParented(GameObject* go) {
+        if (parentedHook_) parentedHook_(go);
+    }
     void AdoptRoot(std::unique_ptr<GameObject> go);
     std::unique_ptr<GameObject> Detach(GameObject* go);
     void PropagateActive(GameObject* go, bool active);
@@ -137,6 +146,7 @@ private:
     void CallDestroyHooks(GameObject* go);
     void CompactLists();
     GameObject* CloneTree(const GameObject* original, GameObject* parent, CloneMap& map, std::vector<Component*>& made);
+    static void KeepAnchoredPositions(const GameObject* original, GameObject* copy);
     template <class T>
     static void Collect(const GameObject* go, bool includeInactive, std::vector<T*>& out, bool firstOnly);
 
@@ -170,6 +180,7 @@ private:
     bool destroying_ = false;
     Engine* previous_ = nullptr;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+    ParentedHook parentedHook_;
 };
 
 template <class T>

@@ -55,6 +55,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, bool active
         e.AdoptRoot(std::move(go));
     }
     if (active && (!parent || parent->activeInHierarchy_)) e.PropagateActive(raw, true);
+    e.NoteParented(raw);
     return raw;
 }
 
@@ -137,6 +138,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     const bool nowActive = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (nowActive != wasActive) engine_->PropagateActive(this, nowActive);
+    engine_->NoteParented(this);
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

@@ -53,6 +53,8 @@ public:
     Vector2 Size() const { Rect r = GetRect(); return {r.width, r.height}; }
     // Sets the size along one axis (0 horizontal, 1 vertical) whatever the anchors are.
     void SetSizeWithCurrentAnchors(int axis, float size);
+    // Whether a rectangle was ever set (a user-interface object).
+    bool HasRectangle() const { return rect_ != nullptr; }
     // Lower-left, upper-left, upper-right, lower-right in world space.
     void GetWorldCorners(Vector3 out[4]) const;
     // The axis-aligned world rectangle around the corners (hit tests).

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 
@@ -15,7 +16,7 @@ Canvas* Graphic::GetCanvas() const {
 bool Graphic::Raycast(Vector2 worldPoint) const {
     if (!raycastTarget_ || !IsActiveAndEnabled()) return false;
     if (!CanvasGroup::GroupsBlockRaycasts(GetGameObject())) return false;
-    return GetTransform()->WorldRect().Contains(worldPoint);
+    return GetTransform()->WorldRect().Contains(worldPoint) && RectMask2D::Unclipped(GetGameObject(), worldPoint);
 }
 
 std::string Graphic::ColorNote() const {

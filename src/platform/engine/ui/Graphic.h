@@ -16,10 +16,26 @@ class Canvas;
 
 class Graphic : public Component {
 public:
+    // The code's colour: what Describe prints. Setting it drops a layout's colour.
     Color GetColor() const { return color_; }
-    void SetColor(Color c) { color_ = c; }
+    void SetColor(Color c) {
+        color_ = c;
+        hasLayoutColor_ = false;
+    }
     float Alpha() const { return color_.a; }
-    void SetAlpha(float a) { color_.a = a; }
+    // The code's alpha wins over a layout's; a layout's hue stays (fades keep the laid-out colour).
+    void SetAlpha(float a) {
+        color_.a = a;
+        layoutColor_.a = a;
+    }
+    // The colour a layout asset gave, kept apart from the code's so that dumps stay the code's.
+    void SetLayoutColor(Color c) {
+        layoutColor_ = c;
+        hasLayoutColor_ = true;
+    }
+    bool HasLayoutColor() const { return hasLayoutColor_; }
+    // What is drawn: the layout's colour unless the code set one since.
+    Color ShownColor() const { return hasLayoutColor_ ? layoutColor_ : color_; }
 
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
@@ -40,6 +56,8 @@ protected:
 private:
     Color color_;
     Color defaultColor_;
+    Color layoutColor_;
+    bool hasLayoutColor_ = false;
     bool raycastTarget_ = true;
     std::string material_;
 };

@@ -5,15 +5,16 @@
 namespace Platform {
 
 void Image::SetNativeSize() {
-    if (!sprite_ || !GetGameObject()) return;
+    const SpritePtr& shown = ShownSprite();
+    if (!shown || !GetGameObject()) return;
     Transform* t = GetTransform();
-    t->SetSizeWithCurrentAnchors(0, sprite_->size.x);
-    t->SetSizeWithCurrentAnchors(1, sprite_->size.y);
+    t->SetSizeWithCurrentAnchors(0, shown->size.x);
+    t->SetSizeWithCurrentAnchors(1, shown->size.y);
 }
 
 std::string Image::Describe() const {
     std::string s = "sprite=" + (sprite_ ? sprite_->name : std::string("none"));
-    if (type_ == Type::Filled) s += " fill=" + FormatNumber(fillAmount_);
+    if (codeType_ == Type::Filled) s += " fill=" + FormatNumber(fillAmount_);
     return s + ColorNote();
 }
 

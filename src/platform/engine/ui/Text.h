@@ -38,6 +38,12 @@ public:
     void SetSupportRichText(bool on) { richText_ = on; }
     Overflow HorizontalOverflow() const { return hOverflow_; }
     void SetHorizontalOverflow(Overflow o) { hOverflow_ = o; }
+    // A text allowed to run past its rectangle (the layout check does not measure it).
+    bool VerticalOverflow() const { return vOverflow_; }
+    void SetVerticalOverflow(bool on) { vOverflow_ = on; }
+    // A single line too long for its rectangle ends with an ellipsis when drawn.
+    bool Ellipsis() const { return ellipsis_; }
+    void SetEllipsis(bool on) { ellipsis_ = on; }
     const std::string& FontName() const { return font_; }
     void SetFontName(std::string name) { font_ = std::move(name); }
 
@@ -66,6 +72,8 @@ private:
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool richText_ = true;
     Overflow hOverflow_ = Overflow::Wrap;
+    bool vOverflow_ = false;
+    bool ellipsis_ = false;
     std::string font_ = "Arial";
 };
 

@@ -14,6 +14,7 @@
 #include "platform/engine/ui/Input.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/assets/SceneDump.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Slider.h"
@@ -109,6 +110,39 @@ TEST_F(Widgets, CanvasGroupsAndSortingDecideWhatTakesTheTap) {
     events.Tap(At(0, 0));
     EXPECT_EQ(low, 1);
     EXPECT_EQ(high, 1);
+}
+
+TEST_F(Widgets, MasksAndScrollViewportsClipTapsToWhatShows) {
+    // A strip of two buttons in a 100-wide masked frame, the second one past its right edge, over a
+    // button that lies beneath the frame's outside.
+    int beneath = 0, inside = 0, outside = 0;
+    MakeButton("Beneath", {120, 0}, {100, 100}, &beneath);
+    GameObject* frame = Box("Frame", {0, 0}, {100, 100});
+    frame->GetComponent<Image>()->SetRaycastTarget(false);
+    frame->AddComponent<RectMask2D>();
+    MakeButton("Inside", {0, 0}, {80, 80}, &inside, frame);
+    MakeButton("Outside", {120, 0}, {80, 80}, &outside, frame);
+
+    events.Tap(At(0, 0));
+    events.Tap(At(120, 0));  // the clipped button does not take it: what shows there does
+    EXPECT_EQ(inside, 1);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(beneath, 1);
+
+    // A scroll view clips its content to the viewport, but not its own frame around it.
+    frame->GetComponent<RectMask2D>()->SetEnabled(false);
+    events.Tap(At(120, 0));
+    EXPECT_EQ(outside, 1);
+    auto* scroll = frame->AddComponent<ScrollRect>();
+    GameObject* view = Box("Viewport", {0, 0}, {60, 60}, frame);
+    view->GetComponent<Image>()->SetRaycastTarget(false);
+    scroll->SetViewport(view->GetTransform());
+    int row = 0;
+    MakeButton("Row", {20, 0}, {40, 40}, &row, view);  // its right quarter past the viewport's edge
+    events.Tap(At(10, 0));  // over the part that shows
+    events.Tap(At(35, 0));  // over the clipped part: the button beneath it takes the tap
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(inside, 2);
 }
 
 TEST_F(Widgets, PressMovedOffTheButtonOrDraggedDoesNotClick) {

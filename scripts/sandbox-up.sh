@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# Starts the demo's sandbox for a road and writes the deployment file that points the client at it:
+# the HTTP sandbox with the demo scenario (the configuration service, the bundle server and the
+# identity service) on a free loopback port and the sandbox SignalR Core hubs (chat, the tables, the
+# slots, the mini games). A road that brings its own HTTP scenario (NAME.scenario.json beside the
+# script) plays a fish game: the sandbox fish server starts first, and its address goes into that
+# scenario, its public key into the deployment; a scenario that names the voice port gets the sandbox
+# voice server. scripts/run.sh, scripts/screens.sh and the road tests start the sandbox through it.
+#
+#   scripts/sandbox-up.sh --build DIR --folder DIR [--owner PID] [SCRIPT]
+#   scripts/sandbox-up.sh --stop FOLDER
+#
+# --build is the build tree that holds the sandbox programs, --folder where the servers' files and
+# the deployment file go. The servers run on after it returns; it prints, as shell assignments for
+# `eval`:
+#   deployment=FILE   the deployment file for `portal --deployment`
+#   trust=FILE        a certificate for `portal --trust-certificate` (empty when there is none)
+#   sandbox=URL hubs=LINE   where the HTTP sandbox and the hubs listen
+#   pids='PID...'     the servers to stop (also in FOLDER/sandbox.pids, which --stop reads)
+# With --owner the servers stop by themselves once the process PID has ended (a caller that was
+# killed). On a failure it stops what it started and exits with status 1.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+
+stop() {  # the servers listed in FOLDER/sandbox.pids
+  local list
+  list=$(cat "$1/sandbox.pids" 2>/dev/null || true)
+  [ -n "$list" ] || return 0
+  # shellcheck disable=SC2086
+  kill $list 2>/dev/null || true
+  rm -f "$1/sandbox.pids"
+}
+
+build=""; folder=""; owner=""; script=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build) build=$2; shift 2 ;;
+    --folder) folder=$2; shift 2 ;;
+    --owner) owner=$2; shift 2 ;;
+    --stop) stop "$2"; exit 0 ;;
+    -*) echo "sandbox-up: unknown option $1" >&2; exit 2 ;;
+    *) script=$(realpath "$1"); shift ;;
+  esac
+done
+[ -n "$build" ] && [ -n "$folder" ] || { echo "usage: sandbox-up.sh --build DIR --folder DIR [--owner PID] [SCRIPT]" >&2; exit 2; }
+mkdir -p "$folder"
+folder=$(realpath "$folder")
+
+pids=()
+fail() {
+  echo "sandbox-up: $1" >&2
+  [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
+  rm -f "$folder/sandbox.pids"
+  exit 1
+}
+# Waits until FILE has content (a server's first line), at most 10 s, while PID lives.
+await() {
+  for _ in $(seq 100); do
+    [ -s "$1" ] && return 0
+    kill -0 "$2" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+# The servers print only their first line on stdout; what they log goes to FOLDER/NAME.log.
+# Their output never goes to the caller's, so `$(sandbox-up.sh ...)` returns as soon as this does.
+
+httpScenario="$top/sandbox/scenarios/demo.json"; httpPort=0; fishKey=""; voicePort=0; trust=""
+own="${script%.txt}.scenario.json"
+if [ -n "$script" ] && [ -f "$own" ]; then
+  # One fish server plays both fish games: each scenario's rules answer its own application. A
+  # script may bring its own fish game B scenario (NAME.fish.json beside it).
+  fishB="$top/sandbox/fish/scenarios/fish-b.json"; [ -f "${script%.txt}.fish.json" ] && fishB="${script%.txt}.fish.json"
+  # Fish game A rules of the script's own (NAME.fish-a.json beside it) answer before the shared ones.
+  ownFishA=(); [ -f "${script%.txt}.fish-a.json" ] && ownFishA=(--scenario "${script%.txt}.fish-a.json")
+  rm -f "$folder/fish.line"
+  "$build/sandbox/fish/sandbox_fish" "${ownFishA[@]}" --scenario "$top/sandbox/fish/scenarios/fish-a.json" \
+    --scenario "$fishB" </dev/null >"$folder/fish.line" 2>"$folder/fish.log" &
+  pids+=($!)
+  await "$folder/fish.line" "${pids[-1]}" || fail "the fish server did not start (see $folder/fish.log)"
+  fishAddr=$(sed -n 's/^fish server on \([0-9.:]*\) key .*/\1/p' "$folder/fish.line")
+  fishKey=$(sed -n 's/^fish server on .* key \(.*\)$/\1/p' "$folder/fish.line")
+  [ -n "$fishAddr" ] || fail "the fish server did not report its address"
+  httpPort=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  # A scenario that names the voice port talks to the sandbox voice server, with the cast of the
+  # script's NAME.voice file beside it.
+  if grep -q '@VOICEPORT@' "$own"; then
+    cast=(); [ -f "${script%.txt}.voice" ] && cast=(--cast "${script%.txt}.voice")
+    rm -f "$folder/voice.line"
+    "$build/sandbox/voice/sandbox_voice_server" --certificate "$folder/voice.pem" "${cast[@]}" \
+      </dev/null >"$folder/voice.line" 2>"$folder/voice.log" &
+    pids+=($!)
+    await "$folder/voice.line" "${pids[-1]}" || fail "the voice server did not start (see $folder/voice.log)"
+    voicePort=$(sed -n 's/^voice peer on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$folder/voice.line")
+    [ -n "$voicePort" ] || fail "the voice server did not report its port"
+    trust="$folder/voice.pem"
+  fi
+  # The copy lives in FOLDER, so the scenario's relative file names are made absolute: they name
+  # files beside the scenario.
+  here=$(dirname "$own")
+  sed -e "s#@SANDBOX@#http://127.0.0.1:$httpPort#g" -e "s#@FISH@#$fishAddr#g" -e "s#@HERE@#$here#g" \
+    -e "s#@VOICEPORT@#$voicePort#g" \
+    -e "s#\"\(bodyFile\|documentFile\|extends\|dir\)\"\( *\): *\"\([^/\"][^\"]*\)\"#\"\1\"\2: \"$here/\3\"#g" \
+    "$own" >"$folder/http-scenario.json"
+  httpScenario="$folder/http-scenario.json"
+fi
+
+portfile="$folder/sandbox.port"
+rm -f "$portfile"
+"$build/sandbox/http/sandbox" --scenario "$httpScenario" --port "$httpPort" --port-file "$portfile" \
+  </dev/null >/dev/null 2>"$folder/sandbox.log" &
+pids+=($!)
+await "$portfile" "${pids[-1]}" || fail "the sandbox did not start (see $folder/sandbox.log)"
+port=$(sed -n 's/.*"http": *\([0-9][0-9]*\).*/\1/p' "$portfile")
+[ -n "$port" ] || fail "the sandbox did not report its port"
+
+# The SignalR Core hubs (chat, the Tien Len, Poker and Baccarat tables, the four slots, the mini
+# games) share one port and take the bearer tokens the sandbox's identity service issued; other
+# requests there (the slot servers' REST) go on to the sandbox, and the marks their messages raise
+# ("sets") are raised on the sandbox. The program prints their addresses,
+# then serves while its standard input stays open: here a pipe of its own that nobody closes, so it
+# serves until it is stopped.
+scenarios="$top/sandbox/scenarios/demo"
+rm -f "$folder/hubs.in" "$folder/hubs.line"
+mkfifo "$folder/hubs.in"
+"$build/sandbox/hubs/sandbox_hubs_server" --core-identity "http://127.0.0.1:$port" \
+  --core-rest "http://127.0.0.1:$port" --marks "http://127.0.0.1:$port" \
+  --core "$scenarios/chat.json" --core-path /chatHub \
+  --core "$scenarios/tlmn.json" --core-path /tlmn/hub \
+  --core "$scenarios/tlmn.json" --core-path /tlmnsolo/hub \
+  --core "$scenarios/samloc.json" --core-path /samloc/hub \
+  --core "$scenarios/samloc.json" --core-path /samlocsolo/hub \
+  --core "$scenarios/poker.json" --core-path /poker/hub \
+  --core "$scenarios/maubinh.json" --core-path /maubinh/hub \
+  --core "$scenarios/baccarat.json" --core-path /baccarat/hub \
+  --core "$scenarios/dragontiger.json" --core-path /dragontiger/hub \
+  --core "$scenarios/roulette.json" --core-path /roulette/hub \
+  --core "$scenarios/blackjack.json" --core-path /blackjack/hub \
+  --core "$scenarios/sedie.json" --core-path /sedie/hub \
+  --core "$scenarios/sicbo.json" --core-path /sicbo/hub \
+  --core "$scenarios/catte.json" --core-path /catte/hub \
+  --core "$scenarios/bacay.json" --core-path /bacay/hub \
+  --core "$scenarios/dizuzad.json" --core-path /oracle/gamehub \
+  --core "$scenarios/dancing.json" --core-path /dancing/gamehub \
+  --core "$scenarios/kingdom.json" --core-path /kingdom/gamehub \
+  --core "$scenarios/ocean.json" --core-path /ocean/gamehub \
+  --core "$scenarios/predict.json" --core-path /predict/gamehub \
+  --core "$scenarios/taixiu.json" --core-path /miniGameHub \
+  0<>"$folder/hubs.in" >"$folder/hubs.line" 2>"$folder/hubs.log" &
+pids+=($!)
+for _ in $(seq 300); do  # at most 30 s, as before
+  grep -q . "$folder/hubs.line" 2>/dev/null && break
+  kill -0 "${pids[-1]}" 2>/dev/null || break
+  sleep 0.1
+done
+hubsLine=$(head -n 1 "$folder/hubs.line" 2>/dev/null || true)
+[ -n "$hubsLine" ] || fail "the hubs did not start (see $folder/hubs.log)"
+hubBase=$(printf '%s' "$hubsLine" | sed -n 's#.*"core": *"\(http://127\.0\.0\.1:[0-9]*\)/chatHub".*#\1#p')
+[ -n "$hubBase" ] || fail "the hubs did not report their address"
+sed -e "s#@SANDBOX@#http://127.0.0.1:$port#g" -e "s#@CHATHUB@#$hubBase#g" -e "s#@TABLEHUBS@#$hubBase#g" \
+  -e "s#@SLOTHUBS@#$hubBase#g" -e "s#@MINIGAMEHUB@#$hubBase#g" -e "s#@FISHAKEY@#$fishKey#g" -e "s#@FISHBKEY@#$fishKey#g" \
+  "$top/sandbox/scenarios/demo/deployment.json" >"$folder/deployment.json"
+
+if [ -n "$owner" ]; then
+  # Stops the servers once the owner has gone, however it ended.
+  ( while kill -0 "$owner" 2>/dev/null; do sleep 1; done; kill "${pids[@]}" 2>/dev/null ) </dev/null >/dev/null 2>&1 &
+  pids+=($!)
+fi
+echo "${pids[*]}" >"$folder/sandbox.pids"
+printf 'deployment=%q\ntrust=%q\nsandbox=%q\nhubs=%q\npids=%q\n' "$folder/deployment.json" "$trust" \
+  "http://127.0.0.1:$port" "$hubsLine" "${pids[*]}"

@@ -1,0 +1,251 @@
+#include "platform/look/LayoutApplier.h"
+
+#include <optional>
+
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/GridLayoutGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/look/LayoutBook.h"
+
+namespace Platform {
+
+namespace {
+
+bool Matches(const std::string& term, const GameObject* g) { return term == "*" || term == g->Name(); }
+
+void MatchBelow(GameObject* node, const std::vector<std::string>& terms, size_t i, std::vector<GameObject*>& out) {
+    if (i == terms.size()) {
+        out.push_back(node);
+        return;
+    }
+    for (size_t c = 0; c < node->ChildCount(); ++c) {
+        GameObject* child = node->GetChild(c);
+        if (!child->IsDestroying() && Matches(terms[i], child)) MatchBelow(child, terms, i + 1, out);
+    }
+}
+
+bool HasWildcard(const LayoutRule& rule) {
+    for (const auto& t : rule.segments)
+        if (t == "*") return true;
+    return false;
+}
+
+// The last line of each key kind, gathered before anything is set: geometry is set in one order
+// whatever the order of the lines, and a later line of a kind replaces an earlier one.
+struct Plan {
+    const LayoutLine* of[static_cast<int>(LayoutKey::Raycast) + 1] = {};
+    const LayoutLine* operator[](LayoutKey k) const { return of[static_cast<int>(k)]; }
+    bool Any(std::initializer_list<LayoutKey> keys) const {
+        for (auto k : keys)
+            if ((*this)[k]) return true;
+        return false;
+    }
+};
+
+// Anchored positions of everything below `go`: a changed rectangle leaves its children where they
+// were anchored, as a parent's resize does with anchored children.
+void SaveAnchored(GameObject* go, std::vector<std::pair<Transform*, Vector2>>& out) {
+    for (size_t i = 0; i < go->ChildCount(); ++i) {
+        GameObject* c = go->GetChild(i);
+        out.emplace_back(c->GetTransform(), c->GetTransform()->AnchoredPosition());
+        SaveAnchored(c, out);
+    }
+}
+
+}  // namespace
+
+void LayoutApplier::Report(int line, const std::string& message) { book_.Report(file_, line, message); }
+
+void LayoutApplier::ApplyToRoots(const std::vector<GameObject*>& roots) {
+    for (const LayoutRule& rule : file_.Rules()) {
+        if (rule.segments.empty()) {
+            Report(rule.line, "'.' names the root of a sub-screen; a scene's paths start with a root's name");
+            continue;
+        }
+        std::vector<GameObject*> found;
+        for (GameObject* r : roots)
+            if (r && !r->IsDestroying() && Matches(rule.segments[0], r)) MatchBelow(r, rule.segments, 1, found);
+        // A path with "*" may name rows the code makes later; those are laid out when they appear.
+        if (found.empty() && !HasWildcard(rule)) Report(rule.line, "no object '" + rule.path + "' in the tree");
+        for (GameObject* g : found) ApplyKeys(rule.keys, g);
+    }
+}
+
+void LayoutApplier::ApplyBelow(GameObject* root) {
+    for (const LayoutRule& rule : file_.Rules()) {
+        std::vector<GameObject*> found;
+        MatchBelow(root, rule.segments, 0, found);
+        if (found.empty() && !HasWildcard(rule)) Report(rule.line, "no object '" + rule.path + "' in the tree");
+        for (GameObject* g : found) ApplyKeys(rule.keys, g);
+    }
+}
+
+void LayoutApplier::ApplyWithin(GameObject* added, const std::vector<std::string>& names) {
+    for (const LayoutRule& rule : file_.Rules()) {
+        if (rule.segments.size() < names.size()) continue;
+        bool prefix = true;
+        for (size_t i = 0; i < names.size() && prefix; ++i) prefix = rule.segments[i] == "*" || rule.segments[i] == names[i];
+        if (!prefix) continue;
+        std::vector<GameObject*> found;
+        MatchBelow(added, rule.segments, names.size(), found);
+        for (GameObject* g : found) ApplyKeys(rule.keys, g);
+    }
+}
+
+void LayoutApplier::ApplyKeys(const std::vector<LayoutLine>& keys, GameObject* go) {
+    if (keys.empty() || !go) return;
+    Plan plan;
+    for (const LayoutLine& k : keys) plan.of[static_cast<int>(k.key)] = &k;
+    using K = LayoutKey;
+    auto on = [](const LayoutLine* l, int i = 0) { return l->num[i] != 0; };
+
+    // Layout groups first: a "group" line may add the group the other group lines set.
+    if (const LayoutLine* g = plan[K::Group]) {
+        LayoutGroup* has = go->GetComponent<LayoutGroup>();
+        const bool fits = !has || (g->choice == 0 && dynamic_cast<HorizontalLayoutGroup*>(has)) ||
+                          (g->choice == 1 && dynamic_cast<VerticalLayoutGroup*>(has)) ||
+                          (g->choice == 2 && dynamic_cast<GridLayoutGroup*>(has));
+        if (!has) {
+            if (g->choice == 0) go->AddComponent<HorizontalLayoutGroup>();
+            else if (g->choice == 1) go->AddComponent<VerticalLayoutGroup>();
+            else go->AddComponent<GridLayoutGroup>();
+        } else if (!fits) {
+            Report(g->line, "'" + go->Path() + "' has a " + has->TypeName() + " already");
+        }
+    }
+    if (plan.Any({K::Spacing, K::Padding, K::ChildAlign, K::ChildControl, K::ChildExpand, K::Reverse, K::CellSize,
+                  K::CellSpacing, K::Constraint})) {
+        LayoutGroup* group = go->GetComponent<LayoutGroup>();
+        auto* line = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(group);
+        auto* grid = dynamic_cast<GridLayoutGroup*>(group);
+        auto need = [&](const LayoutLine* l, bool ok, const char* what) {
+            if (l && !ok) Report(l->line, "'" + go->Path() + "' has no " + what);
+            return l && ok;
+        };
+        if (const LayoutLine* l = plan[K::Spacing]; need(l, group, "layout group")) {
+            if (line) line->SetSpacing(l->num[0]);
+            else grid->SetSpacing({l->num[0], l->num[0]});
+        }
+        if (const LayoutLine* l = plan[K::Padding]; need(l, group, "layout group"))
+            group->SetPadding({static_cast<int>(l->num[0]), static_cast<int>(l->num[1]), static_cast<int>(l->num[2]),
+                               static_cast<int>(l->num[3])});
+        if (const LayoutLine* l = plan[K::ChildAlign]; need(l, group, "layout group"))
+            group->SetChildAlignment(static_cast<TextAnchor>(l->choice));
+        if (const LayoutLine* l = plan[K::ChildControl]; need(l, line, "row or column group")) {
+            line->SetChildControlWidth(on(l, 0));
+            line->SetChildControlHeight(on(l, 1));
+        }
+        if (const LayoutLine* l = plan[K::ChildExpand]; need(l, line, "row or column group")) {
+            line->SetChildForceExpandWidth(on(l, 0));
+            line->SetChildForceExpandHeight(on(l, 1));
+        }
+        if (const LayoutLine* l = plan[K::Reverse]; need(l, line, "row or column group")) line->SetReverseArrangement(on(l));
+        if (const LayoutLine* l = plan[K::CellSize]; need(l, grid, "grid group")) grid->SetCellSize({l->num[0], l->num[1]});
+        if (const LayoutLine* l = plan[K::CellSpacing]; need(l, grid, "grid group")) grid->SetSpacing({l->num[0], l->num[1]});
+        if (const LayoutLine* l = plan[K::Constraint]; need(l, grid, "grid group")) {
+            grid->SetConstraint(static_cast<GridLayoutGroup::Constraint>(l->choice));
+            if (l->choice != 0) grid->SetConstraintCount(static_cast<int>(l->num[0]));
+        }
+    }
+
+    // The picture: the layout's sprite (or the code's) with the layout's borders and type.
+    Image* image = go->GetComponent<Image>();
+    if (plan.Any({K::Sprite, K::Slice, K::ImageType, K::NativeSize}) && !image) {
+        for (K k : {K::Sprite, K::Slice, K::ImageType, K::NativeSize})
+            if (const LayoutLine* l = plan[k]) Report(l->line, "'" + go->Path() + "' has no image");
+    } else if (image) {
+        if (const LayoutLine* l = plan[K::Sprite]) {
+            if (SpritePtr s = book_.FindSprite(l->text)) {
+                image->SetLayoutSprite(s);
+                go->Look().picture = true;
+            } else {
+                Report(l->line, "no sprite '" + l->text + "'");
+            }
+        }
+        if (const LayoutLine* l = plan[K::Slice]) {
+            if (const SpritePtr& shown = image->ShownSprite()) {
+                auto sliced = std::make_shared<Sprite>(*shown);
+                sliced->border = {l->num[0], l->num[1], l->num[2], l->num[3]};
+                image->SetLayoutSprite(std::move(sliced));
+                go->Look().picture = true;
+            } else {
+                Report(l->line, "'" + go->Path() + "' has no sprite to slice");
+            }
+        }
+        if (const LayoutLine* l = plan[K::ImageType]) image->SetLayoutType(static_cast<Image::Type>(l->choice));
+    }
+
+    // The rectangle, in one order: anchors, pivot, size, then the anchored position (the one the
+    // object had when no "pos" line gives one). What lies below keeps its anchored positions.
+    Transform* t = go->GetTransform();
+    const LayoutLine* native = plan[K::NativeSize];
+    if (native && image && !image->ShownSprite()) {
+        Report(native->line, "'" + go->Path() + "' has no sprite to take its size from");
+        native = nullptr;
+    } else if (!image) {
+        native = nullptr;
+    }
+    if (plan.Any({K::Anchors, K::Pivot, K::Size, K::Pos}) || native) {
+        std::vector<std::pair<Transform*, Vector2>> below;
+        const bool rectChanges = plan.Any({K::Anchors, K::Pivot, K::Size}) || native;
+        if (rectChanges) SaveAnchored(go, below);
+        const Vector2 was = t->AnchoredPosition();
+        if (const LayoutLine* l = plan[K::Anchors]) t->SetAnchors({l->num[0], l->num[1]}, {l->num[2], l->num[3]});
+        if (const LayoutLine* l = plan[K::Pivot]) t->SetPivot({l->num[0], l->num[1]});
+        const LayoutLine* size = plan[K::Size];
+        if (size && (!native || size->line > native->line)) t->SetSizeDelta({size->num[0], size->num[1]});
+        else if (native) image->SetNativeSize();
+        const LayoutLine* pos = plan[K::Pos];
+        t->SetAnchoredPosition(pos ? Vector2{pos->num[0], pos->num[1]} : was);
+        for (auto& [child, anchored] : below) child->SetAnchoredPosition(anchored);
+        go->Look().geometry = true;
+    }
+    if (const LayoutLine* l = plan[K::Rotation]) {
+        Vector3 e = t->LocalEulerAngles();
+        t->SetLocalEulerAngles({e.x, e.y, l->num[0]});
+    }
+    if (const LayoutLine* l = plan[K::Scale]) t->SetLocalScale({l->num[0], l->num[1], t->LocalScale().z});
+
+    // Colour and raycast on the object's graphic.
+    Graphic* graphic = go->GetComponent<Graphic>();
+    if (plan.Any({K::Color, K::Alpha, K::Raycast}) && !graphic) {
+        for (K k : {K::Color, K::Alpha, K::Raycast})
+            if (const LayoutLine* l = plan[k]) Report(l->line, "'" + go->Path() + "' has no graphic");
+    } else if (graphic) {
+        if (plan.Any({K::Color, K::Alpha})) {
+            Color c = graphic->HasLayoutColor() ? graphic->ShownColor() : graphic->GetColor();
+            if (const LayoutLine* l = plan[K::Color]) c = l->color;
+            if (const LayoutLine* l = plan[K::Alpha]) c.a = l->num[0];
+            graphic->SetLayoutColor(c);
+            go->Look().color = true;
+        }
+        if (const LayoutLine* l = plan[K::Raycast]) graphic->SetRaycastTarget(on(l));
+    }
+
+    // Text settings are set on the text itself: dumps print only its content and colour.
+    const std::initializer_list<K> textKeys = {K::FontSize, K::FontStyle, K::LineSpacing, K::Align,
+                                               K::Wrap,     K::Overflow,  K::Ellipsis};
+    if (plan.Any(textKeys)) {
+        Text* text = go->GetComponent<Text>();
+        if (!text) {
+            for (K k : textKeys)
+                if (const LayoutLine* l = plan[k]) Report(l->line, "'" + go->Path() + "' has no text");
+        } else {
+            if (const LayoutLine* l = plan[K::FontSize]) text->SetFontSize(static_cast<int>(l->num[0]));
+            if (const LayoutLine* l = plan[K::FontStyle]) text->SetFontStyle(static_cast<Text::FontStyle>(l->choice));
+            if (const LayoutLine* l = plan[K::LineSpacing]) text->SetLineSpacing(l->num[0]);
+            if (const LayoutLine* l = plan[K::Align]) text->SetAlignment(static_cast<TextAnchor>(l->choice));
+            if (const LayoutLine* l = plan[K::Wrap])
+                text->SetHorizontalOverflow(on(l) ? Text::Overflow::Wrap : Text::Overflow::Overflow);
+            if (const LayoutLine* l = plan[K::Overflow]) text->SetVerticalOverflow(on(l));
+            if (const LayoutLine* l = plan[K::Ellipsis]) text->SetEllipsis(on(l));
+            go->Look().text = true;
+        }
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,17 @@
+#include "platform/look/Layouts.h"
+
+#include "platform/engine/core/Engine.h"
+#include "platform/look/LayoutBook.h"
+#include "platform/look/LayoutTracker.h"
+
+namespace Platform {
+
+void Layouts::Install(Engine& engine) { engine.Service<LayoutTracker>().Install(); }
+
+void Layouts::Apply(GameObject* root, const std::string& screen) {
+    if (root) root->GetEngine().Service<LayoutTracker>().ApplyScreen(root, screen);
+}
+
+bool Layouts::Has(const std::string& screen) { return LayoutBook::Of(Engine::Current()).Find(screen) != nullptr; }
+
+}  // namespace Platform

@@ -1,0 +1,314 @@
+#include "platform/render/LayoutCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <unordered_map>
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/RectMask2D.h"
+#include "platform/engine/ui/ScrollRect.h"
+#include "platform/engine/ui/Selectable.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/render/FrameLayout.h"
+#include "platform/render/TextPainter.h"
+
+namespace Platform::Render {
+
+namespace {
+
+std::string Px(float v) { return std::to_string(static_cast<long>(std::lround(v))); }
+
+std::string Size(float w, float h) { return Px(w) + "x" + Px(h); }
+
+bool Near(float a, float b) { return std::fabs(a - b) < 0.01f; }
+
+// Whether `inner` lies within `outer`, give or take the check's slack.
+bool Within(const PixelRect& inner, const PixelRect& outer) {
+    constexpr float d = LayoutCheck::Slack;
+    return inner.x >= outer.x - d && inner.y >= outer.y - d && inner.XMax() <= outer.XMax() + d && inner.YMax() <= outer.YMax() + d;
+}
+
+// A child whose rect is its parent's: its parent's rule places it.
+bool FillsParent(const Transform& t) {
+    const Vector2 min = t.AnchorMin(), max = t.AnchorMax(), size = t.SizeDelta(), at = t.AnchoredPosition();
+    return Near(min.x, 0) && Near(min.y, 0) && Near(max.x, 1) && Near(max.y, 1) && Near(size.x, 0) && Near(size.y, 0) &&
+           Near(at.x, 0) && Near(at.y, 0);
+}
+
+bool PlacedByGroup(const GameObject& go) {
+    const GameObject* parent = go.Parent();
+    if (!parent) return false;
+    auto* group = parent->GetComponent<LayoutGroup>();
+    return group && group->Enabled();
+}
+
+bool IsInteractive(const Component& c) {
+    return dynamic_cast<const Selectable*>(&c) || dynamic_cast<const ScrollRect*>(&c);
+}
+
+struct Walk {
+    Walk(Engine& e, const LayoutCheck::Options& o, FontSet& fonts) : engine(e), options(o), painter(fonts) {}
+
+    Engine& engine;
+    const LayoutCheck::Options& options;
+    TextPainter painter;
+    std::vector<std::string> findings;
+
+    struct Screen {
+        std::string name;
+        bool skipped = false;  // pending, or reported as having no layout
+        std::string missing;   // why it has no layout; "" when it has one
+        bool reported = false;
+    };
+    struct Layer {
+        const GameObject* go = nullptr;  // a shown child of a root canvas, or the canvas's object
+        bool overlay = true;
+        int order = 0;
+        size_t canvas = 0;
+        int sibling = -1;  // -1: the canvas object itself
+        bool covers = false;
+        bool interactive = false;
+    };
+    struct Element {
+        const GameObject* go;
+        size_t screen;
+        size_t layer;
+        PixelRect rect;
+        std::optional<PixelRect> viewport;  // the scroll viewports above it, intersected
+    };
+    struct State {
+        float alpha = 1;
+        const Canvas* canvas = nullptr;  // the root canvas
+        const GameObject* canvasObject = nullptr;
+        int layer = -1;
+        size_t screen = 0;
+        const GameObject* screenRoot = nullptr;
+        bool parentPlaced = false;
+        const Transform* scrollContent = nullptr;  // of the nearest scroll view above
+        bool inScrollContent = false;                // at or below a scroll view's content or a mask
+        std::optional<PixelRect> viewport;
+    };
+    std::vector<Screen> screens;
+    std::vector<Layer> layers;
+    std::vector<Element> elements;
+    size_t canvases = 0;
+    std::vector<size_t> coverCandidates;  // layers covered only by an invisible catcher
+    std::unordered_map<const GameObject*, size_t> layerOf;  // a layer's object: its index
+
+    PixelRect Window() const { return {0, 0, static_cast<float>(options.width), static_cast<float>(options.height)}; }
+
+    void Add(const Screen& screen, const GameObject& go, const std::string& fault) {
+        findings.push_back("layout: " + screen.name + ": " + go.Path() + ": " + fault);
+    }
+
+    size_t OpenScreen(const GameObject& go) {
+        Screen s;
+        s.name = go.ScreenLayout().empty() ? go.Name() : go.ScreenLayout();
+        s.skipped = options.pending.count(s.name) > 0;
+        if (go.ScreenLayout().empty()) s.missing = "no layout is applied to this screen";
+        else if (options.hasLayout && !options.hasLayout(s.name)) s.missing = "no layout file layouts/" + s.name + ".layout";
+        screens.push_back(std::move(s));
+        return screens.size() - 1;
+    }
+
+    // True when the screen's objects are to be looked at; reports a screen without layout once.
+    bool ScreenChecked(size_t index, const GameObject& root) {
+        Screen& s = screens[index];
+        if (s.skipped) return false;
+        if (s.missing.empty()) return true;
+        if (!s.reported) Add(s, root, s.missing);
+        s.reported = true;
+        return false;
+    }
+
+    void Visit(const GameObject& go, State s) {
+        if (!go.ActiveInHierarchy() || go.IsDestroying()) return;
+        const bool root = !go.Parent();
+        if (root || !go.ScreenLayout().empty()) {
+            s.screen = OpenScreen(go);
+            s.screenRoot = &go;
+        }
+        auto* canvas = go.GetComponent<Canvas>();
+        if (canvas && !canvas->Enabled()) canvas = nullptr;
+        if (canvas && !s.canvas) {
+            if (!FrameLayout::ScreenRect(go, options.width, options.height)) return;  // no camera sees it
+            s.canvas = canvas;
+            s.canvasObject = &go;
+            const Camera* cam = canvas->EventCamera();
+            layers.push_back({&go, cam == nullptr, canvas->SortingCanvas()->SortingOrder(), canvases++, -1});
+            s.layer = static_cast<int>(layers.size() - 1);
+            layerOf[&go] = layers.size() - 1;
+        } else if (s.canvasObject && go.Parent() == s.canvasObject) {
+            const Layer& under = layers[static_cast<size_t>(s.layer)];
+            layers.push_back({&go, under.overlay, under.order, under.canvas, go.SiblingIndex()});
+            s.layer = static_cast<int>(layers.size() - 1);
+            layerOf[&go] = layers.size() - 1;
+        }
+        if (auto* group = go.GetComponent<CanvasGroup>(); group && group->Enabled())
+            s.alpha = group->IgnoreParentGroups() ? group->Alpha() : s.alpha * group->Alpha();
+        if (s.alpha <= 0.001f) return;
+        if (s.scrollContent && go.GetTransform() == s.scrollContent) s.inScrollContent = true;
+
+        const bool placed = go.Look().geometry || PlacedByGroup(go) || &go == s.screenRoot || &go == s.canvasObject ||
+                            (s.parentPlaced && FillsParent(*go.GetTransform()));
+        if (s.canvas) Inspect(go, s, placed);
+
+        State inner = s;
+        inner.parentPlaced = placed;
+        if (auto* scroll = go.GetComponent<ScrollRect>(); scroll && scroll->Enabled()) {
+            inner.scrollContent = scroll->Content();
+            if (const Transform* view = scroll->Viewport())
+                if (auto r = FrameLayout::ScreenRect(*view->GetGameObject(), options.width, options.height))
+                    inner.viewport = inner.viewport ? inner.viewport->Intersect(*r) : *r;
+        }
+        // What a mask clips is judged by the mask's own rect, as scroll content is by its viewport.
+        if (auto* mask = go.GetComponent<RectMask2D>(); mask && mask->Enabled()) inner.inScrollContent = true;
+        for (size_t i = 0; i < go.ChildCount(); ++i) Visit(*go.GetChild(i), inner);
+    }
+
+    // The checks of one object in a canvas.
+    void Inspect(const GameObject& go, const State& s, bool placed) {
+        std::vector<const Graphic*> shown;
+        bool interactive = false;
+        for (auto& c : go.Components()) {
+            if (!c->Enabled()) continue;
+            if (IsInteractive(*c)) interactive = true;
+            auto* g = dynamic_cast<const Graphic*>(c.get());
+            if (!g) continue;
+            NoteCover(go, s, *g);
+            if (g->ShownColor().a * s.alpha <= 0.001f) continue;
+            if (auto* text = dynamic_cast<const Text*>(g); text && text->GetText().empty()) continue;
+            shown.push_back(g);
+        }
+        if (shown.empty() && !interactive) return;
+        const auto rect = FrameLayout::ScreenRect(go, options.width, options.height);
+        if (!rect || !(rect->width >= 0.01f && rect->height >= 0.01f)) return;  // nothing drawn
+        if (interactive) layers[static_cast<size_t>(s.layer)].interactive = true;
+        if (!ScreenChecked(s.screen, *s.screenRoot)) return;
+        const Screen& screen = screens[s.screen];
+
+        if (!placed) Add(screen, go, "no geometry from a layout or a layout group");
+        const PixelRect w = Window();
+        if (!s.inScrollContent && !Within(*rect, w))
+            Add(screen, go, "outside the canvas (" + Px(rect->x) + " " + Px(rect->y) + " " + Size(rect->width, rect->height) +
+                                " on " + Size(w.width, w.height) + ")");
+        for (const Graphic* g : shown) {
+            if (dynamic_cast<const Image*>(g) && !go.Look().picture && !go.Look().color)
+                Add(screen, go, "image with neither a picture nor a colour from a layout");
+            if (auto* text = dynamic_cast<const Text*>(g)) Fit(screen, go, *text);
+        }
+        if (interactive) elements.push_back({&go, s.screen, static_cast<size_t>(s.layer), *rect, s.viewport});
+    }
+
+    // A shown raycast target over the whole canvas makes its layer a panel over what lies behind.
+    void NoteCover(const GameObject& go, const State& s, const Graphic& g) {
+        Layer& layer = layers[static_cast<size_t>(s.layer)];
+        if (layer.covers || !g.RaycastTarget() || !CanvasGroup::GroupsBlockRaycasts(&go)) return;
+        const auto r = FrameLayout::ScreenRect(go, options.width, options.height);
+        if (r && Within(Window(), *r)) {
+            // An invisible catcher is no panel: what it hides is reported as covered.
+            if (g.ShownColor().a * s.alpha > 0.001f) layer.covers = true;
+            else coverCandidates.push_back(static_cast<size_t>(s.layer));
+        }
+    }
+    // The layer an object lies in, or nothing when the walk did not see it.
+    std::optional<size_t> LayerOf(const GameObject* go) const {
+        for (; go; go = go->Parent())
+            if (auto it = layerOf.find(go); it != layerOf.end()) return it->second;
+        return std::nullopt;
+    }
+
+    void Fit(const Screen& screen, const GameObject& go, const Text& text) {
+        if (text.VerticalOverflow()) return;  // the layout lets it run past its rect
+        // Its own units: the font size is in the same units as the rect.
+        const Rect local = go.GetTransform()->GetRect();
+        if (painter.Fits(text, local.width, local.height, text.Ellipsis())) return;
+        const bool wrap = text.HorizontalOverflow() == Text::Overflow::Wrap;
+        const Vector2 need = painter.Measure(text, wrap ? local.width : 0);
+        if (need.x <= 0 && need.y <= 0) {
+            Add(screen, go, "text cannot be measured: its font is missing");
+            return;
+        }
+        Add(screen, go, "text does not fit: needs " + Size(need.x, need.y) + ", has " + Size(local.width, local.height) +
+                            " at size " + std::to_string(text.FontSize()));
+    }
+
+    // Interactive elements of the frontmost panel that a tap at their centre would miss.
+    void Reach() {
+        // An invisible catcher counts as a panel only when it holds controls of its own.
+        for (size_t i : coverCandidates)
+            if (layers[i].interactive) layers[i].covers = true;
+        std::vector<size_t> order(layers.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const Layer &x = layers[a], &y = layers[b];
+            if (x.overlay != y.overlay) return x.overlay;
+            if (x.order != y.order) return x.order > y.order;
+            if (x.canvas != y.canvas) return x.canvas > y.canvas;
+            return x.sibling > y.sibling;
+        });
+        std::vector<bool> reached(layers.size(), true);
+        std::vector<size_t> rank(layers.size());  // 0: frontmost
+        bool behind = false;
+        for (size_t r = 0; r < order.size(); ++r) {
+            const size_t i = order[r];
+            rank[i] = r;
+            reached[i] = !behind;
+            if (layers[i].covers) behind = true;
+        }
+        auto& events = engine.Service<EventSystem>();
+        const PixelRect w = Window();
+        for (const Element& e : elements) {
+            const Screen& screen = screens[e.screen];
+            if (!reached[e.layer] || screen.skipped || !screen.missing.empty()) continue;
+            if (!CanvasGroup::GroupsBlockRaycasts(e.go)) continue;
+            const float cx = e.rect.x + e.rect.width / 2, cy = e.rect.y + e.rect.height / 2;
+            if (!w.Contains(cx, cy) || (e.viewport && !e.viewport->Contains(cx, cy))) continue;
+            const auto hits = events.RaycastAll({cx, w.height - cy});
+            if (hits.empty()) {
+                Add(screen, *e.go, "a tap at its centre reaches nothing");
+                continue;
+            }
+            const Graphic* top = hits.front().graphic;
+            const GameObject* hit = top->GetGameObject();
+            if (hit == e.go || hit->IsChildOf(e.go)) continue;
+            // Under a visible panel in front of its own: where it should be while that is open.
+            const auto layer = LayerOf(hit);
+            const bool visible = top->ShownColor().a * CanvasGroup::GroupAlpha(hit) > 0.001f;
+            if (layer && *layer != e.layer && rank[*layer] < rank[e.layer] && visible) continue;
+            Add(screen, *e.go, std::string("a tap at its centre reaches ") + (visible ? "" : "the invisible ") + hit->Path());
+        }
+    }
+};
+
+}  // namespace
+
+std::vector<std::string> LayoutCheck::Run(Engine& engine, const Options& options) {
+    Walk walk(engine, options, fonts_);
+    for (auto& root : engine.Roots()) walk.Visit(*root, {});
+    walk.Reach();
+    return std::move(walk.findings);
+}
+
+std::set<std::string> LayoutCheck::ParsePending(const std::string& text) {
+    std::set<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos) continue;
+        out.insert(line.substr(first, line.find_last_not_of(" \t\r") - first + 1));
+    }
+    return out;
+}
+
+}  // namespace Platform::Render

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# One road of the demo through the real program, as a person runs it: the sandbox started by
+# scripts/sandbox-up.sh, a fresh device, the program headless with the road's script and the layout
+# check after every dump (the screens of scripts/layout-pending.txt passed over). The road fails
+# when the script fails: a command that could not be carried out or a layout finding.
+#
+#   tests/app/run-road.sh --build DIR [--size WxH] ROAD.txt
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+build=""; size=(); road=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build) build=$2; shift 2 ;;
+    --size) size=(--size "$2"); shift 2 ;;
+    *) road=$1; shift ;;
+  esac
+done
+[ -n "$build" ] && [ -f "$road" ] || { echo "usage: run-road.sh --build DIR [--size WxH] ROAD.txt" >&2; exit 2; }
+
+folder=$(mktemp -d "${TMPDIR:-/tmp}/portal-road-$(basename "${road%.txt}")-XXXXXX")
+cleanup() {
+  "$top/scripts/sandbox-up.sh" --stop "$folder/sandbox"
+  rm -rf "$folder"
+}
+trap cleanup EXIT
+up=$("$top/scripts/sandbox-up.sh" --build "$build" --folder "$folder/sandbox" --owner $$ "$road")
+eval "$up"
+trustArgs=(); [ -z "$trust" ] || trustArgs=(--trust-certificate "$trust")
+check=(--check-layout)
+[ -f "$top/scripts/layout-pending.txt" ] && check+=(--layout-pending "$top/scripts/layout-pending.txt")
+
+# A device of its own: the remembered password's key, no desktop bus.
+status=0
+env -u DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME="$folder/config" "$build/src/app/portal" --deployment "$deployment" \
+  --data "$folder/data" "${trustArgs[@]}" "${size[@]}" "${check[@]}" --script "$road" \
+  >"$folder/out.txt" 2>"$folder/err.txt" || status=$?
+if [ "$status" -ne 0 ]; then
+  # What the program logged, its layout findings and the last screen it printed.
+  cat "$folder/err.txt"
+  grep '^layout:' "$folder/out.txt" || true
+  awk '/^--- screen ---$/ { last = "" } { last = last $0 "\n" } END { printf "%s", last }' "$folder/out.txt" | tail -n 150
+  echo "road $(basename "$road"): the script failed with status $status"
+fi
+exit "$status"

@@ -1,0 +1,206 @@
+// The layout check on small built trees: one row a fault (and rows for what it must let pass).
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/RectMask2D.h"
+#include "platform/engine/ui/ScrollRect.h"
+#include "platform/render/FontSet.h"
+#include "platform/render/LayoutCheck.h"
+#include "platform/render/RenderFixture.h"
+
+namespace Platform::Render {
+namespace {
+
+using Testing::RenderTest;
+
+// A laid-out screen: a panel with a button and its label.
+struct Tree {
+    GameObject* canvas;
+    GameObject* panel;
+    GameObject* button;
+    Text* label;
+};
+
+constexpr Color Grey{0.5f, 0.5f, 0.5f, 1}, Red{1, 0, 0, 1};
+
+void MarkAll(GameObject* go) {
+    go->Look().geometry = true;
+    go->Look().color = true;
+}
+
+class LayoutCheckTest : public RenderTest {
+protected:
+    LayoutCheckTest() { engine.Service<EventSystem>(); }
+
+    Tree Build() {
+        Tree t;
+        t.canvas = MakeCanvas("Canvas");
+        t.canvas->SetScreenLayout("Lobby");
+        t.panel = Box("Panel", t.canvas, {600, 400}, {}, Grey)->GetGameObject();
+        MarkAll(t.panel);
+        t.button = Box("BtnOK", t.panel, {200, 60}, {}, Color::White())->GetGameObject();
+        t.button->AddComponent<Button>();
+        MarkAll(t.button);
+        t.label = Label("Label", t.button, {}, {}, "OK", Color::Black(), 20);
+        t.label->GetTransform()->SetAnchors({0, 0}, {1, 1});  // fills the button: the button's rule places it
+        return t;
+    }
+
+    std::vector<std::string> Check(const std::set<std::string>& pending = {}) {
+        Step();  // layout groups place their rows, canvases fit the screen
+        LayoutCheck::Options options;
+        options.hasLayout = [](const std::string& screen) { return screen != "NoFile"; };
+        options.pending = pending;
+        return LayoutCheck(fonts).Run(engine, options);
+    }
+
+    FontSet fonts;
+};
+
+TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
+    struct Case {
+        const char* name;
+        std::function<void(Tree&)> change;
+        std::vector<std::string> want;  // the findings, each a line's beginning
+        std::set<std::string> pending = {};
+    };
+    const Case cases[] = {
+        {"a laid-out screen gives nothing", [](Tree&) {}, {}},
+        {"no layout applied: one line for the screen, nothing for its objects",
+         [](Tree& t) {
+             t.canvas->SetScreenLayout("");
+             t.button->Look() = {};
+         },
+         {"layout: Canvas: Canvas: no layout is applied to this screen"}},
+        {"a screen named but without its file", [](Tree& t) { t.canvas->SetScreenLayout("NoFile"); },
+         {"layout: NoFile: Canvas: no layout file layouts/NoFile.layout"}},
+        {"no geometry: the button, and its label that only its rule placed",
+         [](Tree& t) { t.button->Look().geometry = false; },
+         {"layout: Lobby: Canvas/Panel/BtnOK: no geometry from a layout or a layout group",
+          "layout: Lobby: Canvas/Panel/BtnOK/Label: no geometry from a layout or a layout group"}},
+        {"a layout group's rows need no geometry of their own",
+         [](Tree& t) {
+             t.panel->AddComponent<VerticalLayoutGroup>();
+             t.button->Look().geometry = false;
+         },
+         {}},
+        {"a covered button",
+         [](Tree& t) { MarkAll(Box("Cover", t.panel, {300, 100}, {}, Red)->GetGameObject()); },
+         {"layout: Lobby: Canvas/Panel/BtnOK: a tap at its centre reaches Canvas/Panel/Cover"}},
+        {"a button with nothing to hit",
+         [](Tree& t) {
+             t.button->GetComponent<Image>()->SetRaycastTarget(false);
+             t.label->SetRaycastTarget(false);
+             t.panel->GetComponent<Image>()->SetRaycastTarget(false);
+         },
+         {"layout: Lobby: Canvas/Panel/BtnOK: a tap at its centre reaches nothing"}},
+        {"behind a panel over the whole screen, only the panel's controls count",
+         [](Tree& t) {
+             auto* dialog = Rect("Dialog", t.canvas, {}, {}, {0, 0}, {1, 1});
+             dialog->AddComponent<Image>()->SetColor({0, 0, 0, 0.5f});
+             MarkAll(dialog);
+             auto* close = Box("BtnClose", dialog, {100, 100}, {300, 0}, Color::White())->GetGameObject();
+             close->AddComponent<Button>();
+             MarkAll(close);
+         },
+         {}},
+        {"an invisible catcher over the whole screen is no panel",
+         [](Tree& t) {
+             auto* catcher = Rect("Catcher", t.canvas, {}, {}, {0, 0}, {1, 1});
+             catcher->AddComponent<Image>()->SetColor({0, 0, 0, 0});
+             MarkAll(catcher);
+         },
+         {"layout: Lobby: Canvas/Panel/BtnOK: a tap at its centre reaches the invisible Canvas/Catcher"}},
+        {"under a visible window in front of its own panel: where it should be while that is open",
+         [](Tree& t) {
+             auto* window = Box("Window", t.canvas, {300, 200}, {}, Grey)->GetGameObject();
+             MarkAll(window);
+         },
+         {}},
+        {"a text too long for its rect",
+         [](Tree& t) { t.label->SetText("A label far too long for its button at this size"); },
+         {"layout: Lobby: Canvas/Panel/BtnOK/Label: text does not fit: needs "}},
+        {"a text too big for its rect's height",
+         [](Tree& t) { t.label->SetFontSize(72); },
+         {"layout: Lobby: Canvas/Panel/BtnOK/Label: text does not fit: needs "}},
+        {"a long text the layout lets overflow",
+         [](Tree& t) {
+             t.label->SetText("A label far too long for its button at this size");
+             t.label->SetVerticalOverflow(true);
+         },
+         {}},
+        {"outside the canvas",
+         [](Tree& t) { MarkAll(Box("Badge", t.canvas, {40, 40}, {630, 0}, Red)->GetGameObject()); },
+         {"layout: Lobby: Canvas/Badge: outside the canvas (1250 340 40x40 on 1280x720)"}},
+        {"outside the canvas in a scroll view's content, and out of its viewport",
+         [](Tree& t) {
+             auto* list = Box("List", t.canvas, {400, 200}, {-400, 0}, Grey)->GetGameObject();
+             MarkAll(list);
+             auto* scroll = list->AddComponent<ScrollRect>();
+             auto* viewport = Rect("Viewport", list, {}, {}, {0, 0}, {1, 1});
+             scroll->SetViewport(viewport->GetTransform());
+             auto* content = Rect("Content", viewport, {0, 2000}, {}, {0, 1}, {1, 1}, {0.5f, 1});
+             content->Look().geometry = true;
+             scroll->SetContent(content->GetTransform());
+             auto* row = Box("Row", content, {300, 60}, {0, -1000}, Color::White())->GetGameObject();
+             row->AddComponent<Button>();
+             MarkAll(row);
+         },
+         {}},
+        {"a running text past the edge of a masked strip",
+         [](Tree& t) {
+             auto* strip = Box("Strip", t.canvas, {400, 40}, {0, 300}, Grey)->GetGameObject();
+             strip->AddComponent<RectMask2D>();
+             MarkAll(strip);
+             MarkAll(Box("Running", strip, {800, 30}, {700, 0}, Color::White())->GetGameObject());
+         },
+         {}},
+        {"an image with neither a picture nor a colour",
+         [](Tree& t) { t.panel->Look().color = false; },
+         {"layout: Lobby: Canvas/Panel: image with neither a picture nor a colour from a layout"}},
+        {"a picture from the layout is enough",
+         [](Tree& t) {
+             t.panel->Look().color = false;
+             t.panel->Look().picture = true;
+         },
+         {}},
+        {"a pending screen is skipped",
+         [](Tree& t) {
+             t.button->Look() = {};
+             t.label->SetText("A label far too long for its button at this size");
+         },
+         {},
+         {"Lobby"}},
+        {"what a canvas group hides is not looked at",
+         [](Tree& t) {
+             t.panel->AddComponent<CanvasGroup>()->SetAlpha(0);
+             t.button->Look() = {};
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<GameObject*> roots;
+        for (auto& root : engine.Roots()) roots.push_back(root.get());
+        for (GameObject* root : roots) Destroy(root);
+        Step();
+        Tree t = Build();
+        c.change(t);
+        const auto got = Check(c.pending);
+        ASSERT_EQ(got.size(), c.want.size()) << (got.empty() ? "" : got.front());
+        for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].rfind(c.want[i], 0), 0u) << got[i];
+    }
+}
+
+TEST(LayoutCheckPending, ReadsOneNameALineWithComments) {
+    const auto names = LayoutCheck::ParsePending("# screens without a layout\n\nMenuScene\n  Account/Login  # the form\r\n#x\n");
+    EXPECT_EQ(names, (std::set<std::string>{"MenuScene", "Account/Login"}));
+}
+
+}  // namespace
+}  // namespace Platform::Render
