@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # What the test command costs, so that a change that makes CI slower shows. Builds each kind from
-# an empty folder (build/cost/KIND) without a compiler cache, pinned to the first CORES processors,
-# and prints per kind the CPU time (user + system) and the wall time, the load of the machine before
-# and after (figures taken while others use the machine are noisy), and with --top the most
-# expensive compile and link steps from Ninja's log. Each kind's folder is emptied after its figures
-# (PORTAL_KEEP_BUILDS=1 keeps it).
+# an empty folder (build/cost/KIND; PORTAL_BUILD_ROOT/cost/KIND when set) without a compiler cache,
+# pinned to the first CORES processors, and prints per kind the CPU time (user + system), the wall
+# time, the disk used, the load of the machine before and after (figures taken while others use
+# the machine are noisy), and with --top the most expensive compile and link steps from Ninja's
+# log. Each kind's folder is emptied after its figures (PORTAL_KEEP_BUILDS=1 keeps it).
 #
 #   scripts/ci-cost.sh [--cores N] [--top N] [--whole] [KIND...]
 #
@@ -28,7 +28,7 @@ done
 "$top/scripts/setup.sh"
 unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER  # no compiler cache
 pin=(taskset -c "0-$((cores - 1))")
-root="$top/build/cost"
+root="${PORTAL_BUILD_ROOT:-$top/build}/cost"
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 
 # measure NAME COMMAND...: runs COMMAND pinned and prints one line of figures.
