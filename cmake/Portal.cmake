@@ -70,14 +70,17 @@ add_link_options(${PORTAL_SAN_FLAGS})
 # -DPORTAL_UNITY=OFF builds every library file by file (and must still build: no file may lean on
 # what another file of its batch included).
 option(PORTAL_UNITY "Compile the sources of libraries in batches (unity builds)" ON)
-# Folders whose files share names (helpers in anonymous namespaces, or ones that a header of the
-# folder also declares): their libraries compile file by file, as if they said NO_UNITY.
-set(PORTAL_NO_UNITY_FOLDERS
+# Folders whose libraries compile file by file, as if they said NO_UNITY: the hub client (its
+# connection and transport files are each long to compile, Asio and Beast, and a batch of them would
+# be the longest step of a build) and those whose files share names (helpers in anonymous
+# namespaces, or names that a header of the folder also declares).
+set(PORTAL_NO_UNITY_FOLDERS src/platform/signalr
   src/account src/fish_a/screens src/fish_b/logic src/fish_b/views/scene src/minigames/frame
   src/minigames/frame/taixiu src/minigames/session/lottery src/minigames/session/oantuti
   src/minigames/spin/hilo src/minigames/spin/mini_poker src/slots/engine/predict
   src/tables/cards_showdown/ba_cay src/tables/cards_showdown/mau_binh src/tables/casino_a/baccarat
-  src/tables/casino_a/sicbo src/tables/casino_b/blackjack src/tables/casino_b/roulette)
+  src/tables/casino_a/sicbo src/tables/casino_b/blackjack src/tables/casino_b/roulette
+  src/tables/framework)
 
 # Headers that nearly every file parses (the standard library's most used, the JSON library, and
 # for tests GoogleTest), precompiled once for all libraries and once for all test programs, which
