@@ -94,7 +94,7 @@ if(PORTAL_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # A precompiled header serves only files compiled with the same macros; the multimedia
   # libraries' flags define _REENTRANT (all of the program is threaded), so every file has it.
   add_compile_definitions(_REENTRANT)
-  file(WRITE ${CMAKE_BINARY_DIR}/portal_pch.cpp "")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/portal_pch.cpp CONTENT "")  # rewritten only when changed
   add_library(portal_pch_lib OBJECT ${CMAKE_BINARY_DIR}/portal_pch.cpp)
   target_precompile_headers(portal_pch_lib PRIVATE ${PORTAL_PCH_STD})
   add_library(portal_pch_test OBJECT ${CMAKE_BINARY_DIR}/portal_pch.cpp)
