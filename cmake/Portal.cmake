@@ -29,17 +29,80 @@ if(PORTAL_SANITIZE)
   add_compile_options(-fno-pie)
   add_link_options(-no-pie)
 endif()
+# Every test program links most of the program, so the sanitized kinds keep their programs small:
+# each function and datum in a section of its own lets the linker drop what a program never
+# reaches, and the line tables are stored compressed (the sanitizers' symbolizer reads them).
+if(PORTAL_SANITIZE OR PORTAL_TSAN)
+  add_compile_options(-ffunction-sections -fdata-sections)
+  add_link_options(-Wl,--gc-sections -Wl,--compress-debug-sections=zlib)
+endif()
+# GCC's AddressSanitizer puts a red zone around every global, its own UB-check data among them, and
+# lists them all for registration at start-up, so none of that data can be dropped: it was half of
+# every test program (170 MB of 350) and a fifth of every object file. Without the global red
+# zones an overflow out of a global array indexed directly is still caught by UBSan's bounds
+# check; an overflow through a pointer into a global is not. -DPORTAL_ASAN_GLOBALS=ON checks them.
+option(PORTAL_ASAN_GLOBALS "AddressSanitizer red zones around globals (much larger test programs)" OFF)
+if(PORTAL_SANITIZE AND NOT PORTAL_ASAN_GLOBALS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(--param=asan-globals=0)
+endif()
+# mold links the many large programs several times faster than GNU ld (scripts/packages.txt);
+# -DPORTAL_LINKER= keeps the compiler's default linker.
+set(PORTAL_LINKER mold CACHE STRING "Linker for -fuse-ld= (empty: the compiler's default)")
+if(PORTAL_LINKER)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=${PORTAL_LINKER} PORTAL_HAVE_LINKER_${PORTAL_LINKER})
+  if(PORTAL_HAVE_LINKER_${PORTAL_LINKER})
+    add_link_options(-fuse-ld=${PORTAL_LINKER})
+  else()
+    message(STATUS "Linker ${PORTAL_LINKER} not found: the default linker links")
+  endif()
+endif()
 # Asio is header-only: every translation unit must see it configured alike, or one program links
 # two different layouts of the same classes.
 add_compile_definitions(BOOST_ASIO_NO_DEPRECATED)
 add_link_options(${PORTAL_SAN_FLAGS})
 
-# A library may compile its sources in batches (a CMake unity build; portal_library(UNITY ...)): the
-# files of a folder share the same heavy headers (JSON, the engine), which a batch parses and
-# instantiates once instead of once a file. Names in a file's anonymous namespace must then be
-# unique within its library; a file that cannot join a batch is marked SKIP_UNITY_BUILD_INCLUSION in
-# its folder. Test programs are not batched. -DPORTAL_UNITY=OFF builds every library file by file.
-option(PORTAL_UNITY "Compile the sources of libraries that allow it in batches (unity builds)" ON)
+# A library compiles its sources in batches (a CMake unity build): the files of a folder share the
+# same heavy headers (JSON, the engine), which a batch parses and instantiates once instead of once a
+# file. Names in a file's anonymous namespace must then be unique within its library; a file that
+# cannot join a batch is marked SKIP_UNITY_BUILD_INCLUSION in its folder, a library that cannot be
+# batched at all says portal_library(NO_UNITY ...). Test programs are not batched.
+# -DPORTAL_UNITY=OFF builds every library file by file (and must still build: no file may lean on
+# what another file of its batch included).
+option(PORTAL_UNITY "Compile the sources of libraries in batches (unity builds)" ON)
+# Folders whose libraries compile file by file, as if they said NO_UNITY: the hub client (its
+# connection and transport files are each long to compile, Asio and Beast, and a batch of them would
+# be the longest step of a build) and those whose files share names (helpers in anonymous
+# namespaces, or names that a header of the folder also declares).
+set(PORTAL_NO_UNITY_FOLDERS src/platform/signalr
+  src/account src/fish_a/screens src/fish_b/logic src/fish_b/views/scene src/minigames/frame
+  src/minigames/frame/taixiu src/minigames/session/lottery src/minigames/session/oantuti
+  src/minigames/spin/hilo src/minigames/spin/mini_poker src/slots/engine/predict
+  src/tables/cards_showdown/ba_cay src/tables/cards_showdown/mau_binh src/tables/casino_a/baccarat
+  src/tables/casino_a/sicbo src/tables/casino_b/blackjack src/tables/casino_b/roulette
+  src/tables/framework)
+
+# Headers that nearly every file parses (the standard library's most used, the JSON library, and
+# for tests GoogleTest), precompiled once for all libraries and once for all test programs, which
+# reuse the two instead of each keeping a copy. Only with GCC (clang refuses a header precompiled
+# under other flags instead of reading the text) and with batches on: the file-by-file build is
+# the check that every file includes what it uses.
+set(PORTAL_PCH_STD <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <string>
+  <string_view> <unordered_map> <utility> <vector> <nlohmann/json.hpp>)
+if(PORTAL_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(PORTAL_PCH ON)
+  # A precompiled header serves only files compiled with the same macros; the multimedia
+  # libraries' flags define _REENTRANT (all of the program is threaded), so every file has it.
+  add_compile_definitions(_REENTRANT)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/portal_pch.cpp CONTENT "")  # rewritten only when changed
+  add_library(portal_pch_lib OBJECT ${CMAKE_BINARY_DIR}/portal_pch.cpp)
+  target_precompile_headers(portal_pch_lib PRIVATE ${PORTAL_PCH_STD})
+  add_library(portal_pch_test OBJECT ${CMAKE_BINARY_DIR}/portal_pch.cpp)
+  target_link_libraries(portal_pch_test PRIVATE GTest::gtest GTest::gmock)
+  target_precompile_headers(portal_pch_test PRIVATE ${PORTAL_PCH_STD} <gtest/gtest.h> <gmock/gmock.h>)
+else()
+  set(PORTAL_PCH OFF)
+endif()
 
 # Adds every folder below ROOT that has a CMakeLists.txt, in path order, filtered by PORTAL_DIRS.
 function(portal_add_folders root)
@@ -65,11 +128,12 @@ function(portal_folder_name out)
   set(${out} ${name} PARENT_SCOPE)
 endfunction()
 
-# portal_library([UNITY] [DEPS targets...] [SOURCES extra...] [EXCLUDE files...])
+# portal_library([NO_UNITY] [DEPS targets...] [SOURCES extra...] [EXCLUDE files...])
 # Builds the *.cpp of the current folder (not below) into a static library named after the folder;
-# EXCLUDE names files of the folder that another library of the folder builds. UNITY: in batches.
+# EXCLUDE names files of the folder that another library of the folder builds. The sources compile
+# in batches unless NO_UNITY (UNITY, the former opt-in, is still accepted and changes nothing).
 function(portal_library)
-  cmake_parse_arguments(A "UNITY" "" "DEPS;SOURCES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(A "UNITY;NO_UNITY" "" "DEPS;SOURCES;EXCLUDE" ${ARGN})
   portal_folder_name(name)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(file ${A_EXCLUDE})
@@ -78,8 +142,12 @@ function(portal_library)
   add_library(${name} STATIC ${srcs} ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${A_DEPS} Threads::Threads)
-  if(A_UNITY AND PORTAL_UNITY)
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(PORTAL_UNITY AND NOT A_NO_UNITY AND NOT folder IN_LIST PORTAL_NO_UNITY_FOLDERS)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+  endif()
+  if(PORTAL_PCH)
+    target_precompile_headers(${name} REUSE_FROM portal_pch_lib)
   endif()
   set(PORTAL_LIB ${name} PARENT_SCOPE)
 endfunction()
@@ -99,6 +167,9 @@ function(portal_test)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest_main GTest::gmock Threads::Threads)
   target_compile_definitions(${name} PRIVATE PORTAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PORTAL_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  if(PORTAL_PCH)
+    target_precompile_headers(${name} REUSE_FROM portal_pch_test)
+  endif()
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # What the test command costs, so that a change that makes CI slower shows. Builds each kind from
-# an empty folder (build/cost/KIND) without a compiler cache, pinned to the first CORES processors,
-# and prints per kind the CPU time (user + system) and the wall time, the load of the machine before
-# and after (figures taken while others use the machine are noisy), and with --top the most
-# expensive compile and link steps from Ninja's log.
+# an empty folder (build/cost/KIND; PORTAL_BUILD_ROOT/cost/KIND when set) without a compiler cache,
+# pinned to the first CORES processors, and prints per kind the CPU time (user + system), the wall
+# time, the disk used, the load of the machine before and after (figures taken while others use
+# the machine are noisy), and with --top the most expensive compile and link steps from Ninja's
+# log. Each kind's folder is emptied after its figures (PORTAL_KEEP_BUILDS=1 keeps it).
 #
 #   scripts/ci-cost.sh [--cores N] [--top N] [--whole] [KIND...]
 #
@@ -19,7 +20,7 @@ while [ $# -gt 0 ]; do
     --cores) cores=$2; shift 2 ;;
     --top) show=$2; shift 2 ;;
     --whole) whole=1; shift ;;
-    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
     *) kinds+=("$1"); shift ;;
   esac
 done
@@ -27,7 +28,7 @@ done
 "$top/scripts/setup.sh"
 unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER  # no compiler cache
 pin=(taskset -c "0-$((cores - 1))")
-root="$top/build/cost"
+root="${PORTAL_BUILD_ROOT:-$top/build}/cost"
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 
 # measure NAME COMMAND...: runs COMMAND pinned and prints one line of figures.
@@ -62,9 +63,13 @@ mkdir -p "$root"
 for kind in "${kinds[@]}"; do
   rm -rf "${root:?}/$kind"
   release_targets=()
-  [ "$kind" = release ] && release_targets=(-- portal sandbox sandbox_hubs_server)
+  # What scripts/run.sh builds.
+  [ "$kind" = release ] && release_targets=(-- portal sandbox sandbox_hubs_server sandbox_fish_server sandbox_voice_server)
   PORTAL_BUILD_ROOT=$root measure "$kind" "$top/scripts/build.sh" "$kind" "${release_targets[@]}"
+  echo "  disk $(du -sh "$root/$kind" | cut -f1)"
   [ "$show" -gt 0 ] && steps "$root/$kind"
+  # One build on the disk at a time, as in scripts/test.sh (the Ninja log stays for --top).
+  [ "${PORTAL_KEEP_BUILDS:-0}" = 1 ] || find "$root/$kind" -mindepth 1 -maxdepth 1 ! -name .ninja_log -exec rm -rf {} +
 done
 if [ "$whole" = 1 ]; then
   measure test.sh "$top/scripts/test.sh"
