@@ -74,7 +74,7 @@ option(PORTAL_UNITY "Compile the sources of libraries in batches (unity builds)"
 # connection and transport files are each long to compile, Asio and Beast, and a batch of them would
 # be the longest step of a build) and those whose files share names (helpers in anonymous
 # namespaces, or names that a header of the folder also declares).
-set(PORTAL_NO_UNITY_FOLDERS src/platform/signalr
+set(PORTAL_NO_UNITY_FOLDERS src/platform/signalr src/platform/render
   src/account src/fish_a/screens src/fish_b/logic src/fish_b/views/scene src/minigames/frame
   src/minigames/frame/taixiu src/minigames/session/lottery src/minigames/session/oantuti
   src/minigames/spin/hilo src/minigames/spin/mini_poker src/slots/engine/predict
