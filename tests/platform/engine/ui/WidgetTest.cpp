@@ -145,6 +145,26 @@ TEST_F(Widgets, MasksAndScrollViewportsClipTapsToWhatShows) {
     EXPECT_EQ(inside, 2);
 }
 
+TEST_F(Widgets, ACopyUnderALargerParentKeepsItsPlaceAgainstTheParentsCorner) {
+    // A list pinned 16 px in from the upper-left corner of a small holder, copied under the canvas.
+    GameObject* holder = Box("Holder", {0, 0}, {100, 100});
+    GameObject* list = Box("List", {16, -40}, {200, 100}, holder);
+    list->GetTransform()->SetAnchors({0, 1}, {0, 1});
+    list->GetTransform()->SetPivot({0, 1});
+    list->GetTransform()->SetAnchoredPosition({16, -40});
+
+    GameObject* panel = Instantiate(holder, canvasObject);
+    panel->GetTransform()->SetAnchors({0, 0}, {1, 1});
+    panel->GetTransform()->SetSizeDelta({0, 0});
+    GameObject* copy = Instantiate(list, panel);
+    EXPECT_FLOAT_EQ(copy->GetTransform()->AnchoredPosition().x, 16);
+    EXPECT_FLOAT_EQ(copy->GetTransform()->AnchoredPosition().y, -40);
+    const Rect r = copy->GetTransform()->WorldRect(), p = panel->GetTransform()->WorldRect();
+    EXPECT_GT(p.width, 1000);  // the panel fills the canvas
+    EXPECT_FLOAT_EQ(r.x, p.x + 16);
+    EXPECT_FLOAT_EQ(r.YMax(), p.YMax() - 40);
+}
+
 TEST_F(Widgets, PressMovedOffTheButtonOrDraggedDoesNotClick) {
     int clicks = 0;
     MakeButton("Btn", {0, 0}, {100, 100}, &clicks);
