@@ -20,7 +20,7 @@ constexpr size_t kMaxProblems = 100;
 
 enum class Args { None, Numbers, NonNegative, Positive, Unit, Whole, Switches, Choice, Path, Colour, Constraint };
 
-struct KeySpec {
+struct KeyForm {
     std::string_view name;
     LayoutKey key;
     Args args;
@@ -33,8 +33,8 @@ const std::vector<std::string_view>* FontStyleList() { return &LayoutFile::FontS
 const std::vector<std::string_view>* AlignList() { return &LayoutFile::Alignments(); }
 const std::vector<std::string_view>* GroupList() { return &LayoutFile::GroupKinds(); }
 
-const std::vector<KeySpec>& Keys() {
-    static const std::vector<KeySpec> keys = {
+const std::vector<KeyForm>& Keys() {
+    static const std::vector<KeyForm> keys = {
         {"anchors", LayoutKey::Anchors, Args::Numbers, 4},
         {"pivot", LayoutKey::Pivot, Args::Numbers, 2},
         {"pos", LayoutKey::Pos, Args::Numbers, 2},
@@ -283,21 +283,21 @@ private:
             for (auto a : args) e.uses.emplace_back(a);
             return e;
         }
-        const KeySpec* spec = nullptr;
+        const KeyForm* form = nullptr;
         for (const auto& k : Keys())
-            if (k.name == name) spec = &k;
-        if (!spec) {
+            if (k.name == name) form = &k;
+        if (!form) {
             Problem(lineNo, "unknown key '" + std::string(name) + "'");
             return std::nullopt;
         }
         LayoutLine& v = e.key;
-        v.key = spec->key;
+        v.key = form->key;
         v.line = lineNo;
         auto bad = [&](const std::string& want) {
             Problem(lineNo, "'" + std::string(name) + "' takes " + want);
             return std::nullopt;
         };
-        switch (spec->args) {
+        switch (form->args) {
             case Args::None:
                 if (!args.empty()) return bad("no value");
                 break;
@@ -306,28 +306,28 @@ private:
             case Args::Positive:
             case Args::Unit:
             case Args::Whole: {
-                const char* what = spec->args == Args::NonNegative ? " numbers of 0 or more"
-                                   : spec->args == Args::Positive  ? " number above 0"
-                                   : spec->args == Args::Unit      ? " number from 0 to 1"
-                                   : spec->args == Args::Whole     ? " whole numbers"
+                const char* what = form->args == Args::NonNegative ? " numbers of 0 or more"
+                                   : form->args == Args::Positive  ? " number above 0"
+                                   : form->args == Args::Unit      ? " number from 0 to 1"
+                                   : form->args == Args::Whole     ? " whole numbers"
                                                                    : " numbers";
-                const std::string want = std::to_string(spec->count) + (spec->count == 1 && spec->args == Args::Numbers ? " number" : what);
-                if (args.size() != static_cast<size_t>(spec->count)) return bad(want);
-                for (int i = 0; i < spec->count; ++i) {
+                const std::string want = std::to_string(form->count) + (form->count == 1 && form->args == Args::Numbers ? " number" : what);
+                if (args.size() != static_cast<size_t>(form->count)) return bad(want);
+                for (int i = 0; i < form->count; ++i) {
                     auto n = Number(args[static_cast<size_t>(i)]);
                     if (!n) return bad(want);
-                    if (spec->args == Args::NonNegative && *n < 0) return bad(want);
-                    if (spec->args == Args::Positive && *n <= 0) return bad(want);
-                    if (spec->args == Args::Unit && (*n < 0 || *n > 1)) return bad(want);
-                    if (spec->args == Args::Whole && *n != std::floor(*n)) return bad(want);
+                    if (form->args == Args::NonNegative && *n < 0) return bad(want);
+                    if (form->args == Args::Positive && *n <= 0) return bad(want);
+                    if (form->args == Args::Unit && (*n < 0 || *n > 1)) return bad(want);
+                    if (form->args == Args::Whole && *n != std::floor(*n)) return bad(want);
                     v.num[i] = *n;
                 }
                 break;
             }
             case Args::Switches: {
-                const std::string want = spec->count == 1 ? "on or off" : "two of on|off";
-                if (args.size() != static_cast<size_t>(spec->count)) return bad(want);
-                for (int i = 0; i < spec->count; ++i) {
+                const std::string want = form->count == 1 ? "on or off" : "two of on|off";
+                if (args.size() != static_cast<size_t>(form->count)) return bad(want);
+                for (int i = 0; i < form->count; ++i) {
                     auto s = Switch(args[static_cast<size_t>(i)]);
                     if (!s) return bad(want);
                     v.num[i] = *s ? 1.f : 0.f;
@@ -335,7 +335,7 @@ private:
                 break;
             }
             case Args::Choice: {
-                const auto& names = *spec->choices();
+                const auto& names = *form->choices();
                 size_t found = names.size();
                 if (args.size() == 1)
                     for (size_t i = 0; i < names.size(); ++i)
