@@ -1,5 +1,7 @@
 #include "lobby/ChatInGameManager.h"
 
+#include <string_view>
+
 #include "core/appcore/GameManager.h"
 #include "lobby/EmotionScript.h"
 #include "lobby/FastMessageScript.h"
@@ -26,6 +28,14 @@ void ChatInGameManager::SendToTable(const std::string& text) {
     if (!gm) return;
     if (ICardGameHub* card = gm->CurGameHub.Get()) card->SendMessage(text);
     if (ICasinoHub* casino = gm->CurCasinoHub.Get()) casino->SendMessage(text);
+}
+
+std::optional<std::string> ChatInGameManager::EmoticonName(const std::string& text) {
+    const std::string_view marker = EmoticonMarker;
+    if (text.find(marker) == std::string::npos) return std::nullopt;
+    std::string name = text;
+    for (size_t at; (at = name.find(marker)) != std::string::npos;) name.erase(at, marker.size());
+    return name;
 }
 
 void ChatInGameManager::Start() { LayoutKit::Bind(this, BtnSend, &ChatInGameManager::SendMessage); }
@@ -100,10 +110,19 @@ std::string ChatInGameManager::Describe() const {
     return std::to_string(shown) + " phrases";
 }
 
+const std::vector<std::string>& ChatInGameManager::Emoticons() {
+    static const std::vector<std::string> names = {"smile", "laugh", "love",  "cool", "cry",  "angry",
+                                                   "shock", "sleep", "shy",   "kiss", "wink", "sad"};
+    return names;
+}
+
 ChatInGameManager* ChatInGameManager::Build(GameObject* parent, const std::vector<std::string>& emoticons) {
+    return BuildOn(LayoutKit::Node("ChatInGame", parent, false), emoticons);
+}
+
+ChatInGameManager* ChatInGameManager::BuildOn(GameObject* root, const std::vector<std::string>& emoticons) {
     using namespace LayoutKit;
-    auto* root = Node("ChatInGame", parent, false);
-    root->AddComponent<Platform::Image>();
+    if (!root->GetComponent<Platform::Image>()) root->AddComponent<Platform::Image>();
     auto* chat = root->AddComponent<ChatInGameManager>();
     chat->IfMessage = AddInput(root, "IfMessage", "", false);
     chat->BtnSend = AddButton(root, "BtnSend", "Send");

@@ -6,6 +6,7 @@
 // Each opening refreshes the chat settings to the built-in ones and lays the phrases out again
 // from pooled buttons (never destroyed).
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     static constexpr float RowWidth = 630, RowStep = 55, ButtonHeight = 50, TextPadding = 10, Gap = 15;
     // The marker an emoticon travels behind, followed by the picture's name.
     static constexpr const char* EmoticonMarker = "__<emoticon>";
+    // What a table shows for a received chat text: the emoticon name (the text with every marker
+    // removed) when the text carries the marker, none for a plain line.
+    static std::optional<std::string> EmoticonName(const std::string& text);
 
     Platform::Handle<Platform::InputField> IfMessage;
     Platform::Handle<Platform::Button> BtnSend;
@@ -40,9 +44,14 @@ public:
     Platform::Vector2 Cursor() const { return _curPos; }
     const std::vector<Platform::Handle<FastMessageScript>>& Pool() const { return _poolMessageObj; }
 
+    // The emoticons a table's quick chat offers (the names of their pictures).
+    static const std::vector<std::string>& Emoticons();
+
     // The panel laid out under `parent` (hidden): the input, the send button, the phrase area
     // with its template and one emoticon button per picture name in `emoticons`.
     static ChatInGameManager* Build(Platform::GameObject* parent, const std::vector<std::string>& emoticons);
+    // The same laid out on `panel` itself (a table's chat panel, which the table shows and hides).
+    static ChatInGameManager* BuildOn(Platform::GameObject* panel, const std::vector<std::string>& emoticons);
 
     void OnCloned(const Platform::CloneMap& map) override;
     std::string Describe() const override;

@@ -85,7 +85,7 @@ void NotifyHeaderManager::SpawnMessage(int gameId, const std::string& message) {
         const std::optional<std::string> amount = Utils::NumberGroup(fields[2]);
         if (!amount) continue;
         ListNotifyContents.push_back("<color=yellow><b><i>" + label + "</i></b></color> <color=cyan>" +
-                                     std::string(fields[1]) + "</color> " + verb + " <color=yellow>" + *amount +
+                                     Utils::EscapeRichText(fields[1]) + "</color> " + verb + " <color=yellow>" + *amount +
                                      " Zul</color>");
     }
 }

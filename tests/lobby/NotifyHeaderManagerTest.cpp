@@ -76,6 +76,16 @@ TEST_F(NotifyHeaderManagerTest, SpawnMessageFormatsEachItemOnce) {
     EXPECT_EQ(NotifyHeaderManager::MapIDGame(0), "");
 }
 
+// A winner's nickname is the player's own text: markup in it shows as typed and cannot restyle
+// the ticker (the line's own tags still apply).
+TEST_F(NotifyHeaderManagerTest, AMarkupNicknameShowsAsItsText) {
+    const std::string name = "<size=80><color=red>SYSTEM</color></size>";
+    bar->SpawnMessage(109, "x," + name + ",1000");
+    ASSERT_EQ(bar->ListNotifyContents.size(), 1u);
+    EXPECT_EQ(bar->ListNotifyContents.front(),
+              Win("(Phuc Sinh)", "<\u200Bsize=80><\u200Bcolor=red>SYSTEM<\u200B/color><\u200B/size>", "won", "1.000"));
+}
+
 TEST_F(NotifyHeaderManagerTest, APushQueuesItsAnnouncementsInOrder) {
     bar->GetNotify({{1, 109, "x,One,10"}, {2, 0, "System"}, {3, 1109, "x,Two,20"}});
     bar->GetNotify({});

@@ -42,7 +42,7 @@ public:
         if (!hub) return;
         Platform::Handle<Platform::Component> owner(dynamic_cast<Platform::Component*>(table));
         CasinoSendBet(*hub, table->CurrentBetValue(), Gate, [owner](const BetRecord& bet) {
-            if (auto* t = dynamic_cast<CasinoGateTable<G>*>(owner.Get())) t->UpdateBetMoney(bet);
+            if (auto* t = dynamic_cast<CasinoGateTable<G>*>(owner.Get())) t->OwnBetReply(bet);
         });
     }
     void UpdateListBetLog(const BetRecord& bet) {

@@ -68,7 +68,11 @@ public:
     void RemovePlayer(const std::vector<CasinoPlayerLeave>& leavers) override;
     void ExitRoomSuccess(const CasinoResponse<CasinoPlayerLeave>& response) override;
     void ReadyPlayer(const CasinoPlayerLeave& ready) override;
+    // "playerBet". The server echoes the local player's own bets to him as well, after their
+    // replies (chip bets and re-bets alike) have shown them: that echo is dropped, so a bet
+    // counts once.
     void UpdateBetMoney(const BetRecord& bet) override;
+    void OwnBetReply(const BetRecord& bet) override;
     void GetChatMessage(const std::string& key, const std::string& name, const std::string& text) override;
     void ShowMessage(int64_t code, const nlohmann::json& args) override { ICasinoTableBase::ShowCasinoMessage(code, args); }
     ICasinoBetGateManager* betGateManager() override { return betGates.Get(); }
@@ -136,6 +140,9 @@ protected:
     // hidden.
     void ResetGatesOnExit();
     std::string MyKey_() const;
+    // True the first time the result of round `sessionId` reaches the table (pushed or found on
+    // entering); a repeated result push shows nothing again.
+    bool FirstResultOf(int64_t sessionId);
 
     ChipPictureMap _lsChipValue;
     int64_t CurrentBetValue_ = 0;
@@ -145,6 +152,7 @@ protected:
     int64_t _roomId = 0;
     std::optional<Player> _myPlayer;
     Platform::RoutineHandle _corDealerChat;
+    std::optional<int64_t> _resultSession;
 
 private:
     Platform::Routine DealerAutoChat();

@@ -79,6 +79,8 @@ template <class G>
 class CasinoGateTable : public ICasinoGateTable {
 public:
     virtual typename G::Hub* Hub() = 0;
-    // The echo of a bet (the reply of the player's own chip bet, and "playerBet").
+    // The echo of a bet ("playerBet").
     virtual void UpdateBetMoney(const typename G::Bet& bet) = 0;
+    // The reply of the player's own chip bet: by default an echo like any other.
+    virtual void OwnBetReply(const typename G::Bet& bet) { UpdateBetMoney(bet); }
 };

@@ -7,6 +7,7 @@
 void ButtonRoom::SetEventChooseRoom(int32_t number, uint8_t type, bool isLock) {
     _value = number;
     _roomType = type;
+    GetGameObject()->SetActive(true);  // a button shows once it holds a room
     if (auto* t = text.Get()) t->SetText(Utils::NumberShort(number));
     auto* button = btn.Get();
     const float alpha = isLock ? LockedAlpha : 1.f;
@@ -30,6 +31,9 @@ ButtonRoom* ButtonRoom::Build(Platform::GameObject* parent, const std::string& n
     room->btn = button;
     room->img = button->GetGameObject()->GetComponent<Platform::Image>();
     room->text = LayoutKit::AddText(button->GetGameObject(), "Text", "");
+    // Hidden until a room is set on it: the picker's spare buttons (more than the game has rooms)
+    // never show blank.
+    button->GetGameObject()->SetActive(false);
     return room;
 }
 

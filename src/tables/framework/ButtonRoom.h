@@ -1,7 +1,8 @@
 #pragma once
 // ButtonRoom: one room button of the room picker: the room value (its minimum bet) in short form
 // ("5K") and the money type it belongs to. An open room's click starts quick play on the scene's
-// room picker; a locked room is dimmed and takes no taps.
+// room picker; a locked room is dimmed and takes no taps. A button is laid out hidden and shows
+// once it holds a room, so the picker's spare buttons do not show.
 
 #include <cstdint>
 #include <string>

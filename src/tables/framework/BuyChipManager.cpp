@@ -6,6 +6,7 @@
 #include "core/appcore/GameManager.h"
 #include "lobby/LayoutKit.h"
 #include "lobby/LobbyNeighbours.h"
+#include "platform/look/Layouts.h"
 #include "tables/framework/CardGameHub.h"
 
 using Platform::GameObject;
@@ -159,11 +160,14 @@ BuyChipManager* BuyChipManager::Build(GameObject* parent) {
     dialog->TxtChips = LayoutKit::AddText(panel, "TxtChips", "");
     dialog->TxtTotalCoin = LayoutKit::AddText(panel, "TxtTotalCoin", "");
     dialog->SdBuyChip = LayoutKit::Node("SdBuyChip", panel)->AddComponent<Platform::Slider>();
+    // The slider's track, which the player sees and presses.
+    LayoutKit::Node("Background", dialog->SdBuyChip->GetGameObject())->AddComponent<Platform::Image>();
     dialog->BtnSub = LayoutKit::AddButton(panel, "BtnSub", "-");
     dialog->BtnAdd = LayoutKit::AddButton(panel, "BtnAdd", "+");
-    dialog->TgAuto = LayoutKit::Node("TgAuto", panel)->AddComponent<Platform::Toggle>();
+    dialog->TgAuto = LayoutKit::AddToggle(panel, "TgAuto", "Auto buy-in");
     dialog->BtnAgree = LayoutKit::AddButton(panel, "BtnAgree", "Agree");
     dialog->BtnCancel = LayoutKit::AddButton(panel, "BtnCancel", "Cancel");
+    Platform::Layouts::Apply(root, "Tables/BuyIn");
     root->SetActive(true);
     return dialog;
 }

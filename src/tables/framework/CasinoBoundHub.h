@@ -111,12 +111,10 @@ protected:
             else Platform::Log::Warning("casino push " + name + " without its record");
         });
     }
-    // Runs a table's routine on the table controller's own object when it is a component (so it
-    // ends with the table), else on the hub.
-    void RunRoutine(Face& table, Platform::Routine routine) {
-        if (auto* component = dynamic_cast<Platform::Component*>(&table)) component->StartCoroutine(std::move(routine));
-        else StartCoroutine(std::move(routine));
-    }
+    // Runs a table's routine on the hub's own object, which lives for the whole run of the app: the
+    // routine outlives the table scene (closing the game after a sign-in elsewhere must still
+    // happen when the scene goes first), so it looks the table up again after every pause.
+    void RunRoutine(Face& /*table*/, Platform::Routine routine) { StartCoroutine(std::move(routine)); }
 
 private:
     void EnterTheGame() {

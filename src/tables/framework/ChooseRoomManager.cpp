@@ -11,6 +11,7 @@
 #include "lobby/LayoutKit.h"
 #include "platform/engine/animation/Tweens.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/look/Layouts.h"
 #include "tables/framework/BuyChipManager.h"
 #include "tables/framework/CardGameHub.h"
 #include "tables/framework/CasinoHub.h"
@@ -397,6 +398,7 @@ ChooseRoomManager* ChooseRoomManager::Build(GameObject* parent, size_t rooms, si
     close->OnClick().AddListener(close, [guidePanel] {
         if (auto* g = guidePanel.Get()) g->SetActive(false);
     });
+    Platform::Layouts::Apply(root, "Tables/RoomPicker");
     root->SetActive(true);
     return picker;
 }

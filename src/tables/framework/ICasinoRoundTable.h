@@ -37,7 +37,7 @@ public:
     virtual void AddPlayer(const PlayerT& player) = 0;
     virtual void GetChatMessage(const std::string& accountId, const std::string& accountName,
                                 const std::string& message) = 0;
-    // "playerBet" with code 0, and the success of the player's own "Bet".
+    // "playerBet" with code 0 (the server echoes the player's own bets here too).
     virtual void UpdateBetMoney(const BetT& bet) = 0;
     // "confirmBetting": the seat of the record's Id is ready.
     virtual void ReadyPlayer(const CasinoPlayerLeave& ready) = 0;

@@ -1,8 +1,12 @@
 #include "tables/framework/TableSceneKit.h"
 
+#include "lobby/LayoutKit.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "tables/framework/CasinoPlayerManager.h"
 
 using Platform::GameObject;
 
@@ -19,4 +23,29 @@ FlashMessageManager* TableSceneKit::AddToast(GameObject* parent, const std::stri
     toast->Content = GameObject::Create("Content", object)->AddComponent<Platform::Text>();
     object->SetActive(false);
     return toast;
+}
+
+ChatInGameManager* TableSceneKit::AddChat(GameObject* panel) {
+    if (!panel) return nullptr;
+    RegisterEmoticons();
+    return ChatInGameManager::BuildOn(panel, ChatInGameManager::Emoticons());
+}
+
+ChatInGameManager* TableSceneKit::AddChatWithButton(GameObject* parent) {
+    if (!parent) return nullptr;
+    Platform::Button* open = LayoutKit::AddButton(parent, "BtnChat", "Chat");
+    auto* panel = GameObject::Create("PanelChat", parent, false);
+    ChatInGameManager* chat = AddChat(panel);
+    Platform::Handle<GameObject> shown(panel);
+    open->OnClick().AddListener(open, [shown] {
+        if (GameObject* p = shown.Get()) p->SetActive(true);
+    });
+    return chat;
+}
+
+void TableSceneKit::RegisterEmoticons() {
+    auto& resources = Platform::Resources::Current();
+    for (const auto& name : ChatInGameManager::Emoticons())
+        if (const std::string path = CasinoPlayerManager::EmotionPath + name; !resources.Has(path))
+            resources.AddSprite(path, Platform::Sprite::Make("emotion_" + name, {64, 64}));
 }

@@ -35,7 +35,7 @@ TEST(CardRecordsTest, PokerSessionReadsEveryLevel) {
     EXPECT_FALSE(s.PotAllInSplit);    // missing list: absent, not empty
     ASSERT_TRUE(s.Players);
     ASSERT_EQ(s.Players->size(), 2u);
-    const auto& p = s.Players->at("10:1");
+    const auto& p = *s.Players->Find("10:1");
     EXPECT_EQ(p.AccountId, "10:1");
     EXPECT_EQ(p.Account.GoldBalance, 12'000'000'000);
     EXPECT_EQ(p.BetInRound, Above32);
@@ -51,7 +51,7 @@ TEST(CardRecordsTest, PokerSessionReadsEveryLevel) {
     ASSERT_TRUE(p.AutoList);
     EXPECT_EQ(p.AutoList->at(0).Value, 2'500'000'000);
     EXPECT_EQ(p.Auto, Poker::PokerAuto::Call);
-    const auto& other = s.Players->at("11:1");
+    const auto& other = *s.Players->Find("11:1");
     EXPECT_EQ(static_cast<int32_t>(other.Status), 77);  // unknown value kept as its number
     EXPECT_FALSE(other.Cards);
     EXPECT_FALSE(other.AutoList);
@@ -69,7 +69,7 @@ TEST(CardRecordsTest, MauBinhSessionReadsEveryLevel) {
     EXPECT_EQ(s.CountActivePlayer, 2);
     EXPECT_EQ(s.GameSessionStep, 2);
     ASSERT_TRUE(s.Players);
-    const auto& p = s.Players->at("20:1");
+    const auto& p = *s.Players->Find("20:1");
     ASSERT_TRUE(p.BaiRac);
     EXPECT_TRUE(p.BaiRac->at(0).HighLight);
     EXPECT_FALSE(p.BaiRac->at(1).HighLight);
@@ -77,7 +77,7 @@ TEST(CardRecordsTest, MauBinhSessionReadsEveryLevel) {
     EXPECT_EQ(p.SapBaChiMoney, 5'000'000'000);
     EXPECT_EQ(p.MauBinhToiTrang, MauBinh::ResultType::DongHoa);
     EXPECT_TRUE(p.LamSapBaChi && p.BinhLung);
-    const auto& other = s.Players->at("21:1");
+    const auto& other = *s.Players->Find("21:1");
     EXPECT_FALSE(other.BaiRac);
     EXPECT_EQ(static_cast<int32_t>(other.MauBinhToiTrang), 42);
     ASSERT_TRUE(s.GameLoop && s.GameLoop->SessionResult && s.GameLoop->SessionResult->MauBinhResultList);
@@ -102,19 +102,36 @@ TEST(CardRecordsTest, BaCaySessionReadsEveryLevel) {
     EXPECT_EQ(s.MinBet, 2000);
     EXPECT_FALSE(s.Positions);
     ASSERT_TRUE(s.Players);
-    const auto& p = s.Players->at("30:1");
+    const auto& p = *s.Players->Find("30:1");
     EXPECT_TRUE(p.FedChicken);
     EXPECT_EQ(p.Account.CoinBalance, 7'000'000'000);
     ASSERT_TRUE(p.Hand && p.Hand->HandCards);
     EXPECT_EQ(p.Hand->HandCards->at(0).OrdinalValue, -1);
     EXPECT_EQ(p.Hand->Rank, BaCay::BaCayRank::SAP);
-    const auto& other = s.Players->at("31:1");
+    const auto& other = *s.Players->Find("31:1");
     EXPECT_FALSE(other.Hand->HandCards);
     EXPECT_EQ(static_cast<int32_t>(other.Hand->Rank), 9);
     ASSERT_TRUE(s.GameLoop && s.GameLoop->FedChickenLogs);
     EXPECT_EQ(s.GameLoop->FedChickenLogs->size(), 2u);
     EXPECT_EQ(s.GameLoop->BetOtherLogs->at(0).From, "31:1");
     EXPECT_EQ(s.GameLoop->BetLogs->at("30:1"), 2000);
+}
+
+// The tables walk their players in the order the server lists them (the showdown's refund
+// stacks, the side bet with everybody): the map keeps that order, not the keys' sorted one.
+TEST(CardRecordsTest, PlayersKeepTheServersOrder) {
+    const std::string players = R"({"Players": {"9:1": {"AccountId": "9:1", "Position": 2},
+                                                "10:1": {"AccountId": "10:1", "Position": 0},
+                                                "2:1": {"AccountId": "2:1", "Position": 1}}})";
+    auto keys = [](const auto& session) {
+        std::vector<std::string> out;
+        for (const auto& [key, player] : *session->Players) out.push_back(key + "@" + std::to_string(player.Position));
+        return out;
+    };
+    const std::vector<std::string> expected{"9:1@2", "10:1@0", "2:1@1"};
+    EXPECT_EQ(keys(Platform::Json::Read<Poker::GameSession>(players)), expected);
+    EXPECT_EQ(keys(Platform::Json::Read<MauBinh::GameSession>(players)), expected);
+    EXPECT_EQ(keys(Platform::Json::Read<BaCay::GameSession>(players)), expected);
 }
 
 }  // namespace

@@ -51,13 +51,13 @@ TEST_F(CardHubSandboxTest, PokerJoinsFromTheSandboxProgram) {
     EXPECT_EQ(s.OwnerId, "10:1");
     EXPECT_EQ(s.MoneyType, Poker::MoneyType::ZUL);
     EXPECT_EQ(s.MinBet, 1000);
-    const auto& me = s.Players->at("10:1");
+    const auto& me = *s.Players->Find("10:1");
     EXPECT_EQ(me.Account.GoldBalance, 12'000'000'000);
     EXPECT_EQ(me.Chips, 4'000'000'000);
     EXPECT_EQ(me.BetInRound, 3'000'000'000);
     EXPECT_TRUE(me.IsDealer);
     EXPECT_EQ(Ordinals(*me.Cards), "12,25");
-    EXPECT_EQ(Ordinals(*s.Players->at("11:1").Cards), "-1,-1");
+    EXPECT_EQ(Ordinals(*s.Players->Find("11:1")->Cards), "-1,-1");
     EXPECT_EQ(Ordinals(*s.GameLoop->CommunityCards), "3,4,5");
     EXPECT_EQ(s.GameLoop->Phrase, Poker::PokerPhrases::Flop);
     EXPECT_EQ(s.GameLoop->CurrentState->Account, "11:1");
@@ -76,12 +76,12 @@ TEST_F(CardHubSandboxTest, MauBinhJoinsFromTheSandboxProgram) {
     const auto& s = table->sessions[0];
     EXPECT_EQ(s.GameSessionStep, 1);
     EXPECT_EQ(s.CountActivePlayer, 2);
-    const auto& me = s.Players->at("20:1");
+    const auto& me = *s.Players->Find("20:1");
     EXPECT_EQ(Ordinals(*me.BaiRac), "0,1,2,3,4,5,6,7,8,9,10,11,12");
     EXPECT_TRUE(me.BaiRac->at(0).HighLight);
     EXPECT_EQ(me.Money, -3'000'000'000);
     EXPECT_EQ(me.SapBaChiMoney, 5'000'000'000);
-    EXPECT_FALSE(s.Players->at("21:1").BaiRac);
+    EXPECT_FALSE(s.Players->Find("21:1")->BaiRac);
     EXPECT_EQ(s.GameLoop->Elapsed, 60);
 }
 
@@ -94,7 +94,7 @@ TEST_F(CardHubSandboxTest, BaCayJoinsFromTheSandboxProgram) {
     ASSERT_EQ(table->sessions.size(), 1u);
     const auto& s = table->sessions[0];
     EXPECT_EQ(s.MaxBet, 20000);
-    const auto& dealer = s.Players->at(s.OwnerId);
+    const auto& dealer = *s.Players->Find(s.OwnerId);
     EXPECT_TRUE(dealer.FedChicken);
     EXPECT_EQ(dealer.Account.GoldBalance, 7'000'000'000);
     EXPECT_EQ(Ordinals(*dealer.Hand->HandCards), "-1,7,30");

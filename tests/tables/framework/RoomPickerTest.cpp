@@ -32,6 +32,15 @@ protected:
     }
 };
 
+// The picker's spare buttons (more buttons than the game has rooms) do not show blank: a button
+// shows once it holds a room, and Init leaves the spare ones as they are, hidden.
+TEST_F(RoomPickerTest, SpareRoomButtonsStayHidden) {
+    picker->Init(EGame::Poker, 1);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(Shown("ChooseRoom/Panel/PanelRoomVip/Room" + std::to_string(i)), i <= 3) << i;
+    picker->BtnRoomNormal->Press();
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(Shown("ChooseRoom/Panel/PanelRoomNormal/Room" + std::to_string(i)), i <= 2) << i;
+}
+
 TEST_F(RoomPickerTest, InitShowsTheGamesRoomsOfTheMoneyTypeWithTitleGuideAndTabs) {
     EXPECT_EQ(gm->UserState, GameManager::EUserState::NotChooseRoom) << "set when the picker's scene starts";
 

@@ -8,6 +8,7 @@
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 #include "core/appcore/IQuickLinkLoader.h"
+#include "lobby/ChatInGameManager.h"
 #include "lobby/HeaderManager.h"
 #include "lobby/LayoutKit.h"
 #include "net/config/DomainConfig.h"
@@ -189,7 +190,12 @@ void CatteManager::Init() {
         if (Room->Players.size() == 1) ShowOnPanel(NotifyMessage, Text("me10009"));
         else ShowOnPanel(FlashMessage, Text("me6"));
     }
+    // A room entered or rejoined on the own turn brings the turn's actions: the buttons follow
+    // the selection at once, not only from the next push. Another player's turn leaves none.
+    myAllowActions_.clear();
+    if (Room->Session && !Room->Session->Role.empty() && Room->Session->Role == MyKey()) myAllowActions_ = Room->Session->Actions;
     if (Room->Players.size() > 1 && Room->Session) StartActionTimer(Room->Session->Role, Room->Session->Timeout);
+    if (!myAllowActions_.empty() && CardValue >= 0) EnableButton();
 }
 
 void CatteManager::MappingRoomInfo() {
@@ -735,14 +741,10 @@ void CatteManager::ShowChatMessage(const std::string& accountId, const std::stri
                                    const std::string& message) {
     CattePlayerManager* seat = SeatOf(accountId);
     if (!seat) return;
-    static const std::string marker = "__<emoticon>";
-    if (message.find(marker) == std::string::npos) {
+    if (const auto name = ChatInGameManager::EmoticonName(message))
+        seat->ShowEmotion(*name, 3);
+    else
         seat->ShowMessage(message, 3);
-        return;
-    }
-    std::string name = message;
-    for (size_t at; (at = name.find(marker)) != std::string::npos;) name.erase(at, marker.size());
-    seat->ShowEmotion(name, 3);
 }
 
 // Touches nothing of the table, so it runs on after the scene has closed.

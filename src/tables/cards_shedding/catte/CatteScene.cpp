@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/appcore/TableHubRegistry.h"
+#include "lobby/ChatInGameManager.h"
 #include "lobby/LayoutKit.h"
 #include "lobby/LobbyScene.h"
 #include "platform/engine/assets/Resources.h"
@@ -19,14 +20,13 @@
 using Platform::GameObject;
 
 namespace {
-// The emoticons the table chat may show (their pictures are art; these stand in for them).
-constexpr const char* Emoticons[] = {"smile", "laugh", "cry", "angry", "love", "cool"};
-
+// The emoticons the table chat offers, as the folder the seats look them up in (their pictures
+// are art; these stand in for them).
 void RegisterEmoticons() {
     auto& resources = Platform::Resources::Current();
     if (resources.Has(CattePlayerManager::EmotionFolder)) return;
     std::vector<Platform::SpritePtr> pictures;
-    for (const char* name : Emoticons) pictures.push_back(Platform::Sprite::Make(name, {64, 64}));
+    for (const std::string& name : ChatInGameManager::Emoticons()) pictures.push_back(Platform::Sprite::Make(name, {64, 64}));
     resources.AddSprites(CattePlayerManager::EmotionFolder, std::move(pictures));
 }
 }  // namespace
@@ -53,6 +53,7 @@ void CatteScene::Build() {
     controller->FlashMessage = TableSceneKit::AddToast(table, "FlashMessage");
     controller->NotifyMessage = TableSceneKit::AddToast(table, "NotifyMessage");
     RegisterEmoticons();
+    TableSceneKit::AddChatWithButton(panel);
     ChooseRoomManager::Build(canvasObject);
     LobbyScene::BuildHeader(canvasObject);
     canvasObject->SetActive(true);

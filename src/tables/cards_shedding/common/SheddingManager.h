@@ -60,7 +60,6 @@ public:
     static constexpr float GameInfoSeconds = 3, RefusedSeconds = 5, LeaveSentSeconds = 5, LeaveCancelSeconds = 3;
     static constexpr float ChatSeconds = 3, FoldEndDelay = 0.5f, OtherDeviceDelay = 3, OtherDeviceToastSeconds = 3.5f;
     static constexpr int32_t InviteMinimumTime = 7;
-    static constexpr const char* EmotionMarker = "__";
 
     // Set in the scene.
     Platform::Handle<Platform::GameObject> PanelGame;
@@ -155,6 +154,9 @@ public:
     typename G::Hub* Hub() const;
     // The seat of index `index` (0 the own seat); none outside 0..3.
     typename G::Seat* Seat(size_t index) const { return index < PlayerManagers.size() ? PlayerManagers[index].Get() : nullptr; }
+    // Whether a hand's deal gives the own seat a hand: the own player is listed and is not a
+    // watcher (and, where the game asks for it, holds cards). A watcher has no hand and no Sort.
+    bool DealsOwnHand(const Players& players) const;
     // Seat filling from a table record (joining, the own turn, after every play, the result).
     void MappingPlayer(const Players& players);
 

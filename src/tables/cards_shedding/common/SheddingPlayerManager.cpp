@@ -8,6 +8,7 @@
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
+#include "lobby/ChatInGameManager.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
@@ -59,11 +60,7 @@ std::string SheddingPlayerManager::Translate(const std::string& key) {
     return key.empty() ? std::string() : VerrinLocalization::GetTranslationText(key);
 }
 
-const std::vector<std::string>& SheddingPlayerManager::EmotionCatalogue() {
-    static const std::vector<std::string> names = {"smile", "laugh", "love",  "cool", "cry",  "angry",
-                                                   "shock", "sleep", "shy",   "kiss", "wink", "sad"};
-    return names;
-}
+const std::vector<std::string>& SheddingPlayerManager::EmotionCatalogue() { return ChatInGameManager::Emoticons(); }
 
 // ---- parts ----
 

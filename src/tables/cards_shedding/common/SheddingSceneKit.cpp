@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/engine/animation/Animator.h"
-#include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Transform.h"
 #include "tables/framework/CardGameTimer.h"
 
@@ -61,14 +60,6 @@ GameObject* SheddingSceneKit::BuildSeatParts(GameObject* parent, const std::stri
     AddImage(seat, "ChatEmotion", false);
     LayoutKit::AddText(AddImage(seat, "TypeToiTrang", false)->GetGameObject(), "Text", "");
     return seat;
-}
-
-void SheddingSceneKit::RegisterEmotions() {
-    auto& resources = Platform::Resources::Current();
-    for (const auto& name : SheddingPlayerManager::EmotionCatalogue())
-        if (!resources.Has(SheddingPlayerManager::EmotionPath + name))
-            resources.AddSprite(SheddingPlayerManager::EmotionPath + name,
-                                Platform::Sprite::Make("emotion_" + name, {64, 64}));
 }
 
 const std::vector<Platform::SpritePtr>& SheddingSceneKit::Faces() {

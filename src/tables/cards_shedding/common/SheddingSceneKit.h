@@ -1,10 +1,10 @@
 #pragma once
 // SheddingSceneKit: the pieces of a shedding table scene: a seat with every part its view looks
 // for and its hand of slots, the controller's card pictures, pools' templates, played-card and
-// dealing panels and banner, the emoticon pictures, and the whole table (the canvas with the
-// lobby header, the table background, the table panel with its four seats, the effects, the
-// action buttons and the two toasts, the room picker and the controller). A game gives its child
-// names, its hand's slots and its classes.
+// dealing panels and banner, and the whole table (the canvas with the lobby header, the table
+// background, the table panel with its four seats, the effects, the action buttons, the quick
+// chat and the two toasts, the room picker and the controller). A game gives its child names,
+// its hand's slots and its classes.
 
 #include <cstddef>
 #include <initializer_list>
@@ -44,8 +44,6 @@ AnimationControl* AddEffectPlayer(Platform::GameObject* parent, const std::strin
 void Place(Platform::GameObject* node, float x, float y);
 // The seat's object (inactive) with every part the seat view looks for, the hand node excepted.
 Platform::GameObject* BuildSeatParts(Platform::GameObject* parent, const std::string& name, const SeatLayout& layout);
-// The emoticon pictures of the catalogue.
-void RegisterEmotions();
 // The 52 faces named by card ("card_3S" ...) and the back.
 const std::vector<Platform::SpritePtr>& Faces();
 Platform::SpritePtr Back();
@@ -100,7 +98,7 @@ void BuildCardTable(Manager& controller, Platform::GameObject* panel, const char
 template <class Manager, class Effects, class BuildSeatFn, class BuildCardsFn>
 Manager* BuildTable(const std::string& tableName, BuildSeatFn buildSeat, BuildCardsFn buildCards,
                     const float (&seatPositions)[4][2], Platform::GameObject*& canvasOut) {
-    RegisterEmotions();
+    TableSceneKit::RegisterEmoticons();
     auto* canvasObject = TableSceneKit::AddCanvas();
     auto* table = Platform::GameObject::Create(tableName, canvasObject);
     CardGameBackgroundManager::Build(table);
@@ -125,6 +123,7 @@ Manager* BuildTable(const std::string& tableName, BuildSeatFn buildSeat, BuildCa
     controller->Effects = Platform::GameObject::Create("Effects", panel)->template AddComponent<Effects>();
     controller->FlashMessage = TableSceneKit::AddToast(table, "FlashMessage");
     controller->NotifyMessage = TableSceneKit::AddToast(table, "NotifyMessage");
+    TableSceneKit::AddChatWithButton(panel);
     ChooseRoomManager::Build(canvasObject);
     LobbyScene::BuildHeader(canvasObject);
     canvasOut = canvasObject;

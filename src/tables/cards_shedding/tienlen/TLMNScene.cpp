@@ -33,7 +33,7 @@ void TLMNScene::BuildCardTable(TLMNManager& controller, GameObject* panel) {
     SheddingSceneKit::BuildCardTable<TLMNCardFight>(controller, panel, TLMNTableEffects::BannerState);
 }
 
-void TLMNScene::RegisterEmotions() { SheddingSceneKit::RegisterEmotions(); }
+void TLMNScene::RegisterEmotions() { TableSceneKit::RegisterEmoticons(); }
 
 void TLMNScene::Build() {
     GameObject* canvas = nullptr;

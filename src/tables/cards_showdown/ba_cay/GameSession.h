@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/json/OrderedMap.h"
 #include "tables/cards_showdown/TablePlayerModel.h"
 #include "tables/cards_showdown/ba_cay/Card.h"
 #include "tables/cards_showdown/ba_cay/ThreeCardResult.h"
@@ -31,6 +32,10 @@ struct BaCayGameLoop {
     PORTAL_JSON_FIELDS(Phrase, Elapsed, IsTimerPaused, BetLogs, BetOtherLogs, FedChickenLogs)
 };
 
+// The players of a table by account key, in the order the server lists them: the views walk them
+// in that order.
+using PlayerMap = Platform::Json::OrderedMap<std::string, PlayerModel>;
+
 struct GameSession {
     std::string CurrentGameLoopId;
     std::string Name;
@@ -44,7 +49,7 @@ struct GameSession {
     int32_t MaxBet = 0;
     std::optional<std::vector<std::string>> Positions;
     int32_t CountActivePlayer = 0;
-    std::optional<std::map<std::string, PlayerModel>> Players;  // by account key
+    std::optional<PlayerMap> Players;
     int32_t CountPlayers = 0;
     std::optional<BaCayGameLoop> GameLoop;
 

@@ -36,7 +36,7 @@ Platform::Routine CloseForOtherDevice() {
     if (auto gm = GameManager::Instance()) gm->CloseGame();
 }
 
-const std::map<std::string, PlayerModel> kNoPlayers;
+const PlayerMap kNoPlayers;
 }  // namespace
 
 int ThreeCardManager::SeatIndex(int pos, int myPos) {
@@ -63,7 +63,7 @@ ThreeCardPlayerManager* ThreeCardManager::SeatOf(const std::string& accountId) c
     return nullptr;
 }
 
-const std::map<std::string, PlayerModel>& ThreeCardManager::Players() const {
+const PlayerMap& ThreeCardManager::Players() const {
     return session_ && session_->Players ? *session_->Players : kNoPlayers;
 }
 
@@ -118,7 +118,7 @@ void ThreeCardManager::JoinGame(const GameSession& session, const CardTimer& tim
     const std::string myKey = gm && gm->AccountInfo ? gm->AccountInfo->PlayerKey() : std::string();
     const PlayerModel* me = nullptr;
     if (session.Players)
-        if (auto it = session.Players->find(myKey); it != session.Players->end()) me = &it->second;
+        me = session.Players->Find(myKey);
     if (!me) {
         // Without the own entry there is no own position to seat the table from.
         Platform::Log::Error("ThreeCardManager: joinGame without the own player " + myKey + "; staying on the room picker");
@@ -184,7 +184,7 @@ void ThreeCardManager::SeatPlayer(ThreeCardPlayerManager& seat, const PlayerMode
     seat.SetPlayerInfo(a.AccountID, a.Nickname, Balance(a), a.Avatar, IsDealer(player.AccountId), player.FedChicken);
 }
 
-void ThreeCardManager::MappingPlayer(const std::map<std::string, PlayerModel>& players) {
+void ThreeCardManager::MappingPlayer(const PlayerMap& players) {
     for (const auto& [key, player] : players) {
         if (key == _myPlayer.AccountId) {
             _myPlayer = player;
@@ -344,11 +344,9 @@ void ThreeCardManager::StartAnimationTime(const GameSession& session, const Card
         }
         if (seat != Seat(0)) seat->ShowCardHide();
     }
-    if (auto it = Players().find(_myPlayer.AccountId); it != Players().end())
+    if (const PlayerModel* own = Players().Find(_myPlayer.AccountId))
         if (auto* flipping = FlippingManager.Get())
-            flipping->Init(it->second.Hand && it->second.Hand->HandCards ? *it->second.Hand->HandCards
-                                                                          : std::vector<Card>{},
-                           timer.Time);
+            flipping->Init(own->Hand && own->Hand->HandCards ? *own->Hand->HandCards : std::vector<Card>{}, timer.Time);
     ShowTimer(session_->OwnerId, timer);
 }
 
@@ -443,6 +441,16 @@ void ThreeCardManager::BetOther(const std::string& fromAccountId, const std::str
 void ThreeCardManager::AcceptedBet(const std::string& toAccountId, const std::string& fromAccountId, bool isBetted,
                                    int32_t amount) {
     if (!seated_ || !isBetted) return;
+    const std::string hand = session_ ? session_->CurrentGameLoopId : std::string();
+    if (hand != settledHand_) {
+        settledHand_ = hand;
+        settledBets_.clear();
+    }
+    if (!settledBets_.emplace(fromAccountId, toAccountId, amount).second) {
+        Platform::Log::Warning("ThreeCardManager: acceptedBet of " + fromAccountId + " to " + toAccountId +
+                               " again in this hand; ignored");
+        return;
+    }
     auto* from = SeatOf(fromAccountId);
     auto* to = SeatOf(toAccountId);
     if (from) from->UpdateBetted(amount);
@@ -650,7 +658,7 @@ void ThreeCardManager::AskOtherToBuy(const CardTimer& timer, const std::string& 
     auto* popup = PopupManager.Get();
     if (!popup) return;
     Platform::Handle<ThreeCardManager> self(this);
-    popup->Show(Text("ca60"), accountName + " " + Text("ca26"),
+    popup->Show(Text("ca60"), Utils::EscapeRichText(accountName) + " " + Text("ca26"),
                 [self] {
                     if (auto* m = self.Get())
                         if (auto* hub = m->Hub()) hub->BuyOwner();

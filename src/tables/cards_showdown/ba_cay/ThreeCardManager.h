@@ -9,12 +9,15 @@
 //
 // A "joinGame" whose players lack the own key is logged and leaves the room picker up; the table
 // pushes that follow are ignored until a join with the own entry arrives. A player at a server
-// position outside 0..7 gets no seat.
+// position outside 0..7 gets no seat. A side bet is paid once a hand: a repeated "acceptedBet"
+// for the same offer changes nothing.
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/BSingleton.h"
@@ -158,7 +161,7 @@ private:
     void RoundStart(const CardTimer& timer);
     void MappingRoomInfo();
     void MappingRoundNumber();
-    void MappingPlayer(const std::map<std::string, BaCay::PlayerModel>& players);
+    void MappingPlayer(const BaCay::PlayerMap& players);
     void SeatPlayer(ThreeCardPlayerManager& seat, const BaCay::PlayerModel& player);
     ThreeCardPlayerManager* SeatOfPlayer(const BaCay::PlayerModel& player) const;
     void ShowTimer(const std::string& accountId, const CardTimer& timer);
@@ -171,7 +174,7 @@ private:
     Platform::GameObject* PotSpace() const;
     Platform::Routine BadgeFlight(int32_t amount, Platform::GameObject* parent, Platform::Vector3 fromPos,
                                   Platform::Vector3 toPos, float duration, bool zoom);
-    const std::map<std::string, BaCay::PlayerModel>& Players() const;
+    const BaCay::PlayerMap& Players() const;
 
     EGame game_ = EGame::BaCay;
     std::optional<BaCay::GameSession> session_;
@@ -179,4 +182,8 @@ private:
     BaCay::PlayerModel _myPlayer;
     bool seated_ = false;
     bool _isLeaveRoom = true;
+    // The side bets already paid in the hand `settledHand_` (offering key, receiving key, amount):
+    // an "acceptedBet" repeated for one of them pays nothing again.
+    std::string settledHand_;
+    std::set<std::tuple<std::string, std::string, int32_t>> settledBets_;
 };

@@ -185,7 +185,7 @@ void ThreeCardPlayerManager::SetPlayerInfo(const std::string& accountId, const s
     SetShown(_bgInfo.Get(), true);
     SetShown(_imgAvatar.Get(), true);
     SetShown(_emptyPlayer.Get(), false);
-    if (auto* t = _txtUsername.Get()) t->SetText(username);
+    if (auto* t = _txtUsername.Get()) t->SetText(Utils::EscapeRichText(username));
     if (auto* image = _imgAvatar.Get()) {
         auto gm = GameManager::Instance();
         if (gm && !gm->AvatarSprites.empty())

@@ -136,6 +136,7 @@ ThreeCardManager* ThreeCardScene::BuildTable(GameObject* canvasObject) {
     controller->BtnBack = LayoutKit::AddButton(table, "BtnBack", "Back");
     controller->FlashMessage = TableSceneKit::AddToast(table, "FlashMessage");
     controller->NotifyMessage = TableSceneKit::AddToast(table, "NotifyMessage");
+    TableSceneKit::AddChatWithButton(panel);
     return controller;
 }
 

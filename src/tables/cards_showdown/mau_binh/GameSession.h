@@ -3,11 +3,11 @@
 // "ketThuc", "updateGameSession"), with the hand and its comparison results.
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/json/OrderedMap.h"
 #include "tables/cards_showdown/mau_binh/MauBinhResult.h"
 #include "tables/cards_showdown/mau_binh/PlayerModel.h"
 
@@ -29,10 +29,14 @@ struct MauBinhGameLoop {
     PORTAL_JSON_FIELDS(SessionResult, Elapsed, MauBinhToiTrang, BinhLung, SapBaChi, ChiNumber)
 };
 
+// The players of a table by account key, in the order the server lists them: the views walk them
+// in that order.
+using PlayerMap = Platform::Json::OrderedMap<std::string, PlayerModel>;
+
 struct GameSession {
     int64_t CurrentGameLoopId = 0;
     int32_t CountActivePlayer = 0;
-    std::optional<std::map<std::string, PlayerModel>> Players;  // by account key
+    std::optional<PlayerMap> Players;
     int32_t CountPlayers = 0;
     std::optional<MauBinhGameLoop> GameLoop;
     int32_t GameSessionStep = 0;

@@ -215,8 +215,7 @@ Platform::SpritePtr MauBinhNewManager::Face(int32_t ordinal) const {
 
 const PlayerModel* MauBinhNewManager::PlayerOf(const std::string& accountId) const {
     if (!Session || !Session->Players) return nullptr;
-    const auto it = Session->Players->find(accountId);
-    return it == Session->Players->end() ? nullptr : &it->second;
+    return Session->Players->Find(accountId);
 }
 
 MauBinhHub* MauBinhNewManager::Hub() const {
@@ -289,8 +288,7 @@ void MauBinhNewManager::JoinGame(const GameSession& session, const CardTimer& ti
     Platform::Log::Debug("MauBinh joinGame " + Platform::Json::Write(session));
     auto gm = GameManager::Instance();
     const std::string myKey = gm && gm->AccountInfo ? gm->AccountInfo->PlayerKey() : std::string();
-    const auto me = session.Players ? session.Players->find(myKey) : std::map<std::string, PlayerModel>::const_iterator{};
-    if (!session.Players || me == session.Players->end()) {
+    if (!session.Players || !session.Players->Contains(myKey)) {
         Platform::Log::Error("MauBinhNewManager: joinGame without the own player " + myKey + "; staying on the room picker");
         seated_ = false;
         return;
@@ -303,11 +301,14 @@ void MauBinhNewManager::JoinGame(const GameSession& session, const CardTimer& ti
     if (gm)
         if (auto* toast = gm->Message.Get()) toast->Hide();
     StopCountdown();
+    StopCompareSequence();
+    _checksPending = 0;
+    _doneWaiting = false;
     if (gm && gm->AccountInfo) _accountInfo = gm->AccountInfo;
     Session = session;
     Timer = timer;
     _minBet = session.MinBet;
-    _myPlayer = me->second;
+    _myPlayer = *session.Players->Find(myKey);
     seated_ = true;
     if (auto background = CardGameBackgroundManager::Instance(); background.IsAlive())
         background->SetBackGround(session.MoneyType == MoneyType::ZUL);
@@ -343,7 +344,7 @@ void MauBinhNewManager::MappingRoomInfo() {
                                 Text("ca95") + " #" + std::to_string(Session->CurrentGameLoopId), std::string());
 }
 
-void MauBinhNewManager::MappingPlayer(const std::map<std::string, PlayerModel>& players) {
+void MauBinhNewManager::MappingPlayer(const PlayerMap& players) {
     const int32_t step = Session ? Session->GameSessionStep : 0;
     for (const auto& [key, record] : players) {
         const auto& a = record.Account;
@@ -376,7 +377,7 @@ void MauBinhNewManager::MappingPlayer(const std::map<std::string, PlayerModel>& 
     }
 }
 
-void MauBinhNewManager::RenderPlayer(const std::map<std::string, PlayerModel>& players) {
+void MauBinhNewManager::RenderPlayer(const PlayerMap& players) {
     for (const auto& [key, record] : players) {
         if (key == _myPlayer.AccountId) _myPlayer = record;
         if (auto* seat = SeatOfPlayer(key, record))
@@ -422,6 +423,7 @@ void MauBinhNewManager::PlayerLeave(const std::string& accountId) {
     if (!seated_) return;
     if (accountId == _myPlayer.AccountId) {
         StopCountdown();
+        StopCompareSequence();
         if (auto* f = FlashMessage.Get()) f->Hide();
         if (auto* n = NotifyMessage.Get()) n->Hide();
         if (auto* panel = PanelGame.Get()) panel->SetActive(false);
@@ -485,6 +487,9 @@ void MauBinhNewManager::StartGame(const GameSession& session) {
     IsAllowResort = true;
     if (auto* f = FlashMessage.Get()) f->Hide();
     StopCountdown();
+    StopCompareSequence();
+    _checksPending = 0;
+    _doneWaiting = false;
     MyCards.clear();
     StoreSession(session);
     _timeCountdown = session.GameLoop ? session.GameLoop->Elapsed : 0;
@@ -493,7 +498,7 @@ void MauBinhNewManager::StartGame(const GameSession& session) {
         background->MappingRoomInfo(std::string(), std::string(),
                                     Text("ca95") + " #" + std::to_string(session.CurrentGameLoopId), std::string());
     UpdateCardValues(_myPlayer.BaiRac.value_or(std::vector<Card>{}));
-    const auto players = session.Players.value_or(std::map<std::string, PlayerModel>{});
+    const auto players = session.Players.value_or(PlayerMap{});
     StartCoroutine(ChiaBai(players));
     for (auto& seat : PlayerManagers)
         if (auto* s = seat.Get()) s->Init();
@@ -526,6 +531,8 @@ void MauBinhNewManager::HaBai(const GameSession& session) {
     StoreSession(session);
     UpdateMyPlayerModel();
     IsAllowResort = false;
+    _checksPending = 0;
+    _doneWaiting = false;
     DisableAllButton();
     HidePanelZoom();
     UpdateMyPlayerModel();
@@ -539,8 +546,16 @@ void MauBinhNewManager::HaBai(const GameSession& session) {
 void MauBinhNewManager::ShowAllResult(const GameSession& session) {
     if (!seated_) return;
     Platform::Log::Debug("MauBinh showResult " + Platform::Json::Write(session));
+    // The balances are settled by adding each result: a hand is settled once.
+    if (_settledHand == session.CurrentGameLoopId) {
+        Platform::Log::Warning("MauBinhNewManager: showResult of hand " + std::to_string(session.CurrentGameLoopId) +
+                               " again; ignored");
+        return;
+    }
+    _settledHand = session.CurrentGameLoopId;
     HaBai(session);
-    StartCoroutine(IeSoChi());
+    StopCompareSequence();
+    _compare = StartCoroutine(IeSoChi());
 }
 
 void MauBinhNewManager::Message(const std::string& text, int32_t) {
@@ -592,12 +607,22 @@ void MauBinhNewManager::RegisterLeaveRoom() {
 void MauBinhNewManager::CallCheckChi(const std::vector<Card>& cards) { CallCheckChi(Ordinals(cards)); }
 
 void MauBinhNewManager::CallCheckChi(const std::vector<int32_t>& cardValues) {
-    if (auto* hub = Hub()) hub->CheckChi(cardValues);
+    auto* hub = Hub();
+    if (!hub) return;
+    if (IsHand(cardValues)) ++_checksPending;
+    hub->CheckChi(cardValues);
 }
 
 void MauBinhNewManager::StopCountdown() {
     if (_countdown) StopCoroutine(_countdown);
     _countdown = {};
+}
+
+void MauBinhNewManager::StopCompareSequence() {
+    for (Platform::RoutineHandle* routine : {&_compare, &_compareClear}) {
+        if (*routine) StopCoroutine(*routine);
+        *routine = {};
+    }
 }
 
 void MauBinhNewManager::ShowPanelCardZoom() {
@@ -725,6 +750,13 @@ void MauBinhNewManager::ChangeChi() {
 }
 
 void MauBinhNewManager::Done() {
+    // A swap's check still out: the order it answers with is the one to lay down.
+    if (_checksPending > 0) {
+        _doneWaiting = true;
+        EnableButton(BtnDone, false);
+        return;
+    }
+    _doneWaiting = false;
     if (auto* hub = Hub()) hub->KetThuc(_cardValues);
 }
 
@@ -736,10 +768,11 @@ void MauBinhNewManager::CheckSortChi(const std::string& accountId, const std::ve
                                " cards or a card out of range; ignored");
         return;
     }
+    if (_checksPending > 0) --_checksPending;
     if (auto* t = TxtMaubinhType.Get()) t->SetText(std::string());
     _myPlayer.BaiRac = cards;
     if (Session && Session->Players)
-        if (auto it = Session->Players->find(_myPlayer.AccountId); it != Session->Players->end()) it->second.BaiRac = cards;
+        if (auto* own = Session->Players->Find(_myPlayer.AccountId)) own->BaiRac = cards;
     UpdateCardValues(cards);
     MapAndHighLightCard(cards);
     for (size_t i = 0; i < ImgRanks.size(); ++i) {
@@ -754,6 +787,7 @@ void MauBinhNewManager::CheckSortChi(const std::string& accountId, const std::ve
         rank->GetTransform()->SetLocalPosition({sprite->size.x * 0.5f + RankLeft, p.y, p.z});
     }
     if (auto* mark = ImgBinhLung.Get()) mark->GetGameObject()->SetActive(binhlung == 1);
+    if (_doneWaiting && _checksPending == 0) Done();
 }
 
 // ---- the seats' card turn ----
@@ -792,7 +826,7 @@ Platform::Routine MauBinhNewManager::IeSoChi() {
             if (const PlayerModel* record = PlayerOf(s->AccountId); record && record->Status == PlayerStatus::PLAYING)
                 s->ShowResult();
         }
-        StartCoroutine(HideResult(5));
+        _compareClear = StartCoroutine(HideResult(5));
         co_return;
     }
     const int32_t seconds = 2 * Session->CountActivePlayer - 1;
@@ -802,7 +836,7 @@ Platform::Routine MauBinhNewManager::IeSoChi() {
         ShowTimer(owner, seconds);
         co_await Platform::WaitForSeconds(seconds);
     }
-    StartCoroutine(HideResult(3));
+    _compareClear = StartCoroutine(HideResult(3));
 }
 
 void MauBinhNewManager::ShowResultChi(int step) {
@@ -866,7 +900,7 @@ GameObject* MauBinhNewManager::GetCardHide() {
     return back;
 }
 
-Platform::Routine MauBinhNewManager::ChiaBai(std::map<std::string, PlayerModel> players) {
+Platform::Routine MauBinhNewManager::ChiaBai(PlayerMap players) {
     if (auto background = CardGameBackgroundManager::Instance(); background.IsAlive()) background->OnInvite();
     co_await Platform::WaitForSeconds(InviteSeconds);
     const std::string myKey = _myPlayer.AccountId;
@@ -875,9 +909,9 @@ Platform::Routine MauBinhNewManager::ChiaBai(std::map<std::string, PlayerModel> 
         const int seat = ConvertPosFromServer(record.Position, _myPlayer.Position);
         if (seat > 0) StartCoroutine(IeChiaBai(seat));
     }
-    if (const auto me = players.find(myKey); me != players.end()) {
+    if (const PlayerModel* me = players.Find(myKey)) {
         co_await IeChiaBai(0);
-        const std::vector<Card> hand = me->second.BaiRac.value_or(std::vector<Card>{});
+        const std::vector<Card> hand = me->BaiRac.value_or(std::vector<Card>{});
         const bool whole = IsHand(hand);
         if (!whole)
             Platform::Log::Warning("MauBinhNewManager: the own hand holds " + std::to_string(hand.size()) +

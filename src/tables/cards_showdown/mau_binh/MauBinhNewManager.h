@@ -8,7 +8,9 @@
 // Guards beyond the wire: a "joinGame" without the own player stays on the room picker; a session
 // without the own key keeps the last own record; a hand that is not 13 cards of ordinals 0..51 is
 // never drawn or sent to the panel; a seat position outside 0..3 gets no seat; only emoticons the
-// scene registered become an emotion image.
+// scene registered become an emotion image. A repeated "showResult" of a hand settles nothing
+// again; a new hand stops the last one's compare sequence; Done pressed while a row check is
+// unanswered is sent once the answer has set the order.
 
 #include <array>
 #include <cstdint>
@@ -163,7 +165,7 @@ public:
     Platform::Routine IeSoChi();
     void ShowResultChi(int step);
     // The deal.
-    Platform::Routine ChiaBai(std::map<std::string, MauBinh::PlayerModel> players);
+    Platform::Routine ChiaBai(MauBinh::PlayerMap players);
     Platform::GameObject* GetCardHide();
 
     std::string Describe() const override;
@@ -181,11 +183,13 @@ private:
     int64_t Balance(const AccountModelCardGame& account) const;
     void Init();
     void MappingRoomInfo();
-    void MappingPlayer(const std::map<std::string, MauBinh::PlayerModel>& players);
-    void RenderPlayer(const std::map<std::string, MauBinh::PlayerModel>& players);
+    void MappingPlayer(const MauBinh::PlayerMap& players);
+    void RenderPlayer(const MauBinh::PlayerMap& players);
     void StoreSession(const MauBinh::GameSession& session);
     void UpdateMyPlayerModel();
     void StopCountdown();
+    // Stops the compare sequence and its delayed clear of the table (a new hand has begun).
+    void StopCompareSequence();
     void Flash(const std::string& key, float seconds);
     Platform::Routine IeCountDown();
     Platform::Routine IeChiaBai(int seat);
@@ -202,4 +206,9 @@ private:
     std::array<Posistion, HandSize> _zoomCardPosition{};
     Platform::RoutineHandle _countdown{};
     int32_t _timeCountdown = 0;
+    Platform::RoutineHandle _compare{}, _compareClear{};
+    std::optional<int64_t> _settledHand;  // the hand whose "showResult" was staged; a repeat is ignored
+    // Checks of a whole own hand sent and not yet answered; Done waits for the last answer.
+    int _checksPending = 0;
+    bool _doneWaiting = false;
 };

@@ -170,7 +170,7 @@ void MauBinhPlayerManager::SetPlayerInfo(const std::string& accountId, const std
     SetActive(_bgInfo, true);
     SetActive(_imgAvatar, true);
     SetActive(_emptyPlayer, false);
-    if (auto* t = _txtUsername.Get()) t->SetText(name);
+    if (auto* t = _txtUsername.Get()) t->SetText(Utils::EscapeRichText(name));
     _balance = balance;
     auto gm = GameManager::Instance();
     if (auto* image = _imgAvatar.Get(); image && gm && !gm->AvatarSprites.empty())

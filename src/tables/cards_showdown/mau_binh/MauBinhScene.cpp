@@ -116,6 +116,7 @@ void MauBinhScene::Build() {
     controller->BtnBack = LayoutKit::AddButton(table, "BtnBack", "Back");
     controller->FlashMessage = TableSceneKit::AddToast(table, "FlashMessage");
     controller->NotifyMessage = TableSceneKit::AddToast(table, "NotifyMessage");
+    TableSceneKit::AddChatWithButton(panel);
     ChooseRoomManager::Build(canvasObject);
     LobbyScene::BuildHeader(canvasObject);
     canvasObject->SetActive(true);

@@ -3,11 +3,11 @@
 // hand, its turn and the turn's allowed actions.
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/json/OrderedMap.h"
 #include "tables/cards_showdown/poker/Card.h"
 #include "tables/cards_showdown/poker/PlayerModel.h"
 #include "tables/cards_showdown/poker/PokerEnums.h"
@@ -39,6 +39,10 @@ struct PokerGameLoop {
     PORTAL_JSON_FIELDS(ListWinnerIDs, CommunityCards, CurrentState, Phrase, TempPot, Pot)
 };
 
+// The players of a table by account key, in the order the server lists them: the views walk them
+// in that order.
+using PlayerMap = Platform::Json::OrderedMap<std::string, PlayerModel>;
+
 struct GameSession {
     std::optional<std::vector<int64_t>> PotAllInSplit;
     std::string CurrentGameLoopId;
@@ -50,7 +54,7 @@ struct GameSession {
     int32_t MinBet = 0;
     int32_t MaxBet = 0;
     int32_t CountActivePlayer = 0;
-    std::optional<std::map<std::string, PlayerModel>> Players;  // by account key
+    std::optional<PlayerMap> Players;
     int32_t CountPlayers = 0;
     std::optional<PokerGameLoop> GameLoop;
     int32_t ClientElapsed = 0;

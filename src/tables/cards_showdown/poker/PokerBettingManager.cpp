@@ -5,6 +5,7 @@
 
 #include "core/Utils.h"
 #include "lobby/LayoutKit.h"
+#include "platform/engine/ui/Image.h"
 #include "tables/cards_showdown/poker/PokerHub.h"
 #include "tables/cards_showdown/poker/PokerManager.h"
 
@@ -121,9 +122,12 @@ PokerBettingManager* PokerBettingManager::Build(Platform::GameObject* parent) {
     auto* slider = LayoutKit::Node("SdBetting", object);
     panel->SdBetting = slider->AddComponent<Platform::Slider>();
     slider->GetTransform()->SetSizeDelta({300, 30});
+    // The track and the knob the player sees and drags.
+    LayoutKit::Node("Background", slider)->AddComponent<Platform::Image>();
     auto* handleArea = LayoutKit::Node("HandleArea", slider);
     handleArea->GetTransform()->SetAnchors({0, 0}, {1, 1});
     auto* handle = LayoutKit::Node("Handle", handleArea);
+    handle->AddComponent<Platform::Image>();
     panel->SdBetting->SetHandleRect(handle->GetTransform());
     panel->TxtBetValue1 = LayoutKit::AddText(object, "TxtBetValue1", "");
     panel->TxtBetValue2 = LayoutKit::AddText(object, "TxtBetValue2", "");

@@ -116,7 +116,7 @@ void PokerManager::JoinGame(const GameSession& session, const TimerPoker& timer)
     const std::string myKey = gm && gm->AccountInfo ? gm->AccountInfo->PlayerKey() : std::string();
     const PlayerModel* me = nullptr;
     if (session.Players)
-        if (auto it = session.Players->find(myKey); it != session.Players->end()) me = &it->second;
+        me = session.Players->Find(myKey);
     if (!me) {
         // The server always lists the own player; without it there is no seat to build on.
         Platform::Log::Error("PokerManager: joinGame without the own player " + myKey + "; staying on the room picker");
@@ -228,6 +228,8 @@ void PokerManager::FakeCardsPlayer(const Players& players) {
 void PokerManager::NotifyChangePhrase(const GameSession& session, int32_t) {
     if (!seated_) return;
     Session = session;
+    for (auto& seat : PlayerManagers)
+        if (auto* s = seat.Get()) s->EndBetRound();
     if (auto background = CardGameBackgroundManager::Instance(); background.IsAlive())
         background->MappingRoomInfo(std::nullopt, std::nullopt, Text("ca95") + " #" + session.CurrentGameLoopId,
                                     std::nullopt);
@@ -295,7 +297,9 @@ void PokerManager::NotifyFinishActions(const std::string& accountId, const Poker
     auto* seat = SeatOf(accountId, &index);
     if (!seat) return;  // no seat holds the key: nothing changes
     StopInvite();
-    if (auto* buttons = ButtonManager.Get())
+    // Only the own record sets the own pre-selections: redrawing them registers them with the
+    // server, so another player's auto-fold would become ours.
+    if (auto* buttons = ButtonManager.Get(); buttons && IsMe(accountId))
         buttons->ShowAuto(player.AutoList.value_or(std::vector<PokerAutoDetail>{}), player.Auto);
     seat->ShowAction(roundDetail);
     seat->HideTimer();

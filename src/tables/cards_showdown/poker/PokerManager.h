@@ -11,7 +11,9 @@
 // position, is logged and gets no seat.
 //
 // The deal, the chip flights, the card moves and the showdown are routines started by the phase
-// machine; none is stopped by a later push except the invite cue.
+// machine; none is stopped by a later push except the invite cue, and a seat's bet flight that
+// lands after its betting round ended leaves no stack. Only the own player's finished action
+// redraws (and so registers) the own pre-selections.
 
 #include <array>
 #include <cstdint>
@@ -39,7 +41,7 @@ class PokerHub;
 
 class PokerManager : public BSingleton<PokerManager>, public IPokerManager {
 public:
-    using Players = std::map<std::string, Poker::PlayerModel>;
+    using Players = Poker::PlayerMap;
 
     static constexpr int32_t MaxChip = 12;  // chips in one chip shower
     static constexpr int32_t Seats = 6;

@@ -66,8 +66,8 @@ void PokerManager::ShowSpecialCard(FamilyName rank) {
 bool PokerManager::IsDealtTo(const Players& players, size_t seat) const {
     auto* s = Seat(seat);
     if (!s || s->AccountId.empty()) return false;
-    auto it = players.find(s->AccountId);
-    return it != players.end() && Playing(it->second);
+    const PlayerModel* player = players.Find(s->AccountId);
+    return player && Playing(*player);
 }
 
 // The deal: from the dealer's seat down and round, two cards to each seat in the hand, 0.4 s a
@@ -101,7 +101,7 @@ Platform::Routine PokerManager::FlipCard(Players players) {
     for (size_t i = 0; i < PlayerManagers.size(); ++i) {
         if (!IsDealtTo(players, i)) continue;
         auto* seat = Seat(i);
-        const PlayerModel& player = players.at(seat->AccountId);
+        const PlayerModel& player = *players.Find(seat->AccountId);
         if (i == 0)
             seat->FlipCard(player.Cards.value_or(std::vector<Card>{}));
         else
@@ -275,9 +275,9 @@ Platform::Routine PokerManager::ShowResult(Players players, std::vector<Card> co
         }
     }
     for (const auto& key : playerWins) {
-        auto it = players.find(key);
-        if (it == players.end() || !Playing(it->second)) continue;
-        const PlayerModel& player = it->second;
+        const PlayerModel* found = players.Find(key);
+        if (!found || !Playing(*found)) continue;
+        const PlayerModel& player = *found;
         auto* seat = SeatOf(key);
         if (!seat) continue;
         const auto* values = player.BestHandInfo && player.BestHandInfo->CardValues ? &*player.BestHandInfo->CardValues

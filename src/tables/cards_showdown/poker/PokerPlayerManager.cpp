@@ -44,6 +44,7 @@ void PokerPlayerManager::Init() {
     if (auto* timer = PlayerTimer.Get()) timer->Hide();
     SetShown(PlayerTimer, false);
     SetShown(PlayerChip, false);
+    EndBetRound();
     SetShown(PlayerCard, false);
     SetShown(TxtCoinFly, false);
     HideEffect();
@@ -66,7 +67,7 @@ void PokerPlayerManager::SetPlayerInfo(const std::string& accountId, const std::
     SetShown(ImgAvatar, true);
     SetShown(EmptyPlayer, false);
     username_ = username;
-    if (auto* name = TxtUsername.Get()) name->SetText(username);
+    if (auto* name = TxtUsername.Get()) name->SetText(Utils::EscapeRichText(username));
     // The avatar number indexes the app's avatar list; anything else shows the first avatar.
     int32_t index = 0;
     auto gm = GameManager::Instance();
@@ -223,11 +224,15 @@ void PokerPlayerManager::RemoveOtherPlayerCard(int32_t pos) {
 }
 
 Platform::Routine PokerPlayerManager::MoveChipToBet(int64_t amount, int64_t totalChip) {
+    Platform::Handle<PokerPlayerManager> self(this);
+    const uint32_t round = betRound_;
     auto table = PokerManager::Instance();
     auto* chip = PlayerChip.Get();
     if (table.IsAlive() && chip)
         co_await table->IeMoveChipOne(GetGameObject(), amount, SeatPoint, chip->GetTransform()->LocalPosition(),
                                       ChipScale(), FlightSeconds);
+    // Landing after its round ended, the bet is already in the pot (or the hand is over).
+    if (!self.Get() || betRound_ != round) co_return;
     if (auto* c = PlayerChip.Get()) c->Show(totalChip);
 }
 

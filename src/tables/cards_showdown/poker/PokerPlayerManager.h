@@ -80,6 +80,9 @@ public:
 
     Platform::Routine MoveChipToBet(int64_t amount, int64_t totalChip);
     Platform::Routine MoveChipToPot();
+    // The betting round ends (a new phase or a new hand): a bet flight still in the air lands
+    // without leaving its stack on the seat.
+    void EndBetRound() { ++betRound_; }
 
     void ShowMessage(const std::string& message, float timer);
     void ShowEmotion(const std::string& message, float timer);
@@ -115,4 +118,5 @@ private:
     std::string username_, effect_;
     bool dimmed_ = false, dealer_ = false, leaving_ = false;
     int32_t avatarIndex_ = 0;
+    uint32_t betRound_ = 0;  // counts ended betting rounds; a bet flight belongs to the one it started in
 };

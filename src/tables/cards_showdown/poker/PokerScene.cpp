@@ -10,6 +10,7 @@
 void PokerScene::Build() {
     auto* canvas = TableSceneKit::AddCanvas();
     PokerManager::Build(canvas);
+    TableSceneKit::AddChatWithButton(canvas);
     ChooseRoomManager::Build(canvas);
     BuyChipManager::Build(canvas);
     LobbyScene::BuildHeader(canvas);

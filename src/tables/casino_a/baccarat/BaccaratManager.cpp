@@ -75,6 +75,8 @@ void BaccaratManager::UpdateRoomInfo(const BaccaratRoom& room) {
             }
             break;
         case EPhrase::Result:
+            // A result pushed again for its round has been shown: its prizes fly once.
+            if (!FirstResultOf(room.SessionId)) break;
             if (auto* dealer = DealerController.Get()) dealer->OnInvite();
             RemoveAllReady();
             StopDealerChat();

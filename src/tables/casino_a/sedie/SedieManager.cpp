@@ -89,6 +89,8 @@ void SedieManager::UpdateRoomInfo(const SedieRoom& room) {
             if (effects) effects->StartOpenBowl(session.Result);
             break;
         case EPhrase::Result:
+            // A result pushed again for its round has been shown: its prizes fly once.
+            if (!FirstResultOf(room.SessionId)) break;
             endBetting();
             CloseGates(room, joined);
             if (effects) effects->ShowWinEffect(session.Result);

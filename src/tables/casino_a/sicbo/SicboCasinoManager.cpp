@@ -65,6 +65,8 @@ void SicboCasinoManager::UpdateRoomInfo(const SicboRoom& room) {
     SicboCasinoEffectManager* effects = effectManager.Get();
     switch (session.Phrase) {
         case EPhrase::Result:
+            // A result pushed again for its round is under way or shown: the dice roll once.
+            if (!FirstResultOf(room.SessionId)) break;
             _currentRoomInfo = room;
             EndBetting();
             Banner("ca108");
@@ -78,6 +80,9 @@ void SicboCasinoManager::UpdateRoomInfo(const SicboRoom& room) {
             if (effects) effects->StartOpenBowl(session.Result.Dices);
             break;
         case EPhrase::Betting:
+            // The round before is over: its payout, still waiting for the dice or its pause, is
+            // not shown over the new round.
+            StopResultRoutine();
             StopDealerChat();
             if (!joined) RemoveAllReady();
             if (effects) effects->HideResult();
@@ -98,15 +103,18 @@ void SicboCasinoManager::UpdateRoomInfo(const SicboRoom& room) {
 }
 
 void SicboCasinoManager::ShowResult() {
-    if (_isShowResult) return;
+    // Only the dice of a round in its result phase lead to its payout.
+    if (_isShowResult || CurrentPharse != EPhrase::Result) return;
     _isShowResult = true;
     const bool quick = _currentRoomInfo && _currentRoomInfo->Session && _currentRoomInfo->Session->Timeout < QuickResultTimeout;
     if (GetGameObject()->ActiveInHierarchy()) _corShowResult = StartCoroutine(IEShowResult(quick ? 0 : ResultWait));
 }
 
 Platform::Routine SicboCasinoManager::IEShowResult(float wait) {
+    const int64_t roundId = _sessionID;
     co_await Platform::WaitForSeconds(wait);
     _corShowResult = {};
+    if (CurrentPharse != EPhrase::Result || _sessionID != roundId) co_return;
     EndBetting();
     SicboCasinoEffectManager* effects = effectManager.Get();
     SicboCasinoBetGateManager* gates = betGates.Get();
@@ -153,10 +161,14 @@ void SicboCasinoManager::ResetWhenExitRoom() {
         road->ClearInformation();
         road->GetGameObject()->SetActive(false);
     }
-    if (_corShowResult) StopCoroutine(_corShowResult);
-    _corShowResult = {};
+    StopResultRoutine();
     _currentRoomInfo.reset();
     ResetSeatsAndPanels();
+}
+
+void SicboCasinoManager::StopResultRoutine() {
+    if (_corShowResult) StopCoroutine(_corShowResult);
+    _corShowResult = {};
 }
 
 // ---- the road and the jackpot ----

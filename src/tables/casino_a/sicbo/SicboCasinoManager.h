@@ -76,6 +76,7 @@ private:
     // The result phase's table: no ready marks, no dealer chat, no shaking, no countdown, closed
     // gates, the dice shown.
     void EndBetting();
+    void StopResultRoutine();
 
     int64_t _sessionID = 0;
     Platform::RoutineHandle _corShowResult;

@@ -229,13 +229,17 @@ void BlackjackGateManager::RequestAction(const BlackjackPlayerAction& record) {
             if (_isSplit)
                 if (auto* main = View(0)) main->Run(main->MainCardSplitBoard(0.6f));
             break;
-        case EAction::DoubleDown:
-            if (seat) seat->UpdateBetted(Amount, seat->Balance - Amount);
-            Amount *= 2;
+        case EAction::DoubleDown: {
+            // The hand's own stake doubles, not the box's: after a split the box holds the stakes
+            // of several hands.
+            const int64_t stake = HandStake(hand);
+            if (seat) seat->UpdateBetted(stake, seat->Balance - stake);
+            Amount += stake;
             FlyStake(seat ? seat->GetGameObject() : nullptr);
             view->Run(view->IeMapValueCards(hand.Cards, hand.Sum, false, true));
             view->Run(view->RenderBorder(cards, false, isMain));
             break;
+        }
         case EAction::Split: {
             const int32_t moved = view->CodeAt(1);
             if (!hand.BettingLogs.empty()) {
@@ -285,6 +289,16 @@ void BlackjackGateManager::RequestAction(const BlackjackPlayerAction& record) {
         case EAction::Clear: Init(0); break;
         default: break;
     }
+}
+
+int64_t BlackjackGateManager::HandStake(const BlackjackBoxHand& hand) const {
+    int64_t stake = 0;
+    for (const BlackjackBetLog& line : hand.BettingLogs) stake += line.Amount;
+    if (!hand.BettingLogs.empty()) return stake;
+    // A record without the hand's lines: an unsplit box has one hand, whose stake is the box's.
+    if (!_isSplit) return Amount;
+    Platform::Log::Warning("BlackjackGateManager: a split hand's action without its bet");
+    return 0;
 }
 
 Platform::Routine BlackjackGateManager::SplittedWithAce(BlackjackPlayerAction record) {

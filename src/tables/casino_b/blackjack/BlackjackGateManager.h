@@ -98,6 +98,8 @@ private:
     void DrawStake(int64_t amount);
     // One chip from the acting seat to the box, then the stake redrawn.
     void FlyStake(Platform::GameObject* seat);
+    // The stake of one hand of the box: the sum of its betting lines.
+    int64_t HandStake(const BlackjackBoxHand& hand) const;
 
     Platform::Handle<Platform::GameObject> _panelCard, _panelInsurance, _panelEvenMoney, _totalChipObj, _objHighLightGate;
     Platform::Handle<Platform::Button> _btnBet, _btnInsurance, _btnCancelIns, _btnEvenMoney, _btnCancelEven;

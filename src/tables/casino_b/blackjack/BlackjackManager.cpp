@@ -9,6 +9,7 @@
 #include "platform/engine/animation/Tweens.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/json/Json.h"
 #include "tables/casino_b/common/CasinoRoomTexts.h"
 #include "tables/casino_b/common/CasinoTablePanels.h"
 #include "tables/casino_b/common/CasinoTableShows.h"
@@ -91,6 +92,7 @@ void BlackjackManager::EnterRoom(const CasinoResponse<BlackjackRoom>& reply, int
     CurRoom = room.Id;
     _currency = room.Currency;
     _curPhrase = EPhrase::None;
+    _appliedActions.clear();
     SetShown(PanelGame, true);
     ShowCurrencyLook();
     ResetEvent();
@@ -170,6 +172,8 @@ void BlackjackManager::UpdateRoom(const CasinoResponse<BlackjackRoom>& envelope,
             break;
         }
         case EPhrase::Dealing:
+            // A new deal: the action records of the rounds before are done with.
+            _appliedActions.clear();
             DisableAllButton();
             if (auto* t = Timer.Get()) t->Hide();
             for (const auto& seat : PlayerManagers)
@@ -217,9 +221,11 @@ void BlackjackManager::UpdateRoom(const CasinoResponse<BlackjackRoom>& envelope,
             }
             break;
         case EPhrase::Result:
+            if (auto* t = Timer.Get()) t->Hide();
+            // A result pushed again for its round has been shown: its payouts fly once.
+            if (!FirstResultOf(room.SessionId)) break;
             ShowToast(Phrase("me18"));
             if (auto* s = SeatAt(0)) s->CancelInsurancePhrase();
-            if (auto* t = Timer.Get()) t->Hide();
             if (dealer && session.DealerHand.Cards.size() == 2 && dealer->CodeAt(1) == -1)
                 dealer->Run(dealer->IeMapValueCards(session.DealerHand.Cards, session.DealerHand.Sum, true, false));
             DisableAllButton();
@@ -327,6 +333,9 @@ void BlackjackManager::Request(EAction action) {
 }
 
 void BlackjackManager::PlayerRequest(const BlackjackPlayerAction& action) {
+    // The reply to a request and the "playerAction" push carry the same record: it is applied
+    // once, however often it comes. A clear is applied each time (it only empties the box).
+    if (action.Action != EAction::Clear && !_appliedActions.insert(Platform::Json::Write(action)).second) return;
     const int32_t index = SeatIndexOf(action.Position);
     if (BlackjackPlayerManager* seat = index >= 0 ? SeatAt(static_cast<size_t>(index)) : nullptr) seat->RequestAction(action);
 }

@@ -178,6 +178,7 @@ protected:
     // already running rebuilt and run through the phase machine.
     void SeatRoom(const CasinoResponse<RoomRecord>& reply) {
         const RoomRecord& room = *reply.Result;
+        resultSession_.reset();
         auto gm = GameManager::Instance();
         seating_.Reset(gm && gm->AccountInfo ? gm->AccountInfo->PlayerKey() : std::string());
         const auto* me = seating_.FindMe(room.Players);
@@ -196,6 +197,7 @@ protected:
     }
     // Back from the table to the room picker.
     void LeaveTable() {
+        resultSession_.reset();
         Self().HideAllResult();
         CasinoTablePanels::ShowPickerOverTable(PanelExtendButton.Get(), PanelGame.Get(), PanelGuide.Get(), PanelChat.Get(),
                                                PanelChooseRoom.Get());
@@ -229,7 +231,15 @@ protected:
         if (_coDealerChat) StopCoroutine(_coDealerChat);
         _coDealerChat = {};
     }
+    // True the first time the result of round `sessionId` reaches the table (pushed or found on
+    // entering); a repeated result push shows nothing again.
+    bool FirstResultOf(int64_t sessionId) {
+        if (resultSession_ == sessionId) return false;
+        resultSession_ = sessionId;
+        return true;
+    }
 
     CasinoSeating seating_{Derived::SeatCount};
     Platform::RoutineHandle _coDealerChat;
+    std::optional<int64_t> resultSession_;
 };

@@ -91,6 +91,8 @@ void DragonTigerManager::UpdateRoom(const CasinoResponse<DragonTigerRoom>& envel
     switch (session.Phrase) {
         case EPhrase::Result: {
             if (auto* t = Timer.Get()) t->Hide();
+            // A result pushed again for its round has been shown: its prizes fly once.
+            if (!FirstResultOf(room.SessionId)) break;
             EnableBetting(false);
             if (!IsShown(PanelCard)) ShowCards(session);
             if (MyBetLogs.empty()) SaveMyBetLog(room);
@@ -194,6 +196,9 @@ void DragonTigerManager::PlayerJoin(const DragonTigerPlayerGameState& player) {
 // ---- bets ----
 
 void DragonTigerManager::PlayerBet(const DragonTigerBet& bet) {
+    // The local player's own bet is shown by the "Bet" reply; its echo would count it twice (and a
+    // later clear would refund it twice).
+    if (IsMe(bet.Id)) return;
     DragonTigerPlayerManager* seat = SeatOfKey(bet.Id);
     DragonTigerGateElement* gate = GateOf(bet.Gate);
     if (!seat || !gate) return;

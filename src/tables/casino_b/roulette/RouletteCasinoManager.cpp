@@ -121,6 +121,8 @@ void RouletteCasinoManager::UpdateRoom(const CasinoResponse<RouletteRoom>& envel
     switch (session.Phrase) {
         case EPhrase::Result:
             if (auto* t = Timer.Get()) t->Hide();
+            // A result pushed again for its round has been shown: the wheel spins once.
+            if (!FirstResultOf(room.SessionId)) break;
             ShowMultiBet(false);
             EnableBetting(false);
             if (!session.BetLogs.empty()) SaveMyBetLog(session.BetLogs);
@@ -234,6 +236,8 @@ void RouletteCasinoManager::FlyBet(RoulettePlayerManager* seat, RouletteGateElem
 }
 
 void RouletteCasinoManager::PlayerBet(const RouletteBet& bet) {
+    // The local player's own bet is shown by the "Bet" reply; its echo would count it twice.
+    if (IsMe(bet.Id)) return;
     RoulettePlayerManager* seat = SeatOfKey(bet.Id);
     RouletteGateElement* gate = GateOf(static_cast<int32_t>(bet.Gate));
     if (!seat || !gate) return;

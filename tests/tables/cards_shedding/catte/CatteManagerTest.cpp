@@ -225,6 +225,39 @@ TEST_F(CatteManagerTest, ATouchedCardLightsTheButtonsOnlyOnTheOwnTurn) {
     EXPECT_FALSE(Lit(table->BtnFight));
 }
 
+// Rejoining on the own turn takes the turn's actions from the room: a touched card lights what
+// they allow at once, without waiting for the next push. Rejoining on another player's turn
+// leaves both off, as do actions kept from an earlier room.
+TEST_F(CatteManagerTest, RejoiningOnTheOwnTurnTakesTheTurnsActions) {
+    struct Case {
+        std::string role;
+        Json actions;
+        bool fold, fight;
+    };
+    const std::vector<Case> cases = {
+        {kMe, {0, 1}, true, true},
+        {kMe, {0}, true, false},
+        {"7001:1", {0, 1}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.role + " " + c.actions.dump());
+        if (&c != &cases.front()) Restart();
+        StartTable({{"c", 1}, {"r", RoomJson(FourPlayers(), 5, {{"Phrase", 3}, {"Role", c.role}, {"Timeout", 15}, {"Actions", c.actions}})}});
+        ASSERT_TRUE(table->Room);
+        EXPECT_FALSE(Lit(table->BtnFold));
+        EXPECT_FALSE(Lit(table->BtnFight));
+        table->CardValue = 5;
+        table->SelectCard(true);
+        EXPECT_EQ(Lit(table->BtnFold), c.fold);
+        EXPECT_EQ(Lit(table->BtnFight), c.fight);
+    }
+    // A second room entered on another player's turn does not keep the first room's actions.
+    Restart();
+    StartTable({{"c", 1}, {"r", RoomJson(FourPlayers(), 5, {{"Phrase", 3}, {"Role", kMe}, {"Actions", {0, 1}}})}});
+    Enter(RoomJson(FourPlayers(), 5, {{"Phrase", 3}, {"Role", "7003:1"}, {"Actions", {0, 1}}}));
+    EXPECT_TRUE(table->MyAllowActions().empty());
+}
+
 TEST_F(CatteManagerTest, PlayingACard) {
     StartTable();
     Enter(RoomJson(Json::array({Player("7001:1", 0), Player(kMe, 2, Hand({8, 17, 30})), Player("7003:1", 3), Player("7004:1", 4)})));

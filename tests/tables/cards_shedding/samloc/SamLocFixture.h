@@ -56,7 +56,7 @@ protected:
     void OpenTable(EGame game = EGame::SamLoc) {
         gm->CurGame = game;
         gm->CurGameHub = gm->SamLocHub.Get();
-        SheddingSceneKit::RegisterEmotions();
+        TableSceneKit::RegisterEmoticons();
         auto* canvas = TableSceneKit::AddCanvas();
         background = CardGameBackgroundManager::Build(canvas);
         table = canvas->AddComponent<SamLocManager>();

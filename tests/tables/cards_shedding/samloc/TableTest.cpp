@@ -249,5 +249,24 @@ TEST_F(SamLocTableTest, TheDealFliesTenBacksAndRevealsTheOwnHand) {
     EXPECT_EQ(Child(1, "CardCount/Text")->GetComponent<Platform::Text>()->GetText(), "10");
 }
 
+// A watcher (the own player listed as a viewer) is dealt no hand: no backs fly to the own row,
+// Sort stays off from the hand's start, and the players in the hand get their ten backs.
+TEST_F(SamLocTableTest, AWatcherIsDealtNoHandAndNoHandButtons) {
+    OpenTable();
+    Push("joinGame", Json::array({Json::parse(Session(Player("10:1", 0, 0) + "," + Player("11:1", 1, 1), 1)), Json::parse("{}")}));
+    const std::string players = Player("10:1", 0, 0) + "," + Player("11:1", 1, 1, CardsJson(std::vector<int>(10, -1)));
+    Push("startGame", Json::array({Json::parse(Session(players, 1, true))}), 0.1);
+    EXPECT_FALSE(On(table->BtnSort));
+    for (double t : {0.3, 0.6, 0.9, 1.2}) {
+        SCOPED_TRACE(t);
+        RunFor(0.3);
+        EXPECT_EQ(Seat(0)->Hand()->Describe(), "no cards");
+        EXPECT_FALSE(On(table->BtnSort));
+    }
+    RunFor(2);
+    EXPECT_EQ(Seat(0)->Hand()->Describe(), "no cards");
+    EXPECT_EQ(Child(1, "CardCount/Text")->GetComponent<Platform::Text>()->GetText(), "10");
+}
+
 }  // namespace
 }  // namespace SamLocTest

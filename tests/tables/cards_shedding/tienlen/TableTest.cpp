@@ -332,12 +332,44 @@ TEST_F(TienLenTableTest, SeatEventsReachTheFirstMatchingSeat) {
     Push("updateConnectionStatus", Json::array({"11:1", 1}));
     Push("updateAccount", Json::array({Json::parse(R"({"AccountID": "11:1"})"), -300}));
     Push("recieveMessage", Json::array({"11:1", "bob", "hi there"}));
-    Push("recieveMessage", Json::array({"11:1", "bob", "__smile"}));
     Push("recieveMessage", Json::array({"12:1", "x", "lost"}));
     EXPECT_EQ(journal.Take(), (Strings{"seat1 Leaving 1", "seat1 Leaving 0", "seat1 UpdateCoin -300",
-                                       "seat1 Chat hi there 3", "seat1 Emotion smile 3"}));
+                                       "seat1 Chat hi there 3"}));
     Push("playerJoin", Json::array({Json::parse("{" + Player("12:1", 3, 0) + "}").begin().value()}));
     EXPECT_EQ(journal.Take(), (Strings{"seat3 SetPlayerInfo 12:1 n12:1 500", "seat3 Blear 1"}));
+}
+
+// An emoticon arrives as the chat widget sends it: the marker "__<emoticon>" and the picture's
+// name; every marker is taken out. A text with only the marker's first letters is a chat line.
+TEST_F(TienLenTableTest, EmoticonsArriveAsTheChatWidgetSendsThem) {
+    OpenTable();
+    JoinTwo();
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"__<emoticon>smile", "seat1 Emotion smile 3"}, Case{"__<emoticon>cool__<emoticon>", "seat1 Emotion cool 3"},
+                          Case{"__smile", "seat1 Chat __smile 3"}, Case{"<emoticon>", "seat1 Chat <emoticon> 3"}}) {
+        SCOPED_TRACE(c.text);
+        Push("recieveMessage", Json::array({"11:1", "bob", c.text}));
+        EXPECT_EQ(journal.Take(), Strings{c.shown});
+    }
+}
+
+// The echo of the own join, at whatever server seat it names, never draws a second own seat
+// over another player's; other players' joins still take their seats.
+TEST_F(TienLenTableTest, TheOwnJoinEchoDrawsNoSecondOwnSeat) {
+    OpenTable();
+    JoinTwo();
+    for (int pos : {0, 1, 2}) {
+        SCOPED_TRACE(pos);
+        Push("playerJoin", Json::array({Json::parse("{" + Player("10:1", pos, 2) + "}").begin().value()}));
+        EXPECT_EQ(journal.Take(), Strings{});
+    }
+    EXPECT_EQ(table->PlayerManagers[0]->AccountId, "10:1");
+    EXPECT_EQ(table->PlayerManagers[1]->AccountId, "11:1");
+    Push("playerJoin", Json::array({Json::parse("{" + Player("12:1", 2, 2) + "}").begin().value()}));
+    EXPECT_EQ(journal.Take(), (Strings{"seat2 SetPlayerInfo 12:1 n12:1 500", "seat2 Blear 0"}));
 }
 
 TEST_F(TienLenTableTest, OtherDeviceClosesTheGameAfterTheTableIsGone) {

@@ -284,7 +284,7 @@ TEST_F(TienLenViewsTest, ANewChatTextReplacesTheRunningOneAndStaysItsFullTime) {
     RunFor(0.2);
     EXPECT_FALSE(Shown(1, "ChatMessage"));
     // Emoticons run the same course.
-    Push("recieveMessage", Json::array({"11:1", "bob", "__smile"}), 0.02);
+    Push("recieveMessage", Json::array({"11:1", "bob", "__<emoticon>smile"}), 0.02);
     EXPECT_EQ(SpriteOf(Child(1, "ChatEmotion")), "emotion_smile");
     RunFor(2.9);
     EXPECT_TRUE(Shown(1, "ChatEmotion"));

@@ -147,6 +147,36 @@ TEST_F(BaCayWidgetsTest, TheOwnOffersMarkTheTargetAndSideBetsBetweenOthersOnlyPa
     EXPECT_EQ(BadgeOf(2), "");
 }
 
+// Each side bet's payment is taken off the seats' balances as it is announced: the same
+// "acceptedBet" again changes nothing, whoever the two parties are; the next hand pays again.
+TEST_F(BaCayWidgetsTest, ARepeatedAcceptedBetPaysOnce) {
+    struct Case {
+        const char* to;
+        const char* from;
+        int amount;
+        size_t toSeat, fromSeat;
+    };
+    const Case cases[] = {{"10:1", "12:1", 1000, 0, 2}, {"13:1", "10:1", 10000, 3, 0}, {"12:1", "13:1", 1000, 2, 3}};
+    OpenSideBets();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        Push("betOther", Json::array({c.from, c.to, c.amount}));
+        const int64_t to = SeatAt(c.toSeat)->Coin, from = SeatAt(c.fromSeat)->Coin;
+        for (int push = 0; push < 2; ++push) {
+            Push("acceptedBet", Json::array({c.to, c.from, true, c.amount}));
+            EXPECT_EQ(SeatAt(c.toSeat)->Coin, to - c.amount) << push;
+            EXPECT_EQ(SeatAt(c.fromSeat)->Coin, from - c.amount) << push;
+        }
+    }
+    // The same two in the next hand pay again.
+    auto next = Session(FourPlayers(), 4);
+    next["CurrentGameLoopId"] = "502";
+    Push("startBettingTime", Json::array({next, Timer()}));
+    const int64_t before = SeatAt(0)->Coin;
+    Push("acceptedBet", Json::array({"10:1", "12:1", true, 1000}));
+    EXPECT_EQ(SeatAt(0)->Coin, before - 1000);
+}
+
 TEST_F(BaCayWidgetsTest, TheBetWithEverybodyTargetsPlayingNonDealersInSessionOrder) {
     OpenTable();
     auto players = FourPlayers();

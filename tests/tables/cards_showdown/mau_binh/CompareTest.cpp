@@ -105,6 +105,55 @@ TEST_F(MauBinhCompareTest, ThreePlayersCompareRowByRowFiveSecondsApartThenClear)
     }
 }
 
+// The final balances are worked out by adding each seat's amount: the same hand's "showResult"
+// again, at once or in the middle of the sequence, neither restarts the steps nor pays twice.
+TEST_F(MauBinhCompareTest, ARepeatedShowResultSettlesNothingAgain) {
+    for (double repeatAt : {0.0, 8.0}) {
+        SCOPED_TRACE(repeatAt);
+        OpenTable();
+        JoinThree();
+        const Json players = Players({{"Money", 0}}, {{"Money", 3000000000LL}}, {{"Money", -3000000000LL}});
+        ShowResult(players, Loop(ThreeHandEntries()));
+        RunFor(repeatAt);
+        ShowResult(players, Loop(ThreeHandEntries()));
+        RunFor(10.5 - repeatAt);
+        EXPECT_EQ(FlashText(), "ROW 3");
+        RunFor(5);
+        EXPECT_EQ(FlashText(), "RESULT");
+        EXPECT_EQ(Seat(1)->Balance(), 3000900000LL);
+        EXPECT_EQ(Seat(2)->Balance(), 900000LL - 3000000000LL);
+        EXPECT_EQ(Seat(0)->Balance(), 900000LL);
+        RunFor(10);
+        EXPECT_EQ(Seat(1)->Balance(), 3000900000LL);
+        TearDown();
+        SetUp();
+    }
+}
+
+// A new hand that starts during the comparison ends it: no later row toast or effect, no owner's
+// compare timer over the new arrangement's, no final amounts and no clearing of the new deal.
+TEST_F(MauBinhCompareTest, ANewHandStopsTheCompareSequence) {
+    OpenTable();
+    JoinThree();
+    ShowResult(Players({{"Money", 0}}, {{"Money", 3000000000LL}}, {{"Money", -3000000000LL}}), Loop(ThreeHandEntries()));
+    RunFor(8);
+    Json players{{"10:1", Player("10:1", 0, 1, kRivalHand)}, {"11:1", Player("11:1", 1, 1)}, {"12:1", Player("12:1", 2, 1)}};
+    Push("startGame", Json::array({Session(players, 1, 60)}));
+    const std::string owner = Seat(1)->Describe();
+    EXPECT_NE(owner.find("timer 60 s"), std::string::npos) << owner;
+    for (int second = 0; second < 20; ++second) {
+        RunFor(1);
+        SCOPED_TRACE(second);
+        EXPECT_NE(FlashText(), "ROW 2");
+        EXPECT_NE(FlashText(), "ROW 3");
+        EXPECT_NE(FlashText(), "RESULT");
+        EXPECT_EQ(Seat(1)->Describe().find("timer 5 s"), std::string::npos) << Seat(1)->Describe();
+        EXPECT_EQ(Seat(1)->FlyText(), "");
+    }
+    EXPECT_EQ(Seat(1)->Balance(), 900000);
+    EXPECT_EQ(Seat(1)->OtherEffect(), "MbSortingEff") << "the new hand's marks stay";
+}
+
 TEST_F(MauBinhCompareTest, AMisSetHandAgainstOneOtherSkipsToTheFinalResults) {
     OpenTable();
     Json players{{"10:1", Player("10:1", 0, 2)}, {"11:1", Player("11:1", 1, 2)}};

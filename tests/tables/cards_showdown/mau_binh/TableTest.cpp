@@ -283,6 +283,37 @@ TEST_F(MauBinhTableTest, DoneFinishesTheSeatOnlyWhenTheServerAccepts) {
     }
 }
 
+// Done pressed while a change waits for the server's check: the order the check answers with is
+// the one laid down, and only once.
+TEST_F(MauBinhTableTest, DoneDuringAPendingCheckWaitsForItsAnswer) {
+    OpenTable();
+    JoinTwo();
+    Deal();
+    CheckAnswer("10:1", kStraightPairHigh, Json::array({"sảnh", "đôi", "mậu thầu"}));
+    Wire();
+    table->BtnChangeChi->OnClick().Invoke();
+    table->BtnDone->OnClick().Invoke();
+    EXPECT_EQ(Wire(), Strings{"CheckChi([" + Join(kSwapped) + "])"});
+    EXPECT_FALSE(On(table->BtnDone));
+    // Another player's answer is not the own check's.
+    CheckAnswer("11:1", kRivalHand, Json::array({"thú", "thú", "đôi"}));
+    EXPECT_TRUE(Wire().empty());
+    CheckAnswer("10:1", kSwapped, Json::array({"đôi", "sảnh", "mậu thầu"}), 1);
+    EXPECT_EQ(Wire(), Strings{"KetThuc([" + Join(kSwapped) + "])"});
+    // With every check answered Done sends at once.
+    table->BtnDone->OnClick().Invoke();
+    EXPECT_EQ(Wire(), Strings{"KetThuc([" + Join(kSwapped) + "])"});
+    // The next hand forgets a wait whose answer never came.
+    table->BtnChangeChi->OnClick().Invoke();
+    table->BtnDone->OnClick().Invoke();
+    Wire();
+    Deal(kRivalHand);
+    CheckAnswer("10:1", kRivalHand, Json::array({"sám chi", "thú", "đôi"}));
+    Wire();
+    table->BtnDone->OnClick().Invoke();
+    EXPECT_EQ(Wire(), Strings{"KetThuc([" + Join(kRivalHand) + "])"});
+}
+
 TEST_F(MauBinhTableTest, KetThucAcceptedDrawsTheListThatWasSentEvenAfterAMove) {
     OpenTable();
     JoinTwo();

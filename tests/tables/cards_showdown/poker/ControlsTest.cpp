@@ -134,15 +134,77 @@ TEST_F(PokerControlsTest, PreSelectionsRegisterInTheirOrderAsShowAutoChangesThem
                            R"(, "AutoList": [{"Action": 4, "Valid": true}, {"Action": 3, "Valid": true},
                               {"Action": 2, "Valid": true, "Value": 2000}]})");
     };
-    Push("notifyFinishActions", Json::array({"11:1", Json::parse(R"({"Action": 1})"), 0, autos(2)}));
+    Push("notifyFinishActions", Json::array({"10:1", Json::parse(R"({"Action": 1})"), 0, autos(2)}));
     EXPECT_EQ(Wire(), Strings{"RegisterAuto(2)"});  // the call toggle came on
     EXPECT_TRUE(Buttons()->PanelAuto->ActiveSelf());
     EXPECT_EQ(Buttons()->TxtCallAuto->GetText(), "2.000");
-    Push("notifyFinishActions", Json::array({"11:1", Json::parse(R"({"Action": 1})"), 0, autos(0)}));
+    Push("notifyFinishActions", Json::array({"10:1", Json::parse(R"({"Action": 1})"), 0, autos(0)}));
     EXPECT_EQ(Wire(), Strings{"RegisterAuto(0)"});  // the call toggle went off: none left on
     Buttons()->TgCheck->SetIsOn(true);
     Buttons()->TgFold->SetIsOn(true);
     EXPECT_EQ(Wire(), (Strings{"RegisterAuto(3)", "RegisterAuto(3)", "RegisterAuto(4)"}));
+}
+
+// Another player's finished action carries that player's record: its pre-selections (an auto-fold
+// here) are not the own ones and register nothing.
+TEST_F(PokerControlsTest, AnotherPlayersFinishRecordLeavesTheOwnPreSelections) {
+    OpenTable();
+    JoinTwo();
+    const auto record = [](const std::string& key, int current) {
+        return Json::parse(R"({"AccountId": ")" + key + R"(", "Auto": )" + std::to_string(current) +
+                           R"(, "AutoList": [{"Action": 4, "Valid": true}, {"Action": 3, "Valid": true},
+                              {"Action": 2, "Valid": true, "Value": 2000}]})");
+    };
+    Push("notifyFinishActions", Json::array({"10:1", Json::parse(R"({"Action": 1})"), 0, record("10:1", 2)}));
+    EXPECT_EQ(Wire(), Strings{"RegisterAuto(2)"});
+    for (int other : {4, 3, 0}) {
+        SCOPED_TRACE(other);
+        Push("notifyFinishActions", Json::array({"11:1", Json::parse(R"({"Action": 1})"), 0, record("11:1", other)}));
+        EXPECT_EQ(Wire(), Strings{});
+        EXPECT_TRUE(Buttons()->TgCall->IsOn());
+        EXPECT_FALSE(Buttons()->TgFold->IsOn());
+        EXPECT_FALSE(Buttons()->TgCheck->IsOn());
+        EXPECT_EQ(Seat(1)->Effect(), "CheckEffect");  // the seat still shows the action
+    }
+}
+
+// A bet flight takes 0.5 s; when its betting round ends first (the next street, a new hand) the
+// bet is gone from the seat and the landing leaves no stack there for the rest of the street.
+TEST_F(PokerControlsTest, ABetFlightLandingAfterItsPhaseLeavesNoStack) {
+    OpenTable();
+    const std::string players = Player("10:1", 2, 1, 50000) + "," + Player("11:1", 1, 1, 40000);
+    Join(Session(players, 2, R"({"Phrase": 2})"));
+    Settle();
+    auto* stack = Seat(1)->PlayerChip.Get();
+    auto bet = [&](int action, int amount) {
+        Push("notifyFinishActions",
+             Json::array({"11:1", Json::parse("{\"Action\": " + std::to_string(action) + ", \"Amount\": " +
+                                              std::to_string(amount) + ", \"BetInRound\": " + std::to_string(amount) + "}"),
+                          0, Json::parse(R"({"AccountId": "11:1"})")}));
+    };
+    auto phase = [&](int next) {
+        Push("notifyChangePhrase", Json::array({Session(players, 2, "{\"Phrase\": " + std::to_string(next) + "}"), 0}));
+    };
+    // A call in the air when the flop begins.
+    bet(3, 1000);
+    RunFor(0.3);
+    phase(3);
+    RunFor(0.3);
+    EXPECT_FALSE(stack->GetGameObject()->ActiveSelf()) << Seat(1)->Describe();
+    RunFor(3);
+    EXPECT_FALSE(stack->GetGameObject()->ActiveSelf()) << Seat(1)->Describe();
+    // A bet of the new street lands on the seat as before.
+    bet(2, 2000);
+    RunFor(0.6);
+    ASSERT_TRUE(stack->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(stack->TxtChip->GetText(), "2.000");
+    // A bet in the air when the hand ends and the next one waits.
+    RunFor(1);
+    bet(4, 4000);
+    RunFor(0.2);
+    phase(1);
+    RunFor(2);
+    EXPECT_FALSE(stack->GetGameObject()->ActiveSelf()) << Seat(1)->Describe();
 }
 
 TEST_F(PokerControlsTest, SeatShowsActionsRefundsAndTheFlyingAmounts) {
@@ -177,6 +239,15 @@ TEST_F(PokerControlsTest, SeatShowsActionsRefundsAndTheFlyingAmounts) {
     EXPECT_EQ(seat->FlyText(), "-20.000");
     EXPECT_EQ(table->MyPlayer().Chips, 30000);
     EXPECT_EQ(table->CurrentBalance(), 480000);
+}
+
+TEST_F(PokerControlsTest, AMarkupNicknameShowsAsItsText) {
+    OpenTable();
+    Join(Session(Player("10:1", 2, 2, 50000) + "," +
+                 R"("11:1": {"AccountId": "11:1", "Account": {"AccountID": "11:1", "Nickname": "<size=80>BOSS</size>"},
+                             "Status": 2, "Position": 1, "Chips": 100})",
+                 2));
+    EXPECT_EQ(Seat(1)->TxtUsername->GetText(), "<\u200Bsize=80>BOSS<\u200B/size>");
 }
 
 TEST_F(PokerControlsTest, SeatColoursFollowTheMoneyTypeAndChatRestarts) {

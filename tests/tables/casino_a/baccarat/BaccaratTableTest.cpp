@@ -192,7 +192,13 @@ TEST_F(BaccaratTableTest, BetEchoesGoToSeatGateAndForTheOwnChipTheAccount) {
     int refreshes = 0;
     auto id = GameManager::OnGetAccountInfo.Subscribe([&] { ++refreshes; });
     Enter(RoomJson(1, 10, Json::array({Player(kMe, 0, 100000), Player(kOther, 1, 50000)})));
-    Push("playerBet", Envelope({{"id", kMe}, {"balance", 90000}, {"amount", 10000}, {"gate", 1}}));
+    // The own chip bet shows by its reply; the server's "playerBet" echo of it is not counted again.
+    const Json mine = {{"id", kMe}, {"balance", 90000}, {"amount", 10000}, {"gate", 1}};
+    table->betGates->GateOf(EGate::Banker)->BtnBet()->OnClick().Invoke();
+    RunFor(0.1);
+    ASSERT_TRUE(!peer->messages.empty() && peer->messages.back().target == "Bet");
+    peer->LastSocket().Complete(*peer->messages.back().invocationId, Envelope(mine));
+    Push("playerBet", Envelope(mine));
     Push("playerBet", Envelope({{"id", kOther}, {"balance", 20000}, {"amount", 30000}, {"gate", 2}}));
     Push("playerBet", Envelope({{"id", "9:7"}, {"balance", 1}, {"amount", 10000}, {"gate", 1}}));
     RunFor(0.5);
@@ -266,7 +272,9 @@ TEST_F(BaccaratTableTest, AResultFetchesTheRoadFourSecondsLaterOnlyWithAutoShowO
     RunFor(5);
     EXPECT_EQ(Wire(), Strings{});
     table->History->IsAutoShowToggle->SetIsOn(true);
-    Push("roomData", Envelope(result));
+    Json next = result;
+    next["SessionId"] = 502;  // the next round's result
+    Push("roomData", Envelope(next));
     RunFor(3.5);
     EXPECT_TRUE(Wire().empty());  // 3.7 s
     RunFor(0.4);

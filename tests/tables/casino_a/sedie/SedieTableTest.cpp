@@ -274,18 +274,25 @@ TEST_F(SedieTableTest, TheResultCollectsAndPaysGatesInOrderThenPaysTheSeats) {
         int32_t result;
         Strings flights;
     };
+    int64_t session = 47001;
     for (const Row& row : {Row{2, {"collect Odd", "collect ThreeDown", "collect ThreeUp", "collect FourDown", "collect FourUp",
                                    "pay Even"}},
                            Row{0, {"collect Odd", "collect ThreeDown", "collect ThreeUp", "collect FourUp", "pay Even",
                                    "pay FourDown"}},
                            Row{-1, {"collect Odd", "collect Even", "collect ThreeDown", "collect ThreeUp", "collect FourDown",
                                     "collect FourUp"}}}) {
-        Push("roomData", Envelope(RoomJson(2, 10, TwoPlayers())));
+        // Each row is a round of its own.
+        ++session;
+        Json betting = RoomJson(2, 10, TwoPlayers());
+        betting["SessionId"] = session;
+        Push("roomData", Envelope(betting));
         RunFor(3);
         Json prizes = Json::array({{{"AccountId", kMe}, {"TotalBet", 5000}, {"TotalPrize", 10000}, {"Position", 5}},
                                    {{"AccountId", kOther}, {"TotalBet", 1000}, {"TotalPrize", 2000}, {"Position", 1}}});
-        Push("roomData", Envelope(RoomJson(4, 8, Json::array({Player(kMe, 0, 110000), Player(kOther, 1, 52000)}),
-                                           {{"Result", row.result}, {"BetLogs", bets}, {"Prizes", prizes}})));
+        Json result = RoomJson(4, 8, Json::array({Player(kMe, 0, 110000), Player(kOther, 1, 52000)}),
+                               {{"Result", row.result}, {"BetLogs", bets}, {"Prizes", prizes}});
+        result["SessionId"] = session;
+        Push("roomData", Envelope(result));
         const auto& last = table->chipMoveManager->LastFlights();
         Strings flights(last.end() - static_cast<std::ptrdiff_t>(row.flights.size()), last.end());
         EXPECT_EQ(flights, row.flights) << row.result;

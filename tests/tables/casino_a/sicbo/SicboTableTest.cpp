@@ -94,6 +94,7 @@ protected:
         RunFor(0.1);
     }
     void Push(const std::string& target, const Json& argument) { TableTestFixture::Push(target, Json::array({argument})); }
+    static SicboBet Bet(const Json& record) { return Platform::Json::Read<SicboBet>(record.dump()).value(); }
     size_t Count(const std::string& target) const {
         return static_cast<size_t>(std::count_if(peer->messages.begin(), peer->messages.end(),
                                                  [&](const auto& m) { return m.target == target; }));
@@ -145,6 +146,33 @@ TEST_F(SicboTableTest, ThePayoutStartsOnceARoundAtOnceOrTwoSecondsAfterTheDice) 
         Push("roomData", Envelope(RoomJson(2, row.timeout, ResultSession())));
         RunFor(5);
         EXPECT_EQ(Count("GetGameHistory"), 1u) << "the routine asks the road once";
+        Leave();
+    }
+}
+
+TEST_F(SicboTableTest, ABettingPushSoonAfterTheResultOpensTheNewRoundAndDropsTheOldPayout) {
+    // The next round's betting push 1.5 s after the result (the dice still shaking) or 2.5 s after
+    // it (the dice on the plate, the payout waiting its 2 s).
+    for (double after : {1.5, 2.5}) {
+        SCOPED_TRACE(after);
+        Enter(RoomJson(1, 10));
+        Settle();
+        Push("roomData", Envelope(RoomJson(2, 10, ResultSession())));
+        RunFor(after - 0.1);
+        EXPECT_EQ(table->ResultShown(), after > 2);
+        Json next = RoomJson(1, 15);
+        next["SessionId"] = 51002;
+        Push("roomData", Envelope(next));
+        RunFor(4);
+        EXPECT_FALSE(table->ResultShown()) << "no payout of the old round";
+        EXPECT_TRUE(Dice().LitGates().empty());
+        EXPECT_EQ(table->chipMoveManager->FlyingChips(), 0u);
+        EXPECT_TRUE(Gate(EGate::Big)->BtnBet()->Interactable()) << "the new round takes bets";
+        EXPECT_TRUE(table->betGates->MainButton->ActiveSelf());
+        EXPECT_TRUE(table->timer->GetGameObject()->ActiveSelf()) << "the countdown runs";
+        EXPECT_EQ(table->timer->TxtTimer()->GetText(), "11");
+        EXPECT_NE(TextOf(table->PhaseMessage), "Round over");
+        EXPECT_EQ(Count("GetGameHistory"), 1u) << "asked by the betting push only";
         Leave();
     }
 }
@@ -253,8 +281,8 @@ TEST_F(SicboTableTest, GatesShowOneChipAndFlightsPickTheLargestChipNotAbove) {
     SicboCasinoChipMoveManager& flights = *table->chipMoveManager;
     for (auto [amount, face] : {std::pair<int64_t, int64_t>{7000, 5000}, {500, 1000}, {250000, 100000}, {1000, 1000}, {0, 1000}})
         EXPECT_EQ(flights.SetChip(amount), face) << amount;
-    // My chip bet flies and the gate shows its total when it lands.
-    Push("playerBet", Envelope({{"id", kMe}, {"balance", 99000}, {"amount", 5000}, {"gate", 1}}));
+    // My chip bet (its reply) flies and the gate shows its total when it lands.
+    table->OwnBetReply(Bet({{"id", kMe}, {"balance", 99000}, {"amount", 5000}, {"gate", 1}}));
     EXPECT_EQ(Chip(EGate::Big), "");
     RunFor(0.5);
     EXPECT_EQ(Chip(EGate::Big), Face(5000));
@@ -274,7 +302,7 @@ TEST_F(SicboTableTest, GatesShowOneChipAndFlightsPickTheLargestChipNotAbove) {
     table->ResetWhenExitRoom();
     Enter(RoomJson(1, 10, Json::object(), 1, 2000));
     EXPECT_EQ(flights.SetChip(7000), std::nullopt);
-    Push("playerBet", Envelope({{"id", kMe}, {"balance", 1}, {"amount", 7000}, {"gate", 3}}));
+    table->OwnBetReply(Bet({{"id", kMe}, {"balance", 1}, {"amount", 7000}, {"gate", 3}}));
     EXPECT_EQ(flights.FlyingChips(), 0u);
     EXPECT_EQ(Gate(EGate::Triple_1)->TotalBet(), 7000);
 }

@@ -49,9 +49,9 @@ TEST_F(BlackjackPortalRoad, PlaysAWholeRoundFromTheBetToTheNextBetting) {
     EXPECT_TRUE(has(dumps[1], "MainCard [BlackjackGateCardElement hand [47,45] total 18]")) << dumps[1];
     EXPECT_TRUE(has(dumps[1], "insurance?")) << dumps[1];
     EXPECT_TRUE(has(dumps[1], "last stake 1.000")) << dumps[1];
-    // Insured: the reply and the pushed record each add half the stake.
-    EXPECT_TRUE(has(dumps[2], "stake 1.000 insurance 1.000")) << dumps[2];
-    EXPECT_TRUE(has(dumps[2], "seat 1001:7 balance 2.498.000 me")) << dumps[2];
+    // Insured: the reply and the pushed record carry one record, which adds half the stake once.
+    EXPECT_TRUE(has(dumps[2], "stake 1.000 insurance 500")) << dumps[2];
+    EXPECT_TRUE(has(dumps[2], "seat 1001:7 balance 2.498.500 me")) << dumps[2];
     // The turn: every offered action, then after Hit the eight and 20, then Stand and the dealer.
     EXPECT_TRUE(has(dumps[3], "player actions buttons [hit,stand,split,double]")) << dumps[3];
     EXPECT_TRUE(has(dumps[3], "MainCard [BlackjackGateCardElement hand [3,18] total 12 turn]")) << dumps[3];

@@ -4,6 +4,7 @@
 // boxes, totals and chip columns, and bad input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -188,13 +189,14 @@ TEST_F(BlackjackTableTest, TheInsurancePhaseOpensTheOfferedPopupAndLaterTakesThe
     EXPECT_FALSE(Box(0)->ShowsInsurancePopup());
     RunFor(0.1);
     EXPECT_EQ(peer->Calls(), (Strings{"Request(7,true)"}));
-    // The record comes back as the reply and as the push: each is applied.
+    // The record comes back as the reply and as the push: it is applied once.
     const Json record = Action(kMe, 7, 2, Hand({8, 21}, {18}));
     Answer("Request", Envelope(record));
     PushResult("playerAction", record, 1.2);
-    EXPECT_EQ(Box(0)->AmountInsurance, 1000) << "half the stake, twice";
-    EXPECT_EQ(Seat(0)->FloatingTexts(), (Strings{"-500", "-500"}));
-    EXPECT_EQ(Box(0)->ChipInsurance()->Describe(), "1x1.000");
+    EXPECT_EQ(Box(0)->AmountInsurance, 500) << "half the stake, once";
+    EXPECT_EQ(Seat(0)->FloatingTexts(), (Strings{"-500"}));
+    EXPECT_EQ(Seat(0)->TxtBalance()->GetText(), "49.500");
+    EXPECT_EQ(Box(0)->ChipInsurance()->Describe(), "5x100");
     RunFor(4);  // the phase's 5 s are over
     EXPECT_EQ(Box(0)->AmountInsurance, 0);
     EXPECT_FALSE(Box(0)->ChipInsurance()->GetGameObject()->ActiveSelf());
@@ -675,6 +677,43 @@ TEST_F(BlackjackTableTest, ASplitMovesTheSecondCardToTheFirstFreeViewAndAddsTheH
         }
         EXPECT_EQ(Box(0)->ChipInGate()->Describe(), "2x1.000");
     }
+}
+
+TEST_F(BlackjackTableTest, ASplitThenADoubleChangeOnlyTheHandsStakesOnceAndTheResultJudgesTheCorrectedStake) {
+    // The local box holds 2,000 on one hand; each request's record comes as its reply and again
+    // as the "playerAction" push.
+    const Json logs = Json::array({Log(kMe, 2000)});
+    const Json boxes = Json::array({BoxJson(2, kMe, Json::array({Hand({6, 19}, {16}, 0, logs)}))});
+    Enter(RoomJson(4, 10, Both(), {{"Boxes", boxes}, {"Roles", Json::array({Role(kMe, 2, 0, {3, 2, 4, 5})})}}));
+    RunFor(0.7);
+    peer->ClearMessages();
+    table->BtnSplit->OnClick().Invoke();
+    RunFor(0.1);
+    const Json split = Action(kMe, 5, 2, Hand({6, 3}, {9}, 0, logs));
+    Answer("Request", Envelope(split));
+    PushResult("playerAction", split, 0.6);
+    EXPECT_EQ(Box(0)->Amount, 4000) << "the split hand's 2,000, once";
+    EXPECT_EQ(Seat(0)->FloatingTexts(), (Strings{"-2.000"}));
+    EXPECT_EQ(Seat(0)->TxtBalance()->GetText(), "48.000");
+
+    // The second hand doubles: its own 2,000 more, not the box's 4,000.
+    table->BtnDoubleDown->OnClick().Invoke();
+    RunFor(0.1);
+    const Json doubled = Action(kMe, 4, 2, Hand({19, 2, 40}, {21}, 4, logs, 1));
+    Answer("Request", Envelope(doubled));
+    PushResult("playerAction", doubled, 0.7);
+    EXPECT_EQ(Box(0)->Amount, 6000);
+    EXPECT_EQ(Seat(0)->TxtBalance()->GetText(), "46.000");
+    EXPECT_EQ(Box(0)->ChipInGate()->Describe(), "6x1.000");
+    EXPECT_EQ(Wire(), (Strings{"Request(5,false)", "Request(4,false)"}));
+
+    // 8,000 paid on the two hands beats the 6,000 staked: a win, floated once.
+    Snapshot(RoomJson(6, 8, Both(58000), {{"Boxes", boxes}, {"Prizes", Json::array({Prize(kMe, 8000, 0, 1)})}}), 0.02);
+    RunFor(2);
+    EXPECT_EQ(Box(0)->Status(), "Thang");
+    EXPECT_EQ(Seat(0)->TxtBalance()->GetText(), "58.000");
+    const Strings floats = Seat(0)->FloatingTexts();
+    EXPECT_EQ(std::count(floats.begin(), floats.end(), "+8.000"), 1) << ::testing::PrintToString(floats);
 }
 
 TEST_F(BlackjackTableTest, ASplitWithoutABetOrAFreeViewSkipsThatStep) {

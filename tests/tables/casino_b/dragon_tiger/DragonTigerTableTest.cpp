@@ -48,6 +48,12 @@ protected:
     }
     void Snapshot(const Json& room, int64_t code = 0) { Push("roomData", Json::array({Envelope(room, code)})); }
     void PushResult(const std::string& target, const Json& r) { Push(target, Json::array({Envelope(r)})); }
+    // A bet as the table learns it: the local player's own by its "Bet" reply, another's by "playerBet".
+    void EchoBet(const Json& bet) {
+        if (bet["Id"] != kMe) return PushResult("playerBet", bet);
+        table->Bet(Platform::Json::Read<DragonTigerBet>(bet.dump()).value());
+        RunFor(0.1);
+    }
     DragonTigerGateElement* Gate(EGate g) const { return table->GateOf(static_cast<int32_t>(g)); }
     std::string Totals() const {
         std::string s;
@@ -93,7 +99,7 @@ TEST_F(DragonTigerTableTest, DealingSavesMyStakesAndTheResultShowsInFullOrAtOnce
     Json dealing = {{"BetLogs", lines}, {"DragonHand", Hand(12)}, {"TigerHand", Hand(60)}};
     for (const Json& bet : {Json{{"Id", kMe}, {"Balance", 49000}, {"Amount", 1000}, {"Gate", 1}},
                             Json{{"Id", kOther}, {"Balance", 7000}, {"Amount", 2000}, {"Gate", 2}}})
-        PushResult("playerBet", bet);
+        EchoBet(bet);
     Snapshot(RoomJson(2, 5, Both(), dealing));
     EXPECT_TRUE(Shown(table->PanelCard));
     EXPECT_EQ(table->DragonCard->Describe(), "A of clubs");
@@ -122,7 +128,9 @@ TEST_F(DragonTigerTableTest, DealingSavesMyStakesAndTheResultShowsInFullOrAtOnce
     for (const Json& bet : {Json{{"Id", kOther}, {"Balance", 7000}, {"Amount", 300}, {"Gate", 2}}}) PushResult("playerBet", bet);
     Json late = {{"BetLogs", Json::array({Line(kOther, 300, 2)})}, {"DragonHand", Hand(3)}, {"TigerHand", Hand(30)},
                  {"Result", {{"WinGates", {2, 6}}, {"Dragon", 5}, {"Tiger", 6}}}};
-    Snapshot(RoomJson(3, 4, Both(), late));
+    Json lateRoom = RoomJson(3, 4, Both(), late);
+    lateRoom["SessionId"] = 53002;  // the next round
+    Snapshot(lateRoom);
     EXPECT_EQ(Totals(), "0 0 0 0 0 0 0");
     EXPECT_FALSE(Gate(EGate::Tiger)->ShowsWin());
 }
@@ -131,7 +139,7 @@ TEST_F(DragonTigerTableTest, ATieHalvesTheSideStacksAfterTheyWentToTheDealer) {
     Enter(RoomJson(1, 10, Both()));
     for (const Json& bet : {Json{{"Id", kMe}, {"Balance", 40000}, {"Amount", 70}, {"Gate", 1}},
                             Json{{"Id", kOther}, {"Balance", 7000}, {"Amount", 1000}, {"Gate", 2}}})
-        PushResult("playerBet", bet);
+        EchoBet(bet);
     Json tie = {{"DragonHand", Hand(5)}, {"TigerHand", Hand(18)}, {"Result", {{"WinGates", {3}}, {"Dragon", 7}, {"Tiger", 7}}},
                 {"BetLogs", Json::array({Line(kMe, 70, 1), Line(kOther, 1000, 2)})}};
     Snapshot(RoomJson(3, 10, Both(), tie));

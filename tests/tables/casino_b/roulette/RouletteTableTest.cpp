@@ -180,7 +180,8 @@ class RouletteResultTest : public RouletteTableTest, public ::testing::WithParam
 TEST_P(RouletteResultTest, SettlesTheBoardWithOrWithoutTheWheel) {
     const ResultCase c = GetParam();
     Enter(RoomJson(1, 10, Both()));
-    PushResult("playerBet", {{"Id", kMe}, {"Balance", 49000}, {"Amount", 1000}, {"Gate", kSeventeen}});
+    // The own bet by its reply (the server's echo of it is not counted again).
+    table->Bet(Platform::Json::Read<RouletteBet>(Json{{"Id", kMe}, {"Balance", 49000}, {"Amount", 1000}, {"Gate", kSeventeen}}.dump()).value());
     PushResult("playerBet", {{"Id", kOther}, {"Balance", 8000}, {"Amount", 1000}, {"Gate", 4}});
     RunFor(1);
     peer->messages.clear();
