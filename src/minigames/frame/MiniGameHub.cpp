@@ -1,5 +1,8 @@
 #include "minigames/frame/MiniGameHub.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 #include "lobby/QuickLinkManager.h"
@@ -51,6 +54,11 @@ void MiniGameHub::InitHub(int32_t id) {
         SendEnterCall(_typeGame, false);
         return;
     }
+    // Every window opened while the connection comes up gets its enter call once it is up; a
+    // fresh attempt starts with none (an attempt reset meanwhile leaves its games behind).
+    if (!IsConnecting()) awaitingEnter_.clear();
+    if (std::find(awaitingEnter_.begin(), awaitingEnter_.end(), _typeGame) == awaitingEnter_.end())
+        awaitingEnter_.push_back(_typeGame);
     if (auto gm = GameManager::Instance()) gm->ShowLoading();
     // A newer attempt replaces one still being opened; the earlier one is stopped and its events
     // reach nobody.
@@ -62,6 +70,15 @@ void MiniGameHub::InitHub(int32_t id) {
 void MiniGameHub::OnConnected(HubConnection& connection) {
     BSignalRCore::OnConnected(connection);
     if (auto gm = GameManager::Instance()) gm->HideLoading();
+    // In the order the windows were opened, each still shown; the game opened last always.
+    const std::vector<EMiniGame> games = std::exchange(awaitingEnter_, {});
+    auto launcher = QuickLinkManager::Instance();
+    for (EMiniGame game : games) {
+        if (game == _typeGame) continue;
+        Platform::GameObject* window = launcher ? launcher->GetMiniGame(game) : nullptr;
+        if (window && !window->ActiveInHierarchy()) continue;
+        SendEnterCall(game, true);
+    }
     SendEnterCall(_typeGame, true);
 }
 
@@ -111,6 +128,7 @@ void MiniGameHub::SendEnterCall(EMiniGame id, bool onConnect) {
 
 void MiniGameHub::OnClosed(HubConnection& connection) {
     BSignalRCore::OnClosed(connection);
+    awaitingEnter_.clear();
     switch (_typeGame) {
     case EMiniGame::MiniPoker:
         if (auto* c = FindMiniGameController<IMiniPokerManager>()) Toast(c->FlashMessage(), "me11", 5, 15);

@@ -5,7 +5,8 @@
 // operations, and its pushes reach the games' controllers (MiniGameControllers.h).
 //
 // Life of the connection: the first window opened (InitHub) connects it; once up, the enter call
-// of the game opened last is sent. A lost connection (closed or failed) tells the player in that
+// of each game opened meanwhile whose window is still shown is sent, in opening order, the game
+// opened last always. A lost connection (closed or failed) tells the player in that
 // game's window and, 4 s later, hides the seven hub windows of the launcher; nothing reconnects
 // until a window is opened again. A window opened while a connection attempt is still running
 // starts a newer attempt and stops the earlier one, whose events then reach nobody, so it can
@@ -25,11 +26,12 @@
 #include "minigames/frame/OanTuTiTypes.h"
 #include "net/config/GameIds.h"
 #include "platform/engine/core/Routine.h"
+#include "platform/engine/device/ApplicationPause.h"
 
 class IBauCuaManager;
 class IOanTuTiManager;
 
-class MiniGameHub final : public MiniGameHubBase {
+class MiniGameHub final : public MiniGameHubBase, public Platform::IApplicationPause {
 public:
     // The app core makes this hub (instead of its base) from now on; the program calls it once.
     static void Install();
@@ -51,8 +53,8 @@ public:
     void OnClosed(HubConnection& connection) override;
     // Waits 4 s, then hides the seven hub windows of the launcher.
     Platform::Routine AutoClose();
-    // The app going to the background (true) and coming back (false).
-    void OnApplicationPause(bool paused);
+    // The app going to the background (true) and coming back (false), told by the program.
+    void OnApplicationPause(bool paused) override;
 
     // ---- Mini Poker ----
     void GetJackpot(int32_t currencyId, int32_t betType, int32_t roomId);
@@ -108,4 +110,6 @@ private:
     // A Bau Cua call: the playing currency in front, a negative reply to the message bar.
     template <class... A>
     void CallBauCua(const char* method, std::function<void(IBauCuaManager&)> onSuccess, const A&... args);
+
+    std::vector<EMiniGame> awaitingEnter_;  // games opened while the connection comes up
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The four themes' join and spin records that the slot hubs read and hand on (the second family's
 // in full, the first family's the least until those themes bring their own): the hubs read only
-// Account (its GoldBalance is the balance after the join or spin); the stand-in theme scenes show
-// the room, the pay-line prize and its lines. The other push payloads of the themes (bonus, X2, accumulate and crazy games, slot account info)
+// Account (its GoldBalance is the balance after the join or spin); the multi-slot screen reads
+// the room, bet, auto-spin state and prize. The other push payloads of the themes (bonus, X2, accumulate and crazy games, slot account info)
 // travel unread as raw values.
 //
 // The first family (Dizuzad, Dancing) plays a number of lines and reports its prize lines; the

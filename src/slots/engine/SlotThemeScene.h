@@ -31,9 +31,10 @@ inline TextNumberHelper* AddNumber(Platform::GameObject* parent, const std::stri
     return number;
 }
 
-// The scene's canvas (inactive until the layout is done) with its background.
-inline Platform::GameObject* BuildCanvas() {
-    auto* canvas = Platform::GameObject::Create("Canvas", nullptr, false);
+// The scene's canvas (inactive until the layout is done) with its background. A theme's canvas on
+// the multi-slot screen has its own name and sits under the screen's camera.
+inline Platform::GameObject* BuildCanvas(const std::string& name = "Canvas", Platform::GameObject* parent = nullptr) {
+    auto* canvas = Platform::GameObject::Create(name, parent, false);
     canvas->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});
     Platform::GameObject::Create("Background", canvas)->AddComponent<Platform::Image>();
     return canvas;
@@ -119,9 +120,12 @@ struct Frame {
     Container* container = nullptr;
     Menu* menu = nullptr;
 
-    // Everything inactive until Finish; `trialText` holds trial play's canned results.
-    Frame(const std::string& theme, const std::string& trialText) {
-        canvas = BuildCanvas();
+    // Everything inactive until Finish; `trialText` holds trial play's canned results. Given a
+    // canvas (the multi-slot screen's), the theme goes into it and Finish leaves it hidden: the
+    // screen shows it when the player chooses the theme.
+    Frame(const std::string& theme, const std::string& trialText, Platform::GameObject* into = nullptr)
+        : ownCanvas(into == nullptr) {
+        canvas = into ? into : BuildCanvas();
         slot = LayoutKit::Node(theme, canvas, false);
         root = slot->AddComponent<Root>();
         root->Hub = slot->AddComponent<Hub>();
@@ -161,8 +165,11 @@ struct Frame {
         container->Loading = LayoutKit::Node("Loading", slot, false);
         container->DisablePlayButtons();
         slot->SetActive(true);
-        canvas->SetActive(true);
+        if (ownCanvas) canvas->SetActive(true);
     }
+
+private:
+    bool ownCanvas = true;
 };
 
 }  // namespace SlotThemeScene

@@ -36,8 +36,11 @@ namespace SlotSceneKit {
 using SlotThemeScene::BuildCanvas;
 
 // The layout is complete: the theme's object and the canvas come alive under the portal's header.
-inline void Finish(Platform::GameObject* canvas, Platform::GameObject* slot) {
+// The multi-slot screen's canvas (`ownScene` false) has no portal header and stays hidden until the
+// screen shows the theme.
+inline void Finish(Platform::GameObject* canvas, Platform::GameObject* slot, bool ownScene = true) {
     slot->SetActive(true);
+    if (!ownScene) return;
     LobbyScene::BuildHeader(canvas);
     canvas->SetActive(true);
 }

@@ -40,8 +40,6 @@ bool DecodeSpinResult(SlotModel::LineListSpinData& spin) {
     bool sound = ConvertSlot(spin, spin.SlotsData) && static_cast<int>(spin.listSlot.size()) == CellCount &&
                  ConvertPrizeData(spin, spin.PrizesData, spin.PositionData);
     for (int32_t id : spin.listSlot) sound = sound && id >= 1 && id <= MaxSymbol;
-    for (const auto& info : spin.PrizeInfos)
-        for (int32_t cell : info.Items) sound = sound && cell >= 1 && cell <= CellCount;
     if (!sound) {
         spin.listSlot.clear();
         spin.PrizeInfos.clear();

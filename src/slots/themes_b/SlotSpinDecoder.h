@@ -1,9 +1,10 @@
 #pragma once
 // SlotSpinDecoder: turns a second-family spin result's texts into the symbol grid and the winning
 // lines, and checks the whole result before any part of the theme uses it. A result is sound when
-// SlotsData gives 15 symbol ids 1..7 (pieces after the fifteenth are ignored), every non-empty
-// PrizesData entry has three numbers and a PositionData entry at the same index, and every cell is
-// 1..15. An empty prize entry (a trailing ";") is a line of zeros without cells.
+// SlotsData gives 15 symbol ids 1..7 (pieces after the fifteenth are ignored) and every non-empty
+// PrizesData entry has three numbers and a PositionData entry at the same index. A position outside
+// 1..15 keeps the result: the win display shows the first cell for it. An empty prize entry (a
+// trailing ";") is a line of zeros without cells.
 
 #include <string>
 

@@ -66,16 +66,35 @@ TEST_F(MiniGameHubTest, EnterCallOfEachGameOnConnectAndOnALiveConnection) {
     EXPECT_EQ(peer->sockets.size(), table.size());  // one connection each, none on the live road
 }
 
-TEST_F(MiniGameHubTest, OnlyTheGameOpenedLastGetsAnEnterCall) {
+TEST_F(MiniGameHubTest, EveryWindowOpenedWhileConnectingGetsItsEnterCall) {
     AllWindows();
+    peer->acceptAtOnce = false;
     hub->InitHub(103);
-    hub->InitHub(101);  // a second open during the connect: a newer attempt replaces the first
+    Step();
+    ASSERT_FALSE(hub->IsInit);
+    const size_t before = peer->sockets.size();
+    hub->InitHub(101);  // the next frame, during the connect: a newer attempt replaces the first
+    ASSERT_TRUE(RunUntil([&] { return peer->sockets.size() > before; }, 1));
+    peer->LastSocket().Accept();
     ASSERT_TRUE(RunUntil([&] { return hub->IsInit; }, 2));
     Step();
-    EXPECT_EQ(Calls(), (Strings{"GetJackpot(1,1,1)"}));
-    // The earlier attempt was stopped while it negotiated: one socket, the newer attempt's.
-    EXPECT_EQ(peer->requests.size(), 2u);
-    EXPECT_EQ(peer->sockets.size(), 1u);
+    // In opening order, each once; the game opened last is still the one a lost connection tells.
+    EXPECT_EQ(Calls(), (Strings{"GetCurrentRooms(1,1)", "GetJackpot(1,1,1)"}));
+    EXPECT_EQ(hub->_typeGame, EMiniGame::MiniPoker);
+    peer->acceptAtOnce = true;
+
+    // A window hidden again before the connection is up gets nothing; the same game opened twice
+    // gets one call; none are left over for the next connection.
+    hub->Reset();
+    Step();
+    peer->ClearMessages();
+    hub->InitHub(105);
+    hub->InitHub(109);
+    hub->InitHub(109);
+    launcher->Hilo->SetActive(false);
+    ASSERT_TRUE(RunUntil([&] { return hub->IsInit; }, 2));
+    Step();
+    EXPECT_EQ(Calls(), (Strings{"GetGodJackpot(1,1,1)"}));
 }
 
 TEST_F(MiniGameHubTest, ASupersededAttemptsErrorLeavesTheLiveConnectionAndWindowsAlone) {
@@ -188,9 +207,10 @@ TEST_F(MiniGameHubTest, PauseClearsAnOpenTaiXiuAndTheReturnAsksItsRoomsOnce) {
     Connect(EMiniGame::TaiXiu);
     peer->ClearMessages();
     journal.Take();
-    hub->OnApplicationPause(true);
+    // As the program tells it (its pause and resume commands).
+    Platform::SendApplicationPause(engine, true);
     EXPECT_EQ(journal.Take(), (Strings{"taixiu cleared"}));
-    hub->OnApplicationPause(false);
+    Platform::SendApplicationPause(engine, false);
     Step();
     EXPECT_EQ(Calls(), (Strings{"GetCurrentRooms(1,1)"}));
     EXPECT_EQ(ToastText(taiXiu), VerrinLocalization::GetTranslationText("me29"));

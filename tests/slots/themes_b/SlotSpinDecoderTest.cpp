@@ -44,8 +44,9 @@ TEST(SlotSpinDecoder, ChecksTheWholeResult) {
         {"a prize entry without its position entry", Fifteen, "2,1,500;7,4,100", "1,2,3", false, 0},
         {"a prize entry of two fields", Fifteen, "2,1", "1,2", false, 0},
         {"a prize value that is no number", Fifteen, "2,1,lots", "1,2", false, 0},
-        {"cell 16", Fifteen, "2,1,500", "1,2,16", false, 0},
-        {"cell 0", Fifteen, "2,1,500", "0,1,2", false, 0},
+        // A position outside the grid keeps the result (its display shows the first cell).
+        {"cell 16", Fifteen, "2,1,500", "1,2,16", true, 1},
+        {"cell 0", Fifteen, "2,1,500", "0,1,2", true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -77,6 +77,7 @@ int64_t& TaiXiuManager::Stake(int32_t betType, int32_t side) {
 
 void TaiXiuManager::OnEnable() {
     _isNewOpen = true;
+    if (auto* toast = messageToast.Get()) toast->Hide();  // left showing when the window hid
     Handle<TaiXiuManager> self(this);
     _currencySubscription = GameManager::OnChangeCurrency.Subscribe(this, [self](int32_t currency) {
         if (auto* t = self.Get()) t->ShowEventByCurrency(currency);
@@ -121,6 +122,7 @@ void TaiXiuManager::Start() {
         });
     };
     opens(btnEvent, [](TaiXiuManager& t) { return t.eventTop.Get(); });
+    opens(btnHelp, [](TaiXiuManager& t) { return t.panelHelp.Get(); });
     opens(btnChestEvent, [](TaiXiuManager& t) { return t.chestEvent ? t.chestEvent->GetGameObject() : nullptr; });
     if (GameObject* board = eventTop.Get()) board->GetTransform()->SetLocalScale({1, 1, 1});
     if (auto* toggle = toggleOpen.Get()) toggle->OnValueChanged().AddListener(this, [self](bool on) {
@@ -580,7 +582,8 @@ void TaiXiuManager::OnCloned(const Platform::CloneMap& map) {
     map.Remap(chatManager);
     map.Remap(messageToast);
     map.Remap(updateMoney);
-    for (auto* h : {&btnHistory, &btnStatistical, &btnRank, &btnEvent, &btnChestEvent}) map.Remap(*h);
+    for (auto* h : {&btnHistory, &btnStatistical, &btnRank, &btnEvent, &btnChestEvent, &btnHelp}) map.Remap(*h);
+    map.Remap(panelHelp);
     map.Remap(panelRank);
     map.Remap(eventTop);
     map.Remap(EventChest);

@@ -99,6 +99,9 @@ public:
     Platform::Handle<Platform::Button> btnRank, btnEvent, btnChestEvent;
     Platform::Handle<XepHangTaiXiu> panelRank;
     Platform::Handle<Platform::GameObject> eventTop;
+    // The rules of the game, opened at the centre by the help button.
+    Platform::Handle<Platform::Button> btnHelp;
+    Platform::Handle<Platform::GameObject> panelHelp;
     Platform::Handle<Platform::GameObject> EventChest;
     std::vector<Platform::Handle<ItemElement>> EventItemElements;
     Platform::Handle<LuckyDiceChestEvent> chestEvent;

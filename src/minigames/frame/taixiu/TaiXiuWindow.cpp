@@ -6,6 +6,7 @@
 #include "lobby/DragObject.h"
 #include "lobby/LayoutKit.h"
 #include "minigames/frame/MiniGameAssetBundle.h"
+#include "minigames/frame/HelpPanel.h"
 #include "minigames/frame/HistoryMiniGame.h"
 #include "minigames/frame/taixiu/BetTaiXiuButton.h"
 #include "minigames/frame/taixiu/PanelResultTaiXiu.h"
@@ -236,6 +237,7 @@ GameObject* TaiXiuWindow::Build(GameObject* parent) {
     t->btnStatistical = AddButton(table, "BtnStatistical", "Statistics");
     t->btnRank = AddButton(table, "BtnRank", "Top");
     t->btnEvent = AddButton(table, "BtnEvent", "Event", false);
+    t->btnHelp = AddButton(table, "BtnHelp", "Help");
     ChestStrip(table, t);
 
     t->panelBet = BetPanel(window, t);
@@ -246,6 +248,9 @@ GameObject* TaiXiuWindow::Build(GameObject* parent) {
     for (auto& tile : t->listHistory) tile->panelResult = t->PanelResultTaiXiu;
     t->panelRank = XepHangTaiXiu::Build(window);
     t->eventTop = TaixiuBXHEvent::Build(window)->GetGameObject();
+    t->panelHelp = HelpPanel::Build(window, "PanelHelp", "TxtHelp",
+                                    "Stake on Xiu (a dice sum of 3 to 10) or Tai (11 to 18) while the clock runs; three dice decide.",
+                                    "BtnClose");
     std::vector<Platform::SpritePtr> chests;
     for (int k = 1; k <= ChestTypes; ++k) chests.push_back(Platform::Sprite::Make("chest_" + std::to_string(k), {48, 48}));
     t->chestEvent = LuckyDiceChestEvent::Build(window, std::move(chests), {"Special gift 1", "Special gift 2"});

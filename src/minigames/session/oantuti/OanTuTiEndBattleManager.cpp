@@ -57,7 +57,7 @@ void OanTuTiEndBattleManager::LoadResultEndGame(const OttMatch& match) {
     if (_won) {
         Place(WinEffect, MyEffectPosition);
         Place(LoseEffect, EnemyEffectPosition);
-        OttAccount::AddBalance(match.BetType, match.PrizeValue);
+        if (!window || window->CountsOnce(match)) OttAccount::AddBalance(match.BetType, match.PrizeValue);
     } else {
         Place(WinEffect, EnemyEffectPosition);
         Place(LoseEffect, MyEffectPosition);

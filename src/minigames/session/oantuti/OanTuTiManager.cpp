@@ -120,7 +120,6 @@ void OanTuTiManager::ShowHelp() { ShowPanel(panelHelp); }
 void OanTuTiManager::ShowRank() { ShowPanel(panelRank); }
 
 void OanTuTiManager::OpenHistory() {
-    ShowPanel(panelHistory);
     auto gm = GameManager::Instance();
     ::Connector* connector = gm ? gm->Connector.Get() : nullptr;
     if (!connector || !gm->AccountInfo) return;
@@ -133,9 +132,10 @@ void OanTuTiManager::OpenHistory() {
         if (!history) return;
         history->responseText = std::move(text);
         history->isMox = gold;
-        // Shown afresh, so that the panel reads the new answer.
+        // The panel of the mode asked for, placed and shown afresh so that it reads the answer; a
+        // failed request opens none.
         panel->SetActive(false);
-        panel->SetActive(true);
+        ShowPanel(target);
     };
     const int32_t currency = gm->AccountInfo->CurrencyID, kind = static_cast<int32_t>(_betType);
     if (arena) connector->GetArenaHistoryOanTuTi(currency, kind, HistoryCount, answer, [](const std::string&) {});
@@ -352,6 +352,15 @@ void OanTuTiManager::UpdateMatch(const OttMatch& match) {
     }
 }
 
+bool OanTuTiManager::CountsOnce(const OttMatch& match) {
+    if (match.GameSessionID == 0) return true;
+    for (const Counted& c : counted_)
+        if (c.session == match.GameSessionID && c.mode == match.Mode && c.phase == match.PhraseStatus) return false;
+    counted_.push_back({match.GameSessionID, match.Mode, match.PhraseStatus});
+    if (counted_.size() > 32) counted_.pop_front();
+    return true;
+}
+
 // A match of the mode not shown: only its stake and its prize reach the balance.
 void OanTuTiManager::OtherModeMatch(const OttMatch& match) {
     switch (match.PhraseStatus) {
@@ -363,13 +372,14 @@ void OanTuTiManager::OtherModeMatch(const OttMatch& match) {
         }
         break;
     case OTT_MATCH_PHRASE::START:
-        if (_modeGame == OTT_MODE::ARENA && match.Round == 1) {
+        if (_modeGame == OTT_MODE::ARENA && match.Round == 1 && CountsOnce(match)) {
             OttAccount::AddBalance(match.BetType, -match.BetValue);
             FloatAmount(-match.BetValue, match.BetType);
         }
         break;
     case OTT_MATCH_PHRASE::ENDGAME:
-        if (match.Mode == OTT_MODE::P2P && match.WinPlayer && OttAccount::IsMe(match.WinPlayer->AccountID)) {
+        if (match.Mode == OTT_MODE::P2P && match.WinPlayer && OttAccount::IsMe(match.WinPlayer->AccountID) &&
+            CountsOnce(match)) {
             OttAccount::AddBalance(match.BetType, match.PrizeValue);
             FloatAmount(match.PrizeValue, match.BetType);
         }

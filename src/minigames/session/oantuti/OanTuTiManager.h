@@ -12,6 +12,7 @@
 // Unreadable pushes are logged and dropped. Main thread.
 
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "minigames/frame/MiniGameControllers.h"
@@ -95,6 +96,10 @@ public:
     void SetBetType(BET_TYPE kind) { _betType = kind; }
     void SetModeGame(OTT_MODE mode) { _modeGame = mode; }
 
+    // True the first time a match record of its session, mode and phase moves money: a repeated
+    // push is shown again but never counted twice (a record without a session id always counts).
+    bool CountsOnce(const Model::OanTuTi::OttMatch& match);
+
     // Floats a stake (negative) or a prize over the window.
     Platform::Routine MoveResult(int64_t amount, BET_TYPE kind);
 
@@ -117,4 +122,10 @@ private:
     OTT_MODE _modeGame = OTT_MODE::P2P;
     BET_TYPE _betType = BET_TYPE::GOLD;
     Platform::RoutineHandle _moveResult;
+    struct Counted {
+        int64_t session;
+        OTT_MODE mode;
+        Model::OanTuTi::OTT_MATCH_PHRASE phase;
+    };
+    std::deque<Counted> counted_;  // the latest sessions' phases that moved money
 };

@@ -27,7 +27,8 @@ void OanTuTiStartRoundManager::LoadStartBattle(const OttMatch& match) {
     if (solo) {
         Cells::SetShown(objInformationRound, false);
         if (match.Round == 1) {
-            OttAccount::AddBalance(match.BetType, -match.BetValue);
+            OanTuTiManager* window = OanTuTiManager::Instance.Get();
+            if (!window || window->CountsOnce(match)) OttAccount::AddBalance(match.BetType, -match.BetValue);
             Cells::SetText(txtRound, Utils::NumberGroup(match.BetValue) + OttAccount::KindSuffix(match.BetType));
         } else {
             Cells::SetText(txtRound, VerrinLocalization::GetTranslationText("ott15") + " " + std::to_string(match.Round));

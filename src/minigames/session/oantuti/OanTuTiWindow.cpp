@@ -4,6 +4,7 @@
 
 #include "core/FlashMessageManager.h"
 #include "lobby/LayoutKit.h"
+#include "minigames/frame/HelpPanel.h"
 #include "minigames/frame/HistoryMiniGame.h"
 #include "minigames/frame/MiniGameAssetBundle.h"
 #include "minigames/session/oantuti/OanTuTiBXH.h"
@@ -275,13 +276,9 @@ GameObject* OanTuTiWindow::Build(GameObject* parent) {
     w->txtPrizeText = AddText(window, "TxtPrizeText", "");
     w->txtPrizeText->GetGameObject()->SetActive(false);
 
-    auto* guide = Picture(window, "PanelHelp", "", false)->GetGameObject();
-    AddText(guide, "Text", "Pick rock, paper or scissors before the clock runs out; a tie after three hands goes to the coin.");
-    Platform::Handle<GameObject> guideHandle(guide);
-    AddButton(guide, "BtnClose", "X")->OnClick().AddListener(guide, [guideHandle] {
-        if (auto* g = guideHandle.Get()) g->SetActive(false);
-    });
-    w->panelHelp = guide;
+    w->panelHelp = HelpPanel::Build(window, "PanelHelp", "Text",
+                                    "Pick rock, paper or scissors before the clock runs out; a tie after three hands goes to the coin.",
+                                    "BtnClose");
     w->panelRank = Ranking(window);
     w->panelHistory = HistoryMiniGame::Build(window, EMiniGame::OTT, "PanelHistory")->GetGameObject();
     w->panelHistoryArena = HistoryMiniGame::Build(window, EMiniGame::OTT, "PanelHistoryArena")->GetGameObject();

@@ -32,6 +32,7 @@ void VQMMManager::Start() {
 }
 
 void VQMMManager::OnEnable() {
+    if (auto* toast = FlashMessage.Get()) toast->Hide();  // left showing when the window hid
     for (auto* circle : {&CircleCoin, &CircleFree, &CirclePrize}) WheelSpin::SetAngle(*circle, 0);
     GetTurnNumber();
     auto& settings = Platform::Settings::Shared();
@@ -85,8 +86,9 @@ void VQMMManager::CallSpin(int32_t responseCode, const std::optional<LuckyWheelS
     const LuckyWheelSpinModel result = data.value_or(LuckyWheelSpinModel{});
     _isSpinCoin = _isSpinFree = _isSpinPrize = true;
     if (auto* mask = ObjMaskFinnish.Get()) mask->SetActive(false);
-    --_turnNumber;
-    if (auto* t = TxtTurnNumber.Get()) t->SetText(std::to_string(_turnNumber));
+    // The count the player sees never goes below none, whatever the server let spin.
+    if (_turnNumber > 0) --_turnNumber;
+    ShowTurns();
     StartCoroutine(Rotation(SpinTime, SpinSweep, result, CircleType::CircleCoin, CircleCoin));
     StartCoroutine(Rotation(SpinTime, SpinSweep, result, CircleType::CircleFree, CircleFree));
     StartCoroutine(Rotation(SpinTime, SpinSweep, result, CircleType::CirclePrize, CirclePrize));
@@ -187,13 +189,17 @@ Platform::Routine VQMMManager::ShowPopupResult(int32_t posCoin, int32_t posFree,
 
 std::string VQMMManager::MappingPrize(int32_t posCoin, int32_t posFree, int32_t posPrize) {
     using WheelTexts::Table;
-    _configCoin = WheelTexts::Entry(Table::Coin, posCoin).value_or(VQMMConfig{});
-    _configFree = WheelTexts::Entry(Table::Free, posFree).value_or(VQMMConfig{});
-    _configPrize = WheelTexts::Entry(Table::Prize, posPrize).value_or(VQMMConfig{});
+    const auto coin = WheelTexts::Entry(Table::Coin, posCoin), free = WheelTexts::Entry(Table::Free, posFree),
+               prize = WheelTexts::Entry(Table::Prize, posPrize);
+    _configCoin = coin.value_or(VQMMConfig{});
+    _configFree = free.value_or(VQMMConfig{});
+    _configPrize = prize.value_or(VQMMConfig{});
     const std::string c = _configCoin.Description.value_or(""), f = _configFree.Description.value_or(""),
                       p = _configPrize.Description.value_or("");
-    std::string text = "<color=yellow>" + Phrase("sl21") + "</color>\n<size=25>" + Phrase("vqmm7") + "\n\n </size>";
     const bool noFree = posFree == 12, noPrize = posPrize == 2;
+    // A slot the prize tables do not hold names no prize: the generic failure, not an empty one.
+    if (!coin || (!noFree && !free) || (!noPrize && !prize)) return Phrase("me-999002");
+    std::string text = "<color=yellow>" + Phrase("sl21") + "</color>\n<size=25>" + Phrase("vqmm7") + "\n\n </size>";
     if (noFree && noPrize) return text + c;
     if (noFree) return text + p + " & " + c;
     if (noPrize) return text + f + " & " + c;

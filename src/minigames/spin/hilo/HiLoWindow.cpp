@@ -2,6 +2,7 @@
 
 #include "core/FlashMessageManager.h"
 #include "lobby/LayoutKit.h"
+#include "minigames/frame/HelpPanel.h"
 #include "minigames/frame/MiniGameAssetBundle.h"
 #include "minigames/spin/hilo/HiLoManager.h"
 #include "minigames/spin/hilo/HiloBXHEvent.h"
@@ -83,14 +84,9 @@ GameObject* HiLoWindow::Build(GameObject* parent) {
     w->panelWinJackpot = jackpot;
     w->panelHistory = HistoryMiniGame::Build(window, EMiniGame::HiLo, "panelHistory");
     w->panelRanking = RankMiniGame::Build(window, "panelRanking");
-    auto* help = Node("panelHelp", window, false);
-    help->AddComponent<Platform::Image>();
-    AddText(help, "TxtHelp", "Guess whether the next card is higher or lower; collect the prize from the second card on.");
-    Platform::Handle<GameObject> helpHandle(help);
-    AddButton(help, "btnClose", "X")->OnClick().AddListener(help, [helpHandle] {
-        if (auto* h = helpHandle.Get()) h->SetActive(false);
-    });
-    w->panelHelp = help;
+    w->panelHelp = HelpPanel::Build(window, "panelHelp", "TxtHelp",
+                                    "Guess whether the next card is higher or lower; collect the prize from the second card on.",
+                                    "btnClose");
     w->panelEvent = HiloBXHEvent::Build(window)->GetGameObject();
     auto* toast = Node("FlashMessage", window, false);
     toast->AddComponent<Platform::Image>();

@@ -97,6 +97,7 @@ void LuckyWildManager::Awake() {
 }
 
 void LuckyWildManager::OnShown() {
+    HideMessage();  // a message left showing when the window hid, its timer stopped with it
     Handle<LuckyWildManager> self(this);
     CancelInvoke(JackpotTimer);
     InvokeRepeating(JackpotTimer, 1, 5, [self] {

@@ -361,7 +361,10 @@ void MiniPokerManager::ResultSpinMiniPoker(const MiniPokerSpinResponse& r) {
     }
     auto gm = GameManager::Instance();
     if (int64_t* balance = AccountBalance()) {
-        *balance = _balance - r.BetValue;
+        // A shown window shows the stake paid now and the new balance when its deal ends; a
+        // hidden one has no deal to end, so the header redraws with the new balance at once.
+        const bool shown = GetGameObject()->ActiveInHierarchy();
+        *balance = shown ? _balance - r.BetValue : r.Balance;
         if (gm) gm->UpdateAccountInfo();
         _balance = r.Balance;
         *balance = r.Balance;

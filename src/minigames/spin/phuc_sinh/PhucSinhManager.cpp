@@ -129,6 +129,7 @@ void PhucSinhManager::Awake() {
 }
 
 void PhucSinhManager::OnShown() {
+    HidePopUp();  // a message left showing when the window hid, its timer stopped with it
     AutoSlotMiniGame& record = AutoSlotConfig();
     LineData = record.DataLine;
     ShowLineCount();
@@ -138,7 +139,7 @@ void PhucSinhManager::OnShown() {
         _isAutoSpin = true;
         AutoSpin();
     } else {
-        SetAutoLabel(false);
+        SetAutoLabel();
         _isSpin = _isAutoSpin = false;
         ForceStopSpin();
     }
@@ -175,7 +176,8 @@ void PhucSinhManager::SetSpinButton(bool usable) {
         if (auto* img = b->GetComponent<Platform::Image>()) img->SetSprite(usable ? ImgSpinActive : ImgSpinDisable);
 }
 
-void PhucSinhManager::SetAutoLabel(bool on) { SetText(TxtAutoSpinLabel, Phrase(on ? "ps5" : "ps4")); }
+// The label shows the record's auto state, the one that a reopening resumes.
+void PhucSinhManager::SetAutoLabel() { SetText(TxtAutoSpinLabel, Phrase(AutoSlotConfig().IsAutoSlot ? "ps5" : "ps4")); }
 
 void PhucSinhManager::ShowMoneyKind() {
     const int32_t betType = AutoSlotConfig().BetType == 2 ? 2 : 1;
@@ -224,6 +226,7 @@ void PhucSinhManager::CallSpin() {
     _spinStatus = -1;
     const AutoSlotMiniGame& record = AutoSlotConfig();
     auto gm = GameManager::Instance();
+    ++spinsInFlight_;
     if (MiniGameHub* hub = Hub()) hub->PhucSinh_Spin(gm ? gm->CurrencyId : 1, record.BetType, record.RoomId, LineData);
     if (!Visible()) return;
     if (timeOut_) StopCoroutine(timeOut_);
@@ -234,7 +237,7 @@ void PhucSinhManager::CallSpin() {
 
 void PhucSinhManager::StartSpin() {
     _isSpin = true;
-    SetAutoLabel(_isAutoSpin);
+    SetAutoLabel();
     if (reels_) StopCoroutine(reels_);
     reels_ = StartCoroutine(IeSpin());
 }
@@ -244,7 +247,7 @@ void PhucSinhManager::AutoSpin() {
     CallSpin();
     if (Visible()) StartSpin();
     SetSpinButton(false);
-    SetAutoLabel(true);
+    SetAutoLabel();
 }
 
 void PhucSinhManager::OnClickStartSpin() {
@@ -263,10 +266,12 @@ void PhucSinhManager::OnClickStartSpin() {
 
 void PhucSinhManager::OnClickAutoSpin() {
     AutoSlotMiniGame& record = AutoSlotConfig();
-    if (_isAutoSpin) {
+    // On in the window or in the record (a refused result ends only the window's): the button
+    // turns it off, as its label shows it on.
+    if (_isAutoSpin || record.IsAutoSlot) {
         _isAutoSpin = record.IsAutoSlot = false;
         SetSpinButton(true);
-        SetAutoLabel(false);
+        SetAutoLabel();
         return;
     }
     if (LineData.empty()) {
@@ -305,10 +310,9 @@ Platform::Routine PhucSinhManager::CheckStopSpin() {
 
 Platform::Routine PhucSinhManager::TimeOutSpin() {
     for (int second = 0; second < static_cast<int>(_timeOutSecond); ++second) co_await WaitForSeconds(1);
-    if (_isGetData) co_return;
-    Utils::Log("TimeOut");
-    timeOut_ = {};  // this routine ends; the new request starts its own
-    CallSpin();
+    timeOut_ = {};
+    // A spin costs money: it is never sent again. The window keeps waiting for its answer.
+    if (!_isGetData) Utils::Log("TimeOut");
 }
 
 void PhucSinhManager::DrawCells(const std::vector<int32_t>& symbols) {
@@ -406,7 +410,7 @@ void PhucSinhManager::ShowPrizeValue() {
         AutoSlotConfig().IsAutoSlot = false;
         _isAutoSpin = false;
         SetSpinButton(true);
-        SetAutoLabel(false);
+        SetAutoLabel();
     } else if (_isBigWin) {
         SetShown(EffectBigWin, true);
         if (auto* t = TxtEffectBigwin.Get()) t->StartIncreaseTo(_totalPrizeValue);
@@ -484,11 +488,12 @@ void PhucSinhManager::ResetStatus() {
     HidePrizeLine();
     StopLineSlow();
     SetSpinButton(true);
-    SetAutoLabel(false);
+    SetAutoLabel();
     SetText(TxtSessionId, "");
 }
 
 void PhucSinhManager::ForceStopSpin() {
+    spinsInFlight_ = 0;  // no answer is awaited after a forced stop
     _listSlotItem.assign(DefaultList.begin(), DefaultList.end());
     _setItemDone = _isGetData = true;
     _isSpin = false;
@@ -558,6 +563,13 @@ void PhucSinhManager::JackpotData(const Platform::Json::Raw& data) {
 }
 
 void PhucSinhManager::ResultSpinData(const PhucSinhSpinData& r) {
+    // An answer repeated, or for a spin no longer awaited, would show a board and write a
+    // balance twice.
+    if (spinsInFlight_ <= 0) {
+        Platform::Log::Warning("Phuc Sinh: a result for no spin in flight was ignored: #" + std::to_string(r.SpinID));
+        return;
+    }
+    --spinsInFlight_;
     _spinStatus = r.ResponseStatus;
     if (r.ResponseStatus < 0) {
         // A refused spin: back to idle with the reels at rest, nothing written.
@@ -565,6 +577,7 @@ void PhucSinhManager::ResultSpinData(const PhucSinhSpinData& r) {
         StopSpinRoutines();
         StopSpinImmediate();
         auto message = ShowMessage(r.ResponseStatus);
+        SetAutoLabel();  // -51 has just turned the record's auto state off
         if (r.ResponseStatus == -51) DrawCells(_listSlotItem);
         if (Visible()) StartCoroutine(std::move(message));
         return;

@@ -3,7 +3,8 @@
 // and six symbols with twenty pay lines the player picks. A spin sends the money kind, stake and
 // lines; the reels blur while it waits, take the server's nine symbols at the next 2 s check,
 // stop one by one, then the winning lines, the prize, a big win or the jackpot show and the
-// result's balance is written into the account. An unanswered spin is sent again after 15 s.
+// result's balance is written into the account. A spin is sent once: after 15 s without an answer
+// the window logs it and keeps waiting, and an answer while no spin is in flight is ignored.
 // The jackpot of the stake counts up on top, with the X2 jackpot period when the event is on.
 // Auto spin follows the spin window shape (a chain of spins while shown, "CallSpin" every 4 s
 // while hidden, the app core's timer once destroyed).
@@ -77,7 +78,7 @@ public:
     bool _isJackpot = false, _isX2 = false, _isBigWin = false;
     int64_t _spinStatus = -1;
     bool _isGetData = false, _setItemDone = false, _isSpin = false, _isAutoSpin = false, _isShowLineSlow = false;
-    float _timeOutSecond = 15;
+    float _timeOutSecond = 15;  // seconds before an unanswered spin is logged
     std::vector<int32_t> _listSlotItem, _listPrizeLine;
     std::string _strDateTime, _strDate, _strTime;
     int _responseJackpotCount = 0;
@@ -172,7 +173,7 @@ private:
     void StopLineSlow();  // the replays end
     void StopSpinRoutines();
     void SetSpinButton(bool usable);
-    void SetAutoLabel(bool on);
+    void SetAutoLabel();
     void ShowMoneyKind();
     void ShowRooms();
     void WriteBalance(int64_t balance);
@@ -180,6 +181,7 @@ private:
     void ApplyX2(const SlotGodJacpotX2Info& info);
 
     bool created_ = false;
+    int spinsInFlight_ = 0;  // spins sent and not yet answered
     uint64_t message_ = 0;  // the latest message: an older one's end leaves the panel alone
     Platform::RoutineHandle timeOut_, watcher_, reels_, showLine_;
 };

@@ -21,6 +21,7 @@
 #include "slots/engine/DizuzadManager.h"
 #include "slots/engine/KingdomManager.h"
 #include "slots/engine/OceanManager.h"
+#include "slots/engine/SlotThemeScene.h"
 
 using Platform::GameObject;
 using Platform::Handle;
@@ -101,6 +102,14 @@ private:
 };
 
 void MultiSlotManager::RegisterCanvas(const std::string& name, CanvasBuilder builder) { Canvases()[name] = std::move(builder); }
+
+void MultiSlotManager::RegisterThemeCanvas(const std::string& name, void (*build)(GameObject* into)) {
+    RegisterCanvas(name, [name, build](GameObject* parent) {
+        GameObject* canvas = SlotThemeScene::BuildCanvas(name, parent);
+        build(canvas);
+        return canvas;
+    });
+}
 
 const MultiSlotManager::CanvasBuilder* MultiSlotManager::FindCanvas(const std::string& name) {
     auto it = Canvases().find(name);

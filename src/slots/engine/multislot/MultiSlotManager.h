@@ -54,6 +54,9 @@ public:
     static constexpr const char* CanvasResourceType = "canvas";
     using CanvasBuilder = std::function<Platform::GameObject*(Platform::GameObject* parent)>;
     static void RegisterCanvas(const std::string& name, CanvasBuilder builder);
+    // A theme's canvas: a hidden canvas of that name with its background, which `build` fills with
+    // the theme's own screen (the builder its scene uses, given the canvas to build into).
+    static void RegisterThemeCanvas(const std::string& name, void (*build)(Platform::GameObject* into));
     static const CanvasBuilder* FindCanvas(const std::string& name);
     // The four canvas names, also their bundle names in lower case.
     static const std::vector<std::string>& CanvasNames();

@@ -7,10 +7,8 @@
 #include "platform/engine/ui/Camera.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
-#include "slots/engine/StandInSlotScene.h"
 #include "slots/engine/multislot/MultiSlotAssetBundle.h"
 #include "slots/engine/multislot/MultiSlotManager.h"
-#include "slots/engine/multislot/MultiSlotThemeWatch.h"
 
 using Platform::GameObject;
 
@@ -19,31 +17,7 @@ namespace {
 // The render layer of the screen's camera and the theme canvases under it.
 constexpr int SlotLayer = 8;
 
-struct ThemeCanvas {
-    const char* canvas;
-    const char* standInScene;
-    SlotGame game;
-};
-
-constexpr ThemeCanvas kThemes[] = {{"KingdomCanvas", "KingdomScene", SlotGame::KINGDOM},
-                                   {"DizuzadCanvas", "DizuzadScene", SlotGame::DIZUZAD},
-                                   {"OceanCanvas", "OceanScene", SlotGame::OCEAN},
-                                   {"DancingCanvas", "DancingSlotScene", SlotGame::DANCING}};
-
-GameObject* BuildThemeCanvas(const ThemeCanvas& theme, GameObject* parent) {
-    GameObject* canvas = GameObject::Create(theme.canvas, parent, false);
-    canvas->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});
-    StandInSlotScene::BuildRoot(theme.standInScene, canvas);
-    canvas->AddComponent<MultiSlotThemeWatch>()->Game = theme.game;
-    return canvas;
-}
-
 }  // namespace
-
-void MultiSlotThemeWatch::OnDisable() {
-    if (IMultiSlotScreen* screen = IMultiSlotScreen::Current())
-        if (auto* multi = dynamic_cast<MultiSlotManager*>(screen)) multi->SetBtnChoseSlotState(Game, false);
-}
 
 void MultiSlotScene::Build() {
     using LayoutKit::AddButton;
@@ -76,13 +50,7 @@ void MultiSlotScene::Build() {
     managerObject->SetActive(true);
 }
 
-void MultiSlotScene::RegisterCanvases() {
-    for (const ThemeCanvas& theme : kThemes)
-        MultiSlotManager::RegisterCanvas(theme.canvas, [&theme](GameObject* parent) { return BuildThemeCanvas(theme, parent); });
-}
-
 void MultiSlotScene::Register(Platform::SceneManager& scenes) {
     scenes.RegisterScene(SceneName, [] { Build(); });
-    RegisterCanvases();
     LobbyNeighbours::AddMultiSlotTile = [](GameObject* tile) { MultiSlotAssetBundle::AddTo(tile); };
 }

@@ -1,8 +1,8 @@
 #pragma once
 // MultiSlotScene: the scene "MultiSlotScene" (camera, the screen's canvas with the four tiles, the
-// balance and the lobby button, the overlay's "QuickLinkCanvas" and the MultiSlotManager), the
-// four theme canvases the screen loads from the game bundles (each holds its theme's stand-in
-// root until the themes bring their own canvas), and the lobby's multi-slot tile.
+// balance and the lobby button, the overlay's "QuickLinkCanvas" and the MultiSlotManager) and the
+// lobby's multi-slot tile. The four theme canvases the screen loads from the game bundles are the
+// themes' own screens: each theme registers its canvas builder (MultiSlotManager::RegisterCanvas).
 
 namespace Platform {
 class SceneManager;
@@ -12,8 +12,6 @@ class MultiSlotScene {
 public:
     static constexpr const char* SceneName = "MultiSlotScene";
     static void Build();
-    // The scene, the canvas builders and the lobby tile hook.
+    // The scene and the lobby tile hook.
     static void Register(Platform::SceneManager& scenes);
-    // The builders of the four theme canvases.
-    static void RegisterCanvases();
 };

@@ -12,6 +12,7 @@
 #include "net/config/DomainConfig.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/core/Routine.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
@@ -97,6 +98,7 @@ void DiroManager::ShowMessage(const std::string& text, float seconds) {
 
 void DiroManager::OnClickChangePlayMode(bool isReal) {
     if (IsPlay) return ShowMessage(Tr("ca170"), 7);
+    _stepAsked = false;  // an answer still on its way belongs to the other mode
     if (isReal) {
         IsTrial = false;
         if (auto* hub = Hub.Get()) hub->PlayNow(RoomID, 0);
@@ -148,10 +150,21 @@ void DiroManager::Spin(int32_t betType, int32_t locationId) {
     if (!hub || !hub->Spin(RoomID, 0, locationId, betType)) {
         ShowMessage(MapMessageErrorCode(0), 3);
         OnSpinRefused();
+        return;
     }
+    _stepAsked = true;
+}
+
+void DiroManager::ResultSpin(const Predict::GamePlayer& data) {
+    if (!std::exchange(_stepAsked, false)) {
+        Platform::Log::Debug("Predict: a step answer with no step waiting is dropped");
+        return;
+    }
+    UpdateStepInGame(data, BetType);
 }
 
 void DiroManager::OnSpinRefused() {
+    _stepAsked = false;
     if (auto* bets = BetManager.Get()) {
         if (IsPlay) bets->UpdateWhenbetFail();
         else bets->ResetNewgame();

@@ -75,7 +75,9 @@ public:
     void PlayNow(int32_t roomId);
     void JoinGame(const Predict::GamePlayer& data);
     void Spin(int32_t betType, int32_t locationId);
-    void ResultSpin(const Predict::GamePlayer& data) { UpdateStepInGame(data, BetType); }
+    // The server's answer to the step asked last; an answer with no step waiting (a repeated or
+    // stale one) is dropped, so each step moves the turn once.
+    void ResultSpin(const Predict::GamePlayer& data);
     void UpdateStepInGame(const Predict::GamePlayer& data, int32_t betType);
     void ConvertResponseMessenger(int32_t code);
     void MappingDataStepInGame(bool is5050);
@@ -112,5 +114,7 @@ private:
 
     std::optional<Predict::GamePlayer> _dataWhenStart;
     std::optional<Predict::GamePlayer> _dataStepInGame;
+    // A real-play step was sent and its answer has not come.
+    bool _stepAsked = false;
     Platform::SubscriptionId accountEvent_{};
 };

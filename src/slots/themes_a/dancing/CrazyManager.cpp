@@ -185,6 +185,13 @@ void CrazyManager::CheckResultAccumulate(const Platform::Json::Raw& raw) {
     std::string why;
     auto data = ReadGame(raw, &why);
     if (!data) return Abandon("ResultAccumulateGame does not read: " + why);
+    // An answer that comes again (a step already counted, or the result already on its way)
+    // changes nothing: each step counts once.
+    if (_resultRoutine || (!_isPlayAll && data->CurrentStep <= _currentStep)) {
+        Platform::Log::Debug("Dancing crazy game: an answer for step " + std::to_string(data->CurrentStep) +
+                             " already counted is dropped");
+        return;
+    }
     // The multi-slot screen keeps the step for when the theme is shown again.
     const bool last = data->CurrentStep == data->TotalStep;
     MultiSlotRecord::Update([&raw, last](nlohmann::ordered_json& player) {
@@ -201,7 +208,7 @@ void CrazyManager::CheckResultAccumulate(const Platform::Json::Raw& raw) {
     _isCrazy = data->IsCrazy;
     _currentStep = data->CurrentStep;
     _totalStep = data->TotalStep;
-    // An answer without the step's entry (or at step 0) adds nothing.
+    // An answer without the step's entry adds nothing.
     if (const Model::AccumulateItemsData* step = data->Item(_currentStep - 1)) {
         _totalPrize += step->PrizeStep;
         _totalMultiplier += step->WholeMultiplier();

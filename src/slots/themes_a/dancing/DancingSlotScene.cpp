@@ -12,6 +12,7 @@
 #include "platform/engine/ui/Image.h"
 #include "slots/engine/DancingHub.h"
 #include "slots/engine/SlotThemeScene.h"
+#include "slots/engine/multislot/MultiSlotManager.h"
 #include "slots/themes_a/dancing/DCDrawLine.h"
 #include "slots/themes_a/dancing/DancingManager.h"
 #include "slots/themes_a/dancing/DancingTrialManager.h"
@@ -203,12 +204,15 @@ const std::string& DancingSlotScene::TrialText() {
     return text;
 }
 
-void DancingSlotScene::Build() {
+namespace {
+
+// The theme's layout, in a canvas of its own (`into` none) or in the multi-slot screen's.
+void BuildTheme(GameObject* into) {
     using namespace Dancing;
     // The root, its hub and the screen controller on one object, inactive until the layout is done.
     SlotThemeScene::Frame<Dancing::DancingManager, DancingHub, View::ViewManager, View::ViewContainer, Managers::MenuManager,
                           DancingTrialManager>
-        frame("Dancing", TrialText());
+        frame("Dancing", DancingSlotScene::TrialText(), into);
     GameObject* slot = frame.slot;
     auto* root = frame.root;
     auto* view = frame.view;
@@ -295,4 +299,11 @@ void DancingSlotScene::Build() {
     frame.Finish();
 }
 
-void DancingSlotScene::Register(Platform::SceneManager& scenes) { scenes.RegisterScene(SceneName, [] { Build(); }); }
+}  // namespace
+
+void DancingSlotScene::Build() { BuildTheme(nullptr); }
+
+void DancingSlotScene::Register(Platform::SceneManager& scenes) {
+    scenes.RegisterScene(SceneName, [] { Build(); });
+    MultiSlotManager::RegisterThemeCanvas(CanvasName, &BuildTheme);
+}

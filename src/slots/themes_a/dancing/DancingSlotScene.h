@@ -17,6 +17,9 @@ public:
     static constexpr const char* SceneName = "DancingSlotScene";
     // The canned trial results, one player record a line.
     static const std::string& TrialText();
+    // The theme's canvas on the multi-slot screen.
+    static constexpr const char* CanvasName = "DancingCanvas";
     static void Build();
+    // The scene and the multi-slot screen's canvas.
     static void Register(Platform::SceneManager& scenes);
 };

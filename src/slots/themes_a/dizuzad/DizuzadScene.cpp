@@ -29,6 +29,7 @@
 #include "slots/themes_a/dizuzad/X2Manager.h"
 #include "slots/themes_a/dizuzad/SoundManager.h"
 #include "slots/engine/TextValueUpDown.h"
+#include "slots/engine/multislot/MultiSlotManager.h"
 #include "slots/themes_a/dizuzad/DizuzadTrialManager.h"
 #include "slots/themes_a/dizuzad/MenuManager.h"
 #include "slots/themes_a/dizuzad/NormalGameManager.h"
@@ -227,12 +228,15 @@ const std::string& DizuzadScene::TrialText() {
     return text;
 }
 
-void DizuzadScene::Build() {
+namespace {
+
+// The theme's layout, in a canvas of its own (`into` none) or in the multi-slot screen's.
+void BuildTheme(GameObject* into) {
     using namespace Dizuzad;
     // The root, its hub and the screen controller on one object, inactive until the layout is done.
     SlotThemeScene::Frame<Dizuzad::DizuzadManager, DizuzadHub, View::ViewManager, View::ViewContainer, Managers::MenuManager,
                           DizuzadTrialManager>
-        frame("Dizuzad", TrialText());
+        frame("Dizuzad", DizuzadScene::TrialText(), into);
     GameObject* slot = frame.slot;
     auto* view = frame.view;
     auto* container = frame.container;
@@ -320,4 +324,11 @@ void DizuzadScene::Build() {
     frame.Finish();
 }
 
-void DizuzadScene::Register(Platform::SceneManager& scenes) { scenes.RegisterScene(SceneName, [] { Build(); }); }
+}  // namespace
+
+void DizuzadScene::Build() { BuildTheme(nullptr); }
+
+void DizuzadScene::Register(Platform::SceneManager& scenes) {
+    scenes.RegisterScene(SceneName, [] { Build(); });
+    MultiSlotManager::RegisterThemeCanvas(CanvasName, &BuildTheme);
+}

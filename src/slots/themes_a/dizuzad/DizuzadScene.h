@@ -15,6 +15,9 @@ public:
     static constexpr const char* SceneName = "DizuzadScene";
     // The canned trial results, one player record a line.
     static const std::string& TrialText();
+    // The theme's canvas on the multi-slot screen.
+    static constexpr const char* CanvasName = "DizuzadCanvas";
     static void Build();
+    // The scene and the multi-slot screen's canvas.
     static void Register(Platform::SceneManager& scenes);
 };

@@ -9,6 +9,7 @@
 #include "slots/engine/KingdomManager.h"
 #include "core/TextNumberHelper.h"
 #include "platform/engine/core/Transform.h"
+#include "slots/engine/multislot/MultiSlotManager.h"
 #include "slots/themes_b/SlotSceneKit.h"
 #include "slots/themes_b/kingdom/DrawLine.h"
 #include "slots/themes_b/kingdom/BonusManager.h"
@@ -195,10 +196,9 @@ KMXNew_Statistic* BuildStatistics(GameObject* parent, View::ViewContainer& c) {
 // Trial results of each room: a win on line 2 and a loss.
 std::string TrialText(int room) { return SlotSceneKit::TrialText(room, "5,5,5,2,3,1,4,6,7,2,3,6,1,4,7", 2, "1,2,3", 25, "\r\n"); }
 
-}  // namespace
-
-void KingdomScene::Build() {
-    GameObject* canvas = SlotSceneKit::BuildCanvas();
+// The theme's layout, in a canvas of its own (`into` none) or in the multi-slot screen's.
+void BuildTheme(GameObject* into) {
+    GameObject* canvas = into ? into : SlotSceneKit::BuildCanvas();
 
     // The root, its hub and its managers on one object, inactive until the layout is complete.
     auto* root = SlotSceneKit::BuildRoot<KingdomManager, KingdomHub>(canvas, "Kingdom");
@@ -281,11 +281,16 @@ void KingdomScene::Build() {
     bonusView->Bonus = bonus;
 
     SlotSceneKit::BuildWindows<Managers::Setting>(slot, *c);
-    SlotSceneKit::Finish(canvas, slot);
+    SlotSceneKit::Finish(canvas, slot, into == nullptr);
 }
+
+}  // namespace
+
+void KingdomScene::Build() { BuildTheme(nullptr); }
 
 void KingdomScene::Register(Platform::SceneManager& scenes) {
     for (const char* name : {SceneName, RestartSceneName}) scenes.RegisterScene(name, [] { Build(); });
+    MultiSlotManager::RegisterThemeCanvas(CanvasName, &BuildTheme);
 }
 
 }  // namespace RoruDozadodOvo

@@ -18,7 +18,10 @@ public:
     static constexpr const char* SceneName = "KingdomScene";
     static constexpr const char* RestartSceneName = "VuongQuocMoxScene";
 
+    // The theme's canvas on the multi-slot screen.
+    static constexpr const char* CanvasName = "KingdomCanvas";
     static void Build();
+    // The scene and the multi-slot screen's canvas.
     static void Register(Platform::SceneManager& scenes);
 };
 

@@ -9,6 +9,7 @@
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/ui/Canvas.h"
 #include "slots/engine/OceanManager.h"
+#include "slots/engine/multislot/MultiSlotManager.h"
 #include "slots/themes_b/SlotSceneKit.h"
 #include "slots/themes_b/ocean/BonusManager.h"
 #include "slots/themes_b/ocean/DrawLine.h"
@@ -148,10 +149,9 @@ Managers::SelectLinesManager* BuildSelectLines(GameObject* parent, ViewContainer
 // Trial results of each room: a win on lines 1 and 5 and a loss.
 std::string TrialText(int room) { return SlotSceneKit::TrialText(room, "2,3,4,5,6,1,1,1,4,2,7,6,5,3,2", 1, "6,7,8", 15, "\n"); }
 
-}  // namespace
-
-void OceanScene::Build() {
-    GameObject* canvas = SlotSceneKit::BuildCanvas();
+// The theme's layout, in a canvas of its own (`into` none) or in the multi-slot screen's.
+void BuildTheme(GameObject* into) {
+    GameObject* canvas = into ? into : SlotSceneKit::BuildCanvas();
 
     // The root, its hub and its managers on one object, inactive until the layout is complete.
     auto* root = SlotSceneKit::BuildRoot<OceanManager, OceanHub>(canvas, "Ocean");
@@ -251,9 +251,16 @@ void OceanScene::Build() {
     bonus->ViewBonus = bonusView;
 
     SlotSceneKit::BuildWindows<Managers::Setting>(slot, *c);
-    SlotSceneKit::Finish(canvas, slot);
+    SlotSceneKit::Finish(canvas, slot, into == nullptr);
 }
 
-void OceanScene::Register(Platform::SceneManager& scenes) { scenes.RegisterScene(SceneName, [] { Build(); }); }
+}  // namespace
+
+void OceanScene::Build() { BuildTheme(nullptr); }
+
+void OceanScene::Register(Platform::SceneManager& scenes) {
+    scenes.RegisterScene(SceneName, [] { Build(); });
+    MultiSlotManager::RegisterThemeCanvas(CanvasName, &BuildTheme);
+}
 
 }  // namespace Ocean

@@ -15,7 +15,10 @@ class OceanScene {
 public:
     static constexpr const char* SceneName = "OceanScene";
 
+    // The theme's canvas on the multi-slot screen.
+    static constexpr const char* CanvasName = "OceanCanvas";
     static void Build();
+    // The scene and the multi-slot screen's canvas.
     static void Register(Platform::SceneManager& scenes);
 };
 

@@ -76,8 +76,9 @@ void ViewManager::JoinGame(const GamePlayer& game) {
     const bool resumeAuto = JoinCarriedOver(game, SlotGame::OCEAN);
 
     ViewContainer* c = Container.Get();
+    // A series the join resumes starts here, once: it is not left waiting for the end of a win
+    // display as well, which would start it again with its total cleared.
     if (FreeSpinCount >= 1) {
-        CanPlayFreeSpin = true;
         StartFreeSpin();
     } else if (!game.AutoSpin) {
         if (c) c->On_BtnSpin();

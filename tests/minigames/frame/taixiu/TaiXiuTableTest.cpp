@@ -1,6 +1,6 @@
 // The Tai Xiu table driven by hub pushes through the real connection on the manual clock: the
 // session machine, the clocks and their thresholds, results with and without the dice roll, the
-// bowl of peek mode, stakes, payouts, the currency switch, closing, and bad pushes.
+// bowl of peek mode, stakes, payouts, the currency switch, closing, the help panel, and bad pushes.
 
 #include <gtest/gtest.h>
 
@@ -325,6 +325,35 @@ TEST_F(TaiXiuTableTest, CloseHidesTheWindowClearsItAndSendsHideDiceTwice) {
     EXPECT_FALSE(Shown(table->panelBet));
     // The stakes are kept for the same session.
     EXPECT_EQ(table->myMoxBetTaiValue, 2000);
+}
+
+TEST_F(TaiXiuTableTest, AToastLeftShowingWhenTheWindowHidIsClearedWhenItOpensAgain) {
+    table->messageToast->ShowMessage("me11", 5, 15);
+    Step();
+    ASSERT_TRUE(table->messageToast->GetGameObject()->ActiveSelf());
+    window->SetActive(false);
+    RunFor(30);
+    window->SetActive(true);
+    Step();
+    EXPECT_FALSE(table->messageToast->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(TaiXiuTableTest, TheHelpButtonShowsTheRulesAtTheCentreAndTheirCloseHidesThem) {
+    ASSERT_TRUE(table->btnHelp);
+    EXPECT_FALSE(Shown(table->panelHelp));
+    table->panelHelp->GetTransform()->SetLocalPosition({120, -80, 5});
+    table->btnHelp->OnClick().Invoke();
+    Step();
+    EXPECT_TRUE(Shown(table->panelHelp));
+    const Platform::Vector3 at = table->panelHelp->GetTransform()->LocalPosition();
+    EXPECT_EQ(at.x, 0);
+    EXPECT_EQ(at.y, 0);
+    EXPECT_EQ(at.z, 0);
+    auto* close = table->panelHelp->Find("BtnClose");
+    ASSERT_TRUE(close);
+    close->GetComponent<Platform::Button>()->OnClick().Invoke();
+    EXPECT_FALSE(Shown(table->panelHelp));
+    EXPECT_TRUE(window->ActiveSelf());
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+
 #include "BauCuaFixture.h"
 #include "net/config/EventConfig.h"
 
@@ -195,6 +198,18 @@ TEST_F(BauCuaWindowTest, TheMessageTableAndItsDefaultRow) {
         w->ShowMessage(code);
         EXPECT_EQ(Message(), key) << code;
     }
+    // Each key has its English text, so that no raw key reaches the screen (a phrase missing in
+    // Vietnamese shows in English); the game's own phrases have their Vietnamese text too.
+    auto keysOf = [](const char* language) {
+        std::ifstream file(std::string(PORTAL_SOURCE_DIR) + "/assets/localization/" + language + ".txt");
+        std::set<std::string> keys;
+        for (std::string line; std::getline(file, line);)
+            if (const auto eq = line.find(" = "); eq != std::string::npos) keys.insert(line.substr(0, eq));
+        return keys;
+    };
+    const auto english = keysOf("English"), vietnamese = keysOf("Vietnamese");
+    for (const auto& [code, key] : table) EXPECT_TRUE(english.count(key)) << key;
+    for (const char* key : {"tx3", "bc21", "bc23", "bc24", "bc25", "me33", "tx7", "tx40"}) EXPECT_TRUE(vietnamese.count(key)) << key;
     w->ShowMessage(MessengerBauCua{-50010});
     EXPECT_EQ(Message(), "bc22");
     w->ShowMessage(std::string("plain text"));

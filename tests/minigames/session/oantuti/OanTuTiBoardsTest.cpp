@@ -1,12 +1,13 @@
 // The Oan Tu Ti boards, their REST answers coming from a real HTTP server: the ranking of each
-// mode and money kind with its rows and colours, and the opponent's statistics with the latest
-// choices. No phrase texts are loaded: texts read as their keys.
+// mode and money kind with its rows and colours, the opponent's statistics with the latest
+// choices, and the history panel of the mode played. No phrase texts are loaded: texts read as their keys.
 
 #include <gtest/gtest.h>
 
 #include "OanTuTiFixture.h"
 #include "minigames/session/oantuti/OanTuTiBXH.h"
 #include "net/config/LoadedConfig.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/ui/Image.h"
 #include "sandbox/http/HttpSandbox.h"
 
@@ -36,6 +37,16 @@ protected:
         };
         server.AddRoute("POST", "/top", top("daily"));
         server.AddRoute("POST", "/arena-top", top("arena"));
+        LoadedConfig::Domain()->OTTGetAccountHistory = server.BaseUrl() + "/history";
+        LoadedConfig::Domain()->OTTGetArenaHistory = server.BaseUrl() + "/arena-history";
+        auto history = [this](const char* board) {
+            return [this, board](const Sandbox::SandboxRequest&) {
+                asked.push_back(board);
+                return Sandbox::SandboxAnswer::Text(200, Envelope(json::array()), "application/json");
+            };
+        };
+        server.AddRoute("POST", "/history", history("history"));
+        server.AddRoute("POST", "/arena-history", history("arena history"));
         server.AddRoute("POST", "/stats", [this](const Sandbox::SandboxRequest& r) {
             asked.push_back("stats " + r.QueryValue("accountID"));
             return Sandbox::SandboxAnswer::Text(200, statistics, "application/json");
@@ -57,6 +68,36 @@ protected:
     Strings asked;
     std::string statistics;
 };
+
+TEST_F(OanTuTiBoardsTest, TheHistoryButtonOpensThePanelOfThePlayedModeOnceAnswered) {
+    // Arena: the arena panel, and only once the answer is there.
+    w->btnTournament->OnClick().Invoke();
+    Settle();
+    w->btnHistory->OnClick().Invoke();
+    EXPECT_FALSE(Shown(w->panelHistory));
+    EXPECT_FALSE(Shown(w->panelHistoryArena));
+    ASSERT_TRUE(RunUntilReal([&] { return Shown(w->panelHistoryArena); }));
+    EXPECT_EQ(asked, (Strings{"arena history"}));
+    EXPECT_FALSE(Shown(w->panelHistory));
+    w->panelHistoryArena->SetActive(false);
+    // Solo: its own panel.
+    w->btnTournament->OnClick().Invoke();
+    Settle();
+    w->btnHistory->OnClick().Invoke();
+    ASSERT_TRUE(RunUntilReal([&] { return Shown(w->panelHistory); }));
+    EXPECT_FALSE(Shown(w->panelHistoryArena));
+    w->panelHistory->SetActive(false);
+    // A request that fails opens none.
+    LoadedConfig::Domain()->OTTGetAccountHistory = "http://127.0.0.1:1/history";
+    asked.clear();
+    Platform::LogCapture log;
+    w->btnHistory->OnClick().Invoke();
+    ASSERT_TRUE(RunUntilReal([&] { return log.Contains("Request Error"); })) << log.Joined();
+    RunFor(0.5);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_FALSE(Shown(w->panelHistory));
+    EXPECT_FALSE(Shown(w->panelHistoryArena));
+}
 
 TEST_F(OanTuTiBoardsTest, TheRankingListsTheTopOfTheModeAndKindInAlternatingRows) {
     w->btnRank->OnClick().Invoke();

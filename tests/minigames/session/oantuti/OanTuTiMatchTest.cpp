@@ -22,22 +22,30 @@ protected:
         for (auto& t : Rooms()->lsRoom) out.push_back(std::to_string(t->RoomID) + " " + Text(t->txtRoomValue) + " " + Text(t->txtTotalPlayer));
         return out;
     }
-    // The phases of a whole match of `mode` that `winner` wins (or none).
-    void WholeMatch(int mode, const char* winner) {
+    // The phases of a whole match of `mode` that `winner` wins (or none), in session `session`
+    // (a new one each call unless given); with `twice` every push arrives two times.
+    void WholeMatch(int mode, const char* winner, int64_t session = 0, bool twice = false) {
+        if (session == 0) session = ++lastSession;
+        auto push = [&](json m) {
+            m["GameSessionID"] = session;
+            PushMatch(m);
+            if (twice) PushMatch(m);
+        };
         const int coin = mode == 1 ? 4 : 2;
-        PushMatch(Match(mode, 0, 0));
+        push(Match(mode, 0, 0));
         for (int round = 1; round < coin; ++round) {
-            PushMatch(Match(mode, 1, round));
-            PushMatch(Match(mode, 2, round));
-            PushMatch(Match(mode, 4, round, 0));
+            push(Match(mode, 1, round));
+            push(Match(mode, 2, round));
+            push(Match(mode, 4, round, 0));
         }
-        PushMatch(Match(mode, 3, coin));
-        PushMatch(Match(mode, 4, coin));
+        push(Match(mode, 3, coin));
+        push(Match(mode, 4, coin));
         auto end = Match(mode, 5, coin);
         if (winner) end["WinPlayer"] = Player(winner, "W");
-        PushMatch(end);
-        PushMatch(Match(mode, -1, coin));
+        push(end);
+        push(Match(mode, -1, coin));
     }
+    int64_t lastSession = 800;
 };
 
 TEST_F(OanTuTiMatchTest, FiveRoomsTakeTheTilesByPositionThreeUpdateTheTilesOfTheirRooms) {
@@ -110,6 +118,34 @@ TEST_F(OanTuTiMatchTest, TheLocalBalanceFollowsWholeMatchesOfBothModes) {
         RunFor(4, 0.1);
         EXPECT_FALSE(Shown(w->txtPrizeText));
     }
+}
+
+TEST_F(OanTuTiMatchTest, ARepeatedPushMovesTheBalanceOnceForEachSessionAndPhase) {
+    // Every push twice, in the shown mode and in the other one: one stake and one prize each.
+    for (int shown : {1, 2}) {
+        SCOPED_TRACE(shown);
+        gm->AccountInfo->GoldBalance = 2500000;
+        w->SetModeGame(static_cast<OTT_MODE>(shown));
+        WholeMatch(1, Me, 0, true);
+        EXPECT_EQ(Gold(), 2500000 - 10000 + 19000);
+        RunFor(4, 0.1);
+    }
+    // A start repeated after the end of its match, and an end repeated after the next match
+    // started, still count once; the next session counts again.
+    gm->AccountInfo->GoldBalance = 2500000;
+    w->SetModeGame(OTT_MODE::P2P);
+    auto start = Match(1, 1, 1);
+    start["GameSessionID"] = 901;
+    auto end = Match(1, 5, 4);
+    end["GameSessionID"] = 901;
+    end["WinPlayer"] = Player(Me, "Me");
+    PushMatch(start);
+    PushMatch(end);
+    PushMatch(start);
+    start["GameSessionID"] = 902;
+    PushMatch(start);
+    PushMatch(end);
+    EXPECT_EQ(Gold(), 2500000 - 10000 + 19000 - 10000);
 }
 
 TEST_F(OanTuTiMatchTest, ACoinStakeAndPrizeGoToTheCoinBalanceAndTheStartShowsTheStake) {

@@ -120,10 +120,16 @@ TEST_F(LuckyWheelTest, ThePrizeTextLeavesOutTheEmptySlots) {
         {8, 12, 1, prize1 + " & " + coin8},
         {8, 1, 2, free1 + " & " + coin8},
         {8, 1, 1, free1 + ", " + prize1 + " & " + coin8},
-        // Slots the tables lack give empty parts; nothing fails.
-        {9, 13, 0, ", " + std::string(" & ")},
     };
     for (const auto& c : cases) EXPECT_EQ(wheel->MappingPrize(c.coin, c.free, c.prize), Head() + c.text) << c.coin;
+    // A shown slot the tables lack names no prize: the generic failure instead of empty parts. A
+    // left-out slot (free 12, prize 2) may lack its entry.
+    const std::string failure = Phrase("me-999002");
+    struct Bad {
+        int coin, free, prize;
+    } bad[] = {{9, 13, 0}, {9, 12, 2}, {8, 13, 1}, {8, 1, 0}, {0, 12, 2}};
+    for (const auto& c : bad)
+        EXPECT_EQ(wheel->MappingPrize(c.coin, c.free, c.prize), failure) << c.coin << " " << c.free << " " << c.prize;
 }
 
 TEST_F(LuckyWheelTest, ASlotWithoutAnEntryStillEndsTheSpin) {
@@ -132,15 +138,15 @@ TEST_F(LuckyWheelTest, ASlotWithoutAnEntryStillEndsTheSpin) {
     // Out-of-range slots keep the last stop angle (0 here).
     EXPECT_EQ(Angle(wheel->CircleCoin), 0);
     RunFor(1.6);
-    EXPECT_EQ(ToastOf(wheel->FlashMessage), Head() + ", " + " & ");
+    EXPECT_EQ(ToastOf(wheel->FlashMessage), Phrase("me-999002"));
     EXPECT_TRUE(Clickable(wheel->BtnSpin));
 }
 
-TEST_F(LuckyWheelTest, TheTurnCountShowsZeroAtMostAndDropsAtOnce) {
+TEST_F(LuckyWheelTest, TheTurnCountDropsAtOnceAndNeverShowsBelowZero) {
     struct Case {
         int32_t turns;
         std::string shown, afterSpin;
-    } cases[] = {{0, "0", "-1"}, {-3, "0", "-4"}, {1, "1", "0"}, {5, "5", "4"}};
+    } cases[] = {{0, "0", "0"}, {-3, "0", "0"}, {1, "1", "0"}, {5, "5", "4"}};
     for (const auto& c : cases) {
         service.luckyTurns = c.turns;
         lucky->SetActive(false);

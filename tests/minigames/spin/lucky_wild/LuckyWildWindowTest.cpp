@@ -134,6 +134,17 @@ TEST_F(LuckyWildWindowTest, TablesOfMessagesPrizesSpeedsAndBoards) {
         EXPECT_EQ(StatisticManager::SetBetValue(room), label) << room;
 }
 
+TEST_F(LuckyWildWindowTest, AMessageLeftShowingWhenTheWindowHidIsClearedWhenItOpensAgain) {
+    lw->StartCoroutine(lw->ShowMessage(int64_t{2}));
+    Step();
+    ASSERT_EQ(MessageShown(), "ps9");
+    window->SetActive(false);  // its 2 s timer stops with the window
+    RunFor(5);
+    window->SetActive(true);
+    Step();
+    EXPECT_EQ(MessageShown(), "");
+}
+
 TEST_F(LuckyWildWindowTest, ACountedAutoSpinDropsAsEachSpinIsRequestedAndEndsOnItsCount) {
     Speed(3);
     lw->SetAuto(10);

@@ -33,9 +33,10 @@ TEST_F(MiniPokerRoad, OpenSpinAutoSpinRankingAndHistoryThroughTheRealProgram) {
     EXPECT_NE(dumps[3].find("[MiniPokerRanking ranking, gold, 11 entries, page 1 of 2]"), std::string::npos) << dumps[3];
     EXPECT_NE(dumps[4].find("[MiniPokerRanking history, gold, 2 entries, page 1 of 1]"), std::string::npos) << dumps[4];
     EXPECT_NE(dumps[4].find("10♠J♠Q♠K♠A♠"), std::string::npos) << dumps[4];
-    // What the hub heard: the spins, and while hidden at least the ticks at 0, 3 and 6 s.
+    // What the hub heard, exactly: the spin, auto's first, the hidden ticks at 0, 3 and 6 s, then
+    // reopened the chain's spin at once and its next after the 3.4 s deal (auto off 4 s in).
     auto spins = hubs->Invocations("Spin", "/miniGameHub");
-    ASSERT_GE(spins.size(), 5u);
+    ASSERT_EQ(spins.size(), 7u) << output;
     EXPECT_EQ(spins[0].arguments.dump(), "[1,1,1]");
     EXPECT_EQ(spins[1].arguments.dump(), "[1,1,2]");
     EXPECT_GE(hubs->Invocations("HideSlot", "/miniGameHub").size(), 1u);

@@ -122,12 +122,25 @@ TEST_F(MiniPokerWindowTest, AResultWritesTheBalanceTwiceAndDealsInOrder) {
     EXPECT_FALSE(poker->_isSpinning);
     EXPECT_EQ(Text(poker->TxtAmount), "+1.500");
     EXPECT_EQ(poker->listCardShow[0]->GetSprite(), poker->CardSprites[8]);
+    // Two redraws: the stake paid at the result, the new balance at the end of the deal.
+    EXPECT_EQ(seen, (std::vector<int64_t>{999900, 1001400}));
+    EXPECT_EQ(redraws, 2);
+    // Hidden: no deal to end, so one redraw with the new balance at once, a jackpot's included.
+    seen.clear();
+    Record().IsAutoSlot = true;
+    window->SetActive(false);
+    Step();
+    Push("resultSpinMiniPoker", Result(12, 5000000, 100, 6001300));
+    EXPECT_EQ(seen, (std::vector<int64_t>{6001300}));
+    EXPECT_EQ(poker->_balance, 6001300);
+    EXPECT_FALSE(Record().IsAutoSlot);
+    window->SetActive(true);
+    Step();
     GameManager::OnGetAccountInfo.Unsubscribe(sub);
-    (void)redraws;
     // A refused spin: its message, the spin label emptied, nothing else.
     Push("resultSpinMiniPoker", Result(7, 0, 100, 5, -51));
     EXPECT_EQ(Text(poker->TxtSessionId), "");
-    EXPECT_EQ(gm->AccountInfo->GoldBalance, 1001400);
+    EXPECT_EQ(gm->AccountInfo->GoldBalance, 6001300);
     EXPECT_FALSE(Record().IsAutoSlot);
 }
 

@@ -33,7 +33,8 @@ TEST_F(PhucSinhRoad, OpenPickOddLinesSpinAndAutoSpinHiddenThroughTheRealProgram)
     EXPECT_NE(dumps[1].find("TextLineNumber [Text \"10\""), std::string::npos) << dumps[1];
     // Closed with auto spin on: the hidden window spins at once and every 4 s with the odd lines.
     auto spins = hubs->Invocations("ISpin", "/miniGameHub");
-    ASSERT_GE(spins.size(), 5u);  // the spin, the chain's next, then hidden at 0, 4 and 8 s
+    // Exactly: the spin, auto's first, then hidden at 0, 4 and 8 s; none sent twice.
+    ASSERT_EQ(spins.size(), 5u) << output;
     for (const auto& s : spins) EXPECT_EQ(s.arguments.dump(), R"([1,1,1,"1,3,5,7,9,11,13,15,17,19"])");
     EXPECT_GE(hubs->Invocations("HideGodSlot", "/miniGameHub").size(), 1u);
 }

@@ -1,7 +1,8 @@
 // The Phuc Sinh window on the manual clock with the in-memory hub: the stake and big-win tables,
 // the spin and win-display timings, the time-out and late results, refused results, the X2
 // period labels, who owns auto spin while the window is shown, hidden or destroyed, the pay-line
-// picker, and the history and top-win pages. Against the sandbox hub: an unanswered spin sent again.
+// picker, and the history and top-win pages. Against the sandbox hub: an unanswered spin is never
+// sent again.
 
 #include <gtest/gtest.h>
 
@@ -201,7 +202,7 @@ TEST_F(PhucSinhWindowTest, BigWinAndJackpotEffects) {
     }
 }
 
-TEST_F(PhucSinhWindowTest, ALateResultIsTakenAtTheNextCheckAndATimeOutSendsTheSameSpinAgain) {
+TEST_F(PhucSinhWindowTest, ALateResultIsTakenAtTheNextCheckAndASpinIsNeverSentAgain) {
     Press(ps->BtnSpin);
     To(2.5);
     Push("resultISpin", Result("2,2,2,2,2,2,2,2,2", "", 0));
@@ -211,25 +212,28 @@ TEST_F(PhucSinhWindowTest, ALateResultIsTakenAtTheNextCheckAndATimeOutSendsTheSa
     EXPECT_EQ(Board(), "222222222");
     To(10);
 
-    // No answer: the identical request again after 15 s.
+    // One press, one spin: the answer 16 s late is still this spin's, and nothing is sent again.
     peer->ClearMessages();
     now = 0;
     Press(ps->BtnSpin);
-    To(14.9);
-    EXPECT_EQ(SpinCalls().size(), 1u);
     To(15.1);
-    auto spins = SpinCalls();
-    ASSERT_EQ(spins.size(), 2u);
-    EXPECT_EQ(spins[0], spins[1]);
-    // The first answer comes late, the second right after: one board, the second's.
+    EXPECT_EQ(SpinCalls().size(), 1u);
+    EXPECT_TRUE(ps->_isSpin);
+    EXPECT_EQ(SpinSprite(), "ps_spin_off");
+    To(16);
+    Push("resultISpin", Result("1,1,1,1,1,1,1,1,1", "", 0, 1000100, 0, 0, 601));
+    // The same answer again, and one for no spin in flight: neither board nor balance changes.
     Push("resultISpin", Result("1,1,1,1,1,1,1,1,1", "", 0, 1000100, 0, 0, 601));
     Push("resultISpin", Result("3,3,3,3,3,3,3,3,3", "", 0, 1000200, 0, 0, 602));
-    EXPECT_EQ(ps->_listSlotItem, std::vector<int32_t>(9, 3));
-    To(16.55);
-    EXPECT_EQ(Board(), "333333333");
-    To(20);
-    EXPECT_EQ(gm->AccountInfo->GoldBalance, 1000200);
-    EXPECT_EQ(SpinCalls().size(), 2u);
+    EXPECT_EQ(ps->_listSlotItem, std::vector<int32_t>(9, 1));
+    To(17.55);
+    EXPECT_EQ(Board(), "111111111");
+    To(30);
+    EXPECT_EQ(Board(), "111111111");
+    EXPECT_EQ(gm->AccountInfo->GoldBalance, 1000100);
+    EXPECT_EQ(SpinCalls().size(), 1u);
+    EXPECT_FALSE(ps->_isSpin);
+    EXPECT_EQ(ps->TxtSessionId->GetText(), "#601");
 }
 
 TEST_F(PhucSinhWindowTest, RefusedResultsAndBadBoardsEndTheSpin) {
@@ -271,6 +275,53 @@ TEST_F(PhucSinhWindowTest, RefusedResultsAndBadBoardsEndTheSpin) {
         EXPECT_EQ(Board(), "234563456");
         EXPECT_FALSE(ps->_isSpin);
     }
+}
+
+TEST_F(PhucSinhWindowTest, AfterARefusedAutoSpinTheLabelFollowsTheRecordThatAReopeningResumes) {
+    ps->OnClickAutoSpin();
+    Advance(1.0 / 60);
+    ASSERT_EQ(ps->TxtAutoSpinLabel->GetText(), "ps5");
+    // -50 ends the window's chain only; the record keeps auto on, and so does the label.
+    Push("resultISpin", Result("1,1,1,1,1,1,1,1,1", "", 0, 5, -50));
+    EXPECT_EQ(PopUp(), "mn5");
+    EXPECT_FALSE(ps->_isAutoSpin);
+    EXPECT_TRUE(Record().IsAutoSlot);
+    EXPECT_EQ(ps->TxtAutoSpinLabel->GetText(), "ps5");
+    To(10);
+    EXPECT_EQ(SpinCalls().size(), 1u);
+
+    // Reopened: auto resumes with one spin, the label unchanged.
+    window->SetActive(false);
+    Advance(1.0 / 60);
+    EXPECT_EQ(SpinCalls().size(), 2u);  // the hidden timer's first tick
+    Push("resultISpin", Result("1,2,3,4,5,6,1,2,3", "", 0, 1000000));
+    peer->ClearMessages();
+    window->SetActive(true);
+    Advance(1.0 / 60);
+    EXPECT_EQ(SpinCalls().size(), 1u);
+    EXPECT_TRUE(ps->_isAutoSpin);
+    EXPECT_EQ(ps->TxtAutoSpinLabel->GetText(), "ps5");
+
+    // Refused again, then the button: auto off in the record and the label, nothing sent.
+    Push("resultISpin", Result("1,1,1,1,1,1,1,1,1", "", 0, 5, -99));
+    EXPECT_EQ(ps->TxtAutoSpinLabel->GetText(), "ps5");
+    Press(ps->BtnAutoSpin);
+    EXPECT_FALSE(Record().IsAutoSlot);
+    EXPECT_EQ(ps->TxtAutoSpinLabel->GetText(), "ps4");
+    To(now + 10);
+    EXPECT_EQ(SpinCalls().size(), 1u);
+}
+
+TEST_F(PhucSinhWindowTest, AMessageLeftShowingWhenTheWindowHidIsClearedWhenItOpensAgain) {
+    Press(ps->BtnSpin);
+    Press(ps->BtnSelectRoom2);
+    ASSERT_EQ(PopUp(), "ps8");
+    window->SetActive(false);  // its 2 s timer stops with the window
+    Advance(5);
+    window->SetActive(true);
+    Advance(1.0 / 60);
+    EXPECT_EQ(PopUp(), "");
+    EXPECT_FALSE(ps->PanelPopUp->ActiveSelf());
 }
 
 TEST_F(PhucSinhWindowTest, ButtonsRefuseWhatTheStateDoesNotAllow) {
@@ -541,8 +592,8 @@ TEST_F(PhucSinhWindowTest, TopWinPagesAndNotes) {
 namespace MiniGameTest {
 namespace {
 
-// The window against the sandbox hub whose "ISpin" never answers: the hub records the request
-// sent again after 15 s, identical to the first.
+// The window against the sandbox hub whose "ISpin" never answers: the hub records the one request
+// and the window keeps waiting past 15 s.
 class PhucSinhSilentHubTest : public MiniGameHubFixture {
 protected:
     void SetUp() override {
@@ -573,18 +624,17 @@ protected:
     PhucSinhManager* ps = nullptr;
 };
 
-TEST_F(PhucSinhSilentHubTest, AnUnansweredSpinIsSentAgainAfterFifteenSeconds) {
+TEST_F(PhucSinhSilentHubTest, AnUnansweredSpinIsNeverSentAgain) {
     ps->OnClickStartSpin();
     ASSERT_TRUE(RunUntilReal([&] { return server->Invocations("ISpin").size() == 1; }));
-    RunFor(14.5);
+    RunFor(16);
     ASSERT_TRUE(RunUntilReal([&] { return true; }));
-    EXPECT_EQ(server->Invocations("ISpin").size(), 1u);
-    RunFor(0.6);
-    ASSERT_TRUE(RunUntilReal([&] { return server->Invocations("ISpin").size() == 2; }));
+    RunFor(4);
+    ASSERT_TRUE(RunUntilReal([&] { return true; }));
     const auto spins = server->Invocations("ISpin");
-    EXPECT_EQ(spins[0].arguments, spins[1].arguments);
+    ASSERT_EQ(spins.size(), 1u);
     EXPECT_EQ(spins[0].arguments.dump(), R"([1,1,1,"1"])");
-    EXPECT_TRUE(ps->_isSpin);
+    EXPECT_TRUE(ps->_isSpin);  // still waiting for its answer
 }
 
 }  // namespace

@@ -24,7 +24,10 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/http/HttpClient.h"
 #include "sandbox/http/HttpSandbox.h"
+#include "slots/engine/DancingManager.h"
 #include "slots/engine/DizuzadManager.h"
+#include "slots/engine/KingdomManager.h"
+#include "slots/engine/OceanManager.h"
 #include "slots/engine/multislot/MultiSlotAssetBundle.h"
 #include "slots/engine/multislot/MultiSlotManager.h"
 #include "slots/engine/multislot/MultiSlotScene.h"
@@ -32,6 +35,32 @@
 
 namespace MultiSlotTest {
 namespace {
+
+// Reports its canvas hidden to the screen, as a theme's menu does (these themes never auto-spin).
+class HiddenReport : public Platform::Component {
+public:
+    SlotGame Game = SlotGame::NONE;
+    std::string TypeName() const override { return "HiddenReport"; }
+
+protected:
+    void OnDisable() override {
+        if (auto* multi = dynamic_cast<MultiSlotManager*>(IMultiSlotScreen::Current())) multi->SetBtnChoseSlotState(Game, false);
+    }
+};
+
+// A theme canvas as a theme's builder makes it, hidden: the theme's root with its hub.
+template <class Root>
+void RegisterTheme(const char* canvasName, SlotGame game) {
+    MultiSlotManager::RegisterCanvas(canvasName, [canvasName, game](Platform::GameObject* parent) {
+        auto* canvas = Platform::GameObject::Create(canvasName, parent, false);
+        canvas->AddComponent<Platform::Canvas>();
+        auto* slot = Platform::GameObject::Create("Theme", canvas);
+        auto* root = slot->AddComponent<Root>();
+        root->Hub = slot->AddComponent<typename Root::HubType>();
+        canvas->AddComponent<HiddenReport>()->Game = game;
+        return canvas;
+    });
+}
 
 class MultiSlotBundleTest : public SlotTest::SlotFixture {
 protected:
@@ -67,7 +96,10 @@ protected:
             {"dizuzadcanvas", Platform::Hash128::FromWords(0, 0, 0, 0xd1)},
             {"oceancanvas", Platform::Hash128::FromWords(0, 0, 0, 0xd2)},
             {"dancingcanvas", Platform::Hash128::FromWords(0, 0, 0, 0xd3)}};
-        MultiSlotScene::RegisterCanvases();
+        RegisterTheme<KingdomManager>("KingdomCanvas", SlotGame::KINGDOM);
+        RegisterTheme<DizuzadManager>("DizuzadCanvas", SlotGame::DIZUZAD);
+        RegisterTheme<OceanManager>("OceanCanvas", SlotGame::OCEAN);
+        RegisterTheme<DancingManager>("DancingCanvas", SlotGame::DANCING);
     }
     void TearDown() override {
         SlotFixture::TearDown();
@@ -231,7 +263,7 @@ TEST_F(MultiSlotBundleTest, TheScreenLoadsTheCanvasesSkipsTheBadOnesAndSwitchesT
     ASSERT_TRUE(DizuzadManager::Instance().IsAlive());
     EXPECT_EQ(DizuzadManager::Instance()->MerchantId, 999);
 
-    // Hiding Dizuzad (its stand-in never auto-spins) leaves its tile idle, showing the default bet.
+    // Hiding Dizuzad (not auto-spinning) leaves its tile idle, showing the default bet.
     screen->OnChooseGame(GT::Kingdom);
     Step();
     EXPECT_FALSE(dizuzad->ActiveSelf());

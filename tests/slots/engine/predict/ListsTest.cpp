@@ -22,6 +22,7 @@ class ListsTest : public PredictFixture {
 protected:
     void SetUp() override {
         PredictFixture::SetUp();
+        LoadShippedPhrases();
         BuildTable();
         Step();
         history = table->panelHistory->GetComponent<DiroHistory>();
@@ -141,14 +142,15 @@ TEST_F(ListsTest, HistoryRowsShowTheirTexts) {
     EXPECT_EQ(rows[0]->txtGate->GetText(), "");
     EXPECT_EQ(rows[0]->txtDetail->GetText(), "50/50");
     EXPECT_EQ(rows[1]->txtGate->GetText(), DiroHistory::ConvertGate(4) + " " + DiroHistory::ConvertGate(1));
-    EXPECT_EQ(rows[1]->txtDetail->GetText(), VerrinLocalization::GetTranslationText("ca180"));
+    EXPECT_EQ(rows[1]->txtDetail->GetText(), "Start");
     EXPECT_EQ(rows[2]->txtGate->GetText(), "");
     EXPECT_EQ(rows[2]->txtDetail->GetText(), "");
     EXPECT_EQ(rows[0]->txtResult->GetColor(), Platform::Color(1, 0, 0, 1));
     EXPECT_EQ(rows[1]->txtResult->GetColor(), Platform::Color(1, 0.62352943f, 0.03529412f, 1));
     EXPECT_EQ(rows[2]->txtResult->GetColor(), Platform::Color(0, 1, 0, 1));
-    EXPECT_EQ(DiroHistory::ConvertGate(11), VerrinLocalization::GetTranslationText("ca179") + " " +
-                                                VerrinLocalization::GetTranslationText("ca176"));
+    // The shipped phrases, not their keys.
+    EXPECT_EQ(DiroHistory::ConvertGate(4) + " " + DiroHistory::ConvertGate(1), "Green Up");
+    EXPECT_EQ(DiroHistory::ConvertGate(11), "Yellow Down");
     // An answer without a list hides every row.
     history->ShowPage(std::nullopt);
     EXPECT_TRUE(history->ShownRows().empty());

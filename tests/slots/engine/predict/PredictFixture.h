@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "core/AssetPaths.h"
+#include "core/VerrinLocalization.h"
+#include "core/VerrinLocalizationLoader.h"
 #include "core/appcore/GameManager.h"
 #include "core/FlashMessageManager.h"
 #include "lobby/LobbyNeighbours.h"
@@ -42,6 +45,19 @@ protected:
         LobbyNeighbours::Clear();
         GameManager::ResetStatics();
         Platform::Testing::FakeHubPeer::Uninstall();
+        VerrinLocalization::ResetTable();
+    }
+    // The phrase table with the shipped English and Vietnamese phrases, English shown.
+    VerrinLocalization* LoadShippedPhrases() {
+        VerrinLocalization::ResetTable();
+        AssetPaths::SetRoot(std::string(PORTAL_SOURCE_DIR) + "/assets");
+        auto* phrases = Platform::GameObject::Create("Localization")->AddComponent<VerrinLocalization>();
+        for (const char* language : {"English", "Vietnamese"})
+            Platform::GameObject::Create(language)->AddComponent<VerrinLocalizationLoader>(
+                language, VerrinLocalizationLoader::DefaultSourcePath(language));
+        Step();
+        phrases->SetLanguage("English");
+        return phrases;
     }
     // The table under a canvas, active; its start (and the hub connection) comes with the next Step.
     DiroManager* BuildTable() {

@@ -75,9 +75,9 @@ protected:
         Join(R"({"RoomID":1,"Account":{"GoldBalance":2500000}})");
     }
     void Join(const std::string& json) { table->JoinGame(Record(json)); }
-    // A real step as "ResultSpin" brings it, then the carts' 2 s.
+    // A real step asked and its answer as "ResultSpin" brings it, then the carts' 2 s.
     void Result(const Predict::GamePlayer& data, int betType, double wait = 2.1) {
-        table->BetType = betType;
+        table->Spin(betType, betType == 1 ? 1 : 0);
         table->ResultSpin(data);
         RunFor(wait);
     }
@@ -200,6 +200,30 @@ TEST_F(TableTest, StepsAreMappedWhenTheCartStopsWithTheirGuardsAndTheBigWin) {
     EXPECT_FALSE(table->EffectManager->Showing());
 }
 
+TEST_F(TableTest, AStepAnswerThatComesTwiceMovesTheTurnOnce) {
+    // The start and a gate step, each answer delivered twice (the second arriving with the first
+    // still rolling in, and once the cart has stopped): one number on the strip a step, one cart step.
+    Result(StepRecord(24, 1, 10000, Gates()), 0, 0.1);
+    table->ResultSpin(StepRecord(24, 1, 10000, Gates()));
+    RunFor(2.1);
+    EXPECT_EQ(strip->Count(), 1);
+    EXPECT_EQ(carts->StepCounter(), 1);
+    table->ResultSpin(StepRecord(24, 1, 10000, Gates()));
+    RunFor(2.1);
+    EXPECT_EQ(strip->Count(), 1);
+    EXPECT_EQ(carts->StepCounter(), 1);
+    Result(StepRecord(30, 2, 20000, Gates()), 1);
+    table->ResultSpin(StepRecord(30, 2, 20000, Gates()));
+    RunFor(2.1);
+    EXPECT_EQ(strip->Count(), 2);
+    EXPECT_EQ(carts->StepCounter(), 2);
+    EXPECT_EQ(table->txtTotalPoint->GetText(), "30 / 200");
+    // An answer with no step asked at all changes nothing either.
+    table->ResultSpin(StepRecord(31, 3, 40000, Gates()));
+    RunFor(2.1);
+    EXPECT_EQ(strip->Count(), 2);
+}
+
 TEST_F(TableTest, FailedStepsAndRefusedBetsRestoreThePanel) {
     Result(StepRecord(24, 1, 10000, Gates("1.982", {6})), 0);
     EXPECT_FALSE(Usable(bets->btnGates[5]));
@@ -242,7 +266,10 @@ TEST_F(TableTest, FailedStepsAndRefusedBetsRestoreThePanel) {
     EXPECT_FALSE(Masked());
     EXPECT_TRUE(Shown(bets->btnStart));
 
-    // -9999: "me-10107", then the lobby 4 s later.
+    // -9999: "me-10107", then the lobby 4 s later (the hub connected again for the step).
+    peer->results["Spin"] = Json{{"c", 0}};
+    table->InitHub();
+    ASSERT_TRUE(RunUntil([&] { return table->Hub->IsInit; }, 2));
     auto& scenes = engine.Service<Platform::SceneManager>();
     scenes.RegisterScene("MenuScene", [] {});
     Result(Record(R"({"SlotInfo":{"ResponseStatus":-9999}})"), 1, 0.1);

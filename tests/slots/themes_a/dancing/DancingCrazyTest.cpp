@@ -182,6 +182,41 @@ TEST_F(DancingCrazyTest, EachStepAddsItsPrizeAndMultiplierAndTheResultEndsOnTheS
     }
 }
 
+TEST_F(DancingCrazyTest, AnAnswerThatComesTwiceCountsItsStepOnce) {
+    // Each answer arrives twice, the second at once; the last comes a third time after the result.
+    const std::vector<Json> steps = {Entry(1000, 2, 103), Entry(2000, 1.5, 201), Entry(500, 3, 112)};
+    const int boxes[] = {7, 0, 23};
+    Join(InCrazy(Game(3, 0)));
+    Json answer;
+    for (int k = 0; k < 3; ++k) {
+        Pick(boxes[k]);
+        answer = Game(3, k + 1, nullptr, Json(std::vector<Json>(steps.begin(), steps.begin() + k + 1)));
+        answer["TotalPrizeValue"] = 24500;
+        Push("ResultAccumulateGame", answer);
+        Push("ResultAccumulateGame", answer);
+        RunFor(3.1, Dt);
+    }
+    Push("ResultAccumulateGame", answer);
+    RunFor(3.1, Dt);
+    EXPECT_EQ(crazy->_totalPrize, 3500);
+    EXPECT_EQ(crazy->TxtMultiplier->GetText(), "7");
+    EXPECT_EQ(crazy->TxtResult->GetText(), "3.500 x 7 = 24.500");
+    EXPECT_TRUE(ResultShown());
+    // In a game the server plays whole, the answer again while its result shows closes it once.
+    crazy->CloseGame();
+    Step(Dt);
+    Join(InCrazy(Game(3, 0), true));
+    RunFor(15.5, Dt);
+    Json all = Game(3, 3, nullptr, Json(steps));
+    all["TotalPrizeValue"] = 24500;
+    Push("ResultAccumulateGame", all);
+    Push("ResultAccumulateGame", all);
+    RunFor(10, Dt);
+    EXPECT_FALSE(BoardShown());
+    EXPECT_TRUE(BackToNormalPlay());
+    EXPECT_EQ(Sent("PlayCrazyBonusAll").size(), 1u);
+}
+
 TEST_F(DancingCrazyTest, TheResultOpensTwoSecondsAfterTheLastAnswerAndBigPrizesReachTheSharingHook) {
     struct Case {
         int64_t prize;

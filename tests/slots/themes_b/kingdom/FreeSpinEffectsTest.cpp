@@ -40,6 +40,30 @@ TEST_F(FreeSpinEffectsTest, ASeriesCountsDownThenShowsItsResultAndHandsBackOnce)
     EXPECT_TRUE(c->BtnStartSpin->Interactable());
 }
 
+TEST_F(FreeSpinEffectsTest, ASeriesResumedOnJoiningStartsOnceAndKeepsItsCountAndTotal) {
+    // A join of room 2 with one or two free spins left: each spin wins 5.000, and the popup counts
+    // every spin of the series and all their winnings.
+    for (int left : {1, 2}) {
+        SCOPED_TRACE(left);
+        Json player = Player(2);
+        player["SlotInfo"]["FreeSpins"] = left;
+        const size_t before = Sent("Spin").size();
+        Push("JoinGame", player);
+        for (int i = 0; i < left; ++i) {
+            ASSERT_TRUE(RunUntil([&] { return Sent("Spin").size() == before + static_cast<size_t>(i) + 1; }, 12, Dt)) << i;
+            Push("ResultSpin", Result(20 + i, "1,1,5000", "6,7,8", 5000));
+            ASSERT_TRUE(RunUntil([&] { return view->IsSpinDone; }, 6, Dt));
+        }
+        ASSERT_TRUE(RunUntil([&] { return Active(free->PopupResult); }, 12, Dt));
+        EXPECT_EQ(Text(free->TxtCountResult), std::to_string(left));
+        EXPECT_EQ(Text(free->TxtResultValue), left == 1 ? "5.000" : "10.000");
+        EXPECT_EQ(Sent("Spin").size(), before + static_cast<size_t>(left));
+        RunFor(3.5, Dt);
+        EXPECT_FALSE(Active(free->PopupResult));
+        EXPECT_EQ(Current(), SpinView());
+    }
+}
+
 TEST_F(FreeSpinEffectsTest, ClosingByHandHandsBackAtOnceAndNotAgain) {
     root->PlayFreeSpin();
     free->StartGame();

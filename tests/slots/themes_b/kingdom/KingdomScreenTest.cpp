@@ -177,6 +177,30 @@ TEST_F(KingdomScreenTest, NormalPlayShowsOneLineASecondFromHalfASecond) {
     EXPECT_EQ(Text(c->TxtMaPhien), "#1");
 }
 
+TEST_F(KingdomScreenTest, APositionOutsideTheGridHighlightsCellOneAndTheRestOfTheResultApplies) {
+    Join(2);
+    // The cells' highlight animators (assets of the scene) are given here.
+    auto highlight = std::make_shared<Platform::AnimatorController>();
+    highlight->states.push_back({"Idle"});
+    highlight->parameters.push_back({"isRun", Platform::AnimatorParameterType::Bool});
+    for (auto& item : reels->ListItem) {
+        item->Anim = item->GetGameObject()->AddComponent<Platform::Animator>();
+        item->Anim->SetController(highlight);
+    }
+    SpinTo(Result(2, "1,1,5000", "6,7,16", 5000, 2505000));
+    EXPECT_EQ(Dialog(), "");
+    EXPECT_EQ(root->GamePlayer.SpinData.SpinID, 2);
+    EXPECT_EQ(root->AccountInfo->GoldBalance, 2505000);
+    EXPECT_EQ(Text(c->TxtMaPhien), "#2");
+    AfterRest(1.0);
+    EXPECT_EQ(Shown(), std::vector<int>{1});
+    auto lit = [&](int cell) { return reels->ListItem[static_cast<size_t>(cell - 1)]->Anim->GetBool("isRun"); };
+    EXPECT_TRUE(lit(1));
+    EXPECT_TRUE(lit(6));
+    EXPECT_TRUE(lit(7));
+    EXPECT_FALSE(lit(8));
+}
+
 TEST_F(KingdomScreenTest, AutoSpinShowsAllLinesForTwoSecondsThenWaits) {
     struct Case {
         int64_t prize;

@@ -56,6 +56,7 @@ TEST_F(ViewManagerTest, JoinResumesFreeSpinsWithOneSpinOnly) {
     EXPECT_EQ(view->FreeSpinCount, 3);
     EXPECT_EQ(view->CountFree, 1);
     EXPECT_EQ(Count("spin"), 1u);
+    EXPECT_FALSE(view->CanPlayFreeSpin) << "the series started: nothing waits to start it again";
 }
 
 TEST_F(ViewManagerTest, JoinResumesAutoSpinOnlyWithTheMultiSlotTileInAuto) {

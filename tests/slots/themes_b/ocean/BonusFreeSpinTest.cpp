@@ -158,6 +158,30 @@ TEST_F(OceanBonusTest, EachEndCreditsTheRootsGoldOnceAndLeavingCreditsNothing) {
     EXPECT_TRUE(shares.empty());  // none above 500 bets
 }
 
+TEST_F(OceanBonusTest, ASeriesResumedOnJoiningStartsOnceAndKeepsItsCountAndTotal) {
+    Managers::FreeSpinManager* free = view->FreeSpin.Get();
+    ASSERT_TRUE(free);
+    // A join with one or two free spins left: the series starts once, counts every spin and
+    // adds up all their winnings.
+    for (int left : {1, 2}) {
+        SCOPED_TRACE(left);
+        Json player = Player();
+        player["SlotInfo"]["FreeSpins"] = left;
+        const size_t before = Sent("Spin").size();
+        Push("JoinGame", player);
+        for (int i = 0; i < left; ++i) {
+            ASSERT_GE(Until([&] { return Sent("Spin").size() == before + static_cast<size_t>(i) + 1; }), 0) << i;
+            Push("ResultSpin", Result(600 + i, "", "", 200000));
+        }
+        ASSERT_GE(Until([&] { return Active(free->PopupResult); }), 0);
+        EXPECT_EQ(free->Describe(), "panel left=0 result played=" + std::to_string(left) +
+                                        " won=" + (left == 1 ? std::string("200.000") : std::string("400.000")));
+        EXPECT_EQ(Sent("Spin").size(), before + static_cast<size_t>(left));
+        RunFor(3.2, Dt);
+        EXPECT_EQ(free->Describe(), "hidden");
+    }
+}
+
 TEST_F(OceanBonusTest, AFreeSpinSeriesCountsDownShowsItsResultAndHandsBackAfterThreeSeconds) {
     Managers::FreeSpinManager* free = view->FreeSpin.Get();
     ASSERT_TRUE(free);

@@ -41,6 +41,22 @@ TEST_F(OceanScreenTest, AWinShowsItsLinesThePrizeAndTheSpinNumber) {
     EXPECT_FALSE(normal->DisplayRunning());
 }
 
+TEST_F(OceanScreenTest, APositionOutsideTheGridShowsTheFirstFrameAndTheRestOfTheResultApplies) {
+    Join();
+    normal->StartSpin();
+    Json result = Result(79, "1,1,3000", "6,7,16", 3000);
+    result["SpinData"]["TotalFreeSpin"] = 2;
+    Push("ResultSpin", result);
+    EXPECT_EQ(Dialog(), "");
+    EXPECT_EQ(root->GamePlayer.SpinData.SpinID, 79);
+    EXPECT_EQ(gm->AccountInfo->GoldBalance, 2510000);
+    EXPECT_EQ(view->FreeSpinCount, 2);
+    ASSERT_GT(Until([&] { return view->IsSpinDone; }, 4), 0);
+    RunFor(0.75, Dt);
+    EXPECT_EQ(Shown(), std::vector<int>{1});
+    EXPECT_EQ(Frames(), (std::vector<int>{1, 6, 7}));
+}
+
 TEST_F(OceanScreenTest, ALossWritesZeroAndPlaysTheSpinDoneSound) {
     Join();
     auto sounds = Managers::SoundManager::Instance();
