@@ -124,7 +124,7 @@ int64_t Actor::GetMoney() const { return IsBattleTable() ? property.battleMoney 
 void Actor::SetMoney(int64_t money) {
     if (!IsBattleTable()) {
         property.money = money;
-        if (IsLocal()) MainPlayerInfo::Instance().gem = money;
+        if (IsLocal()) MainPlayerInfo::Instance().StoreGem(money);
     } else {
         property.battleMoney = money;
     }
@@ -256,13 +256,12 @@ void Actor::CreateBulletAuto() {
     GameLogic* logic = Table();
     if (!logic || logic->listFish.empty()) return;
     const Vector3 seat = GetTransform()->LocalPosition();
-    const float halfW = Constant::canvasWidth / 2, halfH = Constant::canvasHeight / 2;
     Fish* target = nullptr;
     for (const auto& handle : logic->listFish) {
         Fish* fish = handle.Get();
         if (!fish) continue;
         const Vector3 f = fish->GetTransform()->LocalPosition();
-        if (f.y > seat.y / kCanvasUnitsPerWorldUnit && f.x >= -halfW && f.x <= halfW && f.y >= -halfH && f.y <= halfH) {
+        if (f.y > seat.y / kCanvasUnitsPerWorldUnit && OnCanvas(f)) {
             target = fish;
             break;
         }
@@ -270,14 +269,71 @@ void Actor::CreateBulletAuto() {
     if (!target) return;
     const Vector3 f = target->GetTransform()->LocalPosition();
     const float d = std::hypot(f.x - seat.x, f.y - seat.y);
-    Vector3 aim = f;
-    if (d >= 300) {
-        // Far fish: where it will be when the bullet gets there.
-        const double now = std::trunc(logic->curTimeServer);
-        const double created = std::trunc(target->startTimeCreated);
-        aim = target->GetPositionByTime(static_cast<float>((now + 550 - created) / 1000.0));
+    // Far fish: where it will be when the bullet gets there.
+    CreateBulletObject(d >= 300 ? PredictedAim(target, *logic) : f);
+}
+
+bool Actor::OnCanvas(Vector3 f) {
+    const float halfW = Constant::canvasWidth / 2, halfH = Constant::canvasHeight / 2;
+    return f.x >= -halfW && f.x <= halfW && f.y >= -halfH && f.y <= halfH;
+}
+
+Vector3 Actor::PredictedAim(Fish* fish, const GameLogic& logic) const {
+    const double now = std::trunc(logic.curTimeServer);
+    const double created = std::trunc(fish->startTimeCreated);
+    return fish->GetPositionByTime(static_cast<float>((now + 550 - created) / 1000.0));
+}
+
+int32_t Actor::GetGunIdSuitable(int32_t fishType) {
+    static constexpr int32_t kGuns[] = {2, 3, 1, 2, 6, 3, 6, 5, 6, 7, 7, 6, 7, 7, 7, 8};
+    return fishType >= 1 && fishType <= 16 ? kGuns[fishType - 1] : 1;
+}
+
+void Actor::NextTargetFish() {
+    const GameLogic* logic = Table();
+    const auto count = logic ? static_cast<int32_t>(logic->listFish.size()) : 0;
+    if (indexTarget < count - 1) {
+        ++indexTarget;
+    } else {
+        indexTarget = 0;
+        endCheck = true;
     }
-    CreateBulletObject(aim);
+    targetFish = nullptr;
+}
+
+void Actor::CreateBulletAutoSuitable() {
+    const int64_t money = GetMoney();
+    GameLogic* logic = Table();
+    if (!logic || logic->listFish.empty()) return;
+    if (IsState(GAME_STATE::SPECIAL)) {
+        // The special turn's free shots: the first fish on the canvas, no money needed.
+        for (const auto& handle : logic->listFish)
+            if (Fish* fish = handle.Get(); fish && OnCanvas(fish->GetTransform()->LocalPosition()))
+                return CreateBulletObject(fish->GetTransform()->LocalPosition());
+        return;
+    }
+    const auto count = static_cast<int32_t>(logic->listFish.size());
+    if (indexTarget >= count - 1) return NextTargetFish();
+    if (Fish* held = targetFish.Get(); held && !held->canMove) {
+        targetFish = nullptr;
+        indexTarget = 0;
+    }
+    Fish* at = logic->listFish[static_cast<size_t>(indexTarget)].Get();
+    if (Fish* held = targetFish.Get(); held && (held != at || !held->canMove)) return NextTargetFish();
+    targetFish = at;
+    if (!at || at->fishType > 1000) return NextTargetFish();
+    const int32_t suitable = GetGunIdSuitable(at->fishType);
+    const int32_t current = property.currentGunID;
+    if (suitable != current && !endCheck) return NextTargetFish();
+    if (!IsEnoughtMoney(money, suitable) || !OnCanvas(at->GetTransform()->LocalPosition())) return NextTargetFish();
+    if (suitable != current) {
+        // One press towards it on the ring of seven guns; the server's answer changes the gun.
+        const int32_t diff = suitable - current;
+        const bool isAdd = current < suitable ? 7 - diff > diff : diff + 7 < -diff;
+        if (logic->inGameControl) logic->inGameControl->ChangeGunButtonClick(isAdd);
+        return;
+    }
+    CreateBulletObject(PredictedAim(at, *logic));
 }
 
 void Actor::TurnOnOffAuto(bool state) {
@@ -300,7 +356,8 @@ void Actor::Tick(float dt) {
     if (isAutoShooting && !property.isBoot) {
         if (IsState(GAME_STATE::NORMAL) || (IsState(GAME_STATE::SPECIAL) && isShotInSpecial)) {
             timeCount += dt;
-            timeCount = ModeController::Current().ShotAuto(timeCount, [this] { CreateBulletAuto(); }, [] {});
+            timeCount = ModeController::Current().ShotAuto(timeCount, [this] { CreateBulletAuto(); },
+                                                           [this] { CreateBulletAutoSuitable(); });
         }
         if (IsState(GAME_STATE::SPECIAL) && !isShotInSpecial && !Config::isBuildBoot)
             if (IScreenManager* screens = IScreenManager::getInst()) screens->ShowToastPopup("NOT_ENOUGH_CONDITION");

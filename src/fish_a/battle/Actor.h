@@ -15,6 +15,7 @@ namespace Vurev {
 
 class ActorCollection;
 class Fish;
+class GameLogic;
 
 enum class AUTO_STATE : int32_t { NONE = 0, WAIT_AUTO = 1, WAIT_NOT_AUTO = 2 };
 
@@ -39,6 +40,12 @@ public:
     void UpdateInfoActor(int64_t money, bool isMe);
     void ResetInfo();
     void CreateBulletAuto();
+    // The bot build's automatic shot: walks the fish list for a fish its suitable gun can take,
+    // changes to that gun one press at a time, then fires where the fish will be.
+    void CreateBulletAutoSuitable();
+    void NextTargetFish();
+    // The gun the bot build takes for a fish type: types 1 to 16 by table, any other gun 1.
+    static int32_t GetGunIdSuitable(int32_t fishType);
     void TurnOnOffAuto(bool state);
     // One frame of automatic and AI firing, with the frame's duration in seconds.
     void Tick(float deltaSeconds);
@@ -77,6 +84,11 @@ public:
     bool isReChangePosititionBySittingId = false;
     float timeCount = 0, timeCountAI = 0, timeAIShooting = 0;
     AUTO_STATE autoState = AUTO_STATE::NONE;
+    // The bot build's target: the fish, its index in the fish list, and whether the whole list
+    // has been gone through once.
+    Platform::Handle<Fish> targetFish;
+    int32_t indexTarget = 0;
+    bool endCheck = false;
     // What the seat view shows.
     int64_t shownMoney = 0;
     float progress = 0, spinProgress = 0;
@@ -98,6 +110,10 @@ private:
     class Bullet* SpawnBullet();
     void Fire(Platform::Vector3 target);
     bool CanShootNow() const;
+    // The fish lies on the table's canvas.
+    static bool OnCanvas(Platform::Vector3 fishLocal);
+    // Where a fish will be when a shot fired now reaches it.
+    Platform::Vector3 PredictedAim(Fish* fish, const GameLogic& logic) const;
 };
 
 }  // namespace Vurev

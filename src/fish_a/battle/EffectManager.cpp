@@ -11,10 +11,12 @@
 #include "fish_a/battle/PrefabsControl.h"
 #include "fish_a/battle/ScoreView.h"
 #include "fish_a/battle/SnareView.h"
+#include "fish_a/core/model/Config.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/animation/Tweens.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/RectMask2D.h"
 
 namespace Vurev {
 
@@ -24,7 +26,10 @@ using Platform::Vector3;
 
 EffectManager* EffectManager::Build(GameObject* tableNode, PrefabsControl* prefabs, ITweenService* tweens,
                                     GameObject* jackpotPack) {
-    auto* self = tableNode->AddComponent<EffectManager>();
+    // The bot build plays without effects.
+    EffectManager* self = nullptr;
+    if constexpr (Config::isBuildBoot) self = tableNode->AddComponent<EffectManagerModeBoot>();
+    else self = tableNode->AddComponent<EffectManager>();
     instance = self;
     self->prefabs = prefabs;
     self->tweenManager = tweens;
@@ -36,6 +41,13 @@ EffectManager* EffectManager::Build(GameObject* tableNode, PrefabsControl* prefa
     self->scoreParent = LayoutKit::Node("ScorePack", tableNode);
     self->highScoreParent = LayoutKit::Node("HighScorePack", tableNode);
     self->coinTreasureParent = LayoutKit::Node("CoinTreasurePack", tableNode);
+    // What the game moves (fish swimming in, a seat's gun at the edge, nets, coins) is clipped at
+    // the table's edge; the layout sizes these layers to the table.
+    for (const char* layer : {"FishLayer", "SeatLayer", "ActorPack", "BulletLayer", "BulletPack", "JackpotPack",
+                              "BulletParticlePack", "SnarePack", "CoinPack", "BoomEffectPack", "ScorePack",
+                              "HighScorePack", "CoinTreasurePack"})
+        if (GameObject* go = tableNode->Find(layer); go && !go->GetComponent<Platform::RectMask2D>())
+            go->AddComponent<Platform::RectMask2D>();
     return self;
 }
 

@@ -40,10 +40,10 @@ public:
     SnareView* CreateSnareObject();
     // Under `parent`, or the explosion layer when none is given.
     void CreateBoomEffect02(Platform::Vector3 at, Platform::GameObject* parent);
-    void ShowCoinEffectOffline(int32_t fishTypeId, const std::string& userId, Platform::Vector3 bornPos);
+    virtual void ShowCoinEffectOffline(int32_t fishTypeId, const std::string& userId, Platform::Vector3 bornPos);
     // 35 coins from the middle of the table to the seat (offline 50).
-    void ShowCoinJackpot(const std::string& userId);
-    void ShowCoinJackpotOffline(const std::string& userId);
+    virtual void ShowCoinJackpot(const std::string& userId);
+    virtual void ShowCoinJackpotOffline(const std::string& userId);
     Platform::GameObject* CreateItemCharacter();
     // The coins of a kill of that fish type.
     static int32_t SetNumberCoin(int32_t fishTypeId);
@@ -51,12 +51,12 @@ public:
     static Platform::Vector2 CoinSpot(int32_t fishTypeId, int32_t i);
     // Every child of the object back to the pool, the last first.
     static void RecycleObjectToPool(Platform::GameObject* parentObj);
-    void ClearAllScore() { RecycleObjectToPool(scoreParent.Get()); }
-    void ClearAllSnare() { RecycleObjectToPool(snareParent.Get()); }
-    void ClearAllHighScore() { RecycleObjectToPool(highScoreParent.Get()); }
-    void ClearAllBulletParticle() { RecycleObjectToPool(bulletParticleParent.Get()); }
-    void ClearAllBoomEffect();
-    void ClearAllCoin() { RecycleObjectToPool(coinParent.Get()); }
+    virtual void ClearAllScore() { RecycleObjectToPool(scoreParent.Get()); }
+    virtual void ClearAllSnare() { RecycleObjectToPool(snareParent.Get()); }
+    virtual void ClearAllHighScore() { RecycleObjectToPool(highScoreParent.Get()); }
+    virtual void ClearAllBulletParticle() { RecycleObjectToPool(bulletParticleParent.Get()); }
+    virtual void ClearAllBoomEffect();
+    virtual void ClearAllCoin() { RecycleObjectToPool(coinParent.Get()); }
 
     // The offline table's seat of a player id (the offline table sets it).
     std::function<Platform::Transform*(const std::string& userId)> offlineSeat;
@@ -76,6 +76,25 @@ private:
     void CoinShower(Platform::Transform* seat, int32_t fishTypeId, Platform::Vector3 bornPos);
     void JackpotShower(Platform::Transform* seat, int32_t coins, int32_t halfWidth, int32_t halfHeight, float flight);
     Platform::GameObject* SpawnCoin(Platform::Vector3 localPosition);
+};
+
+// The bot build's effect maker: no scores, nets, coins or clearing; the explosion and the letter
+// items stay as they are.
+class EffectManagerModeBoot : public EffectManager {
+public:
+    void CreatScore(Platform::Vector3, int32_t, FISH_REWARD_TYPE) override {}
+    void CreateSnare(Platform::Vector3, int32_t) override {}
+    void ShowCoinEffect(int32_t, const std::string&, Platform::Vector3) override {}
+    void ClearAllEffect() override {}
+    void ShowCoinEffectOffline(int32_t, const std::string&, Platform::Vector3) override {}
+    void ShowCoinJackpot(const std::string&) override {}
+    void ShowCoinJackpotOffline(const std::string&) override {}
+    void ClearAllScore() override {}
+    void ClearAllSnare() override {}
+    void ClearAllHighScore() override {}
+    void ClearAllBulletParticle() override {}
+    void ClearAllBoomEffect() override {}
+    void ClearAllCoin() override {}
 };
 
 }  // namespace Vurev

@@ -151,6 +151,7 @@ void GameLogic::CreateNormalFish(const FishProperty& fishProperty, int64_t) {
         if (AudioManager* audio = AudioManager::getInst()) audio->BornJackpotAudio();
         if (GameObject* banner = ObjectPool::Spawn(prefabs->startJackpotGame, jackpotPack.Get())) {
             banner->GetTransform()->SetLocalScale({1, 1, 1});
+            if (auto* show = banner->GetComponent<EventGameScript>()) show->Show();
             if (auto* room = banner->GetComponent<SetAvatRoomtJackpot>()) room->SetAvata(GetIndexJackpot());
         }
     }
@@ -169,8 +170,10 @@ int32_t GameLogic::GetIndexJackpot() const {
 void GameLogic::OnSpecialTurn() {
     if (AudioManager* audio = AudioManager::getInst()) audio->PlayFreeGameAudio();
     if (prefabs)
-        if (GameObject* banner = ObjectPool::Spawn(prefabs->startFreeGame, jackpotPack.Get()))
+        if (GameObject* banner = ObjectPool::Spawn(prefabs->startFreeGame, jackpotPack.Get())) {
             banner->GetTransform()->SetLocalScale({1, 1, 1});
+            if (auto* show = banner->GetComponent<EventGameScript>()) show->Show();
+        }
     const auto config = Config::GetInstance();
     const int32_t special = config->configSetting ? config->configSetting->gun_id_special : 0;
     for (ITableSeat* seat : Seats()) seat->ChangeGunType(special);

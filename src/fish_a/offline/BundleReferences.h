@@ -12,6 +12,7 @@
 #include "core/VerrinLocalizedImage.h"
 #include "fish_a/battle/BattleViewUserInfo.h"
 #include "fish_a/core/model/SyncTimeControl.h"
+#include "fish_a/core/model/UpdateTimeForServer.h"
 #include "fish_a/offline/GameObjectManager.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -21,12 +22,6 @@ namespace Vurev {
 
 template <class T>
 using Ref = Platform::Handle<T>;
-
-// A count-down label that counts against a time source.
-class UpdateTimeForServer : public Platform::Component {
-public:
-    Ref<SyncTimeControl> syncTime;
-};
 
 // Markers, their fields set on the part.
 class ContentBattleIngame : public Platform::Component {

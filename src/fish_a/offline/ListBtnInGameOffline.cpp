@@ -9,6 +9,7 @@
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RectMask2D.h"
 
 namespace Vurev {
 
@@ -28,6 +29,8 @@ ITweenService* Tweens() {
 
 ListBtnInGameOffline* ListBtnInGameOffline::Build(GameObject* parent, Vector2 start) {
     GameObject* node = LayoutKit::Node("ListBtnInGame", parent);
+    // The folded column waits past the table's right edge, clipped there.
+    node->AddComponent<Platform::RectMask2D>();
     auto* self = node->AddComponent<ListBtnInGameOffline>();
     self->start = start;
     Platform::Handle<ListBtnInGameOffline> handle(self);

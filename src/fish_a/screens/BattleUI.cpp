@@ -5,7 +5,7 @@
 #include "core/Utils.h"
 #include "fish_a/core/model/MainPlayerInfo.h"
 #include "fish_a/core/util/AppUtils.h"
-#include "fish_a/screens/TimeCountdown.h"
+#include "fish_a/core/model/UpdateTimeForServer.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/Transform.h"
 
@@ -21,8 +21,8 @@ BattleUI* BattleUI::Build(Platform::GameObject* parent) {
     auto* board = node->AddComponent<BattleUI>();
     board->WhiteLine = LayoutKit::Node("WhiteLine", node);
     Platform::GameObject* time = LayoutKit::Node("BattleTime", node, false);
-    auto* countDown = time->AddComponent<TimeCountdown>();
-    countDown->countDownLbl = LayoutKit::AddText(time, "TxtTime", "");
+    auto* countDown = time->AddComponent<UpdateTimeForServer>();
+    countDown->lbTime = LayoutKit::AddText(time, "TxtTime", "");
     board->battleTime = countDown;
     for (size_t i = 0; i < kRows; ++i) {
         Platform::GameObject* row = LayoutKit::Node("Row" + std::to_string(i + 1), node, false);
@@ -87,10 +87,10 @@ void BattleUI::FillInfoWinEqual(const std::string& userId) {
 }
 
 void BattleUI::SetTimeCount(bool show, int32_t seconds) {
-    TimeCountdown* time = battleTime.Get();
+    UpdateTimeForServer* time = battleTime.Get();
     if (!time) return;
-    if (show) time->StartTimeCountDown(seconds);
-    else time->CancelTimeCountDown();
+    if (show) time->SetStartTime(seconds);
+    else time->CancelCountTime();
 }
 
 void BattleUI::ResetInfo() {

@@ -14,7 +14,7 @@
 
 namespace Vurev {
 
-class TimeCountdown;
+class UpdateTimeForServer;
 
 class BattleUI : public Platform::Component {
 public:
@@ -31,7 +31,7 @@ public:
     std::vector<UserInfoRank> listUser;
     std::vector<Platform::Vector2> listPosSitting;
     Platform::Handle<Platform::GameObject> WhiteLine;
-    Platform::Handle<TimeCountdown> battleTime;  // the match's count-down
+    Platform::Handle<UpdateTimeForServer> battleTime;  // the match's count-down, on the server clock
 
     void AddPlayerToLeaderBoard(const std::string& userId, const std::string& name);
     void UpdatePointPlayer(const std::string& userId, int64_t points);

@@ -1,5 +1,7 @@
 #include "fish_a/screens/ElementTopLabel.h"
 
+#include <algorithm>
+
 #include "core/appcore/GameManager.h"
 #include "fish_a/core/model/Config.h"
 #include "fish_a/core/model/MainPlayerInfo.h"
@@ -53,7 +55,7 @@ void ElementTopLabel::OnGetAccountInfo() {
     if (manager && manager->AccountInfo) MainPlayerInfo::Instance().SetZulBalance(manager->AccountInfo->GoldBalance);
 }
 
-void ElementTopLabel::SetGem(int64_t value) { Write(lbGem, value); }
+void ElementTopLabel::SetGem(int64_t value) { Write(lbGem, std::max<int64_t>(value, 0)); }  // never below 0
 void ElementTopLabel::SetMox(int64_t value) { Write(lbMox, value); }
 
 std::string ElementTopLabel::Describe() const {

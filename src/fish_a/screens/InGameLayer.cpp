@@ -23,6 +23,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectMask2D.h"
 
 namespace Vurev {
 
@@ -104,6 +105,7 @@ ChatInGameManager* BuildChat(GameObject* node) {
 
 void BuildBar(InGameUI& ui, GameObject* node, ChatInGameManager* chat) {
     GameObject* root = Node("ListBtnInGame", node);
+    root->AddComponent<Platform::RectMask2D>();  // folded, the bar waits clipped past the right edge
     auto* bar = root->AddComponent<ListBtnInGame>();
     bar->start = kBarFolded;
     bar->chatInGameManager = chat;
@@ -154,6 +156,7 @@ void BuildNotices(InGameUI& ui, GameObject* node, ITweenService* tweens) {
 // The sliding settings box with the sound and help buttons, and the two parts nothing calls.
 void BuildExtras(GameObject* node) {
     GameObject* root = Node("SettingControlInGame", node);
+    root->AddComponent<Platform::RectMask2D>();  // closed, the box waits clipped past the right edge
     auto* settings = root->AddComponent<SettingControlInGame>();
     settings->from = {700, 200, 0};
     settings->to = {560, 200, 0};

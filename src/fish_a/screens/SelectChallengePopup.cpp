@@ -13,6 +13,7 @@
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/RectMask2D.h"
 
 namespace Vurev {
 
@@ -42,6 +43,7 @@ int32_t SelectChallengePopup::GetBattleTypeRoomByIndex(int32_t index) {
 SelectChallengePopup* SelectChallengePopup::Build(Platform::GameObject* parent) {
     using LayoutKit::Node;
     Platform::GameObject* node = Node("SelectChallengePopup", parent, false);
+    node->AddComponent<Platform::RectMask2D>();  // the carousel's far buttons are clipped at the page's edge
     auto* page = node->AddComponent<SelectChallengePopup>();
     if (!instance) instance = page;  // found before the page first opens
     auto* carousel = node->AddComponent<ScaleBtnBattle>();

@@ -9,7 +9,7 @@
 #include "fish_a/screens/CommandPopup.h"
 #include "fish_a/screens/MenuPanel.h"
 #include "fish_a/screens/ScreenManager.h"
-#include "fish_a/screens/TimeCountdown.h"
+#include "fish_a/core/model/UpdateTimeForServer.h"
 #include "fish_a/screens/WaitingPlayer.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/Log.h"
@@ -52,8 +52,8 @@ WaitingPanel* WaitingPanel::Build(Platform::GameObject* parent) {
     room->iconSearch = Node("IconSearch", node);
     room->iconViewer = Node("IconViewer", node, false);
     Platform::GameObject* count = Node("CountTime", node, false);
-    auto* countDown = count->AddComponent<TimeCountdown>();
-    countDown->countDownLbl = AddText(count, "TxtTime", "");
+    auto* countDown = count->AddComponent<UpdateTimeForServer>();
+    countDown->lbTime = AddText(count, "TxtTime", "");
     room->countTime = countDown;
     LayoutKit::Bind(static_cast<BaseScreen*>(room), Platform::Handle<Platform::Button>(LayoutKit::AddButton(node, "BtnBack", "Back")),
                     &BaseScreen::OnBack);
@@ -69,7 +69,7 @@ void WaitingPanel::Show(LOBBY_TYPE) { ShowWaitingPanel(); }
 void WaitingPanel::ShowWaitingPanel() {
     if (AudioManager* audio = AudioManager::getInst()) audio->PlayCountDownAudio();
     CreatePosArray();
-    if (TimeCountdown* c = countTime.Get()) c->CancelTimeCountDown();
+    if (UpdateTimeForServer* c = countTime.Get()) c->CancelCountTime();
     if (Platform::GameObject* icon = iconSearch.Get()) icon->SetActive(true);
     GetGameObject()->SetActive(true);
 }
@@ -121,7 +121,7 @@ void WaitingPanel::HandleOtherPlayerJoinWaitingRoom(const Response& response) {
 
 void WaitingPanel::HandleOtherLeaveRoomInWaiting(const Response& response) {
     if (CreatePlayerInWaitingRoom(response, 1, 2, 5, 6, 8)) return;
-    if (TimeCountdown* c = countTime.Get()) c->CancelTimeCountDown();
+    if (UpdateTimeForServer* c = countTime.Get()) c->CancelCountTime();
     if (Platform::GameObject* icon = iconSearch.Get()) icon->SetActive(true);
 }
 
@@ -149,7 +149,7 @@ void WaitingPanel::HandleResponseLeaveRoom(const Response& response) {
 }
 
 void WaitingPanel::SetCountDown(int32_t seconds) {
-    if (TimeCountdown* c = countTime.Get()) c->StartTimeCountDown(std::max(seconds, 0));
+    if (UpdateTimeForServer* c = countTime.Get()) c->SetStartTime(std::max(seconds, 0));
 }
 
 void WaitingPanel::OnBack() {
@@ -180,8 +180,8 @@ std::vector<WaitingPlayer*> WaitingPanel::Players() const {
 }
 
 bool WaitingPanel::CountingDown() const {
-    const TimeCountdown* c = countTime.Get();
-    return c && c->playCountDownt && c->GetGameObject()->ActiveSelf();
+    const UpdateTimeForServer* c = countTime.Get();
+    return c && c->GetGameObject()->ActiveSelf();
 }
 
 std::string WaitingPanel::Describe() const {

@@ -15,7 +15,7 @@
 
 namespace Vurev {
 
-class TimeCountdown;
+class UpdateTimeForServer;
 class WaitingPlayer;
 
 class WaitingPanel : public BaseScreen {
@@ -27,7 +27,7 @@ public:
     static WaitingPanel* Build(Platform::GameObject* parent);
 
     Platform::Handle<Platform::GameObject> waitingPlayerObjects, iconSearch, iconViewer;
-    Platform::Handle<TimeCountdown> countTime;
+    Platform::Handle<UpdateTimeForServer> countTime;  // on the server clock
     Platform::Handle<Platform::Text> lbMoney, roomText;
     std::vector<Platform::Vector3> posArray;
     bool isViewer = true;

@@ -226,7 +226,19 @@ void MainActor::Shot(TYPE_SHOT kind, Platform::Vector2 pointer, double secondsSi
         return;
     }
     Bullet* bullet = Fire(std::move(record), aim);
+    PlayGunSound();
     SendShotingInfo(bullet->bulletProperties);
+}
+
+void MainActor::PlayGunSound() const {
+    IRoomSounds* sounds = RoomViews::Sounds();
+    if (!sounds) return;
+    const int32_t gun = Properties().currentGunID;
+    if (gun < CONFIG::GUN_ID(4)) sounds->PlaySoundGun123();
+    else if (gun < CONFIG::GUN_ID(7)) sounds->PlaySoundGun456();
+    else if (gun == CONFIG::GUN_ID(7)) sounds->PlaySoundGun7();
+    else if (gun == CONFIG::GUN_ID(8)) sounds->PlaySoundGun8();
+    else if (gun == CONFIG::GUN_ID(9)) sounds->PlaySoundGun9();
 }
 
 Platform::Vector2 MainActor::LeadAim(const Fish& fish, Platform::Vector2 gun, float speed) {

@@ -98,6 +98,9 @@ public:
     void HandleCheckFishTarget(Platform::Vector2 worldPoint);
     // Drops the own seat's input hooks.
     void ClearEventMainActor();
+    // The own shot's gun sound by the current gun against the configured gun ids (slots 4, 7,
+    // 8 and 9); a gun matching none is silent. Other seats' shots are silent.
+    void PlayGunSound() const;
 };
 
 }  // namespace Vantora

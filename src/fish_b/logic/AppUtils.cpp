@@ -7,6 +7,7 @@
 #include "core/VerrinLocalization.h"
 #include "fish_b/logic/CONFIG.h"
 #include "fish_b/logic/Darorud2ApiConfig.h"
+#include "fish_b/logic/SlicePosition.h"
 #include "fish_b/logic/UIManager.h"
 #include "fish_b/logic/WireText.h"
 #include "platform/engine/core/Log.h"
@@ -304,6 +305,45 @@ Platform::Vector3 AppUtils::GetGunLocalPositionBySittingId(int32_t sittingId) {
 Platform::Vector3 AppUtils::GetActorInfoLocalScaleBySittingId(int32_t sittingId) {
     static const Platform::Vector3 rows[] = {{1, 1, 1}, {-1, 1, 1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, 1}};
     return rows[SeatRow(sittingId) - 1];
+}
+
+Platform::Vector2 AppUtils::PlaceForSeat(Platform::Vector3 design, int32_t mirrorSeat) {
+    return SlicePosition::GetPositionSliceBySittingId(mirrorSeat, {design.x, design.y});
+}
+
+namespace {
+
+// The tag starting at `open` ('<') is one the engine's rich text reads; `close` is its '>'.
+bool IsRichTag(const std::string& text, size_t open, size_t close) {
+    std::string_view tag(text.data() + open + 1, close - open - 1);
+    if (!tag.empty() && tag.front() == '/') tag.remove_prefix(1);
+    const std::string_view name = tag.substr(0, tag.find('='));
+    for (std::string_view known : {"b", "i", "color", "size", "material", "quad"})
+        if (name == known) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string AppUtils::StripRichTags(std::string text) {
+    // Removing a tag can join the text around it into a new one ("<<b>b>"): again until none.
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (size_t open = text.find('<'); open != std::string::npos;) {
+            const size_t close = text.find('>', open + 1);
+            if (close == std::string::npos) break;
+            // The last '<' before the '>' opens the candidate ("a < b <b>" keeps "a < b ").
+            const size_t last = text.rfind('<', close);
+            if (IsRichTag(text, last, close)) {
+                text.erase(last, close - last + 1);
+                removed = true;
+                open = text.find('<', last);
+            } else {
+                open = text.find('<', close + 1);
+            }
+        }
+    }
+    return text;
 }
 
 int AppUtils::GetFishPrefabByFishType(int32_t fishType) { return Fish(fishType).prefab; }

@@ -96,6 +96,13 @@ public:
     static Platform::Vector3 GetActorInfoLocalPositionBySittingId(int32_t sittingId);
     static Platform::Vector3 GetGunLocalPositionBySittingId(int32_t sittingId);
     static Platform::Vector3 GetActorInfoLocalScaleBySittingId(int32_t sittingId);
+    // A seat table's design place turned for the own seat `mirrorSeat` (SlicePosition), where
+    // the seat's panel or gun stands in this client's frame.
+    static Platform::Vector2 PlaceForSeat(Platform::Vector3 design, int32_t mirrorSeat);
+    // `text` without the rich-text tags the engine would read (b, i, color, size, material,
+    // quad, opening or closing), everything else kept as it stands: outside text shown in a
+    // rich text styles nothing of its own.
+    static std::string StripRichTags(std::string text);
     // The number n of the fish template "FishPrefab<n>" of a fish type; the jackpot fish's own
     // view is GetFishJackpot.
     static int GetFishPrefabByFishType(int32_t fishType);

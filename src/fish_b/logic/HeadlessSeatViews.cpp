@@ -6,16 +6,14 @@
 #include "fish_b/logic/Actor.h"
 #include "fish_b/logic/AppUtils.h"
 #include "fish_b/logic/CONFIG.h"
-#include "fish_b/logic/SlicePosition.h"
 #include "lobby/LayoutKit.h"
 
 namespace Vantora {
 
 namespace {
 
-// The seat table's place of `seat`, mirrored for the own seat.
-std::string Place(Platform::Vector3 geometry, int32_t mirrorSeat) {
-    const Platform::Vector2 p = SlicePosition::GetPositionSliceBySittingId(mirrorSeat, {geometry.x, geometry.y});
+// A place as the label shows it.
+std::string PlaceText(Platform::Vector2 p) {
     char text[48];
     std::snprintf(text, sizeof text, "(%.0f, %.0f)", p.x, p.y);
     return text;
@@ -34,7 +32,8 @@ void DestroyLabel(Platform::Handle<Platform::Text>& label) {
 
 void HeadlessActorUI::Setup(Actor& actor, int32_t mirrorSeat) {
     actor_ = &actor;
-    place_ = Place(AppUtils::GetActorInfoLocalPositionBySittingId(actor.Properties().sittingId), mirrorSeat);
+    at_ = AppUtils::PlaceForSeat(AppUtils::GetActorInfoLocalPositionBySittingId(actor.Properties().sittingId), mirrorSeat);
+    place_ = PlaceText(*at_);
     if (Platform::GameObject* seats = seats_.Get()) label_ = Label(seats, actor.Properties().sittingId);
     actor.RegisterActionWhenChangeInfo([this] { Refresh(); });
     Refresh();
@@ -57,7 +56,7 @@ void HeadlessActorUI::Refresh() {
     Platform::Text* label = label_.Get();
     if (!label || !actor_) return;
     const ActorProperties& p = actor_->Properties();
-    label->SetText(p.nickName + " " + AppUtils::FormatMoney4(p.money) + " at " + place_ + " shot " +
+    label->SetText(AppUtils::StripRichTags(p.nickName) + " " + AppUtils::FormatMoney4(p.money) + " at " + place_ + " shot " +
                    AppUtils::FormatMoney4(price_) + (target_ ? " target" : ""));
 }
 
@@ -68,7 +67,8 @@ void HeadlessActorUI::Dispose() {
 
 void HeadlessGunUI::Setup(Actor& actor, int32_t mirrorSeat) {
     actor_ = &actor;
-    place_ = Place(AppUtils::GetGunLocalPositionBySittingId(actor.Properties().sittingId), mirrorSeat);
+    at_ = AppUtils::PlaceForSeat(AppUtils::GetGunLocalPositionBySittingId(actor.Properties().sittingId), mirrorSeat);
+    place_ = PlaceText(*at_);
     if (Platform::GameObject* guns = guns_.Get()) label_ = Label(guns, actor.Properties().sittingId);
     Refresh();
 }

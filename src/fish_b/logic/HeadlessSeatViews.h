@@ -4,6 +4,7 @@
 // balance and place (the seat table's place mirrored for the own seat), and the gun with its
 // last turn.
 
+#include <optional>
 #include <string>
 
 #include "fish_b/logic/IRoomViews.h"
@@ -21,6 +22,7 @@ public:
     void EffectTargetInUser(bool on) override;
     void OnShowHightScore(int64_t value) override;
     void Dispose() override;
+    std::optional<Platform::Vector2> Place() const override { return at_; }
 
 private:
     void Refresh();
@@ -28,6 +30,7 @@ private:
     Platform::Handle<Platform::GameObject> seats_;
     Platform::Handle<Platform::Text> label_;
     Actor* actor_ = nullptr;
+    std::optional<Platform::Vector2> at_;
     std::string place_;
     int64_t price_ = 0;
     bool target_ = false;
@@ -42,6 +45,7 @@ public:
     void EffectShot() override { ++shots_; }
     void GunLookAt(float dx, float dy) override;
     void Dispose() override;
+    std::optional<Platform::Vector2> Place() const override { return at_; }
 
 private:
     void Refresh();
@@ -49,6 +53,7 @@ private:
     Platform::Handle<Platform::GameObject> guns_;
     Platform::Handle<Platform::Text> label_;
     Actor* actor_ = nullptr;
+    std::optional<Platform::Vector2> at_;
     std::string place_;
     std::string aim_;
     int shots_ = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     // A press of the own seat's gun button: the rate-limited request for the next or previous
     // gun (the answer changes the gun).
     virtual void ChangeGunButtonClick(bool up) { (void)up; }
+    // Where the panel was placed, in the room's frame (coins of the seat's kills fly there);
+    // none before Setup or without a panel.
+    virtual std::optional<Platform::Vector2> Place() const { return std::nullopt; }
 };
 
 // A seat's gun.
@@ -72,6 +76,9 @@ public:
     virtual void RotationByKeyBoard(bool right, float step) { (void)right, (void)step; }
     // The muzzle's placement (a keyboard shot flies towards it); none without a view.
     virtual Platform::Transform* GetTransFire() const { return nullptr; }
+    // Where the gun was placed, in the room's frame (the seat's bullets start there); none
+    // before Setup or without a gun.
+    virtual std::optional<Platform::Vector2> Place() const { return std::nullopt; }
     // Hands the gun back.
     virtual void Dispose() = 0;
 };
@@ -212,6 +219,10 @@ public:
     virtual void ShowScore(Platform::Vector2 position, int64_t value) = 0;
     // A chain's balls on the fish and lines between neighbours, for `seconds`.
     virtual void ShowLightning(int32_t chainId, const std::vector<Platform::Vector2>& balls, float seconds) = 0;
+    // The chain's fish have moved: its balls and lines go to the new places (same order).
+    virtual void MoveLightning(int32_t chainId, const std::vector<Platform::Vector2>& balls) {
+        (void)chainId, (void)balls;
+    }
     virtual void ClearLightning(int32_t chainId) = 0;
     // The seat's chain total (`position` is the seat panel).
     virtual void ShowEffectKillElectricFish(Platform::Vector2 position, int64_t total) = 0;
@@ -220,6 +231,21 @@ public:
     virtual void ShowJackpotBanner(int64_t amount, float shakeSeconds) = 0;
     virtual void ShowEffectKillJackpot(Platform::Vector2 seat) = 0;
     virtual void EffectLuckyEnergy(Platform::Vector2 from) = 0;
+};
+
+// The table's sound effects as the room plays them. The game's sound component installs itself.
+class IRoomSounds {
+public:
+    virtual ~IRoomSounds() = default;
+    virtual void PlaySoundGun123() = 0;
+    virtual void PlaySoundGun456() = 0;
+    virtual void PlaySoundGun7() = 0;
+    virtual void PlaySoundGun8() = 0;
+    virtual void PlaySoundGun9() = 0;
+    virtual void PlaySuccessSound() = 0;
+    virtual void PlayMoneySound() = 0;
+    virtual void PlayBigWin() = 0;
+    virtual void PlayLightningSound() = 0;
 };
 
 // The pools the room's views take their fish, bullet and effect copies from. A room model has
@@ -270,10 +296,17 @@ public:
         if (pools_ == pools) pools_ = nullptr;
     }
     static IRoomPools* Pools() { return pools_; }
+    // Sets or removes the sounds (the scene's sound component, not a table's).
+    static void InstallSounds(IRoomSounds* sounds) { sounds_ = sounds; }
+    static void UninstallSounds(const IRoomSounds* sounds) {
+        if (sounds_ == sounds) sounds_ = nullptr;
+    }
+    static IRoomSounds* Sounds() { return sounds_; }
 
 private:
     static inline Set views_;
     static inline IRoomPools* pools_ = nullptr;
+    static inline IRoomSounds* sounds_ = nullptr;
 };
 
 }  // namespace Vantora

@@ -37,20 +37,40 @@ bool LightingManager::InElectricReach(Platform::Vector2 electric, int32_t type, 
 int32_t LightingManager::CreateLighting(const std::vector<int32_t>& killed, const std::vector<int32_t>& wins,
                                         int32_t total, const std::string& killer, int64_t balance, double now) {
     const int32_t chain = ++id_;
-    std::vector<Platform::Vector2> balls;
+    ChainFish linked{chain, {}, {}};
     for (const auto& f : room_->fishCollection.List()) {
         const FISH_STATUS status = f->fishProperties.currentFishStatus;
         if ((status == FISH_STATUS::MOVE || status == FISH_STATUS::SHOCK_WARE) && f->HasView() &&
-            OnScreen(f->LocalPosition()))
-            balls.push_back(f->LocalPosition());
+            OnScreen(f->LocalPosition())) {
+            linked.fish.push_back(f->fishProperties.fishId);
+            linked.at.push_back(f->LocalPosition());
+        }
     }
     if (IEffectViews* effects = RoomViews::Effects())
-        effects->ShowLightning(chain, balls, static_cast<float>(kChainSeconds));
+        effects->ShowLightning(chain, linked.at, static_cast<float>(kChainSeconds));
+    chains_.push_back(std::move(linked));
     listReward_.push_back({chain, killed, wins, total, killer, balance, now + kChainSeconds});
     return chain;
 }
 
+void LightingManager::FollowFish() {
+    IEffectViews* effects = RoomViews::Effects();
+    for (ChainFish& chain : chains_) {
+        bool moved = false;
+        for (size_t i = 0; i < chain.fish.size(); ++i) {
+            const Fish* fish = room_->fishCollection.GetFishById(chain.fish[i]);
+            if (!fish || !fish->HasView()) continue;
+            const Platform::Vector2 p = fish->LocalPosition();
+            if (p.x == chain.at[i].x && p.y == chain.at[i].y) continue;
+            chain.at[i] = p;
+            moved = true;
+        }
+        if (moved && effects) effects->MoveLightning(chain.id, chain.at);
+    }
+}
+
 void LightingManager::Update(double now) {
+    FollowFish();
     // A payout may create or clear nothing here, but take the due ones out first all the same.
     std::vector<RewardLightingData> due;
     for (auto it = listReward_.begin(); it != listReward_.end();) {
@@ -62,6 +82,7 @@ void LightingManager::Update(double now) {
         }
     }
     for (const auto& reward : due) {
+        std::erase_if(chains_, [&](const ChainFish& c) { return c.id == reward.id; });
         if (IEffectViews* effects = RoomViews::Effects()) effects->ClearLightning(reward.id);
         PlayEffect(reward);
     }
@@ -71,6 +92,7 @@ void LightingManager::Dispose() {
     if (IEffectViews* effects = RoomViews::Effects())
         for (const auto& reward : listReward_) effects->ClearLightning(reward.id);
     listReward_.clear();
+    chains_.clear();
 }
 
 void LightingManager::PlayEffect(const RewardLightingData& reward) {

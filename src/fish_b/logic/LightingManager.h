@@ -1,7 +1,7 @@
 #pragma once
 // LightingManager: the electric fish's chain. On a hit it lists the fish in the electric fish's
 // reach; on the server's chain kill it links every fish on screen with balls and lines for one
-// second and then pays out: the killed fish die with coins and scores, every electric fish of the
+// second, which follow their fish, and then pays out: the killed fish die with coins and scores, every electric fish of the
 // room dies, and the killer's seat shows the total. Coin: the timings of a kill's coin burst.
 
 #include <cstdint>
@@ -44,7 +44,8 @@ public:
     // kChainSeconds after `now`. The chain's number.
     int32_t CreateLighting(const std::vector<int32_t>& killed, const std::vector<int32_t>& wins, int32_t total,
                            const std::string& killer, int64_t balance, double now);
-    // Ends the chains whose second has passed and pays them out, in chain order.
+    // Moves each chain's balls and lines after its fish (a fish that left stays where it was
+    // last), then ends the chains whose second has passed and pays them out, in chain order.
     void Update(double now);
     // Ends every chain at once without paying.
     void Dispose();
@@ -53,10 +54,18 @@ public:
     int32_t LastId() const { return id_; }
 
 private:
+    // The fish a chain links, in order, and where its balls were last put.
+    struct ChainFish {
+        int32_t id = 0;
+        std::vector<int32_t> fish;
+        std::vector<Platform::Vector2> at;
+    };
     void PlayEffect(const RewardLightingData& reward);
+    void FollowFish();
 
     VurevGameLogic* room_;
     std::vector<RewardLightingData> listReward_;
+    std::vector<ChainFish> chains_;
     int32_t id_ = 0;
 };
 

@@ -57,6 +57,7 @@ void OutGameLogicManager::HandleExchangeResponse(int32_t code, const Platform::R
     if (!inGame) return;
     VantoraMainPlayerInfo::Instance().SetupMoney(*inGame, *portal);
     if (ILobbyPanel* lobby = UIManager::LobbyPanel()) lobby->SetupInfo(false);
+    if (IRoomSounds* sounds = RoomViews::Sounds()) sounds->PlaySuccessSound();
     IPopupPanel* popups = UIManager::PopupPanel();
     if (!popups) return;
     popups->HideLoading();

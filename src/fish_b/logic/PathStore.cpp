@@ -49,12 +49,15 @@ bool PathStore::ReadPathtCfg(std::string text) {
         Platform::Log::Error("fish b: the fish path table does not read: " + error);
         return false;
     }
-    for (const auto& [key, path] : table->path) {
-        const std::string fault = PathFault(path);
-        if (!fault.empty()) {
-            Platform::Log::Error("fish b: fish path " + key + " " + fault + "; the path table is refused");
-            return false;
+    // A path that cannot make a course is left out alone, the rest of the table kept.
+    for (auto it = table->path.begin(); it != table->path.end();) {
+        const std::string fault = PathFault(it->second);
+        if (fault.empty()) {
+            ++it;
+            continue;
         }
+        Platform::Log::Error("fish b: fish path " + it->first + " " + fault + "; the path is left out");
+        it = table->path.erase(it);
     }
     pathConfig = std::move(*table);
     return true;

@@ -1,8 +1,9 @@
 #pragma once
 // PathStore: the room's fish path table, read once from the game configuration's `FishPath`
 // text (backslashes removed) and checked then: every path has at least two points and one
-// radius and duration per segment. A table that does not read or does not check is refused
-// whole, with a log line, and every road then has no paths (the room shows no fish).
+// radius and duration per segment. A path that does not check is left out alone, with a log
+// line (a fish whose road names it swims road 301, as for any path the table lacks); a text that does not read is refused whole, with
+// a log line, and every road then has no paths (the room shows no fish).
 
 #include <cstdint>
 #include <map>
@@ -44,7 +45,8 @@ public:
 
     PathConfig pathConfig;
 
-    // False, with an empty table and a log line, for a text that does not read or check.
+    // False, with an empty table and a log line, for a text that does not read; a path that
+    // does not check is dropped with a log line of its own.
     bool ReadPathtCfg(std::string text);
     // The road's path ids; road 301's for a road the table lacks; none without either.
     std::vector<int32_t> GetPathByRoadId(int32_t roadId) const;

@@ -2,8 +2,10 @@
 
 #include "core/appcore/IQuickLinkLoader.h"
 #include "fish_b/logic/MyNetworkManager.h"
+#include "fish_b/logic/SendRequest.h"
 #include "fish_b/logic/UIManager.h"
 #include "platform/engine/device/Application.h"
+#include "platform/engine/ui/Input.h"
 
 namespace Vantora {
 
@@ -21,6 +23,18 @@ void VantoraMainApplication::Start() {
     if (loadAllSuccess) loadAllSuccess();
     if (IScreenManager* screens = UIManager::ScreenManager()) screens->ShowScreen(SCREEN_CODE::LOBBY);
     if (auto installer = IQuickLinkLoader::Find()) installer->InitQuickLink("UICanvas", LIST_JACKPOT_TYPE::FISHING);
+}
+
+void VantoraMainApplication::Update() {
+    if (instance_ != this || !Platform::Input::GetKeyDown(Platform::KeyCode::Escape)) return;
+    if (IScreenManager* screens = UIManager::ScreenManager()) screens->OnBack();
+}
+
+void VantoraMainApplication::OnApplicationPause(bool paused) {
+    if (paused || instance_ != this) return;
+    if (UIManager::CurrentScreen() != SCREEN_CODE::INGAME || !MyNetworkManager::IsConnecting()) return;
+    SendRequest::Table table;
+    SendRequest::MST_Client_Update_Info_Reconnect(table);
 }
 
 void VantoraMainApplication::OnDestroy() {

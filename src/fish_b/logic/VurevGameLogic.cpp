@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "core/VerrinLocalization.h"
+#include "fish_b/logic/AppUtils.h"
 #include "fish_b/logic/CONFIG.h"
 #include "fish_b/logic/Darorud2ApiConfig.h"
 #include "fish_b/logic/FishTimer.h"
 #include "fish_b/logic/PelumoUtils.h"
 #include "fish_b/logic/TouchManager.h"
 #include "fish_b/logic/SyncTimeControl.h"
-#include "fish_b/logic/SlicePosition.h"
 #include "fish_b/logic/UIManager.h"
 #include "fish_b/logic/VantoraCountTimeInGame.h"
 #include "fish_b/logic/VantoraMainPlayerInfo.h"
@@ -31,11 +31,6 @@ int64_t GemMinToShot() {
 
 std::string Phrase(const char* key) { return VerrinLocalization::GetTranslationText(key); }
 
-// The own seat's panel (where coins fly) and gun (where bullets start) in the mirrored frame;
-// the other seats lie mirrored about the centre.
-constexpr Platform::Vector2 kOwnSeatPanel{-300, -375};
-constexpr Platform::Vector2 kOwnGun{-235, -300};
-
 void ClearLockOn(int32_t fishId) {
     if (TouchManager* touch = TouchManager::instance)
         if (touch->GetFishTarget() == fishId) touch->ClearFishTarget();
@@ -47,6 +42,14 @@ std::vector<CoinFlight> CoinsFor(int32_t type, Platform::Vector2 from, Platform:
         return Coin::JackpotBurst(from, to, [](int lo, int hi) { return PelumoUtils::getRandom(lo, hi + 1); });
     const int32_t count = type < 10 ? 5 : type <= 17 ? 10 : 6;
     return Coin::Burst(from, to, count, type < 18 ? 1 : 2);
+}
+
+IRoomSounds* Sounds() { return RoomViews::Sounds(); }
+
+// A kill's coins fly from `from` to the seat at `to`, with the coin sound.
+void FlyCoins(IEffectViews& effects, int32_t type, Platform::Vector2 from, Platform::Vector2 to) {
+    effects.ShowCoins(CoinsFor(type, from, to));
+    if (IRoomSounds* sounds = Sounds()) sounds->PlayMoneySound();
 }
 
 }  // namespace
@@ -207,6 +210,7 @@ void VurevGameLogic::HandleKillFish(int32_t fishId, const std::string& killer, i
     if (type >= 15) {
         if (actor) actor->EffectKillBigFish(value);
         if (effects && viewed) effects->ShowBoom(at, true);
+        if (IRoomSounds* sounds = Sounds()) sounds->PlayBigWin();
     }
     if (isTurnDoubleFish && actor && actor == mainActor && viewed && effects) effects->EffectLuckyEnergy(at);
 }
@@ -218,21 +222,27 @@ void VurevGameLogic::KillWithEffects(Fish& fish, Actor* killer, int64_t value) {
     SetDying(&fish);
     IEffectViews* effects = RoomViews::Effects();
     if (viewed && effects) {
-        if (killer) effects->ShowCoins(CoinsFor(type, at, SeatPosition(*killer)));
+        if (killer) FlyCoins(*effects, type, at, SeatPosition(*killer));
         effects->ShowScore(at, value);
     }
     if (viewed) ClearLockOn(id);
 }
 
-Platform::Vector2 VurevGameLogic::Mirrored(const Actor& actor, Platform::Vector2 own) const {
-    const Platform::Vector2 wire = SlicePosition::GetVectorDirectionBySittingID(actor.Properties().sittingId);
-    const Platform::Vector2 d = SlicePosition::GetPositionSliceBySittingId(GetMainActorSittingId(), wire);
-    return {own.x * d.x, own.y * d.y};
+// The views' own places; without a view (a viewer, no table), where the seat table and the own
+// seat would put it, as the views do.
+Platform::Vector2 VurevGameLogic::SeatPosition(const Actor& actor) const {
+    if (const IActorUI* panel = actor.ActorUI())
+        if (auto at = panel->Place()) return *at;
+    return AppUtils::PlaceForSeat(AppUtils::GetActorInfoLocalPositionBySittingId(actor.Properties().sittingId),
+                                  GetMainActorSittingId());
 }
 
-Platform::Vector2 VurevGameLogic::SeatPosition(const Actor& actor) const { return Mirrored(actor, kOwnSeatPanel); }
-
-Platform::Vector2 VurevGameLogic::GunPosition(const Actor& actor) const { return Mirrored(actor, kOwnGun); }
+Platform::Vector2 VurevGameLogic::GunPosition(const Actor& actor) const {
+    if (const IGunUI* gun = actor.GunUI())
+        if (auto at = gun->Place()) return *at;
+    return AppUtils::PlaceForSeat(AppUtils::GetGunLocalPositionBySittingId(actor.Properties().sittingId),
+                                  GetMainActorSittingId());
+}
 
 void VurevGameLogic::HandleTakeJackpot(const std::string& winner, int64_t balance, int64_t amount) {
     SetBalance(winner, balance);
@@ -279,6 +289,11 @@ void VurevGameLogic::HandleRewardElectricFish(const std::vector<int32_t>& killed
             ClearLockOn(f->fishProperties.fishId);
             break;
         }
+    // The big-win clip is cut at once by the lightning on the same source.
+    if (IRoomSounds* sounds = Sounds()) {
+        sounds->PlayBigWin();
+        sounds->PlayLightningSound();
+    }
     SetBalance(killer, balance);
     lightingManager.CreateLighting(killed, wins, total, killer, balance, now);
 }
@@ -315,7 +330,7 @@ void VurevGameLogic::HandleDoubleFishHeadShoot(const std::string& hitter, int64_
     for (const auto& f : fishCollection.List())
         if (f->fishProperties.fishType == CONFIG::DOUBLE_FISH) {
             if (f->HasView())
-                effects->ShowCoins(CoinsFor(CONFIG::DOUBLE_FISH, f->LocalPosition(), SeatPosition(*actor)));
+                FlyCoins(*effects, CONFIG::DOUBLE_FISH, f->LocalPosition(), SeatPosition(*actor));
             return;
         }
 }
@@ -356,12 +371,14 @@ void VurevGameLogic::HandleCreateOtherActor(std::shared_ptr<ActorProperties> rec
     if (!record) return;
     if (!actorCollection.CreateActor(record))
         Platform::Log::Error("Nguoi choi moi tham gia co van de");
-    if (IInGamePanel* panel = Panel()) panel->ShowRoomNotify(record->nickName + " " + Phrase("VTR_JOIN_ROOM"));
+    if (IInGamePanel* panel = Panel())
+        panel->ShowRoomNotify(AppUtils::StripRichTags(record->nickName) + " " + Phrase("VTR_JOIN_ROOM"));
 }
 
 void VurevGameLogic::HandleOtherPlayerExit(const ActorProperties& record) {
     actorCollection.RemoveActor(record);
-    if (IInGamePanel* panel = Panel()) panel->ShowRoomNotify(record.nickName + " " + Phrase("VTR_LEFT_ROOM"));
+    if (IInGamePanel* panel = Panel())
+        panel->ShowRoomNotify(AppUtils::StripRichTags(record.nickName) + " " + Phrase("VTR_LEFT_ROOM"));
 }
 
 void VurevGameLogic::HandleOtherPlayerShooting(const std::string& shot, int64_t balance) {
@@ -416,6 +433,7 @@ void VurevGameLogic::HandleEndTurnTargetClient() {
 
 void VurevGameLogic::HandleExchangeMoxToGem(int64_t inGameBalance) {
     if (mainActor) mainActor->SetInGameBalance(inGameBalance);
+    if (IRoomSounds* sounds = Sounds()) sounds->PlaySuccessSound();
     if (IPopupPanel* popups = UIManager::PopupPanel()) {
         popups->HideLoading();
         popups->ShowCommandPopup(Phrase("VTR_CONTENT_SERVER_SUCCESS"), COMMAND_SERVER::SHOW_MARK,
@@ -433,6 +451,9 @@ void VurevGameLogic::HandleUIViewerBuyGold() {
 }
 
 void VurevGameLogic::HandleNotEnoughtMoney() {
+    // Auto fire stops (its toggle with it), or its shots would go on being refused.
+    if (TouchManager* touch = TouchManager::instance) touch->ChangeAuto(false);
+    if (IInGamePanel* panel = Panel()) panel->OffAuto();
     if (IRoomPopups* popups = RoomViews::Popups())
         popups->ShowConfirmPopup(
             Phrase("VTR_NOT_ENOUGHT_MONEY_SHOOT"),

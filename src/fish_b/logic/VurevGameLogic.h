@@ -94,9 +94,10 @@ public:
     void KillWithEffects(Fish& fish, Actor* killer, int64_t value);
     // Sets the fish dying; one without a view goes at once.
     void SetDying(Fish* fish);
-    // Where a seat's panel sits in this client's mirrored frame (the own seat bottom left).
+    // Where a seat's panel sits in this client's mirrored frame, as its view placed it (coins
+    // and the seat's effects go there).
     Platform::Vector2 SeatPosition(const Actor& actor) const;
-    // Where a seat's gun sits, where its bullets start.
+    // Where a seat's gun sits, as its view placed it: where its bullets start.
     Platform::Vector2 GunPosition(const Actor& actor) const;
     // The frame's step of the room's bullets and chains (game seconds).
     void Step(float dt, double now);
@@ -104,7 +105,6 @@ public:
 private:
     void ClearFish();
     void ClearShots();
-    Platform::Vector2 Mirrored(const Actor& actor, Platform::Vector2 own) const;
     // Removes every fish for which `match` holds, last to first.
     template <class Match>
     void KillEvery(Match match);

@@ -179,6 +179,32 @@ TEST_F(EffectTest, AMaskKillShowsItsMultiplierLongerThanAMoneyKill) {
     EXPECT_FALSE(mask->GetGameObject()->ActiveSelf());  // 1.3 s
 }
 
+// The bot build's effect maker, on the table's layers: no score, net or coins, and its clearing
+// leaves what is up; the explosion still shows.
+TEST_F(EffectTest, TheBotBuildsEffectMakerShowsOnlyTheExplosion) {
+    auto* bot = GameObject::Create("BotEffects")->AddComponent<Vurev::EffectManagerModeBoot>();
+    bot->prefabs = effects->prefabs;
+    bot->tweenManager = effects->tweenManager;
+    bot->scoreParent = effects->scoreParent, bot->snareParent = effects->snareParent;
+    bot->bulletParticleParent = effects->bulletParticleParent, bot->highScoreParent = effects->highScoreParent;
+    bot->boomEffectParent = effects->boomEffectParent, bot->coinParent = effects->coinParent;
+    bot->jackpotPack = effects->jackpotPack, bot->coinTreasureParent = effects->coinTreasureParent;
+    Vurev::IEffectMaker* maker = bot;  // as the table reaches it
+    maker->CreatScore({0, 0, 0}, 10, Vurev::FISH_REWARD_TYPE::NONE);
+    maker->CreateSnare({0, 0, 0}, 3);
+    maker->ShowCoinEffect(1, kMe, {0, 0, 0});
+    bot->ShowCoinJackpot(kMe);
+    bot->ShowCoinEffectOffline(1, kMe, {0, 0, 0});
+    for (const auto* layer : {&effects->scoreParent, &effects->snareParent, &effects->coinParent})
+        EXPECT_TRUE(Active(*layer).empty()) << (*layer)->Name();
+    maker->CreateBoomEffect02({0, 0, 0});
+    EXPECT_EQ(Active(effects->boomEffectParent).size(), 1u);
+    maker->ClearAllEffect();
+    EXPECT_EQ(Active(effects->boomEffectParent).size(), 1u);
+    effects->ClearAllEffect();
+    EXPECT_TRUE(Active(effects->boomEffectParent).empty());
+}
+
 TEST_F(EffectTest, ClearingTheTableReturnsEveryEffectButTheLuckyBoxBurst) {
     effects->CreatScore({0, 0, 0}, 10, Vurev::FISH_REWARD_TYPE::NONE);
     effects->CreateSnare({0, 0, 0}, 3);

@@ -22,6 +22,13 @@ protected:
         for (auto* child : logic->jackpotPack->Children()) n += child->Name() == name && child->ActiveSelf();
         return n;
     }
+    // A type-3 fish on `road` (303 swims the special path), created now.
+    static Vurev::FishProperty FishOn(int id, int road) {
+        Vurev::FishProperty p;
+        p.fishId = id, p.fishTypeID = 3, p.timeMove = 1, p.startTimeCreated = T0();
+        p.pathArray = Vurev::PathStore::GetInstance().GetPathNormal(road);
+        return p;
+    }
     Vurev::Bullet* Shoot(int32_t sittingId, int32_t gun = 2, const std::string& id = "b-1") {
         auto* bullet = Vurev::ObjectPool::Spawn(logic->prefabs->bullet, logic->fishParent.Get())->GetComponent<Vurev::Bullet>();
         bullet->userId = sittingId;
@@ -35,12 +42,6 @@ protected:
 TEST_F(GameLogicTest, TheFirstPathIdSwitchesTheStateBeforeTheDuplicateTest) {
     Open();
     EXPECT_EQ(logic->gameState, GAME_STATE::NORMAL);
-    const auto fish = [](int id, int road) {
-        Vurev::FishProperty p;
-        p.fishId = id, p.fishTypeID = 3, p.timeMove = 1, p.startTimeCreated = T0();
-        p.pathArray = Vurev::PathStore::GetInstance().GetPathNormal(road);
-        return p;
-    };
     const struct {
         int id, road;
         GAME_STATE state;
@@ -54,12 +55,36 @@ TEST_F(GameLogicTest, TheFirstPathIdSwitchesTheStateBeforeTheDuplicateTest) {
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.id);
-        logic->CreateFish(fish(s.id, s.road), 0);
+        logic->CreateFish(FishOn(s.id, s.road), 0);
         EXPECT_EQ(logic->gameState, s.state);
         EXPECT_EQ(logic->listFish.size(), s.live);
         EXPECT_EQ(Banners("StartFreeGame(Clone)"), s.banners);
     }
     EXPECT_NE(SeatText(1).find("gun 8"), std::string::npos) << SeatText(1);  // every seat got the special gun
+}
+
+// The jackpot-fish and free-game announcements of the online table stay 2 s each and go back to
+// the pool, and a later one comes out of the pool and leaves again.
+TEST_F(GameLogicTest, TheAnnouncementsLeaveAfterTheirTwoSeconds) {
+    const auto shown = [&](size_t n) {
+        EXPECT_EQ(Banners("StartJackpotGame(Clone)"), n);
+        EXPECT_EQ(Banners("StartFreeGame(Clone)"), n);
+    };
+    Open({FishText(1, 1000, 0, 301)});
+    logic->CreateFish(FishOn(2, 303), 0);
+    shown(1);
+    RunFor(1.9);
+    shown(1);
+    RunFor(0.2);
+    shown(0);
+    // The next jackpot fish and the next special turn announce themselves again, for 2 s too.
+    control->CreateFish({FishText(3, 1001, 0, 301)});
+    Step();
+    EXPECT_EQ(logic->gameState, GAME_STATE::NORMAL);  // the jackpot fish swims an ordinary path
+    logic->CreateFish(FishOn(5, 303), 0);
+    shown(1);
+    RunFor(2.1);
+    shown(0);
 }
 
 TEST_F(GameLogicTest, HitsAreReportedByTypeAndSeatKind) {

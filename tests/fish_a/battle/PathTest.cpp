@@ -2,7 +2,9 @@
 // placement at segment ends, the heading flip, the fallback road, and the table checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "BattleFixture.h"
 #include "fish_a/battle/Fish.h"
@@ -87,6 +89,139 @@ TEST_F(PathTest, WorkedExampleAndItsMirroredTwin) {
     RoadProperty twin(backward);
     ASSERT_TRUE(twin.HashInfo(fish));
     EXPECT_GT(twin.listPathProperty[1].listPosition[15].y, 0);
+}
+
+// The curves worked out by hand from their definition, in doubles: per segment the control points
+// (the first segment's from its bend, a later one's first point the previous second point
+// reflected through the joint), the seat's corner factor on all four, the cubic through S,
+// (S + C1) / 2, (C2 + E) / 2 and E sampled at 30 even steps, and the fish crossing each sample
+// interval at the segment's constant speed.
+struct Curve {
+    struct P {
+        double x, y;
+    };
+    std::vector<std::vector<P>> samples;
+    std::vector<std::vector<double>> times;
+    std::vector<double> durations;
+
+    // `x`, `y`, `radius`, `duration` as the table holds them; the fish's bend `r` and time scale `t`.
+    Curve(std::vector<double> x, std::vector<double> y, std::vector<double> radius, std::vector<double> duration,
+          double r, double t, bool mirrored, P factor) {
+        if (mirrored) {
+            std::reverse(x.begin(), x.end()), std::reverse(y.begin(), y.end());
+            std::reverse(radius.begin(), radius.end()), std::reverse(duration.begin(), duration.end());
+        }
+        P before{0, 0};
+        for (size_t k = 0; k + 1 < x.size(); ++k) {
+            const double bend = (mirrored ? -1 : 1) * (radius[k] + r * 50);
+            const P s{x[k], y[k]}, e{x[k + 1], y[k + 1]}, d{e.x - s.x, e.y - s.y};
+            const double length = std::hypot(d.x, d.y);
+            const P u{-d.y / length, d.x / length};
+            const P c1 = k == 0 ? P{s.x + d.x / 3 + u.x * bend, s.y + d.y / 3 + u.y * bend} : P{2 * s.x - before.x, 2 * s.y - before.y};
+            const P c2{s.x + 2 * d.x / 3 + u.x * bend, s.y + 2 * d.y / 3 + u.y * bend};
+            before = c2;
+            const auto turn = [&](P p) { return P{p.x * factor.x, p.y * factor.y}; };
+            const P a = turn(s), m1{(turn(s).x + turn(c1).x) / 2, (turn(s).y + turn(c1).y) / 2},
+                    m2{(turn(c2).x + turn(e).x) / 2, (turn(c2).y + turn(e).y) / 2}, b = turn(e);
+            std::vector<P> points;
+            for (int i = 0; i < 30; ++i) {
+                const double q = i / 29.0, w = 1 - q;
+                points.push_back({w * w * w * a.x + 3 * q * w * w * m1.x + 3 * q * q * w * m2.x + q * q * q * b.x,
+                                  w * w * w * a.y + 3 * q * w * w * m1.y + 3 * q * q * w * m2.y + q * q * q * b.y});
+            }
+            const double seconds = duration[k] / 10 * t;
+            double total = 0;
+            for (size_t i = 0; i + 1 < points.size(); ++i)
+                total += std::hypot(points[i + 1].x - points[i].x, points[i + 1].y - points[i].y);
+            std::vector<double> at{0};
+            for (size_t i = 0; i + 1 < points.size(); ++i)
+                at.push_back(at.back() + std::hypot(points[i + 1].x - points[i].x, points[i + 1].y - points[i].y) * seconds / total);
+            samples.push_back(points), times.push_back(at), durations.push_back(seconds);
+        }
+    }
+    P At(double time) const {
+        size_t k = 0;
+        while (k < durations.size() && time - durations[k] >= 0) time -= durations[k++];
+        const auto& at = times.at(k);
+        size_t i = 1;
+        while (i + 1 < at.size() && time >= at[i]) ++i;
+        const double f = (time - at[i - 1]) / (at[i] - at[i - 1]);
+        const P p = samples[k][i - 1], q = samples[k][i];
+        return {p.x + (q.x - p.x) * f, p.y + (q.y - p.y) * f};
+    }
+};
+
+TEST_F(PathTest, PositionsFollowTheCurvesWorkedOutFromTheirDefinition) {
+    PathStore table;
+    ASSERT_TRUE(table.ReadPathtCfg(R"({"path":{
+      "1":{"x":[-600,600],"y":[0,0],"radius":[0],"duration":[100]},
+      "0":{"x":[0,100,200],"y":[0,0,0],"radius":[10,-10],"duration":[20,30]},
+      "7":{"x":[-300,0,250,400],"y":[-200,150,150,-50],"radius":[40,-25,0],"duration":[25,35,15]}},
+     "listRoad":{"301":{"listRoad":[1]}}})"));
+    struct Case {
+        const char* name;
+        int32_t id;
+        float timeScale, bend;
+        Curve::P factor;
+        std::vector<double> x, y, radius, duration;
+        bool mirrored;
+    };
+    const std::vector<double> x7{-300, 0, 250, 400}, y7{-200, 150, 150, -50}, r7{40, -25, 0}, d7{25, 35, 15};
+    const Case cases[] = {
+        {"straight, no bend", 1, 1, 0, {1, 1}, {-600, 600}, {0, 0}, {0}, {100}, false},
+        {"straight with a bend", 1, 1, 1, {1, 1}, {-600, 600}, {0, 0}, {0}, {100}, false},
+        {"bent, time scale 2", 0, 2, 1, {1, 1}, {0, 100, 200}, {0, 0, 0}, {10, -10}, {20, 30}, false},
+        {"bent, mirrored id", 87, 2, 1, {1, 1}, {0, 100, 200}, {0, 0, 0}, {10, -10}, {20, 30}, true},
+        {"three bends", 7, 1.5f, 0.5f, {1, 1}, x7, y7, r7, d7, false},
+        {"three bends, mirrored id", 80, 1, 0, {1, 1}, x7, y7, r7, d7, true},
+        {"three bends, seat turned left to right", 7, 1, 1, {-1, 1}, x7, y7, r7, d7, false},
+        {"three bends, seat across the table", 7, 0.5f, 0, {-1, -1}, x7, y7, r7, d7, false},
+    };
+    struct Seat : Vurev::IFishSeat {
+        Vurev::Vector2i turn;
+        std::string PeerId() const override { return "me"; }
+        int32_t SittingId() const override { return 2; }
+        Vurev::Vector2i Direction() const override { return turn; }
+        bool IsBattleTable() const override { return false; }
+        void SetMoney(int64_t) override {}
+        void SetShotInSpecial(bool) override {}
+    } seat;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seat.turn = {static_cast<int32_t>(c.factor.x), static_cast<int32_t>(c.factor.y)};
+        MainPlayerInfo::Instance().actor = &seat;
+        const PathData path(c.id, c.timeScale, c.bend, table);
+        RoadProperty road(path);
+        ASSERT_TRUE(road.HashInfo(fish));
+        MainPlayerInfo::Instance().actor = nullptr;
+        const Curve curve(c.x, c.y, c.radius, c.duration, c.bend, c.timeScale, c.mirrored, c.factor);
+        double total = 0;
+        for (double d : curve.durations) total += d;
+        EXPECT_NEAR(road.totalDuration, total, 1e-4);
+        // Times across every segment: starts, joints, the middle of sample intervals, near the end.
+        std::vector<double> times{0, 0.013, total * 0.37, total * 0.5, total - 0.01};
+        double joint = 0;
+        for (double d : curve.durations) {
+            times.push_back(joint + d * 0.21), times.push_back(joint + d * 0.77);
+            joint += d;
+            if (joint < total) times.push_back(joint);
+        }
+        for (double t : times) {
+            road.UpdatePositionByTime(static_cast<float>(t));
+            const Platform::Vector3 shown = fish->GetTransform()->LocalPosition();
+            const Curve::P expected = curve.At(t);
+            EXPECT_NEAR(shown.x, expected.x, 0.05) << "at " << t << " s";
+            EXPECT_NEAR(shown.y, expected.y, 0.05) << "at " << t << " s";
+        }
+    }
+    // The plain straight path crosses its chord at constant speed: a quarter of the time, a
+    // quarter of the way.
+    const PathData straight(1, 1, 0, table);
+    RoadProperty road(straight);
+    ASSERT_TRUE(road.HashInfo(fish));
+    road.UpdatePositionByTime(2.5f);
+    EXPECT_NEAR(fish->GetTransform()->LocalPosition().x, -300, 1e-2);
+    EXPECT_NEAR(fish->GetTransform()->LocalPosition().y, 0, 1e-3);
 }
 
 TEST_F(PathTest, PlacementAtSegmentEndsAndTheFlip) {

@@ -258,6 +258,56 @@ TEST_F(SeatTest, AiSeatsFireInTheirFirstNormalFrameThenEveryQuarterToThirdOfASec
     EXPECT_LE(shots.size(), 2u + 41u);
 }
 
+// The bot build's aimed automatic shot, driven directly (the shipped build never reaches it): it
+// walks the fish list for a fish whose suitable gun it holds, goes round the list once more
+// ready to change guns, presses the gun button one step towards the suitable gun, and in the
+// special turn fires at the first fish on the canvas whatever its money.
+TEST_F(SeatTest, TheBotShotWalksTheFishForOneItsGunSuitsAndChangesGunAStepAtATime) {
+    const int32_t guns[] = {2, 3, 1, 2, 6, 3, 6, 5, 6, 7, 7, 6, 7, 7, 7, 8};
+    for (int32_t type = 1; type <= 16; ++type) EXPECT_EQ(Actor::GetGunIdSuitable(type), guns[type - 1]) << type;
+    for (int32_t type : {0, 17, 1000, -3}) EXPECT_EQ(Actor::GetGunIdSuitable(type), 1) << type;
+
+    ASSERT_TRUE(Connect());
+    PriceGuns();
+    struct Canvas {  // the table's canvas, for the on-canvas test
+        float w = Vurev::Constant::canvasWidth, h = Vurev::Constant::canvasHeight;
+        Canvas() { Vurev::Constant::canvasWidth = 1280, Vurev::Constant::canvasHeight = 720; }
+        ~Canvas() { Vurev::Constant::canvasWidth = w, Vurev::Constant::canvasHeight = h; }
+    } canvas;
+    const ActorProperty me = Record(kMe, 1, 1000000, 2);
+    logic->SetupPlayer(&me, 0);
+    Actor* seat = SeatOf(kMe);
+    // Mid-table fish of types 3 (gun 1), 1 (gun 2) and 3, listed in that order (the queue releases
+    // from its end). The walk never takes the last fish of the list.
+    control->CreateFish({FishText(3, 3, -5000, 301), FishText(2, 1, -5000, 301), FishText(1, 3, -5000, 301)});
+    Step();
+    Step();
+    ASSERT_EQ(logic->listFish.size(), 3u);
+    ASSERT_EQ(logic->listFish[0].Get(), Live(1));
+    seat->CreateBulletAutoSuitable();  // fish 1 wants gun 1: passed over on the first round
+    EXPECT_TRUE(shots.empty());
+    EXPECT_EQ(seat->indexTarget, 1);
+    seat->CreateBulletAutoSuitable();  // fish 2 suits gun 2: fired at, and held as the target
+    seat->CreateBulletAutoSuitable();
+    EXPECT_EQ(shots.size(), 2u);
+    EXPECT_EQ(seat->targetFish.Get(), Live(2));
+    // The target leaves the list: the walk wraps round and the second round may change guns.
+    logic->KillFish(2, kOther, 0, "", 5, Vurev::FISH_REWARD_TYPE::NONE, false);
+    seat->CreateBulletAutoSuitable();
+    EXPECT_EQ(seat->indexTarget, 0);
+    EXPECT_TRUE(seat->endCheck);
+    EXPECT_EQ(seat->targetFish.Get(), nullptr);
+    seat->CreateBulletAutoSuitable();  // fish 1 wants gun 1: one press down from gun 2, no shot
+    EXPECT_EQ(shots.size(), 2u);
+    ASSERT_TRUE(RunUntilReal([&] { return !Requests(9).empty(); }));
+    EXPECT_EQ(*Requests(9)[0].request.parameters.Get<int32_t>(1), 1);
+    // The special turn: the first fish on the canvas, even with no money.
+    seat->SetMoney(0);
+    logic->gameState = GAME_STATE::SPECIAL;
+    seat->CreateBulletAutoSuitable();
+    EXPECT_EQ(shots.size(), 3u);
+}
+
 TEST_F(SeatTest, AutoFireIsHeldBackWhilePopupsAreUpAndRestoredAfter) {
     const ActorProperty me = Record(kMe, 1);
     logic->SetupPlayer(&me, 0);

@@ -87,7 +87,14 @@ TEST_F(BattleBoard, TheExchangeSortOrdersByPointsAndTheOwnRowIsYellow) {
     // The match's count-down shows from the table's seconds and hides with 0.
     screens->standIn->Table()->SetTimeCount(60);
     EXPECT_TRUE(board->battleTime->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(board->battleTime->countDownLbl->GetText(), "60");
+    EXPECT_EQ(board->battleTime->lbTime->GetText(), "60");
+    // On the server clock, down to 0, where it stays shown until the match ends (the board is not
+    // on screen here, so the count is read from the label's clock).
+    RunFor(30.5);
+    EXPECT_EQ(board->battleTime->Remaining(), 30);
+    RunFor(31);
+    EXPECT_EQ(board->battleTime->Remaining(), 0);
+    EXPECT_TRUE(board->battleTime->GetGameObject()->ActiveSelf());
     screens->standIn->Table()->CancelBattleCountTime();
     EXPECT_FALSE(board->battleTime->GetGameObject()->ActiveSelf());
     board->ResetInfo();

@@ -7,12 +7,14 @@
 
 #include "LobbyFixture.h"
 #include "fish_a/battle/CoinScript.h"
+#include "fish_a/core/model/FishTime.h"
+#include "fish_a/core/model/SyncTimeControl.h"
+#include "fish_a/core/model/UpdateTimeForServer.h"
 #include "fish_a/core/util/AppUtils.h"
 #include "fish_a/screens/BattleUI.h"
 #include "fish_a/screens/EndGamePopup.h"
 #include "fish_a/screens/ScaleBtnBattle.h"
 #include "fish_a/screens/SelectChallengePopup.h"
-#include "fish_a/screens/TimeCountdown.h"
 #include "fish_a/screens/WaitingPanel.h"
 #include "fish_a/screens/WaitingPlayer.h"
 
@@ -46,6 +48,12 @@ protected:
         page = Vurev::SelectChallengePopup::getInst();
         carousel = page->scaleBtnChalleng.Get();
         room = dynamic_cast<Vurev::WaitingPanel*>(screens->waitingPanel.Get());
+        // The scene's server clock, set by one ping to a server an hour ahead of the device: the
+        // count-downs follow it on the manual clock.
+        clock = Platform::GameObject::Create("Clock")->AddComponent<Vurev::SyncTimeControl>();
+        clock->wallClock = [] { return kDeviceNow; };
+        const std::string sent = Vurev::SyncTimeControl::SecondsText(clock->MonotonicSeconds());
+        clock->SetReceivePingTime(sent, sent, Vurev::FishTime::Format(kDeviceNow + kHourAhead));
         Step();
     }
 
@@ -75,6 +83,9 @@ protected:
     Vurev::SelectChallengePopup* page = nullptr;
     Vurev::ScaleBtnBattle* carousel = nullptr;
     Vurev::WaitingPanel* room = nullptr;
+    Vurev::SyncTimeControl* clock = nullptr;
+    static constexpr double kDeviceNow = 63'850'000'000'000.0;  // milliseconds since 0001-01-01, in 2024
+    static constexpr double kHourAhead = 3'600'000.0;
 };
 
 }  // namespace ScreenTesting

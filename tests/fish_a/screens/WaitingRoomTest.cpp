@@ -28,10 +28,10 @@ TEST_F(WaitingRoom, PlayersArriveTheCountDownStartsAndALeaveBackToOneStopsIt) {
     Step();
     EXPECT_EQ(CardNames(), (std::vector<std::string>{"P1001:7", "P2002:7"}));
     EXPECT_TRUE(room->CountingDown());
-    EXPECT_EQ(room->countTime->countDownLbl->GetText(), "7");
+    EXPECT_EQ(room->countTime->lbTime->GetText(), "7");
     EXPECT_FALSE(room->iconSearch->ActiveSelf());
     RunFor(2.05);
-    EXPECT_EQ(room->countTime->countDownLbl->GetText(), "5");
+    EXPECT_EQ(room->countTime->lbTime->GetText(), "5");
 
     // A third arrives and leaves: the count-down goes on while two remain.
     screens->WaitingHandleOtherPlayerJoin(Room({"1001:7", "2002:7", "3003:7"}, 5));
@@ -43,6 +43,29 @@ TEST_F(WaitingRoom, PlayersArriveTheCountDownStartsAndALeaveBackToOneStopsIt) {
     EXPECT_FALSE(room->CountingDown());
     EXPECT_TRUE(room->iconSearch->ActiveSelf());
     EXPECT_EQ(room->Players().size(), 1u);
+}
+
+// The start count-down runs on the game server's clock (an hour ahead of the device here), reaches
+// 0 and stays shown at 0 until the match starts; a restart counts from its new seconds.
+TEST_F(WaitingRoom, TheCountDownRunsOnTheServerClockToZeroAndStaysThere) {
+    screens->WaitingHandlePlayerJoin(Room({"1001:7", "2002:7"}, 3));
+    Step();
+    std::vector<std::string> shown{room->countTime->lbTime->GetText()};
+    RunFor(0.5);
+    for (int i = 0; i < 5; ++i) {
+        shown.push_back(room->countTime->lbTime->GetText());
+        RunFor(1);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"3", "3", "2", "1", "0", "0"}));
+    EXPECT_TRUE(room->CountingDown());
+    EXPECT_TRUE(room->countTime->GetGameObject()->ActiveSelf());
+    screens->WaitingHandleOtherPlayerJoin(Room({"1001:7", "2002:7", "3003:7"}, 4));
+    Step();
+    EXPECT_EQ(room->countTime->lbTime->GetText(), "4");
+    // A ping that sets the clock back does not make the count grow past its start.
+    clock->lastUpdateTime -= 10000;
+    RunFor(1.5);
+    EXPECT_EQ(room->countTime->lbTime->GetText(), "3");
 }
 
 TEST_F(WaitingRoom, TheCardsComeFromTheShortestArrayAndAtMostFourPlaces) {
@@ -83,7 +106,7 @@ TEST_F(WaitingRoom, APlayerNotListedIsAViewerAndTheViewerMessageUsesItsOwnKeys) 
     EXPECT_EQ(CardNames(), (std::vector<std::string>{"Ann", "Bob"}));
     EXPECT_TRUE(room->isViewer);
     EXPECT_TRUE(room->iconViewer->ActiveSelf());
-    EXPECT_EQ(room->countTime->countDownLbl->GetText(), "9");
+    EXPECT_EQ(room->countTime->lbTime->GetText(), "9");
     EXPECT_EQ(room->roomText->GetText(), "#77");
     const auto cards = room->Players();
     EXPECT_TRUE(cards[0]->iconVip->ActiveSelf());   // VIP 4

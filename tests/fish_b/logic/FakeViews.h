@@ -25,6 +25,7 @@ struct FakeViews : IScreenManager, IPopupPanel, ILobbyPanel {
     std::vector<std::string> countDowns;
     std::function<void()> countCancel, countOk;
     int setupInfo = 0, balanceHeader = 0, lobbyLimit = 0;
+    int backs = 0;  // back keys passed on
     std::vector<std::string> log;  // the lobby's and popups' calls in order
 
     FakeViews() { UIManager::Install(this, this, this); }
@@ -35,7 +36,7 @@ struct FakeViews : IScreenManager, IPopupPanel, ILobbyPanel {
         screens.push_back(s);
     }
     SCREEN_CODE CurrentScreen() const override { return screen; }
-    void OnBack() override {}
+    void OnBack() override { ++backs; }
     void ShowCommandPopup(const std::string& text, COMMAND_SERVER command, POPUP_LEVEL_PRIORITY priority) override {
         loading = false;
         log.push_back("popup " + text + " " + std::to_string(static_cast<int>(command)));

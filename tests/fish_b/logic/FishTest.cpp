@@ -147,12 +147,37 @@ TEST(FishPaths, DegenerateCoursesFallBackToRoad301OrDropTheFish) {
     PathStore without301 = Table(R"({"path":{"5":{"x":[1,1],"y":[1,1],"radius":[0],"duration":[10]}},"listRoad":{}})");
     FishMove move;
     EXPECT_FALSE(move.SetupRoadList(without301, 1, {5}, 3, 0, {1, 1}));
-    // Tables that do not read or check are refused whole.
-    for (const char* bad : {"", "[1]", R"({"path":{"1":{"x":[1],"y":[1],"radius":[],"duration":[]}}})",
-                            R"({"path":{"1":{"x":[1,2],"y":[1,2],"radius":[0],"duration":[]}}})"}) {
+    // Texts that do not read are refused whole.
+    for (const char* bad : {"", "[1]", "{\"path\":"}) {
         PathStore store2;
         EXPECT_FALSE(store2.ReadPathtCfg(bad)) << bad;
         EXPECT_TRUE(store2.GetPathByRoadId(301).empty());
+    }
+}
+
+// A path that cannot make a course is left out alone: the others and the roads stay, a fish
+// whose road names it swims road 301, and the sea is not emptied for it.
+TEST(FishPaths, AMalformedPathIsLeftOutAlone) {
+    const char* broken[] = {
+        R"("1":{"x":[1],"y":[1],"radius":[],"duration":[]})",                 // one point
+        R"("1":{"x":[1,2],"y":[1,2],"radius":[0],"duration":[]})",            // no duration
+        R"("1":{"x":[1,2,3],"y":[1,2],"radius":[0,0],"duration":[10,10]})",   // x and y apart
+    };
+    for (const char* bad : broken) {
+        SCOPED_TRACE(bad);
+        PathStore store;
+        ASSERT_TRUE(store.ReadPathtCfg(std::string(R"({"path":{)") + bad +
+                                       R"(,"2":{"x":[0,300],"y":[0,0],"radius":[0],"duration":[10]},)"
+                                       R"("301":{"x":[0,-400],"y":[0,0],"radius":[0],"duration":[10]}},)"
+                                       R"("listRoad":{"7":{"listRoad":[1]},"8":{"listRoad":[2]},"301":{"listRoad":[301]}}})"));
+        EXPECT_EQ(store.FindPath(1), nullptr);
+        ASSERT_NE(store.FindPath(2), nullptr);
+        EXPECT_EQ(store.GetPathByRoadId(7), (std::vector<int32_t>{1}));
+        FishMove good, skipped;
+        ASSERT_TRUE(good.SetupRoadList(store, 1, store.GetPathByRoadId(8), 3, 0, {1, 1}));
+        EXPECT_NEAR(good.PositionAt(1.5f).position.x, 150, 1);
+        ASSERT_TRUE(skipped.SetupRoadList(store, 1, store.GetPathByRoadId(7), 3, 0, {1, 1}));
+        EXPECT_NEAR(skipped.PositionAt(1.5f).position.x, -200, 1);  // road 301's course
     }
 }
 

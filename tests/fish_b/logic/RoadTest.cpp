@@ -116,11 +116,11 @@ TEST(FishBRoad, LobbyListsExchangeRoomSeatsChatResyncAndLeave) {
         {1, "TextContent [Text \"Done! Your balance has been updated.\"]", true},
         {1, "[Vantora.CommandPopup command 9 priority 0]", true},
         // The room: the own seat 5 at the bottom left, seat 3 mirrored to the top left (its
-        // panel turned over both axes); names cut at 10 characters.
+        // panel turned over both axes); names cut at 10 characters, without their own markup.
         {2, "TxtScreen [Text \"INGAME\"]", true},
         {2, "TextRoomId [Text \"#1207\"]", true},
         {2, "Seat5 [ActorUI Tester ... 126.000 shot 100 at (-300, -375) scale (1, 1)]", true},
-        {2, "Seat3 [ActorUI <color=... 88.000 shot 200 at (-300, 375) scale (1, -1)]", true},
+        {2, "Seat3 [ActorUI Coral R... 88.000 shot 200 at (-300, 375) scale (1, -1)]", true},
         {2, "InGamePanel [InGamePanel jackpot 1.500.000 own 15.000", true},
         {2, "TextNumberTarget [Text \"2\"]", true},
         {2, "Seat7", false},
@@ -133,7 +133,8 @@ TEST(FishBRoad, LobbyListsExchangeRoomSeatsChatResyncAndLeave) {
         // Chat from the room's players, their names without markup of their own; the
         // resynchronisation left the own player watching, without a seat, the other seat rebuilt.
         {5, "<color=#ffa500ff>Tester Fishwright</color>: Hello room", true},
-        {5, "<color=#ffff00ff>red>80>coral reef</color>: Nice catch!", true},
+        {5, "<color=#ffff00ff>Coral Reef</color>: Nice catch!", true},
+        {5, "red>", false},
         {5, "IconViewerBuy [Image", true},
         {5, "Seat5", false},
         {5, "Seat3 [ActorUI", true},

@@ -1,8 +1,9 @@
 #pragma once
 // A room on the engine's manual clock with recording views and network: the settings of a login
-// (seats 2, 3, 5, 7; guns 1 to 9), a game configuration with GemMinToShot 100, and builders of
+// (the seat ids given, 2, 3, 5, 7 unless told; guns 1 to 9), a game configuration with GemMinToShot 100, and builders of
 // the server's messages.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,10 @@ inline OperationResponse Join(StringArray players, const std::string& own, int64
 
 class RoomFixture : public Platform::Testing::EngineTest {
 protected:
-    RoomFixture() {
+    using SeatIds = std::array<int32_t, 4>;
+    static constexpr SeatIds kSeatIds{2, 3, 5, 7};
+
+    explicit RoomFixture(SeatIds seats = kSeatIds) {
         auto* go = Platform::GameObject::Create("Holder");
         holder = go->AddComponent<Darorud2ApiConfig>();
         go->AddComponent<SyncTimeControl>();
@@ -56,7 +60,8 @@ protected:
         data.ClientGameConfig.emplace().GemMinToShot = 100;
         holder->GameData = data;
         ConfigSetting settings;
-        settings.sitting_1_id = 2, settings.sitting_2_id = 3, settings.sitting_3_id = 5, settings.sitting_4_id = 7;
+        settings.sitting_1_id = seats[0], settings.sitting_2_id = seats[1], settings.sitting_3_id = seats[2];
+        settings.sitting_4_id = seats[3];
         settings.gun_id_1 = 1, settings.gun_id_2 = 2;
         CONFIG::ConfigSetting = settings;
         VantoraMainPlayerInfo::Instance().Reset();

@@ -105,6 +105,9 @@ TEST_F(RoomTest, PlayersComeAndGoAndADuplicateJoinAddsNoActor) {
     EXPECT_FALSE(Room()->actorCollection.GetActorByPlayerId("p-7"));
     EXPECT_TRUE(Called("notify Guest VTR_LEFT_ROOM"));
     EXPECT_EQ(Seats(), (std::vector<std::string>{"me@5"}));
+    // A name's own markup stays out of the room's banner.
+    Handle(Message(5, {{1, Player("p-8", 3, 900, "<color=red>Big</color> Eel")}}));
+    EXPECT_TRUE(Called("notify Big Eel VTR_JOIN_ROOM"));
 }
 
 TEST_F(RoomTest, ShotEchoSetsTheShootersBalanceAndTurnsOnlyAnotherSeatsGun) {

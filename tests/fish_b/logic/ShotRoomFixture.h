@@ -24,6 +24,7 @@ struct FakeEffects : IEffectViews {
     };
     std::vector<std::string> log;
     std::vector<std::vector<CoinFlight>> coins;
+    std::vector<std::pair<int32_t, std::vector<Vector2>>> moves;  // chains moved after their fish
     FakeEffects() { RoomViews::InstallEffects(this); }
     ~FakeEffects() override { RoomViews::UninstallEffects(this); }
     std::unique_ptr<IBulletUI> CreateBulletUI() override { return std::make_unique<Bullet>(); }
@@ -37,6 +38,7 @@ struct FakeEffects : IEffectViews {
         log.push_back("chain " + std::to_string(id) + " balls " + std::to_string(balls.size()));
     }
     void ClearLightning(int32_t id) override { log.push_back("chain end " + std::to_string(id)); }
+    void MoveLightning(int32_t id, const std::vector<Vector2>& balls) override { moves.push_back({id, balls}); }
     void ShowEffectKillElectricFish(Vector2, int64_t total) override { log.push_back("total " + std::to_string(total)); }
     void ShowBoom(Vector2, bool big) override { log.push_back(big ? "big boom" : "boom"); }
     void ShowJackpotBanner(int64_t amount, float shake) override {

@@ -402,6 +402,39 @@ TEST_F(ShotRoomTest, AChainPaysOneSecondLaterAndTakesEveryElectricFish) {
     EXPECT_EQ(room_->fishCollection.GetFishById(7)->fishProperties.currentFishStatus, FISH_STATUS::SHOCK_WARE);
 }
 
+// A chain's balls and lines go with their fish while it lasts; a fish that leaves the room leaves
+// its ball where it was last; the chain's end ends the following.
+TEST_F(ShotRoomTest, AChainFollowsItsFishUntilItEnds) {
+    AddFish(1, 101, -100);
+    AddFish(2, 3, 0);
+    Fish* swimmer = AddFish(3, 5, 100);
+    ASSERT_NE(swimmer, nullptr);
+    room_->HandleRewardElectricFish({2}, {40}, 40, "me", 6100, 10.0);
+    ASSERT_EQ(effects.log, (std::vector<std::string>{"chain 1 balls 3"}));
+    room_->lightingManager.Update(10.25);
+    EXPECT_TRUE(effects.moves.empty()) << "nothing moved yet";
+    room_->fishCollection.Step(0.5f);
+    room_->lightingManager.Update(10.5);
+    ASSERT_EQ(effects.moves.size(), 1u);
+    EXPECT_EQ(effects.moves[0].first, 1);
+    ASSERT_EQ(effects.moves[0].second.size(), 3u);
+    EXPECT_EQ(effects.moves[0].second[2], swimmer->LocalPosition());
+    EXPECT_NEAR(swimmer->LocalPosition().x, 150, 1);
+    EXPECT_EQ(effects.moves[0].second[1], room_->fishCollection.GetFishById(2)->LocalPosition());
+    // The swimmer leaves the room: its ball stays at its last place.
+    const Vector2 last = swimmer->LocalPosition();
+    room_->fishCollection.KillFish(3);
+    room_->fishCollection.Step(0.2f);
+    room_->lightingManager.Update(10.7);
+    EXPECT_EQ(effects.moves.size(), 1u);
+    room_->lightingManager.Update(11.0);
+    AddFish(4, 3, 0);
+    room_->fishCollection.Step(0.2f);
+    room_->lightingManager.Update(11.2);
+    EXPECT_EQ(effects.moves.size(), 1u) << "an ended chain follows nothing";
+    EXPECT_EQ(effects.moves[0].second[2], last);
+}
+
 TEST_F(ShotRoomTest, TheOwnShotChecksViewerAndMoneyAndOtherSeatsFlyFromTheirSeats) {
     views.screen = SCREEN_CODE::INGAME;
     holder->GameData->GameParameter.emplace().BulletVelocity = 500;

@@ -12,7 +12,7 @@ MainPlayerInfo& MainPlayerInfo::Instance() {
 }
 
 void MainPlayerInfo::SetGemBalance(int64_t value) {
-    gem = std::max<int64_t>(value, 0);
+    StoreGem(value);
     if (topBar) topBar->SetGem(gem);
     if (actor && !actor->IsBattleTable()) actor->SetMoney(gem);
 }

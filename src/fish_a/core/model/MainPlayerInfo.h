@@ -34,6 +34,8 @@ public:
 
     // Stores max(value, 0), shows it on the top bar and, outside a battle, on the local seat.
     void SetGemBalance(int64_t value);
+    // Stores the gem balance only (a negative value as 0), for answers that redraw it themselves.
+    void StoreGem(int64_t value) { gem = value < 0 ? 0 : value; }
     void SetZulBalance(int64_t value, bool isNotifyToServer = false);
     int64_t GetMox() const { return mox; }
     // After an exchange or a balance message: the gem balance, the portal-currency balance, the

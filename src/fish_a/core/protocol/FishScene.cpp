@@ -22,7 +22,9 @@ void FishScene::Build() {
     root->AddComponent<PhotonServer>();
     root->AddComponent<SyncTimeControl>();
     root->AddComponent<GetGameData>();
-    root->AddComponent<ModeController>();
+    // The bot build's strategy plays unattended; the shipped build's asks the player.
+    if constexpr (Config::isBuildBoot) root->AddComponent<ModeBot>();
+    else root->AddComponent<ModeController>();
     root->AddComponent<CountTimeInGame>();
     Config::Reset();
 

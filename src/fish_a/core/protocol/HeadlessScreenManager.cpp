@@ -1,5 +1,7 @@
 #include "fish_a/core/protocol/HeadlessScreenManager.h"
 
+#include <algorithm>
+
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "fish_a/core/model/MainPlayerInfo.h"
@@ -343,7 +345,7 @@ void HeadlessScreenManager::ConnectToServer() {
 }
 
 void HeadlessScreenManager::SetGem(int64_t value) {
-    if (auto* t = gemLabel_.Get()) t->SetText(Utils::NumberGroupAll(value));
+    if (auto* t = gemLabel_.Get()) t->SetText(Utils::NumberGroupAll(std::max<int64_t>(value, 0)));
 }
 
 void HeadlessScreenManager::SetMox(int64_t value) {

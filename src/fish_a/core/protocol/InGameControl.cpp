@@ -510,7 +510,7 @@ void InGameControl::HandleResponseLogin(const Response& response) {
     Config::GetInstance(std::move(*setting));
     const int64_t* gem = p.Get<int64_t>(5);
     if (!gem) return;
-    MainPlayerInfo::Instance().gem = *gem;
+    MainPlayerInfo::Instance().StoreGem(*gem);
     if (gameLogic) gameLogic->ClearShotController();
     MainPlayerInfo::Instance().actor = nullptr;
     HideLoading();
@@ -526,7 +526,7 @@ void InGameControl::HandleResponseLeaveRoom(const Response& response) {
     const int64_t* gem = p.Get<int64_t>(1);
     if (!gem) return;
     MainPlayerInfo& player = MainPlayerInfo::Instance();
-    player.gem = *gem;
+    player.StoreGem(*gem);
     const int64_t* mox = p.Get<int64_t>(2);
     if (!mox) return;
     if (*mox > 0) player.SetZulBalance(*mox);
@@ -623,7 +623,7 @@ void InGameControl::HandleEndGameBattle(const Response& response) {
     }
     const int64_t* gem = response.parameters.Get<int64_t>(2);
     if (!gem) return;
-    MainPlayerInfo::Instance().gem = *gem;
+    MainPlayerInfo::Instance().StoreGem(*gem);
     inGameUI->ShowEndGamePopup(names, points, money, ids, response.parameters.Has(3));
     inGameUI->CancelShoot();
     gameLogic->ClearBullet();
@@ -818,7 +818,7 @@ void InGameControl::HandleResponseNotEnoughtMoney(const Response& response) {
     const int64_t* gem = response.parameters.Get<int64_t>(1);
     if (!gem) return;
     if (ITableSeat* local = LocalSeat()) local->SetMoney(*gem);
-    MainPlayerInfo::Instance().gem = *gem;
+    MainPlayerInfo::Instance().StoreGem(*gem);
     if (response.parameters.Has(2)) {
         const int64_t* mox = response.parameters.Get<int64_t>(2);
         if (!mox) return;

@@ -99,6 +99,18 @@ void PhotonServer::SendRequestReconnect() {
 }
 
 void PhotonServer::SendPing() {
+    SendPingOnce();
+    // Pings go unreliably and the table's fish wait for the clock: until an answer comes, the
+    // ping goes again every second while the table is open on a live link.
+    pingAnswered_ = false;
+    if (IsInvoking(kPingRetry)) return;
+    InvokeRepeating(kPingRetry, kPingRetrySeconds, kPingRetrySeconds, [this] {
+        if (pingAnswered_ || !isConnect || !ScreenIs(SCREEN_CODE::IN_GAME_SCREEN)) return CancelInvoke(kPingRetry);
+        SendPingOnce();
+    });
+}
+
+void PhotonServer::SendPingOnce() {
     const auto* clock = SyncTimeControl::instance;
     const double seconds = clock ? clock->MonotonicSeconds() : 0;
     SendRequest::MST_Client_Ping({{1, SyncTimeControl::SecondsText(seconds)}});
@@ -109,8 +121,12 @@ void PhotonServer::HandlePing(const Platform::Realtime::OperationResponse& respo
     const std::string* server = response.parameters.Get<std::string>(2);
     SyncTimeControl* clock = SyncTimeControl::instance;
     if (!sent || !server || !clock || !ScreenIs(SCREEN_CODE::IN_GAME_SCREEN)) return;
-    if (!clock->SetReceivePingTime(*sent, SyncTimeControl::SecondsText(clock->MonotonicSeconds()), *server))
+    if (!clock->SetReceivePingTime(*sent, SyncTimeControl::SecondsText(clock->MonotonicSeconds()), *server)) {
         Platform::Log::Warning("fish: a ping answer that does not read");
+        return;
+    }
+    pingAnswered_ = true;
+    CancelInvoke(kPingRetry);
 }
 
 void PhotonServer::OnApplicationResume() {

@@ -4,7 +4,8 @@
 // public key of the deployment (none: the connect fails and the failure path runs); services the
 // peer once a frame; hands every operation-100 response to the response reader; turns status
 // changes into popups and reconnects; runs a one-shot action once a connection is established
-// (the login or the reconnect request); and sends the ping that sets the server clock.
+// (the login or the reconnect request); and sends the ping that sets the server clock, again
+// until one is answered.
 //
 // The one-shot action is first-set-wins: it stays pending through failed connects, runs on the
 // first 1024 that finds the game not yet connected, and only then can another be set.
@@ -49,7 +50,9 @@ public:
     void BackToMenu();
     void HandleReconnect();
     void SendRequestReconnect();
+    // Sends the ping, and again every kPingRetrySeconds until one is answered on the table.
     void SendPing();
+    static constexpr double kPingRetrySeconds = 1;
     void HandlePing(const Platform::Realtime::OperationResponse& response);
     // The fish scene came back to the foreground: on the table or in the waiting room with a live
     // connection, ask the server for the player's current state.
@@ -71,6 +74,10 @@ private:
     Platform::Routine DropRoutine();
     Platform::Routine ReconnectRoutine();
     void LeaveTable();
+    void SendPingOnce();
+
+    static constexpr const char* kPingRetry = "PingRetry";
+    bool pingAnswered_ = true;
 
     std::unique_ptr<Platform::Realtime::RealtimePeer> peer_;
 };

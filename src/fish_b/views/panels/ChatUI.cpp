@@ -35,8 +35,8 @@ const char* OpeningTag(COLOR_CHAT color) {
     }
 }
 
-// Outside text without markup of its own (the portal's chat filter at the lowest level).
-std::string Plain(const std::string& text) { return Utils::ReplaceMessage(0, text); }
+// Outside text without markup of its own, the rest of it as it stands.
+std::string Plain(const std::string& text) { return AppUtils::StripRichTags(text); }
 
 void Append(std::vector<ChatData>& list, ChatData line) {
     if (static_cast<int32_t>(list.size()) >= ChatUI::maxLengthChat) list.erase(list.begin());

@@ -28,8 +28,11 @@ AudioManager* AudioManager::Build(GameObject* parent) {
     return self;
 }
 
+void AudioManager::OnDestroy() { RoomViews::UninstallSounds(this); }
+
 void AudioManager::Awake() {
     BSingleton<AudioManager>::Awake();
+    if (!RoomViews::Sounds()) RoomViews::InstallSounds(this);
     Platform::Handle<AudioSource>* fields[] = {&backgroundMusicAudio, &effectSoundAudio, &otherSoundEffect, &fishSoundEffect,
                                                &bigFishSoundEffect, &jackpotSoundEffect, &soundUI};
     for (size_t i = 0; i < std::size(SourceNames); ++i)

@@ -6,17 +6,19 @@
 // volumes; a stored value that fails its check reads as off. Both keys are written when the
 // component is made and on every toggle. Sound off zeroes the six effect volumes without
 // stopping them; music off zeroes the music volume. Clips come from the asset table by name.
+// The first live one plays the room's sounds (RoomViews::Sounds) while it lives.
 
 #include <string>
 #include <vector>
 
 #include "core/BSingleton.h"
+#include "fish_b/logic/IRoomViews.h"
 #include "platform/engine/assets/AudioClip.h"
 #include "platform/engine/audio/AudioSource.h"
 
 namespace Vantora {
 
-class AudioManager : public BSingleton<AudioManager> {
+class AudioManager : public BSingleton<AudioManager>, public IRoomSounds {
 public:
     // Adds the component with its seven sources under `parent`.
     static AudioManager* Build(Platform::GameObject* parent);
@@ -33,16 +35,16 @@ public:
     void PlayMusicLobby();
     void PlayMusicInGame();
 
-    void PlaySoundGun123() { Play(effectSoundAudio, "Gun_1,2,3"); }
-    void PlaySoundGun456() { Play(effectSoundAudio, "Gun_4,5,6"); }
-    void PlaySoundGun7() { Play(effectSoundAudio, "Gun_7"); }
-    void PlaySoundGun8() { Play(effectSoundAudio, "Gun_8"); }
-    void PlaySoundGun9() { Play(effectSoundAudio, "Gun_9"); }
-    void PlaySuccessSound() { Play(effectSoundAudio, "Success"); }
+    void PlaySoundGun123() override { Play(effectSoundAudio, "Gun_1,2,3"); }
+    void PlaySoundGun456() override { Play(effectSoundAudio, "Gun_4,5,6"); }
+    void PlaySoundGun7() override { Play(effectSoundAudio, "Gun_7"); }
+    void PlaySoundGun8() override { Play(effectSoundAudio, "Gun_8"); }
+    void PlaySoundGun9() override { Play(effectSoundAudio, "Gun_9"); }
+    void PlaySuccessSound() override { Play(effectSoundAudio, "Success"); }
     void PlayChangeGunSound() { Play(otherSoundEffect, "GunChange"); }
-    void PlayMoneySound() { Play(fishSoundEffect, "Money"); }
-    void PlayBigWin() { Play(bigFishSoundEffect, "BigWin"); }
-    void PlayLightningSound() { Play(bigFishSoundEffect, "Lightning"); }
+    void PlayMoneySound() override { Play(fishSoundEffect, "Money"); }
+    void PlayBigWin() override { Play(bigFishSoundEffect, "BigWin"); }
+    void PlayLightningSound() override { Play(bigFishSoundEffect, "Lightning"); }
     void PlayMegaWin() { Play(bigFishSoundEffect, "MegaWin_01"); }
     void PlayStartJackpotAudio() { Play(jackpotSoundEffect, "Coming_Jackpot"); }
     void PlayMusicPushButton() { Play(soundUI, "Button_Push"); }
@@ -60,6 +62,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void Play(const Platform::Handle<Platform::AudioSource>& source, const std::string& clip);

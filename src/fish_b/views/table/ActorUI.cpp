@@ -118,7 +118,8 @@ void ActorUI::Place(int32_t mirrorSeat) {
     const Vector3 position = AppUtils::GetActorInfoLocalPositionBySittingId(seat);
     const Vector3 mirror = AppUtils::GetActorInfoLocalScaleBySittingId(seat);
     const Platform::Vector2 d = SlicePosition::GetVectorDirectionBySittingID(mirrorSeat);
-    const Vector3 placed{d.x * position.x, d.y * position.y, 0};
+    const Platform::Vector2 at = AppUtils::PlaceForSeat(position, mirrorSeat);
+    const Vector3 placed{at.x, at.y, 0};
     const Vector3 scale{d.x * mirror.x, d.y * mirror.y, 1};
     GetTransform()->SetLocalPosition(placed);
     GetTransform()->SetLocalScale(scale);
@@ -148,7 +149,8 @@ void ActorUI::UpdatePriceShot() {
 
 void ActorUI::ShowActorInfo() {
     if (!actorProperties) return;
-    if (usernameText) usernameText->SetText(AppUtils::FormatUsername(actorProperties->nickName, 10));
+    // A name's own markup would style the panel (or show cut in half): its plain letters only.
+    if (usernameText) usernameText->SetText(AppUtils::FormatUsername(AppUtils::StripRichTags(actorProperties->nickName), 10));
     if (inGameBalanceText) inGameBalanceText->SetText(AppUtils::FormatMoney4(actorProperties->money));
 }
 

@@ -6,7 +6,6 @@
 #include "fish_b/logic/Actor.h"
 #include "fish_b/logic/AppUtils.h"
 #include "fish_b/logic/CONFIG.h"
-#include "fish_b/logic/SlicePosition.h"
 #include "fish_b/views/scene/AudioManager.h"
 #include "fish_b/views/table/GunTable.h"
 #include "fish_b/views/table/TableSprites.h"
@@ -65,7 +64,7 @@ void GunUI::Setup(Actor& actor, int32_t mirrorSeat) {
     actorLogic = &actor;
 
     const Vector3 design = AppUtils::GetGunLocalPositionBySittingId(actor.Properties().sittingId);
-    const Platform::Vector2 p = SlicePosition::GetPositionSliceBySittingId(mirrorSeat, {design.x, design.y});
+    const Platform::Vector2 p = AppUtils::PlaceForSeat(design, mirrorSeat);
     GetTransform()->SetLocalPosition({p.x, p.y, 0});
     GetTransform()->SetLocalEulerAngles({0, 0, p.y > 0 ? 180.f : 0.f});
 

@@ -101,6 +101,12 @@ public:
     void ChangeGunButtonClick(bool up) override {
         if (auto* p = panel_.Get()) p->ChangeGunButtonClick(up);
     }
+    std::optional<Platform::Vector2> Place() const override {
+        auto* p = panel_.Get();
+        if (!p) return std::nullopt;
+        const Platform::Vector3 at = p->GetTransform()->LocalPosition();
+        return Platform::Vector2{at.x, at.y};
+    }
     void Dispose() override {
         if (auto* p = panel_.Get()) p->Dispose();
         panel_ = nullptr;
@@ -144,6 +150,12 @@ public:
     Platform::Transform* GetTransFire() const override {
         auto* g = gun_.Get();
         return g ? g->GetTransFire() : nullptr;
+    }
+    std::optional<Platform::Vector2> Place() const override {
+        auto* g = gun_.Get();
+        if (!g) return std::nullopt;
+        const Platform::Vector3 at = g->GetTransform()->LocalPosition();
+        return Platform::Vector2{at.x, at.y};
     }
     void Dispose() override {
         if (auto* g = gun_.Get()) {
@@ -410,31 +422,46 @@ void TableViews::ShowScore(Platform::Vector2 position, int64_t value) {
     if (auto* score = ViewOn<ScoreUI>(go)) score->Show(World(field, position), value);
 }
 
-// The chain stays until the room clears it, on the room's own timer.
+// The chain stays until the room clears it, on the room's own timer; the room moves it after its
+// fish meanwhile.
 void TableViews::ShowLightning(int32_t chainId, const std::vector<Platform::Vector2>& balls, float /*seconds*/) {
     ClearChain(chainId);
     GameObject* field = Container("Lightning");
     if (!field) return;
-    auto& parts = chains_[chainId];
+    Chain& chain = chains_[chainId];
     auto& pools = ObjectPoolManager::Inst();
-    for (Platform::Vector2 p : balls)
-        if (GameObject* ball = pools.GetLightingBallObject(field)) {
-            ball->GetTransform()->SetLocalScale({1, 1, 1});
-            ball->GetTransform()->SetLocalPosition({p.x, p.y, 0});
-            parts.emplace_back(ball);
-        }
-    // A line from each chain fish to the next, drawn beneath the balls.
+    for (size_t i = 0; i < balls.size(); ++i) {
+        GameObject* ball = pools.GetLightingBallObject(field);
+        if (!ball) break;
+        ball->GetTransform()->SetLocalScale({1, 1, 1});
+        chain.balls.emplace_back(ball);
+    }
+    // A line from each chain fish to the next.
     for (size_t i = 1; i < balls.size(); ++i) {
         GameObject* line = pools.GetLightingLineObject(field);
         if (!line) break;
-        parts.emplace_back(line);
-        const Platform::Vector2 from = balls[i - 1], to = balls[i];
-        const float dx = to.x - from.x, dy = to.y - from.y;
         line->GetTransform()->SetLocalScale({1, 1, 1});
+        chain.lines.emplace_back(line);
+    }
+    MoveLightning(chainId, balls);
+}
+
+void TableViews::MoveLightning(int32_t chainId, const std::vector<Platform::Vector2>& balls) {
+    auto it = chains_.find(chainId);
+    if (it == chains_.end()) return;
+    const Chain& chain = it->second;
+    for (size_t i = 0; i < chain.balls.size() && i < balls.size(); ++i)
+        if (GameObject* ball = chain.balls[i].Get()) ball->GetTransform()->SetLocalPosition({balls[i].x, balls[i].y, 0});
+    for (size_t i = 0; i < chain.lines.size() && i + 1 < balls.size(); ++i) {
+        GameObject* line = chain.lines[i].Get();
+        if (!line) continue;
+        const Platform::Vector2 from = balls[i], to = balls[i + 1];
+        const float dx = to.x - from.x, dy = to.y - from.y;
         line->GetTransform()->SetLocalPosition({from.x, from.y, 0});
         line->GetTransform()->SetLocalEulerAngles({0, 0, GunUI::AngleOf(dx, dy)});
         if (auto* image = line->GetComponentInChildren<Platform::Image>())
             image->GetTransform()->SetSizeDelta({std::sqrt(dx * dx + dy * dy), 62});
+        // Beneath the balls.
         line->SetAsFirstSibling();
     }
 }
@@ -442,8 +469,9 @@ void TableViews::ShowLightning(int32_t chainId, const std::vector<Platform::Vect
 void TableViews::ClearChain(int32_t chainId) {
     auto it = chains_.find(chainId);
     if (it == chains_.end()) return;
-    for (auto part = it->second.rbegin(); part != it->second.rend(); ++part)
-        if (GameObject* go = part->Get()) ObjectPoolManager::Inst().RemoveEffect(go);
+    for (auto* parts : {&it->second.lines, &it->second.balls})
+        for (auto part = parts->rbegin(); part != parts->rend(); ++part)
+            if (GameObject* go = part->Get()) ObjectPoolManager::Inst().RemoveEffect(go);
     chains_.erase(it);
 }
 

@@ -53,6 +53,7 @@ public:
     void ShowCoins(const std::vector<CoinFlight>& coins) override;
     void ShowScore(Platform::Vector2 position, int64_t value) override;
     void ShowLightning(int32_t chainId, const std::vector<Platform::Vector2>& balls, float seconds) override;
+    void MoveLightning(int32_t chainId, const std::vector<Platform::Vector2>& balls) override;
     void ClearLightning(int32_t chainId) override;
     void ShowEffectKillElectricFish(Platform::Vector2 position, int64_t total) override;
     void ShowBoom(Platform::Vector2 position, bool bigFish) override;
@@ -88,7 +89,11 @@ private:
     Platform::Handle<Platform::GameObject> room_;
     IEffectViews* others_ = nullptr;
     Platform::Handle<Platform::Component> othersOwner_;  // others_ as a component, to know it lives
-    std::map<int32_t, std::vector<Platform::Handle<Platform::GameObject>>> chains_;  // lightning by chain
+    // A chain's balls on its fish and the lines between them, in the room's order.
+    struct Chain {
+        std::vector<Platform::Handle<Platform::GameObject>> balls, lines;
+    };
+    std::map<int32_t, Chain> chains_;  // lightning by chain
 };
 
 }  // namespace Vantora

@@ -174,6 +174,33 @@ TEST_F(FishTableMessages, ScriptedAnswersSetTheTableAsTheServerSays) {
     }
 }
 
+// Answers that carry the player's gem balance never leave it below zero, nor the lobby's label.
+TEST_F(FishTableMessages, ANegativeGemBalanceIsKeptAndShownAsZero) {
+    using Handler = void (InGameControl::*)(const GameControl::Response&);
+    const struct {
+        const char* name;
+        Handler handler;
+        OperationResponse answer;
+    } cases[] = {
+        {"balance push", &InGameControl::HandleUpdateMoney, Answer({{1, int64_t{-5}}})},
+        {"not enough money", &InGameControl::HandleResponseNotEnoughtMoney, Answer({{1, int64_t{-5}}})},
+        {"leave answer", &InGameControl::HandleResponseLeaveRoom, Answer({{1, int64_t{-5}}, {2, int64_t{0}}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainPlayerInfo::Instance().gem = 100;
+        (control->*c.handler)(c.answer);
+        EXPECT_EQ(MainPlayerInfo::Instance().gem, 0);
+    }
+    screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NORMAL);
+    auto* label = screens->GetGameObject()->Find("Lobby/TopBar/TxtGem");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->GetComponent<Platform::Text>()->GetText(), "0");
+    ASSERT_TRUE(MainPlayerInfo::topBar);
+    MainPlayerInfo::topBar->SetGem(-5);
+    EXPECT_EQ(label->GetComponent<Platform::Text>()->GetText(), "0");
+}
+
 TEST_F(FishTableMessages, NotEnoughMoneyLeavesTheRoomAfterTenSeconds) {
     photon->peerSettings.disconnectTimeout = 60;  // the manual clock runs ahead of the acknowledgements
     ASSERT_TRUE(Connect());
@@ -222,6 +249,53 @@ TEST_F(FishSandboxTable, TheJoinAnswerCarriesFishStampedWithTheServerClock) {
     ASSERT_NE(table->GetActorById(kOther), nullptr);
     EXPECT_EQ(table->GetActorById(kOther)->Property().nickName, "<b>Shark</b>");
     EXPECT_EQ(MainPlayerInfo::Instance().actor, table->GetActorById(kMe));
+}
+
+// A server whose clock runs an hour ahead of the device's and that drops the table's first ping:
+// the table pings again until it is answered, the clock lands an hour ahead, and the join's fish,
+// stamped on that clock, are released on time.
+class FishLostPingTable : public TableFixture {
+protected:
+    FishLostPingTable() {
+        std::string error;
+        auto own = Sandbox::FishScenario::Parse(R"({"applications": ["ServerApplication"], "clockOffset": 3600,
+            "rules": [{"operation": 100, "request": 121, "nth": 1,
+                       "respond": [{"operation": 100, "drop": true, "parameters": {"200": {"int32": 121}}}]}]})",
+                                                &error);
+        EXPECT_TRUE(own) << error;
+        if (!own) return;
+        own->Merge(scenario);
+        Sandbox::FishServer::Options options;
+        options.clock = &Clock();
+        server = std::make_unique<Sandbox::FishServer>(*own, options);
+        EXPECT_TRUE(server->Start(&error)) << error;
+        photon->peerSettings.serverKey = server->ServerKey();
+    }
+};
+
+TEST_F(FishLostPingTable, TheFirstPingLostGoesAgainAndTheClockIsTheServers) {
+    ASSERT_TRUE(Connect());
+    screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
+    SendRequest::MST_Client_JoinRoom({{1, int32_t{0}}, {2, int32_t{1}}, {3, int32_t{1}}});
+    ASSERT_TRUE(RunUntilReal([&] { return table->IsOpen(); }));
+    ASSERT_EQ(control->listCreateFish.size(), 3u);
+    // The first ping went and nothing came back: nothing is released.
+    ASSERT_TRUE(RunUntilReal([&] { return !Requests(121).empty(); }));
+    RunFor(0.5);
+    EXPECT_EQ(Requests(121).size(), 1u);
+    EXPECT_FALSE(clock->IsUpdateTime());
+    EXPECT_EQ(control->listCreateFish.size(), 3u);
+    // A second later the ping goes again, unreliably, and its answer sets the clock.
+    ASSERT_TRUE(RunUntilReal([&] { return clock->IsUpdateTime(); }, 3));
+    const auto pings = Requests(121);
+    ASSERT_EQ(pings.size(), 2u);
+    EXPECT_FALSE(pings[1].reliable);
+    EXPECT_NEAR(clock->GetCurrentTimeServer() - FishTime::WallClockNow(), 3600000, 5000);
+    // The fish due by then swim, the one half a second later follows; no further ping goes.
+    ASSERT_TRUE(RunUntilReal([&] { return control->listCreateFish.empty(); }, 2));
+    for (int id : {1, 2, 3}) EXPECT_TRUE(table->IsExistFish(id)) << id;
+    RunFor(2);
+    EXPECT_FALSE(RunUntilReal([&] { return Requests(121).size() > 2; }, 0.3));
 }
 
 }  // namespace

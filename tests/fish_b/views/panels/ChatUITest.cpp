@@ -162,8 +162,14 @@ TEST_F(ChatTest, MarkupInNamesAndContentsIsRemovedBeforeTheLinesAreBuilt) {
     for (const char* injected : {"<color=red>", "<size=80>", "<b>", "<size=200>", "<color=#FF0000FF>", "</size>"})
         EXPECT_EQ(text.find(injected), std::string::npos) << injected << " in " << text;
     EXPECT_NE(text.find("<color=#ffff00ff>"), std::string::npos) << text;
-    EXPECT_NE(text.find("coral"), std::string::npos) << text;
+    // Only the tags go: the rest of each line, its letters' case too, stays as it was sent.
+    EXPECT_NE(text.find("<color=#ffff00ff>Coral Reef</color>: big text"), std::string::npos) << text;
+    EXPECT_EQ(text.find("red>"), std::string::npos) << text;
+    EXPECT_NE(text.find("Shark"), std::string::npos) << text;
     EXPECT_NE(text.find("VTR_WIN_X2"), std::string::npos) << text;
+    // A tag rebuilt from the text around a removed one goes too; a '<' of plain text stays.
+    Chat().ShowMessengerChat("Eel", "<<b>b>bold?</b> 1 < 2 and 3 > 2", false);
+    EXPECT_NE(Shown().find("<color=#ffff00ff>Eel</color>: bold? 1 < 2 and 3 > 2"), std::string::npos) << Shown();
     // A name without markup keeps its letters as they are.
     Chat().ShowMessengerChat("Tester Fishwright", "Hello room", true);
     EXPECT_NE(Shown().find("<color=#ffa500ff>Tester Fishwright</color>: Hello room"), std::string::npos);

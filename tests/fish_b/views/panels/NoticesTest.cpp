@@ -29,7 +29,10 @@ TEST_F(NoticesTest, TheNoticeTextsNameTheWinnerInYellowAndTheJackpotWordInRed) {
         {NOTIFICATION_TYPE::BIG_FISH, "abc", "<color=#EEF426FF>abc </color> thắng <color=#EEF426FF>1.500.000</color>"},
         // A name's own markup goes; the banner's colours stay.
         {NOTIFICATION_TYPE::BIG_FISH, "<color=red>x</color><size=80>y",
-         "<color=#EEF426FF>red>x80>y </color> thắng <color=#EEF426FF>1.500.000</color>"},
+         "<color=#EEF426FF>xy </color> thắng <color=#EEF426FF>1.500.000</color>"},
+        // Text that only looks like markup, and the letters' case, stay as they stand.
+        {NOTIFICATION_TYPE::BIG_FISH, "<B>Ann</B> <3 <x>",
+         "<color=#EEF426FF><B>Ann</B> <3 <x> </color> thắng <color=#EEF426FF>1.500.000</color>"},
         {NOTIFICATION_TYPE::ELECTRIC_FISH, "abc", ""},
         {NOTIFICATION_TYPE::NONE, "abc", ""},
     };

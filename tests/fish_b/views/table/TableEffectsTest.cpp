@@ -160,6 +160,21 @@ TEST_F(TableEffectsTest, LightningBallsAndLinesJoinTheChainUntilItIsCleared) {
     ASSERT_NE(image, nullptr);
     EXPECT_FLOAT_EQ(image->GetTransform()->SizeDelta().y, 62);
     EXPECT_FLOAT_EQ(image->GetTransform()->SizeDelta().x, right ? 100 : 50);
+    // The fish move on: the balls go with them and each line runs between its two again.
+    Effects().MoveLightning(1, {{-40, 30}, {60, 30}, {60, 30 + 80}});
+    std::vector<Platform::Vector3> balls;
+    for (GameObject* child : room->Find("Lightning")->Children())
+        if (child->Name().rfind("LightingLine", 0) != 0) balls.push_back(child->GetTransform()->LocalPosition());
+    EXPECT_EQ(balls, (std::vector<Platform::Vector3>{{-40, 30, 0}, {60, 30, 0}, {60, 110, 0}}));
+    for (GameObject* child : room->Find("Lightning")->Children()) {
+        if (child->Name().rfind("LightingLine", 0) != 0) continue;
+        const Platform::Vector3 from = child->GetTransform()->LocalPosition();
+        const float length = child->GetComponentInChildren<Platform::Image>()->GetTransform()->SizeDelta().x;
+        EXPECT_TRUE((from == Platform::Vector3{-40, 30, 0} && length == 100) ||
+                    (from == Platform::Vector3{60, 30, 0} && length == 80))
+            << from.x << "," << from.y << " " << length;
+    }
+    EXPECT_EQ(room->Find("Lightning")->Children()[0]->Name().rfind("LightingLine", 0), 0u);
     Effects().ClearLightning(1);
     for (GameObject* child : room->Find("Lightning")->Children()) EXPECT_FALSE(child->ActiveSelf()) << child->Name();
     EXPECT_EQ(ObjectPool::CountPooled(PrefabManager::LightingBallPrefab()), Vantora::ObjectPoolManager::LIGHTING_BALL_AMOUNT);

@@ -1,8 +1,9 @@
 #pragma once
-// The table views on a manual clock: the game's bundle content, seat ids 2, 3, 5, 7, guns 1..9
-// priced 100 × slot (slot 9: 1000), the table views installed over a room node, a screen
-// switcher stand-in and a recording gun-change route.
+// The table views on a manual clock: the game's bundle content, the seat ids given (2, 3, 5, 7
+// unless told), guns 1..9 priced 100 × slot (slot 9: 1000), the table views installed over a
+// room node, a screen switcher stand-in and a recording gun-change route.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,9 +47,10 @@ public:
 
 class TableFixture : public Platform::Testing::EngineTest {
 protected:
-    TableFixture() {
+    using SeatIds = std::array<int32_t, 4>;
+    explicit TableFixture(SeatIds seats = {2, 3, 5, 7}) {
         Vantora::ConfigSetting s;
-        s.sitting_1_id = 2, s.sitting_2_id = 3, s.sitting_3_id = 5, s.sitting_4_id = 7;
+        s.sitting_1_id = seats[0], s.sitting_2_id = seats[1], s.sitting_3_id = seats[2], s.sitting_4_id = seats[3];
         s.gun_id_1 = 1, s.gun_id_2 = 2, s.gun_id_3 = 3, s.gun_id_4 = 4, s.gun_id_5 = 5, s.gun_id_6 = 6;
         s.gun_id_7 = 7, s.gun_id_8 = 8, s.gun_id_9 = 9;
         s.gun_id_1_money = 100, s.gun_id_2_money = 200, s.gun_id_3_money = 300, s.gun_id_4_money = 400;

@@ -1,6 +1,7 @@
 // The `portal` program on the Fish B table road, as
 // `scripts/run.sh sandbox/scenarios/demo/fish-b-table.txt` runs it: the seat panels of the
-// joined room, the own seat after a gun change, then a shot's net and the kill's score.
+// joined room, the own seat after a gun change, then a shot's net and the kill's score, the
+// room asked for again on the return from a pause, and the back key's question.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,13 +19,15 @@ TEST(FishBTableRoad, SeatPanelsShowNamesBalancesPricesTheGunChangeOnTheAnswerAnd
     Platform::Testing::FishBRoadRun road;
     ASSERT_NO_FATAL_FAILURE(road.Run("fish-b-table.txt", 120));
     const auto dumps = road.Dumps();
-    ASSERT_EQ(dumps.size(), 4u) << road.run.out;
+    ASSERT_EQ(dumps.size(), 5u) << road.run.out;
     using Expect = Platform::Testing::DumpExpect;
     const Expect expectations[] = {
         // The own seat 5 at the bottom left, unmirrored, with its gun buttons; the other seat 3
         // mirrored to the top left, its texts upright; names cut at 10 characters.
         {0, "Seat5 [ActorUI Tester ... 126.000 shot 100 at (-300, -375) scale (1, 1)]", true},
-        {0, "Seat3 [ActorUI <color=... 88.000 shot 200 at (-300, 375) scale (1, -1)]", true},
+        // The other player's name without its markup.
+        {0, "Seat3 [ActorUI Coral R... 88.000 shot 200 at (-300, 375) scale (1, -1)]", true},
+        {0, "<color=", false},
         {0, "TextName [Text \"Tester ...\"]", true},
         {0, "TextMoney [Text \"88.000\"]", true},
         {0, "BtnGunUp [Button interactable]", true},
@@ -46,6 +49,10 @@ TEST(FishBTableRoad, SeatPanelsShowNamesBalancesPricesTheGunChangeOnTheAnswerAnd
         // The table draws the effects alone: none of the stand-in's labels beside them.
         {2, "TxtBullets", false},
         {2, "Coins1", false},
+        // Back from the pause: the server's resynchronisation seats both players anew with its
+        // balances (the own one before the kill's).
+        {4, "Seat5 [ActorUI Tester ... 126.000 shot 200 at (-300, -375) scale (1, 1)]", true},
+        {4, "Seat3 [ActorUI Coral R... 88.000 shot 200 at (-300, 375) scale (1, -1)]", true},
     };
     Platform::Testing::CheckDumps(dumps, expectations);
     // The kill's score floats in the lightning container with the fish's value, grouped.
@@ -67,6 +74,15 @@ TEST(FishBTableRoad, SeatPanelsShowNamesBalancesPricesTheGunChangeOnTheAnswerAnd
         EXPECT_EQ(*gun, 2);
     }
     EXPECT_EQ(changes, 1);
+    // The return from the pause asked once, with no keys beside the code.
+    int updates = 0;
+    for (const auto& r : road.fish->ReceivedRequests()) {
+        const int32_t* code = r.request.parameters.Get<int32_t>(200);
+        if (!code || *code != 9) continue;
+        ++updates;
+        EXPECT_EQ(r.request.parameters.Size(), 1u);
+    }
+    EXPECT_EQ(updates, 1);
 }
 
 #endif

@@ -1,0 +1,43 @@
+#include "fish_a/core/model/UpdateTimeForServer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/core/GameObject.h"
+
+namespace Vurev {
+
+double UpdateTimeForServer::ServerNow() const {
+    const SyncTimeControl* clock = syncTime.Get();
+    if (!clock) clock = SyncTimeControl::instance;
+    return clock ? clock->GetCurrentTimeServer() : 0;
+}
+
+void UpdateTimeForServer::SetStartTime(int32_t seconds) {
+    GetGameObject()->SetActive(true);
+    countTime = seconds;
+    // Stamped at once, so the first frame already shows the full count rather than 0.
+    startTime = ServerNow();
+    ShowRemaining();
+}
+
+void UpdateTimeForServer::CancelCountTime() { GetGameObject()->SetActive(false); }
+
+int32_t UpdateTimeForServer::Remaining() const {
+    const double elapsed = std::floor((ServerNow() - startTime) / 1000);
+    return static_cast<int32_t>(std::max(static_cast<double>(countTime) - std::max(elapsed, 0.0), 0.0));
+}
+
+bool UpdateTimeForServer::Counting() const { return GetGameObject()->ActiveInHierarchy() && Remaining() > 0; }
+
+void UpdateTimeForServer::ShowRemaining() {
+    if (Platform::Text* label = lbTime.Get()) label->SetText(std::to_string(Remaining()));
+}
+
+void UpdateTimeForServer::Update() {
+    // A clock set back by a new ping never makes the count grow past its start.
+    startTime = std::min(startTime, ServerNow());
+    ShowRemaining();
+}
+
+}  // namespace Vurev
