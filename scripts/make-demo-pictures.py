@@ -9,6 +9,7 @@ system's /usr/bin/python3) with DejaVu Sans for text. Nothing is third-party art
                                              game pieces for the games without a bundle of their own
   the demo bundles (sandbox/scenarios/demo/bundles/1.0.0/Android):
     common      "Skins/<object>"   the lobby's tiles and buttons found by object name
+                "Sprites/<name>"   the chat window's pictures its code picks by name
     games/tlmn  "Sprites/card_<rank><suit>", "Sprites/card_back"   the card tables' cards
 
 A bundle's other resources are kept; its pictures are replaced on every run. The output is
@@ -22,6 +23,7 @@ import json
 import math
 import os
 import sys
+import textwrap
 
 import cairo
 
@@ -941,6 +943,399 @@ def piece_pictures():
 
 
 # ---------------------------------------------------------------------------------------------
+# Chat window pictures (assets/Sprites/chat): the open button and its badges, the icon buttons of
+# the conversation, the calls and the voice settings (round discs with a white drawing), the
+# message bubbles, the row highlight, the empty conversation and the contact avatars. The avatars,
+# the lock and the history icons are chosen by the chat's code by name ("SprSupport" ...): the
+# common bundle carries them as "Sprites/<name>" (CHAT_BY_NAME).
+
+def draw_phone(cr):
+    # a handset, earpiece up-left, mouthpiece down-right
+    cr.move_to(13, 8)
+    cr.curve_to(8, 10, 6, 16, 9, 23)
+    cr.curve_to(13, 31, 18, 36, 25, 39)
+    cr.curve_to(32, 42, 38, 40, 40, 35)
+    cr.line_to(33, 29)
+    cr.line_to(28, 33)
+    cr.curve_to(22, 30, 18, 26, 15, 20)
+    cr.line_to(19, 15)
+    cr.close_path()
+    cr.fill()
+
+
+def draw_hang_up(cr):
+    # the handset laid flat, as put down
+    cr.move_to(5, 26)
+    cr.curve_to(14, 15, 34, 15, 43, 26)
+    cr.line_to(38, 33)
+    cr.line_to(32, 29)
+    cr.line_to(32, 24)
+    cr.curve_to(26, 22, 22, 22, 16, 24)
+    cr.line_to(16, 29)
+    cr.line_to(10, 33)
+    cr.close_path()
+    cr.fill()
+
+
+def draw_mic(cr):
+    rounded(cr, 18, 6, 12, 22, 6)
+    cr.fill()
+    cr.arc(24, 21, 11, 0, math.pi)
+    cr.stroke()
+    cr.move_to(24, 32); cr.line_to(24, 40); cr.stroke()
+    cr.move_to(17, 41); cr.line_to(31, 41); cr.stroke()
+
+
+def draw_speaker(cr):
+    polygon(cr, [(8, 18), (16, 18), (26, 9), (26, 39), (16, 30), (8, 30)])
+    cr.fill()
+    cr.arc(27, 24, 8, -math.pi / 4, math.pi / 4)
+    cr.stroke()
+    cr.arc(27, 24, 15, -math.pi / 4, math.pi / 4)
+    cr.stroke()
+
+
+def draw_slash(cr):
+    cr.move_to(9, 9); cr.line_to(39, 39); cr.stroke()
+
+
+def slashed(draw):
+    def both(cr):
+        draw(cr)
+        # the slash cut out of the drawing, then drawn over it
+        cr.set_operator(cairo.OPERATOR_CLEAR)
+        cr.set_line_width(9)
+        draw_slash(cr)
+        cr.set_operator(cairo.OPERATOR_OVER)
+        cr.set_line_width(4)
+        draw_slash(cr)
+    return both
+
+
+def draw_add_user(cr):
+    circle(cr, 20, 16, 8)
+    cr.fill()
+    cr.move_to(4, 40)
+    cr.curve_to(4, 24, 36, 24, 36, 40)
+    cr.close_path()
+    cr.fill()
+    cr.move_to(38, 10); cr.line_to(38, 24); cr.stroke()
+    cr.move_to(31, 17); cr.line_to(45, 17); cr.stroke()
+
+
+def draw_dots(cr):
+    for x in (12, 24, 36):
+        circle(cr, x, 24, 4)
+    cr.fill()
+
+
+def draw_leave(cr):
+    # a door frame and an arrow going out
+    cr.move_to(22, 8); cr.line_to(8, 8); cr.line_to(8, 40); cr.line_to(22, 40); cr.stroke()
+    cr.move_to(18, 24); cr.line_to(40, 24); cr.stroke()
+    cr.move_to(32, 16); cr.line_to(40, 24); cr.line_to(32, 32); cr.stroke()
+
+
+def draw_check(cr):
+    cr.move_to(10, 25); cr.line_to(20, 35); cr.line_to(38, 13); cr.stroke()
+
+
+def draw_plane(cr):
+    polygon(cr, [(6, 22), (42, 8), (30, 42), (23, 28)])
+    cr.fill()
+
+
+def draw_pause(cr):
+    rounded(cr, 13, 10, 8, 28, 2)
+    rounded(cr, 27, 10, 8, 28, 2)
+    cr.fill()
+
+
+def draw_play(cr):
+    polygon(cr, [(16, 9), (38, 24), (16, 39)])
+    cr.fill()
+
+
+def draw_headset(cr):
+    cr.arc(24, 26, 15, math.pi, 2 * math.pi)
+    cr.stroke()
+    rounded(cr, 6, 24, 9, 14, 3)
+    rounded(cr, 33, 24, 9, 14, 3)
+    cr.fill()
+    cr.move_to(38, 38); cr.curve_to(38, 43, 32, 44, 27, 44); cr.stroke()
+
+
+def draw_store(cr):
+    # an awning over a shop front
+    polygon(cr, [(6, 18), (10, 8), (38, 8), (42, 18)])
+    cr.fill()
+    rounded(cr, 9, 21, 30, 19, 2)
+    cr.fill()
+    cr.set_operator(cairo.OPERATOR_CLEAR)
+    cr.rectangle(20, 28, 8, 12)
+    cr.fill()
+    cr.set_operator(cairo.OPERATOR_OVER)
+
+
+def draw_question(cr):
+    cr.arc(24, 17, 8, math.pi, math.pi * 2.35)
+    cr.line_to(24, 29)
+    cr.stroke()
+    circle(cr, 24, 37, 3)
+    cr.fill()
+
+
+def draw_plus(cr):
+    cr.move_to(24, 12); cr.line_to(24, 36); cr.stroke()
+    cr.move_to(12, 24); cr.line_to(36, 24); cr.stroke()
+
+
+def draw_clock(cr):
+    circle(cr, 24, 24, 15)
+    cr.stroke()
+    cr.move_to(24, 14); cr.line_to(24, 24); cr.line_to(31, 28); cr.stroke()
+
+
+def draw_call_out(cr):
+    cr.save()
+    cr.translate(-3, 4)
+    cr.scale(0.85, 0.85)
+    draw_phone(cr)
+    cr.restore()
+    cr.move_to(30, 18); cr.line_to(42, 6); cr.stroke()
+    cr.move_to(33, 6); cr.line_to(42, 6); cr.line_to(42, 15); cr.stroke()
+
+
+def draw_lock(cr):
+    rounded(cr, 10, 22, 28, 20, 4)
+    cr.fill()
+    cr.arc(24, 20, 9, math.pi, 2 * math.pi)
+    cr.move_to(15, 20); cr.line_to(15, 24)
+    cr.move_to(33, 20); cr.line_to(33, 24)
+    cr.stroke()
+    cr.set_operator(cairo.OPERATOR_CLEAR)
+    circle(cr, 24, 31, 3)
+    cr.fill()
+    cr.rectangle(22.5, 31, 3, 6)
+    cr.fill()
+    cr.set_operator(cairo.OPERATOR_OVER)
+
+
+def chat_disc(base, draw, note, size=48, mark=None):
+    """A round button: a lit disc of `base` with `draw` (a 48-unit drawing) in white at its centre;
+    `mark` draws a small second drawing in the lower right (the avatars' relation marks)."""
+    p = Picture(size, size, None, note)
+    cr = p.cr
+    c, r = size / 2, size / 2 - 1.5
+    circle(cr, c, c, r)
+    cr.set_source(vgradient(0, size, rgb(shade(base, 1.2)), rgb(shade(base, 0.78))))
+    cr.fill_preserve()
+    cr.set_source_rgba(*rgb(shade(base, 0.55)))
+    cr.set_line_width(size / 32)
+    cr.stroke()
+    cr.save()
+    k = size / 48 * 0.6
+    cr.translate(c - 24 * k, c - 24 * k)
+    cr.scale(k, k)
+    cr.set_source_rgba(1, 1, 1, 1)
+    cr.set_line_width(4)
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    cr.set_line_join(cairo.LINE_JOIN_ROUND)
+    draw(cr)
+    cr.restore()
+    if mark:
+        m = size * 0.38
+        circle(cr, size - m / 2 - 1, size - m / 2 - 1, m / 2)
+        cr.set_source_rgba(*rgb(mark[0]))
+        cr.fill_preserve()
+        cr.set_source_rgba(1, 1, 1, 0.9)
+        cr.set_line_width(size / 48)
+        cr.stroke()
+        cr.save()
+        k = m / 48 * 0.7
+        cr.translate(size - m / 2 - 1 - 24 * k, size - m / 2 - 1 - 24 * k)
+        cr.scale(k, k)
+        cr.set_source_rgba(1, 1, 1, 1)
+        cr.set_line_width(6)
+        cr.set_line_cap(cairo.LINE_CAP_ROUND)
+        cr.set_line_join(cairo.LINE_JOIN_ROUND)
+        mark[1](cr)
+        cr.restore()
+    return p
+
+
+def chat_open_button():
+    p = Picture(64, 56, None, "chat window's open button: blue, a speech bubble over the label's place")
+    frame(p, vgradient(0, p.h, rgb(shade(BLUE, 1.18)), rgb(shade(BLUE, 0.82))), rgb(shade(BLUE, 0.6)), radius=14)
+    cr = p.cr
+    cr.save()
+    cr.translate(18, 4)
+    cr.scale(28 / 48, 28 / 48)
+    cr.set_source_rgba(1, 1, 1, 1)
+    draw_chat(cr)
+    cr.restore()
+    return p
+
+
+def chat_window_frame():
+    p = Picture(48, 48, (16, 16, 16, 16), "the chat window's frame: the panel's near-black, opaque (the window covers the screen)")
+    frame(p, rgb(INK, 0.98), PANEL_BORDER)
+    return p
+
+
+def chat_bubble(fill, border, note):
+    p = Picture(48, 48, (16, 16, 16, 16), note)
+    frame(p, fill, border, radius=14)
+    return p
+
+
+def chat_focus():
+    p = Picture(48, 48, (16, 16, 16, 16), "chosen row's highlight: a gold rim, clear inside")
+    rounded(p.cr, 1.5, 1.5, 45, 45, 11)
+    p.cr.set_source_rgba(*rgb(GOLD))
+    p.cr.set_line_width(3)
+    p.cr.stroke()
+    return p
+
+
+def chat_push_effect():
+    p = Picture(96, 96, None, "hold-to-talk's glow while held: a green ring fading outwards")
+    cr = p.cr
+    for i, a in enumerate((0.55, 0.35, 0.18)):
+        circle(cr, 48, 48, 36 + i * 5)
+        cr.set_source_rgba(*rgb(GREEN, a))
+        cr.set_line_width(5)
+        cr.stroke()
+    return p
+
+
+def chat_empty():
+    p = Picture(616, 608, None, "conversation half before a conversation is open: two bubbles and a hint")
+    # the conversation half's panel (as ui/panel_light)
+    frame(p, rgb((0x2A, 0x34, 0x46), 0.95), (1, 1, 1, 0x40 / 255))
+    cr = p.cr
+    for x, y, w, h, c in ((208, 200, 160, 88, (0x14, 0x1A, 0x24)), (264, 256, 150, 80, shade(BLUE, 0.8))):
+        rounded(cr, x, y, w, h, 22)
+        cr.set_source_rgba(*rgb(c, 0.95))
+        cr.fill()
+    polygon(cr, [(232, 282), (258, 282), (226, 312)])
+    cr.set_source_rgba(*rgb((0x14, 0x1A, 0x24), 0.95))
+    cr.fill()
+    for k in range(3):
+        circle(cr, 314 + k * 26, 296, 6)
+    cr.set_source_rgba(1, 1, 1, 0.85)
+    cr.fill()
+    text(cr, "Chọn một người trong danh bạ để trò chuyện", 308, 392, 18, (1, 1, 1, 0.7), max_w=560)
+    return p
+
+
+def draw_chevron(cr):
+    cr.move_to(12, 18); cr.line_to(24, 30); cr.line_to(36, 18); cr.stroke()
+
+
+def chat_group_header(title):
+    """An agency group's header: its title and a fold chevron on a slate bar."""
+    p = Picture(400, 40, None, f"agency group header: \"{title}\" and a fold chevron")
+    frame(p, rgb((0x2A, 0x34, 0x46), 0.95), (1, 1, 1, 0x40 / 255), radius=10)
+    cr = p.cr
+    cr.select_font_face(FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    cr.set_font_size(18)
+    fe = cr.font_extents()
+    cr.move_to(16, 20 + (fe[0] - fe[1]) / 2)
+    cr.set_source_rgba(*rgb(GOLD))
+    cr.show_text(title)
+    cr.save()
+    cr.translate(360, 4)
+    cr.scale(32 / 48, 32 / 48)
+    cr.set_source_rgba(1, 1, 1, 0.9)
+    cr.set_line_width(5)
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    cr.set_line_join(cairo.LINE_JOIN_ROUND)
+    draw_chevron(cr)
+    cr.restore()
+    return p
+
+
+# The pictures the chat's code picks by name, and what each is drawn as: the bundle's name, the
+# picture under assets/Sprites/chat.
+CHAT_BY_NAME = {
+    "SprNormalUser": "chat/avatar_user", "UserAvatar": "chat/avatar_user",
+    "SprSupport": "chat/avatar_support", "SupportAvatar": "chat/avatar_support",
+    "SprAgency": "chat/avatar_agency", "AgencyAvatar": "chat/avatar_agency",
+    "SprUserNotFriend": "chat/avatar_not_friend", "SprSendAddFriend": "chat/avatar_request_sent",
+    "SprRecievedAddFriend": "chat/avatar_request_received", "SprIconLock": "chat/lock",
+    "SprMessage": "chat/history_message", "SprCallOut": "chat/history_call",
+}
+
+
+def chat_pictures():
+    disc = {
+        "btn_add_friend": (BLUE, draw_add_user, "add a friend"),
+        "btn_call": (GREEN, draw_phone, "call"),
+        "btn_hang_up": (RED, draw_hang_up, "end or cancel the call"),
+        "btn_answer": (GREEN, draw_phone, "answer the call"),
+        "btn_decline": (RED, draw_hang_up, "decline the call"),
+        "btn_leave": (RED, draw_leave, "leave the group"),
+        "btn_more": ((0x3A, 0x46, 0x5C), draw_dots, "more actions"),
+        "btn_mic_on": (GREEN, draw_mic, "microphone on"),
+        "btn_mic_off": (GREY, slashed(draw_mic), "microphone off"),
+        "btn_speaker_on": (BLUE, draw_speaker, "voices heard"),
+        "btn_speaker_off": (GREY, slashed(draw_speaker), "voices muted"),
+        "btn_pause": ((0x3A, 0x46, 0x5C), draw_pause, "pause"),
+        "btn_play": ((0x3A, 0x46, 0x5C), draw_play, "play"),
+        "btn_send_request": (BLUE, draw_plane, "send the friend request"),
+        "btn_yes": (GREEN, draw_check, "accept"),
+        "btn_no": (RED, draw_close, "refuse"),
+        "btn_cancel": (GREY, draw_close, "cancel"),
+        "btn_zoom": (BLUE, draw_chat, "open the small chat again"),
+    }
+    out = {f"chat/{n}": chat_disc(base, d, f"chat button, {note}: round, white drawing") for n, (base, d, note) in disc.items()}
+    out["chat/btn_hold_talk"] = chat_disc(GOLD, draw_mic, "hold-to-talk button: gold, a microphone", size=64)
+    out["chat/push_effect"] = chat_push_effect()
+    out["chat/badge_call"] = chat_disc(GREEN, draw_phone, "incoming-call badge: green, a handset", size=24)
+    out["chat/open"] = chat_open_button()
+    out["chat/bubble_mine"] = chat_bubble(rgb(shade(BLUE, 0.75), 0.95), (1, 1, 1, 0x40 / 255),
+                                          "the player's message bubble: blue")
+    out["chat/bubble_other"] = chat_bubble(rgb((0x2A, 0x34, 0x46), 0.95), (1, 1, 1, 0x40 / 255),
+                                           "a partner's message bubble: slate")
+    out["chat/focus"] = chat_focus()
+    out["chat/window"] = chat_window_frame()
+    out["chat/empty"] = chat_empty()
+    out["chat/agency_group_1"] = chat_group_header("Nhóm đại lý 1")
+    out["chat/agency_group_2"] = chat_group_header("Nhóm đại lý 2")
+    out["chat/arrow"] = icon("a group's fold arrow: a chevron pointing down, white", draw_chevron)
+    avatars = {
+        "avatar_user": (BLUE, draw_user, None, "avatar of a player"),
+        "avatar_support": (GREEN, draw_headset, None, "avatar of the support desk"),
+        "avatar_agency": (GOLD, draw_store, None, "avatar of an agency"),
+        "avatar_not_friend": (GREY, draw_user, (GREY, draw_question), "avatar of a player who is not a friend"),
+        "avatar_request_sent": (BLUE, draw_user, ((0x3A, 0x46, 0x5C), draw_clock), "avatar of a player asked to be a friend"),
+        "avatar_request_received": ((0xE6, 0x7E, 0x22), draw_user, (GREEN, draw_plus),
+                                    "avatar of a player who asks to be a friend"),
+    }
+    for n, (base, d, mark, note) in avatars.items():
+        out[f"chat/{n}"] = chat_disc(base, d, f"{note} (by name, 100x100)", size=100, mark=mark)
+    out["chat/lock"] = icon_pictures_one("blocked mark: a red lock (by name)", draw_lock, RED)
+    out["chat/history_message"] = icon_pictures_one("history: a message (by name)", draw_chat, SILVER)
+    out["chat/history_call"] = icon_pictures_one("history: a call made (by name)", draw_call_out, GREEN)
+    return out
+
+
+def icon_pictures_one(note, draw, color):
+    """A 48x48 icon like icons/*, drawn in `color`."""
+    p = icon(note, draw)
+    p.cr.set_operator(cairo.OPERATOR_IN)
+    p.cr.set_source_rgba(*rgb(color))
+    p.cr.paint()
+    return p
+
+
+def chat_bundle_pictures(pics):
+    """The common bundle's copies of the pictures the chat picks by name."""
+    return [("Sprites/" + name, pics[path].png()) for name, path in sorted(CHAT_BY_NAME.items())]
+
+
+# ---------------------------------------------------------------------------------------------
 # Bundles
 
 def read_bundle(path):
@@ -974,7 +1369,8 @@ def repacked(path, pictures):
 
 def all_pictures():
     pics = {}
-    for group in (ui_pictures(), icon_pictures(), avatar_pictures(), tile_pictures(), piece_pictures()):
+    for group in (ui_pictures(), icon_pictures(), avatar_pictures(), tile_pictures(), piece_pictures(),
+                  chat_pictures()):
         pics.update(group)
     return pics
 
@@ -989,6 +1385,7 @@ def outputs(pics):
     skins += [("Skins/" + b, ui_button(base, "", w=160).png()) for b, base in button_of.items()]
     skins += [("Skins/" + t, pics["ui/tab_off"].png()) for t in
               ("BtnAll", "BtnCardGame", "BtnCasinoGame", "BtnSlotGame", "BtnSkillGame", "BtnMiniGame")]
+    skins += chat_bundle_pictures(pics)
     common = os.path.join(BUNDLES, "common")
     out[common] = repacked(common, skins)
     cards = [(f"Sprites/card_{r}{s}", pics[f"cards/{r}{s}"].png()) for r in RANKS for s in SUITS]
@@ -1008,8 +1405,12 @@ def list_doc(pics):
              "The demo bundles carry copies under their by-name paths: `common` has `Skins/<object>` for",
              "every lobby tile (the tile's picture), BtnLogin/BtnOK (primary), BtnRegister/BtnBack",
              "(secondary), BtnClose (danger), these at 160x48, and the lobby's tab buttons (tab_off); `games/tlmn` has",
-             "`Sprites/card_<rank><suit>` and `Sprites/card_back` (the cards below).", "",
-             "| name | size | slice L B R T | what |", "|---|---|---|---|"]
+             "`Sprites/card_<rank><suit>` and `Sprites/card_back` (the cards below).", ""]
+    # The chat window's pictures picked by its code by name.
+    lines += textwrap.wrap("`common` also has `Sprites/<name>` for the pictures the chat window picks by name, each a "
+                           "copy of its picture below: " +
+                           ", ".join(f"{n} ({p})" for n, p in sorted(CHAT_BY_NAME.items())) + ".", 100)
+    lines += ["", "| name | size | slice L B R T | what |", "|---|---|---|---|"]
     for name in sorted(pics):
         p = pics[name]
         sl = " ".join(str(v) for v in p.slice) if p.slice else ""

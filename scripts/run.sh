@@ -25,10 +25,15 @@ data="$top/build/demo-data"
 rm -rf "$data"  # a fresh device each run: nothing stored, nothing cached
 mkdir -p "$data"
 
-# The sandbox for the script (scripts/sandbox-up.sh): its servers stop when this script ends.
+# The sandbox for the script (scripts/sandbox-up.sh): every server it starts stops when this script
+# ends, however it ends: the clean-up is set before the first server starts (sandbox-up.sh lists
+# each one as it starts it), and a signal ends the script through it.
+trap '"$top/scripts/sandbox-up.sh" --stop "$data"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 up=$("$top/scripts/sandbox-up.sh" --build "$build" --folder "$data" --owner $$ ${script:+"$script"}) || exit 1
 eval "$up"
-trap '"$top/scripts/sandbox-up.sh" --stop "$data"' EXIT
 trustArgs=(); [ -z "$trust" ] || trustArgs=(--trust-certificate "$trust")
 
 echo "run: sandbox on $sandbox, hubs on $hubs; portal ${window[*]} --deployment $deployment ${script:+--script $script}"

@@ -18,7 +18,9 @@
 #   sandbox=URL hubs=LINE   where the HTTP sandbox and the hubs listen
 #   pids='PID...'     the servers to stop (also in FOLDER/sandbox.pids, which --stop reads)
 # With --owner the servers stop by themselves once the process PID has ended (a caller that was
-# killed). On a failure it stops what it started and exits with status 1.
+# killed). FOLDER/sandbox.pids lists each server as soon as it starts, so a caller's --stop finds
+# them even while this is still starting them. On a failure, or stopped by a signal, it stops what
+# it started and exits with status 1.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -46,11 +48,20 @@ done
 mkdir -p "$folder"
 folder=$(realpath "$folder")
 
-pids=()
-fail() {
-  echo "sandbox-up: $1" >&2
+pids=(); up=false
+# Lists what runs so far, for a caller's --stop.
+started() { pids+=("$1"); echo "${pids[*]}" >"$folder/sandbox.pids"; }
+# However this ends before the sandbox is up (a failure, an unexpected error, a signal), what it
+# started stops.
+cleanup() {
+  $up && return 0
   [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
   rm -f "$folder/sandbox.pids"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+fail() {
+  echo "sandbox-up: $1" >&2
   exit 1
 }
 # Waits until FILE has content (a server's first line), at most 10 s, while PID lives.
@@ -76,7 +87,7 @@ if [ -n "$script" ] && [ -f "$own" ]; then
   rm -f "$folder/fish.line"
   "$build/sandbox/fish/sandbox_fish" "${ownFishA[@]}" --scenario "$top/sandbox/fish/scenarios/fish-a.json" \
     --scenario "$fishB" </dev/null >"$folder/fish.line" 2>"$folder/fish.log" &
-  pids+=($!)
+  started $!
   await "$folder/fish.line" "${pids[-1]}" || fail "the fish server did not start (see $folder/fish.log)"
   fishAddr=$(sed -n 's/^fish server on \([0-9.:]*\) key .*/\1/p' "$folder/fish.line")
   fishKey=$(sed -n 's/^fish server on .* key \(.*\)$/\1/p' "$folder/fish.line")
@@ -89,7 +100,7 @@ if [ -n "$script" ] && [ -f "$own" ]; then
     rm -f "$folder/voice.line"
     "$build/sandbox/voice/sandbox_voice_server" --certificate "$folder/voice.pem" "${cast[@]}" \
       </dev/null >"$folder/voice.line" 2>"$folder/voice.log" &
-    pids+=($!)
+    started $!
     await "$folder/voice.line" "${pids[-1]}" || fail "the voice server did not start (see $folder/voice.log)"
     voicePort=$(sed -n 's/^voice peer on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$folder/voice.line")
     [ -n "$voicePort" ] || fail "the voice server did not report its port"
@@ -109,7 +120,7 @@ portfile="$folder/sandbox.port"
 rm -f "$portfile"
 "$build/sandbox/http/sandbox" --scenario "$httpScenario" --port "$httpPort" --port-file "$portfile" \
   </dev/null >/dev/null 2>"$folder/sandbox.log" &
-pids+=($!)
+started $!
 await "$portfile" "${pids[-1]}" || fail "the sandbox did not start (see $folder/sandbox.log)"
 port=$(sed -n 's/.*"http": *\([0-9][0-9]*\).*/\1/p' "$portfile")
 [ -n "$port" ] || fail "the sandbox did not report its port"
@@ -147,7 +158,7 @@ mkfifo "$folder/hubs.in"
   --core "$scenarios/predict.json" --core-path /predict/gamehub \
   --core "$scenarios/taixiu.json" --core-path /miniGameHub \
   0<>"$folder/hubs.in" >"$folder/hubs.line" 2>"$folder/hubs.log" &
-pids+=($!)
+started $!
 for _ in $(seq 300); do  # at most 30 s, as before
   grep -q . "$folder/hubs.line" 2>/dev/null && break
   kill -0 "${pids[-1]}" 2>/dev/null || break
@@ -164,8 +175,8 @@ sed -e "s#@SANDBOX@#http://127.0.0.1:$port#g" -e "s#@CHATHUB@#$hubBase#g" -e "s#
 if [ -n "$owner" ]; then
   # Stops the servers once the owner has gone, however it ended.
   ( while kill -0 "$owner" 2>/dev/null; do sleep 1; done; kill "${pids[@]}" 2>/dev/null ) </dev/null >/dev/null 2>&1 &
-  pids+=($!)
+  started $!
 fi
-echo "${pids[*]}" >"$folder/sandbox.pids"
+up=true
 printf 'deployment=%q\ntrust=%q\nsandbox=%q\nhubs=%q\npids=%q\n' "$folder/deployment.json" "$trust" \
   "http://127.0.0.1:$port" "$hubsLine" "${pids[*]}"

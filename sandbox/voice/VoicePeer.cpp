@@ -33,8 +33,8 @@ namespace Sandbox {
 namespace {
 
 enum Type : uint16_t {
-    Version = 0, Authenticate = 2, Ping = 3, ServerSync = 5, ChannelRemove = 6, ChannelState = 7, UserRemove = 8,
-    UserState = 9, TextMessage = 11, PermissionDenied = 12, CodecVersion = 21, ServerConfig = 24, UserCall = 26,
+    Version = 0, UDPTunnel = 1, Authenticate = 2, Ping = 3, ServerSync = 5, ChannelRemove = 6, ChannelState = 7, UserRemove = 8,
+    UserState = 9, TextMessage = 11, PermissionDenied = 12, CryptSetup = 15, CodecVersion = 21, ServerConfig = 24, UserCall = 26,
 };
 constexpr size_t kMaxFrame = 1 << 20;
 
@@ -90,6 +90,8 @@ struct VoicePeer::Impl {
     uint32_t nextSession = 1, nextChannel = 1;
     std::vector<CallRecord> calls;
     std::set<std::string> unregistered;
+    bool offersVoice = false;             // CryptSetup at sign-in; tunnelled voice counted
+    std::map<std::string, size_t> voiceFrom;  // tunnelled voice packets by sender name
     // Scripted actions due at a time (run on the socket thread under the lock).
     std::vector<std::pair<std::chrono::steady_clock::time_point, std::function<void()>>> timers;
 
@@ -122,10 +124,9 @@ struct VoicePeer::Impl {
         const std::string& name = sender->second.name;
         const size_t bar = name.find('|');
         const std::string portal = bar == std::string::npos ? "0" : name.substr(0, bar);
-        const std::string nick = bar == std::string::npos ? name : name.substr(bar + 1);
         call.set_portal_id(static_cast<uint32_t>(std::atoi(portal.c_str())));
-        nlohmann::json data = {{"portal_id", std::atoi(portal.c_str())}, {"account_type", 0}, {"communicationID", 0},
-                               {"fromNickname", nick}, {"displayname", nick}};
+        // The payload this client sends: the receiver names the caller from the server's record.
+        nlohmann::json data = {{"portal_id", std::atoi(portal.c_str())}, {"account_type", 0}, {"communicationID", 0}};
         call.set_data(data.dump());
         calls.push_back({from, to, status, 0, users.count(to) && users.at(to).conn});
         SendTo(to, Frame(UserCall, call));
@@ -243,6 +244,20 @@ struct VoicePeer::Impl {
                 codec.set_opus(true);
                 c.out += Frame(CodecVersion, codec);
                 c.out += Frame(ServerConfig, MumbleProto::ServerConfig());
+                if (offersVoice) {
+                    // Key material for the voice datagrams, which nothing here answers: the client
+                    // falls back to tunnelling its voice through this connection.
+                    auto bytes = [] {
+                        std::string b(16, '\0');
+                        for (auto& ch : b) ch = static_cast<char>(std::rand());
+                        return b;
+                    };
+                    MumbleProto::CryptSetup crypt;
+                    crypt.set_key(bytes());
+                    crypt.set_client_nonce(bytes());
+                    crypt.set_server_nonce(bytes());
+                    c.out += Frame(CryptSetup, crypt);
+                }
                 return;
             }
             case Ping: {
@@ -254,6 +269,10 @@ struct VoicePeer::Impl {
         }
         if (!c.session) return;  // the rest needs an authenticated user
         switch (type) {
+            case UDPTunnel:
+                // Voice (an Opus packet's header byte: type 4 in the top three bits), counted.
+                if (!body.empty() && (static_cast<unsigned char>(body[0]) >> 5) == 4) ++voiceFrom[users[c.session].name];
+                return;
             case UserState: {
                 MumbleProto::UserState s;
                 if (!s.ParseFromString(body) || !s.has_channel_id()) return;
@@ -527,6 +546,16 @@ void VoicePeer::DeclineCalls(uint32_t session) {
     Script(session, [&](Impl::User& u) { u.declines = true; });
 }
 
+void VoicePeer::OfferVoice() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->offersVoice = true;
+}
+
+std::map<std::string, size_t> VoicePeer::VoicePackets() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->voiceFrom;
+}
+
 bool VoicePeer::ApplyCast(const std::vector<std::string>& args, std::string* error) {
     auto fail = [error](const std::string& why) {
         if (error) *error = why;
@@ -538,6 +567,10 @@ bool VoicePeer::ApplyCast(const std::vector<std::string>& args, std::string* err
         if (flag == "--decline") {
             if (!user) return fail("--decline needs a --user before it");
             DeclineCalls(user);
+            continue;
+        }
+        if (flag == "--voice") {
+            OfferVoice();
             continue;
         }
         if (i + 1 >= args.size()) return fail(flag + " needs a value");

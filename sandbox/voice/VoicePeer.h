@@ -6,10 +6,13 @@
 // messages and call messages are relayed with the sender's session filled in by the server; a
 // temporary channel is created on request with its creator moved in and removed once empty;
 // scripted users (without a connection) can be added and removed by the test, answer private
-// texts and follow players into channels. Voice datagrams and tunnelled voice are not carried.
+// texts and follow players into channels. Voice is not carried: with OfferVoice the players get
+// key material for voice datagrams (never answered, so they tunnel their voice) and the tunnelled
+// voice packets are counted by sender.
 // One thread owns every socket.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,7 +61,12 @@ public:
     void HangUpAfter(uint32_t session, double hangUp);
     void DeclineCalls(uint32_t session);
 
-    // Sets up the cast from command-line style arguments: --channel NAME (ids count from 1),
+    // From now on: key material at sign-in, and tunnelled voice counted.
+    void OfferVoice();
+    // The tunnelled voice packets received, by sender name (kept after the sender left).
+    std::map<std::string, size_t> VoicePackets() const;
+
+    // Sets up the cast from command-line style arguments: --voice (OfferVoice), --channel NAME (ids count from 1),
     // --user NAME, and after a user --answer TEXT, --join CHANNEL-ID, --call-after SECONDS,
     // --hang-up-after SECONDS, --decline. False with the reason for an unknown or incomplete one.
     bool ApplyCast(const std::vector<std::string>& args, std::string* error);

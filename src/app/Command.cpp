@@ -90,11 +90,17 @@ std::optional<Command> Command::Parse(std::string_view line, std::string* error)
         c.path = std::string(rest);
         return c;
     }
-    if (verb == "dump" || verb == "quit" || verb == "check-layout") {
+    if (verb == "dump" || verb == "quit" || verb == "check-layout" || verb == "back" || verb == "pause" ||
+        verb == "resume") {
         if (!rest.empty()) return fail(std::string(verb) + " takes no arguments");
-        c.kind = verb == "dump" ? Kind::Dump : verb == "quit" ? Kind::Quit : Kind::CheckLayout;
+        c.kind = verb == "dump"   ? Kind::Dump
+                 : verb == "quit" ? Kind::Quit
+                 : verb == "back" ? Kind::Back
+                 : verb == "pause" ? Kind::Pause
+                 : verb == "resume" ? Kind::Resume
+                                    : Kind::CheckLayout;
         return c;
     }
     return fail("unknown command \"" + std::string(verb) +
-                "\" (tap, hold, hover, type, wait, wait-until-shown, dump, where, capture, check-layout, quit)");
+                "\" (tap, hold, hover, type, wait, wait-until-shown, dump, where, capture, check-layout, back, pause, resume, quit)");
 }

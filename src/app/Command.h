@@ -16,6 +16,9 @@
 //                                one is open)
 //   check-layout                 prints each layout fault of what is shown ("layout: ..." lines,
 //                                see Platform::Render::LayoutCheck); fails when there is one
+//   back                         presses the device's back key (Escape) for the next frame
+//   pause                        the program goes to the background (Platform::ApplicationPause)
+//   resume                       the program comes back from the background
 //   quit                         ends the program
 //
 // PATH is "/Root/Child/..." from a scene root, "Child/Grandchild" below any shown object, or an
@@ -26,7 +29,7 @@
 #include <string_view>
 
 struct Command {
-    enum class Kind { Tap, Type, Wait, WaitUntilShown, Dump, Quit, Where, Capture, Hover, Hold, CheckLayout };
+    enum class Kind { Tap, Type, Wait, WaitUntilShown, Dump, Quit, Where, Capture, Hover, Hold, CheckLayout, Back, Pause, Resume };
 
     static constexpr double DefaultShownTimeout = 30;
 

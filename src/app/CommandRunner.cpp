@@ -1,6 +1,8 @@
 #include "app/CommandRunner.h"
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/device/ApplicationPause.h"
+#include "platform/engine/ui/Input.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/assets/SceneDump.h"
@@ -85,6 +87,13 @@ bool CommandRunner::Execute(const Command& command) {
         }
         case Command::Kind::CheckLayout:
             return CheckLayout();
+        case Command::Kind::Back:
+            Platform::Input::Current().PressBack();
+            return true;
+        case Command::Kind::Pause:
+        case Command::Kind::Resume:
+            Platform::SendApplicationPause(engine_, command.kind == Command::Kind::Pause);
+            return true;
         case Command::Kind::Where: {
             Platform::GameObject* go = FindShown(command.path);
             if (!go) return Fail("where: " + command.path + " is not shown");

@@ -99,6 +99,9 @@ Commands:
                              PATH: FAULT" line each (no layout, no geometry from a layout, a
                              control a tap at its centre misses, a text too long for its rect,
                              outside the canvas, an image with no picture or colour); fails on any
+  back                       press the device's back key (Escape)
+  pause                      send the program to the background
+  resume                     bring the program back from the background
   quit                       end the program
 Blank lines and lines starting with "#" are skipped. PATH is "/Root/Child/..." from a scene root,
 or an object's name, or "Child/Grandchild" below any shown object.

@@ -256,44 +256,57 @@ void MumbleClient::CreateChannel(const std::string& name) {
     if (!_tcpConnection->SendMessage(MessageType::ChannelState, channel, &error)) Log::Error("Error creating channel: " + error);
 }
 
-void MumbleClient::SendTextMessage(const std::string& text) {
+bool MumbleClient::SendTextMessage(const std::string& text) {
     MumbleProto::TextMessage message;
     {
         std::shared_lock lock(_tablesLock);
-        if (!_ourUserState) return;
+        if (!_ourUserState) return false;
         message.add_channel_id(_ourUserState->channel_id());
         message.set_actor(_serverSync ? _serverSync->session() : 0);
     }
-    if (!_tcpConnection) return;
+    if (!_tcpConnection) {
+        Log::Error("Not connected to the voice server: nothing is sent");
+        return false;
+    }
     message.set_message(text);
     Log::Debug("Msg to Channel: " + text);
     std::string error;
-    if (!_tcpConnection->SendMessage(MessageType::TextMessage, message, &error)) Log::Error("Error sending text: " + error);
+    if (_tcpConnection->SendMessage(MessageType::TextMessage, message, &error)) return true;
+    Log::Error("Error sending text: " + error);
+    return false;
 }
 
-void MumbleClient::SendPrivateTextMessage(uint32_t toUserSession, const std::string& text) {
+bool MumbleClient::SendPrivateTextMessage(uint32_t toUserSession, const std::string& text) {
     MumbleProto::TextMessage message;
     {
         std::shared_lock lock(_tablesLock);
-        if (!_ourUserState) return;
+        if (!_ourUserState) return false;
         message.set_actor(_serverSync ? _serverSync->session() : 0);
     }
-    if (!_tcpConnection) return;
+    if (!_tcpConnection) {
+        Log::Error("Not connected to the voice server: nothing is sent");
+        return false;
+    }
     message.add_session(toUserSession);
     message.set_message(text);
     Log::Debug("Msg private: " + text);
     std::string error;
-    if (!_tcpConnection->SendMessage(MessageType::TextMessage, message, &error)) Log::Error("Error sending text: " + error);
+    if (_tcpConnection->SendMessage(MessageType::TextMessage, message, &error)) return true;
+    Log::Error("Error sending text: " + error);
+    return false;
 }
 
-void MumbleClient::CallRequest(uint32_t callStatus, uint32_t targetSession, uint32_t channelId, uint32_t portalId, const std::string& data) {
+bool MumbleClient::CallRequest(uint32_t callStatus, uint32_t targetSession, uint32_t channelId, uint32_t portalId, const std::string& data) {
     MumbleProto::UserCall call;
     {
         std::shared_lock lock(_tablesLock);
-        if (!_serverSync || !_ourUserState) return;
+        if (!_serverSync || !_ourUserState) return false;
         call.set_actor(_serverSync->session());
     }
-    if (!_tcpConnection) return;
+    if (!_tcpConnection) {
+        Log::Error("Not connected to the voice server: nothing is sent");
+        return false;
+    }
     call.set_status(callStatus);
     call.set_session(targetSession);
     call.set_channel_id(channelId);
@@ -301,7 +314,9 @@ void MumbleClient::CallRequest(uint32_t callStatus, uint32_t targetSession, uint
     call.set_data(data);
     Log::Info("CallRequest: " + std::to_string(callStatus));
     std::string error;
-    if (!_tcpConnection->SendMessage(MessageType::UserCall, call, &error)) Log::Error("Error sending call: " + error);
+    if (_tcpConnection->SendMessage(MessageType::UserCall, call, &error)) return true;
+    Log::Error("Error sending call: " + error);
+    return false;
 }
 
 void MumbleClient::Register(uint32_t userSession) {
@@ -372,6 +387,7 @@ void MumbleClient::AddUser(const UserState& newUserState) {
             AllUsers[session] = stored;
         } else {
             stored = it->second;
+            const uint32_t previousChannel = stored->channel_id();
             // Only the fields the message carries overwrite.
             if (newUserState.has_actor()) stored->set_actor(newUserState.actor());
             if (newUserState.has_name()) stored->set_name(newUserState.name());
@@ -388,7 +404,9 @@ void MumbleClient::AddUser(const UserState& newUserState) {
             if (ours) _ourUserState = stored;
             PostToManager([user = *stored](IVoiceChatManager& m) { m.UpdateUserInfo(user); });
             if (_ourUserState) {
-                if (!ours && stored->channel_id() == _ourUserState->channel_id()) {
+                // A member's other changes (mute, comment) are no join.
+                const bool moved = newUserState.has_channel_id() && newUserState.channel_id() != previousChannel;
+                if (!ours && moved && stored->channel_id() == _ourUserState->channel_id()) {
                     PostToManager([user = *stored](IVoiceChatManager& m) { m.OtherJoinChannel(user); });
                 } else if (ours && stored->has_channel_id()) {
                     Log::Info("Our Channel changed! #" + std::to_string(stored->channel_id()));

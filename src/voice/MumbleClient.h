@@ -102,9 +102,11 @@ public:
     bool JoinChannel(const std::string& channelName);
     void CreatePrivateChannel(uint32_t fromUserSession, uint32_t channelParent);
     void CreateChannel(const std::string& name);
-    void SendTextMessage(const std::string& text);
-    void SendPrivateTextMessage(uint32_t toUserSession, const std::string& text);
-    void CallRequest(uint32_t callStatus, uint32_t targetSession, uint32_t channelId, uint32_t portalId, const std::string& data);
+    // These three are false when nothing went out (not connected, or the connection failed or
+    // was closed); the failure is logged.
+    bool SendTextMessage(const std::string& text);
+    bool SendPrivateTextMessage(uint32_t toUserSession, const std::string& text);
+    bool CallRequest(uint32_t callStatus, uint32_t targetSession, uint32_t channelId, uint32_t portalId, const std::string& data);
     void Register(uint32_t userSession);
 
     // Handlers of the control connection's reader.

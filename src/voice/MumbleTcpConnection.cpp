@@ -104,20 +104,25 @@ void MumbleTcpConnection::SendVersion() {
 }
 
 bool MumbleTcpConnection::SendMessage(MessageType type, const google::protobuf::Message& message, std::string* error) {
-    if (_closed) return true;
-    auto frame = ControlMessages::EncodeFrame(type, message);
-    std::lock_guard lock(_writeLock);
     std::string why;
-    if (_ssl.WriteAll(frame, &why) || _closed) return true;
+    if (!_closed) {
+        auto frame = ControlMessages::EncodeFrame(type, message);
+        std::lock_guard lock(_writeLock);
+        if (_ssl.WriteAll(frame, &why)) return true;
+    }
+    if (_closed) why = "the connection to the voice server is closed";
     if (error) *error = why;
     return false;
 }
 
 bool MumbleTcpConnection::SendUdpTunnel(std::span<const uint8_t> packet, std::string& error) {
-    if (_closed) return true;
-    auto frame = ControlMessages::EncodeTunnelFrame(packet);
-    std::lock_guard lock(_writeLock);
-    return _ssl.WriteAll(frame, &error) || _closed;
+    if (!_closed) {
+        auto frame = ControlMessages::EncodeTunnelFrame(packet);
+        std::lock_guard lock(_writeLock);
+        if (_ssl.WriteAll(frame, &error)) return true;
+    }
+    if (_closed) error = "the connection to the voice server is closed";
+    return false;
 }
 
 void MumbleTcpConnection::SendPing() {
@@ -142,7 +147,9 @@ void MumbleTcpConnection::ProcessTcpData() {
         std::string error;
         ptrdiff_t n = _ssl.Read(buffer.data(), buffer.size(), &error);
         if (n == 0) {
+            // An orderly end (the server closed or restarted) loses the session just the same.
             Log::Info("EOS Exception: the voice server closed the connection");
+            if (!_closeCalled) _mumbleClient.ReportNetworkFailure();
             _closed = true;
             return;
         }

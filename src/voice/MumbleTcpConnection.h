@@ -10,10 +10,10 @@
 //
 // Ending: Close (any thread but the reader) marks the connection closed, wakes whatever blocks
 // in the socket and waits for the connect job and the reader to end; nothing is reported to the
-// manager for it. The reader ends by itself at the end of the stream (logged) or on a Reject;
-// on any other failure, and only while Close has not been called, the manager's
-// HandleDisConnectByNetWork is posted once. A closed connection drops sends silently and is
-// never reopened.
+// manager for it. The reader ends by itself on a Reject; at the end of the stream (the server
+// closed or restarted) and on any other failure, and only while Close has not been called, the
+// manager's HandleDisConnectByNetWork is posted once. Sends on a closed connection fail with
+// their error and the connection is never reopened.
 //
 // Any thread may send: each whole frame is written under the write lock.
 

@@ -14,6 +14,8 @@
 #include "app/CommandRunner.h"
 #include "app/PortalOptions.h"
 #include "platform/engine/assets/Picture.h"
+#include "platform/engine/device/ApplicationPause.h"
+#include "platform/engine/ui/Input.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Canvas.h"
@@ -70,6 +72,11 @@ TEST(Command, ParsesEveryCommandAndRefusesWhatIsNotOne) {
         {"dump now", false, Kind::Dump, "", "", 0},
         {"check-layout", true, Kind::CheckLayout, "", "", 0},
         {"check-layout now", false, Kind::Dump, "", "", 0},
+        {"back", true, Kind::Back, "", "", 0},
+        {"pause", true, Kind::Pause, "", "", 0},
+        {"resume", true, Kind::Resume, "", "", 0},
+        {"back twice", false, Kind::Dump, "", "", 0},
+        {"resume /X", false, Kind::Dump, "", "", 0},
         {"press /X", false, Kind::Dump, "", "", 0},
     };
     for (const Case& c : cases) {
@@ -219,6 +226,31 @@ TEST_F(Runner, DumpPrintsTheVisibleScreenAndQuitEnds) {
     EXPECT_FALSE(runner.QuitRequested());
     runner.ExecuteLine("quit");
     EXPECT_TRUE(runner.QuitRequested());
+}
+
+// A component that hears the back key in its frame and the program's pauses.
+struct KeysAndPauses : Platform::Component, Platform::IApplicationPause {
+    void Update() override {
+        if (Platform::Input::GetKeyDown(Platform::KeyCode::Escape)) ++backs;
+    }
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+    int backs = 0;
+    std::vector<bool> pauses;
+};
+
+TEST_F(Runner, BackPressesTheBackKeyForOneFrameAndPauseAndResumeReachTheListeners) {
+    auto* listener = GameObject::Create("Listener")->AddComponent<KeysAndPauses>();
+    auto* asleep = GameObject::Create("Asleep", nullptr, false)->AddComponent<KeysAndPauses>();
+    Step();
+    EXPECT_TRUE(runner.ExecuteLine("back"));
+    Step();
+    Step();
+    EXPECT_EQ(listener->backs, 1);
+    EXPECT_TRUE(runner.ExecuteLine("pause"));
+    EXPECT_TRUE(runner.ExecuteLine("resume"));
+    EXPECT_EQ(listener->pauses, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(asleep->pauses.empty()) << "an inactive component hears nothing";
+    EXPECT_EQ(runner.Failures(), 0);
 }
 
 TEST(PortalOptions, ReadsTheCommandLine) {

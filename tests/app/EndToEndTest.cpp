@@ -321,10 +321,12 @@ TEST_F(EndToEnd, ThePokerScriptBuysInCallsRaisesAndSeesTheShowdown) {
                              "TxtGameName [Text \"POKER\"]", "\"Zul table: Poker 1K\""})
         has(0, line);
     EXPECT_EQ(dumps[0].find("CardTemp(Clone) [Image"), std::string::npos) << "the flying cards are gone";
-    // The call, the guest's call, then the flop dealt and turned, the rival's bet and the own turn again.
+    // The call, the guest's call, then the flop dealt and turned, the rival's bet and the own turn
+    // again; the two calls' flights landed after the flop began: their bets are in the pot, no
+    // stack is left on the seats.
     EXPECT_EQ(chat->Invocations("Bet", "/poker/hub").at(0).arguments, Sandbox::Json::array({500, 3}));
     for (const char* line : {"phase=3 pot=5.000", "board 3,17,30]", "ComCard2 [PokerCard card 30] [Image sprite=card_30]",
-                             "Tester chips 109.000 bet 1.000, turn", "Guest chips 2.000 bet 1.000, cards face down",
+                             "Tester chips 109.000, turn", "Guest chips 2.000, cards face down",
                              "Rival chips 197.000 bet 2.000, dealer, cards face down", "call=on(2.000) raise=on"})
         has(1, line);
     // The raise: the panel over the action's range, two steps up from its minimum.

@@ -151,6 +151,11 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     EXPECT_NE(played.find(" 60:1002"), std::string::npos) << played;
     for (const char* gone : {"fish 1 type", "fish 2 type", "fish 50 type", "fish 3 type"})
         EXPECT_EQ(settled.find(gone), std::string::npos) << gone << "\n" << settled;
+    // The jackpot-fish announcements (the join's jackpot fish, the one after the gun change) show
+    // and leave after their 2 s.
+    EXPECT_NE(joined.find("StartJackpotGame(Clone)"), std::string::npos) << joined;
+    for (const std::string* later : {&pushed, &settled})
+        EXPECT_EQ(later->find("StartJackpotGame(Clone)"), std::string::npos) << *later;
     const size_t pool = settled.find("TxtPools [Text \"fish pool: ");
     ASSERT_NE(pool, std::string::npos) << settled;
     int idle = 0, out = 0;

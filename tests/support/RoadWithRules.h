@@ -32,8 +32,8 @@
 
 namespace Platform::Testing {
 
-// What a hub rule goes on: the pushes of a target (anywhere, or only those of "onConnect") or the
-// answers of a method.
+// What a hub rule goes on: the pushes of a target (anywhere, or only those of the connection's
+// timeline: "onConnect" and the methods' loops) or the answers of a method.
 struct HubMessage {
     bool answer = false;
     std::string name;
@@ -156,7 +156,10 @@ private:
                 int n = 0;
                 if (!r.message.answer) n += OnPushes(scenario, "onConnect", r, rule);
                 for (Sandbox::Json& method : scenario["methods"]) {
-                    if (r.message.onConnectOnly) break;
+                    if (r.message.onConnectOnly) {  // a loop is the connection's timeline too
+                        if (method.contains("loop")) n += OnPushes(method["loop"], "push", r, rule);
+                        continue;
+                    }
                     if (r.message.answer) {
                         if (method.value("method", std::string()) == r.message.name) Merge(method["reply"], rule), ++n;
                         continue;

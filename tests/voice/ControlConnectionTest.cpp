@@ -254,7 +254,7 @@ TEST_F(ControlConnectionTest, AMalformedTunnelledVoicePacketIsDroppedAndPlayback
     EXPECT_FALSE(manager.Has("HandleDisConnectByNetWork"));
 }
 
-TEST_F(ControlConnectionTest, EndsWithOneReportOnlyWhenTheConnectionFailsWhileOpen) {
+TEST_F(ControlConnectionTest, EndsWithOneReportOnlyWhenTheConnectionEndsWhileOpen) {
     enum class End { Malformed, Oversized, ServerCloses, ClientCloses };
     struct Case {
         const char* label;
@@ -264,7 +264,7 @@ TEST_F(ControlConnectionTest, EndsWithOneReportOnlyWhenTheConnectionFailsWhileOp
     } cases[] = {
         {"malformed UserState", End::Malformed, 1, "Unhandled error: malformed UserState message"},
         {"frame beyond the length cap", End::Oversized, 1, "larger than"},
-        {"server closes", End::ServerCloses, 0, "EOS"},
+        {"server ends the stream", End::ServerCloses, 1, "EOS"},
         {"Close during a blocked read", End::ClientCloses, 0, nullptr},
     };
     for (const auto& c : cases) {

@@ -149,13 +149,20 @@ TEST_F(MumbleClientTest, MovingOurselvesReevaluatesEveryoneAndReportsTheNewChann
     Step();
     EXPECT_EQ(manager.Count("ChannelChanged 6 New"), 1);
     EXPECT_TRUE(manager.Has("UpdateUserInfo 1"));
-    // Another user's update in our channel.
+    // Another user's update in our channel is no join; a user moving in is.
     MumbleProto::UserState friendMute;
     friendMute.set_session(3);
     friendMute.set_self_mute(true);
     client->AddUser(friendMute);
     Step();
-    EXPECT_TRUE(manager.Has("OtherJoinChannel 3"));
+    EXPECT_TRUE(manager.Has("UpdateUserInfo 3"));
+    EXPECT_FALSE(manager.Has("OtherJoinChannel 3"));
+    MumbleProto::UserState comesIn;
+    comesIn.set_session(2);
+    comesIn.set_channel_id(6);
+    client->AddUser(comesIn);
+    Step();
+    EXPECT_TRUE(manager.Has("OtherJoinChannel 2"));
 }
 
 TEST_F(MumbleClientTest, UpdatesOverwriteOnlyTheFieldsTheyCarry) {

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioDevice.h"
 
+#include <cstdlib>
 #include <mutex>
 
 #include "platform/audio/FileAudioDevice.h"
@@ -23,7 +24,15 @@ std::shared_ptr<AudioDevice>& CurrentDevice() {
 std::shared_ptr<AudioDevice> AudioDevice::Current() {
     std::lock_guard lock(CurrentMutex());
     auto& d = CurrentDevice();
-    if (!d) d = std::make_shared<FileAudioDevice>(FileAudioDevice::Options{});
+    if (!d) {
+        FileAudioDevice::Options options;
+        // A headless run can speak: PORTAL_MICROPHONE_WAV names a WAV file that is its microphone.
+        if (const char* wav = std::getenv("PORTAL_MICROPHONE_WAV"); wav && *wav) {
+            options.microphoneWav = wav;
+            options.loopMicrophone = true;
+        }
+        d = std::make_shared<FileAudioDevice>(options);
+    }
     return d;
 }
 

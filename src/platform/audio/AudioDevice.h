@@ -5,8 +5,9 @@
 //
 // Two backends: AlsaAudioDevice (a real sound card) and FileAudioDevice (a WAV file as the
 // microphone and a WAV file for what is played, for tests and headless runs). The program
-// chooses one with SetCurrent; without a choice Current() is a file device without files, which
-// has no microphone and plays into nothing.
+// chooses one with SetCurrent; without a choice Current() is a file device that plays into
+// nothing, with no microphone unless the environment's PORTAL_MICROPHONE_WAV names a WAV file
+// (played in a loop as the microphone).
 
 #include <memory>
 #include <string>

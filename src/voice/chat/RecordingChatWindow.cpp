@@ -84,7 +84,8 @@ void RecordingChatWindow::ReceiveNewGroupMsg(const std::string& displayName, con
 }
 
 void RecordingChatWindow::ShowCallFrom(int32_t accountType, const UserSupportData& data) {
-    Add("ShowCallFrom " + std::to_string(accountType) + " " + std::to_string(data.CommunicationID));
+    Add("ShowCallFrom " + std::to_string(accountType) + " " + std::to_string(data.CommunicationID) + " " +
+        data.GetNicknameInPortal() + " " + data.DisplayName.value_or(""));
 }
 
 void RecordingChatWindow::ShowCalling(const std::string& name) { Add("ShowCalling " + name); }

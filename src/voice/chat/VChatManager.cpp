@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "core/TextCase.h"
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 #include "lobby/LobbyNeighbours.h"
@@ -28,6 +29,8 @@ void VChatManager::Awake() {
         sample->AddComponent<VoicePlayer>();
         BtnUserSample = sample;
     }
+    // The player's microphone (the device's capture), handed to every voice client it connects.
+    if (!MyMumbleMic) MyMumbleMic = _ownMic = GetGameObject()->AddComponent<Voice::MumbleMicrophone>();
     InstallHooks();
 }
 
@@ -122,6 +125,9 @@ void VChatManager::Connect(const std::string& user, const std::string& pass, con
         },
         ConnectAsyncronously, Voice::SpeakerCreationMode::IN_ROOM_NOT_ROOT, DebuggingVariables, this, ClientOptions);
     _mumbleClient = client;
+    // The microphone made here records from the client's device; one the scene gives keeps its own.
+    if (auto* mic = MyMumbleMic.Get(); mic && mic == _ownMic.Get() && ClientOptions.audioDevice)
+        mic->SetDevice(ClientOptions.audioDevice);
     _username = user;
     _password = pass;
     auto account = Account();
@@ -173,7 +179,14 @@ void VChatManager::DisConnectByClient() {
 }
 
 void VChatManager::HandleDisConnectByNetWork() {
+    // The player is told, and a call that ran is shown ended: nothing reaches the partner now.
+    const bool inCall = IsCall();
     SetIdle();
+    StopTimeOut();
+    if (VChatUI) {
+        if (inCall) VChatUI->ShowCallStoped();
+        VChatUI->ShowFlashMessage(VerrinLocalization::GetTranslationText("vc57"));
+    }
     CloseClient();
     if (_mumbleClient) _mumbleClient->DetachManager();
     _mumbleClient.reset();
@@ -234,6 +247,7 @@ void VChatManager::ShowNotify(const std::string& message, std::function<void()> 
     HideLoading();
     _notify = message;
     _notifyAction = std::move(action);
+    if (VChatUI) VChatUI->ShowFlashMessage(message);
 }
 
 void VChatManager::OnCloseNotify() {
@@ -471,7 +485,7 @@ bool VChatManager::SendPrivateMessage(const std::string& toUserName, const std::
     payload.PortalID = account ? account->PortalID : 0;
     payload.Message = msg;
     payload.CommunicationID = std::to_string(CurrentCommunication ? CurrentCommunication->CommunicationID : 0);
-    _mumbleClient->SendPrivateTextMessage(session, Platform::Json::Write(payload));
+    if (!_mumbleClient->SendPrivateTextMessage(session, Platform::Json::Write(payload))) return false;
     const auto now = Clock();
     UpdateCommunicationLog(ECommunicationType::Message, msg, now, now);
     return true;
@@ -489,7 +503,8 @@ void VChatManager::SendGroupMessage(const std::string& msg) {
 
 void VChatManager::ReceiveTextMessage(const MumbleProto::TextMessage& message) {
     std::string error;
-    auto payload = Platform::Json::Read<VChatMessageModel>(message.message(), &error);
+    // Bytes that are not UTF-8 are shown replaced rather than losing the whole message.
+    auto payload = Platform::Json::Read<VChatMessageModel>(TextCase::SanitizeUtf8(message.message()), &error);
     if (!payload) {
         Log::Warning("Text message skipped: " + error);
         return;

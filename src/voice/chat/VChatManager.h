@@ -9,8 +9,10 @@
 // main-thread queue. The one exception is GetPortalId, read by the client's authentication.
 //
 // Calls: one state (Idle, Calling, Ringing, Channel requested, In call). A call message is
-// accepted only from the party and in the state it belongs to; everything else is logged and
-// ignored. Ending the conversation (or losing the partner) during a call sends at most one end
+// accepted only from the party it belongs to; an answer only in the state it answers, while the
+// partner's cancel or stop ends the call in any state (messages cross). A repeated call from the
+// caller being rung is the same call; the caller is named from the server's record of the
+// sender. Everything else is logged and ignored. Ending the conversation (or losing the partner) during a call sends at most one end
 // message, to the current partner. Each wait is bounded by a 20-second timer on the engine clock.
 
 #include <atomic>
@@ -63,6 +65,7 @@ public:
     static inline Platform::Handle<VChatManager> Instance;
 
     // ---- scene references and settings ----
+    // The player's microphone; made by the manager when the scene sets none.
     Platform::Handle<Voice::MumbleMicrophone> MyMumbleMic;
     // The call sounds (the calling tone and the ring).
     Platform::Handle<VChatSound> Sound;
@@ -112,7 +115,8 @@ public:
     void JoinChanel(const std::string& channelName);
 
     // ---- messages ----
-    // False (nothing sent, nothing logged) without a client or a voice user of that name.
+    // False (nothing sent, nothing logged) without a client or a voice user of that name, or when
+    // the send failed (the connection is gone).
     bool SendPrivateMessage(const std::string& toUserName, const std::string& msg);
     void SendGroupMessage(const std::string& msg);
 
@@ -208,6 +212,8 @@ private:
     void UpdateStatusSupport(int32_t status);
     // Ends a call in any state but Idle with the one message the state calls for.
     void EndCurrentCall();
+    // The partner's cancel or stop, in any state of the call: its local effects only.
+    void EndedByPartner();
     std::string UserNameOf(uint32_t session) const;
 
     std::shared_ptr<Voice::MumbleClient> _mumbleClient;
@@ -219,6 +225,7 @@ private:
     std::string _dataToken;
     std::atomic<int32_t> _portalId{0};  // read by the voice client's thread
     std::vector<Platform::Handle<VoicePlayer>> _listUser;
+    Platform::Handle<Voice::MumbleMicrophone> _ownMic;  // the microphone Awake made, when the scene gave none
     Platform::SubscriptionId _loginSub{};
     std::optional<std::string> _notify;
     std::function<void()> _notifyAction;

@@ -82,6 +82,7 @@ Platform::Routine VChatManager::TimeOutRoutine(float time) {
 }
 
 void VChatManager::CallStopTimeOut() {
+    StopTimeOut();  // also when the window's own wait ends the call
     SetIdle();
     if (VChatUI) VChatUI->ShowCallStoped();
 }
@@ -100,6 +101,12 @@ void VChatManager::CallSend(const std::string& toUserName) {
 }
 
 void VChatManager::CallReceive(uint32_t fromUserSession, const UserSupportData& data, int32_t accountType) {
+    // The caller being rung calling again (a repeat, or a message sent twice) is the same call.
+    if ((_callState == CallState::Ringing || _callState == CallState::ChannelRequested) &&
+        fromUserSession == _fromUserCallSession) {
+        Log::Info("Call from " + std::to_string(fromUserSession) + " repeated: the same call goes on ringing");
+        return;
+    }
     if (IsCall()) {
         CallAnswerBusy(fromUserSession);
         return;
@@ -162,6 +169,19 @@ void VChatManager::CallingStop() {
     StopTimeOut();
 }
 
+void VChatManager::EndedByPartner() {
+    const CallState was = _callState;
+    SetIdle();
+    StopTimeOut();
+    // The callee may already be in (or on its way into) the private channel.
+    if (was == CallState::InCall || was == CallState::ChannelRequested) JoinChanel(0u);
+    if (was == CallState::InCall) {
+        _endCallTime = Clock();
+        UpdateCommunicationLog(ECommunicationType::Voice, VoiceStatusName(EVoiceStatus::Success), _beginCallTime, _endCallTime);
+    }
+    if (VChatUI) VChatUI->ShowCallStoped();
+}
+
 void VChatManager::CallStopCommunication() { SendCall(CallStatus::STOP_COMMUNICATION, _userCallingWithSession); }
 
 void VChatManager::EndCurrentCall() {
@@ -193,25 +213,29 @@ void VChatManager::ReceiveCallResponse(const MumbleProto::UserCall& call) {
     switch (static_cast<CallStatus>(call.status())) {
         case CallStatus::CALL: {
             if (actor == 0) return ignore("no sender");
+            // The caller as the server names it ("portal|nickname"), never as the payload claims.
+            const std::string userName = UserNameOf(actor);
+            if (userName.empty()) return ignore("not a known voice user");
             const DataCall data = readData();
-            UserSupportData from;
+            UserSupportData from = UserSupportData::FromVoiceName(userName, data.portal_id);
             from.CommunicationID = data.communicationID;
-            if (data.fromNickname && !data.fromNickname->empty()) from.Nickname = data.fromNickname;
-            if (data.displayname && !data.displayname->empty()) from.DisplayName = data.displayname;
-            from.PortalID = data.portal_id;
             CallReceive(actor, from, data.account_type);
             return;
         }
         case CallStatus::CALL_CANCEL:
-            if ((_callState != CallState::Ringing && _callState != CallState::ChannelRequested) || actor != _fromUserCallSession)
-                return ignore("not from the caller of a ringing call");
-            SetIdle();
-            if (VChatUI) VChatUI->ShowCallStoped();
-            StopTimeOut();
+        case CallStatus::CALL_STOP:
+            // The partner's end, in whatever state it finds the call (a cancel can cross the yes).
+            if (_callState == CallState::Idle || actor != _userCallingWithSession) return ignore("not from the partner");
+            EndedByPartner();
             return;
         case CallStatus::CALL_YES:
-            if (_callState != CallState::Calling || actor != _toUserCallSession || call.channel_id() == 0)
+            if (_callState != CallState::Calling || actor != _toUserCallSession || call.channel_id() == 0) {
+                // A yes to a call this side already ended (cancelled, or its wait ran out): the
+                // callee sits in the private channel, so it is told the call is over.
+                if (_callState == CallState::Idle && actor != 0 && actor == _toUserCallSession && call.channel_id() != 0)
+                    SendCall(CallStatus::CALL_STOP, actor);
                 return ignore("not the callee's answer to our call");
+            }
             JoinChanel(call.channel_id());
             _beginCallTime = Clock();
             _callState = CallState::InCall;
@@ -230,16 +254,6 @@ void VChatManager::ReceiveCallResponse(const MumbleProto::UserCall& call) {
             StopTimeOut();
             return;
         }
-        case CallStatus::CALL_STOP:
-            if (_callState != CallState::InCall || actor != _userCallingWithSession) return ignore("not from the partner");
-            SetIdle();
-            JoinChanel(0u);
-            if (VChatUI) VChatUI->ShowCallStoped();
-            _endCallTime = Clock();
-            UpdateCommunicationLog(ECommunicationType::Voice, VoiceStatusName(EVoiceStatus::Success), _beginCallTime,
-                                   _endCallTime);
-            StopTimeOut();
-            return;
         case CallStatus::STOP_COMMUNICATION: {
             const DataCall data = readData();
             if (VChatUI) VChatUI->HideChatBox(data.account_type, data.displayname.value_or(""));

@@ -127,6 +127,9 @@ struct UserSupportData {
 
     // The partner's user name on the voice server: portal id, "|", nickname.
     std::string GetNicknameInPortal() const;
+    // The partner a voice user name ("portal|nickname") stands for: its nickname as the nickname
+    // and display name, and its portal id (`portalIfNone` for a name without "|").
+    static UserSupportData FromVoiceName(const std::string& voiceName, int32_t portalIfNone = 0);
 };
 
 // One entry of a conversation's log.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/Utils.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "voice/chat/VChatManager.h"
 #include "voice/ui/VChatUIManager.h"
@@ -27,22 +28,34 @@ void CallingElement::SetInfo(const std::string& name) {
     OnPress(_btnStopCall, static_cast<void (CallRow::*)()>(&CallingElement::OnClickStopCall));
     _isCalling = true;
     _runTime = 0;
+    _startTime = Platform::Time::time();
     if (_txtRunTime) _txtRunTime->SetText("00:00:00");
     StopClock();
-    if (GetGameObject()->ActiveInHierarchy()) {
-        _clock = StartCoroutine(Clock());
-        _clockRunning = true;
-    }
+    StartClock();
+}
+
+void CallingElement::StartClock() {
+    if (!_isCalling || _clockRunning || !GetGameObject()->ActiveInHierarchy()) return;
+    _clock = StartCoroutine(Clock());
+    _clockRunning = true;
+}
+
+// The clock counts from the start of the call, so the time the row spent hidden is counted too.
+void CallingElement::ShowElapsed() {
+    const auto seconds = static_cast<int32_t>(Platform::Time::time() - _startTime + 1e-6);
+    if (seconds == _runTime) return;
+    _runTime = seconds;
+    const std::string text = FormatTime(_runTime);
+    if (_txtRunTime) _txtRunTime->SetText(text);
+    if (auto* m = Manager()) m->TimeCall = text;
 }
 
 Platform::Routine CallingElement::Clock() {
+    ShowElapsed();
     for (;;) {
-        co_await Platform::WaitForSeconds(1);
+        co_await Platform::WaitForSeconds(static_cast<float>(_runTime + 1 - (Platform::Time::time() - _startTime)));
         if (!_isCalling) break;
-        ++_runTime;
-        const std::string text = FormatTime(_runTime);
-        if (_txtRunTime) _txtRunTime->SetText(text);
-        if (auto* m = Manager()) m->TimeCall = text;
+        ShowElapsed();
     }
     _clockRunning = false;
 }
@@ -52,7 +65,8 @@ void CallingElement::StopClock() {
     _clockRunning = false;
 }
 
-void CallingElement::OnDisable() { _clockRunning = false; }  // a hidden row's routines end with it
+void CallingElement::OnEnable() { StartClock(); }
+void CallingElement::OnDisable() { _clockRunning = false; }  // a hidden row's routines end with it; shown again, it resumes
 
 void CallingElement::OnClickStopCall() {
     _isCalling = false;

@@ -1,7 +1,8 @@
 #pragma once
 // CallingElement: the call-in-progress row with its running clock: once a second while the row
-// is calling and shown, the clock text moves on and is copied into the manager's TimeCall (the
-// duration the finished row shows). The pause and play buttons have no action.
+// is calling and shown, the clock text shows the time since the call started and is copied into
+// the manager's TimeCall (the duration the finished row shows); a row hidden meanwhile (the
+// window minimised) catches up when shown again. The pause and play buttons have no action.
 
 #include <cstdint>
 #include <string>
@@ -15,6 +16,10 @@ public:
     CallingElement() : CallRow(Height) {}
     void SetInfo(const std::string& name);
     void OnClickStopCall();
+    // Brings the clock (and the manager's TimeCall) up to now, shown or not.
+    void CatchUp() {
+        if (_isCalling) ShowElapsed();
+    }
     // "HH:MM:SS", the hours at least two digits and unbounded.
     static std::string FormatTime(int64_t second);
 
@@ -24,13 +29,17 @@ public:
 
 protected:
     void FindOwn() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
     Platform::Routine Clock();
+    void StartClock();
     void StopClock();
+    void ShowElapsed();
 
     int32_t _runTime = 0;
+    double _startTime = 0;  // engine time at the start of the call
     bool _isCalling = false;
     bool _clockRunning = false;
     Platform::Handle<Platform::Text> _txtRunTime;

@@ -3,10 +3,12 @@
 #include "core/FlashMessageManager.h"
 #include "lobby/EventButton.h"
 #include "lobby/LayoutKit.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/ToggleGroup.h"
+#include "platform/look/Layouts.h"
 #include "voice/ui/AgencyElement.h"
 #include "voice/ui/CallFromElement.h"
 #include "voice/ui/CallStopedElement.h"
@@ -43,6 +45,20 @@ using Platform::Handle;
 namespace {
 
 constexpr float kWidth = 400;
+// The window's canvas lies above the scenes' canvases (all at order 0): it floats over every screen.
+constexpr int kSortingOrder = 10;
+
+// A ground for the layout to dress (the window's frame, a half's panel, the conversation's view):
+// pure look, decided by no code, so it says nothing in screen dumps.
+class Backdrop final : public Platform::Image {
+public:
+    std::string Describe() const override { return {}; }
+};
+
+GameObject* WithBackdrop(GameObject* go) {
+    go->AddComponent<Backdrop>();
+    return go;
+}
 
 GameObject* Sized(GameObject* go, float w, float h) {
     go->GetTransform()->SetSizeDelta({w, h});
@@ -98,8 +114,8 @@ GameObject* CallRowTemplate(GameObject* parent, const char* name, bool avatar, s
 }
 
 void BuildChat(GameObject* container) {
-    auto* chat = Node("Chat", container, false);
-    auto* mask = Node("Mask", chat);
+    auto* chat = WithBackdrop(Node("Chat", container, false));
+    auto* mask = WithBackdrop(Node("Mask", chat));
     mask->AddComponent<Platform::ScrollRect>();
     auto* boxTemplate = Sized(Node("ChatBoxContent", mask, false), kWidth, 400);
     auto* box = boxTemplate->AddComponent<ChatBox>();
@@ -119,7 +135,7 @@ void BuildChat(GameObject* container) {
     auto* log = group->AddComponent<ChatNormalContent>();
     log->Textchat = Handle<Platform::Text>(AddText(group, "Textchat", ""));
     Sized(log->Textchat->GetGameObject(), kWidth, 0);
-    AddText(Node("UserChatBg", chat), "TxtChatUser", "");
+    AddText(WithBackdrop(Node("UserChatBg", chat)), "TxtChatUser", "");
     AddInput(chat, "IfMessage", "", false);
     AddButton(chat, "BtnSend", "Gửi");
     AddButton(chat, "BtnCall", "");
@@ -216,7 +232,7 @@ void BuildHistory(GameObject* menu) {
 }
 
 void BuildMenu(GameObject* container) {
-    auto* menu = Node("Menu", container);
+    auto* menu = WithBackdrop(Node("Menu", container));
     auto* header = Node("Header", menu);
     AddButton(header, "BtnAddress", "Danh bạ");
     AddButton(header, "BtnHistory", "Lịch sử");
@@ -267,6 +283,7 @@ void BuildPopup(GameObject* root) {
     auto* badge = Picture(node, "NotifyMessage", false);
     popup->NotifyMessage = Handle<GameObject>(badge);
     popup->TxtUnReadMsg = Handle<Platform::Text>(AddText(badge, "TxtUnReadMsg", "0"));
+    Platform::Layouts::Apply(node, "Chat/PrivateChat");
 }
 
 // The voice settings: the mode chooser, the hold-to-talk and loudness panels, talk and listen.
@@ -295,6 +312,7 @@ void BuildVoiceSetting(GameObject* container) {
     setting->BtnTalkOff = Handle<Platform::Button>(AddButton(node, "BtnTalkOff", "", false));
     setting->BtnVoiceOn = Handle<Platform::Button>(AddButton(node, "BtnVoiceOn", ""));
     setting->BtnVoiceOff = Handle<Platform::Button>(AddButton(node, "BtnVoiceOff", "", false));
+    Platform::Layouts::Apply(node, "Chat/VoiceSetting");
 }
 
 // The calling overlay: hidden, and shown by no flow of the window.
@@ -311,6 +329,7 @@ void BuildCallingOverlay(GameObject* root) {
     overlay->BtnAnswerYes = Handle<Platform::Button>(AddButton(from, "BtnAnswerYes", ""));
     overlay->BtnAnswerNo = Handle<Platform::Button>(AddButton(from, "BtnAnswerNo", ""));
     overlay->PanelBusy = Handle<GameObject>(Node("PanelBusy", node, false));
+    Platform::Layouts::Apply(node, "Chat/Calling");
 }
 
 }  // namespace
@@ -319,13 +338,16 @@ namespace ChatWindowLayout {
 
 VChatUIManager* Build(GameObject* parent) {
     auto* root = Node("VChatUI", parent, false);
+    auto* canvas = root->AddComponent<Platform::Canvas>();
+    canvas->SetReferenceResolution({1280, 720});
+    canvas->SetSortingOrder(kSortingOrder);
     // Hidden until the configuration enables voice chat.
     auto* open = AddButton(root, "BtnChatVoice", "Chat", false)->GetGameObject();
     auto* call = Picture(open, "NotifyCall", false);
     (void)call;
     auto* badge = Picture(open, "NotifyMessage", false);
     AddText(badge, "TxtMessageCount", "0");
-    auto* container = Node("Container", root, false);
+    auto* container = WithBackdrop(Node("Container", root, false));
     AddText(container, "TxtWelcome", "");
     AddButton(container, "BtnClose", "X");
     AddButton(container, "BtnMinimize", "_");
@@ -346,6 +368,7 @@ VChatUIManager* Build(GameObject* parent) {
     BuildPopup(root);
     BuildCallingOverlay(root);
     auto* window = root->AddComponent<VChatUIManager>();
+    Platform::Layouts::Apply(root, "Chat/Window");
     root->SetActive(true);
     return window;
 }

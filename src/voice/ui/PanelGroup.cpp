@@ -98,13 +98,14 @@ void PanelGroup::AddNewUserToGroup(int32_t count, const VoicePlayer& newUser) {
 }
 
 void PanelGroup::RemoveUserOnGroup(uint32_t session) {
+    // Only a member shown here lowers the count.
     for (auto& h : _listMembers)
         if (auto* e = h.Get(); e && e->GetGameObject()->ActiveSelf() && e->Session == session) {
             e->GetGameObject()->SetActive(false);
-            break;
+            --_currentMembersCount;
+            Size();
+            return;
         }
-    --_currentMembersCount;
-    Size();
 }
 
 void PanelGroup::Size() {

@@ -37,6 +37,8 @@ void PanelSearch::MapResult(int32_t accountId, const std::string& nickname, cons
             found = &c;
             break;
         }
+    // A record without a known Type (1 sent, 2 received, 3 friends) says nothing: not found.
+    if (found && (found->Type < 1 || found->Type > 3)) found = nullptr;
     if (!found)
         row->SetInfo(EAccountChatType::UserNotFriend, accountId, nickname, false, nullptr);
     else if (found->Type == 1)

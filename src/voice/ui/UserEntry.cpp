@@ -13,7 +13,16 @@ void UserEntry::Init() {
     _txtName = ChatUi::Find<Platform::Text>(go, "TxtName");
     _imgStatus = ChatUi::Find<Platform::Image>(go, "ImgStatus");
     _focusObj = ChatUi::FindObject(go, "Focus");
+    _unreadMark = ChatUi::FindObject(go, "UnReadMsg");
+    _txtUnread = ChatUi::Find<Platform::Text>(go, "UnReadMsg/TxtCount");
     ChatUi::Show(_imgStatus.Get(), false);
+}
+
+void UserEntry::SetUnread(int32_t count) {
+    Init();
+    _unread = count;
+    ChatUi::Show(_unreadMark.Get(), count > 0);
+    if (_txtUnread) _txtUnread->SetText(std::to_string(count));
 }
 
 void UserEntry::SetInfo(EAccountChatType accountType, int32_t accountId, const std::string& nickname, bool isFriend,
@@ -96,5 +105,5 @@ void UserEntry::UnSelect() { ChatUi::Show(_focusObj.Get(), false); }
 
 std::string UserEntry::Describe() const {
     return NickName + " type " + std::to_string(static_cast<int32_t>(AccountType)) + (_isBlock ? " blocked" : "") +
-           (Selected() ? " selected" : "");
+           (Selected() ? " selected" : "") + (_unread > 0 ? " unread " + std::to_string(_unread) : "");
 }

@@ -22,6 +22,9 @@ public:
     void SetInfo(EAccountChatType accountType, int32_t accountId, const std::string& nickname, bool isFriend,
                  const VchatAccountModel* accountData);
     void SetBlockInfo(bool isBlock);
+    // The row's unread mark: the count of messages waiting in its conversation (0 hides it).
+    void SetUnread(int32_t count);
+    int32_t Unread() const { return _unread; }
     void Select();
     void UnSelect();
 
@@ -40,6 +43,9 @@ private:
     Platform::Handle<Platform::Image> _imgAvatar, _imgStatus;
     Platform::Handle<Platform::Text> _txtName;
     Platform::Handle<Platform::GameObject> _focusObj;
+    Platform::Handle<Platform::GameObject> _unreadMark;
+    Platform::Handle<Platform::Text> _txtUnread;
     bool _isInit = false, _isBlock = false, _isFriend = false;
+    int32_t _unread = 0;
     VchatAccountModel _accountData;
 };

@@ -1,11 +1,13 @@
 #include "voice/ui/VChatUIManager.h"
 
+#include "core/Utils.h"
 #include "core/appcore/GameManager.h"
 #include "lobby/LayoutKit.h"
 #include "net/config/LoadedConfig.h"
 #include "platform/engine/core/Log.h"
 #include "voice/MumbleMicrophone.h"
 #include "voice/chat/VChatManager.h"
+#include "voice/ui/CallingElement.h"
 #include "voice/ui/ChatUi.h"
 #include "voice/ui/PanelAddFriend.h"
 #include "voice/ui/PanelAgency.h"
@@ -138,6 +140,13 @@ void VChatUIManager::BindControls() {
     BindToggle<void>(this, _toggleFriend.Get(), &VChatUIManager::OnClickTabFriend);
     BindToggle<void>(this, _toggleGroup.Get(), &VChatUIManager::OnClickTabGroup);
     BindToggle<void>(this, _toggleMic.Get(), &VChatUIManager::OnClickMic);
+    // Return in the message field sends, as the send button does.
+    if (auto* field = _ifChat.Get()) {
+        Handle<VChatUIManager> self(this);
+        field->OnSubmit().AddListener(this, [self](const std::string&) {
+            if (auto* w = self.Get()) w->OnClickSendMessage();
+        });
+    }
 }
 
 // ---- the manager's calls ----
@@ -182,9 +191,29 @@ ChatBox* VChatUIManager::CreateChatBox(const UserSupportData& data, const std::s
     return view;
 }
 
+void VChatUIManager::SetTitle(const std::string& name) {
+    // Names come from other players: their markup is shown as written.
+    if (_txtChatTitle) _txtChatTitle->SetText(Utils::EscapeRichText(name));
+}
+
+void VChatUIManager::SetUnread(const ChatBox& view, int32_t count) {
+    const std::string nickname = view.CommunicationData.Nickname.value_or("");
+    if (count > 0) _unreadByKey[view.CommunicationData.GetNicknameInPortal()] = count;
+    else _unreadByKey.erase(view.CommunicationData.GetNicknameInPortal());
+    if (nickname.empty()) return;
+    for (auto* row : GetGameObject()->GetComponentsInChildren<UserEntry>(true))
+        if (row->NickName == nickname) row->SetUnread(count);
+}
+
+int32_t VChatUIManager::UnreadOf(const std::string& key) const {
+    auto it = _unreadByKey.find(key);
+    return it == _unreadByKey.end() ? 0 : it->second;
+}
+
 void VChatUIManager::ShowOnlyView(ChatBox* view) {
     if (auto* current = _currentChatBox.Get(); current && current != view) ChatUi::Show(current, false);
     _currentChatBox = Handle<ChatBox>(view);
+    if (view && UnreadOf(view->CommunicationData.GetNicknameInPortal()) > 0) SetUnread(*view, 0);
     if (view) {
         ChatUi::Show(view, true);
         view->RecordShownHeight();
@@ -215,7 +244,7 @@ void VChatUIManager::ShowChatBox(EAccountChatType accountType, const UserSupport
     if (auto* m = Manager()) m->CurrentCommunication = view->CommunicationData;
     ShowOnlyView(view);
     ChatUi::Show(_notifyBlock.Get(), false);
-    if (_txtChatTitle) _txtChatTitle->SetText(displayName);
+    SetTitle(displayName);
     ChatUi::Show(_btnMore.Get(), true);
     ChatUi::Show(_toggleMic.Get(), true);
     if (_toggleMic) _toggleMic->SetIsOn(true);
@@ -287,32 +316,42 @@ void VChatUIManager::ReceiveNewPrivateMsg(int32_t accountType, const VChatMessag
         Platform::Log::Warning("chat: a private message without a known sender is skipped");
         return;
     }
-    const std::string displayName = message.DisplayName.value_or("");
+    // The partner as the server names the sender ("portal|nickname"), whatever the payload says.
+    const UserSupportData named = UserSupportData::FromVoiceName(sender, message.PortalID);
+    const std::string displayName =
+        message.DisplayName && !message.DisplayName->empty() ? *message.DisplayName : named.Nickname.value_or("");
+    // A conversation that is open keeps its partner and title: a message of someone else goes to
+    // that sender's own conversation and is counted on its row.
+    ChatBox* open = _currentChatBox.Get();
+    const bool someoneOpen = open && open->GetGameObject()->ActiveSelf() && ChatUi::Shown(_panelChat.Get());
     ChatBox* view = ChatBoxOf(sender);
     if (!view) {
-        UserSupportData data;
+        UserSupportData data = named;
         data.CommunicationID = std::atoi(message.CommunicationID.value_or("0").c_str());
         data.AccountID = std::atoi(message.AccountID.value_or("0").c_str());
-        data.Nickname = message.Nickname;
-        data.DisplayName = message.DisplayName;
-        data.PortalID = message.PortalID;
+        data.DisplayName = displayName;
         data.AccountType = accountType;
         view = CreateChatBox(data, sender);
         if (!view) return;
-        ShowOnlyView(view);
+        if (!someoneOpen) {
+            ShowOnlyView(view);
+            SetTitle(data.DisplayName.value_or(""));
+        }
     }
     view->AddNewMessage(accountType, displayName, message.Message.value_or(""), false);
-    if (_txtChatTitle) _txtChatTitle->SetText(displayName);
     if (auto* m = Manager(); m && _currentChatBox) m->CurrentCommunication = _currentChatBox->CommunicationData;
     if (accountType == static_cast<int32_t>(EAccountChatType::Admin)) {
         _adminCommunicationKey = sender;
-        if (auto* m = Manager()) m->ChatType = VChatManager::EChatType::Admin;
         ChatUi::Show(_userAdmin.Get(), true);
-        ChatUi::Show(_panelChat.Get(), true);
-        ShowOnlyView(view);
+        if (!someoneOpen || open == view) {
+            if (auto* m = Manager()) m->ChatType = VChatManager::EChatType::Admin;
+            ChatUi::Show(_panelChat.Get(), true);
+            ShowOnlyView(view);
+        }
     }
+    if (view != _currentChatBox.Get()) SetUnread(*view, UnreadOf(view->CommunicationData.GetNicknameInPortal()) + 1);
     if (!WindowShown()) {
-        MarkPending(sender, message.AccountType);
+        if (view == _currentChatBox.Get()) MarkPending(sender, message.AccountType);
         ++_unReadMsg;
         ChatUi::Show(_notifyMessage.Get(), true);
         if (_txtMessageCount) _txtMessageCount->SetText(std::to_string(_unReadMsg));
@@ -337,7 +376,7 @@ void VChatUIManager::OnClickOpenChat() {
             ChatUi::Show(_panelChat.Get(), true);
             ChatUi::Show(_emptyBg.Get(), false);
             ShowOnlyView(view);
-            if (_txtChatTitle) _txtChatTitle->SetText(view->CommunicationData.DisplayName.value_or(""));
+            SetTitle(view->CommunicationData.DisplayName.value_or(""));
         }
         if (_newChatType == static_cast<int32_t>(EAccountChatType::Agency)) {
             if (_toggleAgency) _toggleAgency->SetIsOn(true);
@@ -538,7 +577,7 @@ void VChatUIManager::ShowChatGroup() {
         group->Reset();
         if (_chatScrollRect) _chatScrollRect->SetContent(group->GetTransform());
     }
-    if (_txtChatTitle) _txtChatTitle->SetText(m && m->CurrentGroupData ? m->CurrentGroupData->Title.value_or("") : "");
+    SetTitle(m && m->CurrentGroupData ? m->CurrentGroupData->Title.value_or("") : "");
     if (_toggleMic) _toggleMic->SetIsOn(false);
     const auto voice = VoiceConfig();
     ChatUi::Show(_toggleMic.Get(), voice && voice->IsVoiceInGroup);
@@ -563,7 +602,7 @@ void VChatUIManager::OnClickLeaveGroup() {
 void VChatUIManager::ShowUserJoinOrLeaveGroup(int32_t state, uint32_t session, const std::string& name) {
     if (auto* g = _chatGroupContent.Get(); g && g->GetGameObject()->ActiveSelf())
         g->AddNewMessage(state == 1 ? 1 : -1, name, "", false);
-    if (auto* p = _panelGroup.Get()) p->RemoveUserOnGroup(session);
+    if (auto* p = _panelGroup.Get(); p && state != 1) p->RemoveUserOnGroup(session);
 }
 
 void VChatUIManager::AddUserToGroup(int32_t count, VoicePlayer* row) {
@@ -654,26 +693,44 @@ void VChatUIManager::ShowCallFrom(int32_t accountType, const UserSupportData& da
         ChatUi::Show(_notifyCall.Get(), true);
     }
     ShowChatBox(static_cast<EAccountChatType>(accountType), data, true, false, nullptr);
+    _callChatBox = Handle<ChatBox>(ChatBoxOf(data.GetNicknameInPortal()));
     if (VChatSound* sound = CallSound()) sound->SoundRinging();
+}
+
+ChatBox* VChatUIManager::CallView() const {
+    if (ChatBox* view = _callChatBox.Get()) return view;
+    return _currentChatBox.Get();
 }
 
 void VChatUIManager::ShowCalling(const std::string& name) {
     EventOfStopBtn = EventStopBtn::StopCall;
     ChatUi::Show(_btnCall.Get(), false);
     ChatUi::Show(_btnStopCall.Get(), true);
-    if (auto* view = _currentChatBox.Get()) {
+    // The running row names the partner by the conversation's display name, not the voice key.
+    if (auto* view = CallView()) {
+        const std::string shown = view->CommunicationData.DisplayName && !view->CommunicationData.DisplayName->empty()
+                                      ? *view->CommunicationData.DisplayName
+                                      : UserSupportData::FromVoiceName(name).Nickname.value_or("");
         view->DeleteLastCallElement();
-        view->AddCallingElement(name);
+        view->AddCallingElement(shown);
     }
     if (VChatSound* sound = CallSound()) sound->StopSound();
     if (auto* mic = Microphone()) mic->StartSendingAudio();
 }
 
 void VChatUIManager::ShowCallStoped() {
-    if (auto* view = _currentChatBox.Get(); view && view->GetGameObject()->ActiveSelf()) {
+    // The finished row goes to the call's own conversation, whichever is open now.
+    ChatBox* view = _callChatBox.Get();
+    if (!view)
+        if (ChatBox* open = _currentChatBox.Get(); open && open->GetGameObject()->ActiveSelf()) view = open;
+    if (view) {
+        // The duration as it stands now, also when the running row was hidden meanwhile.
+        for (auto* running : view->GetGameObject()->GetComponentsInChildren<CallingElement>(true))
+            if (running->GetGameObject()->ActiveSelf()) running->CatchUp();
         view->DeleteLastCallElement();
         view->AddCallStoped();
     }
+    _callChatBox = {};
     if (auto* call = _btnCall.Get()) {
         call->GetGameObject()->SetActive(true);
         call->SetInteractable(true);
@@ -689,6 +746,7 @@ void VChatUIManager::OnClickCall() {
     ChatBox* view = _currentChatBox.Get();
     if (!m || !view || m->ChatType == VChatManager::EChatType::Admin) return;
     EventOfStopBtn = EventStopBtn::Cancel;
+    _callChatBox = Handle<ChatBox>(view);
     view->AddCallToElement(static_cast<int32_t>(m->CurrentChatAccountType), view->CommunicationData.DisplayName.value_or(""));
     m->CallSend(view->CommunicationData.GetNicknameInPortal());
     ChatUi::Show(_btnCall.Get(), false);

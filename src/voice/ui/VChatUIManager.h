@@ -108,6 +108,8 @@ public:
     bool WindowShown() const;
     bool ButtonEnabled() const;
     int32_t UnreadCount() const { return _unReadMsg; }
+    // Messages waiting in the conversation of this key (not the open one).
+    int32_t UnreadOf(const std::string& key) const;
     bool MessageBadgeShown() const;
     bool CallBadgeShown() const;
     std::string BadgeText() const;
@@ -144,6 +146,12 @@ private:
     void FindWidgets();
     void BindControls();
     void ShowOnlyView(ChatBox* view);
+    // The conversation title, with the name's markup escaped.
+    void SetTitle(const std::string& name);
+    // The unread mark of a conversation's contact rows.
+    void SetUnread(const ChatBox& view, int32_t count);
+    // The conversation of the call under way (placed or received); the open one without a call.
+    ChatBox* CallView() const;
     ChatBox* CreateChatBox(const UserSupportData& data, const std::string& key);
     void MarkPending(const std::string& key, int32_t type);
     void ShowTab(Platform::GameObject* panel);
@@ -162,6 +170,8 @@ private:
     Platform::Handle<Platform::InputField> _ifChat;
     Platform::Handle<Platform::Toggle> _toggleMic;
     Platform::Handle<ChatBox> _currentChatBox;
+    Platform::Handle<ChatBox> _callChatBox;  // the conversation of the call under way
+    std::map<std::string, int32_t> _unreadByKey;  // unread messages by conversation key
     Platform::Handle<ChatNormalContent> _chatGroupContent;
     Platform::Handle<Platform::ScrollRect> _chatScrollRect;
     Platform::Handle<Platform::GameObject> _chatBoxTemplate;

@@ -153,7 +153,7 @@ TEST(TimingFishRoad, AGunChangeAnswerDelayedShowsOnlyInTheDumpAfterTheDelay) {
     road.edit = [late](Sandbox::FishScenario& s) { EXPECT_GT(Platform::Testing::FishRule(s, 11, late), 0); };
     ASSERT_NO_FATAL_FAILURE(road.Run(PORTAL_PROGRAM, "fish-b-table.txt", 120));
     const auto dumps = road.Dumps();
-    ASSERT_EQ(dumps.size(), 4u) << road.run.out;
+    ASSERT_EQ(dumps.size(), 5u) << road.run.out;  // the fifth is after the pause and return
     using Expect = Platform::Testing::DumpExpect;
     const Expect expectations[] = {
         {0, "Seat5 [ActorUI Tester ... 126.000 shot 100 at (-300, -375) scale (1, 1)]", true},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "voice/chat/VChatTestSupport.h"
 
 namespace VChatTest {
@@ -168,6 +170,7 @@ TEST_F(VChatCallsTest, UnregisteredCalleeSendsNothingAndBothSidesEndByTheirTimer
     const double rang = engine.Time();
     c.manager->OnClickAnswerYes();
     EXPECT_EQ(c.manager->NotifyText(), std::optional<std::string>("You have not register"));
+    EXPECT_TRUE(c.window->Has("ShowFlashMessage You have not register"));
     EXPECT_EQ(c.manager->GetCallState(), State::Ringing);
     RunFor(placed + 20.5 - engine.Time());
     ExpectIdle(*a);
@@ -237,9 +240,102 @@ TEST_F(VChatCallsTest, SecondCallAfterAReceivedEndRingsAgainAndCarriesTheCurrent
     a->manager->CurrentCommunication = second;
     b->window->Clear();
     Ring();
-    EXPECT_TRUE(b->window->Has("ShowCallFrom 0 77"));
+    // Named from the server's record of the caller: the payload carries no name.
+    EXPECT_TRUE(b->window->Has("ShowCallFrom 0 77 1|an.x an.x"));
     b->manager->OnClickAnswerYes();
     ASSERT_TRUE(RunUntilReal([&] { return a->manager->GetCallState() == State::InCall; }));
+}
+
+// Call messages that cross: each order ends with both sides idle in the root channel, the end
+// shown on the side that received it, and no call wait left running.
+TEST_F(VChatCallsTest, CrossingCallMessagesEndTheCallOnBothSides) {
+    const auto send = [&](Player& from, Status status, Player& to) {
+        from.manager->Client()->CallRequest(static_cast<uint32_t>(status), SessionOf(to), 0, 1, "{}");
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+        bool callerTold, calleeTold;
+        std::vector<std::string> logA;
+        std::optional<std::vector<std::string>> logB;  // none: depends on which message came first
+    };
+    const Case cases[] = {
+        {"the caller cancels while the callee's yes is under way",
+         [&] {
+             Ring();
+             b->manager->OnClickAnswerYes();
+             a->manager->CallCancel();
+         },
+         false, true, {}, std::nullopt},
+        {"the caller's cancel reaches a running call",
+         [&] {
+             Answer();
+             RunFor(2);
+             send(*a, Status::CALL_CANCEL, *b);
+             ASSERT_TRUE(RunUntilReal([&] { return b->manager->GetCallState() == State::Idle; }));
+             a->manager->CallingStop();
+         },
+         false, true, {"Success span"}, std::vector<std::string>{"Success span"}},
+        {"the callee's stop reaches a ringing caller",
+         [&] {
+             Ring();
+             send(*b, Status::CALL_STOP, *a);
+             ASSERT_TRUE(RunUntilReal([&] { return a->manager->GetCallState() == State::Idle; }));
+             b->manager->CallAnswerNo();
+         },
+         true, true, {}, std::vector<std::string>{"NotSuccess same"}},
+        {"a yes after the caller's wait ran out",
+         [&] {
+             Ring();
+             a->manager->CallStopTimeOut();  // the caller's wait ends first
+             ASSERT_EQ(b->manager->GetCallState(), State::Ringing);
+             b->manager->OnClickAnswerYes();  // the late yes is answered with a stop
+         },
+         true, true, {}, std::nullopt},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        for (Player* p : {a, b}) {
+            p->manager->CommunicationsData.clear();
+            p->window->Clear();
+        }
+        k.play();
+        ASSERT_TRUE(RunUntilReal([&] {
+            return a->manager->GetCallState() == State::Idle && b->manager->GetCallState() == State::Idle &&
+                   peer.ChannelOf(SessionOf(*a)) == 0u && peer.ChannelOf(SessionOf(*b)) == 0u;
+        }));
+        RunUntilReal([&] { return false; }, 0.5);  // every message under way is in
+        ExpectIdle(*a);
+        ExpectIdle(*b);
+        EXPECT_EQ(peer.ChannelOf(SessionOf(*b)), 0u);
+        if (k.callerTold) EXPECT_TRUE(a->window->Has("ShowCallStoped"));
+        if (k.calleeTold) EXPECT_TRUE(b->window->Has("ShowCallStoped"));
+        EXPECT_EQ(Voice(*a), k.logA);
+        if (k.logB) EXPECT_EQ(Voice(*b), *k.logB);
+        for (Player* p : {a, b}) p->window->Clear();
+        RunFor(21);  // no wait left running
+        EXPECT_TRUE(a->window->Matching("ShowCall").empty());
+        EXPECT_TRUE(b->window->Matching("ShowCall").empty());
+    }
+}
+
+TEST_F(VChatCallsTest, ARepeatedCallIsTheSameCallAndAThirdCallerIsBusy) {
+    Player& c = MakePlayer(11, 1, "cy");
+    Connect(c);
+    Settle();
+    Ring();
+    // The caller's call again (as a second message): no busy answer, the ring goes on.
+    a->manager->Client()->CallRequest(static_cast<uint32_t>(Status::CALL), SessionOf(*b), 0, 1, "{}");
+    c.manager->CallSend(b->UserName());
+    ASSERT_TRUE(RunUntilReal([&] { return c.manager->GetCallState() == State::Idle; }));
+    RunFor(0.3);
+    EXPECT_EQ(StatusesFrom(*b), (std::vector<uint32_t>{static_cast<uint32_t>(Status::CALL_BUSY)}));
+    EXPECT_EQ(peer.Calls().back().to, SessionOf(c));
+    EXPECT_EQ(b->window->Matching("ShowCallFrom").size(), 1u);
+    EXPECT_EQ(b->manager->GetCallState(), State::Ringing);
+    b->manager->OnClickAnswerYes();
+    ASSERT_TRUE(RunUntilReal([&] { return a->manager->GetCallState() == State::InCall; }));
+    EXPECT_EQ(b->manager->GetCallState(), State::InCall);
 }
 
 }  // namespace

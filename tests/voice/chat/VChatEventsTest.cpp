@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/VerrinLocalization.h"
+#include "voice/MumbleTcpConnection.h"
 #include "voice/VoiceClientTestSupport.h"
 #include "voice/chat/VChatTestSupport.h"
 
@@ -134,16 +136,92 @@ TEST_F(VChatEventsTest, DisconnectByTheUserClosesTheLinkAndClearsRowsAndWindow) 
     EXPECT_TRUE(vchat->Users().empty());
 }
 
-TEST_F(VChatEventsTest, NetworkLossDropsTheClientAndTheRowsOnTheMainThread) {
+TEST_F(VChatEventsTest, LostConnectionDropsTheClientTellsThePlayerAndFailsLaterSends) {
+    enum class End { Unreadable, ServerCloses };
+    const std::string told = "ShowFlashMessage " + VerrinLocalization::GetTranslationText("vc57");
+    for (End end : {End::Unreadable, End::ServerCloses}) {
+        SCOPED_TRACE(end == End::Unreadable ? "a message that does not read" : "the server ends the stream");
+        window->Clear();
+        auto peer = Connect();
+        ASSERT_TRUE(peer);
+        ASSERT_TRUE(RunUntilReal([&] { return !vchat->Users().empty(); }));
+        vchat->CallSend("9|bo");
+        bool called = false;
+        for (int i = 0; i < 20 && !called; ++i) {
+            auto frame = peer->Next(5);
+            if (!frame) break;
+            called = frame->type == static_cast<int16_t>(MessageType::UserCall);
+        }
+        ASSERT_TRUE(called);
+        if (end == End::Unreadable) peer->SendRaw({0, 9, 0, 0, 0, 3, 0xFF, 0xFF, 0xFF});
+        else peer->Close();
+        ASSERT_TRUE(RunUntilReal([&] { return vchat->Client() == nullptr; }));
+        EXPECT_TRUE(vchat->Users().empty());
+        EXPECT_EQ(vchat->GetCallState(), VChatManager::CallState::Idle);
+        EXPECT_TRUE(window->Has(told));
+        EXPECT_TRUE(window->Has("ShowCallStoped")) << "the placed call is shown ended at once";
+        EXPECT_FALSE(window->Has("Disconnect")) << "the open conversations stay";
+        // Nothing goes out now, and the window hears so.
+        EXPECT_FALSE(vchat->SendPrivateMessage("9|bo", "still there?"));
+        window->Clear();
+        RunFor(21);
+        EXPECT_TRUE(window->Lines().empty()) << "no call wait runs on";
+    }
+}
+
+TEST_F(VChatEventsTest, SendsOnAConnectionTheServerEndedFail) {
+    auto peer = Connect();
+    ASSERT_TRUE(peer);
+    auto client = vchat->Client()->shared_from_this();
+    vchat->Client()->DetachManager();  // keep the client to send on
+    peer->Close();
+    ASSERT_TRUE(RunUntilReal([&] { return client->TcpConnection() && client->TcpConnection()->ReaderEnded(); }));
+    EXPECT_FALSE(client->SendPrivateTextMessage(4, "{}"));
+    EXPECT_FALSE(client->SendTextMessage("{}"));
+    EXPECT_FALSE(client->CallRequest(1, 4, 0, 7, "{}"));
+}
+
+TEST_F(VChatEventsTest, TextsWithBytesThatAreNotUtf8AreShownReplaced) {
+    auto peer = Connect();
+    ASSERT_TRUE(peer);
+    for (const std::string text : {std::string("xin chao"), std::string("hi \xC3(\xFF")}) {
+        MumbleProto::TextMessage message;
+        message.set_actor(4);
+        message.add_session(3);
+        message.set_message(R"({"AccountType":0,"PortalID":9,"Message":")" + text + R"(","CommunicationID":"5"})");
+        peer->Send(MessageType::TextMessage, message);
+    }
+    ASSERT_TRUE(RunUntilReal([&] { return window->Matching("ReceiveNewPrivateMsg").size() == 2; }));
+    EXPECT_EQ(window->Matching("ReceiveNewPrivateMsg"),
+              (std::vector<std::string>{"ReceiveNewPrivateMsg 0 9|bo xin chao", "ReceiveNewPrivateMsg 0 9|bo hi \uFFFD(\uFFFD"}));
+}
+
+TEST_F(VChatEventsTest, AMembersOtherChangesAreNoJoin) {
     auto peer = Connect();
     ASSERT_TRUE(peer);
     ASSERT_TRUE(RunUntilReal([&] { return !vchat->Users().empty(); }));
-    peer->SendRaw({0, 9, 0, 0, 0, 3, 0xFF, 0xFF, 0xFF});  // a user state that does not read
-    ASSERT_TRUE(RunUntilReal([&] { return vchat->Client() == nullptr; }));
-    EXPECT_TRUE(vchat->Users().empty());
-    EXPECT_EQ(vchat->GetCallState(), VChatManager::CallState::Idle);
-    RunFor(0.1);
-    EXPECT_FALSE(window->Has("Disconnect")) << "network loss is not reported to the window";
+    VChatGroupData group;
+    group.ChanelID = 5;
+    vchat->CurrentGroupData = group;
+    vchat->ChatType = VChatManager::EChatType::Group;
+    window->Clear();
+    // bo, in our room, mutes himself and changes his comment; then cy comes in.
+    MumbleProto::UserState mute;
+    mute.set_session(4);
+    mute.set_self_mute(true);
+    peer->Send(MessageType::UserState, mute);
+    MumbleProto::UserState comment;
+    comment.set_session(4);
+    comment.set_comment("brb");
+    comment.set_channel_id(5);  // the room he is in already
+    peer->Send(MessageType::UserState, comment);
+    MumbleProto::UserState comes;
+    comes.set_session(8);
+    comes.set_channel_id(5);
+    peer->Send(MessageType::UserState, comes);
+    ASSERT_TRUE(RunUntilReal([&] { return !window->Matching("ShowUserJoinOrLeaveGroup").empty(); }));
+    RunFor(0.2);
+    EXPECT_EQ(window->Matching("ShowUserJoinOrLeaveGroup"), (std::vector<std::string>{"ShowUserJoinOrLeaveGroup 1 8 11|cy"}));
 }
 
 }  // namespace

@@ -231,6 +231,43 @@ TEST_F(CallsTest, VoiceSettingsDriveTheMicrophone) {
     EXPECT_TRUE(setting->BtnVoiceOff->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(CallsTest, ACallKeepsItsConversationItsPartnersNameAndItsClockWhileHidden) {
+    window->ShowCallFrom(0, Partner(3, "ann", "Ann", 0));
+    ChatBox* ann = window->ChatBoxOf("3|ann");
+    ASSERT_NE(ann, nullptr);
+    // The player looks at Bob's conversation while the call with Ann runs.
+    window->ShowChatBox(EAccountChatType::NormalUser, Partner(3, "bob", "Bob", 0), false, false, nullptr);
+    window->ShowCalling("3|ann");  // the voice key, as the manager passes it
+    auto rowsOf = [&](ChatBox* box) {
+        std::vector<std::string> out;
+        for (auto* row : box->GetGameObject()->GetComponentsInChildren<CallRow>(true))
+            if (row->GetGameObject()->ActiveSelf()) out.push_back(row->TypeName() + " " + row->Title());
+        return out;
+    };
+    EXPECT_EQ(rowsOf(ann), std::vector<std::string>{"CallingElement " + Utils::FormatPhrase("vc33", {"Ann"})});
+    EXPECT_TRUE(rowsOf(view).empty());
+    // Minimised for 10 s, then back on Ann's conversation: the clock counted on.
+    window->OnClickMinimize();
+    RunFor(10.05, 0.05);
+    window->OnClickOpenChat();
+    window->ShowChatBox(EAccountChatType::NormalUser, Partner(3, "ann", "Ann", 0), false, false, nullptr);
+    RunFor(0.1, 0.05);
+    auto* running = ann->GetGameObject()->GetComponentInChildren<CallingElement>();
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->TimeText(), "00:00:10");
+    // Bob's conversation open again when the call ends: the finished row goes to Ann's.
+    window->ShowChatBox(EAccountChatType::NormalUser, Partner(3, "bob", "Bob", 0), false, false, nullptr);
+    RunFor(5, 0.05);
+    window->ShowCallStoped();
+    EXPECT_TRUE(rowsOf(view).empty());
+    ASSERT_EQ(rowsOf(ann).size(), 1u);
+    CallStopedElement* done = nullptr;
+    for (auto* row : ann->GetGameObject()->GetComponentsInChildren<CallStopedElement>(true))
+        if (row->GetGameObject()->ActiveSelf()) done = row;
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->Duration(), "00:00:15");
+}
+
 TEST(CallClock, FormatsHoursOfAtLeastTwoDigits) {
     for (auto [seconds, text] : std::vector<std::pair<int64_t, const char*>>{
              {0, "00:00:00"}, {59, "00:00:59"}, {75, "00:01:15"}, {3661, "01:01:01"}, {360000, "100:00:00"}})

@@ -1,7 +1,7 @@
 // The `portal` program plays the chat window's roads against the sandbox voice server with the
 // casts scripts/run.sh starts: the friend list, Bob answering a private message and following the
-// player into the group; and the calls: Bob's call answered and hung up, the player's call declined,
-// the voice settings.
+// player into the group; and the calls: Bob's call answered (the player's microphone heard by the
+// voice server) and hung up, the player's call declined, the voice settings.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +9,11 @@
 #include <iostream>
 #include <sstream>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "app/CommandRunner.h"
+#include "platform/audio/WavFile.h"
 #include "sandbox/http/HttpSandbox.h"
 #include "sandbox/http/Scenario.h"
 #include "sandbox/voice/VoicePeer.h"
@@ -102,10 +106,18 @@ TEST(ChatVoiceRoad, ChatsWithAFriendAndJoinsTheGroup) {
     EXPECT_EQ(road.voice.ChannelOf(*road.voice.SessionOf("7|Bob")), 1u);
 }
 
-TEST(ChatVoiceRoad, AnswersACallAndIsDeclinedOne) {
+TEST(ChatVoiceRoad, AnswersACallSpeaksAndIsDeclinedOne) {
     if (std::string(PORTAL_PROGRAM).empty()) GTEST_SKIP() << "the program is not part of this build";
+    // The player's microphone: a tone in a WAV file, which the headless program records from.
+    const fs::path wav = fs::temp_directory_path() / ("chat-calls-mic-" + std::to_string(getpid()) + ".wav");
+    std::vector<float> tone(16000);
+    for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.4f * static_cast<float>(std::sin(0.12 * static_cast<double>(i)));
+    ASSERT_TRUE(Platform::Audio::WavFile::Write(wav.string(), {16000, 1, tone}, nullptr));
+    setenv("PORTAL_MICROPHONE_WAV", wav.c_str(), 1);
     VoiceRoad road;
     road.Run("chat-calls");
+    unsetenv("PORTAL_MICROPHONE_WAV");
+    fs::remove(wav);
     ASSERT_EQ(road.run.status, 0) << road.run.err << road.run.out.substr(0, 4000);
     const auto& dumps = road.dumps;
     ASSERT_EQ(dumps.size(), 6u) << road.run.out.substr(0, 4000);
@@ -127,6 +139,12 @@ TEST(ChatVoiceRoad, AnswersACallAndIsDeclinedOne) {
     std::vector<uint32_t> statuses;
     for (const auto& call : road.voice.Calls()) statuses.push_back(call.status);
     EXPECT_EQ(statuses, (std::vector<uint32_t>{1, 3, 6, 1, 4})) << "call, yes, stop, call, no";
+    // The player's voice reached the voice server during the call (about 2 s of it tunnelled, at
+    // 50 packets a second); Bob, scripted, sends none.
+    const auto voice = road.voice.VoicePackets();
+    ASSERT_EQ(voice.size(), 1u);
+    EXPECT_NE(voice.begin()->first, "7|Bob");
+    EXPECT_GE(voice.begin()->second, 25u) << voice.begin()->first;
     // The conversation's status update reached the voice-chat service.
     size_t updates = 0;
     for (const auto& r : road.requests) updates += r.path.ends_with("/UpdateUserSupport");

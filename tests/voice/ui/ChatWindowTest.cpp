@@ -3,6 +3,7 @@
 
 #include "ChatWindowFixture.h"
 
+#include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Toggle.h"
 
 namespace ChatWindowTest {
@@ -86,11 +87,16 @@ TEST_F(ChatWindowTest, BadgesAndPendingConversations) {
 }
 
 TEST_F(ChatWindowTest, OpeningJumpsToThePendingConversationAndClearsBadges) {
+    // Hidden with Bob's conversation open: the agent's message waits in its own conversation and
+    // reopening shows Bob's still.
     window->ShowChatBox(EAccountChatType::Agency, Partner(3, "agent", "Agent A", 3), false, false, nullptr);
     window->ShowChatBox(EAccountChatType::NormalUser, Partner(3, "bob", "Bob", 0), false, false, nullptr);
-    window->OnClickCloseChat();  // nothing pending survives a close
-    window->ShowChatBox(EAccountChatType::Agency, Partner(3, "agent", "Agent A", 3), false, false, nullptr);
-    window->ShowChatBox(EAccountChatType::NormalUser, Partner(3, "bob", "Bob", 0), false, false, nullptr);
+    window->ReceiveNewPrivateMsg(3, Message("Agent A", "deal?", 3), "3|agent");
+    EXPECT_FALSE(window->Pending());
+    EXPECT_EQ(window->UnreadOf("3|agent"), 1);
+    window->OnClickOpenChat();
+    EXPECT_EQ(window->CurrentChatBox(), window->ChatBoxOf("3|bob"));
+    window->OnClickCloseChat();  // nothing open, nothing pending survives a close
     window->ReceiveNewPrivateMsg(3, Message("Agent A", "deal?", 3), "3|agent");
     ASSERT_TRUE(window->Pending());
     window->OnClickOpenChat();
@@ -185,6 +191,25 @@ TEST_F(ChatWindowTest, SendingEmptiesTheInputAndShowsOnlyAcceptedTexts) {
     EXPECT_EQ(manager->ChatType, VChatManager::EChatType::None);
     EXPECT_FALSE(manager->CurrentGroupData);
     EXPECT_EQ(window->GroupContent()->Text(), "");
+}
+
+TEST_F(ChatWindowTest, ReturnInTheMessageFieldSendsAsTheButtonDoes) {
+    window->OnClickOpenChat();
+    VChatGroupData group;
+    group.Title = "Team";
+    manager->CurrentGroupData = group;
+    window->ShowChatGroup();
+    auto* field = window->GetGameObject()->Find("Container/Chat/IfMessage")->GetComponent<Platform::InputField>();
+    ASSERT_NE(field, nullptr);
+    field->TypeText("hi all");
+    EXPECT_EQ(window->GroupContent()->Text().find("hi all"), std::string::npos) << "typing alone sends nothing";
+    field->TypeText("\n");
+    EXPECT_NE(window->GroupContent()->Text().find("<color=yellow>me</color>: hi all\n"), std::string::npos);
+    EXPECT_EQ(window->Input(), "");
+    // An empty field sends nothing on Return either.
+    const std::string log = window->GroupContent()->Text();
+    field->TypeText("\n");
+    EXPECT_EQ(window->GroupContent()->Text(), log);
 }
 
 TEST_F(ChatWindowTest, ErrorCodesMapToTheirTexts) {

@@ -88,6 +88,16 @@ TEST_F(ContactPanelsTest, SearchClassifiesByExactNickname) {
         EXPECT_EQ(search->UserSearchResult->AccountId, c.accountId);
         EXPECT_TRUE(search->GetGameObject()->ActiveSelf());
     }
+    // A record without its Type says nothing of the relation: not found, not the last result.
+    Answer("GetListAccountRequests", R"({"ListData":[{"LogID":16,"AccountID":6,"Nickname":"notype"}]})");
+    {
+        const size_t before = server.RequestCount();
+        window->SetSearch("notype");
+        window->OnClickSearch();
+        WaitRequests(before + 1);
+        EXPECT_EQ(Names({search->UserSearchResult.Get()}), std::vector<std::string>{"notype:101"});
+        EXPECT_EQ(search->UserSearchResult->AccountId, 55);
+    }
 
     const size_t before = server.RequestCount();
     window->SetSearch("");

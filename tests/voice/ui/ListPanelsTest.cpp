@@ -133,8 +133,11 @@ TEST_F(ListPanelsTest, GroupsJoinCountMembersAndSize) {
     window->ShowUserJoinOrLeaveGroup(1, 4, "3|bob");
     EXPECT_NE(window->GroupContent()->Text().find(Utils::FormatPhrase("vc18", {"bob"})), std::string::npos);
     window->ShowUserJoinOrLeaveGroup(-1, 2, "3|p2");
-    EXPECT_EQ(group->MembersCount(), 1);  // both lines lower the count, a missing row included
+    EXPECT_EQ(group->MembersCount(), 2);  // only the leave of a listed member lowers the count
     EXPECT_EQ(group->ShownMembers().size(), 2u);
+    window->ShowUserJoinOrLeaveGroup(-1, 99, "3|ghost");  // never listed: the count stays
+    EXPECT_EQ(group->MembersCount(), 2);
+    EXPECT_EQ(group->Groups()[1]->CountText(), "(2)");
 
     // In a group, another group cannot be chosen.
     group->OnClickGroup(2);

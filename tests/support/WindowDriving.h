@@ -1,0 +1,218 @@
+#pragma once
+// The windowed client driven as a person drives it, for the window tests: the program fed its
+// script through a pipe one command at a time (DrivenPortal), the screen dumps split into objects
+// by path, and real mouse clicks, wheel turns and key presses of the X server (xdotool) at points
+// of the window. PORTAL_PROGRAM names the program.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/CommandRunner.h"
+#include "platform/render/DrawList.h"
+#include "support/ProgramRun.h"
+
+namespace Platform::Testing {
+
+// The program with its script read from a pipe the test writes to, one command at a time, and its
+// output in files the test reads as it goes. Between two commands the program waits for the next
+// one; a `wait` lets it run (and take the window's input) for that long.
+class DrivenPortal {
+public:
+    DrivenPortal(const std::filesystem::path& folder, const std::filesystem::path& deployment, std::vector<std::string> extra,
+                 const std::string& display = "")
+        : folder_(folder) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "config");
+        const std::filesystem::path commands = folder / "commands.fifo";
+        if (mkfifo(commands.c_str(), 0600) != 0) return;
+        std::vector<std::string> args{PORTAL_PROGRAM, "--deployment", deployment.string(), "--data", (folder / "data").string(),
+                                      "--script", commands.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        // Its own settings folder, no desktop bus; the window's display when it has one. The
+        // display's libraries keep memory until the process ends: the leak check is for the
+        // headless runs.
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            const std::string v = *e;
+            if (v.rfind("XDG_CONFIG_HOME=", 0) && v.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) && v.rfind("DISPLAY=", 0) &&
+                v.rfind("ASAN_OPTIONS=", 0))
+                env.push_back(v);
+        }
+        env.push_back("XDG_CONFIG_HOME=" + (folder / "config").string());
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        env.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + (display.empty() ? "" : ":detect_leaks=0"));
+        if (!display.empty()) env.push_back("DISPLAY=" + display);
+        std::vector<char*> envp;
+        for (auto& v : env) envp.push_back(v.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, (folder / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, (folder / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const bool started = posix_spawn(&pid_, PORTAL_PROGRAM, &actions, nullptr, argv.data(), envp.data()) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        if (!started) {
+            pid_ = -1;
+            return;
+        }
+        // The pipe opens for writing once the program has opened it for reading.
+        for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30); std::chrono::steady_clock::now() < end;) {
+            if ((fd_ = open(commands.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0) break;
+            if (waitpid(pid_, &status_, WNOHANG) == pid_) {
+                pid_ = -1;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (fd_ >= 0) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+    }
+    ~DrivenPortal() {
+        Finish();
+        std::filesystem::remove_all(folder_);
+    }
+
+    bool Running() const { return fd_ >= 0; }
+    void Send(const std::string& line) {
+        const std::string text = line + "\n";
+        if (fd_ < 0 || write(fd_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) Close();
+    }
+    // Everything sent so far has been carried out (the output is complete up to here); false when
+    // the program ended or took too long.
+    bool Sync() {
+        Send("where /Canvas");
+        ++syncs_;
+        for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60); std::chrono::steady_clock::now() < end;) {
+            if (Count(Output(), SyncLine) >= syncs_) return true;
+            if (pid_ < 0 || waitpid(pid_, &status_, WNOHANG) == pid_) {
+                pid_ = -1;
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+    // The screen now, as `dump` prints it.
+    std::optional<std::string> Dump() {
+        Send("dump");
+        if (!Sync()) return std::nullopt;
+        const std::string out = Output(), marker = std::string(CommandRunner::ScreenMarker) + "\n";
+        const size_t at = out.rfind(marker);
+        if (at == std::string::npos) return std::nullopt;
+        std::string dump = out.substr(at + marker.size());
+        return dump.substr(0, dump.find(SyncLine));
+    }
+    // An object's rectangle in window pixels, as `where` prints it.
+    std::optional<Platform::Render::PixelRect> Where(const std::string& path) {
+        Send("where " + path);
+        if (!Sync()) return std::nullopt;
+        // A line of its own, also when it is the output's first.
+        const std::string out = "\n" + Output(), marker = "\nwhere " + path + " ";
+        const size_t at = out.rfind(marker);
+        if (at == std::string::npos) return std::nullopt;
+        std::istringstream in(out.substr(at + marker.size()));
+        Platform::Render::PixelRect r;
+        if (!(in >> r.x >> r.y >> r.width >> r.height)) return std::nullopt;
+        return r;
+    }
+    // Quits and waits for the end; the exit status (-1 when it was killed).
+    int Finish() {
+        if (pid_ > 0) {
+            Send("quit");
+            Close();
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (waitpid(pid_, &status_, WNOHANG) == 0 && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (std::chrono::steady_clock::now() >= end) {
+                kill(pid_, SIGKILL);
+                waitpid(pid_, &status_, 0);
+            }
+            pid_ = -1;
+        }
+        Close();
+        return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+    }
+    std::string Output() const { return ReadFile(folder_ / "out.txt"); }
+    std::string Errors() const { return ReadFile(folder_ / "err.txt"); }
+
+private:
+    static constexpr const char* SyncLine = "where /Canvas ";
+    static size_t Count(const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+        return n;
+    }
+    void Close() {
+        if (fd_ >= 0) close(fd_);
+        fd_ = -1;
+    }
+
+    std::filesystem::path folder_;
+    pid_t pid_ = -1;
+    int fd_ = -1;
+    int status_ = 0;
+    size_t syncs_ = 0;
+};
+
+// One object of a dump: its path from the scene root and its line.
+struct DumpEntry {
+    std::string path, line;
+};
+
+inline std::vector<DumpEntry> Entries(const std::string& dump) {
+    std::vector<DumpEntry> entries;
+    std::vector<std::string> stack;
+    std::istringstream in(dump);
+    for (std::string line; std::getline(in, line);) {
+        const size_t indent = line.find_first_not_of(' ');
+        if (indent == std::string::npos) continue;
+        const size_t depth = indent / 2;
+        const std::string name = line.substr(indent, line.find(' ', indent) - indent);
+        stack.resize(depth);
+        stack.push_back(name);
+        std::string path;
+        for (const auto& s : stack) path += "/" + s;
+        entries.push_back({path, line.substr(indent)});
+    }
+    return entries;
+}
+
+// A real click (button 1) or wheel turn (4 up, 5 down) of the X server at a point of the window.
+inline bool Press(const std::string& display, int button, double x, double y) {
+    const std::string command = "DISPLAY=" + display + " xdotool search --sync --name '^Portal$' mousemove --window %1 " +
+                                std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)) +
+                                " click " + std::to_string(button) + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+// Text typed and a key (an X key name: "Return") pressed on the X server; they go to the window
+// under the pointer (a virtual display has no window manager), so click the field first.
+inline bool TypeKeys(const std::string& display, const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    quoted += "'";
+    const std::string command = "DISPLAY=" + display + " xdotool type --delay 40 " + quoted + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+inline bool PressKey(const std::string& display, const std::string& key) {
+    const std::string command = "DISPLAY=" + display + " xdotool key " + key + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+}  // namespace Platform::Testing
