@@ -64,18 +64,22 @@ void History::GetHistory() {
     const std::string language = localization ? localization->CurrentLanguage : VerrinLocalization::DefaultLanguage;
     auto gm = GameManager::Instance();
     Handle<History> self(this);
+    // Only the answer to the latest list asked for is shown: the player may have picked another
+    // list while an earlier one was on its way.
+    const uint64_t ticket = ++request_;
     connector->GetTransactionLogs(
         Culture(language), gm ? gm->CurrencyId : 1, moneyType, historyType, 1, PageSize, true,
-        [self](const std::optional<std::vector<HistoryModel>>& records) {
+        [self, ticket](const std::optional<std::vector<HistoryModel>>& records) {
             History* tab = self.Get();
-            if (!tab) return;
+            if (!tab || ticket != tab->request_) return;
             if (records)
                 tab->OnRecords(*records);
             else
                 tab->OnFailure();
         },
-        [self](const std::string&) {
-            if (auto* tab = self.Get()) tab->OnFailure();
+        [self, ticket](const std::string&) {
+            History* tab = self.Get();
+            if (tab && ticket == tab->request_) tab->OnFailure();
         });
 }
 

@@ -5,6 +5,7 @@
 // repeats the last list (the first asks with money type "2"); an answer without a record list
 // leaves no rows and no pager, without a message.
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@ public:
     std::vector<HistoryModel> historyLinePerPage;
     int currentpage = 0;
     int totalPage = 0;
+    uint64_t request_ = 0;  // the latest list request; earlier answers are dropped
     Platform::Handle<PagesManager> pageManager;
     Platform::Handle<IShowCardInfo> showCardInfo;
     Platform::Handle<ShowDetailInfo> showDetailInfo;

@@ -2,6 +2,7 @@
 // text encodings of Utils.
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "core/IGameManagerServices.h"
 #include "core/IRemoteLogSink.h"
@@ -57,8 +58,8 @@ const Json* Arg(const Json& args, size_t i) {
     return &args[i];
 }
 
-// Composite formatting with {0} and {1} ("{{" and "}}" are braces); none when the pattern asks for
-// an argument that is not there or is malformed.
+// Composite formatting with {0} and {1} ("{{" and "}}" are braces); none when the pattern is
+// malformed. An argument that is not there shows as nothing: a player never sees "{0}".
 std::optional<std::string> Format(const std::string& pattern, const std::vector<std::string>& args) {
     std::string out;
     out.reserve(pattern.size() + 16);
@@ -97,10 +98,11 @@ std::optional<std::string> Format(const std::string& pattern, const std::vector<
             item = item.substr(0, comma);
         }
         auto index = Utils::ConvertLines(item);
-        if (!index || index->size() != 1 || index->front() < 0 || static_cast<size_t>(index->front()) >= args.size())
-            return std::nullopt;
+        if (!index || index->size() != 1 || index->front() < 0) return std::nullopt;
         (void)format;  // the arguments are texts already
-        const std::string& value = args[static_cast<size_t>(index->front())];
+        static const std::string missing;
+        const size_t at = static_cast<size_t>(index->front());
+        const std::string& value = at < args.size() ? args[at] : missing;
         const size_t pad = static_cast<size_t>(std::abs(width)) > value.size() ? static_cast<size_t>(std::abs(width)) - value.size() : 0;
         if (width > 0) out.append(pad, ' ');
         out += value;
@@ -110,12 +112,28 @@ std::optional<std::string> Format(const std::string& pattern, const std::vector<
     return out;
 }
 
-// The phrase of `key` formatted with `args`, or unformatted when the arguments could not be read.
-std::string Phrase(const std::string& key, const std::optional<std::vector<std::string>>& args) {
-    std::string text = Tr(key);
-    if (!args) return text;
-    auto formatted = Format(text, *args);
+// The text of a server code's phrase; a code the table does not know shows the generic failure
+// text ("me-99") rather than its key.
+std::string CodePhrase(const std::string& key) {
+    static const std::string generic = "me-99";
+    if (!VerrinLocalization::GetTranslation(key) && VerrinLocalization::GetTranslation(generic)) {
+        static std::set<std::string> logged;  // main thread only
+        if (logged.insert(key).second)
+            Platform::Log::Warning("no text for the server code " + key + "; the generic failure text is shown");
+        return Tr(generic);
+    }
+    return Tr(key);  // a table without even the generic text shows the key
+}
+
+// `text` formatted with `args`; arguments that could not be read show as nothing.
+std::string Formatted(const std::string& text, const std::optional<std::vector<std::string>>& args) {
+    auto formatted = Format(text, args ? *args : std::vector<std::string>{});
     return formatted ? *formatted : text;
+}
+
+// A server code's phrase formatted with `args`.
+std::string Phrase(const std::string& key, const std::optional<std::vector<std::string>>& args) {
+    return Formatted(CodePhrase(key), args);
 }
 
 std::optional<std::string> GroupedInt(const Json* t) {
@@ -160,7 +178,7 @@ bool developmentBuild =
 // ---- server codes ----
 
 std::string Utils::FormatPhrase(const std::string& key, const std::vector<std::string>& args) {
-    return Phrase(key, args);
+    return Formatted(Tr(key), args);
 }
 
 std::string Utils::MappingMessage(int32_t code, const nlohmann::json& args, std::string_view content) {
@@ -185,7 +203,7 @@ std::string Utils::MappingMessage(int32_t code, const nlohmann::json& args, std:
         case -1017:
             return Phrase(key, Both(PlainInt(Arg(args, 0)), PlainInt(Arg(args, 1))));
         default:
-            return Tr(key);
+            return CodePhrase(key);
     }
 }
 

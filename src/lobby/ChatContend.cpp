@@ -124,7 +124,12 @@ void ChatContend::SendMessage() {
         if (auto gm = GameManager::Instance()) gm->ShowMessage(ChatPhrase("chat72"), EmptyToastSeconds);
         return;
     }
-    if (ChatHub* hub = CoreChatHub()) hub->SendMessage(input->GetText(), _isChattingWorld ? ChatHub::WorldChannel : CurrentRoomChannel());
+    ChatHub* hub = CoreChatHub();
+    if (!hub || !hub->SendMessage(input->GetText(), _isChattingWorld ? ChatHub::WorldChannel : CurrentRoomChannel())) {
+        // The chat server is gone for this session: say so and keep the typed line.
+        if (auto gm = GameManager::Instance()) gm->ShowMessage(ChatPhrase("app013"), EmptyToastSeconds);
+        return;
+    }
     input->SetText("");
 }
 

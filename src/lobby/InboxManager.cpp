@@ -30,10 +30,11 @@ void ShowHandle(const Handle<T>& h, bool on) {
 
 }  // namespace
 
-void InboxManager::Fetch(std::function<void(const std::optional<List>&)> list, std::function<void()> empty) {
+void InboxManager::Fetch(std::function<void(const std::optional<List>&)> list, std::function<void()> empty,
+                         std::function<void(const std::string&)> failed) {
     auto gm = GameManager::Instance();
     if (::Connector* connector = gm ? gm->Connector.Get() : nullptr)
-        connector->GetMessageInbox(FetchPage, FetchSize, std::move(list), std::move(empty));
+        connector->GetMessageInbox(FetchPage, FetchSize, std::move(list), std::move(empty), std::move(failed));
 }
 
 void InboxManager::Start() {
@@ -59,7 +60,17 @@ void InboxManager::OnEnable() {
         },
         [self] {
             if (InboxManager* inbox = self.Get()) inbox->ShowEmptyInbox();
+        },
+        [self](const std::string& text) {
+            if (InboxManager* inbox = self.Get()) inbox->ShowFailure(text);
         });
+}
+
+void InboxManager::ShowFailure(const std::string& text) {
+    // Not an empty inbox: the list could not be had. The wait ends and the player is told why.
+    Init(std::nullopt);
+    ShowHandle(emptyInbox, false);
+    if (auto gm = GameManager::Instance()) gm->ShowMessage(text, 0);
 }
 
 void InboxManager::OnDisable() {
@@ -77,13 +88,13 @@ void InboxManager::Take(const List& list) {
 }
 
 void InboxManager::Init(const std::optional<List>& list) {
+    if (auto gm = GameManager::Instance()) gm->HideLoading();
     if (!list) {
         for (const auto& row : Rows) ShowHandle(row, false);
         ShowHandle(BtnArrowLeft, false);
         ShowHandle(BtnArrowRight, false);
         return;
     }
-    if (auto gm = GameManager::Instance()) gm->HideLoading();
     Take(*list);
     CurrentSlide = 0;
     InitButton();
@@ -99,6 +110,7 @@ void InboxManager::Init(const List& list, int slide) {
 }
 
 void InboxManager::ShowEmptyInbox() {
+    if (auto gm = GameManager::Instance()) gm->HideLoading();
     ShowHandle(emptyInbox, true);
     for (const auto& b : BtnSlides) ShowHandle(b, false);
     ShowHandle(BtnArrowLeft, false);

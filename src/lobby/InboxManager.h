@@ -49,8 +49,12 @@ public:
     void OnClickRight();
     void OnSelectSlide(int pos);
 
-    // Fetches the inbox (page 1, 30 messages); the list or the empty answer goes to `list`/`empty`.
-    static void Fetch(std::function<void(const std::optional<List>&)> list, std::function<void()> empty);
+    // Fetches the inbox (page 1, 30 messages); the list or the empty answer goes to `list`/`empty`,
+    // a failure's text to `failed`.
+    static void Fetch(std::function<void(const std::optional<List>&)> list, std::function<void()> empty,
+                      std::function<void(const std::string&)> failed = {});
+    // The list could not be fetched: no rows, no empty notice, the failure's text as a toast.
+    void ShowFailure(const std::string& text);
 
     int Slides() const { return _slide; }
     const List& Messages() const { return _listInbox; }

@@ -64,6 +64,11 @@ void ShowListObject::InitlistKindObject(const std::string& name, const std::stri
     LayoutRows();
 }
 
+void ShowListObject::ClearChoice() {
+    if (auto* caption = nameObject.Get()) caption->SetText("");
+    SetValueObject("");
+}
+
 void ShowListObject::SetValueObject(const std::string& value) {
     _valueObject = value;
     if (OnChooseItem.HasSubscribers()) OnChooseItem.Raise();

@@ -63,6 +63,8 @@ public:
     // Shows the entries and selects one: entry 0 when both texts are empty, else the pair given.
     void InitlistKindObject(const std::string& name, const std::string& value);
     const std::string& ValueObject() const { return _valueObject; }
+    // No entry chosen: an empty caption and value (for an owner whose new list is empty).
+    void ClearChoice();
     void SetValueObject(const std::string& value);
     // Opens the list container when closed, closes it when open.
     void showlistKindObject();

@@ -112,6 +112,9 @@ void ConfirmChuyenKhoan::Send(const std::string& otp) {
         [self](int64_t balance) {
             PaymentForm::HideLoading();
             ConfirmChuyenKhoan* step = self.Get();
+            // The new balance counts whatever is open: the success view writes it when it shows; a
+            // closed shop gets it written here and tells the player by a toast.
+            if (!PaymentForm::Seen(step)) PaymentForm::TransferDone(step, balance);
             if (!step) return;
             if (Platform::GameObject* done = step->panelSuccess.Get()) {
                 if (auto* success = done->GetComponent<SuccessChuyenKhoan>()) success->TotalGold = balance;
@@ -123,6 +126,10 @@ void ConfirmChuyenKhoan::Send(const std::string& otp) {
         },
         [self](const std::string& text) {
             PaymentForm::HideLoading();
-            if (ConfirmChuyenKhoan* step = self.Get()) PaymentForm::Notice(step->notify.Get(), text, true);
+            ConfirmChuyenKhoan* step = self.Get();
+            if (PaymentForm::Seen(step))
+                PaymentForm::Notice(step->notify.Get(), text, true);
+            else
+                PaymentForm::Toast(text);
         });
 }

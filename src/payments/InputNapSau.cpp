@@ -1,13 +1,20 @@
 #include "payments/InputNapSau.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/Utils.h"
 #include "payments/PaymentForm.h"
 
 int64_t InputNapSau::PriceOf(int64_t amount, float rate) {
-    const float product = static_cast<float>(amount) * rate;
-    return static_cast<int64_t>(static_cast<int32_t>(std::ceil(product)));
+    // Single-precision product rounded up, held in 64 bits: a large amount (or rate) must not wrap
+    // into a negative price; beyond the 64-bit range the price stays at its end.
+    const float product = std::ceil(static_cast<float>(amount) * rate);
+    if (std::isnan(product)) return 0;
+    constexpr float top = 9223372036854775807.0f;  // 2^63, the first float above INT64_MAX
+    if (product >= top) return INT64_MAX;
+    if (product <= -top) return INT64_MIN;
+    return static_cast<int64_t>(product);
 }
 
 void InputNapSau::Start() {

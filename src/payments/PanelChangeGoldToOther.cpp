@@ -182,10 +182,16 @@ void PanelChangeGoldToOther::confirmEvent() {
     IShopConnector::Current().ConfirmPartner(
         static_cast<int32_t>(kindMoney), PaymentForm::Read(InputOtp.Get()), lsOTP ? lsOTP->ValueObject() : std::string(),
         [self](int64_t gold, int64_t partner) {
-            if (PanelChangeGoldToOther* form = self.Get()) form->ResultTranferQebConfirm(true, gold, partner, "");
+            if (PanelChangeGoldToOther* form = self.Get())
+                form->ResultTranferQebConfirm(true, gold, partner, "");
+            else if (Accepted(gold, partner))
+                PaymentForm::TransferDone(nullptr, gold);
         },
         [self](const std::string& text) {
-            if (PanelChangeGoldToOther* form = self.Get()) form->ResultTranferQebConfirm(false, 0, 0, text);
+            if (PanelChangeGoldToOther* form = self.Get())
+                form->ResultTranferQebConfirm(false, 0, 0, text);
+            else
+                PaymentForm::Toast(text.empty() ? PaymentForm::Phrase("me11") : text);
         });
 }
 
@@ -196,7 +202,11 @@ void PanelChangeGoldToOther::ResultTranferQebConfirm(bool accepted, int64_t gold
         accepted = false;
     }
     if (!accepted) {
-        PaymentForm::Notice(notify.Get(), text.empty() ? PaymentForm::Phrase("me11") : text, false);
+        const std::string shown = text.empty() ? PaymentForm::Phrase("me11") : text;
+        if (PaymentForm::Seen(this))
+            PaymentForm::Notice(notify.Get(), shown, false);
+        else
+            PaymentForm::Toast(shown);
         PaymentForm::HideLoading();
         return;
     }
@@ -207,7 +217,7 @@ void PanelChangeGoldToOther::ResultTranferQebConfirm(bool accepted, int64_t gold
     PaymentForm::Clear(InputOtp.Get());
     SetText(notify, "");
     PaymentForm::HideLoading();
-    PaymentForm::WriteBalances(gold, std::nullopt);
+    PaymentForm::TransferDone(this, gold);
 }
 
 void PanelChangeGoldToOther::Back() {

@@ -110,8 +110,7 @@ void PanelMuathe::GetProductList() {
                 values->Init();
                 if (products.empty()) {
                     // Nothing of this telco to order: no value and no price of another telco's card.
-                    values->SetValueObject("");
-                    if (Platform::Text* caption = values->nameObject.Get()) caption->SetText("");
+                    values->ClearChoice();
                     SetQuietly(form->totalPrice, "");
                 }
             }

@@ -49,11 +49,13 @@ void PanelNapThe::FailNotice(const std::string& text) { PaymentForm::Notice(noti
 void PanelNapThe::InitListCard(const std::string& telcolCode) {
     PaymentForm::ShowLoading();
     Handle<PanelNapThe> self(this);
+    const uint64_t ticket = ++networkRequest_;
     IShopConnector::Current().GetListTelco(
         0,
-        [self, telcolCode](const std::vector<TelcoModel>& networks) {
+        [self, telcolCode, ticket](const std::vector<TelcoModel>& networks) {
             PanelNapThe* form = self.Get();
             if (!form) return;
+            if (ticket != form->networkRequest_) return;
             ShowListObject* list = form->cardType.Get();
             if (list) {
                 list->listKindObject.clear();
@@ -67,31 +69,38 @@ void PanelNapThe::InitListCard(const std::string& telcolCode) {
             }
             PaymentForm::HideLoading();
         },
-        [self](const std::string& text) {
-            if (PanelNapThe* form = self.Get()) form->FailNotice(text);
+        [self, ticket](const std::string& text) {
+            PanelNapThe* form = self.Get();
+            if (form && ticket != form->networkRequest_) return;
+            if (form) form->FailNotice(text);
             PaymentForm::HideLoading();
         });
 }
 
 void PanelNapThe::MenhGia(const std::string& telName) {
     Handle<PanelNapThe> self(this);
+    const uint64_t ticket = ++valuesRequest_;
     IShopConnector::Current().GetProduct(
         telName, 0,
-        [self](const std::vector<Product>& products) {
+        [self, ticket, telName](const std::vector<Product>& products) {
             PanelNapThe* form = self.Get();
-            if (!form) return;
+            if (!form || ticket != form->valuesRequest_) return;
             form->listPrice = products;
+            form->pricesOf_ = telName;
             if (ShowListObject* values = form->CardPrice.Get()) {
                 values->listKindObject.clear();
                 for (const Product& p : products)
                     values->listKindObject.emplace_back(Utils::NumberGroup(p.Amount), std::to_string(p.Amount));
-                values->InitlistKindObject("", "");
+                if (products.empty())
+                    values->ClearChoice();  // no value of another network stays chosen
+                else
+                    values->InitlistKindObject("", "");
             }
             form->ShowPrices();
         },
-        [self](const std::string& text) {
+        [self, ticket](const std::string& text) {
             PanelNapThe* form = self.Get();
-            if (!form) return;
+            if (!form || ticket != form->valuesRequest_) return;
             for (auto& row : form->listPriceCard)
                 if (GameObject* go = row.Get()) go->SetActive(false);
             PaymentForm::Notice(form->notify.Get(), text, false);
@@ -119,26 +128,42 @@ void PanelNapThe::Confirm() {
         PaymentForm::Notice(notify.Get(), PaymentForm::Phrase("me-999000"), false);
         return;
     }
+    const std::optional<int64_t> chosen = ChosenPrice();
+    if (!chosen) {
+        PaymentForm::Notice(notify.Get(), PaymentForm::Phrase("me-999000"), false);
+        return;
+    }
     auto gm = GameManager::Instance();
     MessageConfirm* dialog = gm ? gm->MessageYesNoConfirmer.Get() : nullptr;
     if (!dialog) return;
     const std::string network = cardType ? cardType->ValueObject() : std::string();
-    const std::string value = CardPrice ? CardPrice->ValueObject() : std::string();
     Handle<PanelNapThe> self(this);
-    dialog->Show(Utils::FormatPhrase("iap229", {code, network, value}), [self] {
+    dialog->Show(Utils::FormatPhrase("iap229", {code, network, std::to_string(*chosen)}), [self] {
         if (PanelNapThe* form = self.Get()) form->Buy();
     });
 }
 
-void PanelNapThe::Buy() {
-    // No card value was ever loaded: there is no price to send.
+std::optional<int64_t> PanelNapThe::ChosenPrice() const {
+    const std::string network = cardType ? cardType->ValueObject() : std::string();
     const std::string value = CardPrice ? CardPrice->ValueObject() : std::string();
-    int64_t priceValue = 0;
-    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), priceValue);
-    if (value.empty() || ec != std::errc() || end != value.data() + value.size()) {
+    if (network.empty() || network != pricesOf_ || value.empty()) return std::nullopt;
+    int64_t chosen = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), chosen);
+    if (ec != std::errc() || end != value.data() + value.size()) return std::nullopt;
+    for (const Product& p : listPrice)
+        if (p.Amount == chosen) return chosen;
+    return std::nullopt;
+}
+
+void PanelNapThe::Buy() {
+    // Only a value that the chosen network offers goes out (the network changed since, or its
+    // list was empty or failed: nothing to send).
+    const std::optional<int64_t> chosen = ChosenPrice();
+    if (!chosen) {
         PaymentForm::Notice(notify.Get(), PaymentForm::Phrase("me-999000"), false);
         return;
     }
+    const int64_t priceValue = *chosen;
     const std::string typed = PaymentForm::Read(captcha.Get(), true);
     PaymentForm::ShowLoading();
     if (Nap) Nap->SetInteractable(false);

@@ -6,8 +6,8 @@
 // shows the answer's text in red; both fetch a new captcha.
 //
 // `Nap` is unusable only while the request is being started; the loading overlay covers the
-// wait (the server refuses a card sent twice). Without a card value loaded, the form refuses to
-// send.
+// wait (the server refuses a card sent twice). The form sends only a card value that the chosen
+// network offers, as its latest list answered; an answer to an earlier list request is dropped.
 
 #include <cstdint>
 #include <optional>
@@ -65,5 +65,10 @@ protected:
 private:
     void ShowPrices();
     void FailNotice(const std::string& text);
+    // The chosen card value when the chosen network's latest list offers it.
+    std::optional<int64_t> ChosenPrice() const;
     bool started_ = false;
+    std::string pricesOf_;          // the network whose values the card-value dropdown holds
+    uint64_t networkRequest_ = 0;   // the latest network list asked for
+    uint64_t valuesRequest_ = 0;    // the latest card-value list asked for
 };

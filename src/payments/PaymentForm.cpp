@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "account/PanelProfile.h"
+#include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 #include "payments/IShopConnector.h"
@@ -82,6 +83,15 @@ size_t PaymentForm::CharCount(std::string_view text) {
 
 void PaymentForm::Toast(const std::string& text) {
     if (auto gm = GameManager::Instance()) gm->ShowMessage(text, 3.5f);
+}
+
+bool PaymentForm::Seen(const Platform::Component* form) {
+    return form && form->GetGameObject()->ActiveInHierarchy();
+}
+
+void PaymentForm::TransferDone(const Platform::Component* form, int64_t gold) {
+    WriteBalances(gold, std::nullopt);
+    if (!Seen(form)) Toast(Utils::FormatPhrase("app012", {Utils::NumberGroupAll(gold)}));
 }
 
 void PaymentForm::OpenPage(const std::string& page, const char* what) {

@@ -45,6 +45,11 @@ public:
     static size_t CharCount(std::string_view text);
     // A toast of `text` for 3.5 s.
     static void Toast(const std::string& text);
+    // Whether the player can see `form` now: the shop may have closed while an answer travelled.
+    static bool Seen(const Platform::Component* form);
+    // A transfer's success whatever is open: the gold balance is written at once and, when the
+    // form is no longer seen, the player is told by a toast ("app012" with the balance).
+    static void TransferDone(const Platform::Component* form, int64_t gold);
     // Hands `page` to the system browser (a warning in the log when none opens).
     static void OpenPage(const std::string& page, const char* what);
     // A typed amount read as a signed 64-bit whole number, as the connector reads amounts

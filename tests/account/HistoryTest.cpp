@@ -168,6 +168,31 @@ TEST_F(HistoryTest, AnAnswerWithoutAReadableListHidesRowsAndPager) {
     }
 }
 
+TEST_F(HistoryTest, AnAnswerForAnEarlierListArrivingLateIsDropped) {
+    LoadLobby(ProfileConfig());
+    SignIn(AccountModel{});
+    ShowWith(Records(5));
+    // The coin list is asked for and its answer held; the player picks the spending list, which
+    // answers first.
+    Answer(&DomainConfig::GetAccountHistories, "history", Records(3));
+    HoldNext("history");
+    const size_t before = Requests("/test/history");
+    Press(std::string(kTab) + "/Lists/BtnPlayCoin");
+    ASSERT_TRUE(Until([&] { return Held("history"); }));
+    Answer(&DomainConfig::GetAccountHistories, "history", Records(7));
+    Press(std::string(kTab) + "/Lists/BtnTieuGold");
+    ASSERT_TRUE(UntilRequests("/test/history", before + 2));
+    ASSERT_TRUE(Until([&] { return RowsShown() == 7; }));
+    // The coin list's answer comes now: the spending list stays, with its button selected.
+    Release("history");
+    int frames = 0;
+    RunUntilReal([&] { return ++frames > 40; });
+    EXPECT_EQ(RowsShown(), 7);
+    EXPECT_EQ(Tab().Describe(), "money=1 kind=2 records=7 page 1/1");
+    EXPECT_FALSE(Find(std::string(kTab) + "/Lists/BtnTieuGold")->GetComponent<Platform::Button>()->Interactable());
+    EXPECT_FALSE(LoadingShown());
+}
+
 TEST_F(HistoryTest, DetailRowsOpenTheTransferPageOrTheBoughtCards) {
     LoadLobby(ProfileConfig());
     SignIn(AccountModel{});

@@ -3,12 +3,15 @@
 // on a loopback port: a captcha player, a second-factor player and a plain one. Tests may answer
 // a path themselves before the identity service does (Answer).
 
+#include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <mutex>
 #include <string>
 
 #include "account/LoginForms.h"
+#include "core/Utils.h"
 #include "account/LoginManager.h"
 #include "account/LoginOTP.h"
 #include "lobby/LobbyFixture.h"
@@ -66,6 +69,28 @@ protected:
         (*GameManager::GameConfig()->DomainConfig).*member = server.BaseUrl() + "/test/" + name;
     }
 
+    // The next request to `/test/<name>` is answered only when Release(name) is called: an answer
+    // that arrives after a later request's.
+    void HoldNext(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        holdNext_.insert("/test/" + name);
+    }
+    void Release(const std::string& name) {
+        std::function<void()> release;
+        {
+            std::lock_guard lock(mutex_);
+            auto it = held_.find("/test/" + name);
+            if (it == held_.end()) return;
+            release = std::move(it->second);
+            held_.erase(it);
+        }
+        release();
+    }
+    bool Held(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        return held_.count("/test/" + name) > 0;
+    }
+
     LoginManager& Form() { return *Find("Canvas/PanelLogin")->GetComponent<LoginManager>(); }
     LoginOTP& OtpForm() { return *Find("Canvas/PanelLoginOTP")->GetComponent<LoginOTP>(); }
     Platform::InputField* Field(const std::string& path) { return Find(path)->GetComponent<Platform::InputField>(); }
@@ -74,6 +99,14 @@ protected:
     bool CaptchaShown() { return Shown("Canvas/PanelLogin/InputCaptcha") && Shown("Canvas/PanelLogin/ImgCaptcha"); }
     std::string Toast() { return Core()->Message ? Core()->Message->Content->GetText() : std::string(); }
     static std::string Phrase(const char* key) { return VerrinLocalization::GetTranslationText(key); }
+    // What a server code's key shows ("me-46": the code's text, or the generic failure text when
+    // the tables have none).
+    static std::string CodeText(const char* key) {
+        const std::string k(key);
+        if (k.rfind("me", 0) == 0 && k.size() > 2 && k.find_first_not_of("-0123456789", 2) == std::string::npos)
+            return Utils::MappingMessage(static_cast<int32_t>(std::stol(k.substr(2))));
+        return Phrase(key);
+    }
 
     // Frames (real time for the sandbox) until `done` holds.
     bool Until(const std::function<bool()>& done) { return RunUntilReal(done, 15); }
@@ -113,8 +146,18 @@ private:
         std::lock_guard lock(mutex_);
         auto it = scripted_.find(r.path);
         if (it == scripted_.end()) return Sandbox::SandboxAnswer::Text(404, "");
-        return Sandbox::SandboxAnswer::Text(200, it->second, "application/json");
+        auto answer = Sandbox::SandboxAnswer::Text(200, it->second, "application/json");
+        if (holdNext_.erase(r.path)) {
+            const std::string path = r.path;
+            answer.hold = [this, path](std::function<void()> release) {
+                std::lock_guard lock(mutex_);
+                held_[path] = std::move(release);
+            };
+        }
+        return answer;
     }
     std::mutex mutex_;
     std::map<std::string, std::string> scripted_;
+    std::set<std::string> holdNext_;
+    std::map<std::string, std::function<void()>> held_;
 };

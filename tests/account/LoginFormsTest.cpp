@@ -4,6 +4,7 @@
 // kinds and deliveries, the code confirmation's answers and the Facebook button without its SDK.
 
 #include "account/LoginFormsFixture.h"
+#include "core/Utils.h"
 #include "lobby/ProfileWindow.h"
 #include "platform/engine/core/Log.h"
 
@@ -121,7 +122,8 @@ TEST_F(LoginFormsTest, SignInAnswersAsTheFormSeesThem) {
         {"otp", R"({"c":2,"p":["guarded"]})", "me2", false, true, "guarded"},
         {"otp-without-name", R"({"c":2})", "me2", false, true, ""},
         {"nickname", R"({"c":3})", "me3", true, false, ""},
-        {"done-without-account", R"({"c":0,"m":"tok"})", "me0", true, false, ""},
+        // A "success" without an account is refused as an unreadable answer is, never "Success.".
+        {"done-without-account", R"({"c":0,"m":"tok"})", "me11", true, false, ""},
         {"refused", R"({"c":-1006})", "me-1006", true, false, ""},
     };
     for (const auto& c : cases) {
@@ -140,6 +142,56 @@ TEST_F(LoginFormsTest, SignInAnswersAsTheFormSeesThem) {
         if (c.otpShown) EXPECT_EQ(OtpForm().Username(), c.otpUser);
         EXPECT_FALSE(Core()->Connector->AuthenToken.has_value());
     }
+}
+
+TEST_F(LoginFormsTest, AnUnreadableSignInAnswerEndsTheSpinnerWithItsToast) {
+    LoadLobby(Config());
+    Answer(&DomainConfig::LoginUrl, "login-unreadable", "<html>oops</html>");
+    HeaderLogin("anyone", "pw");
+    ASSERT_TRUE(UntilRequests("login-unreadable", 1));
+    EXPECT_FALSE(LoadingShown());
+    EXPECT_EQ(Toast(), Phrase("me11"));
+    EXPECT_FALSE(SignedIn());
+}
+
+TEST_F(LoginFormsTest, ARefusedAccountFetchAfterSignInLeavesTheClientSignedOutWithItsText) {
+    LoadLobby(Config());
+    Sandbox::IdentityService::User plain{.password = "pw-plain"};
+    plain.account = {{"Nickname", "Plain"}, {"CurrencyID", 1}};
+    identity->AddUser("plain", plain);
+    const struct {
+        const char* name;
+        std::string answer;
+        std::string message;
+    } cases[] = {
+        {"account-refused", R"({"c":-1023})", Utils::MappingMessage(-1023)},
+        {"account-unreadable", "<html>", Phrase("me11")},
+        {"account-empty", "", Phrase("me11")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answer(&DomainConfig::GetAccountInfoUrl, c.name, c.answer);
+        const size_t before = Requests(c.name);
+        HeaderLogin("plain", "pw-plain");
+        ASSERT_TRUE(UntilRequests(c.name, before + 1));
+        EXPECT_FALSE(SignedIn());
+        EXPECT_FALSE(Core()->AccountInfo.has_value());
+        EXPECT_EQ(Core()->Connector->AuthenToken.value_or(""), "");
+        EXPECT_TRUE(Shown("Canvas/Header/Frame/HeaderBeforeLogin"));
+        EXPECT_FALSE(Shown("Canvas/Header/Frame/HeaderAfferLogin"));
+        EXPECT_FALSE(Core()->BtnQuickLink && Core()->BtnQuickLink->ActiveInHierarchy());
+        EXPECT_FALSE(Core()->BtnListJackPot && Core()->BtnListJackPot->ActiveInHierarchy());
+        EXPECT_FALSE(Core()->IsInvoking("CheckAuthencation"));
+        EXPECT_FALSE(LoadingShown());
+        EXPECT_TRUE(MessageShown());
+        EXPECT_EQ(Message(), c.message);
+    }
+    // The same player once the account answers: signed in, with the floating buttons.
+    Answer(&DomainConfig::GetAccountInfoUrl, "account-good", R"({"c":0,"d":{"Nickname":"Plain","CurrencyID":1}})");
+    HeaderLogin("plain", "pw-plain");
+    ASSERT_TRUE(Until([&] { return Shown("Canvas/Header/Frame/HeaderAfferLogin"); }));
+    EXPECT_TRUE(SignedIn());
+    EXPECT_TRUE(Core()->IsInvoking("CheckAuthencation"));
 }
 
 TEST_F(LoginFormsTest, AFailedCaptchaFetchWritesMe48WhicheverFormAsked) {
@@ -267,7 +319,7 @@ TEST_F(LoginFormsTest, CodeConfirmationAnswers) {
         } else {
             EXPECT_EQ(form.inputOTP->GetText(), kCode);
         }
-        if (*c.toast) EXPECT_EQ(Toast(), Phrase(c.toast));
+        if (*c.toast) EXPECT_EQ(Toast(), CodeText(c.toast));
         EXPECT_FALSE(LoadingShown());
         for (const char* key : {"password", "Password", HeaderManager::PasswordEntry})
             EXPECT_FALSE(Platform::Settings::Shared().HasKey(key)) << key;

@@ -120,7 +120,7 @@ TEST_F(RegisterFormsTest, AnswersAsTheFormSeesThem) {
         EXPECT_EQ(FieldsEmpty(), c.emptied);
         EXPECT_EQ(Window().OpenPage() == "nickname", c.nicknameForm);
         if (c.message) {
-            EXPECT_EQ(FormMessage(), Phrase(c.message));
+            EXPECT_EQ(FormMessage(), CodeText(c.message));
             EXPECT_TRUE(Until([&] { return Captchas() > captchas; }));  // the refusal brings a new captcha
         } else {
             EXPECT_FALSE(FormMessageShown());
@@ -147,14 +147,14 @@ TEST_F(RegisterFormsTest, TheNicknameSignsTheNewPlayerIn) {
         const char* name;
         std::string answer;
         const char* phrase;
-    } refusals[] = {{"nick-invalid", R"({"c":-1014})", "me-1014"}, {"nick-no-account", R"({"c":0,"m":"tok"})", "me0"}};
+    } refusals[] = {{"nick-invalid", R"({"c":-1014})", "me-1014"}, {"nick-no-account", R"({"c":0,"m":"tok"})", "me11"}};
     const std::string nicknameUrl = *GameManager::GameConfig()->DomainConfig->UpdateNicknameUrl;
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.name);
         Answer(&DomainConfig::UpdateNicknameUrl, r.name, r.answer);
         Nickname("  odd name ");
         EXPECT_FALSE(LoadingShown());  // no waiting overlay for the nickname
-        ASSERT_TRUE(Until([&] { return Notice() == Phrase(r.phrase); }));
+        ASSERT_TRUE(Until([&] { return Notice() == CodeText(r.phrase); }));
         EXPECT_EQ(LastBody(r.name)["nickname"], "  odd name ");  // sent unchanged
         EXPECT_FALSE(SignedIn());
         EXPECT_EQ(Window().OpenPage(), "nickname");
@@ -162,7 +162,7 @@ TEST_F(RegisterFormsTest, TheNicknameSignsTheNewPlayerIn) {
     // An empty nickname goes to the server, which refuses it.
     GameManager::GameConfig()->DomainConfig->UpdateNicknameUrl = nicknameUrl;
     Nickname("");
-    ASSERT_TRUE(Until([&] { return Notice() == Phrase("me-1004"); }));
+    ASSERT_TRUE(Until([&] { return Notice() == CodeText("me-1004"); }));
     EXPECT_EQ(LastBody("UpdateNickName")["nickname"], "");
 
     // The yes: account and token stored, the window and the lobby's forms closed, the header
@@ -179,9 +179,9 @@ TEST_F(RegisterFormsTest, TheNicknameSignsTheNewPlayerIn) {
     EXPECT_FALSE(Shown("Canvas/PanelLogin"));
     EXPECT_EQ(Text("Canvas/Header/Frame/HeaderAfferLogin/TxtUserName"), "Newbie");
     EXPECT_EQ(Field(std::string(kNick) + "/InputNickName")->GetText(), "");
-    EXPECT_EQ(Notice(), Phrase("me-1004"));
+    EXPECT_EQ(Notice(), CodeText("me-1004"));
     EXPECT_EQ(Core()->UserState, GameManager::EUserState::NotChooseGame);
     // Opened again, the form starts empty and still shows the old notice.
     Window().ShowUpdateProfile();
-    EXPECT_EQ(Notice(), Phrase("me-1004"));
+    EXPECT_EQ(Notice(), CodeText("me-1004"));
 }

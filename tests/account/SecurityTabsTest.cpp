@@ -128,7 +128,12 @@ TEST_F(SecurityTabsTest, AmountsAreWholeNumbersWithOptionalGrouping) {
     } cases[] = {{"", std::nullopt},     {"-5", -5},          {"0", 0},
                  {"abc", std::nullopt},  {"1.000", 1000},     {"1,000,000", 1000000},
                  {"12345678901234567890", std::nullopt},      {"9.223.372.036.854.775.807", INT64_MAX},
-                 {"-", std::nullopt},    {"1 000", std::nullopt}};
+                 {"-", std::nullopt},    {"1 000", std::nullopt},
+                 // A separator groups exactly three digits; anything else is no amount.
+                 {"1.5", std::nullopt},  {"1,50", std::nullopt},  {"1.0000", std::nullopt},
+                 {".500", std::nullopt}, {"500.", std::nullopt},  {"1..000", std::nullopt},
+                 {"1234.567", std::nullopt},                      {"-1.000", -1000},
+                 {"1.000,000", 1000000}, {"12.345", 12345},       {"+5", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(AmountInput::Parse(c.text), c.value) << c.text;
 
     OpenLock();
@@ -136,7 +141,7 @@ TEST_F(SecurityTabsTest, AmountsAreWholeNumbersWithOptionalGrouping) {
         const char* text;
         const char* message;
     } checks[] = {{"", "me-999000"}, {"-5", "me-600"}, {"0", nullptr}, {"abc", "me-600"}, {"1.000", nullptr},
-                  {"12345678901234567890", "me-600"}};
+                  {"12345678901234567890", "me-600"}, {"1.5", "me-600"}};
     for (const auto& c : checks) {
         SCOPED_TRACE(c.text);
         Lock().notify->SetText("");
@@ -164,7 +169,7 @@ TEST_F(SecurityTabsTest, TheSafeShowsPlaceholdersUntilTheRecordArrivesThenLocksA
            R"({"c":0,"d":{"Balance":900,"Stock":100}})");
     int redraws = 0;
     const uint64_t sub = GameManager::OnGetAccountInfo.Subscribe(&Lock(), [&] { ++redraws; });
-    Lock().moxSealValueInput->SetText("1.00");
+    Lock().moxSealValueInput->SetText("100");
     Send("PanelKetAnToan/PanelDongBang/PanelSealMox/BtnSealMox", "/test/lock");
     EXPECT_EQ(LastBody("/test/lock")["Amount"], "100");
     EXPECT_EQ(Lock().moxSealValueInput->GetText(), "");

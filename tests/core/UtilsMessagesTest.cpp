@@ -20,6 +20,7 @@ protected:
                  {"me9999", "Notice"},
                  {"me9", "Leave cancelled"},
                  {"me8", "Leave registered"},
+                 {"me-99", "The request failed."},
                  {"ca-20023", "Bet at most {0} in {1}"},
                  {"pr11", "Bronze"},
                  {"pr16", "Diamond"},
@@ -36,7 +37,7 @@ TEST_F(UtilsMessages, MappingMessageFormatsTheCodesThatTakeArguments) {
     } cases[] = {
         {9999, nullptr, "Server maintenance", "Server maintenance"},
         {9999, nullptr, "", "Notice"},
-        {-51, nullptr, "", "me-51"},  // no phrase of that name: the key itself
+        {-51, nullptr, "", "The request failed."},  // no phrase of that name: the generic failure, never the key
         {11014, json::array({5000000, 1}), "", "Need 5.000.000 ZUL"},
         {11014, json::array({5000000, 0}), "", "Need 5.000.000 XU"},
         {11014, json::array({7, 5}), "", "Need 7 5"},  // a money type without a name shows its number
@@ -45,35 +46,38 @@ TEST_F(UtilsMessages, MappingMessageFormatsTheCodesThatTakeArguments) {
         {-1016, json::array({3, 10}), "", "Level 3 of 10"},
         {-1016, json::array({"3", "10000"}), "", "Level 3 of 10000"},  // numeric texts are numbers
         {111002, json::array({-5}), "", "Won 0"},
-        {11003, json::array({1}), "", "me11003"},  // between the listed codes: plain key
+        {11003, json::array({1}), "", "The request failed."},  // between the listed codes, no phrase
     };
     for (const Case& c : cases) EXPECT_EQ(Utils::MappingMessage(c.code, c.args, c.content), c.text) << c.code;
 }
 
-TEST_F(UtilsMessages, MappingMessageWithMissingOrNonNumericArgumentsGivesThePhraseUnformatted) {
+TEST_F(UtilsMessages, MappingMessageWithMissingOrNonNumericArgumentsShowsThemAsNothing) {
+    // A player never sees a placeholder: arguments that are missing or of another kind are empty.
     struct Case {
         int32_t code;
         json args;
         const char* text;
     } cases[] = {
-        {11014, nullptr, "Need {0} {1}"},                          // no arguments at all
-        {11014, json::array({5000}), "Need {0} {1}"},              // too few
-        {11014, json::array({"lots", 1}), "Need {0} {1}"},         // not a number
-        {11014, json::array({5000000000LL, 1}), "Need {0} {1}"},   // beyond 32 bits
-        {11014, json::object({{"a", 1}}), "Need {0} {1}"},         // not a list
-        {-1016, json::array({json::array(), 2}), "Level {0} of {1}"},
-        {11002, json::array(), "Account {0} is locked"},
+        {11014, nullptr, "Need  "},                          // no arguments at all
+        {11014, json::array({5000}), "Need  "},              // too few
+        {11014, json::array({"lots", 1}), "Need  "},         // not a number
+        {11014, json::array({5000000000LL, 1}), "Need  "},   // beyond 32 bits
+        {11014, json::object({{"a", 1}}), "Need  "},         // not a list
+        {-1016, json::array({json::array(), 2}), "Level  of "},
+        {11002, json::array(), "Account  is locked"},
     };
     for (const Case& c : cases) EXPECT_EQ(Utils::MappingMessage(c.code, c.args), c.text) << c.code << " " << c.args.dump();
 
-    // A phrase asking for more arguments than the code has is shown as it is, too.
+    // A phrase asking for more arguments than the code has shows the missing ones as nothing.
     English({{"me112002", "{0} and {3}"}});
-    EXPECT_EQ(Utils::MappingMessage(112002, json::array({1})), "{0} and {3}");
+    EXPECT_EQ(Utils::MappingMessage(112002, json::array({1})), "1 and ");
+    EXPECT_EQ(Utils::FormatPhrase("me112002", {}), " and ");
 }
 
 TEST_F(UtilsMessages, SixtyFourBitCodesKeepTheirLowThirtyTwoBits) {
-    EXPECT_EQ(Utils::MappingMessage(int64_t{(1LL << 32) + 1}), "me1");
-    EXPECT_EQ(Utils::MappingMessage(int64_t{-51}), "me-51");
+    English({{"me1", "One"}, {"me-51", "Minus fifty-one"}});
+    EXPECT_EQ(Utils::MappingMessage(int64_t{(1LL << 32) + 1}), "One");
+    EXPECT_EQ(Utils::MappingMessage(int64_t{-51}), "Minus fifty-one");
     EXPECT_EQ(Utils::MappingMessage(int64_t{(1LL << 32) + 11014}, json::array({10, 1})), "Need 10 ZUL");
 }
 
@@ -83,8 +87,8 @@ TEST_F(UtilsMessages, CasinoErrors) {
     EXPECT_EQ(Utils::ConvertCasinoError(-20021), "Leave registered");
     EXPECT_EQ(Utils::ConvertCasinoError(-5), "ca-5");
     EXPECT_EQ(Utils::ConvertCasinoError(-20023, json::array({2500000, "Zul"})), "Bet at most 2.500.000 in Zul");
-    EXPECT_EQ(Utils::ConvertCasinoError(-20023, json::array({2500000})), "Bet at most {0} in {1}");
-    EXPECT_EQ(Utils::ConvertCasinoError(-20023), "Bet at most {0} in {1}");
+    EXPECT_EQ(Utils::ConvertCasinoError(-20023, json::array({2500000})), "Bet at most  in ");
+    EXPECT_EQ(Utils::ConvertCasinoError(-20023), "Bet at most  in ");
 }
 
 TEST_F(UtilsMessages, NamesOfLevelsGamesAndCurrencies) {

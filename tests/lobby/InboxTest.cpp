@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "LobbyFixture.h"
+#include "core/Utils.h"
 #include "lobby/FullMessageScript.h"
 #include "lobby/InboxManager.h"
 #include "lobby/InputFielFormat.h"
@@ -136,6 +137,23 @@ protected:
     GameObject* back = nullptr;
     InboxManager* inbox = nullptr;
 };
+
+TEST_F(InboxTest, AnErrorPageEndsTheWaitWithTheFailureNotAnEmptyInbox) {
+    auto gm = GameManager::Instance();
+    const std::string failure = VerrinLocalization::GetTranslationText("me11");
+    for (const char* body : {"<html><body>502 Bad Gateway</body></html>", R"({"c":-99})"}) {
+        SCOPED_TRACE(body);
+        inbox->GetGameObject()->SetActive(false);
+        if (gm->Message) gm->Message->Content->SetText("");
+        Open(body);
+        Wait([&] { return !gm->Loading->ActiveSelf(); });
+        EXPECT_FALSE(inbox->emptyInbox->ActiveSelf()) << "no \"0 messages\" for a failure";
+        EXPECT_TRUE(Rows().empty());
+        ASSERT_TRUE(gm->Message);
+        EXPECT_EQ(gm->Message->Content->GetText(),
+                  std::string(body).starts_with("<") ? failure : Utils::MappingMessage(-99));
+    }
+}
 
 TEST_F(InboxTest, ThirtyMessagesMakeSixPagesOfFive) {
     OpenWith(30);

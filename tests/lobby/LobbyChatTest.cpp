@@ -8,6 +8,8 @@
 #include "lobby/ChatInGameManager.h"
 #include "lobby/EmotionScript.h"
 #include "lobby/FastMessageScript.h"
+#include "net/hubs/ChatHub.h"
+#include "support/FakeHubPeer.h"
 
 using Platform::GameObject;
 
@@ -114,6 +116,9 @@ TEST_F(LobbyChatTest, JoinAnswersSetThePlaceholderAndTheLaterAnswerWins) {
 }
 
 TEST_F(LobbyChatTest, AnEmptyInputIsRefusedWithAToastAndSpacesAreSent) {
+    Platform::Testing::FakeHubPeerScope peer;
+    Core()->ChatHub->Init("http://chat.test/chatHub");
+    ASSERT_TRUE(RunUntil([&] { return Core()->ChatHub->IsInit; }, 1));
     Box();
     box->inputChatMessage->SetText("");
     box->sendMessage->Press();
@@ -122,6 +127,29 @@ TEST_F(LobbyChatTest, AnEmptyInputIsRefusedWithAToastAndSpacesAreSent) {
     box->sendMessage->Press();
     EXPECT_EQ(box->inputChatMessage->GetText(), "");  // sent, and the box draws nothing itself
     EXPECT_EQ(Text(), "");
+}
+
+TEST_F(LobbyChatTest, ALineTypedAfterTheChatServerDroppedTheHubIsKeptAndThePlayerIsTold) {
+    Platform::Testing::FakeHubPeerScope peer;
+    ChatHub& hub = *Core()->ChatHub;
+    hub.Init("http://chat.test/chatHub");
+    ASSERT_TRUE(RunUntil([&] { return hub.IsInit; }, 1));
+    Box();
+    box->inputChatMessage->SetText("hello");
+    box->sendMessage->Press();
+    EXPECT_EQ(box->inputChatMessage->GetText(), "");
+    Step(0.1);
+    const size_t sent = peer->Calls().size();
+    EXPECT_GT(sent, 0u);
+    // The server drops the hub; it stays down for the session.
+    peer->Socket(0).Drop();
+    ASSERT_TRUE(RunUntil([&] { return !hub.IsInit; }, 1));
+    box->inputChatMessage->SetText("still there?");
+    box->sendMessage->Press();
+    EXPECT_EQ(box->inputChatMessage->GetText(), "still there?");
+    EXPECT_EQ(Toast(), T("app013"));
+    Step(0.1);
+    EXPECT_EQ(peer->Calls().size(), sent);
 }
 
 class QuickChatTest : public LobbyChatTest {

@@ -178,6 +178,46 @@ TEST_F(CardTopupTest, WithoutACardValueNothingIsSent) {
     EXPECT_TRUE(shop.Lines("Topup").empty());
 }
 
+TEST_F(CardTopupTest, OnlyAValueOfTheChosenNetworksLatestListIsAskedAboutAndSent) {
+    Networks();
+    Values({Card(50000, 110)});
+    Type("InputSeri", "S-1");
+    Type("InputCode", "C-1");
+    Type("InputCaptcha", "4821");
+    auto& networks = *Form().cardType;
+    auto pick = [&](size_t row) {
+        networks.GetComponent<Platform::Button>()->Press();
+        Step();
+        networks.listSubKindOfObject[row]->GetComponent<Platform::Button>()->Press();
+    };
+    auto confirm = [&] { Press(std::string(kNap) + "/" + kCard + "/Input/BtnNap"); };
+    // Another network chosen, its values not in yet: the old network's value is not asked about.
+    pick(1);
+    confirm();
+    EXPECT_FALSE(DialogShown());
+    EXPECT_EQ(Notice(), "Fill in every field.");
+    // Its list is empty: no value stays chosen, nothing is asked or sent.
+    Values({});
+    EXPECT_EQ(Form().CardPrice->ValueObject(), "");
+    confirm();
+    EXPECT_FALSE(DialogShown());
+    Form().Buy();
+    EXPECT_TRUE(shop.Lines("Topup").empty());
+    // Two more choices; the earlier network's answer comes after the later one's and is dropped.
+    pick(0);
+    pick(1);
+    ASSERT_EQ(shop.Lines("GetProduct").size(), 4u);
+    ASSERT_TRUE(shop.AnswerNth<std::vector<Product>>("GetProduct", 3, {Card(20000, 100)}));
+    ASSERT_TRUE(shop.AnswerNth<std::vector<Product>>("GetProduct", 2, {Card(50000, 110), Card(100000, 110)}));
+    EXPECT_EQ(Form().CardPrice->ValueObject(), "20000");
+    EXPECT_EQ(Form().listPrice.size(), 1u);
+    confirm();
+    ASSERT_TRUE(DialogShown());
+    EXPECT_EQ(Dialog().TxtMessage->GetText(), "Top up card C-1 of Mobifone for 20000?");
+    Press("Canvas/MessageYesNoConfirmer/BtnOK");
+    EXPECT_EQ(shop.Lines("Topup"), std::vector<std::string>{"Topup Mobifone 20000 S-1 C-1 4821"});
+}
+
 TEST_F(CardTopupTest, AFailedListShowsItsTextAndLeavesTheFormUsable) {
     shop.Refuse("GetListTelco", "me11 text");
     EXPECT_EQ(Notice(), "me11 text");

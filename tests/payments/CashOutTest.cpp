@@ -137,6 +137,13 @@ TEST(PhoneTopup, PrefixesAndPostpaidPrice) {
     EXPECT_EQ(PhoneTopupForm::Prefixes("|09|"), (std::vector<std::string>{"", "09", ""}));
     EXPECT_EQ(InputNapSau::PriceOf(100000, 1.2f), 120001);
     EXPECT_EQ(InputNapSau::PriceOf(100000, 1.1f), 110000);
+    // Large amounts keep a positive price (no 32-bit wrap), and the price stays in range for any
+    // 64-bit amount.
+    EXPECT_EQ(InputNapSau::PriceOf(2000000000, 1.0f), 2000000000);
+    EXPECT_GT(InputNapSau::PriceOf(2000000000, 1.2f), 2000000000);
+    EXPECT_EQ(InputNapSau::PriceOf(INT64_MAX, 2.0f), INT64_MAX);
+    EXPECT_EQ(InputNapSau::PriceOf(INT64_MIN, 2.0f), INT64_MIN);
+    EXPECT_EQ(InputNapSau::PriceOf(-100, 1.0f), -100);
 }
 
 TEST(CardPurchase, QuantityClamp) {

@@ -45,6 +45,16 @@ public:
         std::any_cast<Take<T>>(c->ok)(value);
         return true;
     }
+    // Answers the k-th call (from 0) of `name`: an answer that arrives after a later request.
+    template <class T>
+    bool AnswerNth(const std::string& name, size_t k, const T& value) {
+        for (auto& c : calls)
+            if ((c.line == name || c.line.rfind(name + " ", 0) == 0) && k-- == 0) {
+                std::any_cast<Take<T>>(c.ok)(value);
+                return true;
+            }
+        return false;
+    }
     bool AnswerDone(const std::string& name) {
         Call* c = Last(name);
         if (!c) return false;

@@ -194,6 +194,41 @@ TEST_F(TransferTest, TheCodeKindsTheEscapedQuestionAndTheBalanceWrittenBack) {
     EXPECT_EQ(Text(Find(P("Input/TxtGoldBalance"))), "2.499.000");
 }
 
+TEST_F(TransferTest, AnAnswerAfterTheShopClosedStillWritesTheBalanceAndTellsThePlayer) {
+    Open();
+    Platform::Testing::SetPhrases({{"app012", "Sent. Balance: {0}"}});
+    const struct {
+        bool accepted;
+        const char* toast;
+        int64_t balance;
+    } cases[] = {{false, "The code is wrong.", 2500000}, {true, "Sent. Balance: 2.499.000", 2499000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.toast);
+        if (!ShownAt(kForm)) {
+            OpenGold();
+            Press(std::string(kNap) + "/Header/BtnChuyenKhoan");
+            Step();
+        }
+        ToConfirmation();
+        Field("Confirm/InputOtp")->SetText("246800");
+        Press(P("Confirm/BtnConfirm"));
+        Press("Canvas/MessageYesNoConfirmer/BtnOK");
+        // The player gives up waiting and closes the shop; the answer comes after.
+        Window().Close();
+        Step();
+        int redraws = 0;
+        auto listener = GameManager::OnGetAccountInfo.Subscribe([&redraws] { ++redraws; });
+        if (c.accepted)
+            ASSERT_TRUE(shop.Answer<int64_t>("TransferAccountConfirm", 2499000));
+        else
+            ASSERT_TRUE(shop.Refuse("TransferAccountConfirm", "The code is wrong."));
+        GameManager::OnGetAccountInfo.Unsubscribe(listener);
+        EXPECT_EQ(Core()->AccountInfo->GoldBalance, c.balance);
+        EXPECT_EQ(redraws, c.accepted ? 1 : 0);
+        EXPECT_EQ(Toast(), c.toast);
+    }
+}
+
 namespace {
 
 AgencyModel Agency(const char* nick, int32_t verify, const char* page, const char* location = "Ha Noi") {

@@ -359,8 +359,9 @@ void GameManager::SetCurrencyId(int32_t currencyId) {
     if (OnChangeCurrency.HasSubscribers()) OnChangeCurrency.Raise(currencyId);
 }
 
-void GameManager::GetAccountInfo(std::function<void()> callback) {
-    if (auto* connector = Connector.Get()) connector->GetAccountInfo(CurrencyId, std::move(callback));
+void GameManager::GetAccountInfo(std::function<void()> callback, std::function<void(const std::string&)> refused) {
+    if (auto* connector = Connector.Get())
+        connector->GetAccountInfo(CurrencyId, std::move(callback), std::move(refused));
 }
 
 void GameManager::UpdateAccountInfo() {
@@ -566,9 +567,12 @@ Routine GameManager::DownloadAllManifest() {
 
     Http::Request manifest = Http::Request::Get(address);
     manifest.maxBodyBytes = 4 * 1024 * 1024;  // a name and a hash per bundle: some kilobytes
+    // The lobby waits on the manifest: the loading overlay says so for as long as it takes.
+    ShowLoading();
     auto transfer = GetEngine().Service<Http::HttpClient>().Send(std::move(manifest));
     const Http::Response& answer = co_await transfer->Wait();
     if (!self) co_return;
+    HideLoading();
     if (answer.state != Http::RequestState::Finished) {
         Platform::Log::Error((answer.error.empty() ? std::string(Http::StateName(answer.state)) : answer.error) +
                              " : " + address);

@@ -169,7 +169,7 @@ public:
 
     // ---- currency and account ----
     void SetCurrencyId(int32_t currencyId);
-    void GetAccountInfo(std::function<void()> callback = {});
+    void GetAccountInfo(std::function<void()> callback = {}, std::function<void(const std::string&)> refused = {});
     void UpdateAccountInfo() override;
     // "R5CurrencyID-<account id>": the stored setting of the signed-in account's currency.
     std::optional<std::string> CurrencyKey() const;
@@ -186,6 +186,8 @@ public:
     void LoginOTP(const std::string& username) override;
     // A failed sign-in: the login form with `message`.
     void ShowLoginFail(const std::string& message) override;
+    // The account fetch that completes a sign-in was refused: signed out again, with `text`.
+    void RefuseSignIn(const std::string& text);
     // The currency to use after sign-in: the one stored for the account, else the account's own
     // (which is then stored).
     int32_t GetCurrencyId();

@@ -34,23 +34,26 @@ void GameManager::Login(const std::string& user, const std::string& password, co
 
 void GameManager::LoginOK(bool isRegister) {
     if (auto* connector = Connector.Get()) connector->IsLogin = true;
-    const ::GameConfig* config = GameConfig();
-    const int32_t inReview = config ? config->InReview : 0;
-    if (inReview == 0) {
-        if (auto* button = BtnQuickLink.Get()) button->SetActive(true);
-        if (auto* button = BtnListJackPot.Get()) button->SetActive(true);
-    }
     CurrencyId = GetCurrencyId();
-    // One refresh timer however often a sign-in completes.
-    CancelInvoke(kRefreshTimer);
-    InvokeRepeating(kRefreshTimer, 0, CheckAuthencationPeriod, [this] { CheckAuthencation(); });
 
+    // The sign-in counts once the account is in: the floating buttons and the token refresh start
+    // then, and a refused fetch leaves the client signed out with the refusal's text.
     Handle<GameManager> self(this);
+    auto refused = [self](const std::string& text) {
+        if (GameManager* gm = self.Get()) gm->RefuseSignIn(text);
+    };
     GetAccountInfo([self, isRegister] {
         GameManager* gm = self.Get();
         if (!gm) return;
-        gm->CheckCondition();
         const ::GameConfig* config = GameConfig();
+        if (!config || config->InReview == 0) {
+            if (auto* button = gm->BtnQuickLink.Get()) button->SetActive(true);
+            if (auto* button = gm->BtnListJackPot.Get()) button->SetActive(true);
+        }
+        // One refresh timer however often a sign-in completes.
+        gm->CancelInvoke(kRefreshTimer);
+        gm->InvokeRepeating(kRefreshTimer, 0, CheckAuthencationPeriod, [gm] { gm->CheckAuthencation(); });
+        gm->CheckCondition();
         if (config && config->InReview > 0) {
             if (isRegister) {
                 if (auto key = gm->DailyDialogKey()) Platform::Settings::Shared().SetString(*key, TodayText());
@@ -61,7 +64,15 @@ void GameManager::LoginOK(bool isRegister) {
             }
         }
         if (OnLoginSuccess.HasSubscribers()) OnLoginSuccess.Raise();
-    });
+    }, refused);
+}
+
+void GameManager::RefuseSignIn(const std::string& text) {
+    Platform::Log::Warning("The account could not be fetched after signing in; the client stays signed out");
+    if (auto* connector = Connector.Get()) connector->EndSessionLocally();
+    CancelInvoke(kRefreshTimer);
+    AccountInfo.reset();
+    ShowLoginFail(text);
 }
 
 void GameManager::LoginOTP(const std::string& username) {

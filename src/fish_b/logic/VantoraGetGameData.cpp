@@ -1,6 +1,7 @@
 #include "fish_b/logic/VantoraGetGameData.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
@@ -92,6 +93,11 @@ void VantoraGetGameData::OnConfig(const ResponseData& answer) {
         Platform::Log::Warning("fish b: the endpoint table does not read: " + error);
         return GetConfigFail();
     }
+    // The table came from the portal's own fish service: its addresses get the portal session too.
+    APIUrlConfig::PortalJsonFields(*table, [](auto&&, const auto& address) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(address)>, std::string>)
+            BaseConnector::TrustServiceAddress(address);
+    });
     holder->ApiUrlConfig = std::move(*table);
     AppUtils::DebugLog("GameConfig: " + answer.data);
     step_ = Step::GameData;

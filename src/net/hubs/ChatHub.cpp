@@ -62,8 +62,10 @@ void ChatHub::UnregisterChat(const std::string& channelId) {
     Call("unregisterChat", [](bool) {}, ChatRequest(channelId));
 }
 
-void ChatHub::SendMessage(const std::string& message, const std::string& channelId) {
-    Call("sendMessage", [](bool) {}, ChatRequest(channelId, message));
+bool ChatHub::SendMessage(const std::string& message, const std::string& channelId) {
+    const bool connected = IsInit && _hub;
+    Call("sendMessage", [](bool) {}, ChatRequest(channelId, message));  // logs a call while down
+    return connected;
 }
 
 void ChatHub::ClientListener() {

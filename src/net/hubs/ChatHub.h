@@ -45,7 +45,8 @@ public:
     // Leaves a channel; nothing for an empty identifier.
     void UnregisterChat(const std::string& channelId);
     // Sends a chat line as typed. The own line is shown only when the service pushes it back.
-    void SendMessage(const std::string& message, const std::string& channelId);
+    // False (nothing sent) while the hub is not connected.
+    bool SendMessage(const std::string& message, const std::string& channelId);
 
     void ClientListener() override;
     void OnConnected(HubConnection& connection) override;

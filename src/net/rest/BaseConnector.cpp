@@ -1,8 +1,12 @@
 #include "net/rest/BaseConnector.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <ctime>
+#include <type_traits>
 
+#include "net/config/Deployment.h"
 #include "net/config/LoadedConfig.h"
 #include "platform/crypto/Digest.h"
 #include "platform/engine/core/AppInfo.h"
@@ -86,7 +90,7 @@ Routine BaseConnector::RunGet(std::string url, GetOptions options, SuccessCallba
     // cannot end up inside the request's address.
     const std::string address(Trim(AppendCacheBuster(Trim(url), LocalTicksNow())));
     Http::Request request = Http::Request::Get(address);
-    SetHeaders(request, options.withCredentials);
+    SetHeaders(request, options.withCredentials && IsOwnService(address));
     request.responseTimeout = options.limits.silenceSeconds;
     request.maxBodyBytes = options.limits.maxBodyBytes;
     co_await NextFrame();
@@ -94,7 +98,7 @@ Routine BaseConnector::RunGet(std::string url, GetOptions options, SuccessCallba
     auto transfer = http.Send(std::move(request));
     const Http::Response& answer = co_await transfer->Wait();
     if (answer.IsFinished() && answer.status != 0 && (options.deliverEmpty || !answer.Text().empty())) {
-        if (BaseConnector* c = self.Get()) c->SetCookiesSession(answer);
+        if (BaseConnector* c = self.Get()) c->KeepCookieFrom(address, answer);
         if (callbackOk) callbackOk(answer);
         co_return;
     }
@@ -111,14 +115,15 @@ Routine BaseConnector::IEPost(std::string url, Table data, bool isUseCookie, boo
                               SuccessCallback callbackOk, FailCallback callbackFail) {
     Handle<BaseConnector> self(this);
     Http::HttpClient& http = Http();
-    Http::Request request = Http::Request::Post(std::string(Trim(url)), {});
+    const std::string address(Trim(url));
+    Http::Request request = Http::Request::Post(address, {});
     co_await PrepareRequestHeader(request, isUseCookie);
 
     request.body = DefaultEncoder(data);
     auto transfer = http.Send(std::move(request));
     const Http::Response& answer = co_await transfer->Wait();
     if (answer.IsFinished() && answer.status != 0) {
-        if (BaseConnector* c = self.Get()) c->SetCookiesSession(answer);
+        if (BaseConnector* c = self.Get()) c->KeepCookieFrom(address, answer);
         if (callbackOk) callbackOk(answer);
         co_return;
     }
@@ -127,7 +132,7 @@ Routine BaseConnector::IEPost(std::string url, Table data, bool isUseCookie, boo
 }
 
 Routine BaseConnector::PrepareRequestHeader(Http::Request& request, bool /*isUseCookie*/) {
-    SetHeaders(request, true);
+    SetHeaders(request, IsOwnService(request.url));
     co_await NextFrame();
 }
 
@@ -152,6 +157,74 @@ void BaseConnector::SetToken(const std::optional<std::string>& token) {
 
 void BaseConnector::SetCookiesSession(const Http::Response& response) {
     if (const std::string* cookie = response.GetHeader("set-cookie")) _cookiesSession = *cookie;
+}
+
+void BaseConnector::KeepCookieFrom(const std::string& address, const Http::Response& answer) {
+    if (IsOwnService(address)) SetCookiesSession(answer);
+}
+
+std::string BaseConnector::OriginOf(std::string_view address) {
+    address = Trim(address);
+    const size_t sep = address.find("://");
+    if (sep == std::string_view::npos || sep == 0) return {};
+    std::string scheme(address.substr(0, sep));
+    std::string_view rest = address.substr(sep + 3);
+    std::string authority(rest.substr(0, rest.find_first_of("/?#")));
+    if (authority.empty()) return {};
+    auto lower = [](std::string& s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    };
+    lower(scheme);
+    lower(authority);
+    if (scheme == "ws") scheme = "http";
+    if (scheme == "wss") scheme = "https";
+    // Without a port after the host (an IPv6 literal ends in "]"), the scheme's own.
+    const size_t colon = authority.rfind(':');
+    if (colon == std::string::npos || authority.find(']', colon) != std::string::npos)
+        authority += scheme == "https" ? ":443" : ":80";
+    return scheme + "://" + authority;
+}
+
+namespace {
+std::vector<std::string>& TrustedOrigins() {
+    static std::vector<std::string> origins;  // main thread only
+    return origins;
+}
+}  // namespace
+
+void BaseConnector::TrustServiceAddress(std::string_view address) {
+    std::string origin = OriginOf(address);
+    auto& trusted = TrustedOrigins();
+    if (!origin.empty() && std::find(trusted.begin(), trusted.end(), origin) == trusted.end())
+        trusted.push_back(std::move(origin));
+}
+
+void BaseConnector::ForgetTrustedAddresses() { TrustedOrigins().clear(); }
+
+bool BaseConnector::IsOwnService(std::string_view address) {
+    const std::string origin = OriginOf(address);
+    if (origin.empty()) return false;
+    for (const std::string& trusted : TrustedOrigins())
+        if (trusted == origin) return true;
+    auto same = [&origin](std::string_view other) { return !other.empty() && OriginOf(other) == origin; };
+    const Deployment& deployment = Deployment::Current();
+    bool own = false;
+    DeploymentBaseAddresses::PortalJsonFields(deployment.BaseAddresses, [&](auto&&, const std::string& base) {
+        own = own || same(base);
+    });
+    for (const std::string& base : deployment.ConfigBaseAddresses) own = own || same(base);
+    if (own) return true;
+    if (const DomainConfig* domain = LoadedConfig::Domain()) {
+        DomainConfig::PortalJsonFields(*domain, [&](auto&&, const auto& member) {
+            using Member = std::decay_t<decltype(member)>;
+            if constexpr (std::is_same_v<Member, std::string>) {
+                own = own || same(member);
+            } else if constexpr (std::is_same_v<Member, std::optional<std::string>>) {
+                own = own || (member && same(*member));
+            }
+        });
+    }
+    return own;
 }
 
 void BaseConnector::Send(const RestRow& row, std::string urlSuffix, Table body, RestAnswer::Handler onAnswer,

@@ -118,6 +118,24 @@ private:
     };
     Platform::Routine RunGet(std::string url, GetOptions options, SuccessCallback callbackOk, FailCallback callbackFail);
     void SetHeaders(Platform::Http::Request& request, bool withCredentials) const;
+    // Keeps the answer's session cookie when the answer came from one of the portal's services.
+    void KeepCookieFrom(const std::string& address, const Platform::Http::Response& answer);
+
+public:
+    // Whether `address` is one of the portal's own services: a base address of the deployment, a
+    // configuration address, or any address of the loaded address table (same scheme, host and
+    // port). The bearer token and the session cookie go only there, and only answers from there
+    // may replace the kept cookie; a partner site or any other host gets neither.
+    static bool IsOwnService(std::string_view address);
+    // Addresses that one of the portal's services handed over as its own (fish game B's endpoint
+    // table): they count as the portal's services from now on.
+    static void TrustServiceAddress(std::string_view address);
+    static void ForgetTrustedAddresses();
+    // "scheme://host:port" in lower case with the scheme's default port written out; empty when
+    // `address` has no scheme or host.
+    static std::string OriginOf(std::string_view address);
+
+private:
     Platform::Http::HttpClient& Http() const;
 
     std::optional<std::string> _cookiesSession;

@@ -61,8 +61,10 @@ const RestRow Connector::UpdateNicknameRow{"UpdateNickname", HttpVerb::Post, &Do
                                            kLogged, TransportAction::None};
 const RestRow Connector::UpdateAccountRow{"UpdateAccount", HttpVerb::Post, &DomainConfig::UpdateAccountUrl, true,
                                           kLogged, TransportAction::FailMe11};
+// An unreadable answer or a failed request reaches the caller that asked to hear of it (the
+// sign-in completion); the other callers pass nothing and the failure is only logged.
 const RestRow Connector::GetAccountInfoRow{"GetAccountInfo", HttpVerb::Get, &DomainConfig::GetAccountInfoUrl, true,
-                                           kLogged, TransportAction::None};
+                                           {.guard = AnswerGuard::FixedText}, TransportAction::FailMe11};
 const RestRow Connector::UpdateAvatarRow{"UpdateAvatar", HttpVerb::Post, &DomainConfig::UpdateAvatar, true,
                                          {.guard = AnswerGuard::FixedText, .failureTest = FailureTest::AnyButDone},
                                          TransportAction::FailMe11};
@@ -176,7 +178,10 @@ void Connector::MapLoginResult(const std::string& loginResult) {
     auto answer = Platform::Json::Read<ClientMessage<AccountModel>>(loginResult, &error);
     if (!answer) {
         Platform::Log::Error("The sign-in answer cannot be read: " + error);
-        if (host) host->ShowMessage(Phrase("me11"), ToastSeconds);
+        if (host) {
+            host->HideLoading();  // the wait is over: the spinner goes with the answer
+            host->ShowMessage(Phrase("me11"), ToastSeconds);
+        }
         return;
     }
     if (answer->Code == ClientMessageCode::Done && answer->Data) {
@@ -187,6 +192,12 @@ void Connector::MapLoginResult(const std::string& loginResult) {
         return;
     }
     IsLogin = false;
+    if (answer->Code == ClientMessageCode::Done) {
+        // A "success" without the account is no sign-in: say so as for an unreadable answer.
+        Platform::Log::Error("The sign-in answer carries no account");
+        if (host) host->ShowLoginFail(Phrase("me11"));
+        return;
+    }
     if (host) host->ShowLoginFail(RestAnswer::CodeText(*answer));
     switch (answer->Code) {
     case ClientMessageCode::CaptchaRequired:
@@ -206,11 +217,15 @@ void Connector::MapLoginResult(const std::string& loginResult) {
     }
 }
 
-void Connector::Logout() {
+void Connector::EndSessionLocally() {
     IsLogin = false;
     AuthenToken = std::string();
     SetVoiceToken("");
     ++session_;
+}
+
+void Connector::Logout() {
+    EndSessionLocally();
     // The request goes out with the session cookie, so the server can end the session; nothing
     // of it is kept on this side afterwards.
     Send(LogoutRow, "", nullptr, RestAnswer::Acknowledge({}), {});
@@ -294,8 +309,11 @@ void Connector::UpdateNickname(const std::string& nickname, std::function<void()
                  Connector* c = self.Get();
                  if (!c) return;
                  // The sign-in it completes needs the account: an answer without one is a refusal.
+                 // A "success" without it is never shown as "Success.": it reads as an unreadable
+                 // answer does.
                  if (!m.Data) {
-                     if (refused) refused(RestAnswer::CodeText(m));
+                     if (refused)
+                         refused(m.Code == ClientMessageCode::Done ? Phrase("me11") : RestAnswer::CodeText(m));
                      return;
                  }
                  const AccountModel& account = *m.Data;
@@ -335,24 +353,31 @@ void Connector::UpdateAccount(const std::string& mobile, const std::string& pass
          });
 }
 
-void Connector::GetAccountInfo(int32_t currencyId, std::function<void()> callback) {
+void Connector::GetAccountInfo(int32_t currencyId, std::function<void()> callback,
+                               std::function<void(const std::string&)> refused) {
     Platform::Handle<Connector> self(this);
     const uint64_t session = session_;
+    // A refusal counts only for the session that asked.
+    auto refuse = [self, session, refused](const std::string& text) {
+        Connector* c = self.Get();
+        if (c && c->session_ == session && refused) refused(text);
+    };
     Send(GetAccountInfoRow, "?currencyID=" + std::to_string(currencyId), nullptr,
          RestAnswer::DataAnswer<AccountModel>(
              GetAccountInfoRow.answer,
-             [self, session, callback = std::move(callback)](const ClientMessage<AccountModel>& m) {
+             [self, session, callback = std::move(callback), refuse](const ClientMessage<AccountModel>& m) {
                  Connector* c = self.Get();
                  if (!c || c->session_ != session) return;  // signed out since: nothing is stored
-                 if (m.Code != ClientMessageCode::Done) return;
+                 if (m.Code != ClientMessageCode::Done) return refuse(RestAnswer::CodeText(m));
                  const AccountModel& account = RestAnswer::Require(m.Data, "the account answer has no account");
                  if (IConnectorHost* host = c->Manager()) {
                      host->SetAccountInfo(account);
                      host->UpdateAccountInfo();
                  }
                  if (callback) callback();
-             }),
-         {});
+             },
+             refuse),
+         refuse);
 }
 
 void Connector::UpdateAvatar(const std::string& id, std::function<void()> callBackSuccess,

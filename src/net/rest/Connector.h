@@ -78,6 +78,9 @@ public:
     // The sign-in answer handling of the three sign-in operations, on the answer body.
     void MapLoginResult(const std::string& loginResult);
     void Logout();
+    // Signed out on this side only (no request): flag, bearer and voice tokens, and the answers
+    // still on their way to the session.
+    void EndSessionLocally();
     // Code 0: the answer's Message becomes the bearer token, then callback(true); codes 2 and 3
     // make no call; any other code callback(false).
     void CheckAuthencation(std::function<void(bool)> callback);
@@ -90,8 +93,10 @@ public:
     void UpdateAccount(const std::string& mobile, const std::string& passport, const std::string& email,
                        const std::string& tavlo, std::function<void(const ClientMessage<Platform::Json::Raw>&)> callBack,
                        std::function<void(const std::string&)> callBackFail = {});
-    // Code 0 replaces the app core's account, raises its update and runs `callback`.
-    void GetAccountInfo(int32_t currencyId, std::function<void()> callback = {});
+    // Code 0 replaces the app core's account, raises its update and runs `callback`; any other
+    // code, an unreadable answer or a failed request gives `refused` the text to show.
+    void GetAccountInfo(int32_t currencyId, std::function<void()> callback = {},
+                        std::function<void(const std::string&)> refused = {});
     void UpdateAvatar(const std::string& id, std::function<void()> callBackSuccess,
                       std::function<void(const std::string&)> callBackFail);
 

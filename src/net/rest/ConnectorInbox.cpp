@@ -18,7 +18,7 @@ constexpr RestRow GetMessageInbox{.name = "GetMessageInbox",
                                   .verb = Get,
                                   .endpoint = &DomainConfig::IB_GetMessageInbox,
                                   .answer = {.guard = G::None},
-                                  .transport = T::None,
+                                  .transport = T::FailMe11,
                                   .deliverEmptyAnswer = true};
 constexpr RestRow CountMessageInbox{.name = "CountMessageInbox",
                                     .verb = Get,
@@ -141,25 +141,34 @@ constexpr long kHttpOk = 200;
 // ---- inbox and screenshot ----
 
 void ConnectorInbox::GetMessageInbox(int32_t page, int32_t recordPerPage, TakeMaybe<List<InboxMessageModel>> callBack,
-                                     Done callback2) {
+                                     Done callback2, Fail failed) {
     const RestRow& row = Rows::GetMessageInbox;
-    auto onAnswer = RestAnswer::Custom(row.answer, [callBack, callback2](const Platform::Http::Response& answer) {
+    auto onAnswer = RestAnswer::Custom(row.answer, [callBack, callback2, failed](const Platform::Http::Response& answer) {
         const std::string& text = answer.Text();
         if (text.empty()) {
             if (callback2) callback2();
             return;
         }
         Platform::Log::Info("GetMessageInbox: " + text);
-        // The envelope, or else a bare list of messages.
+        // The envelope, or else a bare list of messages; anything else (an error page) is a
+        // failure to show, not an empty inbox.
         if (auto m = Platform::Json::Read<ClientMessage<List<InboxMessageModel>>>(text)) {
-            if (callBack) callBack(m->Data);
+            if (static_cast<int32_t>(m->Code) != 0) {
+                if (failed) failed(RestAnswer::CodeText(*m));
+            } else if (callBack) {
+                callBack(m->Data);
+            }
             return;
         }
-        auto list = RestAnswer::ReadOrThrow<List<InboxMessageModel>>(text);
-        if (callBack) callBack(list);
+        if (auto list = Platform::Json::Read<List<InboxMessageModel>>(text)) {
+            if (callBack) callBack(*list);
+            return;
+        }
+        Platform::Log::Error("GetMessageInbox: the answer is not a list of messages");
+        if (failed) failed(PhraseOf("me11"));
     });
     SendRow(row, RestQuery().Fixed("/?status=-1").Add("&Page=", page).Add("&PageSize=", recordPerPage), nullptr,
-            std::move(onAnswer));
+            std::move(onAnswer), failed);
 }
 
 void ConnectorInbox::CountMessageInbox(Take<int32_t> callBack) {

@@ -31,9 +31,10 @@ class ConnectorInbox : public virtual ConnectorOperationGroup {
 public:
     // ---- inbox and screenshot ----
     // An empty answer calls `callback2` (the empty inbox); otherwise the messages of the envelope,
-    // or of a bare list.
+    // or of a bare list. An envelope with a failure code, an answer that is neither, or a failed
+    // request gives `failed` the text to show.
     void GetMessageInbox(int32_t page, int32_t recordPerPage, TakeMaybe<List<InboxMessageModel>> callBack,
-                         Done callback2);
+                         Done callback2, Fail failed = {});
     void CountMessageInbox(Take<int32_t> callBack);
     void AckMessage(int64_t id, Done callBack);
     void DeleteMessage(int64_t id, Done callBack);

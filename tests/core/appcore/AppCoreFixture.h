@@ -8,10 +8,12 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/AssetPaths.h"
@@ -126,6 +128,24 @@ protected:
         std::lock_guard lock(mutex_);
         manifest_ = std::move(text);
     }
+    // The manifest's answer waits until ReleaseManifest.
+    void HoldManifest() {
+        std::lock_guard lock(mutex_);
+        holdManifest_ = true;
+    }
+    bool ManifestHeld() {
+        std::lock_guard lock(mutex_);
+        return static_cast<bool>(manifestRelease_);
+    }
+    void ReleaseManifest() {
+        std::function<void()> release;
+        {
+            std::lock_guard lock(mutex_);
+            holdManifest_ = false;
+            release = std::exchange(manifestRelease_, nullptr);
+        }
+        if (release) release();
+    }
     void FailBundle(const std::string& name) {
         std::lock_guard lock(mutex_);
         failing_.push_back(name);
@@ -164,7 +184,15 @@ private:
     Sandbox::SandboxAnswer Bundles(const Sandbox::SandboxRequest& r) {
         std::lock_guard lock(mutex_);
         const std::string name = r.path.substr(r.path.rfind('/') + 1);
-        if (name == "CRCOutput.json") return Sandbox::SandboxAnswer::Text(200, manifest_, "application/json");
+        if (name == "CRCOutput.json") {
+            auto answer = Sandbox::SandboxAnswer::Text(200, manifest_, "application/json");
+            if (holdManifest_)
+                answer.hold = [this](std::function<void()> release) {
+                    std::lock_guard lock(mutex_);
+                    manifestRelease_ = std::move(release);
+                };
+            return answer;
+        }
         for (auto& f : failing_)
             if (f == name) return Sandbox::SandboxAnswer::Text(404, "not found");
         Platform::BundleContents contents;
@@ -174,5 +202,7 @@ private:
 
     std::mutex mutex_;
     std::string manifest_ = "{}";
+    bool holdManifest_ = false;
+    std::function<void()> manifestRelease_;
     std::vector<std::string> failing_;
 };

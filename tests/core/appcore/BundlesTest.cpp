@@ -172,6 +172,19 @@ TEST_F(Bundles, ABrokenOrMissingManifestStillReachesTheLobby) {
     }
 }
 
+TEST_F(Bundles, TheLoadingOverlayShowsWhileTheManifestIsAwaited) {
+    HoldManifest();
+    ServeConfig("/a", Sealed(kDocument));
+    InstallDeployment({"/a"});
+    GameManager* gm = StartMenu();
+    ASSERT_TRUE(RunUntilReal([&] { return ManifestHeld(); }));
+    Step();
+    EXPECT_TRUE(gm->Loading && gm->Loading->ActiveSelf()) << "not a blank wait";
+    ReleaseManifest();
+    ASSERT_TRUE(RunUntilLobby());
+    EXPECT_FALSE(gm->Loading->ActiveSelf());
+}
+
 TEST_F(Bundles, ASharedBundleThatFailsShowsApp008OverTheLobbyAndQuitsOnOk) {
     FailBundle("common");
     Platform::LogCapture log;

@@ -107,11 +107,22 @@ TEST_F(SignInTest, OnLoginSuccessOnlyAfterACodeZeroAccountFetch) {
     RunUntilReal([&] { return ++frames > 20; });
     EXPECT_EQ(signedIn, 0);
     EXPECT_TRUE(gm->IsSatisfyCondition);  // kept: the completion did not run
-    EXPECT_TRUE(gm->Connector->IsLogin);
-    EXPECT_TRUE(gm->IsInvoking("CheckAuthencation"));
+    // A refused fetch leaves the client signed out: no refresh timer, no floating buttons.
+    EXPECT_FALSE(gm->Connector->IsLogin);
+    EXPECT_FALSE(gm->AccountInfo.has_value());
+    EXPECT_FALSE(gm->IsInvoking("CheckAuthencation"));
+    EXPECT_FALSE(gm->BtnQuickLink->ActiveSelf());
+    EXPECT_FALSE(gm->BtnListJackPot->ActiveSelf());
+}
+
+TEST_F(SignInTest, TheFloatingButtonsAndTheRefreshStartWithTheFetchedAccount) {
+    GameManager* gm = Started();
+    ASSERT_FALSE(gm->BtnQuickLink->ActiveSelf());
+    ASSERT_TRUE(SignIn(gm));
     // Outside review mode the launcher and jackpot buttons are switched on at sign-in.
     EXPECT_TRUE(gm->BtnQuickLink->ActiveSelf());
     EXPECT_TRUE(gm->BtnListJackPot->ActiveSelf());
+    EXPECT_TRUE(gm->IsInvoking("CheckAuthencation"));
 }
 
 TEST_F(SignInTest, CurrencyAndConditionRules) {

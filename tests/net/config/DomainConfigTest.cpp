@@ -159,10 +159,13 @@ TEST_F(DomainConfigTest, TypeDecidesTheStartingSet) {
             EXPECT_EQ(absent, 283) << c.type;
         }
     }
+    // A table that does not read is left out (the configuration keeps no table, so start-up runs
+    // on the built-in one); the rest of the document is used.
     for (const char* bad : {R"({"type":"abc"})", R"({"type":{}})", R"({"type":null})", R"({"LoginUrl":{}})"}) {
-        std::string error;
-        EXPECT_FALSE(ReadDomain(bad, &error)) << bad;
-        EXPECT_NE(error.find("DomainConfig"), std::string::npos) << error;
+        auto config = GameConfig::FromJson(std::string("{\"InReview\":1,\"DomainConfig\":") + bad + "}");
+        ASSERT_TRUE(config) << bad;
+        EXPECT_FALSE(config->DomainConfig) << bad;
+        EXPECT_EQ(config->InReview, 1) << bad;
     }
 }
 

@@ -1,5 +1,5 @@
 // Reading the server configuration: defaults, letter case, merged chip tables, enum-keyed maps,
-// the built-in chat settings, and documents that cannot be read.
+// the built-in chat settings, documents that cannot be read and members of the wrong kind.
 
 #include <gtest/gtest.h>
 
@@ -114,25 +114,38 @@ TEST_F(GameConfigTest, MemberNamesIgnoreLetterCaseAndExactMatchesWin) {
     EXPECT_EQ(row[0].Value, 7);
 }
 
-TEST_F(GameConfigTest, UnreadableDocumentsFailWhole) {
-    const char* cases[] = {
-        "",
-        "not json",
-        "[]",
-        "null",
-        R"({"Status":"abc"})",
-        R"({"LogClientLevel":300})",
-        R"({"Status":1.5})",
-        R"({"GamesPosition":{"NoSuchTab":[]}})",
-        R"({"ListRoomVip":{"x":[]}})",
-        R"({"ButtonConfig":{"EnableButton":{"TheNap":"yes"}}})",
-        R"({"DomainConfig":[]})",
-        R"({"Status":0} trailing)",
-    };
+TEST_F(GameConfigTest, TextThatIsNoJsonObjectIsRefused) {
+    const char* cases[] = {"", "not json", "[]", "null", R"({"Status":0} trailing)", R"({"Status":)"};
     for (const char* text : cases) {
         std::string error;
         EXPECT_FALSE(GameConfig::FromJson(text, &error)) << text;
         EXPECT_FALSE(error.empty()) << text;
+    }
+}
+
+TEST_F(GameConfigTest, AMemberOfTheWrongKindKeepsItsDefaultAndTheRestIsUsed) {
+    // Each document has one member that cannot be read, beside good ones.
+    const char* cases[] = {
+        R"({"Status":"abc","InReview":1,"SpinTimeout":30})",
+        R"({"LogClientLevel":300,"InReview":1,"SpinTimeout":30})",
+        R"({"Status":1.5,"InReview":1,"SpinTimeout":30})",
+        R"({"InReview":1,"GamesPosition":{"NoSuchTab":[]},"SpinTimeout":30})",
+        R"({"InReview":1,"ListRoomVip":{"x":[]},"SpinTimeout":30})",
+        R"({"InReview":1,"ButtonConfig":{"EnableButton":{"TheNap":"yes"}},"SpinTimeout":30})",
+        R"({"InReview":1,"SpinTimeout":30,"DomainConfig":[]})",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        std::string error;
+        auto c = GameConfig::FromJson(text, &error);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->InReview, 1);
+        EXPECT_EQ(c->SpinTimeout, 30);
+        EXPECT_EQ(c->Status, 0);
+        EXPECT_EQ(c->LogClientLevel, 5);
+        EXPECT_FALSE(c->ButtonConfig);
+        EXPECT_FALSE(c->DomainConfig);
+        ASSERT_TRUE(c->ChatConfig);
     }
 }
 

@@ -21,6 +21,10 @@ protected:
     void SetUp() override {
         ConnectorTest::SetUp();
         server.AddRoute("*", "/echo*", [](const SandboxRequest&) { return SandboxAnswer::Text(200, "ok"); });
+        // The sandbox stands for one of the portal's own services (credentials go only there).
+        Deployment deployment = Deployment::Current();
+        deployment.ConfigBaseAddresses.push_back(server.BaseUrl());
+        Deployment::Install(deployment);
     }
 };
 
@@ -151,6 +155,60 @@ TEST_F(BaseConnectorTest, SessionCookieIsKeptReplacedAndNeverChangedByAFailure) 
     EXPECT_EQ(connector->CookiesSession(), "post = from post ; path=/a");
     ASSERT_TRUE(Get(Url("/plain")).ok);
     EXPECT_EQ(cookieSent(), "post=from post ; path=/a") << "name and value trimmed";
+}
+
+TEST_F(BaseConnectorTest, TokenAndCookieGoOnlyToThePortalsOwnServices) {
+    // Another host: a partner site on a second server (another port is another origin).
+    Sandbox::HttpSandbox partner;
+    ASSERT_TRUE(partner.Start());
+    partner.AddRoute("*", "/*", [](const SandboxRequest&) {
+        SandboxAnswer a = SandboxAnswer::Text(200, "partner");
+        a.headers.emplace_back("Set-Cookie", "sid=partner");
+        return a;
+    });
+    server.AddRoute("GET", "/login", [](const SandboxRequest&) {
+        SandboxAnswer a = SandboxAnswer::Text(200, "x");
+        a.headers.emplace_back("Set-Cookie", "sid=portal");
+        return a;
+    });
+    connector->SetToken("portal-token");
+    ASSERT_TRUE(Get(Url("/login")).ok);
+    ASSERT_EQ(connector->CookiesSession(), "sid=portal");
+
+    auto lastAt = [](const Sandbox::HttpSandbox& s) { return s.Requests().back(); };
+    ASSERT_TRUE(Get(partner.BaseUrl() + "/order").ok);
+    EXPECT_EQ(lastAt(partner).Header("Authorization"), "");
+    EXPECT_EQ(lastAt(partner).Header("Cookie"), "");
+    EXPECT_EQ(connector->CookiesSession(), "sid=portal") << "a partner's Set-Cookie is not kept";
+    ASSERT_TRUE(Post(partner.BaseUrl() + "/order", nullptr).ok);
+    EXPECT_EQ(lastAt(partner).Header("Authorization"), "");
+    EXPECT_EQ(lastAt(partner).Header("Cookie"), "");
+    EXPECT_EQ(connector->CookiesSession(), "sid=portal");
+
+    // The portal's own service still gets both.
+    ASSERT_TRUE(Get(Url("/echo")).ok);
+    EXPECT_EQ(Last().Header("Authorization"), "Bearer portal-token");
+    EXPECT_EQ(Last().Header("Cookie"), "sid=portal");
+    partner.Stop();
+}
+
+TEST(OwnServices, OriginsCompareSchemeHostAndPort) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {{"https://id.portal.test/api/x?y=1", "https://ID.portal.test", true},
+                 {"https://id.portal.test", "https://id.portal.test:443/", true},
+                 {"http://id.portal.test", "https://id.portal.test", false},
+                 {"https://id.portal.test", "https://id.portal.test:8443", false},
+                 {"wss://hub.portal.test/chat", "https://hub.portal.test", true},
+                 {"https://id.portal.test.evil.test", "https://id.portal.test", false},
+                 {"http://[::1]:8080/a", "http://[::1]:8080", true},
+                 {"no scheme", "no scheme", false}};
+    for (const auto& c : cases) {
+        const std::string a = BaseConnector::OriginOf(c.a), b = BaseConnector::OriginOf(c.b);
+        EXPECT_EQ(!a.empty() && a == b, c.same) << c.a << " vs " << c.b;
+    }
 }
 
 TEST_F(BaseConnectorTest, CookieWithoutAUsableNameIsNotSent) {

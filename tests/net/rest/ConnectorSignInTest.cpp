@@ -42,14 +42,16 @@ TEST_F(ConnectorSignInTest, MapLoginResultBranches) {
         {R"({"c":0,"m":"tok","p":["voice-1"],"d":{"AccountID":7}})", {"account", "loginok"}, {"voice:voice-1"}, "tok",
          true, "cap-1"},
         {R"({"c":0,"d":{"AccountID":7}})", {"account", "loginok"}, {}, "old", true, "cap-1"},
-        {R"({"c":0,"m":"tok"})", {"fail:me0"}, {}, "old", false, "cap-1"},
+        // Code 0 without an account is no sign-in: refused as an unreadable answer is.
+        {R"({"c":0,"m":"tok"})", {"fail:Connection failed"}, {}, "old", false, "cap-1"},
         {R"({"c":2,"p":["alice"]})", {"fail:me2", "otp:alice"}, {}, "old", false, "cap-1"},
         {R"({"c":2})", {"fail:me2", "otp:"}, {}, "old", false, "cap-1"},
         {R"({"c":3})", {"fail:me3"}, {"nickname"}, "old", false, "cap-1"},
         {R"({"c":-1006,"m":"refused"})", {"fail:me-1006"}, {}, "old", false, "cap-1"},
         {R"({"c":-1005})", {"fail:me-1005"}, {}, "old", false, ""},
         {R"({"c":-1012})", {"fail:me-1012"}, {}, "old", false, ""},
-        {"<html>Bad gateway</html>", {"toast:Connection failed"}, {}, "old", true, "cap-1"},
+        // The wait ends with the unreadable answer: the spinner goes, the toast says why.
+        {"<html>Bad gateway</html>", {"hide", "toast:Connection failed"}, {}, "old", true, "cap-1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);

@@ -12,6 +12,7 @@
 #include <ostream>
 
 #include "OperationsTestSupport.h"
+#include "core/Utils.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST_F(RestOperationAnswersTest, EachVariantReadsItsAnswers) {
                 o.Ok(FirstOr<std::vector<InboxMessageModel>>(l,
                                                              [](const auto& m) { return std::to_string(m.InboxID); }));
             },
-            [&o] { o.Ok("empty inbox"); });
+            [&o] { o.Ok("empty inbox"); }, o.Fail());
     };
     auto notices = [](C& c, Outcome& o) {
         c.GetNotifyOcean([&o](const auto& l) {
@@ -195,7 +196,7 @@ TEST_F(RestOperationAnswersTest, EachVariantReadsItsAnswers) {
          Fails("Blocked 3 5")},
         {"code text without parameters", 200, R"({"c":-1016,"p":[3,5]})",
          [](C& c, Outcome& o) { c.TransferAccount(1, "Bob", "10", "r", "ab12", o.Done(), o.Fail()); },
-         Fails("Blocked {0} {1}")},
+         Fails("Blocked  ")},  // no placeholder is ever shown
         // Checked envelope, any code but Done fails.
         {"zero-code done", 200, R"({"c":0})", smsOtp, Ok()},
         {"zero-code positive", 200, R"({"c":2})", smsOtp, Fails("Need OTP")},
@@ -255,6 +256,9 @@ TEST_F(RestOperationAnswersTest, EachVariantReadsItsAnswers) {
         {"empty inbox", 200, "", inbox, Ok("empty inbox")},
         {"bare inbox list", 200, R"([{"InboxID":4}])", inbox, Ok("4")},
         {"enveloped inbox list", 200, R"({"c":0,"d":[{"InboxID":5}]})", inbox, Ok("5")},
+        // An error page or a refusing envelope is a failure to show, never an empty inbox.
+        {"inbox error page", 500, "<html>error</html>", inbox, Fails(me11)},
+        {"inbox refused", 200, R"({"c":-99})", inbox, Fails(Utils::MappingMessage(-99))},
         {"unread count not a number", 200, R"({"c":0,"d":"x"})",
          [](C& c, Outcome& o) { c.CountMessageInbox([&o](int32_t n) { o.Ok(std::to_string(n)); }); }, None()},
         // Hall of fame: the member "lst".
