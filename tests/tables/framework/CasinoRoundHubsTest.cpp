@@ -62,8 +62,9 @@ TEST_F(CasinoRoundHubsTest, MissingCallbackAndHistoryAsSent) {
     EXPECT_TRUE(sicboHub->IsInit && sedieHub->IsInit);
 }
 
-// -20023 wants format parameters and the hubs pass none: the phrase shows as it stands.
-TEST_F(CasinoRoundHubsTest, AFormattedCodeShowsItsPhraseUnformatted) {
+// -20023 wants format parameters and the hubs pass none: the missing arguments show as nothing,
+// never as placeholders.
+TEST_F(CasinoRoundHubsTest, AFormattedCodeWithoutItsArgumentsShowsThemAsNothing) {
     auto t = std::make_shared<VerrinTranslation>();
     t->Language = "English";
     t->Text = "The bet limit is {0} for {1}.";
@@ -76,7 +77,7 @@ TEST_F(CasinoRoundHubsTest, AFormattedCodeShowsItsPhraseUnformatted) {
         HideToast();
         send();
         RunFor(0.2);
-        EXPECT_EQ(ToastText(), "The bet limit is {0} for {1}.");
+        EXPECT_EQ(ToastText(), "The bet limit is  for .");
     }
 }
 
