@@ -4,6 +4,7 @@
 
 #include "core/appcore/GameManager.h"
 #include "lobby/EmotionScript.h"
+#include "platform/look/Layouts.h"
 #include "lobby/FastMessageScript.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/Transform.h"
@@ -139,5 +140,6 @@ ChatInGameManager* ChatInGameManager::BuildOn(GameObject* root, const std::vecto
         face->GetGameObject()->GetComponent<Platform::Image>()->SetSprite(Platform::Sprite::Make(name, {50, 50}));
         face->GetGameObject()->AddComponent<EmotionScript>()->PanelChat = root;
     }
+    Platform::Layouts::Apply(root, "Tables/Chat");
     return chat;
 }
