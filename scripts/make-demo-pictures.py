@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Draws the program's own pictures with cairo and writes them where the program finds them.
 
-Every picture is drawing code below, rendered by pycairo (Debian's python3-cairo; run with the
+Every picture is drawing code, here and in scripts/pictures/ (draw.py: the shared helpers and
+colours; one module a game family, each with pictures() and bundles()), rendered by pycairo (Debian's python3-cairo; run with the
 system's /usr/bin/python3) with DejaVu Sans for text. Nothing is third-party art.
 
   assets/Sprites/ui, icons, avatars, tiles   the lobby's and the overlays' pictures (the app package)
@@ -24,166 +25,15 @@ import math
 import os
 import sys
 import textwrap
+import importlib
 
 import cairo
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(TOP, "scripts/pictures"))
+from draw import *  # noqa: E402,F401,F403  the shared helpers and colours
 ASSETS = os.path.join(TOP, "assets")
 BUNDLES = os.path.join(TOP, "sandbox/scenarios/demo/bundles/1.0.0/Android")
-FONT = "DejaVu Sans"
-
-# The look's colours.
-NAVY = (0x10, 0x18, 0x28)
-FELT = (0x0B, 0x5D, 0x3B)
-SEA = (0x0A, 0x3D, 0x62)
-NIGHT = (0x2B, 0x1B, 0x4A)
-GOLD = (0xF5, 0xB7, 0x00)
-SILVER = (0xC0, 0xC8, 0xD0)
-GREEN = (0x2E, 0xCC, 0x71)
-RED = (0xE7, 0x4C, 0x3C)
-BLUE = (0x2D, 0x6C, 0xDF)
-GREY = (0x8A, 0x90, 0x9A)
-WHITE = (0xFF, 0xFF, 0xFF)
-BLACK = (0x00, 0x00, 0x00)
-INK = (0x14, 0x1A, 0x24)
-CARD_RED = (0xC8, 0x14, 0x1E)
-CARD_BLACK = (0x19, 0x19, 0x1E)
-
-
-def rgb(c, a=1.0):
-    return (c[0] / 255, c[1] / 255, c[2] / 255, a)
-
-
-def shade(c, f):
-    """The colour darkened (f < 1) or lightened towards white (f > 1)."""
-    if f <= 1:
-        return tuple(round(v * f) for v in c)
-    return tuple(round(v + (255 - v) * (f - 1)) for v in c)
-
-
-# ---------------------------------------------------------------------------------------------
-# Drawing helpers
-
-class Picture:
-    """One picture under construction: a cairo context on an ARGB surface, with its name's slice."""
-
-    def __init__(self, w, h, slice_=None, note=""):
-        self.w, self.h = w, h
-        self.slice = slice_
-        self.note = note
-        self.surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
-        self.cr = cairo.Context(self.surface)
-        opts = cairo.FontOptions()
-        opts.set_antialias(cairo.ANTIALIAS_GRAY)
-        opts.set_hint_style(cairo.HINT_STYLE_NONE)
-        opts.set_hint_metrics(cairo.HINT_METRICS_OFF)
-        self.cr.set_font_options(opts)
-
-    def png(self):
-        self.surface.flush()
-        out = io.BytesIO()
-        self.surface.write_to_png(out)
-        return out.getvalue()
-
-
-def rounded(cr, x, y, w, h, r):
-    r = min(r, w / 2, h / 2)
-    cr.new_sub_path()
-    cr.arc(x + w - r, y + r, r, -math.pi / 2, 0)
-    cr.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
-    cr.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
-    cr.arc(x + r, y + r, r, math.pi, 3 * math.pi / 2)
-    cr.close_path()
-
-
-def vgradient(y0, y1, top, bottom):
-    g = cairo.LinearGradient(0, y0, 0, y1)
-    g.add_color_stop_rgba(0, *top)
-    g.add_color_stop_rgba(1, *bottom)
-    return g
-
-
-def frame(p, fill, border, radius=12, line=2, inset=0):
-    """A rounded frame: `fill` inside, a `line`-wide `border` just inside the picture's edge."""
-    cr = p.cr
-    x, y, w, h = inset, inset, p.w - 2 * inset, p.h - 2 * inset
-    rounded(cr, x, y, w, h, radius)
-    cr.set_source(fill) if isinstance(fill, cairo.Pattern) else cr.set_source_rgba(*fill)
-    cr.fill()
-    if border:
-        rounded(cr, x + line / 2, y + line / 2, w - line, h - line, radius - line / 2)
-        cr.set_source_rgba(*border)
-        cr.set_line_width(line)
-        cr.stroke()
-
-
-def text(cr, s, cx, cy, size, color, bold=False, max_w=None, italic=False):
-    """Text centred at (cx, cy), shrunk until it is at most max_w wide."""
-    cr.select_font_face(FONT, cairo.FONT_SLANT_OBLIQUE if italic else cairo.FONT_SLANT_NORMAL,
-                        cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
-    while True:
-        cr.set_font_size(size)
-        ext = cr.text_extents(s)
-        if max_w is None or ext.width <= max_w or size <= 8:
-            break
-        size -= 1
-    fe = cr.font_extents()
-    cr.move_to(cx - ext.width / 2 - ext.x_bearing, cy + (fe[0] - fe[1]) / 2)
-    cr.set_source_rgba(*color)
-    cr.show_text(s)
-    return size
-
-
-def polygon(cr, pts):
-    cr.move_to(*pts[0])
-    for pt in pts[1:]:
-        cr.line_to(*pt)
-    cr.close_path()
-
-
-def circle(cr, cx, cy, r):
-    cr.new_sub_path()
-    cr.arc(cx, cy, r, 0, 2 * math.pi)
-
-
-def suit(cr, name, cx, cy, s):
-    """A suit symbol about s high centred at (cx, cy): S, C, D or H; the caller fills it."""
-    if name == "D":
-        polygon(cr, [(cx, cy - s / 2), (cx + s * 0.38, cy), (cx, cy + s / 2), (cx - s * 0.38, cy)])
-    elif name == "H":
-        cr.move_to(cx, cy + s * 0.45)
-        cr.curve_to(cx - s * 0.6, cy, cx - s * 0.5, cy - s * 0.55, cx, cy - s * 0.22)
-        cr.curve_to(cx + s * 0.5, cy - s * 0.55, cx + s * 0.6, cy, cx, cy + s * 0.45)
-        cr.close_path()
-    elif name == "S":
-        cr.move_to(cx, cy - s * 0.48)
-        cr.curve_to(cx + s * 0.6, cy - s * 0.05, cx + s * 0.45, cy + s * 0.4, cx + s * 0.05, cy + s * 0.15)
-        cr.line_to(cx + s * 0.16, cy + s * 0.48)
-        cr.line_to(cx - s * 0.16, cy + s * 0.48)
-        cr.line_to(cx - s * 0.05, cy + s * 0.15)
-        cr.curve_to(cx - s * 0.45, cy + s * 0.4, cx - s * 0.6, cy - s * 0.05, cx, cy - s * 0.48)
-        cr.close_path()
-    else:
-        for dx, dy in ((0, -0.22), (-0.24, 0.08), (0.24, 0.08)):
-            circle(cr, cx + s * dx, cy + s * dy, s * 0.21)
-        polygon(cr, [(cx, cy), (cx + s * 0.16, cy + s * 0.48), (cx - s * 0.16, cy + s * 0.48)])
-
-
-def star(cr, cx, cy, r_out, r_in, points=5, turn=-math.pi / 2):
-    pts = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = turn + i * math.pi / points
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    polygon(cr, pts)
-
-
-def hue(h, s=0.65, v=0.85):
-    i, f = int(h * 6) % 6, h * 6 - int(h * 6)
-    p, q, t = v * (1 - s), v * (1 - s * f), v * (1 - s * (1 - f))
-    r, g, b = [(v, t, p), (q, v, p), (p, v, t), (p, q, v), (t, p, v), (v, p, q)][i]
-    return round(r * 255), round(g * 255), round(b * 255)
-
 
 # ---------------------------------------------------------------------------------------------
 # Interface pictures (assets/Sprites/ui)
@@ -319,16 +169,6 @@ def ui_pictures():
 # Icons (assets/Sprites/icons): white line drawings on clear ground, 48x48, tinted by a colour;
 # the coins keep their currency colours.
 
-def icon(note, draw):
-    p = Picture(48, 48, None, note)
-    cr = p.cr
-    cr.set_source_rgba(1, 1, 1, 1)
-    cr.set_line_width(4)
-    cr.set_line_cap(cairo.LINE_CAP_ROUND)
-    cr.set_line_join(cairo.LINE_JOIN_ROUND)
-    draw(cr)
-    return p
-
 
 def draw_back(cr):
     cr.move_to(28, 10); cr.line_to(14, 24); cr.line_to(28, 38); cr.stroke()
@@ -427,26 +267,6 @@ def draw_user(cr):
     cr.curve_to(6, 24, 42, 24, 42, 42)
     cr.close_path()
     cr.fill()
-
-
-def coin(p, base, letter, r=None):
-    cr = p.cr
-    cx, cy = p.w / 2, p.h / 2
-    r = r or p.w / 2 - 2
-    circle(cr, cx, cy, r)
-    g = cairo.RadialGradient(cx - r / 3, cy - r / 3, r / 6, cx, cy, r)
-    g.add_color_stop_rgba(0, *rgb(shade(base, 1.35)))
-    g.add_color_stop_rgba(1, *rgb(shade(base, 0.8)))
-    cr.set_source(g)
-    cr.fill_preserve()
-    cr.set_source_rgba(*rgb(shade(base, 0.55)))
-    cr.set_line_width(max(1.5, r / 10))
-    cr.stroke()
-    circle(cr, cx, cy, r * 0.72)
-    cr.set_source_rgba(*rgb(shade(base, 0.65), 0.7))
-    cr.set_line_width(max(1, r / 16))
-    cr.stroke()
-    text(cr, letter, cx, cy, r * 1.0, rgb(shade(base, 0.45)), bold=True)
 
 
 def icon_coin(base, letter, note):
@@ -598,348 +418,6 @@ def tile(index, name, title, kind):
 
 def tile_pictures():
     return {f"tiles/{n}": tile(i, n, t, k) for i, (n, t, k) in enumerate(TILES)}
-
-
-# ---------------------------------------------------------------------------------------------
-# Game pieces
-
-RANKS = ["3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A", "2"]
-SUITS = ["S", "C", "D", "H"]
-SUIT_NAMES = {"S": "spades", "C": "clubs", "D": "diamonds", "H": "hearts"}
-
-
-def card_face(rank, s, w=64, h=90):
-    p = Picture(w, h, None, f"card {rank} of {SUIT_NAMES[s]}")
-    cr = p.cr
-    frame(p, rgb((0xFA, 0xFA, 0xF5)), rgb((0xB0, 0xB4, 0xBC)), radius=6, line=1)
-    ink = rgb(CARD_RED if s in "DH" else CARD_BLACK)
-    k = w / 64
-    for flip in (False, True):
-        cr.save()
-        if flip:
-            cr.translate(w, h)
-            cr.rotate(math.pi)
-        text(cr, rank, 12 * k, 12 * k, 15 * k, ink, bold=True, max_w=20 * k)
-        cr.set_source_rgba(*ink)
-        suit(cr, s, 12 * k, 28 * k, 11 * k)
-        cr.fill()
-        cr.restore()
-    cr.set_source_rgba(*ink)
-    suit(cr, s, w / 2, h / 2, 30 * k)
-    cr.fill()
-    return p
-
-
-def card_back(felt=(0x1E, 0x3C, 0x8C), w=64, h=90, note="card back"):
-    p = Picture(w, h, None, note)
-    cr = p.cr
-    frame(p, rgb((0xFA, 0xFA, 0xF5)), rgb((0xB0, 0xB4, 0xBC)), radius=6, line=1)
-    rounded(cr, 4, 4, w - 8, h - 8, 4)
-    cr.set_source(vgradient(0, h, rgb(shade(felt, 1.2)), rgb(shade(felt, 0.75))))
-    cr.fill_preserve()
-    cr.save()
-    cr.clip()
-    cr.set_source_rgba(1, 1, 1, 0.22)
-    cr.set_line_width(1.5)
-    for d in range(-h, w + h, 8):
-        cr.move_to(d, 0); cr.line_to(d + h, h); cr.stroke()
-        cr.move_to(d + h, 0); cr.line_to(d, h); cr.stroke()
-    cr.restore()
-    rounded(cr, 4, 4, w - 8, h - 8, 4)
-    cr.set_source_rgba(1, 1, 1, 0.6)
-    cr.set_line_width(1)
-    cr.stroke()
-    return p
-
-
-def chip_shape(cr, cx, cy, r, base, label=None):
-    circle(cr, cx, cy, r)
-    cr.set_source_rgba(*rgb(base))
-    cr.fill()
-    cr.set_line_width(r * 0.22)
-    cr.set_source_rgba(1, 1, 1, 0.9)
-    for i in range(6):  # the edge's stripes
-        a = i * math.pi / 3
-        cr.arc(cx, cy, r * 0.86, a - 0.18, a + 0.18)
-        cr.stroke()
-    circle(cr, cx, cy, r * 0.64)
-    cr.set_source_rgba(*rgb(shade(base, 1.25)))
-    cr.fill_preserve()
-    cr.set_source_rgba(1, 1, 1, 0.8)
-    cr.set_line_width(max(1, r * 0.05))
-    cr.stroke()
-    if label:
-        ink = rgb(INK) if base in (GOLD, GREY, SILVER) else (1, 1, 1, 1)
-        text(cr, label, cx, cy, r * 0.55, ink, bold=True, max_w=r * 1.1)
-
-
-CHIPS = [("1K", GREY), ("5K", RED), ("10K", BLUE), ("50K", GREEN), ("100K", (0x22, 0x22, 0x28)),
-         ("500K", (0x8E, 0x44, 0xAD)), ("1M", GOLD)]
-
-
-def chip(label, base):
-    p = Picture(64, 64, None, f"chip {label}")
-    chip_shape(p.cr, 32, 32, 30, base, label)
-    return p
-
-
-PIPS = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)], 4: [(-1, -1), (1, -1), (-1, 1), (1, 1)],
-        5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)], 6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)]}
-
-
-def die_face(cr, x, y, s, n):
-    rounded(cr, x, y, s, s, s * 0.18)
-    cr.set_source_rgba(1, 1, 1, 1)
-    cr.fill_preserve()
-    cr.set_source_rgba(0, 0, 0, 0.35)
-    cr.set_line_width(max(1, s / 40))
-    cr.stroke()
-    cr.set_source_rgba(*rgb(CARD_RED if n == 1 else CARD_BLACK))
-    for dx, dy in PIPS[n]:
-        circle(cr, x + s / 2 + dx * s * 0.26, y + s / 2 + dy * s * 0.26, s * (0.12 if n == 1 else 0.085))
-        cr.fill()
-
-
-def die(n):
-    p = Picture(64, 64, None, f"die showing {n}")
-    die_face(p.cr, 2, 2, 60, n)
-    return p
-
-
-# Bau Cua's six faces: a simple drawing each, with its name written under it.
-BAUCUA = [("nai", "Nai", (0xB9, 0x77, 0x3E)), ("bau", "Bau", (0x4C, 0xAF, 0x50)), ("ga", "Ga", (0xE5, 0x39, 0x35)),
-          ("ca", "Ca", (0x1E, 0x88, 0xE5)), ("cua", "Cua", (0xF4, 0x51, 0x1E)), ("tom", "Tom", (0xFF, 0x8A, 0x65))]
-
-
-def baucua_face(key, title, color):
-    p = Picture(96, 96, None, f"Bau Cua face \"{title}\"")
-    cr = p.cr
-    frame(p, rgb((0xFF, 0xF8, 0xE7)), rgb((0x8D, 0x6E, 0x63)), radius=14, line=2)
-    cr.set_source_rgba(*rgb(color))
-    cx, cy = 48, 40
-    if key == "nai":  # deer: head with antlers
-        circle(cr, cx, cy + 6, 14); cr.fill()
-        cr.set_line_width(4); cr.set_line_cap(cairo.LINE_CAP_ROUND)
-        for sx in (-1, 1):
-            cr.move_to(cx + sx * 8, cy - 6); cr.line_to(cx + sx * 18, cy - 24); cr.stroke()
-            cr.move_to(cx + sx * 13, cy - 15); cr.line_to(cx + sx * 24, cy - 14); cr.stroke()
-    elif key == "bau":  # gourd
-        circle(cr, cx, cy + 10, 16); cr.fill()
-        circle(cr, cx, cy - 10, 10); cr.fill()
-        cr.set_source_rgba(*rgb(shade(color, 0.5)))
-        cr.rectangle(cx - 2, cy - 26, 4, 8); cr.fill()
-    elif key == "ga":  # rooster: body, comb, beak
-        circle(cr, cx - 4, cy + 8, 16); cr.fill()
-        circle(cr, cx + 10, cy - 10, 9); cr.fill()
-        polygon(cr, [(cx + 18, cy - 12), (cx + 28, cy - 8), (cx + 18, cy - 5)])
-        cr.set_source_rgba(*rgb(GOLD)); cr.fill()
-        cr.set_source_rgba(*rgb(shade(color, 0.6)))
-        star(cr, cx + 9, cy - 21, 7, 3, 3); cr.fill()
-    elif key == "ca":  # fish
-        fish_shape(cr, cx, cy, 60, 30); cr.fill()
-    elif key == "cua":  # crab: body and claws
-        cr.save(); cr.translate(cx, cy + 4); cr.scale(1.4, 1); circle(cr, 0, 0, 13); cr.restore(); cr.fill()
-        for sx in (-1, 1):
-            circle(cr, cx + sx * 26, cy - 12, 7); cr.fill()
-            cr.set_line_width(4)
-            cr.move_to(cx + sx * 14, cy); cr.line_to(cx + sx * 24, cy - 8); cr.stroke()
-            for k in range(3):
-                cr.move_to(cx + sx * 14, cy + 6 + k * 4); cr.line_to(cx + sx * 26, cy + 10 + k * 6); cr.stroke()
-    else:  # shrimp: curled body of segments
-        for k in range(6):
-            a = math.pi * (0.15 + k * 0.22)
-            circle(cr, cx + 14 * math.cos(a), cy + 14 * math.sin(a) - 4, 9 - k); cr.fill()
-        cr.set_line_width(2)
-        cr.move_to(cx + 14, cy - 4); cr.curve_to(cx + 30, cy - 20, cx + 10, cy - 30, cx - 6, cy - 26); cr.stroke()
-    text(cr, title, 48, 80, 16, rgb(INK), bold=True)
-    return p
-
-
-def gate(on):
-    p = Picture(64, 64, (24, 24, 24, 24), "betting gate frame, lit (a win or a choice)" if on else "betting gate frame")
-    if on:
-        frame(p, rgb(GOLD, 0.25), rgb(GOLD), radius=16, line=4)
-    else:
-        frame(p, (1, 1, 1, 0.08), (1, 1, 1, 0.55), radius=16, line=3)
-    return p
-
-
-# Slot symbols: one shape and colour each, readable at 96x96.
-SLOTS = [("seven", RED), ("bar", (0x34, 0x49, 0x5E)), ("bell", GOLD), ("cherry", (0xC0, 0x1C, 0x4A)),
-         ("star", (0xF1, 0xC4, 0x0F)), ("diamond", (0x3D, 0xC1, 0xD3)), ("clover", GREEN),
-         ("crown", (0xE6, 0x7E, 0x22)), ("wild", (0x9B, 0x59, 0xB6)), ("scatter", BLUE), ("bonus", (0x1A, 0xBC, 0x9C)),
-         ("jackpot", GOLD)]
-
-
-def slot_symbol(key, color):
-    p = Picture(96, 96, None, f"slot symbol \"{key}\"")
-    cr = p.cr
-    frame(p, rgb((0x1C, 0x12, 0x33), 0.9), rgb(color, 0.8), radius=14, line=2)
-    cr.set_source_rgba(*rgb(color))
-    c = 48
-    if key == "seven":
-        text(cr, "7", c, c, 70, rgb(color), bold=True)
-    elif key == "bar":
-        rounded(cr, 14, 32, 68, 32, 6); cr.fill()
-        text(cr, "BAR", c, c, 22, (1, 1, 1, 1), bold=True)
-    elif key == "bell":
-        cr.move_to(24, 66); cr.curve_to(26, 20, 70, 20, 72, 66); cr.close_path(); cr.fill()
-        circle(cr, c, 70, 7); cr.fill()
-    elif key == "cherry":
-        circle(cr, 34, 62, 14); circle(cr, 62, 62, 14); cr.fill()
-        cr.set_source_rgba(*rgb(GREEN)); cr.set_line_width(4)
-        cr.move_to(34, 50); cr.curve_to(40, 30, 50, 22, 60, 18); cr.stroke()
-        cr.move_to(62, 50); cr.curve_to(62, 36, 62, 26, 60, 18); cr.stroke()
-    elif key == "star":
-        star(cr, c, 50, 36, 15); cr.fill()
-    elif key == "diamond":
-        polygon(cr, [(c, 14), (80, 40), (c, 82), (16, 40)]); cr.fill()
-        cr.set_source_rgba(1, 1, 1, 0.45)
-        polygon(cr, [(c, 14), (62, 40), (c, 82), (34, 40)]); cr.fill()
-    elif key == "clover":
-        for dx, dy in ((0, -14), (-14, 0), (14, 0), (0, 14)):
-            circle(cr, c + dx, 44 + dy, 12); cr.fill()
-        cr.set_line_width(5); cr.move_to(c, 50); cr.line_to(58, 82); cr.stroke()
-    elif key == "crown":
-        polygon(cr, [(16, 70), (18, 28), (34, 48), (c, 18), (62, 48), (78, 28), (80, 70)]); cr.fill()
-    else:
-        label = {"wild": "WILD", "scatter": "FREE", "bonus": "BONUS", "jackpot": "JACKPOT"}[key]
-        star(cr, c, c, 40, 30, 12) if key != "scatter" else circle(cr, c, c, 36)
-        cr.fill()
-        text(cr, label, c, c, 20, (1, 1, 1, 1), bold=True, max_w=78)
-    return p
-
-
-def fish_shape(cr, cx, cy, length, height):
-    """A fish silhouette facing right, centred at (cx, cy); the caller fills it."""
-    l, h = length, height
-    cr.move_to(cx + l * 0.5, cy)
-    cr.curve_to(cx + l * 0.3, cy - h * 0.6, cx - l * 0.2, cy - h * 0.6, cx - l * 0.3, cy)
-    cr.curve_to(cx - l * 0.2, cy + h * 0.6, cx + l * 0.3, cy + h * 0.6, cx + l * 0.5, cy)
-    cr.close_path()
-    polygon(cr, [(cx - l * 0.26, cy), (cx - l * 0.5, cy - h * 0.45), (cx - l * 0.44, cy), (cx - l * 0.5, cy + h * 0.45)])
-
-
-FISH_FAMILIES = ["oval", "shark", "puffer", "ray"]
-
-
-def fish(kind):
-    """Fish type `kind` (0..15): four silhouettes in turn, the size growing with the type (a bigger
-    fish is worth more)."""
-    family = FISH_FAMILIES[kind % 4]
-    length = 48 + kind * 12
-    height = round(length * {"oval": 0.5, "shark": 0.36, "puffer": 0.8, "ray": 0.75}[family])
-    w, h = length + 8, height + 8
-    p = Picture(w, h, None, f"fish of type {kind} ({family}), growing with its value")
-    cr = p.cr
-    cx, cy = w / 2, h / 2
-    color = hue((kind * 0.137) % 1, 0.7, 0.95)
-    l, ht = length, height
-    if family == "oval":
-        fish_shape(cr, cx, cy, l, ht)
-    elif family == "shark":
-        cr.move_to(cx + l * 0.5, cy)
-        cr.curve_to(cx + l * 0.3, cy - ht * 0.5, cx - l * 0.2, cy - ht * 0.35, cx - l * 0.34, cy - ht * 0.05)
-        cr.line_to(cx - l * 0.5, cy - ht * 0.48)
-        cr.line_to(cx - l * 0.42, cy)
-        cr.line_to(cx - l * 0.5, cy + ht * 0.4)
-        cr.line_to(cx - l * 0.34, cy + ht * 0.08)
-        cr.curve_to(cx - l * 0.2, cy + ht * 0.4, cx + l * 0.3, cy + ht * 0.4, cx + l * 0.5, cy)
-        cr.close_path()
-        polygon(cr, [(cx + l * 0.12, cy - ht * 0.26), (cx - l * 0.1, cy - ht * 0.5), (cx - l * 0.02, cy - ht * 0.28)])
-    elif family == "puffer":
-        r = ht * 0.36
-        star(cr, cx + l * 0.06, cy, r * 1.3, r, 14, 0)
-        polygon(cr, [(cx - l * 0.2, cy), (cx - l * 0.48, cy - ht * 0.3), (cx - l * 0.48, cy + ht * 0.3)])
-    else:  # ray: a wide diamond with a thin tail
-        polygon(cr, [(cx + l * 0.42, cy), (cx, cy - ht * 0.48), (cx - l * 0.2, cy), (cx, cy + ht * 0.48)])
-        cr.fill()
-        cr.set_line_width(max(2, l / 40))
-        cr.move_to(cx - l * 0.2, cy)
-        cr.line_to(cx - l * 0.5, cy)
-        cr.set_source_rgba(*rgb(shade(color, 0.7)))
-        cr.stroke()
-        polygon(cr, [(cx + l * 0.42, cy), (cx, cy - ht * 0.48), (cx - l * 0.2, cy), (cx, cy + ht * 0.48)])
-    cr.set_source(vgradient(0, h, rgb(shade(color, 1.3)), rgb(shade(color, 0.7))))
-    cr.fill()
-    eye_x = cx + l * (0.3 if family != "ray" else 0.22)
-    circle(cr, eye_x, cy - ht * 0.1, max(2, length / 28))
-    cr.set_source_rgba(*rgb(INK))
-    cr.fill()
-    return p
-
-
-def bullet(level):
-    w, h = 16 + level * 4, 10 + level * 2
-    p = Picture(w, h, None, f"bullet of gun level {level}: a small bright oval")
-    cr = p.cr
-    cr.save()
-    cr.translate(w / 2, h / 2)
-    cr.scale(w / 2 - 1, h / 2 - 1)
-    circle(cr, 0, 0, 1)
-    cr.restore()
-    g = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, w / 2)
-    color = [GOLD, (0x7F, 0xDB, 0xFF), GREEN, (0xFF, 0x6B, 0xD6), RED][level - 1]
-    g.add_color_stop_rgba(0, 1, 1, 1, 1)
-    g.add_color_stop_rgba(1, *rgb(color))
-    cr.set_source(g)
-    cr.fill()
-    return p
-
-
-def net(level):
-    s = 96 + level * 16
-    p = Picture(s, s, None, f"net of gun level {level}: a ring (the game grows and fades it)")
-    cr = p.cr
-    color = [GOLD, (0x7F, 0xDB, 0xFF), GREEN, (0xFF, 0x6B, 0xD6), RED][level - 1]
-    r = s / 2 - 4
-    circle(cr, s / 2, s / 2, r)
-    cr.set_source_rgba(*rgb(color, 0.18))
-    cr.fill_preserve()
-    cr.set_source_rgba(*rgb(color, 0.95))
-    cr.set_line_width(4)
-    cr.stroke()
-    cr.set_line_width(1.5)
-    cr.set_source_rgba(*rgb(color, 0.5))
-    for k in range(6):
-        a = k * math.pi / 6
-        cr.move_to(s / 2 + r * math.cos(a), s / 2 + r * math.sin(a))
-        cr.line_to(s / 2 - r * math.cos(a), s / 2 - r * math.sin(a))
-        cr.stroke()
-    return p
-
-
-def coin_piece(base, letter, note):
-    p = Picture(40, 40, None, note)
-    coin(p, base, letter)
-    return p
-
-
-def piece_pictures():
-    out = {}
-    for r in RANKS:
-        for s in SUITS:
-            out[f"cards/{r}{s}"] = card_face(r, s)
-    out["cards/back"] = card_back()
-    out["cards/back_felt"] = card_back(FELT, note="card back in the table felt's green")
-    for label, base in CHIPS:
-        out[f"chips/chip_{label}"] = chip(label, base)
-    for n in range(1, 7):
-        out[f"dice/dice_{n}"] = die(n)
-    for key, title, color in BAUCUA:
-        out[f"dice/baucua_{key}"] = baucua_face(key, title, color)
-    out["gates/gate"] = gate(False)
-    out["gates/gate_on"] = gate(True)
-    for key, color in SLOTS:
-        out[f"slots/{key}"] = slot_symbol(key, color)
-    for k in range(16):
-        out[f"fish/fish_{k}"] = fish(k)
-    for level in range(1, 6):
-        out[f"fish/bullet_{level}"] = bullet(level)
-        out[f"fish/net_{level}"] = net(level)
-    out["fish/coin_zul"] = coin_piece(GOLD, "Z", "a coin flying to a seat, Zul")
-    out["fish/coin_xu"] = coin_piece(SILVER, "X", "a coin flying to a seat, Xu")
-    return out
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1336,6 +814,18 @@ def chat_bundle_pictures(pics):
 
 
 # ---------------------------------------------------------------------------------------------
+# The game families' pictures: one module each under scripts/pictures/, with pictures() giving
+# {name: Picture} and bundles(pics) giving the copies a demo bundle carries.
+
+FAMILY_NAMES = sorted(f[:-3] for f in os.listdir(os.path.join(TOP, "scripts/pictures"))
+                      if f.endswith(".py") and f != "draw.py")
+FAMILIES = [importlib.import_module(n) for n in FAMILY_NAMES]
+# The lobby tiles' emblems draw with a piece of two families.
+from casino import chip_shape  # noqa: E402
+from minigames import die_face  # noqa: E402
+
+
+# ---------------------------------------------------------------------------------------------
 # Bundles
 
 def read_bundle(path):
@@ -1369,8 +859,10 @@ def repacked(path, pictures):
 
 def all_pictures():
     pics = {}
-    for group in (ui_pictures(), icon_pictures(), avatar_pictures(), tile_pictures(), piece_pictures(),
-                  chat_pictures()):
+    for group in [ui_pictures(), icon_pictures(), avatar_pictures(), tile_pictures(), chat_pictures()] + \
+            [m.pictures() for m in FAMILIES]:
+        clash = pics.keys() & group.keys()
+        assert not clash, f"two families draw {sorted(clash)}"
         pics.update(group)
     return pics
 
@@ -1386,12 +878,15 @@ def outputs(pics):
     skins += [("Skins/" + t, pics["ui/tab_off"].png()) for t in
               ("BtnAll", "BtnCardGame", "BtnCasinoGame", "BtnSlotGame", "BtnSkillGame", "BtnMiniGame")]
     skins += chat_bundle_pictures(pics)
-    common = os.path.join(BUNDLES, "common")
-    out[common] = repacked(common, skins)
-    cards = [(f"Sprites/card_{r}{s}", pics[f"cards/{r}{s}"].png()) for r in RANKS for s in SUITS]
-    cards.append(("Sprites/card_back", pics["cards/back"].png()))
-    tlmn = os.path.join(BUNDLES, "games/tlmn")
-    out[tlmn] = repacked(tlmn, cards)
+    carried = {"common": skins}
+    for m in FAMILIES:
+        for folder, resources in m.bundles(pics).items():
+            carried.setdefault(folder, []).extend(resources)
+    for folder, resources in sorted(carried.items()):
+        names = [r[0] for r in resources]
+        assert len(names) == len(set(names)), f"{folder}: a resource path is given twice"
+        path = os.path.join(BUNDLES, folder)
+        out[path] = repacked(path, resources)
     return out
 
 
