@@ -2,8 +2,8 @@
 """Draws the program's own pictures with cairo and writes them where the program finds them.
 
 Every picture is drawing code, here and in scripts/pictures/ (draw.py: the shared helpers and
-colours; one module a game family, each with pictures() and bundles()), rendered by pycairo (Debian's python3-cairo; run with the
-system's /usr/bin/python3) with DejaVu Sans for text. Nothing is third-party art.
+colours; one module a game family, each with pictures() and bundles()), rendered by pycairo
+(Debian's python3-cairo; run with the system's /usr/bin/python3) with DejaVu Sans for text. Nothing is third-party art.
 
   assets/Sprites/ui, icons, avatars, tiles   the lobby's and the overlays' pictures (the app package)
   assets/Sprites/cards, chips, dice, gates, slots, fish
@@ -926,8 +926,11 @@ def main():
         differ.append(os.path.relpath(path, TOP))
         if not check:
             os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "wb") as f:
+            # Whole or not at all: two runs at once must not leave a file half written.
+            part = f"{path}.{os.getpid()}.part"
+            with open(part, "wb") as f:
                 f.write(data)
+            os.replace(part, path)
     if check:
         for d in differ:
             print("differs:", d)
