@@ -5,6 +5,7 @@
 #
 #   scripts/screens.sh [--size WxH] SCRIPT [FOLDER]   (default size 1280x720, folder build/screens)
 #
+# PORTAL_SCREENS_BUILD=DIR uses the programs of a build folder that has them instead of building.
 # e.g. scripts/screens.sh sandbox/scenarios/demo/login.txt shows the lobby signed out, the sign-in
 # form and the signed-in header as build/screens/login-01.png ...
 set -euo pipefail
@@ -15,12 +16,17 @@ if [ "${1:-}" = "--size" ]; then size=$2; shift 2; fi
 script=$(realpath "$1")
 folder=$(realpath -m "${2:-$top/build/screens}")
 
-"$top/scripts/setup.sh"
-build="${PORTAL_BUILD_ROOT:-$top/build}/release"  # PORTAL_BUILD_ROOT moves build/ elsewhere
-cmake -G Ninja -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPORTAL_TESTS=ON -DPORTAL_BENCH=ON -DPORTAL_DIRS= >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target portal sandbox sandbox_hubs_server sandbox_fish_server sandbox_voice_server >/dev/null
+root="${PORTAL_BUILD_ROOT:-$top/build}"  # PORTAL_BUILD_ROOT moves build/ elsewhere
+if [ -n "${PORTAL_SCREENS_BUILD:-}" ]; then
+  build=$PORTAL_SCREENS_BUILD  # a build folder that already has the programs (an asan one will do)
+else
+  "$top/scripts/setup.sh"
+  build="$root/release"
+  cmake -G Ninja -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPORTAL_TESTS=ON -DPORTAL_BENCH=ON -DPORTAL_DIRS= >/dev/null
+  cmake --build "$build" --parallel "$(nproc)" --target portal sandbox sandbox_hubs_server sandbox_fish_server sandbox_voice_server >/dev/null
+fi
 
-data="$top/build/screens-data"
+data="$root/screens-data"
 rm -rf "$data"  # a fresh device each run
 mkdir -p "$data" "$folder"
 rm -f "$folder/$(basename "${script%.txt}")"-[0-9]*.png
