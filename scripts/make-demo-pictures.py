@@ -899,8 +899,14 @@ def list_doc(pics):
              "given as `slice L B R T` in picture pixels, the layout key that sets them.", "",
              "The demo bundles carry copies under their by-name paths: `common` has `Skins/<object>` for",
              "every lobby tile (the tile's picture), BtnLogin/BtnOK (primary), BtnRegister/BtnBack",
-             "(secondary), BtnClose (danger), these at 160x48, and the lobby's tab buttons (tab_off); `games/tlmn` has",
-             "`Sprites/card_<rank><suit>` and `Sprites/card_back` (the cards below).", ""]
+             "(secondary), BtnClose (danger), these at 160x48, and the lobby's tab buttons (tab_off).", ""]
+    # What each game family's module puts in the bundles.
+    for m in FAMILIES:
+        for folder, resources in sorted(m.bundles(pics).items()):
+            names = [r[0] for r in resources]
+            shown = ", ".join(names if len(names) <= 12 else names[:6] + ["..."] + names[-2:])
+            lines += textwrap.wrap(f"`{folder}` ({m.__name__}.py) has {len(names)}: {shown}.", 100)
+    lines.append("")
     # The chat window's pictures picked by its code by name.
     lines += textwrap.wrap("`common` also has `Sprites/<name>` for the pictures the chat window picks by name, each a "
                            "copy of its picture below: " +
