@@ -1,0 +1,32 @@
+// Fish game A's scene fed the answers of a hostile game server over an in-memory link: seats,
+// guns, fish, paths, roads and rooms by any number, arrays of any length, texts with markup, the
+// clock moving between them. Nothing may crash, hang or leak.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "fish_a/battle/GameLogic.h"
+#include "fish_a/core/protocol/FishScene.h"
+#include "fish_a/core/protocol/PhotonServer.h"
+#include "fish_a/core/util/AudioManager.h"
+#include "fish_a/screens/ScreenLayer.h"
+#include "fish_a/screens/TweenManager.h"
+#include "fuzz/fish/FishLink.h"
+
+using namespace HostilePushes;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    {
+        ScreenRun screen;
+        screen.StartAppCore(HubsOnlyConfig(), [] {
+            Vurev::AudioManager::Install();
+            Vurev::GameLogic::Install();
+            Vurev::TweenManager::Install();
+            Vurev::ScreenLayer::Install();
+        });
+        Vurev::FishScene::Build();
+        PlayOnFishLink<Vurev::PhotonServer>(screen, data, size);
+    }
+    ScreenRun::StopAppCore();
+    return 0;
+}
