@@ -42,6 +42,13 @@ void AudioMixer::Start(AudioSource* source, AudioClipPtr clip, bool oneShot, flo
     v.info.oneShot = oneShot;
     v.owner = source;
     v.source = Handle<AudioSource>(source);
+    if (clip->samples.empty() && finder_) {
+        FoundSound found = finder_(*clip);
+        v.sound = std::move(found.sound);
+        v.soundRepeats = found.repeats;
+    } else {
+        v.sound = clip;
+    }
     v.clip = std::move(clip);
     v.scale = scale;
     v.delay = delay;
@@ -124,7 +131,7 @@ void AudioMixer::Tick() {
 
 void AudioMixer::Mix(double seconds) {
     bool any = false;
-    for (auto& v : voices_) any = any || (v.started && !v.paused && !v.clip->samples.empty());
+    for (auto& v : voices_) any = any || (v.started && !v.paused && v.sound && !v.sound->samples.empty());
     if (!any) return;
     const int rate = sink_->SampleRate(), channels = std::max(1, sink_->Channels());
     pendingFrames_ += seconds * rate;
@@ -133,7 +140,8 @@ void AudioMixer::Mix(double seconds) {
     mixBuffer_.assign(frames * channels, 0.f);
     for (auto& v : voices_) {
         const AudioSource* s = v.source.Get();
-        const AudioClip& c = *v.clip;
+        if (!v.sound) continue;
+        const AudioClip& c = *v.sound;
         if (!s || !v.started || v.paused || c.samples.empty() || c.channels <= 0 || c.frequency <= 0) continue;
         const float gain = s->Mute() ? 0.f : s->Volume() * v.scale * master_;
         const size_t clipFrames = c.samples.size() / static_cast<size_t>(c.channels);
@@ -142,7 +150,7 @@ void AudioMixer::Mix(double seconds) {
             double t = v.position + static_cast<double>(f) / rate * s->Pitch();
             size_t at = static_cast<size_t>(t * c.frequency);
             if (at >= clipFrames) {
-                if (!s->Loop() || v.info.oneShot) break;
+                if ((!s->Loop() || v.info.oneShot) && !v.soundRepeats) break;
                 at %= clipFrames;
             }
             for (int ch = 0; ch < channels; ++ch)

@@ -5,6 +5,7 @@
 // records (tests, headless runs); a device sink replaces it with SetSink. Master volume and pause
 // are the listener's.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,16 @@ public:
     void SetMasterVolume(float v);
     bool Paused() const { return paused_; }
     void SetPaused(bool on) { paused_ = on; }
+    // Finds the decoded sound of a clip that carries no samples (scene builders register clips by
+    // name and length); a null sound when there is none. The voice keeps the clip's own length and
+    // state; what is mixed comes from the sound found, which with `repeats` (a music loop shorter
+    // than its track) starts again until the voice ends.
+    struct FoundSound {
+        AudioClipPtr sound;
+        bool repeats = false;
+    };
+    using SoundFinder = std::function<FoundSound(const AudioClip& clip)>;
+    void SetSoundFinder(SoundFinder finder) { finder_ = std::move(finder); }
 
     // For AudioSource.
     void Start(AudioSource* source, AudioClipPtr clip, bool oneShot, float scale, float delay);
@@ -50,6 +61,8 @@ private:
         const AudioSource* owner;
         Handle<AudioSource> source;
         AudioClipPtr clip;
+        AudioClipPtr sound;   // what is mixed: the clip, or the sound found for it; may be null
+        bool soundRepeats = false;
         double position = 0;  // seconds into the clip
         double delay = 0;     // seconds before it sounds
         float scale = 1;
@@ -64,6 +77,7 @@ private:
     uint64_t hook_ = 0;
     std::shared_ptr<IAudioSink> sink_;
     std::vector<Voice> voices_;
+    SoundFinder finder_;
     uint64_t nextId_ = 1;
     float master_ = 1;
     bool paused_ = false;
