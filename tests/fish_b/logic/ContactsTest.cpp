@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "ShotRoomFixture.h"
-#include "fish_b/logic/HeadlessEffectViews.h"
-#include "fish_b/logic/HeadlessFishUI.h"
+#include "fish_b/support/HeadlessEffectViews.h"
+#include "fish_b/support/HeadlessFishUI.h"
 #include "fish_b/logic/TouchManager.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"

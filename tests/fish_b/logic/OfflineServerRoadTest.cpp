@@ -41,7 +41,7 @@ TEST(FishBOfflineRoad, PlaysTheTableWithoutAServerAndLeavesWithTheBalancesBefore
 
     // The table: the link is gone, four seats of 1.000.000, room #1, the pool, ten items.
     const std::string& start = dumps[0];
-    for (const char* line : {"TxtScreen [Text \"OFFLINE\"]", "VantoraPhotonServer not connected",
+    for (const char* line : {"[Vantora.ScreenManager screen OFFLINE", "VantoraPhotonServer not connected",
                              "Seat2 [ActorUI Tester ... 1.000.000 shot 100", "TextName [Text \"Demo2\"]",
                              "TextName [Text \"Demo4\"]", "TextRoomId [Text \"#1\"]", "TextNumberTarget [Text \"10\"]",
                              "InGamePanel [InGamePanel jackpot 50.000.000", "ToggleAuto [Image sprite=none] [Toggle on]",
@@ -72,11 +72,11 @@ TEST(FishBOfflineRoad, PlaysTheTableWithoutAServerAndLeavesWithTheBalancesBefore
 
     // Back in the lobby: the table is gone; the balances are those before it.
     const std::string& lobby = dumps[4];
-    EXPECT_NE(lobby.find("TxtScreen [Text \"LOBBY\"]"), std::string::npos) << lobby;
-    // The game balance as the lobby's labels show it (the link is down, so the lobby does not ask).
-    EXPECT_TRUE(lobby.find("TxtInGame [Text \"125.000\"]") != std::string::npos ||
-                lobby.find("TextGem [Text \"125.000\"]") != std::string::npos)
-        << lobby;
+    EXPECT_NE(lobby.find("[Vantora.ScreenManager screen LOBBY"), std::string::npos) << lobby;
+    // The lobby's labels: the portal balance; the link is down, so the lobby neither asks for nor
+    // fills the game balance, and none of the table's balances is left on it (the restored
+    // record itself: OfflineServerTest).
+    EXPECT_EQ(lobby.find("TextGem [Text \"1.000.000\"]"), std::string::npos) << lobby;
     EXPECT_NE(lobby.find("TextMox [Text \"2.500.000\"]"), std::string::npos) << lobby;
     for (const char* gone : {"CheckLogicOffline", "ActorUI", "InGamePanel ["})
         EXPECT_EQ(lobby.find(gone), std::string::npos) << gone << "\n" << lobby;

@@ -18,7 +18,7 @@
 #include "fish_b/logic/CONFIG.h"
 #include "fish_b/logic/CheckLogicOffline.h"
 #include "fish_b/logic/Darorud2ApiConfig.h"
-#include "fish_b/logic/HeadlessVantoraViews.h"
+#include "fish_b/support/HeadlessVantoraViews.h"
 #include "fish_b/logic/ILogicOffline.h"
 #include "fish_b/logic/LogicOfflineServer.h"
 #include "fish_b/logic/OflineLogicManager.h"

@@ -35,10 +35,10 @@ TEST(FishBRoad, SignsInOpensTheGameConnectsLogsInAndLeavesOnTheServersCommand) {
     EXPECT_EQ(std::vector<std::string>(paths.begin(), paths.begin() + 3),
               (std::vector<std::string>{"/torlune/api/config/GetSardaneConfig", "/torlune/api/config/GetGameData",
                                         "/torlune/api/config/GetServerLogicIp"}));
-    // After the login, the lobby's two top lists, once each, and the jackpot the lobby polls.
+    // After the login, the jackpot the lobby polls; the top lists wait for the rank popup.
     std::multiset<std::string> lists(paths.begin() + 3, paths.end());
     const size_t jackpotAsks = lists.erase("/torlune/api/jackpot/Value");
-    EXPECT_EQ(lists, (std::multiset<std::string>{"/torlune/api/rank/TopJackpot", "/torlune/api/rank/TopWin"}));
+    EXPECT_TRUE(lists.empty()) << *lists.begin();
     EXPECT_GE(jackpotAsks, 3u);
     // The login went reliably, with the five keys; the ping unreliably.
     bool login = false, ping = false;
@@ -59,9 +59,9 @@ TEST(FishBRoad, SignsInOpensTheGameConnectsLogsInAndLeavesOnTheServersCommand) {
 
     auto dumps = Dumps(run.out);
     ASSERT_EQ(dumps.size(), 3u) << run.out;
-    for (const char* line : {"TxtScreen [Text \"LOBBY\"]", "TxtName [Text \"Tester ...\"]", "TxtInGame [Text \"125.000\"]",
-                             "TxtOutGame [Text \"2.500.000\"]", "[VantoraPhotonServer connected]",
-                             "[StandInLogicHandlers logged in]", "[VantoraGetGameData start-up done]"})
+    for (const char* line : {"PlayerName [Text \"Tester ...\"]", "TextGem [Text \"125.000\"]",
+                             "TextMox [Text \"2.500.000\"]", "[VantoraPhotonServer connected]",
+                             "[VantoraLogicHandlers logged in]", "[VantoraGetGameData start-up done]"})
         EXPECT_NE(dumps[0].find(line), std::string::npos) << line << "\n" << dumps[0];
     EXPECT_EQ(dumps[0].find("CommandPopup"), std::string::npos);
     // The game's own UI root: the lobby panel over the lobby background, the lobby music, touch on.
@@ -99,49 +99,52 @@ TEST(FishBRoad, LobbyListsExchangeRoomSeatsChatResyncAndLeave) {
     FishBRoadRun road;
     ASSERT_NO_FATAL_FAILURE(road.Run("fish-b-room.txt", 120));
     const auto dumps = Dumps(road.run.out);
-    ASSERT_EQ(dumps.size(), 7u) << road.run.out;
+    ASSERT_EQ(dumps.size(), 8u) << road.run.out;
     using Expect = Platform::Testing::DumpExpect;
     const Expect expectations[] = {
-        // The lobby: the player, both balances, the top winners renumbered from 1 with the name
-        // alias, the top jackpots.
-        {0, "TxtScreen [Text \"LOBBY\"]", true},
-        {0, "TxtInGame [Text \"125.000\"]", true},
-        {0, "TxtOutGame [Text \"2.500.000\"]", true},
-        {0, "Row1 [Text \"1. Marlin King 5.000.000\"]", true},
-        {0, "Row2 [Text \"2. deepsea 1.200.000\"]", true},
-        {0, "Row1 [Text \"Marlin King 9.000.000 26/12/2026 21:40 kind 1\"]", true},
+        // The lobby: the player, both balances; its rank popup's top winners renumbered from 1
+        // with the name alias, then the top jackpots.
+        {0, "[Vantora.ScreenManager screen LOBBY", true},
+        {0, "TextGem [Text \"125.000\"]", true},
+        {0, "TextMox [Text \"2.500.000\"]", true},
+        {0, "TopWinRow\n                RankText [Text \"1\"]\n                NameText [Text \"Marlin King\"]\n"
+            "                MoneyWinText [Text \"5.000.000\"]", true},
+        {0, "TopWinRow2\n                RankText [Text \"2\"]\n                NameText [Text \"deepsea\"]\n"
+            "                MoneyWinText [Text \"1.200.000\"]", true},
+        {1, "TopJackpotRow\n                TimeText [Text \"26/12/2026 21:40\"]\n                NameText [Text \"Marlin King\"]\n"
+            "                MoneyWinText [Text \"9.000.000\"]\n                NoteText [Text \"Jackpot\"]", true},
         // The exchange of 1,000: both balances, the success popup that only shades.
-        {1, "TxtInGame [Text \"126.000\"]", true},
-        {1, "TxtOutGame [Text \"2.499.000\"]", true},
-        {1, "TextContent [Text \"Done! Your balance has been updated.\"]", true},
-        {1, "[Vantora.CommandPopup command 9 priority 0]", true},
+        {2, "TextGem [Text \"126.000\"]", true},
+        {2, "TextMox [Text \"2.499.000\"]", true},
+        {2, "TextContent [Text \"Done! Your balance has been updated.\"]", true},
+        {2, "[Vantora.CommandPopup command 9 priority 0]", true},
         // The room: the own seat 5 at the bottom left, seat 3 mirrored to the top left (its
         // panel turned over both axes); names cut at 10 characters, without their own markup.
-        {2, "TxtScreen [Text \"INGAME\"]", true},
-        {2, "TextRoomId [Text \"#1207\"]", true},
-        {2, "Seat5 [ActorUI Tester ... 126.000 shot 100 at (-300, -375) scale (1, 1)]", true},
-        {2, "Seat3 [ActorUI Coral R... 88.000 shot 200 at (-300, 375) scale (1, -1)]", true},
-        {2, "InGamePanel [InGamePanel jackpot 1.500.000 own 15.000", true},
-        {2, "TextNumberTarget [Text \"2\"]", true},
-        {2, "Seat7", false},
+        {3, "[Vantora.ScreenManager screen INGAME", true},
+        {3, "TextRoomId [Text \"#1207\"]", true},
+        {3, "Seat5 [ActorUI Tester ... 126.000 shot 100 at (-300, -375) scale (1, 1)]", true},
+        {3, "Seat3 [ActorUI Coral R... 88.000 shot 200 at (-300, 375) scale (1, -1)]", true},
+        {3, "InGamePanel [InGamePanel jackpot 1.500.000 own 15.000", true},
+        {3, "TextNumberTarget [Text \"2\"]", true},
+        {3, "Seat7", false},
         // The guest comes (seat 7, mirrored to the bottom right) and goes.
-        {3, "Seat7 [ActorUI Guest A... 50.000 shot 100 at (300, -375) scale (-1, 1)]", true},
-        {3, "RoomNotifyText [Text \"Guest Angler joined the room.\"]", true},
-        {4, "Seat7", false},
-        {4, "RoomNotifyText [Text \"Guest Angler left the room.\"]", true},
-        {4, "Seat5 [ActorUI", true},
+        {4, "Seat7 [ActorUI Guest A... 50.000 shot 100 at (300, -375) scale (-1, 1)]", true},
+        {4, "RoomNotifyText [Text \"Guest Angler joined the room.\"]", true},
+        {5, "Seat7", false},
+        {5, "RoomNotifyText [Text \"Guest Angler left the room.\"]", true},
+        {5, "Seat5 [ActorUI", true},
         // Chat from the room's players, their names without markup of their own; the
         // resynchronisation left the own player watching, without a seat, the other seat rebuilt.
-        {5, "<color=#ffa500ff>Tester Fishwright</color>: Hello room", true},
-        {5, "<color=#ffff00ff>Coral Reef</color>: Nice catch!", true},
-        {5, "red>", false},
-        {5, "IconViewerBuy [Image", true},
-        {5, "Seat5", false},
-        {5, "Seat3 [ActorUI", true},
+        {6, "<color=#ffa500ff>Tester Fishwright</color>: Hello room", true},
+        {6, "<color=#ffff00ff>Coral Reef</color>: Nice catch!", true},
+        {6, "red>", false},
+        {6, "IconViewerBuy [Image", true},
+        {6, "Seat5", false},
+        {6, "Seat3 [ActorUI", true},
         // Left: the lobby with the balances the room left.
-        {6, "TxtScreen [Text \"LOBBY\"]", true},
-        {6, "TxtInGame [Text \"126.000\"]", true},
-        {6, "Room", false},
+        {7, "[Vantora.ScreenManager screen LOBBY", true},
+        {7, "TextGem [Text \"126.000\"]", true},
+        {7, "Room", false},
     };
     CheckDumps(dumps, expectations);
     // The requests: the exchange amount as a 64-bit value, the room kind, the chat text; all
@@ -289,10 +292,10 @@ TEST(FishBRoad, ShotsHitsKillsCoinsAndTheElectricChain) {
             EXPECT_EQ(text->substr(0, 5), *code == 11 ? "9100," : "9200,") << *text;
         }
     }
-    // A tap, a held second at 0.2 s, the shots at the electric fish (0.5 s), the jackpot fish (2 s)
-    // and the double fish (2.5 s).
-    EXPECT_GE(shots, 27) << shots;
-    EXPECT_LE(shots, 34) << shots;
+    // A tap, a held second at 0.2 s, the shots at the electric fish (0.5 s), the jackpot fish
+    // (0.5 s) and the double fish's ten taps, each past the cadence.
+    EXPECT_GE(shots, 18) << shots;
+    EXPECT_LE(shots, 30) << shots;
     EXPECT_GE(hits, 1);
     // The electric fish comes again 20 s later, where a stray bullet may meet it.
     EXPECT_GE(electric, 1);

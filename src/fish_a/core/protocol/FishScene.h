@@ -29,6 +29,7 @@ public:
     static void SetScreens(std::function<IScreenManager*(Platform::GameObject* canvas)> build) {
         screens_ = std::move(build);
     }
+    static bool HasScreens() { return static_cast<bool>(screens_); }
 
 private:
     static inline std::vector<std::function<void(Platform::GameObject*)>> parts_;

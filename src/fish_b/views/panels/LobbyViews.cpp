@@ -69,23 +69,16 @@ LobbyPanel* LobbyViews::Panel() {
 }
 
 void LobbyViews::Awake() {
-    ILobbyPanel* current = UIManager::LobbyPanel();
-    if (current && current != this) {
-        others_ = current;
-        othersOwner_ = Platform::Handle<Platform::Component>(dynamic_cast<Platform::Component*>(current));
-    }
     UIManager::Install(UIManager::ScreenManager(), UIManager::PopupPanel(), this);
 }
 
 void LobbyViews::OnDestroy() { UIManager::Uninstall(nullptr, nullptr, this); }
 
 void LobbyViews::SetupInfo(bool viewerCheck) {
-    if (ILobbyPanel* others = Others()) others->SetupInfo(viewerCheck);
     if (LobbyPanel* panel = Panel()) panel->SetupInfo(viewerCheck);
 }
 
 void LobbyViews::UpdateBalanceHeader() {
-    if (ILobbyPanel* others = Others()) others->UpdateBalanceHeader();
     if (LobbyPanel* panel = Panel()) panel->UpdateBalanceHeader();
 }
 

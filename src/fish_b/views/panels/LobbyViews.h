@@ -1,8 +1,7 @@
 #pragma once
 // LobbyViews: the lobby panel as the logic reaches it: each call goes to the UI root's lobby
-// panel while the lobby shows (made there on first use). Until the shop and the rank lists have
-// their own popups, the stand-in lobby's labels (top lists, exchange field) stay and are told of
-// each header refresh. Installed as the logic's lobby panel while it lives.
+// panel while the lobby shows (made there on first use). Installed as the logic's lobby panel
+// while it lives.
 
 #include "fish_b/logic/UIManager.h"
 #include "platform/engine/core/Component.h"
@@ -34,11 +33,6 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    ILobbyPanel* Others() const { return othersOwner_.Get() ? others_ : nullptr; }
-    ILobbyPanel* others_ = nullptr;
-    Platform::Handle<Platform::Component> othersOwner_;
 };
 
 }  // namespace Vantora

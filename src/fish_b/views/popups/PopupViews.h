@@ -2,7 +2,7 @@
 // PopupViews: the popups as the logic reaches them. Each call goes to the popup host the UI root
 // holds (made there on first use; a screen switch between lobby and game drops it, so the next
 // call makes a fresh one). Installed, while it lives, as the logic's popup host, as the room's
-// popups and with the confirm-message handler, over the stand-ins.
+// popups and with the confirm-message handler.
 
 #include "fish_b/logic/IRoomViews.h"
 #include "fish_b/logic/UIManager.h"

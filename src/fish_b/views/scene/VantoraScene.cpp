@@ -1,11 +1,10 @@
 #include "fish_b/views/scene/VantoraScene.h"
 
 #include "fish_b/logic/Darorud2ApiConfig.h"
-#include "fish_b/logic/HeadlessVantoraViews.h"
-#include "fish_b/logic/StandInLogicHandlers.h"
 #include "fish_b/logic/SyncTimeControl.h"
 #include "fish_b/logic/VantoraCountTimeInGame.h"
 #include "fish_b/logic/VantoraGetGameData.h"
+#include "fish_b/logic/VantoraLogicHandlers.h"
 #include "fish_b/logic/VantoraMainApplication.h"
 #include "fish_b/logic/VantoraPhotonServer.h"
 #include "fish_b/views/scene/AudioManager.h"
@@ -16,6 +15,7 @@
 #include "fish_b/views/scene/VantoraAssets.h"
 #include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/ui/Canvas.h"
 
 namespace Vantora {
@@ -25,11 +25,10 @@ using Platform::GameObject;
 void VantoraScene::Build() {
     VantoraAssets::Build();
 
-    // The stand-in views first (they install themselves as all three views), then the scene's
-    // own screen switcher over them; the root's start shows the lobby, then the chain shows loading.
+    // The UI root over the background, with the play field between them, then the panels and
+    // popups the builders add; the root's start shows the lobby, then the chain shows loading.
     auto* canvas = GameObject::Create("UICanvas", nullptr, false);
     canvas->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});
-    auto* standIn = HeadlessVantoraViews::Build(canvas);
     auto* popups = GameObject::Create("PopupCanvas", nullptr, false);
     popups->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});
 
@@ -38,18 +37,19 @@ void VantoraScene::Build() {
     auto* screens = views->AddComponent<ScreenManager>();
     AudioManager::Build(views);
     BackgroundManager::Build(canvas)->GetGameObject()->SetAsFirstSibling();
+    // The play field: the table's seats, guns, fish, bullets and effects, shown on a game screen.
+    auto* room = GameObject::Create("Room", canvas, false);
     auto* uiRoot = GameObject::Create("UIManager", canvas);
     uiRoot->AddComponent<View::UIManager>();
-    uiRoot->SetSiblingIndex(1);
-    // Until the lobby panel and the popup host are built, the stand-in shows the lobby's labels
-    // on the lobby and hides them on a game screen.
-    auto standInHandle = Platform::Handle<HeadlessVantoraViews>(standIn);
-    screens->onScreenShown = [standInHandle](SCREEN_CODE code) {
-        if (auto* s = standInHandle.Get()) s->ShowScreen(code);
+    auto roomHandle = Platform::Handle<GameObject>(room);
+    screens->onScreenShown = [roomHandle](SCREEN_CODE code) {
+        if (GameObject* r = roomHandle.Get()) r->SetActive(code == SCREEN_CODE::INGAME || code == SCREEN_CODE::OFFLINE);
     };
 
+    if (buildViews.empty() || !buildTable)
+        Platform::Log::Error("Vantora: the scene has no panels or no table views to build");
     for (const auto& build : buildViews) build(canvas);
-    GameObject* table = buildTable ? buildTable(standIn->GetGameObject()->Find("Room")) : nullptr;
+    GameObject* table = buildTable ? buildTable(room) : nullptr;
 
     auto* root = GameObject::Create("Vantora", nullptr, false);
     root->AddComponent<VantoraMainApplication>();
@@ -57,7 +57,7 @@ void VantoraScene::Build() {
     root->AddComponent<SyncTimeControl>();
     root->AddComponent<VantoraCountTimeInGame>();
     root->AddComponent<Darorud2ApiConfig>();
-    root->AddComponent<StandInLogicHandlers>();
+    root->AddComponent<VantoraLogicHandlers>();
     root->AddComponent<VantoraGetGameData>();
 
     canvas->SetActive(true);

@@ -17,6 +17,7 @@
 #include "fish_b/views/table/BoomUI.h"
 #include "fish_b/views/table/BulletUI.h"
 #include "fish_b/views/table/CoinUI.h"
+#include "fish_b/views/table/FireControl.h"
 #include "fish_b/views/table/FishUI.h"
 #include "fish_b/views/table/GunUI.h"
 #include "fish_b/views/table/KillJackpotUI.h"
@@ -289,6 +290,9 @@ GameObject* TableViews::Build(GameObject* room) {
         if (!room->Find(name)) GameObject::Create(name, room);
     // The boards lie under the panels.
     room->Find("Boards")->SetSiblingIndex(room->Find("Seats")->SiblingIndex());
+    // The fire area over the fish and bullets, under the guns and the seat panels.
+    FireControl::Build(room);
+    room->Find("FireControl")->SetSiblingIndex(room->Find("Guns")->SiblingIndex());
     auto* go = GameObject::Create("VantoraTable", nullptr, false);
     go->AddComponent<TableViews>()->room_ = Handle<GameObject>(room);
     return go;
@@ -318,8 +322,8 @@ void TableViews::ClaimEffects() {
 }
 
 void TableViews::Update() {
-    // Effect views that woke after these (the stand-in's wake with the room's node) become the
-    // ones the room gets back when the table goes; the table's stay the room's.
+    // Effect views that woke after these become the ones the room gets back when the table goes;
+    // the table's stay the room's.
     ClaimEffects();
 }
 

@@ -5,9 +5,10 @@
 // made from the game's template or taken from its pool (its view component added when the
 // template carries none), under the room's containers; a missing template leaves that one view
 // out and the room carries on. Pooled effects end themselves and go back to their pool.
-// Installed as the room's seat, fish and effect views while it lives, over the stand-ins (which
-// the room gets back when the table goes), as the room's pools, which each new room has made in
-// advance, and as the starter of the pools' jackpot banners.
+// Installed as the room's seat, fish and effect views while it lives (effect views installed
+// before it get none of the effects meanwhile, and are the room's again when the table goes), as
+// the room's pools, which each new room has made in advance, and as the starter of the pools'
+// jackpot banners. The room's fire control comes with it (FireControl).
 
 #include <map>
 #include <vector>
@@ -35,8 +36,8 @@ public:
     // Lets the game's scene build the table views under its room node.
     static void Install();
     // An inactive root carrying the table views over `room`'s "Boards", "Seats", "Guns", "Fish",
-    // "Bullets", "Coins", "Lightning" and "Banners" containers (made where missing); active, it
-    // installs them.
+    // "Bullets", "Coins", "Lightning" and "Banners" containers (made where missing), with the
+    // room's fire control and its "FireControl" area; active, it installs them.
     static Platform::GameObject* Build(Platform::GameObject* room);
 
     std::unique_ptr<IActorUI> CreateActorUI() override;

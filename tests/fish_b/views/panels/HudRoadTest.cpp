@@ -21,7 +21,7 @@ TEST(FishBHudRoad, TheHudShowsJackpotTargetX2ChatAndBannersAndBackReturnsToTheLo
     using Expect = Platform::Testing::DumpExpect;
     const Expect expectations[] = {
         // The lobby's header.
-        {0, "TxtScreen [Text \"LOBBY\"]", true},
+        {0, "[Vantora.ScreenManager screen LOBBY", true},
         {0, "TextGem [Text \"125.000\"]", true},
         // The HUD: the room, the jackpot total and the own share at gun 1's rate of 1 %, the two
         // updates of the other player's kills counted to the last.
@@ -55,7 +55,7 @@ TEST(FishBHudRoad, TheHudShowsJackpotTargetX2ChatAndBannersAndBackReturnsToTheLo
         {3, "ChatBox [ChatUI closed]", true},
         {3, "TextContent [Text \"Leave the room?\"]", true},
         // Accepted: the lobby again with the balance the room left.
-        {4, "TxtScreen [Text \"LOBBY\"]", true},
+        {4, "[Vantora.ScreenManager screen LOBBY", true},
         {4, "TextGem [Text \"126.000\"]", true},
         {4, "InGamePanel", false},
     };

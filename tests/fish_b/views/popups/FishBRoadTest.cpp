@@ -98,10 +98,10 @@ TEST(FishBWalkThrough, OfflineButtonOnceTheGameServerIsGone) {
     Check(dumps, {
                      {0, "VantoraPhotonServer not connected", true},
                      {0, "BtnPlayTry [Image sprite=none] [Button interactable]", true},
-                     {1, "TxtScreen [Text \"OFFLINE\"]", true},
+                     {1, "[Vantora.ScreenManager screen OFFLINE", true},
                      {1, "ToggleAuto [Image sprite=none] [Toggle on]", true},
                      {1, "Coin(Clone)", true},
-                     {3, "TxtScreen [Text \"LOBBY\"]", true},
+                     {3, "[Vantora.ScreenManager screen LOBBY", true},
                      {3, "InGamePanel", false},
                      {4, "PanelGameSelect", true},
                      {4, "UICanvas", false},

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
-#include "fish_b/logic/HeadlessEffectViews.h"
 #include "fish_b/views/scene/ObjectPoolManager.h"
 #include "fish_b/views/table/KillJackpotUI.h"
 #include "fish_b/views/table/StartJackpotUI.h"
@@ -155,30 +154,6 @@ TEST_F(TableViewsTest, EffectViewsWakingAfterTheTableGetNothingAndAreTheRoomsWhe
     table = nullptr;
     Step();
     EXPECT_EQ(Vantora::RoomViews::Effects(), static_cast<Vantora::IEffectViews*>(late));
-}
-
-TEST_F(TableViewsTest, TheStandInsLabelsHideWhileTheTableDrawsAndShowOnceItIsGone) {
-    // The stand-in wakes after the table, as in the program; its fire control runs on.
-    GameObject* standInRoom = GameObject::Create("StandInRoom");
-    auto* standIn = Vantora::HeadlessEffectViews::Build(standInRoom);
-    Step();
-    Step();
-    ASSERT_EQ(Vantora::RoomViews::Effects(), static_cast<Vantora::IEffectViews*>(table->GetComponent<Vantora::TableViews>()));
-    GameObject* labels = standInRoom->Find("Effects");
-    ASSERT_NE(labels, nullptr);
-    EXPECT_FALSE(labels->ActiveSelf());
-    Vantora::RoomViews::Effects()->ShowScore({}, 5);
-    Step();
-    EXPECT_EQ(labels->Find("Score1"), nullptr);
-
-    Platform::Destroy(table);
-    table = nullptr;
-    Step();
-    ASSERT_EQ(Vantora::RoomViews::Effects(), static_cast<Vantora::IEffectViews*>(standIn));
-    Vantora::RoomViews::Effects()->ShowScore({}, 5);
-    Step();
-    EXPECT_TRUE(labels->ActiveSelf());
-    EXPECT_NE(labels->Find("Score1"), nullptr);
 }
 
 }  // namespace

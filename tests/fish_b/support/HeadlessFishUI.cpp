@@ -1,4 +1,4 @@
-#include "fish_b/logic/HeadlessFishUI.h"
+#include "fish_b/support/HeadlessFishUI.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "fish_b/logic/HeadlessEffectViews.h"
+#include "fish_b/support/HeadlessEffectViews.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,8 @@
 #include <map>
 
 #include "fish_b/logic/AppUtils.h"
-#include "fish_b/logic/Darorud2ApiConfig.h"
 #include "fish_b/logic/InGameLogicManager.h"
-#include "fish_b/logic/UIManager.h"
+#include "fish_b/views/table/FireControl.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
@@ -30,7 +29,7 @@ std::string Seconds(double s) {
     return text;
 }
 
-// The bullets draw as one label the stand-in refreshes from the room; each view is only its
+// The bullets draw as one label these views refresh from the room; each view is only its
 // body, placed where the bullet flies.
 class HeadlessBulletUI : public IBulletUI {
 public:
@@ -57,27 +56,13 @@ private:
     Platform::Handle<Platform::GameObject> container_, body_;
 };
 
-// The fire area's presses, handed to the stand-in.
-class FireArea : public Platform::Component, public Platform::IPointerDownHandler, public Platform::IPointerUpHandler {
-public:
-    Platform::Handle<HeadlessEffectViews> views;
-    void OnPointerDown(Platform::PointerEventData&) override {
-        if (auto* v = views.Get()) v->Press();
-    }
-    void OnPointerUp(Platform::PointerEventData&) override {
-        if (auto* v = views.Get()) v->Release();
-    }
-    std::string TypeName() const override { return "FireArea"; }
-};
-
 VurevGameLogic* Room() { return InGameLogicManager::Instance().vurevGameLogic.get(); }
 
 }  // namespace
 
 HeadlessEffectViews* HeadlessEffectViews::Build(Platform::GameObject* room) {
     auto* self = room->AddComponent<HeadlessEffectViews>();
-    auto* area = LayoutKit::Node("FireControl", room);
-    area->AddComponent<FireArea>()->views = Platform::Handle<HeadlessEffectViews>(self);
+    FireControl::Build(room);
     LayoutKit::Node("Bullets", room);
     auto* effects = LayoutKit::Node("Effects", room);
     LayoutKit::AddText(effects, "TxtBullets", "no bullets");
@@ -87,14 +72,6 @@ HeadlessEffectViews* HeadlessEffectViews::Build(Platform::GameObject* room) {
 void HeadlessEffectViews::Awake() {
     // Only the effects: the other views stay whoever installed them.
     RoomViews::InstallEffects(this);
-    // A locked fish is fired at only while it is on the canvas.
-    touch_.locateFish = [](int32_t fishId, Platform::Vector2& position) {
-        VurevGameLogic* room = Room();
-        const Fish* fish = room ? room->fishCollection.GetFishById(fishId) : nullptr;
-        if (!fish || !fish->HasView()) return false;
-        position = fish->LocalPosition();
-        return true;
-    };
 }
 
 void HeadlessEffectViews::OnDestroy() { RoomViews::UninstallEffects(this); }
@@ -161,40 +138,7 @@ void HeadlessEffectViews::EffectLuckyEnergy(Platform::Vector2 from) {
     Add("Energy", "energy token from " + Point(from), 1.0);
 }
 
-void HeadlessEffectViews::Update() {
-    const double now = Platform::Time::time();
-    VurevGameLogic* room = Room();
-    if (const auto* holder = Darorud2ApiConfig::Current(); holder && holder->GameData && holder->GameData->GameParameter) {
-        touch_.normalShootingMs = holder->GameData->GameParameter->NormalShootingVelocity;
-        touch_.autoShootingMs = holder->GameData->GameParameter->AutoShootingVelocity;
-    }
-    // A tap presses and releases at once: the release counts in the next frame (unless pressed
-    // again), so that the press fires once.
-    TouchInput input;
-    input.pointerDown = downs_ > 0;
-    input.hitsFireControl = input.pointerDown;
-    input.pointerUp = upLater_ && !held_;
-    upLater_ = ups_ > 0 && !held_;
-    downs_ = ups_ = 0;
-    if (room && room->mainActor) {
-        // The finger lands on the newest fish on screen, a little ahead of it as a player would
-        // aim.
-        const Fish* chosen = nullptr;
-        for (const auto& f : room->fishCollection.List()) {
-            const Platform::Vector2 p = f->LocalPosition();
-            if (f->HasView() && f->fishProperties.currentFishStatus == FISH_STATUS::MOVE && std::abs(p.x) <= 600 &&
-                std::abs(p.y) <= 300)
-                chosen = f.get();
-        }
-        if (chosen)
-            input.pointer =
-                MainActor::LeadAim(*chosen, room->GunPosition(*room->mainActor), MainActor::BulletVelocity());
-    }
-    const Platform::Vector3 world = GetTransform()->TransformPoint({input.pointer.x, input.pointer.y, 0});
-    input.worldPointer = {world.x, world.y};
-    touch_.Update(UIManager::CurrentScreen(), input, now);
-    Refresh(now);
-}
+void HeadlessEffectViews::Update() { Refresh(Platform::Time::time()); }
 
 void HeadlessEffectViews::Refresh(double now) {
     effects_.erase(std::remove_if(effects_.begin(), effects_.end(), [&](const Timed& t) { return t.until <= now; }),

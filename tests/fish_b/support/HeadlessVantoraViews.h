@@ -1,11 +1,10 @@
 #pragma once
-// HeadlessVantoraViews: the stand-in of the game's screens until the game's own views land: the
-// screen code, the lobby's labels (name, VIP, both balances, top winners and top jackpots) with
-// an exchange field and the play button, the room's node with its seats and fish as labels (the
-// game screen's HUD is the game's own panel), the loading popup, the command
-// popup with its command and priority, the yes/no question and the count-down question, as
-// widgets that the program's dump shows and its taps press. Installs itself as the game's views
-// while it lives.
+// HeadlessVantoraViews: test views of the game's screens, for tests that run the logic without
+// the game's own views: the screen code, the lobby's labels (name, VIP, both balances, top
+// winners and top jackpots) with an exchange field and the play button, the room's node with its
+// seats and fish as labels, the loading popup, the command popup with its command and priority,
+// the yes/no question and the count-down question, as widgets that a dump shows and taps press.
+// Installs itself as the game's views while it lives.
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "fish_b/logic/StandInLogicHandlers.h"
+#include "fish_b/logic/VantoraLogicHandlers.h"
 
 #include "fish_b/logic/InGameLogicManager.h"
 #include "fish_b/logic/OflineLogicManager.h"
@@ -10,14 +10,14 @@
 
 namespace Vantora {
 
-void StandInLogicHandlers::Awake() {
+void VantoraLogicHandlers::Awake() {
     auto& router = ReceiveResponse::Instance();
     router.together = this;
     router.outGame = &OutGameLogicManager::Instance();
     router.inGame = &InGameLogicManager::Instance();
 }
 
-void StandInLogicHandlers::OnDestroy() {
+void VantoraLogicHandlers::OnDestroy() {
     auto& router = ReceiveResponse::Instance();
     if (router.together == this) router.together = nullptr;
     if (router.outGame == &OutGameLogicManager::Instance()) router.outGame = nullptr;
@@ -26,7 +26,7 @@ void StandInLogicHandlers::OnDestroy() {
     OflineLogicManager::Instance().Reset();
 }
 
-void StandInLogicHandlers::HandleResponse(int32_t code, const Platform::Realtime::OperationResponse& response) {
+void VantoraLogicHandlers::HandleResponse(int32_t code, const Platform::Realtime::OperationResponse& response) {
     if (code == static_cast<int32_t>(RESPONSE_CODE::MST_SERVER_LOGIN) && UIManager::CurrentScreen() != SCREEN_CODE::INGAME) {
         if (!OutGameLogicManager::Instance().HandleLoginResponse(response)) return;
         loggedIn = true;

@@ -1,11 +1,10 @@
 #pragma once
-// HeadlessEffectViews: the stand-in of the room's fire area, bullets and effects until the game's
-// own views land. The "FireControl" node takes presses (a press aims at the newest fish on
-// screen, as a finger on a fish would); bullets, nets, coins, scores, lightning and
-// the big-win shows appear as labels under the room's "Effects" node with the seconds they have
-// left. Each bullet also has a body under the room's "Bullets" node, a round trigger collider
-// that meets the fish bodies through the engine's contacts. It also owns the fire control, which
-// keeps working while other effect views are the room's; its labels are hidden then.
+// HeadlessEffectViews: test views of the room's bullets and effects, with the game's own fire
+// control on the room (FireControl). Bullets, nets, coins, scores, lightning and the big-win
+// shows appear as labels under the room's "Effects" node with the seconds they have left. Each
+// bullet also has a body under the room's "Bullets" node, a round trigger collider that meets the
+// fish bodies through the engine's contacts. Where other effect views are the room's, its labels
+// are hidden.
 
 #include <cstdint>
 #include <map>
@@ -14,9 +13,7 @@
 #include <vector>
 
 #include "fish_b/logic/IRoomViews.h"
-#include "fish_b/logic/TouchManager.h"
 #include "platform/engine/core/Component.h"
-#include "platform/engine/ui/PointerEventData.h"
 
 namespace Vantora {
 
@@ -24,7 +21,7 @@ class HeadlessEffectViews : public Platform::Component, public IEffectViews {
 public:
     static constexpr float kBulletRadius = 10;
 
-    // Adds the fire area under `room` and the labels under `room`'s "Effects".
+    // Adds the fire control to `room` and the labels under `room`'s "Effects".
     static HeadlessEffectViews* Build(Platform::GameObject* room);
 
     std::unique_ptr<IBulletUI> CreateBulletUI() override;
@@ -38,16 +35,6 @@ public:
     void ShowJackpotBanner(int64_t amount, float shakeSeconds) override;
     void ShowEffectKillJackpot(Platform::Vector2 seat) override;
     void EffectLuckyEnergy(Platform::Vector2 from) override;
-
-    void Press() {
-        ++downs_;
-        held_ = true;
-    }
-    void Release() {
-        ++ups_;
-        held_ = false;
-    }
-    TouchManager& Touch() { return touch_; }
 
     std::string TypeName() const override { return "HeadlessEffectViews"; }
 
@@ -64,9 +51,6 @@ private:
     void Add(const std::string& name, const std::string& text, double seconds);
     void Refresh(double now);
 
-    TouchManager touch_;
-    int downs_ = 0, ups_ = 0;
-    bool held_ = false, upLater_ = false;
     std::vector<Timed> effects_;
     std::map<std::string, int> serial_;  // labels are numbered by kind: Coins1, Coins2 ...
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The stand-in of a fish's view until the game's own fish views land: one label under the
+// A test view of a fish: one label under the
 // room's "Fish" node, named after the fish id, showing its type, place and status. The label sits
 // where the fish swims and is its body: a round collider tagged "Fish" that the bullets' triggers
 // meet, off while the fish is shocked or dying.

@@ -1,4 +1,4 @@
-#include "fish_b/logic/HeadlessVantoraViews.h"
+#include "fish_b/support/HeadlessVantoraViews.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,9 +9,9 @@
 #include "fish_b/logic/CONFIG.h"
 #include "fish_b/logic/Darorud2ApiConfig.h"
 #include "fish_b/logic/MyNetworkManager.h"
-#include "fish_b/logic/HeadlessEffectViews.h"
-#include "fish_b/logic/HeadlessFishUI.h"
-#include "fish_b/logic/HeadlessSeatViews.h"
+#include "fish_b/support/HeadlessEffectViews.h"
+#include "fish_b/support/HeadlessFishUI.h"
+#include "fish_b/support/HeadlessSeatViews.h"
 #include "fish_b/logic/LobbyRecords.h"
 #include "fish_b/logic/SendRequest.h"
 #include "fish_b/logic/Darorud2Api.h"

@@ -1,4 +1,4 @@
-#include "fish_b/logic/HeadlessSeatViews.h"
+#include "fish_b/support/HeadlessSeatViews.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,5 @@
 #pragma once
-// The stand-in of a seat's panel and gun until the game's own seat views land: one label each
+// Test views of a seat's panel and gun: one label each
 // under the room's "Seats" and "Guns" nodes, named after the seat id, showing the player's name,
 // balance and place (the seat table's place mirrored for the own seat), and the gun with its
 // last turn.
