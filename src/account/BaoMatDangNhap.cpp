@@ -25,7 +25,7 @@ void BaoMatDangNhap::Start() {
     Handle<BaoMatDangNhap> self(this);
     for (auto [button, isRegister] : {std::pair{&backInSuccessRegister, true}, {&backInSuccessCancelRegister, false}})
         if (auto* b = button->Get())
-            b->OnClick().AddListener(this, [self, isRegister] {
+            b->OnClick().AddListener(this, [self, isRegister = isRegister] {
                 if (auto* tab = self.Get()) tab->BackSuccess(isRegister);
             });
 }

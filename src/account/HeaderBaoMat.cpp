@@ -16,7 +16,7 @@ void HeaderBaoMat::Start() {
     Handle<HeaderBaoMat> self(this);
     for (auto [button, panel] : tabs)
         if (Button* b = button->Get())
-            b->OnClick().AddListener(this, [self, button, panel] {
+            b->OnClick().AddListener(this, [self, button = button, panel = panel] {
                 if (auto* header = self.Get()) header->ButtonClick(*button, *panel);
             });
 }

@@ -2,7 +2,6 @@
 
 #include "account/AccountLayout.h"
 #include "account/History.h"
-#include "account/ShowCardInfoStandIn.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Transform.h"
@@ -45,8 +44,7 @@ ShowDetailInfo* TransferPage(GameObject* parent, GameObject* list) {
 
 IShowCardInfo* CardPage(GameObject* parent) {
     GameObject* go = AccountLayout::Page(parent, "ShowCardInfo");
-    IShowCardInfo* page = HistoryForms::BuildCardInfo ? HistoryForms::BuildCardInfo(go) : nullptr;
-    return page ? page : go->AddComponent<ShowCardInfoStandIn>();
+    return HistoryForms::BuildCardInfo ? HistoryForms::BuildCardInfo(go) : nullptr;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // HistoryForms: builds the profile tabs' history page: the list buttons, ten rows, the pager and
-// the two detail pages. The card-detail page comes from the payment screens' hook when they set
-// one, else a stand-in that only shows itself.
+// the two detail pages. The card-detail page comes from the payment screens' hook, which the
+// program sets at start.
 
 #include <functional>
 
@@ -12,7 +12,7 @@ class IShowCardInfo;
 
 class HistoryForms {
 public:
-    // Builds the card-detail page into `page` and returns it; without it a stand-in serves.
+    // Builds the card-detail page into `page` and returns it; unset, the page stays empty.
     static inline std::function<IShowCardInfo*(Platform::GameObject* page)> BuildCardInfo;
 
     // The page "PanelLichSu" in the tab host `tabs`; hidden.

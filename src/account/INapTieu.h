@@ -1,7 +1,6 @@
 #pragma once
 // INapTieu: the shop page of the profile window as the window opens it: on the gold top-up, the
-// coin top-up or the cash-out page. The payment screens provide the shop; until they do, the
-// window's layout carries NapTieuStandIn, which only shows its page.
+// coin top-up or the cash-out page. The payment screens provide the shop (ProfileForms::BuildShop).
 
 #include "platform/engine/core/Component.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 // IShowCardInfo: the page that lists bought phone cards, as the history opens it for one past
-// card purchase. The payment screens provide the page; until they do, the history's layout
-// carries ShowCardInfoStandIn.
+// card purchase. The payment screens provide the page (HistoryForms::BuildCardInfo).
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // IVipAndGiftCode: the profile window's VIP-code and gift-code window as the window opens it, on
-// its gift-code page or its VIP-code page. The payment screens provide it; until they do, the
-// window's layout carries VipAndGiftCodeStandIn, which only shows its page.
+// its gift-code page or its VIP-code page. The payment screens provide it
+// (ProfileForms::BuildCodesWindow).
 
 #include "platform/engine/core/Component.h"
 

@@ -4,7 +4,6 @@
 #include "account/ChangeAvatar.h"
 #include "account/HistoryForms.h"
 #include "account/HoSo.h"
-#include "account/NapTieuStandIn.h"
 #include "account/PanelProfile.h"
 #include "account/PasswordForms.h"
 #include "account/ProfileCloseButton.h"
@@ -13,7 +12,6 @@
 #include "account/RegisterManager.h"
 #include "account/SecurityForms.h"
 #include "account/UpdateProfileManager.h"
-#include "account/VipAndGiftCodeStandIn.h"
 #include "lobby/InboxManager.h"
 #include "lobby/LayoutKit.h"
 #include "lobby/LobbyNeighbours.h"
@@ -90,6 +88,11 @@ HoSo* BuildTabs(GameObject* root) {
     tabs->PanelInBox = InboxManager::Build(go, tabs->BtnBack->GetGameObject())->GetGameObject();
     tabs->PanelVip = PlainPage(go, "PanelVip", "VIP");
     tabs->ProfileContainer = root;
+    // The bigger tabs are screens of their own, each laid out by its own file.
+    Platform::Layouts::Apply(tabs->PanelChangePassWord.Get(), "Account/ChangePassword");
+    Platform::Layouts::Apply(tabs->PanelLichSu.Get(), "Account/History");
+    Platform::Layouts::Apply(tabs->PanelBaoMat.Get(), "Account/Security");
+    Platform::Layouts::Apply(tabs->PanelInBox.Get(), "Account/Inbox");
     return tabs;
 }
 
@@ -128,14 +131,11 @@ GameObject* ProfileForms::BuildProfileWindow(GameObject* holder) {
     window->imgAvatar = Node("ImgAvatar", root)->AddComponent<Platform::Image>();
     window->panelHoso = BuildTabs(root);
 
+    // The shop and the VIP-code and gift-code window are the payment screens' (their hooks are
+    // set at start; the program reports one left unset).
     GameObject* shop = PlainPage(root, "PanelNapTieu", "Shop");
-    INapTieu* shopWindow = BuildShop ? BuildShop(shop, root) : nullptr;
-    if (!shopWindow) {
-        shopWindow = shop->AddComponent<NapTieuStandIn>();
-        AddButton(shop, "BtnClose", "X")->GetGameObject()->AddComponent<ProfileCloseButton>();
-    }
     window->panelNapTieu = shop;
-    window->naptieu = shopWindow;
+    window->naptieu = BuildShop ? BuildShop(shop, root) : nullptr;
 
     window->panelForgetPassword = PasswordForms::BuildForgetPassword(root);
 
@@ -149,16 +149,18 @@ GameObject* ProfileForms::BuildProfileWindow(GameObject* holder) {
     window->panelUpdateProfile = form;
 
     GameObject* codes = PlainPage(root, "PanelVipAndGiftCode", "VIP code");
-    auto* codesStandIn = codes->AddComponent<VipAndGiftCodeStandIn>();
-    codesStandIn->PanelGiftCode = PlainPage(codes, "PanelGiftCode", "Gift code");
-    codesStandIn->BtnClose = AddButton(codes, "BtnClose", "X");
-    window->panelVipAndGiftCode = codesStandIn;
+    window->panelVipAndGiftCode = BuildCodesWindow ? BuildCodesWindow(codes, root) : nullptr;
 
     // The agency list's close button closes the whole window.
     GameObject* agencies = PlainPage(root, "PanelDSDL", "Agencies");
     AddButton(agencies, "BtnClose", "X")->GetGameObject()->AddComponent<ProfileCloseButton>();
     window->panelDSDL = agencies;
-    // The profile window is a screen of its own, laid out by its own file.
+    // The profile window is a screen of its own, laid out by its own file; so are the windows it
+    // holds.
+    Platform::Layouts::Apply(shop, "Shop/Shop");
+    Platform::Layouts::Apply(window->panelForgetPassword.Get(), "Account/ForgetPassword");
+    Platform::Layouts::Apply(codes, "Shop/Codes");
+    Platform::Layouts::Apply(agencies, "Shop/Agencies");
     Platform::Layouts::Apply(host, "Account/Profile");
     return host;
 }

@@ -5,10 +5,9 @@
 // ProfileShow, in place of the lobby's plain panels. Install hands the builders to the lobby
 // before its scene is built; the program does it once at start, tests in their fixture.
 //
-// The password pages and the history come from PasswordForms and HistoryForms. Pages of screens
-// not built yet (security, VIP, agency list) are plain titled panels; the VIP-code and
-// gift-code window is a stand-in that only shows its page, and so is the shop until the payment
-// screens hand in theirs.
+// The password pages and the history come from PasswordForms and HistoryForms. The shop and the
+// VIP-code and gift-code window are the payment screens': they build them through BuildShop and
+// BuildCodesWindow, which the program sets at start (tests set recording fakes).
 
 #include <functional>
 
@@ -16,6 +15,7 @@ namespace Platform {
 class GameObject;
 }
 class INapTieu;
+class IVipAndGiftCode;
 
 class ProfileForms {
 public:
@@ -23,8 +23,11 @@ public:
     static constexpr int AvatarsPerPage = 8;
 
     // The payment screens' shop: builds the shop window into the window's shop page `page` (the
-    // window's root is `container`) and returns it; without it a stand-in only shows its page.
+    // window's root is `container`) and returns it; unset, the page stays a plain titled panel.
     static inline std::function<INapTieu*(Platform::GameObject* page, Platform::GameObject* container)> BuildShop;
+    // The payment screens' VIP-code and gift-code window, built the same way into its page.
+    static inline std::function<IVipAndGiftCode*(Platform::GameObject* page, Platform::GameObject* container)>
+        BuildCodesWindow;
 
     static void Install();
     static Platform::GameObject* BuildRegisterPanel(Platform::GameObject* canvas);

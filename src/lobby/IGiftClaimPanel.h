@@ -1,8 +1,8 @@
 #pragma once
 // IGiftClaimPanel: the gift-claim panel of an inbox message as the inbox reaches it. The inbox
 // sets the message id and shows the panel; the panel owns the inbox title while it is open. The
-// lucky-wheel screens supply the real panel (captcha and claim); without them GiftClaimStandIn
-// only shows itself.
+// lucky-wheel screens supply the panel (captcha and claim) through
+// LobbyNeighbours::BuildGiftClaimPanel.
 
 #include <cstdint>
 

@@ -5,7 +5,6 @@
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 #include "lobby/FullMessageScript.h"
-#include "lobby/GiftClaimStandIn.h"
 #include "lobby/HeaderManager.h"
 #include "lobby/LayoutKit.h"
 #include "lobby/LobbyNeighbours.h"
@@ -187,8 +186,9 @@ InboxManager* InboxManager::Build(GameObject* parent, GameObject* back) {
     auto* list = Node("Content", page);
     inbox->contend = list;
     auto* rows = Node("Rows", list);
+    // The lucky-wheel screens' claim panel (the program sets the hook at start).
     IGiftClaimPanel* claim = LobbyNeighbours::BuildGiftClaimPanel ? LobbyNeighbours::BuildGiftClaimPanel(page, list, back)
-                                                                  : GiftClaimStandIn::Build(page);
+                                                                  : nullptr;
     auto* view = FullMessageScript::Build(page);
     view->contend = list;
     view->btnBack = back;

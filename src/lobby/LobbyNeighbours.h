@@ -44,7 +44,7 @@ public:
     // mini-game frame's downloading button); without it the lobby's plain base stands in.
     static inline std::function<MiniGameButton*(Platform::GameObject* button, int32_t id)> AddMiniGameButton;
     // Builds the inbox's gift-claim panel under the inbox page `page` (`list` is the inbox's list
-    // area, `back` the profile window's back button); without it a stand-in only shows itself.
+    // area, `back` the profile window's back button); without it the inbox has no claim panel.
     static inline std::function<IGiftClaimPanel*(Platform::GameObject* page, Platform::GameObject* list,
                                                  Platform::GameObject* back)>
         BuildGiftClaimPanel;

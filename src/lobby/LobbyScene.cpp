@@ -507,6 +507,7 @@ const std::vector<LobbyScene::Tile>& LobbyScene::GameTiles() {
         {"Game_TLMN", 7, EGameType::CardGame, "tlmn", "Tien Len"},
         {"Game_TLMNSolo", 33, EGameType::CardGame, "", "Tien Len solo"},
         {"Game_SamLoc", 15, EGameType::CardGame, "samloc", "Sam Loc"},
+        {"Game_SamLocSolo", 35, EGameType::CardGame, "samloc", "Sam Loc solo"},
         {"Game_MauBinh", 9, EGameType::CardGame, "", "Mau Binh"},
         {"Game_Poker", 13, EGameType::CardGame, "", "Poker"},
         {"Game_BaCay", 1, EGameType::CardGame, "", "Ba Cay"},

@@ -15,6 +15,7 @@
 #include "payments/ShopTemplates.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/look/Layouts.h"
 
 using Platform::GameObject;
 using Platform::Handle;
@@ -119,6 +120,8 @@ GameObject* NapTieu::LoadObject(const std::string& name, GameObject* parent, boo
         made = GameObject::Create(name, parent, false);
     }
     ShopButtons::Place(made, first);
+    // Each form the shop loads is a screen of its own, laid out by its own file.
+    if (bundle && bundle->IsLoaded()) Platform::Layouts::Apply(made, "Shop/" + made->Name());
     made->SetActive(false);
     return made;
 }

@@ -2,11 +2,6 @@
 
 #include "lobby/LayoutKit.h"
 
-void PanelVipAndGiftCode::Awake() {
-    for (Platform::Component* other : GetGameObject()->GetComponents<IVipAndGiftCode>())
-        if (other != this) Platform::Destroy(other);
-}
-
 void PanelVipAndGiftCode::Start() {
     LayoutKit::Bind(this, BtnClose, &PanelVipAndGiftCode::OnClickClose);
     LayoutKit::Bind(this, BtnVipCode, &PanelVipAndGiftCode::ShowPanelVipCode);

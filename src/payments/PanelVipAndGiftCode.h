@@ -26,7 +26,5 @@ public:
     std::string TypeName() const override { return "PanelVipAndGiftCode"; }
 
 protected:
-    // A stand-in window still beside this one (copied along before it went) goes now.
-    void Awake() override;
     void Start() override;
 };

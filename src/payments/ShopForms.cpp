@@ -1,10 +1,10 @@
 #include "payments/ShopForms.h"
 
+#include "account/AccountLayout.h"
 #include "account/HistoryForms.h"
 #include "account/HoSo.h"
 #include "account/PanelProfile.h"
 #include "account/ProfileForms.h"
-#include "account/VipAndGiftCodeStandIn.h"
 #include "lobby/LayoutKit.h"
 #include "lobby/LobbyNeighbours.h"
 #include "payments/BankGetGoldValue.h"
@@ -44,6 +44,7 @@
 #include "payments/SuccessTranferGoldToCoin.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/look/Layouts.h"
 
 using Platform::GameObject;
 using namespace LayoutKit;
@@ -266,6 +267,7 @@ const char* const* ShopForms::TemplateNames() { return kTemplates; }
 
 void ShopForms::Install() {
     ProfileForms::BuildShop = &ShopForms::BuildShopWindow;
+    ProfileForms::BuildCodesWindow = &ShopForms::BuildCodesWindow;
     HistoryForms::BuildCardInfo = &ShopForms::BuildHistoryCardInfo;
     ShopTemplates::Register("napthe", &ShopForms::BuildNapThe);
     ShopTemplates::Register("bank", &ShopForms::BuildBank);
@@ -289,6 +291,7 @@ void ShopForms::Install() {
 
 void ShopForms::Uninstall() {
     ProfileForms::BuildShop = nullptr;
+    ProfileForms::BuildCodesWindow = nullptr;
     HistoryForms::BuildCardInfo = nullptr;
     if (accountWindow) LobbyNeighbours::BuildProfileWindow = accountWindow;
     accountWindow = nullptr;
@@ -320,6 +323,8 @@ INapTieu* ShopForms::BuildShopWindow(GameObject* page, GameObject* container) {
     AddButton(coinContent, "BtnZulToCoin", "Gold to coin");
     AddButton(coinContent, "BtnDoiRu", "Mox to Ru");
     nap->_panelDoiRu = BuildDoiRu(coin);
+    // The exchange form is a screen of its own, as the forms the shop loads are.
+    Platform::Layouts::Apply(nap->_panelDoiRu.Get(), "Shop/PanelDoiRu");
     nap->BtnIapCoinSample = AddButton(coinContent, "BtnIapCoinSample", "Method", false);
 
     GameObject* tieuObject = Panel("PanelTieu", page, false);
@@ -685,43 +690,41 @@ void BuildVipPage(GameObject* page) {
     vip->BtnPrev = AddButton(history, "BtnPrev", "<", false);
     vip->BtnNext = AddButton(history, "BtnNext", ">", false);
     vip->BtnVipVqmm = AddButton(history, "BtnVipVqmm", "VIP wheel");
+    // The VIP club is a screen of its own within the profile window.
+    Platform::Layouts::Apply(page, "Account/Vip");
+}
+
+IVipAndGiftCode* ShopForms::BuildCodesWindow(GameObject* codes, GameObject* container) {
+    // The gift-code page and the close button, then the window over them.
+    GameObject* page = AccountLayout::Page(codes, "PanelGiftCode", "Gift code");
+    Platform::Button* close = AddButton(codes, "BtnClose", "X");
+    auto* host = codes->AddComponent<PanelVipAndGiftCode>();
+    host->PanelGiftCode = page;
+    host->ProfileContainer = container;
+    host->BtnClose = close;
+    auto* gift = page->AddComponent<PanelGiftCode>();
+    GameObject* input = Node("Input", page);
+    gift->panelInput = input;
+    gift->inputGiftCode = AddInput(input, "InputGiftCode", "Gift code", false);
+    const CaptchaParts captcha = AddCaptcha(input, false);
+    gift->inputCaptcha = captcha.input;
+    gift->imgCaptcha = captcha.image;
+    gift->btnResetCaptcha = captcha.refresh;
+    gift->btnGiftCode = AddButton(input, "BtnGiftCode", "Redeem");
+    gift->notify = HiddenText(input, "Notify");
+    GameObject* done = Node("Success", page, false);
+    gift->panelSuccess = done;
+    gift->txtSuccessMessenger = AddText(done, "TxtSuccess", "");
+    // The VIP-code page beside it, and the button that turns to it.
+    host->PanelVipCodePage = BuildVipCodePage(codes, page);
+    host->BtnVipCode = AddButton(page, "BtnVipCode", "VIP code");
+    return host;
 }
 
 void ShopForms::FillProfileWindow(GameObject* window) {
     auto* profile = window ? window->GetComponent<PanelProfile>() : nullptr;
     GameObject* root = profile ? profile->panelProfile.Get() : nullptr;
     if (!root) return;
-
-    // The VIP and gift-code window in place of its stand-in; the VIP-code page stays as it is.
-    if (GameObject* codes = root->Find("PanelVipAndGiftCode")) {
-        auto* standIn = codes->GetComponent<VipAndGiftCodeStandIn>();
-        GameObject* page = standIn ? standIn->PanelGiftCode.Get() : codes->Find("PanelGiftCode");
-        Platform::Button* close = standIn ? standIn->BtnClose.Get() : nullptr;
-        if (standIn) Platform::Destroy(standIn);
-        auto* host = codes->AddComponent<PanelVipAndGiftCode>();
-        host->PanelGiftCode = page;
-        host->ProfileContainer = root;
-        host->BtnClose = close;
-        profile->panelVipAndGiftCode = host;
-        if (page) {
-            auto* gift = page->AddComponent<PanelGiftCode>();
-            GameObject* input = Node("Input", page);
-            gift->panelInput = input;
-            gift->inputGiftCode = AddInput(input, "InputGiftCode", "Gift code", false);
-            const CaptchaParts captcha = AddCaptcha(input, false);
-            gift->inputCaptcha = captcha.input;
-            gift->imgCaptcha = captcha.image;
-            gift->btnResetCaptcha = captcha.refresh;
-            gift->btnGiftCode = AddButton(input, "BtnGiftCode", "Redeem");
-            gift->notify = HiddenText(input, "Notify");
-            GameObject* done = Node("Success", page, false);
-            gift->panelSuccess = done;
-            gift->txtSuccessMessenger = AddText(done, "TxtSuccess", "");
-            // The VIP-code page beside it, and the button that turns to it.
-            host->PanelVipCodePage = BuildVipCodePage(codes, page);
-            host->BtnVipCode = AddButton(page, "BtnVipCode", "VIP code");
-        }
-    }
 
     // The VIP club page of the profile tabs.
     if (HoSo* tabs = profile->panelHoso.Get())

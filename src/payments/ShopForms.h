@@ -1,8 +1,8 @@
 #pragma once
 // ShopForms: the payment screens' layouts. Install hands the profile window its shop window
-// (NapTieu with the top-up and cash-out panels, in place of the stand-in), fills the window's
-// gift-code, VIP-code, VIP club and agency-list pages once the account screens have built it (the
-// VIP and gift-code window in place of its stand-in), and registers the layouts of the shop
+// (NapTieu with the top-up and cash-out panels) and its VIP-code and gift-code window, fills the
+// window's VIP club and agency-list pages once the account screens have built it, and registers
+// the layouts of the shop
 // templates the bundle carries ("napthe", "bank", "panelselectmoney", "panelgoldtocoin",
 // "panelchuyenkhoan", "paneltratruoc", "paneltrasau", "panelmuathe", "panegoldtoqb",
 // "mycard/topupmycard"), and gives the history's card detail the card display. The
@@ -14,6 +14,7 @@ class GameObject;
 }
 class INapTieu;
 class IShowCardInfo;
+class IVipAndGiftCode;
 
 class ShopForms {
 public:
@@ -39,7 +40,10 @@ public:
     static IShowCardInfo* BuildHistoryCardInfo(Platform::GameObject* page);
     // The Ru exchange on the shop window's coin page.
     static Platform::GameObject* BuildDoiRu(Platform::GameObject* parent);
-    // The gift-code window and the agency list in a profile window the account screens built.
+    // The VIP-code and gift-code window on its page `codes` of the profile window (whose root is
+    // `container`): the gift-code page, the close button and the VIP-code page.
+    static IVipAndGiftCode* BuildCodesWindow(Platform::GameObject* codes, Platform::GameObject* container);
+    // The VIP club page and the agency list in a profile window the account screens built.
     static void FillProfileWindow(Platform::GameObject* window);
 
     // The template names Install registers.

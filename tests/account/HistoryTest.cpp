@@ -3,7 +3,6 @@
 #include "account/History.h"
 #include "account/HistoryForms.h"
 #include "account/ProfileFormsFixture.h"
-#include "account/ShowCardInfoStandIn.h"
 
 namespace {
 
@@ -234,7 +233,7 @@ TEST_F(HistoryTest, DetailRowsOpenTheTransferPageOrTheBoughtCards) {
            R"({"c":0,"d":[{"ProductName":"Viettel 10.000","Code":"1234","Serial":"S1"}]})");
     detail(1)->Press();
     ASSERT_TRUE(UntilRequests("/test/cards", 2));
-    auto& cards = *Find(std::string(kTab) + "/ShowCardInfo")->GetComponent<ShowCardInfoStandIn>();
+    auto& cards = *Find(std::string(kTab) + "/ShowCardInfo")->GetComponent<FakeShopPages::CardPage>();
     EXPECT_TRUE(cards.GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(cards.cardInfoResponse.size(), 1u);
     EXPECT_EQ(cards.kindshow, IShowCardInfo::kindShow::history);

@@ -3,7 +3,6 @@
 // removals, review mode's removals, the launcher's entries and calls that reach the template.
 
 #include "account/ProfileFormsFixture.h"
-#include "account/VipAndGiftCodeStandIn.h"
 #include "lobby/LayoutKit.h"
 
 using Platform::GameObject;
@@ -19,11 +18,12 @@ protected:
         return button->GetComponent<ProfileShow>();
     }
     std::string ShopPage() {
-        switch (Window().naptieu->GetComponent<NapTieuStandIn>()->CurrentPage()) {
-        case NapTieuStandIn::Page::NapGold: return "gold";
-        case NapTieuStandIn::Page::NapCoin: return "coin";
-        case NapTieuStandIn::Page::Tieu: return "cash-out";
-        case NapTieuStandIn::Page::None: break;
+        using Page = FakeShopPages::Shop::Page;
+        switch (Window().naptieu->GetComponent<FakeShopPages::Shop>()->CurrentPage()) {
+        case Page::NapGold: return "gold";
+        case Page::NapCoin: return "coin";
+        case Page::Tieu: return "cash-out";
+        case Page::None: break;
         }
         return "none";
     }
@@ -74,7 +74,7 @@ TEST_F(PanelProfileTest, OpenersRouteByShowTypeSignedInAndOut) {
         if (c.page == "profile") EXPECT_EQ(Tabs().OpenPage(), c.detail);
         if (c.page == "shop") EXPECT_EQ(ShopPage(), c.detail);
         if (c.page == "VIP and gift codes")
-            EXPECT_EQ(Find(std::string(kWindow) + "/PanelVipAndGiftCode")->GetComponent<VipAndGiftCodeStandIn>()->Describe(),
+            EXPECT_EQ(Find(std::string(kWindow) + "/PanelVipAndGiftCode")->GetComponent<FakeShopPages::CodesWindow>()->Describe(),
                       c.detail);
     }
 

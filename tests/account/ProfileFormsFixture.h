@@ -1,7 +1,7 @@
 #pragma once
 // The lobby scene with the account screens' sign-in, register and profile panels against the
 // sandbox identity service (which refuses avatar 9), with a verified player among its users and
-// every account endpoint on the sandbox.
+// every account endpoint on the sandbox; the payment screens' pages are recording fakes.
 
 #include <memory>
 #include <string>
@@ -9,7 +9,7 @@
 #include "account/ChangeAvatar.h"
 #include "account/HoSo.h"
 #include "account/LoginFormsFixture.h"
-#include "account/NapTieuStandIn.h"
+#include "account/FakeShopPages.h"
 #include "account/PanelProfile.h"
 #include "account/ProfileForms.h"
 #include "account/ProfilePlayer.h"
@@ -24,11 +24,13 @@ protected:
 
     ProfileFormsFixture() {
         ProfileForms::Install();
+        FakeShopPages::Install();
         identity->SetRefusedAvatar("9");
         Sandbox::IdentityService::User verified{.password = "pw-verified"};
         verified.account = {{"Nickname", "Verified"}, {"CurrencyID", 1}, {"Avatar", "4"}, {"ConfirmStatus", 5}};
         identity->AddUser("verified", verified);
     }
+    ~ProfileFormsFixture() override { FakeShopPages::Uninstall(); }
 
     // The sign-in configuration with the register, nickname and avatar endpoints on the sandbox
     // and the profile's switches: cash-out (11), security (13) and VIP texts (14).

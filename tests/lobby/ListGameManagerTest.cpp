@@ -85,6 +85,25 @@ TEST_F(ListGameManagerTest, TilesWithoutAnAvailableEntryAreRemoved) {
     EXPECT_EQ(grid->AvailableMiniGames().size(), 1u);
 }
 
+TEST_F(ListGameManagerTest, TheBuiltInConfigurationOffersSamLocSoloAndNoBaiCao) {
+    LoadLobby(std::make_shared<GameConfig>(GameConfig::GetConfigAlpha()));
+    auto grid = ListGameManager::Instance();
+    const std::string tile = std::string(kContent) + "/Game_SamLocSolo";
+    auto offered = [&](int32_t id) {
+        for (const auto& game : grid->AvailableGames())
+            if (game.IsAlive() && game->GameId == id) return true;
+        return false;
+    };
+    EXPECT_TRUE(offered(35));
+    EXPECT_FALSE(offered(37));  // Bai Cao is off, and the lobby has no tile for it
+    grid->ShowAllGame();
+    EXPECT_TRUE(Shown(tile));
+    grid->ShowGameType(EGameType::CardGame);
+    EXPECT_TRUE(Shown(tile));
+    grid->ShowGameType(EGameType::CasinoGame);
+    EXPECT_FALSE(Shown(tile));
+}
+
 TEST_F(ListGameManagerTest, ContentSizeForTheTileCount) {
     LoadLobby(EveryGame());
     auto grid = ListGameManager::Instance();
@@ -115,7 +134,7 @@ TEST_F(ListGameManagerTest, TilesFollowThePositionsOfTheShownTab) {
     // All: the listed tiles last, in position order, the multi-slot tile at its place and shown.
     EXPECT_EQ(LastChildren(content, 4), (std::vector<std::string>{"Game_Kingdom", "Game_Baccarat", "Game_TLMN", "Game_MultiSlot"}));
     EXPECT_TRUE(Shown(std::string(kContent) + "/Game_MultiSlot"));
-    EXPECT_FLOAT_EQ(Size(kContent).x, 202.f * 13 + 20);  // 20 games + 4 mini games + the multi-slot tile
+    EXPECT_FLOAT_EQ(Size(kContent).x, 202.f * 14 + 20);  // 21 games, coming soon, 4 mini games, the multi-slot tile
 
     // Slots: only slot tiles, ordered, the multi-slot tile last, the jackpot strip shown.
     grid->ShowGameType(EGameType::SlotGame);

@@ -1,6 +1,7 @@
 #pragma once
 // The part the table fixtures share: an engine on a manual clock, the network replaced by an
-// in-memory hub peer, the app core's statics reset with the program's table hubs registered, the
+// in-memory hub peer, the app core's statics reset with the framework's casino hubs and plain card
+// and Catte hubs registered (a family's fixture registers its own game's hub over them), the
 // GameManager with a toast, one journal for recording stand-ins, and the wire and push helpers.
 
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@
 #include "support/EngineTest.h"
 #include "support/FakeHubPeer.h"
 #include "support/Phrases.h"
+#include "tables/framework/CardGameHub.h"
+#include "tables/framework/CasinoHub.h"
 #include "tables/framework/TableHubs.h"
 #include "tables/framework/TableSceneKit.h"
 
@@ -34,7 +37,9 @@ struct Journal {
 
 class TableTestFixture : public EngineTest {
 protected:
-    // The app core's statics cleared and the program's table hubs registered.
+    // The app core's statics cleared, the framework's casino hubs registered, and the base card
+    // hub (with the shared calls and the "message" push only) for the card games and the base
+    // casino hub for Catte, whose own hubs live above the framework.
     static void ResetAppCore() {
         GameManager::ResetStatics();
         GameManager::IsGetConfig = true;  // start-up is not under test
@@ -42,6 +47,9 @@ protected:
         LobbyNeighbours::Clear();
         TableHubRegistry::Clear();
         TableHubs::Register();
+        for (EGame game : {EGame::BaCay, EGame::TLMN, EGame::MauBinh, EGame::SamLoc, EGame::Poker})
+            TableHubRegistry::Register<CardGameHub>(game);
+        TableHubRegistry::Register<CasinoHub>(EGame::Catte);
     }
     // A configuration for the public domain.
     static std::shared_ptr<GameConfig> PublicConfig() {

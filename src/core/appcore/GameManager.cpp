@@ -1,5 +1,7 @@
 #include "core/appcore/GameManager.h"
+#include "core/appcore/GameTable.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <ctime>
@@ -284,6 +286,13 @@ void GameManager::SetCurGame(EGame id) {
         }
         fill->second(*AccountInfo);
     }
+}
+
+std::vector<std::string> GameTable::SceneNames() {
+    std::vector<std::string> names;
+    for (const GameRow& r : kGameTable)
+        if (std::find(names.begin(), names.end(), r.scene) == names.end()) names.emplace_back(r.scene);
+    return names;
 }
 
 void GameManager::LoadScene(const std::string& level) {

@@ -23,6 +23,11 @@ public:
         Register(game, [](Platform::GameObject& object) -> BSignalRCore* { return object.AddComponent<T>(); });
     }
     static void Clear() { Makers().clear(); }
+    // Whether a client is registered for `game`.
+    static bool Has(EGame game) {
+        auto it = Makers().find(game);
+        return it != Makers().end() && it->second;
+    }
 
     // Adds the registered client for `game` to `object` when it is of kind Face; none otherwise.
     template <class Face>

@@ -58,8 +58,7 @@ public:
 
     // Registers the "message" push every card game shares: while the lobby view shows
     // (GameManager::IsInLobby) the loading overlay is hidden and the text toasted for the pushed
-    // seconds; at a table it goes to `atTable`. Game hubs call it from their ClientListener; the
-    // stand-in table calls it for a game's own hub until that game's table binds its pushes.
+    // seconds; at a table it goes to `atTable`. Game hubs call it from their ClientListener.
     void ListenMessage(std::function<void(const std::string& text, int32_t seconds)> atTable);
 
 protected:

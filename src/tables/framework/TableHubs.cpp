@@ -3,12 +3,6 @@
 #include "core/appcore/TableHubRegistry.h"
 
 void TableHubs::Register() {
-    TableHubRegistry::Register<StandInCardHub>(EGame::BaCay);
-    TableHubRegistry::Register<StandInCardHub>(EGame::TLMN);
-    TableHubRegistry::Register<StandInCardHub>(EGame::MauBinh);
-    TableHubRegistry::Register<StandInCardHub>(EGame::SamLoc);
-    TableHubRegistry::Register<StandInCardHub>(EGame::Poker);
-    TableHubRegistry::Register<StandInCasinoHub>(EGame::Catte);
     TableHubRegistry::Register<BaccaratHub>(EGame::Baccarat);
     TableHubRegistry::Register<DragonTigerHub>(EGame::DragonTiger);
     TableHubRegistry::Register<BlackjackHub>(EGame::Blackjack);

@@ -22,7 +22,7 @@ ChatInGameManager* AddChat(Platform::GameObject* panel);
 // The same for a table whose controller has no chat button of its own: "BtnChat" and the hidden
 // "PanelChat" under `parent`, the button opening the panel.
 ChatInGameManager* AddChatWithButton(Platform::GameObject* parent);
-// Stand-in pictures under the emoticon path for the names of ChatInGameManager::Emoticons()
+// Plain placeholder pictures under the emoticon path for the names of ChatInGameManager::Emoticons()
 // that have none.
 void RegisterEmoticons();
 }  // namespace TableSceneKit

@@ -13,8 +13,6 @@
 #include "support/TableTestFixture.h"
 #include "tables/framework/BuyChipManager.h"
 #include "tables/framework/ChooseRoomManager.h"
-#include "tables/framework/StandInCardHub.h"
-#include "tables/framework/StandInCasinoHub.h"
 #include "tables/framework/TableHubs.h"
 #include "RecordingTables.h"
 
