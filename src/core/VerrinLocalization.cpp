@@ -2,7 +2,28 @@
 
 #include <unordered_set>
 
+#include "platform/engine/core/Log.h"
 #include "platform/engine/core/Settings.h"
+
+namespace {
+
+// Keys already reported missing (main thread only). Once the sources have loaded, a key that no
+// language holds is reported the first time it is looked up; callers also look up texts that
+// came from the server, so the set is capped.
+std::unordered_set<std::string>& ReportedMissing() {
+    static std::unordered_set<std::string> keys;
+    return keys;
+}
+constexpr size_t MaxReportedMissing = 256;
+
+void ReportMissing(const std::string& name) {
+    if (!VerrinLocalization::IsLoadedText || name.empty()) return;
+    auto& keys = ReportedMissing();
+    if (keys.size() >= MaxReportedMissing || !keys.insert(name).second) return;
+    Platform::Log::Warning("no phrase for the key \"" + name + "\"; the key is shown");
+}
+
+}  // namespace
 
 std::shared_ptr<VerrinTranslation> VerrinLocalization::GetTranslation(const std::string& name) {
     auto it = Translations.find(name);
@@ -11,7 +32,10 @@ std::shared_ptr<VerrinTranslation> VerrinLocalization::GetTranslation(const std:
 
 std::string VerrinLocalization::GetTranslationText(const std::string& name) {
     auto it = Translations.find(name);
-    if (it == Translations.end() || !it->second) return name;
+    if (it == Translations.end() || !it->second) {
+        ReportMissing(name);
+        return name;
+    }
     return it->second->Text.value_or(std::string());
 }
 
@@ -54,6 +78,7 @@ void VerrinLocalization::ResetTable() {
     OnLocalizationChanged.Clear();
     OnLocalizationTextLoaded.Clear();
     IsLoadedText = false;
+    ReportedMissing().clear();
 }
 
 void VerrinLocalization::SetLanguage(const std::string& language) {

@@ -64,7 +64,7 @@ TEST_F(ShippedPhrases, FormattedPhrasesFillEveryPlaceholderInEachLanguage) {
     }
     table->SetLanguage("Vietnamese");
     EXPECT_EQ(VerrinLocalization::GetTranslationText("mn1"), "Mất kết nối. Đang kết nối lại...");
-    EXPECT_EQ(VerrinLocalization::GetTranslationText("app001"), "The game is not available right now.");  // English fallback
+    EXPECT_EQ(VerrinLocalization::GetTranslationText("app001"), "Trò chơi hiện chưa mở.");  // no phrase falls back to English
 }
 
 }  // namespace
