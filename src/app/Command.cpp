@@ -68,6 +68,16 @@ std::optional<Command> Command::Parse(std::string_view line, std::string* error)
         }
         return c;
     }
+    if (verb == "drag") {
+        auto [path, tail] = SplitPath(rest);
+        auto [target, extra] = SplitPath(tail);
+        if (path.empty() || target.empty() || !extra.empty())
+            return fail("drag needs the path of the object to drag and the path of the object to drop it on");
+        c.kind = Kind::Drag;
+        c.path = std::string(path);
+        c.target = std::string(target);
+        return c;
+    }
     if (verb == "hold") {
         auto [path, tail] = Split(rest);
         auto s = Seconds(tail);
@@ -102,5 +112,5 @@ std::optional<Command> Command::Parse(std::string_view line, std::string* error)
         return c;
     }
     return fail("unknown command \"" + std::string(verb) +
-                "\" (tap, hold, hover, type, wait, wait-until-shown, dump, where, capture, check-layout, back, pause, resume, quit)");
+                "\" (tap, hold, hover, drag, type, wait, wait-until-shown, dump, where, capture, check-layout, back, pause, resume, quit)");
 }

@@ -6,6 +6,9 @@
 //   hold PATH SECONDS            presses the object at PATH and releases it SECONDS later (a tap
 //                                is a press with an immediate release)
 //   hover PATH                   moves the pointer onto the object at PATH (pointer enter)
+//   drag PATH TO-PATH            drags with the pointer as a mouse does: presses at the centre of
+//                                PATH, moves over a few frames to the centre of TO-PATH and
+//                                releases there (through the raycast: what lies on top gets it)
 //   type PATH TEXT...            types the rest of the line into the input field at PATH
 //   wait SECONDS                 lets the client run for that long
 //   wait-until-shown PATH [S]    lets it run until PATH is shown (at most S seconds, default 30)
@@ -29,12 +32,13 @@
 #include <string_view>
 
 struct Command {
-    enum class Kind { Tap, Type, Wait, WaitUntilShown, Dump, Quit, Where, Capture, Hover, Hold, CheckLayout, Back, Pause, Resume };
+    enum class Kind { Tap, Type, Wait, WaitUntilShown, Dump, Quit, Where, Capture, Hover, Hold, CheckLayout, Back, Pause, Resume, Drag };
 
     static constexpr double DefaultShownTimeout = 30;
 
     Kind kind = Kind::Dump;
     std::string path;
+    std::string target;  // a drag's TO-PATH
     std::string text;
     double seconds = 0;
 

@@ -89,6 +89,7 @@ Options:
 Commands:
   tap PATH                   press the object at PATH (a button, a game tile)
   hold PATH SECONDS          press the object at PATH and release it SECONDS later
+  drag PATH TO-PATH          drag as a mouse does: press at PATH's centre, move to TO-PATH's, release
   type PATH TEXT...          type the rest of the line into the input field at PATH
   wait SECONDS               let the client run for that long
   wait-until-shown PATH [S]  let it run until PATH is shown, at most S seconds (default 30)

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -369,14 +370,15 @@ TEST_F(EndToEnd, ThePokerScriptBuysInCallsRaisesAndSeesTheShowdown) {
     for (const auto& d : dumps) EXPECT_EQ(d.find("Reconnecting"), std::string::npos) << d;
 }
 
-// The Mau Binh road: the deal's fan, the arrangement panel with the server's row names, the
-// mis-set row swap, Done with the ready mark, the three compare steps with their row images and
-// amounts, the final balances (one beyond 32 bits) and the clearing.
+// The Mau Binh road: the deal's fan, the arrangement panel with the server's row names, a card
+// dragged onto another row and back, the mis-set row swap, Done with the ready mark, the three
+// compare steps with their row images and amounts, the final balances (one beyond 32 bits) and
+// the clearing.
 TEST_F(EndToEnd, TheMauBinhScriptArrangesComparesAndClears) {
     ProgramRun run = Portal(scenarios / "demo/maubinh.txt");
     ASSERT_EQ(run.status, 0) << run.err;
     auto dumps = Dumps(run.out);
-    ASSERT_EQ(dumps.size(), 9u) << run.out;
+    ASSERT_EQ(dumps.size(), 10u) << run.out;
     auto has = [&](size_t i, const std::string& text) {
         EXPECT_NE(dumps[i].find(text), std::string::npos) << "dump " << i << " lacks " << text << "\n" << dumps[i];
     };
@@ -391,31 +393,44 @@ TEST_F(EndToEnd, TheMauBinhScriptArrangesComparesAndClears) {
                              "done=on swap=on resort=off arranging"})
         has(1, line);
     EXPECT_EQ(dumps[1].find("ImgBinhLung"), std::string::npos);
-    // The row swap: the server's swapped hand, mis-set.
-    has(2, "cards=12,38,14,41,36,4,31,19,46,8,13,50,29");
-    has(2, "ImgRank1 [Image sprite=MauBinh_Doi]");
+    // The drag of the first row's last card onto the second row's: the two swap, the server's check
+    // of that order answers mis-set; the drag back sends the dealt order again.
+    has(2, "cards=4,31,19,46,36,12,38,14,41,8,13,50,29");
+    has(2, "Card4 [Image sprite=card_co_j color=#666666FF]");
+    has(2, "Card9 [Image sprite=card_bich_9 color=#666666FF]");
     has(2, "ImgBinhLung [Image sprite=MauBinh_BinhLung]");
+    const auto checks = chat->Invocations("CheckChi", "/maubinh/hub");
+    const auto dragged = Sandbox::Json::array({Sandbox::Json::array({4, 31, 19, 46, 36, 12, 38, 14, 41, 8, 13, 50, 29})});
+    const auto dealt = Sandbox::Json::array({Sandbox::Json::array({4, 31, 19, 46, 8, 12, 38, 14, 41, 36, 13, 50, 29})});
+    auto drag = std::find_if(checks.begin(), checks.end(), [&](const auto& c) { return c.arguments == dragged; });
+    ASSERT_NE(drag, checks.end());
+    ASSERT_NE(drag + 1, checks.end());
+    EXPECT_EQ((drag + 1)->arguments, dealt);
+    // The row swap: the server's swapped hand, mis-set.
+    has(3, "cards=12,38,14,41,36,4,31,19,46,8,13,50,29");
+    has(3, "ImgRank1 [Image sprite=MauBinh_Doi]");
+    has(3, "ImgBinhLung [Image sprite=MauBinh_BinhLung]");
     // Swapped back and Done: seat 0's rows with the ready mark.
     EXPECT_EQ(chat->Invocations("KetThuc", "/maubinh/hub").at(0).arguments,
               Sandbox::Json::array({Sandbox::Json::array({4, 31, 19, 46, 8, 12, 38, 14, 41, 36, 13, 50, 29})}));
-    has(3, "Player0 [MauBinhPlayerManager 1001:7 Tester 2.500.000, MbReadyEff]");
-    has(3, "[MauBinhPlayerCardManager rows card_bich_5 card_co_6 card_tep_7 card_ro_8 card_bich_9 | card_bich_k");
-    has(3, "resort=on");
+    has(4, "Player0 [MauBinhPlayerManager 1001:7 Tester 2.500.000, MbReadyEff]");
+    has(4, "[MauBinhPlayerCardManager rows card_bich_5 card_co_6 card_tep_7 card_ro_8 card_bich_9 | card_bich_k");
+    has(4, "resort=on");
     // The compare steps: toast, row image and amount of each seat.
-    has(4, "Content [Text \"ROW 1\"]");
-    has(4, "Player0 [MauBinhPlayerManager 1001:7 Tester 2.500.000, WinEff, \"Win\", fly +10.000]");
-    has(4, "Player1 [MauBinhPlayerManager 1002:7 Rival 900.000, timer 5 s, MbPairEff]");
-    has(4, "ImgResultChi [Image sprite=MauBinh_Sanh");
-    has(5, "Content [Text \"ROW 2\"]");
-    has(5, "Player0 [MauBinhPlayerManager 1001:7 Tester 2.500.000, dimmed, TlmnLoseEffect, fly -10.000]");
-    has(6, "Content [Text \"ROW 3\"]");
-    has(6, "Player0 [MauBinhPlayerManager 1001:7 Tester 2.500.000, MbPairEff]");
+    has(5, "Content [Text \"ROW 1\"]");
+    has(5, "Player0 [MauBinhPlayerManager 1001:7 Tester 2.500.000, WinEff, \"Win\", fly +10.000]");
+    has(5, "Player1 [MauBinhPlayerManager 1002:7 Rival 900.000, timer 5 s, MbPairEff]");
+    has(5, "ImgResultChi [Image sprite=MauBinh_Sanh");
+    has(6, "Content [Text \"ROW 2\"]");
+    has(6, "Player0 [MauBinhPlayerManager 1001:7 Tester 2.500.000, dimmed, TlmnLoseEffect, fly -10.000]");
+    has(7, "Content [Text \"ROW 3\"]");
+    has(7, "Player0 [MauBinhPlayerManager 1001:7 Tester 2.500.000, MbPairEff]");
     // The final results: balances in full.
-    has(7, "Player1 [MauBinhPlayerManager 1002:7 Rival 3.000.900.000, timer 5 s, WinEff, \"Win\", fly +3.000.000.000]");
-    has(7, "Player2 [MauBinhPlayerManager 1003:7 Minh 2.000.000.000, dimmed, TlmnLoseEffect, fly -3.000.000.000]");
+    has(8, "Player1 [MauBinhPlayerManager 1002:7 Rival 3.000.900.000, timer 5 s, WinEff, \"Win\", fly +3.000.000.000]");
+    has(8, "Player2 [MauBinhPlayerManager 1003:7 Minh 2.000.000.000, dimmed, TlmnLoseEffect, fly -3.000.000.000]");
     // The next hand's start clears the table.
-    has(8, "Player0 [MauBinhPlayerManager 1001:7 Tester 2.500.000]");
-    EXPECT_EQ(dumps[8].find("rows card_"), std::string::npos) << dumps[8];
+    has(9, "Player0 [MauBinhPlayerManager 1001:7 Tester 2.500.000]");
+    EXPECT_EQ(dumps[9].find("rows card_"), std::string::npos) << dumps[9];
     for (const auto& d : dumps) EXPECT_EQ(d.find("Reconnecting"), std::string::npos) << d;
 }
 

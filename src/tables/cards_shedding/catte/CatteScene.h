@@ -11,7 +11,6 @@ class CatteScene {
 public:
     static constexpr const char* SceneName = "CatteScene";
     static void Build();
-    // Registers the Catte hub with the app core and the scene under its name (in place of the
-    // stand-in table; call it after the stand-in's registration).
+    // Registers the Catte hub with the app core and the scene under its name.
     static void Register(Platform::SceneManager& scenes);
 };

@@ -29,7 +29,7 @@ void SamLocManager::Start() {
     Platform::Handle<SamLocManager> self(this);
     for (auto [button, isSam] : {std::pair{&BtnGetadvantage, true}, std::pair{&BtnCanceladvantage, false}})
         if (auto* b = button->Get())
-            b->OnClick().AddListener(this, [self, isSam] {
+            b->OnClick().AddListener(this, [self, isSam = isSam] {
                 if (auto* m = self.Get()) m->AnswerOffer(isSam);
             });
 }

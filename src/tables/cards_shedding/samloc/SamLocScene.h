@@ -20,7 +20,7 @@ public:
     static constexpr int HandSize = 10;
 
     static void Build();
-    // Registers the scene under its name (in place of the stand-in table) and the Sam Loc hub.
+    // Registers the scene under its name and the Sam Loc hub.
     static void Register(Platform::SceneManager& scenes);
 
     // The pieces (also for tests): one seat with every part its view looks for (the effect

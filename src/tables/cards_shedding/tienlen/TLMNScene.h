@@ -20,7 +20,7 @@ public:
     static constexpr int HandSize = 13;
 
     static void Build();
-    // Registers the scene under its name (in place of the stand-in table) and the Tien Len hub.
+    // Registers the scene under its name and the Tien Len hub.
     static void Register(Platform::SceneManager& scenes);
 
     // The pieces (also for tests): one seat with every part its view looks for, its hand of 13

@@ -48,9 +48,10 @@ ThreeCardBettingManager* BuildBetting(GameObject* parent) {
 ThreeCardButtonManager* BuildActionBar(GameObject* parent) {
     auto* bar = GameObject::Create("ButtonManager", parent);
     auto* buttons = bar->AddComponent<ThreeCardButtonManager>();
-    buttons->BtnBetOtherMin = LayoutKit::AddButton(bar, "BtnBetOtherMin", "");
-    buttons->BtnBetOtherMax = LayoutKit::AddButton(bar, "BtnBetOtherMax", "");
-    buttons->BtnFedChicken = LayoutKit::AddButton(bar, "BtnFedChicken", "");
+    // Each button names what it does above the amount it shows.
+    buttons->BtnBetOtherMin = LayoutKit::AddButton(bar, "BtnBetOtherMin", "All min");
+    buttons->BtnBetOtherMax = LayoutKit::AddButton(bar, "BtnBetOtherMax", "All max");
+    buttons->BtnFedChicken = LayoutKit::AddButton(bar, "BtnFedChicken", "Chicken");
     buttons->TgConfirmBetOther = LayoutKit::AddToggle(bar, "TgConfirmBetOther", "Auto accept");
     buttons->TxtMinBet = LayoutKit::AddText(buttons->BtnBetOtherMin->GetGameObject(), "TxtValue", "");
     buttons->TxtMaxBet = LayoutKit::AddText(buttons->BtnBetOtherMax->GetGameObject(), "TxtValue", "");

@@ -19,6 +19,6 @@ public:
     // The table under `canvas` ("ThreeCardTable": background, controller, panel, seats, widgets,
     // templates, back button and toasts), without the room picker and the lobby header.
     static ThreeCardManager* BuildTable(Platform::GameObject* canvas);
-    // Registers the scene under its name, in place of the stand-in table.
+    // Registers the scene under its name.
     static void Register(Platform::SceneManager& scenes);
 };

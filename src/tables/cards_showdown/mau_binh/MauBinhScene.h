@@ -13,6 +13,6 @@ class MauBinhScene {
 public:
     static constexpr const char* SceneName = "MauBinhScene";
     static void Build();
-    // Registers the scene under its name, in place of the stand-in table.
+    // Registers the scene under its name.
     static void Register(Platform::SceneManager& scenes);
 };

@@ -1,0 +1,214 @@
+// The card tables in the window, played as a person plays them, by real mouse clicks, drags and
+// key presses of the X server at the rectangles `where` gives (never by `tap`): Tien Len opened
+// from its tile (one click downloads the bundle, a second opens it), a room picked, a refused
+// Fight, a pass, the hinted two played, then three cards of the hand chosen by clicking them and
+// played with Fight; and a Mau Binh hand arranged by dragging a card from the first row onto the
+// second and back. Each must end as its headless road does (tienlen.txt, maubinh.txt): the same
+// plays sent to the hub and the same table.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/DemoSandbox.h"
+#include "support/ProgramRun.h"
+#include "support/VirtualDisplay.h"
+#include "support/WindowDriving.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Platform::Testing::DrivenPortal;
+using Platform::Testing::ReadFile;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A real drag with button 1 of the X server: pressed at one point of the window, moved there in
+// steps to another, released.
+bool MouseDrag(const std::string& display, double x0, double y0, double x1, double y1) {
+    std::string command = "DISPLAY=" + display + " xdotool search --sync --name '^Portal$' mousemove --window %1 " +
+                          std::to_string(static_cast<int>(x0)) + " " + std::to_string(static_cast<int>(y0)) + " mousedown 1";
+    constexpr int steps = 10;
+    for (int i = 1; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        command += " sleep 0.05 mousemove --window %1 " + std::to_string(static_cast<int>(x0 + (x1 - x0) * t)) + " " +
+                   std::to_string(static_cast<int>(y0 + (y1 - y0) * t));
+    }
+    command += " sleep 0.1 mouseup 1 >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+class CardTablesWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!display.Ready()) GTEST_SKIP() << "no Xvfb and xdotool on this machine (scripts/setup.sh installs them)";
+        folder = fs::temp_directory_path() / ("portal-card-tables-window-" + std::to_string(getpid()));
+        fs::create_directories(folder);
+        std::string error;
+        ASSERT_TRUE(demo.Start({{"chat.json", "/chatHub"}, {"tlmn.json", "/tlmn/hub"}, {"maubinh.json", "/maubinh/hub"}}, &error))
+            << error;
+        demo.WriteDeployment(folder / "deployment.json");
+        run = std::make_unique<DrivenPortal>(folder / "clicked", folder / "deployment.json",
+                                             std::vector<std::string>{"--window", "--size", "1280x720"}, display.Name());
+        ASSERT_TRUE(run->Running()) << run->Errors();
+    }
+    void TearDown() override {
+        if (run) EXPECT_EQ(run->Finish(), 0) << run->Errors();
+        run.reset();
+        if (!folder.empty()) fs::remove_all(folder);
+    }
+
+    // The centre of a shown object, clicked; false when it is not shown.
+    bool Click(const std::string& path) {
+        const auto rect = run->Where(path);
+        return rect && Platform::Testing::Press(display.Name(), 1, rect->x + rect->width / 2, rect->y + rect->height / 2);
+    }
+    // The lobby's grid turned with the wheel until the whole tile shows, then its centre clicked.
+    void ClickTile(const std::string& tile) {
+        const std::string grid = "/Canvas/PanelGameSelect/ScrollView";
+        for (int turn = 0;; ++turn) {
+            const auto rect = run->Where(tile), view = run->Where(grid);
+            ASSERT_TRUE(rect && view) << run->Errors();
+            if (rect->x >= view->x && rect->y >= view->y && rect->XMax() <= view->XMax() && rect->YMax() <= view->YMax()) break;
+            ASSERT_LT(turn, 40) << "the wheel does not bring the tile into view";
+            const bool further = rect->XMax() > view->XMax() || rect->YMax() > view->YMax();
+            ASSERT_TRUE(Platform::Testing::Press(display.Name(), further ? 5 : 4, view->x + view->width / 2,
+                                                 view->y + view->height / 2));
+            run->Send("wait 0.2");
+        }
+        ASSERT_TRUE(Click(tile));
+    }
+    // Lets the program run until `done` holds for its dump (at most `seconds`); the last dump.
+    std::string WaitFor(const std::function<bool(const std::string&)>& done, double seconds = 30) {
+        std::string dump;
+        for (double waited = 0; waited < seconds; waited += 0.5) {
+            dump = run->Dump().value_or("");
+            if (done(dump)) break;
+            run->Send("wait 0.5");
+        }
+        return dump;
+    }
+    void SignIn() {
+        run->Send("wait-until-shown /Canvas/PanelGameSelect 30");
+        run->Send("wait 1");
+        const std::string form = "/Canvas/Header/Frame/HeaderBeforeLogin/";
+        ASSERT_TRUE(Click(form + "InputUserName")) << run->Errors();
+        ASSERT_TRUE(Platform::Testing::TypeKeys(display.Name(), "tester"));
+        ASSERT_TRUE(Click(form + "InputPassword"));
+        ASSERT_TRUE(Platform::Testing::TypeKeys(display.Name(), "secret"));
+        ASSERT_TRUE(Click(form + "BtnLogin"));
+        run->Send("wait-until-shown /Canvas/Header/Frame/HeaderAfferLogin 30");
+        run->Send("wait 1");
+    }
+    // Picks the first room of the picker that the game's tile opened.
+    void PickRoom() {
+        run->Send("wait-until-shown /Canvas/ChooseRoom/Panel/PanelRoomVip/Room1 30");
+        run->Send("wait 1");
+        ASSERT_TRUE(Click("/Canvas/ChooseRoom/Panel/PanelRoomVip/Room1")) << run->Errors();
+    }
+
+    Platform::Testing::VirtualDisplay display;
+    Platform::Testing::DemoSandbox demo;
+    fs::path folder;
+    std::unique_ptr<DrivenPortal> run;
+};
+
+TEST_F(CardTablesWindow, TienLenOpenedFromItsTileAndPlayedByClicks) {
+    SignIn();
+    const std::string tile = "/Canvas/PanelGameSelect/ScrollView/Content/Game_TLMN";
+    ClickTile(tile);  // the download
+    const auto ready = [](const std::string& d) {
+        const size_t at = d.find("Game_TLMN [");
+        if (at == std::string::npos) return false;
+        const std::string line = d.substr(at, d.find('\n', at) - at);
+        return line.find("bundle=") != std::string::npos && line.find("downloading") == std::string::npos &&
+               line.find("not downloaded") == std::string::npos;
+    };
+    const std::string lobby = WaitFor(ready, 20);
+    ASSERT_TRUE(ready(lobby)) << lobby;
+    run->Send("wait 0.5");
+    ClickTile(tile);  // the game
+    PickRoom();
+    const std::string table = "/Canvas/TLMNTable/PanelGame/";
+    run->Send("wait-until-shown " + table + "BtnFight 30");
+    run->Send("wait 1");
+    // Fight with nothing chosen is refused; the pass lets Rival lead, and a hand is dealt.
+    ASSERT_TRUE(Click(table + "BtnFight"));
+    run->Send("wait 1");
+    ASSERT_TRUE(Click(table + "BtnFold"));
+    // The deal comes 3.5 s after the pass and Rival's two at 6.2 s; the hint chooses the own two.
+    run->Send("wait 7");
+    ASSERT_TRUE(Click(table + "BtnFight"));
+    run->Send("wait 1.5");
+    // Three cards of the hand chosen by clicking each (they rise), then Fight.
+    const std::string hand = table + "PanelPlayers/Player0/TlmnMyCards/";
+    for (const char* card : {"Card0", "Card1", "Card2"}) {
+        ASSERT_TRUE(Click(hand + card)) << card;
+        run->Send("wait 0.3");
+    }
+    ASSERT_TRUE(Click(table + "BtnFight"));
+    // The play shows in the middle until the round's end clears it a moment later.
+    const auto shown = [](const std::string& d) { return Has(d, "CardFight(Clone) [Image sprite=card_3S] [TLMNCardFight face up]"); };
+    std::string played;
+    for (int i = 0; i < 30 && !shown(played); ++i) {
+        played = run->Dump().value_or("");
+        run->Send("wait 0.1");
+    }
+
+    // What was sent is what the headless road sends: the refused empty play, the hinted two, then
+    // the three clicked cards; the table shows the last play in the middle.
+    std::vector<Sandbox::Json> plays;
+    for (const auto& m : demo.hubs->Invocations("DanhBai", "/tlmn/hub")) plays.push_back(m.arguments);
+    const std::vector<Sandbox::Json> expected{Sandbox::Json::array({Sandbox::Json::array()}),
+                                              Sandbox::Json::array({Sandbox::Json::array({49})}),
+                                              Sandbox::Json::array({Sandbox::Json::array({0, 5, 10})})};
+    EXPECT_EQ(plays, expected) << run->Errors();
+    EXPECT_FALSE(demo.hubs->Invocations("BoLuot", "/tlmn/hub").empty());
+    for (const char* card : {"CardFight(Clone) [Image sprite=card_3S] [TLMNCardFight face up]",
+                             "CardFight(Clone) [Image sprite=card_4C] [TLMNCardFight face up]",
+                             "CardFight(Clone) [Image sprite=card_5D] [TLMNCardFight face up]"})
+        EXPECT_TRUE(Has(played, card)) << card << "\n" << played;
+}
+
+TEST_F(CardTablesWindow, MauBinhArrangedByDraggingACardFromOneRowToAnother) {
+    SignIn();
+    ClickTile("/Canvas/PanelGameSelect/ScrollView/Content/Game_MauBinh");  // no bundle: one click opens it
+    PickRoom();
+    const std::string panel = "/Canvas/MauBinhTable/PanelGame/PanelMyPlayerCard";
+    run->Send("wait-until-shown " + panel + " 30");
+    run->Send("wait 1");
+    // The first row's last card dragged onto the second row's last, as a mouse does.
+    auto drag = [&](const std::string& from, const std::string& to) {
+        const auto a = run->Where(panel + "/Cards/" + from), b = run->Where(panel + "/Cards/" + to);
+        ASSERT_TRUE(a && b) << run->Errors();
+        ASSERT_TRUE(MouseDrag(display.Name(), a->x + a->width / 2, a->y + a->height / 2, b->x + b->width / 2,
+                              b->y + b->height / 2));
+    };
+    drag("Card4", "Card9");
+    const auto swapped = [](const std::string& d) { return Has(d, "cards=4,31,19,46,36,12,38,14,41,8,13,50,29"); };
+    const std::string after = WaitFor(swapped, 5);
+    // The same table as the headless road's after its drag: the two cards changed places and the
+    // server's check answers mis-set.
+    EXPECT_TRUE(swapped(after)) << after << run->Errors();
+    EXPECT_TRUE(Has(after, "Card4 [Image sprite=card_co_j color=#666666FF]")) << after;
+    EXPECT_TRUE(Has(after, "Card9 [Image sprite=card_bich_9 color=#666666FF]")) << after;
+    EXPECT_TRUE(Has(after, "ImgBinhLung [Image sprite=MauBinh_BinhLung]")) << after;
+    // Dragged back: the dealt order again.
+    run->Send("wait 0.5");
+    drag("Card4", "Card9");
+    const auto dealt = [](const std::string& d) { return Has(d, "cards=4,31,19,46,8,12,38,14,41,36,13,50,29"); };
+    EXPECT_TRUE(dealt(WaitFor(dealt, 5)));
+    const auto checks = demo.hubs->Invocations("CheckChi", "/maubinh/hub");
+    const auto dragged = Sandbox::Json::array({Sandbox::Json::array({4, 31, 19, 46, 36, 12, 38, 14, 41, 8, 13, 50, 29})});
+    EXPECT_TRUE(std::any_of(checks.begin(), checks.end(), [&](const auto& m) { return m.arguments == dragged; }));
+}
+
+}  // namespace
