@@ -13,6 +13,6 @@ public:
     static constexpr const char* SceneName = "XocXocNewScene";
     static constexpr int SeatCount = 7;
     static void Build();
-    // Registers the scene under its name, in place of the stand-in table.
+    // Registers the scene under its name.
     static void Register(Platform::SceneManager& scenes);
 };

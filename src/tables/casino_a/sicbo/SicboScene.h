@@ -14,6 +14,6 @@ public:
     static constexpr const char* SceneName = "SicboNewScene";
     static constexpr int SeatCount = 7;
     static void Build();
-    // Registers the scene under its name, in place of the stand-in table.
+    // Registers the scene under its name.
     static void Register(Platform::SceneManager& scenes);
 };

@@ -76,7 +76,7 @@ void BlackjackManager::Start() {
     OnClick(BtnBetX2, [](BlackjackManager& t) { t.BetX2(); });
     for (auto [button, action] : {std::pair{&BtnHit, EAction::Hit}, {&BtnStand, EAction::Stand}, {&BtnSplit, EAction::Split},
                                   {&BtnDoubleDown, EAction::DoubleDown}})
-        OnClick(*button, [action](BlackjackManager& t) {
+        OnClick(*button, [action = action](BlackjackManager& t) {
             t.DisableAllButton();
             t.Request(action);
         });

@@ -12,6 +12,6 @@ class BlackjackScene {
 public:
     static constexpr const char* SceneName = "BlackJackScene";
     static void Build();
-    // Registers the scene under its name, in place of the stand-in table.
+    // Registers the scene under its name.
     static void Register(Platform::SceneManager& scenes);
 };

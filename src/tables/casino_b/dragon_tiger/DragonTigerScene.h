@@ -11,6 +11,6 @@ class DragonTigerScene {
 public:
     static constexpr const char* SceneName = "DragonTigerScene";
     static void Build();
-    // Registers the scene under its name, in place of the stand-in table.
+    // Registers the scene under its name.
     static void Register(Platform::SceneManager& scenes);
 };

@@ -12,6 +12,6 @@ class RouletteScene {
 public:
     static constexpr const char* SceneName = "RouletteNewScene";
     static void Build();
-    // Registers the scene under its name, in place of the stand-in table.
+    // Registers the scene under its name.
     static void Register(Platform::SceneManager& scenes);
 };

@@ -1,0 +1,204 @@
+// Two casino tables in the desktop window, played as a person plays them, by real mouse clicks and
+// key presses of the X server at the rectangles `where` gives: sign in, open Baccarat, take the
+// first premium room, pick the 10K chip, click the Banker gate and confirm; the cards are dealt,
+// the Banker wins and pays, the road opens with its counters. Then Roulette: the second premium
+// room, 10K on number 17 and on Red clicked on the board; the wheel lands on 17 and the board pays
+// as in the headless road (tests/tables/casino_b/roulette/RoulettePortalRoadTest.cpp,
+// tests/app/EndToEndTest.cpp), and the hubs saw the same bets.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "support/DemoSandbox.h"
+#include "support/ProgramRun.h"
+#include "support/VirtualDisplay.h"
+#include "support/WindowDriving.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Platform::Testing::DrivenPortal;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Runs `wait` steps until `done` holds for the program's dump; the last dump.
+std::string WaitFor(DrivenPortal& run, const std::function<bool(const std::string&)>& done, double seconds) {
+    std::string dump;
+    for (double waited = 0; waited <= seconds; waited += 0.25) {
+        dump = run.Dump().value_or("");
+        if (done(dump)) break;
+        run.Send("wait 0.25");
+    }
+    return dump;
+}
+
+// Waits until the dump shows `line`; the last dump.
+std::string WaitForLine(DrivenPortal& run, const std::string& line, double seconds) {
+    return WaitFor(run, [&](const std::string& d) { return Has(d, line); }, seconds);
+}
+
+void ExpectLines(const std::string& dump, std::initializer_list<const char*> lines) {
+    for (const char* line : lines) EXPECT_TRUE(Has(dump, line)) << line << "\n" << dump;
+}
+
+class CasinoWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!display.Ready()) GTEST_SKIP() << "no Xvfb and xdotool on this machine (scripts/setup.sh installs them)";
+        folder = fs::temp_directory_path() / ("portal-casino-window-" + std::to_string(getpid()));
+        fs::create_directories(folder);
+        std::string error;
+        ASSERT_TRUE(demo.Start({{"chat.json", "/chatHub"}, {"baccarat.json", "/baccarat/hub"}, {"roulette.json", "/roulette/hub"}},
+                               &error))
+            << error;
+        demo.WriteDeployment(folder / "deployment.json");
+    }
+    void TearDown() override {
+        if (!folder.empty()) fs::remove_all(folder);
+    }
+
+    // The lobby's grid turned with the wheel until the whole tile shows, as a person does it.
+    bool ScrollIntoView(DrivenPortal& run, const std::string& tile) {
+        const std::string grid = "/Canvas/PanelGameSelect/ScrollView";
+        for (int turn = 0; turn < 40; ++turn) {
+            const auto rect = run.Where(tile), view = run.Where(grid);
+            if (!rect || !view) return false;
+            if (rect->x >= view->x && rect->y >= view->y && rect->XMax() <= view->XMax() && rect->YMax() <= view->YMax()) return true;
+            const bool further = rect->XMax() > view->XMax() || rect->YMax() > view->YMax();
+            if (!Platform::Testing::Press(display.Name(), further ? 5 : 4, view->x + view->width / 2, view->y + view->height / 2))
+                return false;
+            run.Send("wait 0.2");
+        }
+        return false;
+    }
+
+    // A premium room of the picker clicked; true once the table shows.
+    bool EnterRoom(DrivenPortal& run, const std::string& room, const std::string& table) {
+        if (!Click(run, "/Canvas/ChooseRoom/Panel/PanelRoomVip/" + room)) return false;
+        run.Send("wait-until-shown " + table + " 10");
+        run.Send("wait 1");
+        return run.Where(table).has_value();
+    }
+
+    // The centre of a shown object, clicked; false when `where` does not find it.
+    bool Click(DrivenPortal& run, const std::string& path) {
+        const auto rect = run.Where(path);
+        if (!rect) return false;
+        const bool pressed = Platform::Testing::Press(display.Name(), 1, rect->x + rect->width / 2, rect->y + rect->height / 2);
+        run.Send("wait 0.1");
+        return pressed;
+    }
+
+    Platform::Testing::VirtualDisplay display;
+    Platform::Testing::DemoSandbox demo;
+    fs::path folder;
+};
+
+TEST_F(CasinoWindow, ABaccaratRoundAndARouletteBetByMouseEndAsTheRoadsDo) {
+    DrivenPortal run(folder / "clicked", folder / "deployment.json", {"--window", "--size", "1280x720"}, display.Name());
+    ASSERT_TRUE(run.Running()) << run.Errors();
+    const std::string& screen = display.Name();
+
+    // Signed in by typing into the header's fields.
+    run.Send("wait-until-shown /Canvas/PanelGameSelect 30");
+    run.Send("wait 1");
+    const std::string form = "/Canvas/Header/Frame/HeaderBeforeLogin/";
+    ASSERT_TRUE(Click(run, form + "InputUserName")) << run.Errors();
+    ASSERT_TRUE(Platform::Testing::TypeKeys(screen, "tester"));
+    ASSERT_TRUE(Click(run, form + "InputPassword"));
+    ASSERT_TRUE(Platform::Testing::TypeKeys(screen, "secret"));
+    ASSERT_TRUE(Click(run, form + "BtnLogin"));
+    run.Send("wait-until-shown /Canvas/Header/Frame/HeaderAfferLogin 30");
+    run.Send("wait 1");
+
+    // Baccarat: the first click downloads its bundle, the next opens the room picker.
+    const std::string tile = "/Canvas/PanelGameSelect/ScrollView/Content/Game_Baccarat";
+    const auto picker = [](const std::string& d) { return Has(d, "PanelRoomVip"); };
+    std::string dump;
+    for (int i = 0; i < 10 && !picker(dump); ++i) {
+        ASSERT_TRUE(ScrollIntoView(run, tile)) << run.Errors();
+        ASSERT_TRUE(Click(run, tile)) << run.Errors();
+        dump = WaitFor(run, picker, 2);
+    }
+    ASSERT_TRUE(picker(dump)) << dump;
+    run.Send("wait 1");
+    ASSERT_TRUE(EnterRoom(run, "Room1", "/Canvas/BaccaratTable/PanelGame"));
+    const std::string table = "/Canvas/BaccaratTable/PanelGame/";
+    ASSERT_TRUE(Click(run, table + "ChipBar/BtnChip3"));
+    ASSERT_TRUE(Click(run, table + "BetGates/Gate_Banker"));
+    dump = WaitForLine(run, "[BaccaratBetGateElement gate 1 mine 10.000 total 10.000]", 5);
+    ASSERT_TRUE(Has(dump, "[BaccaratBetGateElement gate 1 mine 10.000 total 10.000]")) << dump;
+    EXPECT_TRUE(Has(dump, "chip bar 1K 5K 10K* 50K 100K chosen=10000")) << dump;
+    EXPECT_TRUE(Has(dump, "Player0 [CasinoPlayerManager seat 1001:7 balance 2.490.000 me]")) << dump;
+    const auto bets = demo.hubs->Invocations("Bet", "/baccarat/hub");
+    ASSERT_EQ(bets.size(), 1u);
+    EXPECT_EQ(bets[0].arguments, Sandbox::Json::array({10000, 1}));
+
+    // Confirmed: both hands of three cards, the Banker's win with its pair, the payout.
+    ASSERT_TRUE(Click(run, table + "BetGates/MainButton/BtnFinishBet"));
+    dump = WaitForLine(run, "[BaccaratEffectManager cards Fase4 banker 3 player 3]", 10);
+    ASSERT_TRUE(Has(dump, "[BaccaratEffectManager cards Fase4 banker 3 player 3]")) << dump;
+    ExpectLines(dump, {"BankerCard1 [Image sprite=card_A_clubs]", "PlayerCard3 [Image sprite=card_Q_hearts]",
+                             "TxtPlayerResult_1 [Text \"6\"]", "TxtBankerResult_0 [Text \"9\"]"});
+    EXPECT_EQ(demo.hubs->Invocations("FinishBetting", "/baccarat/hub").size(), 1u);
+    dump = WaitForLine(run, "Player0 [CasinoPlayerManager seat 1001:7 balance 2.509.500 me win]", 10);
+    ASSERT_TRUE(Has(dump, "Player0 [CasinoPlayerManager seat 1001:7 balance 2.509.500 me win]")) << dump;
+    EXPECT_TRUE(Has(dump, "WinBankerGateEffect")) << dump;
+
+    // The road with its counters.
+    ASSERT_TRUE(Click(run, table + "BtnShowHistory"));
+    dump = WaitForLine(run, "TxtBanker [Text \"13\"]", 5);
+    ASSERT_TRUE(Has(dump, "TxtBanker [Text \"13\"]")) << dump;
+    ExpectLines(dump, {"[BaccaratHistory road", "TxtPlayer [Text \"12\"]", "TxtTie [Text \"5\"]"});
+
+    // Out of the room and back to the lobby, by the table's and the header's buttons. The road's
+    // drawer is closed first: it lies over the rail while open.
+    ASSERT_TRUE(Click(run, table + "History/BtnClose"));
+    run.Send("wait 1");
+    ASSERT_TRUE(Click(run, table + "BtnExitRoom"));
+    run.Send("wait-until-shown /Canvas/ChooseRoom/Panel/PanelRoomVip 10");
+    run.Send("wait 1");
+    ASSERT_TRUE(Click(run, "/Canvas/Header/Frame/BtnBack"));
+    run.Send("wait-until-shown /Canvas/PanelGameSelect 30");
+    run.Send("wait 1");
+
+    // Roulette: the second premium room; 10K on 17 and on Red clicked on the board.
+    ASSERT_TRUE(ScrollIntoView(run, "/Canvas/PanelGameSelect/ScrollView/Content/Game_Roulette"));
+    ASSERT_TRUE(Click(run, "/Canvas/PanelGameSelect/ScrollView/Content/Game_Roulette"));
+    run.Send("wait-until-shown /Canvas/ChooseRoom/Panel/PanelRoomVip 30");
+    run.Send("wait 1");
+    ASSERT_TRUE(EnterRoom(run, "Room2", "/Canvas/RouletteTable/PanelGame"));
+    const std::string wheelTable = "/Canvas/RouletteTable/PanelGame/";
+    ASSERT_TRUE(Click(run, wheelTable + "ChipBar/BtnChip2"));
+    ASSERT_TRUE(Click(run, wheelTable + "PanelNormalBet/Single_17"));
+    run.Send("wait 0.4");
+    ASSERT_TRUE(Click(run, wheelTable + "PanelNormalBet/Red"));
+    const auto placed = [](const std::string& d) {
+        return Has(d, "gate 30 total 10.000 mine 10.000") && Has(d, "gate 3 total 10.000 mine 10.000");
+    };
+    dump = WaitFor(run, placed, 5);
+    ASSERT_TRUE(placed(dump)) << dump;
+    EXPECT_TRUE(Has(dump, "seat 1001:7 balance 2.480.000 me")) << dump;
+    const auto wheelBets = demo.hubs->Invocations("Bet", "/roulette/hub");
+    ASSERT_EQ(wheelBets.size(), 2u);
+    EXPECT_EQ(wheelBets[0].arguments, Sandbox::Json::array({10000, 30}));
+    EXPECT_EQ(wheelBets[1].arguments, Sandbox::Json::array({10000, 3}));
+    // The wheel lands on 17 (black): 17 is paid, Red lost, the jackpot won.
+    dump = WaitForLine(run, "seat 1001:7 balance 4.090.000 me win jackpot", 25);
+    ASSERT_TRUE(Has(dump, "seat 1001:7 balance 4.090.000 me win jackpot")) << dump;
+    ExpectLines(dump, {"gate 30 total 10.000 mine 10.000 win", "gate 4 total 20.000 mine 0 win",
+                             "gate 3 total 10.000 mine 10.000]", "jackpot won"});
+
+    ASSERT_TRUE(Click(run, wheelTable + "BtnBack"));
+    run.Send("wait-until-shown /Canvas/ChooseRoom/Panel/PanelRoomVip 10");
+    EXPECT_EQ(run.Finish(), 0) << run.Errors();
+    EXPECT_TRUE(Has(run.Errors(), "window: 1280x720 opened")) << run.Errors();
+}
+
+}  // namespace
