@@ -2,6 +2,7 @@
 
 #include "core/appcore/AssetBundleManager.h"
 #include "core/appcore/GameManager.h"
+#include "lobby/DragObject.h"
 #include "lobby/LayoutKit.h"
 #include "lobby/ListGameManager.h"
 #include "lobby/LobbyNeighbours.h"
@@ -220,6 +221,8 @@ void MiniGameAssetBundle::SetMiniGameToQuickLink(const WindowBuilder& window) {
     if (!go) return;
     // Each window is a screen of its own, laid out by its own file.
     Platform::Layouts::Apply(go, "MiniGames/" + GameName);
+    // A window floats: dragged by its title (or any bare part of its ground), it follows the pointer.
+    go->AddComponent<DragObject>();
     _miniGameObj = Handle<GameObject>(go);
     Platform::Transform* t = go->GetTransform();
     t->SetLocalPosition({0, 0, 0});

@@ -29,9 +29,11 @@ Platform::Dropdown* AddList(GameObject* parent, const std::string& name, const s
     return d;
 }
 
-// A scrolled list: the view "name" and its content panel "Content".
+// A scrolled list: the view "name" and its content panel "Content". The view's ground catches the
+// finger between and below the rows, so that the list scrolls from anywhere in it.
 Platform::Transform* AddScroll(GameObject* parent, const std::string& name, Handle<Platform::ScrollRect>* scroll) {
     auto* view = Node(name, parent);
+    view->AddComponent<Platform::Image>();
     auto* s = view->AddComponent<Platform::ScrollRect>();
     auto* content = Node("Content", view)->GetTransform();
     s->SetContent(content);

@@ -210,7 +210,7 @@ void VipVqmmManager::WirePaging(void (VipVqmmManager::*next)(), void (VipVqmmMan
     for (auto [button, action] : {std::pair{&BtnNext, next}, std::pair{&BtnPrev, prev}})
         if (auto* b = button->Get()) {
             b->OnClick().RemoveAllListeners();
-            b->OnClick().AddListener(this, [self, action] {
+            b->OnClick().AddListener(this, [self, action = action] {
                 if (auto* m = self.Get()) (m->*action)();
             });
         }

@@ -1,6 +1,7 @@
 #include "minigames/session/wheels/WheelsWindow.h"
 
 #include "core/FlashMessageManager.h"
+#include "lobby/DragObject.h"
 #include "lobby/LayoutKit.h"
 #include "lobby/LobbyNeighbours.h"
 #include "minigames/frame/MiniGameAssetBundle.h"
@@ -153,6 +154,7 @@ GameObject* WheelsWindow::BuildVipWheel(GameObject* parent) {
 
 void WheelsWindow::AddVipWheel(GameObject* launcher, GameObject* menu) {
     GameObject* window = BuildVipWheel(launcher);
+    window->AddComponent<DragObject>();  // floats like the other mini-game windows
     auto* opener = AddButton(menu, VipButtonName, "VIP wheel")->GetGameObject()->AddComponent<VipVqmmOpener>();
     opener->Window = window;
 }

@@ -81,7 +81,7 @@ void LuckyWildManager::Awake() {
                                                         {BtnAuto50.Get(), 50},   {BtnAuto100.Get(), 100},
                                                         {BtnAuto1000.Get(), 1000}, {BtnAuto5000.Get(), 5000}};
     for (auto [b, n] : counts)
-        if (b) b->OnClick().AddListener(this, [self, n] {
+        if (b) b->OnClick().AddListener(this, [self, n = n] {
             if (auto* w = self.Get()) w->SetAuto(n);
         });
     LayoutKit::Bind(this, BtnStop, &LuckyWildManager::OnClickStopAuto);

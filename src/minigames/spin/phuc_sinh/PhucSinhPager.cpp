@@ -31,7 +31,7 @@ void PhucSinhPager::Awake() {
             if (auto* p = self.Get()) p->onClickOnePage(static_cast<int>(i) + 1);
         });
     for (auto [tab, kind] : {std::pair{BtnGold.Get(), 1}, {BtnCoin.Get(), 2}})
-        if (tab) tab->OnClick().AddListener(this, [self, kind] {
+        if (tab) tab->OnClick().AddListener(this, [self, kind = kind] {
             if (auto* p = self.Get()) p->OnTab(kind);
         });
 }

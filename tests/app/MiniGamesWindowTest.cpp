@@ -1,0 +1,201 @@
+// The mini-game windows in the desktop window, played as a person plays them, by real mouse clicks
+// and key presses of the X server at the rectangles `where` gives: sign in, open Tai Xiu from the
+// launcher, click Tai, type a stake on the window's keypad and confirm, wait for the dice and the
+// payout; then open Mini Poker beside it and spin once; last, drag Tai Xiu by its title across the
+// screen. A second, headless run of the program does the same by taps (and the `drag` command) on
+// a sandbox of its own; both must come to the same stake, dice, payout and hand.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/CommandRunner.h"
+#include "platform/render/DrawList.h"
+#include "support/DemoSandbox.h"
+#include "support/VirtualDisplay.h"
+#include "support/WindowDriving.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Platform::Render::PixelRect;
+using Platform::Testing::DrivenPortal;
+using Platform::Testing::DumpEntry;
+using Platform::Testing::Entries;
+using Platform::Testing::ReadFile;
+
+const std::string kLauncher = "/Canvas/QuickLinkPanel";
+const std::string kTaiXiu = kLauncher + "/TaiXiu";
+const std::string kMiniPoker = kLauncher + "/MiniPoker";
+
+// The dump's line of one object (its name and components), empty when it is not shown.
+std::string Line(const std::string& dump, const std::string& path) {
+    for (const DumpEntry& e : Entries(dump))
+        if (e.path == path) return e.line;
+    return {};
+}
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
+
+// A press, a slow move and a release of the left button: a drag as a hand makes it.
+bool DragMouse(const std::string& display, double x0, double y0, double x1, double y1, int steps) {
+    std::string command = "DISPLAY=" + display + " xdotool search --sync --name '^Portal$' mousemove --window %1 " +
+                          std::to_string(static_cast<int>(x0)) + " " + std::to_string(static_cast<int>(y0)) + " mousedown 1";
+    for (int step = 1; step <= steps; ++step)
+        command += " sleep 0.05 mousemove --window %1 " + std::to_string(static_cast<int>(x0 + (x1 - x0) * step / steps)) + " " +
+                   std::to_string(static_cast<int>(y0 + (y1 - y0) * step / steps));
+    command += " sleep 0.1 mouseup 1 >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+// Both programs: one played in the window by the X server's mouse and keys, one headless by taps.
+struct Pair {
+    DrivenPortal& tapped;
+    DrivenPortal& clicked;
+    std::string display;
+
+    void Both(const std::string& command) {
+        tapped.Send(command);
+        clicked.Send(command);
+    }
+    // A click at the centre of `path` in the window, a tap of it headless.
+    ::testing::AssertionResult Click(const std::string& path) {
+        const auto rect = clicked.Where(path);
+        if (!rect) return ::testing::AssertionFailure() << path << " has no place in the window: " << clicked.Errors();
+        if (!Platform::Testing::Press(display, 1, rect->x + rect->width / 2, rect->y + rect->height / 2))
+            return ::testing::AssertionFailure() << "xdotool could not click " << path;
+        tapped.Send("tap " + path);
+        return ::testing::AssertionSuccess();
+    }
+    // Typed into an input field: clicked and its keys pressed in the window, `type` headless.
+    ::testing::AssertionResult Type(const std::string& path, const std::string& text) {
+        if (auto clickedIt = Click(path); !clickedIt) return clickedIt;
+        tapped.Send("type " + path + " " + text);
+        if (!Platform::Testing::TypeKeys(display, text)) return ::testing::AssertionFailure() << "xdotool could not type";
+        return ::testing::AssertionSuccess();
+    }
+    // A mini game picked in the launcher: the first click downloads its bundle, the second opens it.
+    ::testing::AssertionResult Open(const std::string& button) {
+        if (auto r = Click("/Canvas/BtnQuickLink"); !r) return r;
+        Both("wait 0.3");
+        if (auto r = Click(kLauncher + "/PanelMenu/" + button); !r) return r;
+        Both("wait 1");
+        return Click(kLauncher + "/PanelMenu/" + button);
+    }
+    // Waits in both until `path` shows, then `extra` seconds more.
+    void WaitFor(const std::string& path, int seconds, double extra = 0) {
+        Both("wait-until-shown " + path + " " + std::to_string(seconds));
+        if (extra > 0) Both("wait " + std::to_string(extra));
+    }
+};
+
+TEST(MiniGamesWindow, TaiXiuStakeAndPayoutThenMiniPokerSpinAsHeadlessThenTheTitleDrags) {
+    Platform::Testing::VirtualDisplay display;
+    if (!display.Ready()) GTEST_SKIP() << "no Xvfb and xdotool on this machine (scripts/setup.sh installs them)";
+    const fs::path folder = fs::temp_directory_path() / ("portal-minigames-window-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    Platform::Testing::DemoSandbox demos[2];
+    for (int i = 0; i < 2; ++i) {
+        std::string error;
+        ASSERT_TRUE(demos[i].Start({{"chat.json", "/chatHub"}, {"taixiu.json", "/miniGameHub"}}, &error)) << error;
+        demos[i].WriteDeployment(folder / ("deployment" + std::to_string(i) + ".json"));
+    }
+    DrivenPortal tapped(folder / "tapped", folder / "deployment0.json", {});
+    DrivenPortal clicked(folder / "clicked", folder / "deployment1.json", {"--window", "--size", "1280x720"}, display.Name());
+    ASSERT_TRUE(tapped.Running() && clicked.Running()) << tapped.Errors() << clicked.Errors();
+    Pair run{tapped, clicked, display.Name()};
+
+    // Signed in, and Tai Xiu opened from the launcher.
+    const std::string header = "/Canvas/Header/Frame/HeaderBeforeLogin/";
+    run.WaitFor("/Canvas/PanelGameSelect", 30, 1);
+    ASSERT_TRUE(run.Type(header + "InputUserName", "tester"));
+    ASSERT_TRUE(run.Type(header + "InputPassword", "secret"));
+    ASSERT_TRUE(run.Click(header + "BtnLogin"));
+    run.WaitFor("/Canvas/Header/Frame/HeaderAfferLogin", 30, 0.5);
+    ASSERT_TRUE(run.Open("BtnTaiXiu"));
+    run.WaitFor(kTaiXiu + "/Table/PanelSoiCau", 30, 1);
+
+    // Tai, 10.000 typed on the keypad, confirmed.
+    ASSERT_TRUE(run.Click(kTaiXiu + "/Table/BtnBetTai"));
+    run.Both("wait 0.3");
+    ASSERT_TRUE(run.Click(kTaiXiu + "/PanelBet/BtnChangeMethod"));
+    run.Both("wait 0.2");
+    for (const char* digit : {"1", "0", "0", "0", "0"}) {
+        ASSERT_TRUE(run.Click(kTaiXiu + "/PanelBet/PanelInputBet/Digit" + digit));
+        run.Both("wait 0.1");
+    }
+    ASSERT_TRUE(run.Click(kTaiXiu + "/PanelBet/BtnBet"));
+    run.Both("wait 0.5");
+    const auto staked = tapped.Dump(), stakedInWindow = clicked.Dump();
+    ASSERT_TRUE(staked && stakedInWindow) << tapped.Errors() << clicked.Errors();
+    const std::string myStake = kTaiXiu + "/Table/MyBetTai";
+    EXPECT_NE(Line(*staked, myStake), "") << *staked;
+    EXPECT_EQ(Line(*stakedInWindow, myStake), Line(*staked, myStake)) << *stakedInWindow;
+
+    // The dice, then the payout: the same result and the same amount in both.
+    run.WaitFor(kTaiXiu + "/UpdateMoney/TxtPrize", 60);
+    const auto paid = tapped.Dump(), paidInWindow = clicked.Dump();
+    ASSERT_TRUE(paid && paidInWindow) << tapped.Errors() << clicked.Errors();
+    for (const std::string& path : {kTaiXiu + "/UpdateMoney/TxtPrize", kTaiXiu + "/Table/MyBetTai"})
+        EXPECT_EQ(Line(*paidInWindow, path), Line(*paid, path)) << path << "\n" << *paidInWindow;
+    EXPECT_NE(Line(*paid, kTaiXiu + "/UpdateMoney/TxtPrize").find("+"), std::string::npos) << *paid;
+
+    // Mini Poker opens beside Tai Xiu, every control of each clear of the other, and spins once.
+    ASSERT_TRUE(run.Open("BtnMiniPoker"));
+    run.WaitFor(kMiniPoker + "/Board", 30, 1.5);
+    const auto taiXiuRect = clicked.Where(kTaiXiu), miniPokerRect = clicked.Where(kMiniPoker);
+    ASSERT_TRUE(taiXiuRect && miniPokerRect) << clicked.Errors();
+    EXPECT_FALSE(Overlap(*taiXiuRect, *miniPokerRect));
+    ASSERT_TRUE(run.Click(kMiniPoker + "/BtnSpin"));
+    run.Both("wait 4.5");
+    const auto spun = tapped.Dump(), spunInWindow = clicked.Dump();
+    ASSERT_TRUE(spun && spunInWindow) << tapped.Errors() << clicked.Errors();
+    // The dealt cards and the hand (the jackpot beside them follows the hub's pushes, not the spin).
+    auto dealt = [](const std::string& dump) {
+        static const std::regex cards(R"(cards \S+, hand \d+)");
+        std::smatch m;
+        const std::string line = Line(dump, kMiniPoker);
+        return std::regex_search(line, m, cards) ? m.str() : std::string();
+    };
+    EXPECT_NE(dealt(*spun), "") << *spun;
+    EXPECT_EQ(dealt(*spunInWindow), dealt(*spun)) << *spunInWindow;
+
+    // Tai Xiu dragged by its title towards the middle of the screen: by the mouse in the window, by
+    // the `drag` command headless (which presses the window's centre: a bare part of its ground and
+    // the title strip move it alike). The window follows the pointer from where the drag began,
+    // one step of the move after the press.
+    const auto before = clicked.Where(kTaiXiu), beforeHeadless = tapped.Where(kTaiXiu), screen = clicked.Where(kLauncher);
+    ASSERT_TRUE(before && beforeHeadless && screen) << clicked.Errors() << tapped.Errors();
+    const double titleX = before->x + before->width / 2, titleY = before->y + 12;
+    const double toX = screen->x + screen->width / 2, toY = screen->y + screen->height / 2 - before->height / 2 + 12;
+    constexpr int kMouseSteps = 10;
+    ASSERT_TRUE(DragMouse(display.Name(), titleX, titleY, toX, toY, kMouseSteps));
+    clicked.Send("wait 0.5");
+    tapped.Send("drag " + kTaiXiu + " " + kLauncher);
+    tapped.Send("wait 0.5");
+    const auto after = clicked.Where(kTaiXiu), afterHeadless = tapped.Where(kTaiXiu);
+    ASSERT_TRUE(after && afterHeadless) << clicked.Errors() << tapped.Errors();
+    const double followed = (kMouseSteps - 1.0) / kMouseSteps, followedHeadless = (CommandRunner::DragSteps - 1.0) / CommandRunner::DragSteps;
+    EXPECT_NEAR(after->x - before->x, (toX - titleX) * followed, 3);
+    EXPECT_NEAR(after->y - before->y, (toY - titleY) * followed, 3);
+    const double centreX = beforeHeadless->x + beforeHeadless->width / 2, centreY = beforeHeadless->y + beforeHeadless->height / 2;
+    EXPECT_NEAR(afterHeadless->x + afterHeadless->width / 2 - centreX, (screen->x + screen->width / 2 - centreX) * followedHeadless, 3);
+    EXPECT_NEAR(afterHeadless->y + afterHeadless->height / 2 - centreY, (screen->y + screen->height / 2 - centreY) * followedHeadless, 3);
+    EXPECT_EQ(after->width, before->width);
+
+    EXPECT_EQ(tapped.Finish(), 0) << tapped.Errors();
+    EXPECT_EQ(clicked.Finish(), 0) << clicked.Errors();
+    EXPECT_NE(clicked.Errors().find("window: 1280x720 opened"), std::string::npos) << clicked.Errors();
+    fs::remove_all(folder);
+}
+
+}  // namespace
