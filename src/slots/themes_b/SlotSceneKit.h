@@ -22,6 +22,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectMask2D.h"
 #include "slots/engine/SlotThemeScene.h"
 #include "slots/themes_b/KMXVinhdanhManager.h"
 #include "slots/themes_b/SlotBonusItem.h"
@@ -170,6 +171,8 @@ StatisticParts BuildStatistics(Platform::GameObject* parent, SlotViewContainer& 
     using LayoutKit::AddText;
     using LayoutKit::Node;
     Platform::GameObject* panel = Node("PanelStatistic", parent, false);
+    // The jackpot page slides aside for its detail: the window shows only what lies in its frame.
+    panel->AddComponent<Platform::RectMask2D>();
     auto* window = panel->AddComponent<Window>();
     auto* front = parent->AddComponent<Front>();
     front->PanelStatistic = panel;

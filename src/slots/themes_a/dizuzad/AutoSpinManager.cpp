@@ -79,14 +79,14 @@ void AutoSpinManager::Start() {
         {&BtnJackPotOff, 2}, {&BtnBigWinOn, 5}, {&BtnJackPotOn, 6}, {&BtnBalanceHighOn, 7}, {&BtnBalanceLowOn, 8}};
     for (auto [button, condition] : toggles)
         if (Platform::Button* b = button->Get())
-            b->OnClick().AddListener(this, [self, condition] {
+            b->OnClick().AddListener(this, [self, condition = condition] {
                 if (AutoSpinManager* m = self.Get()) m->SetCondition(condition);
             });
     const std::pair<Platform::Handle<Platform::Button>*, int> inputs[] = {
         {&BtnBalanceHighOff, 1}, {&BtnBalanceLowOff, 2}, {&BtnBigWinOff, 3}};
     for (auto [button, input] : inputs)
         if (Platform::Button* b = button->Get())
-            b->OnClick().AddListener(this, [self, input] {
+            b->OnClick().AddListener(this, [self, input = input] {
                 if (AutoSpinManager* m = self.Get()) m->EnableInput(input);
             });
     if (const MenuManager* menu = MenuManager::Instance.Get()) {
