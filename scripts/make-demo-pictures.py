@@ -357,7 +357,7 @@ TILES = [
     ("Game_ComingSoon", "Coming soon", "soon"),
     ("Mini_TaiXiu", "Tai Xiu", "mini"), ("Mini_MiniPoker", "Mini Poker", "mini"), ("Mini_BauCua", "Bau Cua", "mini"),
     ("Mini_HiLo", "Hi-Lo", "mini"),
-    ("Game_MultiSlot", "Multi slot", "slot"),
+    ("Game_MultiSlot", "Multi slot", "slot"), ("Game_SamLocSolo", "Sam Loc solo", "card"),
 ]
 KIND_BASE = {"card": FELT, "casino": (0x7A, 0x1F, 0x2B), "slot": NIGHT, "fish": SEA, "mini": (0x6B, 0x3A, 0x0E),
              "soon": (0x3A, 0x40, 0x4C)}

@@ -42,11 +42,31 @@ bool CommandRunner::Execute(const Command& command) {
         case Command::Kind::Hold: {
             Platform::GameObject* go = FindShown(command.path);
             if (!go) return Fail("hold: " + command.path + " is not shown");
-            engine_.Service<Platform::EventSystem>().PointerDownOn(go);
+            auto& events = engine_.Service<Platform::EventSystem>();
+            holdPoint_ = events.ScreenPointOf(go);
+            events.PointerDownOn(go);
             holdPath_ = command.path;
             waiting_ = true;
             waitForObject_ = false;
             deadline_ = engine_.Time() + command.seconds;
+            return true;
+        }
+        case Command::Kind::Drag: {
+            Platform::GameObject* go = FindShown(command.path);
+            if (!go) return Fail("drag: " + command.path + " is not shown");
+            Platform::GameObject* target = FindShown(command.target);
+            if (!target) return Fail("drag: " + command.target + " is not shown");
+            auto& events = engine_.Service<Platform::EventSystem>();
+            const Platform::Vector2 from = events.ScreenPointOf(go), to = events.ScreenPointOf(target);
+            // A mouse presses what lies on top: a drag that would start on something else is refused.
+            Platform::GameObject* hit = events.Raycast(from);
+            bool onObject = false;
+            for (Platform::GameObject* g = hit; g && !onObject; g = g->Parent()) onObject = g == go;
+            if (!onObject)
+                return Fail("drag: a press at the centre of " + command.path + " reaches " +
+                            (hit ? hit->Path() : std::string("nothing")));
+            events.Press(from);
+            drag_ = Drag{from, to, 0, engine_.FrameCount()};
             return true;
         }
         case Command::Kind::Hover: {
@@ -141,6 +161,19 @@ bool CommandRunner::ExecuteLine(const std::string& line) {
 }
 
 bool CommandRunner::Busy() {
+    if (drag_) {
+        // One move a frame, then the release at the drop point.
+        if (engine_.FrameCount() == drag_->frame) return true;
+        drag_->frame = engine_.FrameCount();
+        auto& events = engine_.Service<Platform::EventSystem>();
+        if (++drag_->step <= DragSteps) {
+            events.Move(Platform::Vector2::LerpUnclamped(drag_->from, drag_->to, static_cast<float>(drag_->step) / DragSteps));
+            return true;
+        }
+        events.Release(drag_->to);
+        drag_.reset();
+        return false;
+    }
     if (!waiting_) return false;
     if (waitForObject_ && FindShown(waitPath_)) {
         waiting_ = false;
@@ -149,9 +182,11 @@ bool CommandRunner::Busy() {
     if (engine_.Time() < deadline_) return true;
     waiting_ = false;
     if (!holdPath_.empty()) {
-        // The release goes to the held object even when it has been hidden meanwhile.
-        if (Platform::GameObject* go = engine_.Find(holdPath_))
-            engine_.Service<Platform::EventSystem>().PointerUpOn(go);
+        // The release goes to the held object even when it has been hidden meanwhile; when it is
+        // gone (a fish that died), the press ends where it began, as a lifted finger does.
+        auto& events = engine_.Service<Platform::EventSystem>();
+        if (Platform::GameObject* go = engine_.Find(holdPath_)) events.PointerUpOn(go);
+        else events.Release(holdPoint_);
         holdPath_.clear();
     }
     if (waitForObject_) Fail("wait-until-shown: " + waitPath_ + " was not shown in time");

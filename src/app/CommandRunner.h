@@ -11,11 +11,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 
 #include "app/Command.h"
+#include "platform/engine/core/Math.h"
 
 namespace Platform {
 class Engine;
@@ -59,6 +61,9 @@ public:
     static constexpr const char* ScreenMarker = "--- screen ---";
     int Failures() const { return failures_; }
 
+    // Pointer moves of a `drag`, one a frame, before its release.
+    static constexpr int DragSteps = 8;
+
     // The object a command path names, when it is shown.
     Platform::GameObject* FindShown(const std::string& path) const;
 
@@ -76,6 +81,13 @@ private:
     bool waitForObject_ = false;
     std::string waitPath_;
     std::string holdPath_;  // released when the hold's wait ends
+    Platform::Vector2 holdPoint_;  // where the held press began
+    struct Drag {
+        Platform::Vector2 from, to;
+        int step = 0;
+        int64_t frame = 0;  // the frame of the last step
+    };
+    std::optional<Drag> drag_;  // a drag under way
     double deadline_ = 0;
     bool quit_ = false;
     int failures_ = 0;

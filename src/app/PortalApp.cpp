@@ -9,12 +9,15 @@
 #include <thread>
 
 #include "app/CommandRunner.h"
+#include "account/HistoryForms.h"
 #include "account/LoginForms.h"
 #include "account/ProfileForms.h"
 #include "app/LineSource.h"
 #include "core/AssetPaths.h"
 #include "core/appcore/AssetBundleManager.h"
 #include "core/appcore/GameManager.h"
+#include "core/appcore/GameTable.h"
+#include "core/appcore/TableHubRegistry.h"
 #include "fish_a/battle/GameLogic.h"
 #include "fish_a/core/protocol/FishScene.h"
 #include "fish_a/core/util/AudioManager.h"
@@ -25,6 +28,7 @@
 #include "fish_b/views/panels/LobbyViews.h"
 #include "fish_b/views/popups/PopupViews.h"
 #include "fish_b/views/table/TableViews.h"
+#include "lobby/LobbyNeighbours.h"
 #include "lobby/LobbyScene.h"
 #include "minigames/frame/MiniGameAssetBundle.h"
 #include "minigames/frame/MiniGameHub.h"
@@ -44,6 +48,8 @@
 #include "payments/ShopForms.h"
 #include "platform/credentials/CredentialStore.h"
 #include "platform/bundles/BundleCache.h"
+#include "platform/audio/DesktopSound.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
@@ -58,6 +64,7 @@
 #include "platform/render/LayoutCheck.h"
 #include "platform/look/Layouts.h"
 #include "platform/engine/ui/Screen.h"
+#include "slots/engine/multislot/MultiSlotManager.h"
 #include "slots/engine/multislot/MultiSlotScene.h"
 #include "slots/engine/predict/DiroScene.h"
 #include "slots/themes_a/dancing/DancingSlotScene.h"
@@ -77,7 +84,6 @@
 #include "tables/cards_showdown/ba_cay/ThreeCardScene.h"
 #include "tables/cards_showdown/mau_binh/MauBinhScene.h"
 #include "tables/cards_showdown/poker/PokerScene.h"
-#include "tables/framework/StandInTableScene.h"
 #include "tables/framework/TableHubs.h"
 #include "voice/EventProcessor.h"
 #include "voice/chat/VChatManager.h"
@@ -132,6 +138,45 @@ public:
 };
 
 }  // namespace
+
+std::vector<std::string> PortalApp::UnsetHooks(const Platform::SceneManager& scenes) {
+    std::vector<std::string> unset;
+    auto check = [&unset](bool set, std::string name) {
+        if (!set) unset.push_back(std::move(name));
+    };
+    // The lobby's calls into the screens above it.
+    check(static_cast<bool>(LobbyNeighbours::DisconnectVoiceChat), "the lobby's voice-chat disconnect");
+    check(static_cast<bool>(LobbyNeighbours::AddMultiSlotTile), "the lobby's multi-slot tile");
+    check(static_cast<bool>(LobbyNeighbours::BuildLoginPanel), "the lobby's login form");
+    check(static_cast<bool>(LobbyNeighbours::BuildLoginOtpPanel), "the lobby's one-time-password form");
+    check(static_cast<bool>(LobbyNeighbours::BuildRegisterPanel), "the lobby's register form");
+    check(static_cast<bool>(LobbyNeighbours::BuildProfileWindow), "the lobby's profile window");
+    check(static_cast<bool>(LobbyNeighbours::AddProfileOpener), "the lobby's profile openers");
+    check(static_cast<bool>(LobbyNeighbours::AddDropdownRow), "the lobby's dropdown rows");
+    check(static_cast<bool>(LobbyNeighbours::AddMiniGameButton), "the lobby's mini-game buttons");
+    check(static_cast<bool>(LobbyNeighbours::BuildGiftClaimPanel), "the inbox's gift-claim panel");
+    check(static_cast<bool>(LobbyNeighbours::AddLauncherControls), "the mini-game launcher's controls");
+    // The profile window's and the history's pages from the payment screens.
+    check(static_cast<bool>(ProfileForms::BuildShop), "the profile window's shop");
+    check(static_cast<bool>(ProfileForms::BuildCodesWindow), "the profile window's VIP-code and gift-code window");
+    check(static_cast<bool>(HistoryForms::BuildCardInfo), "the history's card-detail page");
+    check(static_cast<bool>(LineAgency::QuickOpenVoiceChat), "the agency list's voice chat");
+    // The fish games' screens: fish A's screen layer, fish B's panels, popups and table views.
+    check(Vurev::FishScene::HasScreens(), "fish game A's screen layer");
+    check(!Vantora::VantoraScene::buildViews.empty(), "fish game B's panels and popups");
+    check(static_cast<bool>(Vantora::VantoraScene::buildTable), "fish game B's table views");
+    // A hub client for each table hub field of the app core, a scene for each scene its game
+    // table opens, and each theme's canvas of the multi-slot screen.
+    for (EGame game : {EGame::BaCay, EGame::TLMN, EGame::MauBinh, EGame::SamLoc, EGame::Poker, EGame::Catte,
+                       EGame::Baccarat, EGame::DragonTiger, EGame::Blackjack, EGame::Sedie, EGame::NewRoulette,
+                       EGame::NewSicbo})
+        check(TableHubRegistry::Has(game), "the hub client of game " + std::to_string(static_cast<int32_t>(game)));
+    for (const std::string& scene : GameTable::SceneNames())
+        check(scenes.HasScene(scene), "the scene " + scene);
+    for (const std::string& canvas : MultiSlotManager::CanvasNames())
+        check(MultiSlotManager::FindCanvas(canvas) != nullptr, "the multi-slot canvas " + canvas);
+    return unset;
+}
 
 int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream& err) {
     std::string error;
@@ -200,6 +245,8 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
             if (settings.Dirty()) settings.Save();
         });
         engine.Service<Platform::Resources>().SetAssetRoot(assets);
+        // Clips registered by name sound as the bundles' and the package's sounds.
+        Platform::Audio::SoundLibrary::Install(engine);
         // Screens get their look from the layout files of the asset folder and the bundles.
         Platform::Layouts::Install(engine);
         engine.Service<Platform::EventSystem>();
@@ -220,6 +267,8 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
                 if (auto gm = GameManager::Instance()) gm->QuitApp();
                 else Platform::Application::Quit();
             };
+            // What plays is heard: game sounds and the voice chat through the machine's output.
+            Platform::Audio::StartDesktopSound(engine);
         }
         Platform::BundleCache cache(engine, engine.Service<Platform::Http::HttpClient>(), data / "bundles");
         cache.Open();
@@ -266,41 +315,41 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         // Its popups and its lobby panel.
         Vantora::PopupViews::Install();
         Vantora::LobbyViews::Install();
-        // The table games: their hub clients for the app core, and the stand-in table scene.
+        // The table games: the casino hub clients for the app core, then each card and casino
+        // game's table scene (the card games and Catte register their own hubs).
         TableHubs::Register();
         CardsShowdownHubs::Register();
-        StandInTableScene::Register(scenes);
-        // Tien Len's own hub and table scene, in place of the stand-ins.
+        // Tien Len's hub and table scene (games 7 and 33).
         TLMNScene::Register(scenes);
-        // Sam Loc's own hub and table scene, in place of the stand-ins.
+        // Sam Loc's hub and table scene (games 15 and 35).
         SamLocScene::Register(scenes);
-        // Catte's own hub and table scene, in place of the stand-ins.
+        // Catte's hub and table scene.
         CatteScene::Register(scenes);
-        // The Baccarat table scene, in place of the stand-in (its hub is the app core's).
+        // The Baccarat table scene (its hub is the app core's).
         BaccaratScene::Register(scenes);
-        // The Sedie table scene, in place of the stand-in.
+        // The Sedie table scene.
         SedieScene::Register(scenes);
-        // The Sicbo table scene, in place of the stand-in.
+        // The Sicbo table scene.
         SicboScene::Register(scenes);
-        // The Dragon Tiger table scene, in place of the stand-in.
+        // The Dragon Tiger table scene.
         DragonTigerScene::Register(scenes);
-        // The Roulette table scene, in place of the stand-in.
+        // The Roulette table scene.
         RouletteScene::Register(scenes);
-        // The Blackjack table scene, in place of the stand-in.
+        // The Blackjack table scene.
         BlackjackScene::Register(scenes);
-        // Mau Binh's own table scene, in place of the stand-in.
+        // Mau Binh's table scene.
         MauBinhScene::Register(scenes);
-        // Poker's own table scene, in place of the stand-in.
+        // Poker's table scene.
         PokerScene::Register(scenes);
-        // Ba Cay's table scene (games 1 and 37), in place of the stand-in.
+        // Ba Cay's table scene (game 1).
         ThreeCardScene::Register(scenes);
-        // The Dizuzad slot's own scene, in place of its stand-in.
+        // The Dizuzad slot's scene, and its canvas on the multi-slot screen.
         DizuzadScene::Register(scenes);
-        // The Dancing slot's own scene, in place of its stand-in.
+        // The Dancing slot's scene and canvas.
         DancingSlotScene::Register(scenes);
-        // The Gold Kingdom slot's own scene, in place of its stand-in (also its restart name).
+        // The Gold Kingdom slot's scene (also its restart name) and canvas.
         RoruDozadodOvo::KingdomScene::Register(scenes);
-        // The Ocean slot's own scene, in place of its stand-in (also its restart name).
+        // The Ocean slot's scene (also its restart name) and canvas.
         Ocean::OceanScene::Register(scenes);
         // Predict's table scene (game 401).
         DiroScene::Register(scenes);
@@ -320,6 +369,13 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         LineAgency::QuickOpenVoiceChat = [](int32_t type, int32_t tier, const std::string& nickname, int sibling) {
             if (auto* window = VChatUIManager::Instance.Get()) window->QuickOpenVoiceChat(type, tier, nickname, sibling);
         };
+        // Every hook the layers below expect is set by now; one left unset is a fault of this
+        // wiring (the screen it serves would be missing a part).
+        if (const std::vector<std::string> unset = UnsetHooks(scenes); !unset.empty()) {
+            for (const std::string& name : unset) Platform::Log::Error("start-up: " + name + " is not set");
+        } else {
+            Platform::Log::Info("start-up: every hook is set");
+        }
         scenes.LoadScene(LobbyScene::SceneName);
 
         CommandRunner runner(engine, out, err);

@@ -5,8 +5,14 @@
 // ends, "quit" is given or the client quits by itself.
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/PortalOptions.h"
+
+namespace Platform {
+class SceneManager;
+}
 
 class PortalApp {
 public:
@@ -15,4 +21,9 @@ public:
     // The exit status: 0 when all went well, 1 when a command failed, 2 when the program could not
     // start (unreadable deployment file, unusable data folder or script).
     static int Run(const PortalOptions& options, std::ostream& out, std::ostream& err);
+
+    // What of the wiring is missing: the hooks the lower layers call into the screens above them,
+    // the table hub clients, the scenes of the app core's game table and the multi-slot screen's
+    // theme canvases, each named; empty once Run has wired everything. Run logs each as an error.
+    static std::vector<std::string> UnsetHooks(const Platform::SceneManager& scenes);
 };

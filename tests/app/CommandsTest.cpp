@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +21,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Text.h"
 #include "support/EngineTest.h"
@@ -78,6 +80,9 @@ TEST(Command, ParsesEveryCommandAndRefusesWhatIsNotOne) {
         {"back twice", false, Kind::Dump, "", "", 0},
         {"resume /X", false, Kind::Dump, "", "", 0},
         {"press /X", false, Kind::Dump, "", "", 0},
+        {"drag", false, Kind::Dump, "", "", 0},
+        {"drag /Canvas/Zoom/Card3", false, Kind::Dump, "", "", 0},
+        {"drag /Canvas/Zoom/Card3 /Canvas/Zoom/Card9 now", false, Kind::Dump, "", "", 0},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -89,6 +94,14 @@ TEST(Command, ParsesEveryCommandAndRefusesWhatIsNotOne) {
         EXPECT_EQ(command->path, c.path) << c.line;
         EXPECT_EQ(command->text, c.text) << c.line;
         EXPECT_EQ(command->seconds, c.seconds) << c.line;
+    }
+    for (const char* line : {"drag /Canvas/Zoom/Card3 /Canvas/Zoom/Card9", "drag \"/Canvas/A card\"  \"/Canvas/Row 2\""}) {
+        auto command = Command::Parse(line);
+        ASSERT_TRUE(command) << line;
+        EXPECT_EQ(command->kind, Kind::Drag);
+        EXPECT_EQ(command->path + "|" + command->target, command->path.starts_with("/Canvas/A")
+                                                             ? "/Canvas/A card|/Canvas/Row 2"
+                                                             : "/Canvas/Zoom/Card3|/Canvas/Zoom/Card9");
     }
     for (const char* skipped : {"", "   ", "# a comment", "  # indented"}) {
         std::string error = "x";
@@ -280,7 +293,7 @@ TEST(PortalOptions, ReadsTheCommandLine) {
     }
     const std::string usage = PortalOptions::Usage();
     for (const char* word : {"--deployment", "--data", "--script", "--assets", "--help", "tap", "type", "wait-until-shown",
-                             "dump", "quit", "--window", "--size", "where", "capture"})
+                             "dump", "quit", "--window", "--size", "where", "capture", "drag PATH TO-PATH"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 
@@ -295,6 +308,77 @@ TEST_F(Runner, HoldPressesAndReleasesOnlyWhenItsTimeIsUp) {
     EXPECT_EQ(clicks, 1);  // the release completes the press
     EXPECT_FALSE(runner.ExecuteLine("hold /Canvas/Later 1"));  // not shown
     EXPECT_EQ(runner.Failures(), 1);
+}
+
+TEST_F(Runner, AHoldWhoseObjectWentEndsThePressWhereItBegan) {
+    auto& events = engine.Service<Platform::EventSystem>();
+    EXPECT_TRUE(runner.ExecuteLine("hold /Canvas/Panel/BtnOK 0.5"));
+    EXPECT_TRUE(events.IsPointerDown());
+    Platform::Destroy(button->GetGameObject());  // as a held fish that dies
+    RunWhileBusy();
+    EXPECT_FALSE(events.IsPointerDown()) << "the pointer must not stay down for the next command";
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(runner.Failures(), 0);
+}
+
+// Records what a dragged object is told, and at which frame.
+class DragProbe : public Platform::Component,
+                  public Platform::IBeginDragHandler,
+                  public Platform::IDragHandler,
+                  public Platform::IEndDragHandler,
+                  public Platform::IPointerClickHandler {
+public:
+    void OnBeginDrag(Platform::PointerEventData&) override { events.push_back("begin"); }
+    void OnDrag(Platform::PointerEventData& e) override {
+        frames.push_back(Platform::Engine::Current().FrameCount());
+        GetTransform()->SetPosition({e.position.x, e.position.y, 0});  // follows the pointer
+    }
+    void OnEndDrag(Platform::PointerEventData& e) override { events.push_back("end " + std::to_string(std::lround(e.position.x))); }
+    void OnPointerClick(Platform::PointerEventData&) override { events.push_back("click"); }
+    std::string TypeName() const override { return "DragProbe"; }
+
+    std::vector<std::string> events;
+    std::vector<int64_t> frames;
+};
+
+TEST_F(Runner, DragPressesMovesOverFramesAndReleasesOnTheTargetThroughTheRaycast) {
+    auto* screen = GameObject::Create("Screen");
+    screen->AddComponent<Platform::Canvas>();
+    auto place = [&](const char* name, Platform::Vector2 at) {
+        auto* go = GameObject::Create(name, screen);
+        go->AddComponent<Platform::Image>();
+        go->GetTransform()->SetSizeDelta({80, 110});
+        go->GetTransform()->SetAnchoredPosition(at);
+        return go;
+    };
+    auto* card = place("Card", {-300, 0});
+    auto* probe = card->AddComponent<DragProbe>();
+    auto* slot = place("Slot", {200, 100});
+    slot->GetComponent<Platform::Image>()->SetRaycastTarget(false);  // a drop place, not a target
+    Step();
+    const Platform::Vector2 drop = engine.Service<Platform::EventSystem>().ScreenPointOf(slot);
+
+    EXPECT_TRUE(runner.ExecuteLine("drag /Screen/Card /Screen/Slot"));
+    EXPECT_TRUE(probe->events.empty());  // pressed only
+    int frames = 0;
+    while (runner.Busy()) Step(), ++frames;
+    EXPECT_EQ(frames, CommandRunner::DragSteps + 1);
+    EXPECT_EQ(probe->events, (std::vector<std::string>{"begin", "end " + std::to_string(std::lround(drop.x))}));
+    ASSERT_FALSE(probe->frames.empty());
+    for (size_t i = 1; i < probe->frames.size(); ++i) EXPECT_GT(probe->frames[i], probe->frames[i - 1]);  // a move a frame
+    EXPECT_EQ(card->GetTransform()->WorldRect().Center(), slot->GetTransform()->WorldRect().Center());
+    EXPECT_FALSE(engine.Service<Platform::EventSystem>().IsPointerDown());
+
+    // Something on top takes the press, as it would from a mouse; the drag is refused.
+    place("Cover", {-300, 0});
+    card->GetTransform()->SetAnchoredPosition({-300, 0});
+    Step();
+    EXPECT_FALSE(runner.ExecuteLine("drag /Screen/Card /Screen/Slot"));
+    EXPECT_NE(err.str().find("a press at the centre of /Screen/Card reaches Screen/Cover"), std::string::npos) << err.str();
+    EXPECT_FALSE(runner.Busy());
+    EXPECT_FALSE(runner.ExecuteLine("drag /Screen/Card /Canvas/Later"));  // not shown
+    EXPECT_EQ(probe->events.size(), 2u);
+    EXPECT_EQ(runner.Failures(), 2);
 }
 
 }  // namespace

@@ -80,11 +80,7 @@ TEST(LobbyWindow, EveryTileAndHeaderButtonClickedDoesWhatItsTapDoes) {
     for (int i = 0; i < 2; ++i) {
         std::string error;
         ASSERT_TRUE(demos[i].Start({{"chat.json", "/chatHub"}, {"taixiu.json", "/miniGameHub"}}, &error)) << error;
-        std::string deployment = ReadFile(demos[i].scenarios / "demo/deployment.json");
-        for (const char* mark : {"@CHATHUB@", "@TABLEHUBS@", "@SLOTHUBS@", "@MINIGAMEHUB@"})
-            Platform::Testing::ReplaceAll(deployment, mark, demos[i].hubs->BaseUrl());
-        Platform::Testing::ReplaceAll(deployment, "@SANDBOX@", demos[i].http.BaseUrl());
-        std::ofstream(folder / ("deployment" + std::to_string(i) + ".json")) << deployment;
+        demos[i].WriteDeployment(folder / ("deployment" + std::to_string(i) + ".json"));
     }
     DrivenPortal tapped(folder / "tapped", folder / "deployment0.json", {});
     DrivenPortal clicked(folder / "clicked", folder / "deployment1.json", {"--window", "--size", "1280x720"}, display.Name());

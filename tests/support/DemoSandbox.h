@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -51,13 +52,24 @@ public:
     // Runs the road sandbox/scenarios/demo/`road` (tagged `tag` for its scratch folder); the HTTP
     // sandbox stops after the run, so what it saw can be read at leisure.
     ProgramRun Run(const std::string& program, const std::string& tag, const std::string& road, double seconds = 90) {
-        const std::string hubBase = hubs ? hubs->BaseUrl() : std::string();
-        ProgramRun run = RunPortalRoad(program, tag,
-                                       {{"@SANDBOX@", http.BaseUrl()}, {"@CHATHUB@", hubBase}, {"@TABLEHUBS@", hubBase},
-                                        {"@SLOTHUBS@", hubBase}, {"@MINIGAMEHUB@", hubBase}},
-                                       scenarios / "demo" / road, seconds);
+        ProgramRun run = RunPortalRoad(program, tag, Markers(), scenarios / "demo" / road, seconds);
         http.Stop();
         return run;
+    }
+
+    // Every deployment marker and the address of the server it stands for.
+    std::vector<std::pair<std::string, std::string>> Markers() const {
+        const std::string hubBase = hubs ? hubs->BaseUrl() : std::string();
+        return {{"@SANDBOX@", http.BaseUrl()}, {"@CHATHUB@", hubBase}, {"@TABLEHUBS@", hubBase},
+                {"@SLOTHUBS@", hubBase}, {"@MINIGAMEHUB@", hubBase}};
+    }
+
+    // The demo's deployment file pointing at these servers, written to `path` (for a program the
+    // test starts itself, as the window tests do).
+    void WriteDeployment(const std::filesystem::path& path) const {
+        std::string text = ReadFile(scenarios / "demo/deployment.json");
+        for (const auto& [mark, value] : Markers()) ReplaceAll(text, mark, value);
+        std::ofstream(path) << text;
     }
 
     const std::filesystem::path scenarios = std::filesystem::path(PORTAL_SOURCE_DIR) / "sandbox/scenarios";
