@@ -58,14 +58,15 @@ TEST_F(RoomTest, JoinSeatsTheListedLocalPlayerOrMakesAViewerWithTheHudByBalance)
 
 TEST_F(RoomTest, JoinRunsItsStepsInOrderAndReplacesTheRoom) {
     Handle(Join({Player("me", 5, 500)}, Player("me", 5, 500), 1));
-    VurevGameLogic* first = Room();
     const size_t firstPanels = room.seats.size();
     room.calls.clear();
     Handle(Join({Player("me", 5, 500)}, Player("me", 5, 500), 2));
     ASSERT_NE(Room(), nullptr);
-    EXPECT_NE(Room(), first);
-    // The first room's panels went before the second's were made.
+    // The first room's panels went before the second's were made: a new room, told apart by its
+    // panels rather than by an address that the allocator may hand out again.
     for (size_t i = 0; i < firstPanels; ++i) EXPECT_TRUE(room.seats[i]->disposed);
+    ASSERT_GT(room.seats.size(), firstPanels);
+    EXPECT_FALSE(room.seats.back()->disposed);
     const std::vector<std::string> order{"hide popups", "buttons", "version", "room #2", "jackpot 1500000", "items 2"};
     auto at = room.calls.begin();
     for (const auto& step : order) {
@@ -193,8 +194,14 @@ TEST_F(RoomTest, LeaveKeepsTheEmptiedModelAndTheNextJoinBuildsANewOne) {
     Room()->HandleClearInGame();
     // Messages of the emptied room name nobody.
     Handle(Message(23, {{1, std::string("p-3")}, {2, std::string("late")}}));
+    // The new room makes panels of its own (told apart by them, not by an address that the
+    // allocator may hand out again).
+    const size_t panelsBefore = room.seats.size();
     Handle(Join({Player("me", 5, 500)}, Player("me", 5, 500)));
-    EXPECT_NE(Room(), first);
+    ASSERT_NE(Room(), nullptr);
+    EXPECT_NE(Room()->mainActor, nullptr);
+    ASSERT_GT(room.seats.size(), panelsBefore);
+    EXPECT_FALSE(room.seats.back()->disposed);
     EXPECT_EQ(Seats(), (std::vector<std::string>{"me@5"}));
 }
 

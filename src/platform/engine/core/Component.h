@@ -122,3 +122,7 @@ private:
 };
 
 }  // namespace Platform
+
+// The templates that reach a component's object (GetComponent and the like) are defined with
+// GameObject; every user of a component sees their definitions, so each build type links.
+#include "platform/engine/core/GameObject.h"

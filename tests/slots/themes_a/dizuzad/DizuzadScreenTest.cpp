@@ -306,11 +306,12 @@ TEST_F(DizuzadScreenTest, TheRestartReloadsTheSceneWithAFreshRootThatJoinsAgain)
     Join();
     DizuzadScene::Register(Platform::SceneManager::Current());
     Platform::GameObject::Create("Restart")->AddComponent<AutoRestart>()->RestartGame();
-    Dizuzad::DizuzadManager* old = root;
+    // Told apart by the engine's object id: the allocator may give the fresh root the old address.
+    const uint64_t old = root->InstanceId();
     ASSERT_TRUE(RunUntil([&] { return Sent("PlayNow").size() == 2; }, 2));
     Dizuzad::DizuzadManager* fresh = Dizuzad::DizuzadManager::Current();
     ASSERT_NE(fresh, nullptr);
-    EXPECT_NE(fresh, old);
+    EXPECT_NE(fresh->InstanceId(), old);
     EXPECT_FALSE(fresh->GamePlayer);  // nothing kept from the scene before
 }
 

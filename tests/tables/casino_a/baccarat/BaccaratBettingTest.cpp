@@ -144,6 +144,14 @@ TEST_F(BaccaratBettingTest, AColumnDrawsGreedilyFromTheLastChipAndCountsUpAndDow
 }
 
 TEST_F(BaccaratBettingTest, ARoomWithoutAChipRowDrawsNothingAndLogsOnce) {
+    // These lines are below the server's log level: a release build keeps them only as a
+    // development build.
+    const bool development = Utils::IsDevelopmentBuild();
+    Utils::SetDevelopmentBuild(true);
+    struct Restore {
+        bool on;
+        ~Restore() { Utils::SetDevelopmentBuild(on); }
+    } restore{development};
     Platform::LogCapture log;
     BaccaratRoom room = Room();
     room.Value = 777;
