@@ -67,10 +67,7 @@ protected:
     }
 
     // The centre of a shown object, clicked; false when it is not shown.
-    bool Click(const std::string& path) {
-        const auto rect = run->Where(path);
-        return rect && Platform::Testing::Press(display.Name(), 1, rect->x + rect->width / 2, rect->y + rect->height / 2);
-    }
+    bool Click(const std::string& path) { return Platform::Testing::ClickCentre(*run, display.Name(), path); }
     // The lobby's grid turned with the wheel until the whole tile shows, then its centre clicked.
     void ClickTile(const std::string& tile) {
         const std::string grid = "/Canvas/PanelGameSelect/ScrollView";
@@ -96,18 +93,7 @@ protected:
         }
         return dump;
     }
-    void SignIn() {
-        run->Send("wait-until-shown /Canvas/PanelGameSelect 30");
-        run->Send("wait 1");
-        const std::string form = "/Canvas/Header/Frame/HeaderBeforeLogin/";
-        ASSERT_TRUE(Click(form + "InputUserName")) << run->Errors();
-        ASSERT_TRUE(Platform::Testing::TypeKeys(display.Name(), "tester"));
-        ASSERT_TRUE(Click(form + "InputPassword"));
-        ASSERT_TRUE(Platform::Testing::TypeKeys(display.Name(), "secret"));
-        ASSERT_TRUE(Click(form + "BtnLogin"));
-        run->Send("wait-until-shown /Canvas/Header/Frame/HeaderAfferLogin 30");
-        run->Send("wait 1");
-    }
+    void SignIn() { ASSERT_TRUE(Platform::Testing::SignInByHand(*run, display.Name())) << run->Errors(); }
     // Picks the first room of the picker that the game's tile opened.
     void PickRoom() {
         run->Send("wait-until-shown /Canvas/ChooseRoom/Panel/PanelRoomVip/Room1 30");

@@ -88,11 +88,7 @@ protected:
 
     // The centre of a shown object, clicked; false when `where` does not find it.
     bool Click(DrivenPortal& run, const std::string& path) {
-        const auto rect = run.Where(path);
-        if (!rect) return false;
-        const bool pressed = Platform::Testing::Press(display.Name(), 1, rect->x + rect->width / 2, rect->y + rect->height / 2);
-        run.Send("wait 0.1");
-        return pressed;
+        return Platform::Testing::ClickCentre(run, display.Name(), path);
     }
 
     Platform::Testing::VirtualDisplay display;
@@ -103,19 +99,9 @@ protected:
 TEST_F(CasinoWindow, ABaccaratRoundAndARouletteBetByMouseEndAsTheRoadsDo) {
     DrivenPortal run(folder / "clicked", folder / "deployment.json", {"--window", "--size", "1280x720"}, display.Name());
     ASSERT_TRUE(run.Running()) << run.Errors();
-    const std::string& screen = display.Name();
 
     // Signed in by typing into the header's fields.
-    run.Send("wait-until-shown /Canvas/PanelGameSelect 30");
-    run.Send("wait 1");
-    const std::string form = "/Canvas/Header/Frame/HeaderBeforeLogin/";
-    ASSERT_TRUE(Click(run, form + "InputUserName")) << run.Errors();
-    ASSERT_TRUE(Platform::Testing::TypeKeys(screen, "tester"));
-    ASSERT_TRUE(Click(run, form + "InputPassword"));
-    ASSERT_TRUE(Platform::Testing::TypeKeys(screen, "secret"));
-    ASSERT_TRUE(Click(run, form + "BtnLogin"));
-    run.Send("wait-until-shown /Canvas/Header/Frame/HeaderAfferLogin 30");
-    run.Send("wait 1");
+    ASSERT_TRUE(Platform::Testing::SignInByHand(run, display.Name())) << run.Errors();
 
     // Baccarat: the first click downloads its bundle, the next opens the room picker.
     const std::string tile = "/Canvas/PanelGameSelect/ScrollView/Content/Game_Baccarat";

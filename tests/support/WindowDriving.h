@@ -215,4 +215,29 @@ inline bool PressKey(const std::string& display, const std::string& key) {
     return std::system(command.c_str()) == 0;
 }
 
+// The centre of an object that `run` shows, clicked on its display; false when `where` does not
+// find it. A short wait lets the program take the click before what comes next.
+inline bool ClickCentre(DrivenPortal& run, const std::string& display, const std::string& path) {
+    const auto rect = run.Where(path);
+    if (!rect) return false;
+    const bool pressed = Press(display, 1, rect->x + rect->width / 2, rect->y + rect->height / 2);
+    run.Send("wait 0.1");
+    return pressed;
+}
+
+// Signs in as a person does: the lobby header's two fields clicked and typed into, then Login
+// clicked, and waits for the signed-in header; false when a field or the button is not found.
+inline bool SignInByHand(DrivenPortal& run, const std::string& display, const std::string& user = "tester",
+                         const std::string& password = "secret") {
+    run.Send("wait-until-shown /Canvas/PanelGameSelect 30");
+    run.Send("wait 1");  // the header's fields take their places in the frames after the lobby shows
+    const std::string form = "/Canvas/Header/Frame/HeaderBeforeLogin/";
+    if (!ClickCentre(run, display, form + "InputUserName") || !TypeKeys(display, user)) return false;
+    if (!ClickCentre(run, display, form + "InputPassword") || !TypeKeys(display, password)) return false;
+    if (!ClickCentre(run, display, form + "BtnLogin")) return false;
+    run.Send("wait-until-shown /Canvas/Header/Frame/HeaderAfferLogin 30");
+    run.Send("wait 1");
+    return true;
+}
+
 }  // namespace Platform::Testing
