@@ -111,8 +111,9 @@ TEST(TimingFishRoad, AChatLineTheServerSendsTwiceShowsTwiceAndADroppedOneNever) 
         road.edit = [&](Sandbox::FishScenario& s) { EXPECT_GT(Platform::Testing::FishRule(s, 23, c.timing), 0); };
         ASSERT_NO_FATAL_FAILURE(road.Run(PORTAL_PROGRAM, "fish-b-room.txt", 120)) << c.rule;
         const auto dumps = road.Dumps();
-        ASSERT_GE(dumps.size(), 6u) << road.run.out;
-        EXPECT_EQ(Occurrences(dumps[5], "Tester Fishwright</color>: Hello room"), c.lines) << c.rule << "\n" << dumps[5];
+        ASSERT_GE(dumps.size(), 7u) << road.run.out;
+        // The seventh dump: the room after the chat line (the rank popup's two lists come first).
+        EXPECT_EQ(Occurrences(dumps[6], "Tester Fishwright</color>: Hello room"), c.lines) << c.rule << "\n" << dumps[6];
         int copies = 0, dropped = 0;
         for (const auto& sent : road.fish->SentMessages()) {
             copies += sent.code == 23 && sent.copy == 2;

@@ -305,9 +305,10 @@ TEST_F(DizuzadScreenTest, PushesThatDoNotReadAreSkippedAndPlayGoesOn) {
 TEST_F(DizuzadScreenTest, TheRestartReloadsTheSceneWithAFreshRootThatJoinsAgain) {
     Join();
     DizuzadScene::Register(Platform::SceneManager::Current());
-    Platform::GameObject::Create("Restart")->AddComponent<AutoRestart>()->RestartGame();
-    // Told apart by the engine's object id: the allocator may give the fresh root the old address.
+    // Told apart by the engine's object id, taken while the old root lives (the restart frees it):
+    // the allocator may give the fresh root the old address.
     const uint64_t old = root->InstanceId();
+    Platform::GameObject::Create("Restart")->AddComponent<AutoRestart>()->RestartGame();
     ASSERT_TRUE(RunUntil([&] { return Sent("PlayNow").size() == 2; }, 2));
     Dizuzad::DizuzadManager* fresh = Dizuzad::DizuzadManager::Current();
     ASSERT_NE(fresh, nullptr);
