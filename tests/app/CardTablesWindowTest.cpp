@@ -20,42 +20,21 @@
 
 #include "support/DemoSandbox.h"
 #include "support/ProgramRun.h"
-#include "support/VirtualDisplay.h"
-#include "support/WindowDriving.h"
+#include "support/WindowTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Platform::Testing::DrivenPortal;
+using Platform::Testing::Has;
+using Platform::Testing::MouseDrag;
 using Platform::Testing::ReadFile;
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// A real drag with button 1 of the X server: pressed at one point of the window, moved there in
-// steps to another, released.
-bool MouseDrag(const std::string& display, double x0, double y0, double x1, double y1) {
-    std::string command = "DISPLAY=" + display + " xdotool search --sync --name '^Portal$' mousemove --window %1 " +
-                          std::to_string(static_cast<int>(x0)) + " " + std::to_string(static_cast<int>(y0)) + " mousedown 1";
-    constexpr int steps = 10;
-    for (int i = 1; i <= steps; ++i) {
-        const double t = static_cast<double>(i) / steps;
-        command += " sleep 0.05 mousemove --window %1 " + std::to_string(static_cast<int>(x0 + (x1 - x0) * t)) + " " +
-                   std::to_string(static_cast<int>(y0 + (y1 - y0) * t));
-    }
-    command += " sleep 0.1 mouseup 1 >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
-class CardTablesWindow : public ::testing::Test {
+class CardTablesWindow : public Platform::Testing::WindowTest {
 protected:
     void SetUp() override {
-        if (!display.Ready()) GTEST_SKIP() << "no Xvfb and xdotool on this machine (scripts/setup.sh installs them)";
-        folder = fs::temp_directory_path() / ("portal-card-tables-window-" + std::to_string(getpid()));
-        fs::create_directories(folder);
-        std::string error;
-        ASSERT_TRUE(demo.Start({{"chat.json", "/chatHub"}, {"tlmn.json", "/tlmn/hub"}, {"maubinh.json", "/maubinh/hub"}}, &error))
-            << error;
-        demo.WriteDeployment(folder / "deployment.json");
+        StartDemo("card-tables-window", {{"chat.json", "/chatHub"}, {"tlmn.json", "/tlmn/hub"}, {"maubinh.json", "/maubinh/hub"}});
+        if (IsSkipped() || HasFatalFailure()) return;
         run = std::make_unique<DrivenPortal>(folder / "clicked", folder / "deployment.json",
                                              std::vector<std::string>{"--window", "--size", "1280x720"}, display.Name());
         ASSERT_TRUE(run->Running()) << run->Errors();
@@ -63,35 +42,19 @@ protected:
     void TearDown() override {
         if (run) EXPECT_EQ(run->Finish(), 0) << run->Errors();
         run.reset();
-        if (!folder.empty()) fs::remove_all(folder);
+        WindowTest::TearDown();
     }
 
     // The centre of a shown object, clicked; false when it is not shown.
-    bool Click(const std::string& path) { return Platform::Testing::ClickCentre(*run, display.Name(), path); }
+    bool Click(const std::string& path) { return WindowTest::Click(*run, path); }
     // The lobby's grid turned with the wheel until the whole tile shows, then its centre clicked.
     void ClickTile(const std::string& tile) {
-        const std::string grid = "/Canvas/PanelGameSelect/ScrollView";
-        for (int turn = 0;; ++turn) {
-            const auto rect = run->Where(tile), view = run->Where(grid);
-            ASSERT_TRUE(rect && view) << run->Errors();
-            if (rect->x >= view->x && rect->y >= view->y && rect->XMax() <= view->XMax() && rect->YMax() <= view->YMax()) break;
-            ASSERT_LT(turn, 40) << "the wheel does not bring the tile into view";
-            const bool further = rect->XMax() > view->XMax() || rect->YMax() > view->YMax();
-            ASSERT_TRUE(Platform::Testing::Press(display.Name(), further ? 5 : 4, view->x + view->width / 2,
-                                                 view->y + view->height / 2));
-            run->Send("wait 0.2");
-        }
+        ASSERT_TRUE(ScrollIntoView(*run, tile)) << "the wheel does not bring the tile into view: " << run->Errors();
         ASSERT_TRUE(Click(tile));
     }
     // Lets the program run until `done` holds for its dump (at most `seconds`); the last dump.
     std::string WaitFor(const std::function<bool(const std::string&)>& done, double seconds = 30) {
-        std::string dump;
-        for (double waited = 0; waited < seconds; waited += 0.5) {
-            dump = run->Dump().value_or("");
-            if (done(dump)) break;
-            run->Send("wait 0.5");
-        }
-        return dump;
+        return Platform::Testing::WaitFor(*run, done, seconds, 0.5);
     }
     void SignIn() { ASSERT_TRUE(Platform::Testing::SignInByHand(*run, display.Name())) << run->Errors(); }
     // Picks the first room of the picker that the game's tile opened.
@@ -101,9 +64,6 @@ protected:
         ASSERT_TRUE(Click("/Canvas/ChooseRoom/Panel/PanelRoomVip/Room1")) << run->Errors();
     }
 
-    Platform::Testing::VirtualDisplay display;
-    Platform::Testing::DemoSandbox demo;
-    fs::path folder;
     std::unique_ptr<DrivenPortal> run;
 };
 

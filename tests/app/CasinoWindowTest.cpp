@@ -17,66 +17,26 @@
 
 #include "support/DemoSandbox.h"
 #include "support/ProgramRun.h"
-#include "support/VirtualDisplay.h"
-#include "support/WindowDriving.h"
+#include "support/WindowTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Platform::Testing::DrivenPortal;
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// Runs `wait` steps until `done` holds for the program's dump; the last dump.
-std::string WaitFor(DrivenPortal& run, const std::function<bool(const std::string&)>& done, double seconds) {
-    std::string dump;
-    for (double waited = 0; waited <= seconds; waited += 0.25) {
-        dump = run.Dump().value_or("");
-        if (done(dump)) break;
-        run.Send("wait 0.25");
-    }
-    return dump;
-}
-
-// Waits until the dump shows `line`; the last dump.
-std::string WaitForLine(DrivenPortal& run, const std::string& line, double seconds) {
-    return WaitFor(run, [&](const std::string& d) { return Has(d, line); }, seconds);
-}
+using Platform::Testing::Has;
+using Platform::Testing::WaitFor;
+using Platform::Testing::WaitForLine;
 
 void ExpectLines(const std::string& dump, std::initializer_list<const char*> lines) {
     for (const char* line : lines) EXPECT_TRUE(Has(dump, line)) << line << "\n" << dump;
 }
 
-class CasinoWindow : public ::testing::Test {
+class CasinoWindow : public Platform::Testing::WindowTest {
 protected:
     void SetUp() override {
-        if (!display.Ready()) GTEST_SKIP() << "no Xvfb and xdotool on this machine (scripts/setup.sh installs them)";
-        folder = fs::temp_directory_path() / ("portal-casino-window-" + std::to_string(getpid()));
-        fs::create_directories(folder);
-        std::string error;
-        ASSERT_TRUE(demo.Start({{"chat.json", "/chatHub"}, {"baccarat.json", "/baccarat/hub"}, {"roulette.json", "/roulette/hub"}},
-                               &error))
-            << error;
-        demo.WriteDeployment(folder / "deployment.json");
-    }
-    void TearDown() override {
-        if (!folder.empty()) fs::remove_all(folder);
+        StartDemo("casino-window", {{"chat.json", "/chatHub"}, {"baccarat.json", "/baccarat/hub"}, {"roulette.json", "/roulette/hub"}});
     }
 
-    // The lobby's grid turned with the wheel until the whole tile shows, as a person does it.
-    bool ScrollIntoView(DrivenPortal& run, const std::string& tile) {
-        const std::string grid = "/Canvas/PanelGameSelect/ScrollView";
-        for (int turn = 0; turn < 40; ++turn) {
-            const auto rect = run.Where(tile), view = run.Where(grid);
-            if (!rect || !view) return false;
-            if (rect->x >= view->x && rect->y >= view->y && rect->XMax() <= view->XMax() && rect->YMax() <= view->YMax()) return true;
-            const bool further = rect->XMax() > view->XMax() || rect->YMax() > view->YMax();
-            if (!Platform::Testing::Press(display.Name(), further ? 5 : 4, view->x + view->width / 2, view->y + view->height / 2))
-                return false;
-            run.Send("wait 0.2");
-        }
-        return false;
-    }
 
     // A premium room of the picker clicked; true once the table shows.
     bool EnterRoom(DrivenPortal& run, const std::string& room, const std::string& table) {
@@ -85,15 +45,6 @@ protected:
         run.Send("wait 1");
         return run.Where(table).has_value();
     }
-
-    // The centre of a shown object, clicked; false when `where` does not find it.
-    bool Click(DrivenPortal& run, const std::string& path) {
-        return Platform::Testing::ClickCentre(run, display.Name(), path);
-    }
-
-    Platform::Testing::VirtualDisplay display;
-    Platform::Testing::DemoSandbox demo;
-    fs::path folder;
 };
 
 TEST_F(CasinoWindow, ABaccaratRoundAndARouletteBetByMouseEndAsTheRoadsDo) {

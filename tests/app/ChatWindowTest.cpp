@@ -29,6 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Platform::Testing::DrivenPortal;
+using Platform::Testing::Has;
+using Platform::Testing::WaitFor;
 using Platform::Testing::DumpEntry;
 using Platform::Testing::Entries;
 using Platform::Testing::ReadFile;
@@ -87,19 +89,6 @@ std::string WindowDecisions(const std::string& dump) {
     }
     return text;
 }
-
-// Runs `wait` steps of `seconds` until `done` holds for the program's dump; the last dump.
-std::string WaitFor(DrivenPortal& run, const std::function<bool(const std::string&)>& done, double seconds = 30) {
-    std::string dump;
-    for (double waited = 0; waited < seconds; waited += 0.5) {
-        dump = run.Dump().value_or("");
-        if (done(dump)) break;
-        run.Send("wait 0.5");
-    }
-    return dump;
-}
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(ChatWindow, ChatAndACallByMouseAndKeysEndAsTheirTaps) {
     Platform::Testing::VirtualDisplay display;

@@ -77,11 +77,8 @@ TEST(LobbyWindow, EveryTileAndHeaderButtonClickedDoesWhatItsTapDoes) {
     const fs::path folder = fs::temp_directory_path() / ("portal-lobby-window-" + std::to_string(getpid()));
     fs::create_directories(folder);
     Platform::Testing::DemoSandbox demos[2];
-    for (int i = 0; i < 2; ++i) {
-        std::string error;
-        ASSERT_TRUE(demos[i].Start({{"chat.json", "/chatHub"}, {"taixiu.json", "/miniGameHub"}}, &error)) << error;
-        demos[i].WriteDeployment(folder / ("deployment" + std::to_string(i) + ".json"));
-    }
+    std::string error;
+    ASSERT_TRUE(Platform::Testing::DemoSandbox::StartPair(demos, {{"chat.json", "/chatHub"}, {"taixiu.json", "/miniGameHub"}}, folder, &error)) << error;
     DrivenPortal tapped(folder / "tapped", folder / "deployment0.json", {});
     DrivenPortal clicked(folder / "clicked", folder / "deployment1.json", {"--window", "--size", "1280x720"}, display.Name());
     ASSERT_TRUE(tapped.Running() && clicked.Running()) << tapped.Errors() << clicked.Errors();

@@ -46,17 +46,6 @@ bool Overlap(const PixelRect& a, const PixelRect& b) {
     return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
 }
 
-// A press, a slow move and a release of the left button: a drag as a hand makes it.
-bool DragMouse(const std::string& display, double x0, double y0, double x1, double y1, int steps) {
-    std::string command = "DISPLAY=" + display + " xdotool search --sync --name '^Portal$' mousemove --window %1 " +
-                          std::to_string(static_cast<int>(x0)) + " " + std::to_string(static_cast<int>(y0)) + " mousedown 1";
-    for (int step = 1; step <= steps; ++step)
-        command += " sleep 0.05 mousemove --window %1 " + std::to_string(static_cast<int>(x0 + (x1 - x0) * step / steps)) + " " +
-                   std::to_string(static_cast<int>(y0 + (y1 - y0) * step / steps));
-    command += " sleep 0.1 mouseup 1 >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
 // Both programs: one played in the window by the X server's mouse and keys, one headless by taps.
 struct Pair {
     DrivenPortal& tapped;
@@ -104,11 +93,8 @@ TEST(MiniGamesWindow, TaiXiuStakeAndPayoutThenMiniPokerSpinAsHeadlessThenTheTitl
     const fs::path folder = fs::temp_directory_path() / ("portal-minigames-window-" + std::to_string(getpid()));
     fs::create_directories(folder);
     Platform::Testing::DemoSandbox demos[2];
-    for (int i = 0; i < 2; ++i) {
-        std::string error;
-        ASSERT_TRUE(demos[i].Start({{"chat.json", "/chatHub"}, {"taixiu.json", "/miniGameHub"}}, &error)) << error;
-        demos[i].WriteDeployment(folder / ("deployment" + std::to_string(i) + ".json"));
-    }
+    std::string error;
+    ASSERT_TRUE(Platform::Testing::DemoSandbox::StartPair(demos, {{"chat.json", "/chatHub"}, {"taixiu.json", "/miniGameHub"}}, folder, &error)) << error;
     DrivenPortal tapped(folder / "tapped", folder / "deployment0.json", {});
     DrivenPortal clicked(folder / "clicked", folder / "deployment1.json", {"--window", "--size", "1280x720"}, display.Name());
     ASSERT_TRUE(tapped.Running() && clicked.Running()) << tapped.Errors() << clicked.Errors();
@@ -178,7 +164,7 @@ TEST(MiniGamesWindow, TaiXiuStakeAndPayoutThenMiniPokerSpinAsHeadlessThenTheTitl
     const double titleX = before->x + before->width / 2, titleY = before->y + 12;
     const double toX = screen->x + screen->width / 2, toY = screen->y + screen->height / 2 - before->height / 2 + 12;
     constexpr int kMouseSteps = 10;
-    ASSERT_TRUE(DragMouse(display.Name(), titleX, titleY, toX, toY, kMouseSteps));
+    ASSERT_TRUE(Platform::Testing::MouseDrag(display.Name(), titleX, titleY, toX, toY, kMouseSteps));
     clicked.Send("wait 0.5");
     tapped.Send("drag " + kTaiXiu + " " + kLauncher);
     tapped.Send("wait 0.5");

@@ -72,6 +72,18 @@ public:
         std::ofstream(path) << text;
     }
 
+    // Two sandboxes with the same hubs, one for each of two programs run side by side (a window
+    // run and a headless one, each on a fresh device: a sandbox's answers may change from one
+    // request to the next); their deployments are folder/deployment0.json and deployment1.json.
+    static bool StartPair(DemoSandbox (&pair)[2], const std::vector<Hub>& hubList, const std::filesystem::path& folder,
+                          std::string* error) {
+        for (int i = 0; i < 2; ++i) {
+            if (!pair[i].Start(hubList, error)) return false;
+            pair[i].WriteDeployment(folder / ("deployment" + std::to_string(i) + ".json"));
+        }
+        return true;
+    }
+
     const std::filesystem::path scenarios = std::filesystem::path(PORTAL_SOURCE_DIR) / "sandbox/scenarios";
     Sandbox::HttpSandbox http;
     std::unique_ptr<Sandbox::CoreHubServer> hubs;

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -193,11 +194,44 @@ inline std::vector<DumpEntry> Entries(const std::string& dump) {
     return entries;
 }
 
+inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Lets the program run in `step`s until `done` holds for its dump (at most `seconds`); the last dump.
+inline std::string WaitFor(DrivenPortal& run, const std::function<bool(const std::string&)>& done, double seconds = 30,
+                           double step = 0.25) {
+    std::string dump;
+    for (double waited = 0; waited <= seconds; waited += step) {
+        dump = run.Dump().value_or("");
+        if (done(dump)) break;
+        run.Send("wait " + std::to_string(step));
+    }
+    return dump;
+}
+
+// Waits until the dump shows `line`; the last dump.
+inline std::string WaitForLine(DrivenPortal& run, const std::string& line, double seconds = 30) {
+    return WaitFor(run, [&](const std::string& d) { return Has(d, line); }, seconds);
+}
+
 // A real click (button 1) or wheel turn (4 up, 5 down) of the X server at a point of the window.
 inline bool Press(const std::string& display, int button, double x, double y) {
     const std::string command = "DISPLAY=" + display + " xdotool search --sync --name '^Portal$' mousemove --window %1 " +
                                 std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)) +
                                 " click " + std::to_string(button) + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+// A real drag with button 1 of the X server, as a hand makes it: pressed at one point of the
+// window, moved there in `steps` to another, released.
+inline bool MouseDrag(const std::string& display, double x0, double y0, double x1, double y1, int steps = 10) {
+    std::string command = "DISPLAY=" + display + " xdotool search --sync --name '^Portal$' mousemove --window %1 " +
+                          std::to_string(static_cast<int>(x0)) + " " + std::to_string(static_cast<int>(y0)) + " mousedown 1";
+    for (int i = 1; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        command += " sleep 0.05 mousemove --window %1 " + std::to_string(static_cast<int>(x0 + (x1 - x0) * t)) + " " +
+                   std::to_string(static_cast<int>(y0 + (y1 - y0) * t));
+    }
+    command += " sleep 0.1 mouseup 1 >/dev/null 2>&1";
     return std::system(command.c_str()) == 0;
 }
 
@@ -223,6 +257,21 @@ inline bool ClickCentre(DrivenPortal& run, const std::string& display, const std
     const bool pressed = Press(display, 1, rect->x + rect->width / 2, rect->y + rect->height / 2);
     run.Send("wait 0.1");
     return pressed;
+}
+
+// The lobby's grid turned with the wheel until the whole of `tile` shows, as a person does it;
+// false when the tile or the grid is not found or forty turns do not bring it into view.
+inline bool ScrollIntoView(DrivenPortal& run, const std::string& display, const std::string& tile) {
+    const std::string grid = "/Canvas/PanelGameSelect/ScrollView";
+    for (int turn = 0; turn < 40; ++turn) {
+        const auto rect = run.Where(tile), view = run.Where(grid);
+        if (!rect || !view) return false;
+        if (rect->x >= view->x && rect->y >= view->y && rect->XMax() <= view->XMax() && rect->YMax() <= view->YMax()) return true;
+        const bool further = rect->XMax() > view->XMax() || rect->YMax() > view->YMax();
+        if (!Press(display, further ? 5 : 4, view->x + view->width / 2, view->y + view->height / 2)) return false;
+        run.Send("wait 0.2");
+    }
+    return false;
 }
 
 // Signs in as a person does: the lobby header's two fields clicked and typed into, then Login
