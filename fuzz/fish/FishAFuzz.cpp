@@ -20,7 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ScreenRun screen;
         screen.StartAppCore(HubsOnlyConfig(), [] {
             Vurev::AudioManager::Install();
-            Vurev::GameLogic::Install();
             Vurev::TweenManager::Install();
             Vurev::ScreenLayer::Install();
         });

@@ -18,7 +18,6 @@
 #include "core/appcore/GameManager.h"
 #include "core/appcore/GameTable.h"
 #include "core/appcore/TableHubRegistry.h"
-#include "fish_a/battle/GameLogic.h"
 #include "fish_a/core/protocol/FishScene.h"
 #include "fish_a/core/util/AudioManager.h"
 #include "fish_a/screens/ScreenLayer.h"
@@ -299,8 +298,6 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         // Fish game A's scene, under the name the app core's game table opens.
         Vurev::FishScene::Register(scenes);
         Vurev::AudioManager::Install();
-        // Its table model: live fish on their paths, the object pool.
-        Vurev::GameLogic::Install();
         // Its tables' tweens and timed effect list.
         Vurev::TweenManager::Install();
         // Its screen layer: the screens (the offline table against the computer among them) with
@@ -362,7 +359,11 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         Platform::DontDestroyOnLoad(voiceChat);
         voiceChat->AddComponent<Voice::EventProcessor>();
         auto* voiceManager = voiceChat->AddComponent<VChatManager>();
-        voiceManager->Sound = voiceChat->AddComponent<VChatSound>();
+        auto* callSound = voiceChat->AddComponent<VChatSound>();
+        // The call tones of the app package (assets/Sounds), one ring cycle each: they loop.
+        callSound->CallingClip = Platform::AudioClip::Make("vchat_calling", 3);
+        callSound->RingingClip = Platform::AudioClip::Make("vchat_ringing", 2);
+        voiceManager->Sound = callSound;
         voiceChat->SetActive(true);
         // The chat window the manager drives; the payment screens' agency rows open it on a tier.
         voiceManager->VChatUI = ChatWindowLayout::Build(voiceChat);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <thread>
 #include <vector>
 
@@ -115,14 +116,21 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     const std::string &joined = dumps[4], &moved = dumps[5], &pushed = dumps[6], &killed = dumps[7],
                       &played = dumps[8], &settled = dumps[9], &fired = dumps[10], &lucky = dumps[11],
                       &paid = dumps[12], &left = dumps[13];
-    EXPECT_NE(joined.find("TxtSeat1 [Text \"Tester (you) | 125.000 | gun 1\"]"), std::string::npos) << joined;
-    EXPECT_NE(joined.find("TxtSeat2 [Text \"<\u200Bb>Shark<\u200B/b> | 300.000 | gun 3\"]"), std::string::npos) << joined;
-    EXPECT_NE(joined.find("TxtJackpot [Text \"1.250.000\"]"), std::string::npos) << joined;
-    EXPECT_NE(joined.find(" 1:3 2:7 3:1001"), std::string::npos) << joined;
-    // Fish keep arriving: two pushes bring at least four more.
+    // The seats (the local one on the first panel) and the room's jackpot.
+    EXPECT_NE(joined.find("[Actor seat 1 1001:7 money 125000 gun 1]"), std::string::npos) << joined;
+    EXPECT_NE(joined.find("[Actor seat 2 2002:7 money 300000 gun 3]"), std::string::npos) << joined;
+    EXPECT_NE(joined.find("InfoActor1 [InfoActorView seat 1 \"Tester\" money 125.000"), std::string::npos) << joined;
+    EXPECT_NE(joined.find("InfoActor2 [InfoActorView seat 2 \"<\u200Bb>Shark...\" money 300.000"), std::string::npos)
+        << joined;
+    EXPECT_NE(moved.find("TxtJackpot [Text \"1.250.000\"]"), std::string::npos) << moved;
+    for (const char* fish : {"[Fish fish 1 type 3 swim ", "[Fish fish 2 type 7 swim ", "[Fish fish 3 type 1001 swim "})
+        EXPECT_NE(joined.find(fish), std::string::npos) << fish << "\n" << joined;
+    // Fish keep arriving: two pushes bring at least four more. The fish out of the pool are the
+    // fish on the fish layer.
     auto liveFish = [](const std::string& dump) {
-        const size_t at = dump.find("TxtFish [Text \"");
-        return at == std::string::npos ? -1 : std::stoi(dump.substr(at + 15));
+        int n = 0;
+        for (size_t at = dump.find("[Fish fish "); at != std::string::npos; at = dump.find("[Fish fish ", at + 1)) ++n;
+        return n;
     };
     EXPECT_GE(liveFish(pushed), liveFish(joined) + 4) << pushed;
     // The fish swim their paths: a second later each of the join's fish is elsewhere, at a
@@ -146,9 +154,10 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     }
     // The kill, the treasure kill and the not-found: none of those fish is live; the treasure
     // fish runs off. Once they are gone every copy out of the pool is a live fish.
-    for (const char* gone : {" 1:3", " 2:7", " 50:8"}) EXPECT_EQ(played.find(gone), std::string::npos) << gone;
+    for (const char* gone : {"fish 1 type 3 swim ", "fish 2 type 7 swim ", "fish 50 type 8 swim "})
+        EXPECT_EQ(played.find(gone), std::string::npos) << gone;
     EXPECT_NE(played.find("fish 50 type 8 not found at ("), std::string::npos) << played;
-    EXPECT_NE(played.find(" 60:1002"), std::string::npos) << played;
+    EXPECT_NE(played.find("[Fish fish 60 type 1002 swim "), std::string::npos) << played;
     for (const char* gone : {"fish 1 type", "fish 2 type", "fish 50 type", "fish 3 type"})
         EXPECT_EQ(settled.find(gone), std::string::npos) << gone << "\n" << settled;
     // The jackpot-fish announcements (the join's jackpot fish, the one after the gun change) show
@@ -163,9 +172,9 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     EXPECT_EQ(out, liveFish(settled)) << settled;
     EXPECT_GE(idle, 60) << settled;
     // Gun up comes back as gun 2; the other seat's shot shows its money; the jackpot fish is gone.
-    EXPECT_NE(played.find("TxtSeat1 [Text \"Tester (you) | 125.000 | gun 2\"]"), std::string::npos) << played;
-    EXPECT_NE(played.find("| 299.700 | gun 3"), std::string::npos) << played;
-    EXPECT_EQ(played.find(":1001"), std::string::npos) << played;
+    EXPECT_NE(played.find("[Actor seat 1 1001:7 money 125000 gun 2]"), std::string::npos) << played;
+    EXPECT_NE(played.find("[Actor seat 2 2002:7 money 299700 gun 3]"), std::string::npos) << played;
+    EXPECT_EQ(played.find("type 1001 swim "), std::string::npos) << played;
     EXPECT_NE(played.find("Tester</color>: Hi all"), std::string::npos) << played;
     // A name of 11 characters or more shows its first 8 and "...".
     EXPECT_NE(played.find("<\u200Bb>Shark...</color>: Welcome <\u200Bi>aboard<\u200B/i>"), std::string::npos)
@@ -173,8 +182,8 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     // Holding the fire area: the local seat's shots went out and were answered with its money,
     // the AI seat the server added fires too, bullets fly from the seats, hits were reported and
     // a fish was killed with its shooter's new balance.
-    EXPECT_NE(fired.find("TxtSeat3 [Text \"Bot (AI) | "), std::string::npos) << fired;
-    EXPECT_NE(fired.find("TxtSeat1 [Text \"Tester (you) | "), std::string::npos) << fired;
+    EXPECT_TRUE(std::regex_search(fired, std::regex(R"(\[Actor seat 3 \S+ AI money \d+ gun)"))) << fired;
+    EXPECT_NE(fired.find("[Actor seat 1 1001:7 money "), std::string::npos) << fired;
     EXPECT_NE(fired.find("[Bullet bullet "), std::string::npos) << fired;
     EXPECT_NE(fired.find("; last kill: fish "), std::string::npos) << fired;
     std::map<int32_t, size_t> sent;
@@ -217,7 +226,7 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     EXPECT_NE(paid.find("], won 6.000, gem balance set to 160.800]"), std::string::npos) << paid;
     EXPECT_NE(paid.find("TextFinish [Text \"You won!\" color=#FFEB04FF]"), std::string::npos) << paid;
     // Leaving: the lobby's normal page with the balances of the answer, the table music over.
-    EXPECT_NE(left.find("TxtScreen [Text \"MENU_SCREEN\"]"), std::string::npos) << left;
+    EXPECT_NE(left.find("[ScreenManager screen layer: MENU_SCREEN"), std::string::npos) << left;
     EXPECT_NE(left.find("TxtGem [Text \"124.000\"]"), std::string::npos) << left;
     EXPECT_NE(left.find("TxtMox [Text \"2.500.500\"]"), std::string::npos) << left;
     EXPECT_NE(left.find("music fish_normal_rooms"), std::string::npos) << left;

@@ -134,7 +134,6 @@ void Actor::SetMoney(int64_t money) {
 void Actor::UpdateMoneyView(int64_t money) {
     shownMoney = money;
     if (ActorView* view = View()) view->UpdateMoneyView(money);
-    if (owner) owner->Redraw();
 }
 
 bool Actor::IsEnoughtMoney(int64_t money) { return IsEnoughtMoney(money, property.currentGunID); }
@@ -216,7 +215,6 @@ void Actor::CreateBulletObject(const BulletInfo& shot) {
 void Actor::ChangeGunType(int32_t gunId) {
     property.currentGunID = gunId;
     if (ActorView* view = View()) view->ChangeGunImage(gunId);
-    if (owner) owner->Redraw();
     AudioManager* audio = AudioManager::getInst();
     if (!audio) return;
     const auto config = Config::GetInstance();

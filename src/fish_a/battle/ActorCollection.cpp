@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Utils.h"
 #include "fish_a/battle/GameLogic.h"
 #include "fish_a/battle/ObjectPool.h"
 #include "fish_a/battle/ShotController.h"
@@ -74,9 +73,6 @@ ActorCollection* ActorCollection::Build(GameObject* tableNode) {
                                c ? c->sitting_4_id : 4};
         self->infoActorViewArray[i] = InfoActorView::Build(tableNode, "InfoActor" + std::to_string(i + 1), ids[i], i == 0);
     }
-    for (int i = 0; i < 4; ++i)
-        if (GameObject* text = tableNode->Find("TxtSeat" + std::to_string(i + 1)))
-            self->seatTexts_[static_cast<size_t>(i)] = text->GetComponent<Platform::Text>();
     return self;
 }
 
@@ -88,7 +84,6 @@ void ActorCollection::SetupPlayer(const ActorProperty* property, float rateGun) 
         else Platform::Log::Warning("fish: seat id " + std::to_string(property->sittingId) + " is none of the table's four; not seated");
         if (!MainPlayerInfo::Instance().actor) {
             rateGuns.push_back(rateGun);
-            Redraw();
             return;
         }
     }
@@ -110,7 +105,6 @@ void ActorCollection::SetupPlayer(const ActorProperty* property, float rateGun) 
         actor->UpdateInfoActor(battle ? actor->property.battleMoney : actor->property.money, false);
     }
     rateGuns.clear();
-    Redraw();
 }
 
 void ActorCollection::CreateObject(int32_t index, const ActorProperty& property) {
@@ -190,7 +184,6 @@ void ActorCollection::RemoveActor(const std::string& peerId) {
     actor->ResetInfo();
     std::erase_if(list, [&](const Platform::Handle<Actor>& h) { return !h.Get() || h.Get() == actor; });
     ObjectPool::Recycle(actor->GetGameObject());
-    Redraw();
 }
 
 void ActorCollection::RemoveActorById(const std::string& playerId) {
@@ -230,22 +223,6 @@ void ActorCollection::SetAutoToggle(bool on) {
 void ActorCollection::Update() {
     const float dt = static_cast<float>(Platform::Time::deltaTime());
     for (Actor* actor : Seats()) actor->Tick(dt);
-    Redraw();
-}
-
-void ActorCollection::Redraw() {
-    std::array<std::string, 4> texts;
-    for (const Actor* seat : Seats()) {
-        const int32_t n = seat->SittingId();
-        if (n < 1 || n > 4) continue;
-        const bool own = MainPlayerInfo::Instance().actor == seat;
-        texts[static_cast<size_t>(n - 1)] = Utils::EscapeRichText(seat->property.nickName) + (own ? " (you)" : "") +
-                                            (seat->property.isBoot ? " (AI)" : "") + " | " +
-                                            Utils::NumberGroupAll(seat->shownMoney) + " | gun " +
-                                            std::to_string(seat->property.currentGunID);
-    }
-    for (size_t i = 0; i < 4; ++i)
-        if (Platform::Text* t = seatTexts_[i].Get(); t && t->GetText() != texts[i]) t->SetText(texts[i]);
 }
 
 std::string ActorCollection::Describe() const {

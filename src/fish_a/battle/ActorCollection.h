@@ -62,9 +62,6 @@ public:
     // icon sound when it comes up. Returns whether it shows.
     bool TurnOnOffButtonTreasure(bool isActive);
 
-    // The seat texts by seat number.
-    void Redraw();
-
     std::vector<Platform::Handle<Actor>> list;
     std::array<Platform::Vector3, 4> pos{}, rot{}, size{};
     Platform::Vector3 sizeActor{1, 1, 1};
@@ -83,7 +80,6 @@ protected:
 private:
     void CreateObject(int32_t index, const ActorProperty& property);
     void SetupInfoView(Actor& actor);
-    std::array<Platform::Handle<Platform::Text>, 4> seatTexts_;
 };
 
 }  // namespace Vurev

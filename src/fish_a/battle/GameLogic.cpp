@@ -14,7 +14,6 @@
 #include "fish_a/core/model/Config.h"
 #include "fish_a/core/model/MainPlayerInfo.h"
 #include "fish_a/core/model/RivuDazaruApiConfig.h"
-#include "fish_a/core/protocol/HeadlessTable.h"
 #include "fish_a/core/protocol/InGameControl.h"
 #include "fish_a/core/util/AudioManager.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -53,34 +52,15 @@ GameLogic* GameLogic::Build(GameObject* node, IInGameUI* ui, InGameControl* cont
     self->swimText_ = LayoutKit::AddText(node, "TxtSwimming", "");
     self->poolText_ = LayoutKit::AddText(node, "TxtPools", "");
     self->shotText_ = LayoutKit::AddText(node, "TxtShots", "");
-    if (GameObject* live = node->Find("TxtFish")) self->liveText_ = live->GetComponent<Platform::Text>();
     return self;
-}
-
-void GameLogic::Install() {
-    HeadlessTable::modelMaker = [](GameObject* node, HeadlessTable& table) -> ITableLogic* {
-        GameLogic* logic = Build(node, &table, table.Control());
-        Handle<GameLogic> handle(logic);
-        table.luckyBox.button = [handle](bool shown) {
-            GameLogic* self = handle.Get();
-            return self && self->actors && self->actors->TurnOnOffButtonTreasure(shown);
-        };
-        table.luckyBox.show = [handle](int32_t prizeId, int64_t prizeValue, int64_t balance) {
-            if (EffectTreasure* box = handle.Get() ? handle->effectTreasure.Get() : nullptr)
-                box->Show(prizeId, prizeValue, balance);
-        };
-        table.luckyBox.hide = [handle] {
-            EffectTreasure* box = handle.Get() ? handle->effectTreasure.Get() : nullptr;
-            if (box && box->GetGameObject()->ActiveSelf()) box->Reset();
-        };
-        return logic;
-    };
 }
 
 void GameLogic::Awake() { instance = this; }
 
 void GameLogic::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
+    // A table gone with its scene is no longer the scene's table.
+    if (IGameLogic::instance() == this) IGameLogic::SetInstance(nullptr);
     listFish.clear();
     listBullet.clear();
 }
@@ -481,15 +461,6 @@ std::vector<int32_t> GameLogic::GetPathNormal(int32_t roadId) {
 void GameLogic::Update() { Redraw(); }
 
 void GameLogic::Redraw() {
-    if (auto* t = liveText_.Get()) {
-        std::vector<std::pair<int32_t, int32_t>> live;  // shown by id
-        for (const auto& handle : listFish)
-            if (const Fish* fish = handle.Get()) live.emplace_back(fish->fishId, fish->fishType);
-        std::sort(live.begin(), live.end());
-        std::string text = std::to_string(listFish.size()) + " fish";
-        for (const auto& [id, type] : live) text += " " + std::to_string(id) + ":" + std::to_string(type);
-        t->SetText(text);
-    }
     if (auto* t = swimText_.Get()) {
         std::string text;
         for (const Fish* fish : FishOnLayer())

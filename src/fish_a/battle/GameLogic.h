@@ -3,7 +3,7 @@
 // live fish and the bullets in flight, carries out what the server decides (kills, jackpots,
 // fish it does not know, clears), reports the bullets' hits and switches to the special turn
 // when special-path fish arrive. It never decides a kill itself. The seats are its ActorCollection;
-// the table screen is the table's own (the stand-in table until the HUD lands).
+// the table screen (InGameUI) builds it on its node and starts it when it opens.
 
 #include <cstdint>
 #include <functional>
@@ -39,8 +39,6 @@ public:
     // Builds the model on the table node `node`: its fish layer, jackpot layer, seats, templates
     // and texts; `ui` is the table screen, `control` the table handler.
     static GameLogic* Build(Platform::GameObject* node, IInGameUI* ui, InGameControl* control);
-    // Makes the fish scene's table use this model.
-    static void Install();
 
     // The table screen is shown: the handler prepares the table, then the state is NORMAL.
     void Init();
@@ -146,7 +144,7 @@ private:
     void SendHit(REQUEST_CODE code, int32_t fishId, int32_t gunType, const std::string& bulletId, int32_t fishType);
     void Redraw();
 
-    Platform::Handle<Platform::Text> liveText_, swimText_, poolText_, shotText_;
+    Platform::Handle<Platform::Text> swimText_, poolText_, shotText_;
 };
 
 }  // namespace Vurev

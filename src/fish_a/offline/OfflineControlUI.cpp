@@ -2,8 +2,7 @@
 
 #include "fish_a/battle/ObjectPool.h"
 #include "fish_a/core/protocol/Codes.h"
-#include "fish_a/core/protocol/HeadlessScreenManager.h"
-#include "fish_a/core/util/SettingAudio.h"
+#include "fish_a/core/protocol/IScreenManager.h"
 #include "fish_a/offline/CountDownOffline.h"
 #include "fish_a/offline/ListBtnInGameOffline.h"
 #include "fish_a/offline/OfflineActor.h"
@@ -21,32 +20,6 @@ namespace Vurev {
 using LayoutKit::AddButton;
 using LayoutKit::AddText;
 using Platform::GameObject;
-
-namespace {
-
-// The sound-settings window: the two stored switches, each a button with its state.
-void BuildSoundSettings(GameObject* popup) {
-    auto* switches = popup->AddComponent<SettingAudio>();
-    AddText(popup, "TxtSound", "");
-    AddText(popup, "TxtMusic", "");
-    Platform::Handle<SettingAudio> audio(switches);
-    AddButton(popup, "BtnSound", "Sound")->OnClick().AddListener([audio] {
-        if (SettingAudio* a = audio.Get()) a->ClickSoundBtn(), HeadlessScreenManager::soundSettings.shown();
-    });
-    AddButton(popup, "BtnMusic", "Music")->OnClick().AddListener([audio] {
-        if (SettingAudio* a = audio.Get()) a->ClickMusicBtn(), HeadlessScreenManager::soundSettings.shown();
-    });
-    HeadlessScreenManager::soundSettings.shown = [audio] {
-        SettingAudio* a = audio.Get();
-        if (!a) return;
-        GameObject* popup = a->GetGameObject();
-        if (!popup->ActiveSelf()) a->StartSetting();  // opening reads the stored switches
-        if (GameObject* t = popup->Find("TxtSound")) t->GetComponent<Platform::Text>()->SetText(a->isSound == 0 ? "on" : "off");
-        if (GameObject* t = popup->Find("TxtMusic")) t->GetComponent<Platform::Text>()->SetText(a->isMusic == 0 ? "on" : "off");
-    };
-}
-
-}  // namespace
 
 OfflineControlUI* OfflineControlUI::Build(GameObject* root) {
     GameObject* node = LayoutKit::Node("Offline", root, false);
@@ -76,23 +49,6 @@ OfflineControlUI* OfflineControlUI::Build(GameObject* root) {
         if (auto* s = handle.Get()) s->OnBack();
     });
     return self;
-}
-
-void OfflineControlUI::Install() {
-    HeadlessScreenManager::soundSettings.build = BuildSoundSettings;
-    HeadlessScreenManager::offlineScreen.build = [](GameObject* root) { Build(root); };
-    HeadlessScreenManager::offlineScreen.show = [] {
-        if (auto* s = instance.Get()) s->ShowInGameScreen();
-    };
-    HeadlessScreenManager::offlineScreen.hide = [] {
-        if (auto* s = instance.Get()) s->Hide();
-    };
-    HeadlessScreenManager::offlineScreen.leave = [] {
-        if (auto* s = instance.Get()) s->HandleClickYesPopup();
-    };
-    HeadlessScreenManager::offlineScreen.back = [] {
-        if (auto* s = instance.Get()) s->OnBack();
-    };
 }
 
 void OfflineControlUI::Awake() {
@@ -165,7 +121,7 @@ void OfflineControlUI::OnBack() {
 void OfflineControlUI::HandleClickYesPopup() {
     if (gameLogic && gameLogic->inGameControl) gameLogic->inGameControl->HandleResponseLeaveRoom();
     if (countDown) countDown->CancelTimeCountDown();
-    // The lobby forgets every pool; the stand-in lobby does not yet, so leaving does it.
+    // Leaving forgets every pool, as the lobby does.
     ObjectPool::ClearPool();
     if (IScreenManager* screens = IScreenManager::getInst()) {
         screens->HideAllPopup();

@@ -23,8 +23,6 @@ public:
 
     // Builds the screen, hidden, under the canvas `root`.
     static OfflineControlUI* Build(Platform::GameObject* root);
-    // Makes the fish scene's stand-in screens build and show this screen.
-    static void Install();
 
     void ShowInGameScreen();
     void ClickAuto();

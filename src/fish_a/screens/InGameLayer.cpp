@@ -6,7 +6,6 @@
 #include "fish_a/battle/ActorCollection.h"
 #include "fish_a/battle/EffectTreasure.h"
 #include "fish_a/battle/GameLogic.h"
-#include "fish_a/core/protocol/HeadlessTable.h"
 #include "fish_a/core/protocol/InGameControl.h"
 #include "fish_a/screens/ChatInGameManager.h"
 #include "fish_a/screens/FishValuePopup.h"
@@ -15,8 +14,9 @@
 #include "fish_a/screens/InGameUI.h"
 #include "fish_a/screens/ListBtnInGame.h"
 #include "fish_a/screens/RoomNotifyControl.h"
-#include "fish_a/screens/ScreenManager.h"
+#include "fish_a/core/protocol/IScreenManager.h"
 #include "fish_a/screens/SettingControlInGame.h"
+#include "fish_a/screens/TextNumberUpHelper.h"
 #include "fish_a/screens/TitleNameRoomControl.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/GameObject.h"
@@ -196,37 +196,46 @@ void BuildExtras(GameObject* node) {
     for (int fish = 1; fish <= 12; ++fish) popup->fishValue.emplace_back(AddText(values, "TxtFish" + std::to_string(fish), ""));
 }
 
+// The jackpot box of normal rooms and its counting label.
+void BuildJackpot(InGameUI& ui, GameObject* node) {
+    GameObject* box = Node("JackpotNormal", node);
+    Platform::Text* label = AddText(box, "TxtJackpot", "0");
+    auto* counter = label->GetGameObject()->AddComponent<TextNumberUpHelper>();
+    counter->_number = label;
+    ui.jackpotNormal = box;
+    ui.jackpotValue = counter;
+}
+
 }  // namespace
 
-InGameUI* InGameLayer::Build(ScreenManager& screens, HeadlessTable& table) {
-    GameObject* node = table.GetGameObject();
+InGameUI* InGameLayer::Build(GameObject* canvas) {
+    GameObject* node = Node("Table", canvas, false);
     auto* ui = node->AddComponent<InGameUI>();
     InGameUI::instance = ui;
-    ui->table = &table;
-    GameLogic* logic = node->GetComponent<GameLogic>();
+    auto* control = node->AddComponent<InGameControl>();
+    GameLogic* logic = GameLogic::Build(node, ui, control);
+    control->gameLogic = logic;
+    control->inGameUI = ui;
+    ui->gameLogic = logic;
+    ui->inGameControl = control;
+    BuildJackpot(*ui, node);
     BuildTitle(*ui, node);
     BuildBar(*ui, node, BuildChat(node));
-    BuildNotices(*ui, node, logic ? logic->tweens : nullptr);
+    BuildNotices(*ui, node, logic->tweens);
     BuildExtras(node);
-    if (GameObject* jackpot = node->Find("TxtJackpot")) ui->jackpotNormal = jackpot;
-    if (ActorCollection* seats = logic ? logic->actors : nullptr) {
+    if (ActorCollection* seats = logic->actors) {
         ui->seats = seats;
         ui->infoActorViewArray = seats->infoActorViewArray;
         // The bar's auto button is the table's auto toggle.
         if (Platform::Toggle* own = seats->autoToggle.Get()) own->GetGameObject()->SetActive(false);
         seats->autoToggle = ui->clickAutoButton;
     }
-    if (logic) {
-        const Handle<GameLogic> game(logic);
-        ui->luckyBoxPlaying = [game] {
-            const GameLogic* g = game.Get();
-            const EffectTreasure* box = g ? g->effectTreasure.Get() : nullptr;
-            return box && box->SetShow();
-        };
-        logic->inGameUI = ui;
-    }
-    if (InGameControl* control = table.Control()) control->inGameUI = ui;
-    screens.inGamePanel = ui;
+    const Handle<GameLogic> game(logic);
+    ui->luckyBoxPlaying = [game] {
+        const GameLogic* g = game.Get();
+        const EffectTreasure* box = g ? g->effectTreasure.Get() : nullptr;
+        return box && box->SetShow();
+    };
     return ui;
 }
 

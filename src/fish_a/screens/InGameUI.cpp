@@ -3,15 +3,19 @@
 #include <exception>
 
 #include "fish_a/battle/ActorCollection.h"
+#include "fish_a/battle/EffectTreasure.h"
+#include "fish_a/battle/GameLogic.h"
 #include "fish_a/battle/InfoActorView.h"
 #include "fish_a/battle/ShotController.h"
 #include "fish_a/core/model/Config.h"
 #include "fish_a/core/model/MainPlayerInfo.h"
-#include "fish_a/core/protocol/HeadlessTable.h"
+#include "fish_a/core/protocol/InGameControl.h"
 #include "fish_a/core/protocol/IScreenManager.h"
 #include "fish_a/core/protocol/PhotonServer.h"
 #include "fish_a/core/util/AppUtils.h"
 #include "fish_a/screens/BackgroundManager.h"
+#include "fish_a/screens/BattleUI.h"
+#include "fish_a/screens/EndGamePopup.h"
 #include "fish_a/screens/ChatInGameManager.h"
 #include "fish_a/screens/ItemEvenScript.h"
 #include "fish_a/screens/InGameNotifyController.h"
@@ -20,7 +24,9 @@
 #include "fish_a/screens/RoomNotifyControl.h"
 #include "fish_a/screens/ScreenManager.h"
 #include "fish_a/screens/SellectNomalRoomPopup.h"
+#include "fish_a/screens/TextNumberUpHelper.h"
 #include "fish_a/screens/TitleNameRoomControl.h"
+#include "fish_a/screens/WaitingPanel.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Transform.h"
@@ -82,19 +88,32 @@ void InGameUI::ShowInGameScreen() {
         }, "");
     }
     GetGameObject()->SetActive(true);
-    if (HeadlessTable* t = table.Get()) t->Open();
+    OpenTable();
+}
+
+void InGameUI::OpenTable() {
+    GameLogic* logic = gameLogic.Get();
+    if (!logic) return;
+    IGameLogic::SetInstance(logic);
+    logic->Init();
+}
+
+void InGameUI::CloseTable() {
+    if (!GetGameObject()->ActiveSelf()) return;
+    if (InGameControl* control = inGameControl.Get()) control->ClearInfo();
 }
 
 void InGameUI::Hide() {
     // Leaving the screen always hides it, whatever the table's clearing does.
     try {
-        if (HeadlessTable* t = table.Get()) t->Close();
+        CloseTable();
     } catch (const std::exception& e) {
         Platform::Log::Error(std::string("fish table: clearing the table failed: ") + e.what());
     } catch (...) {
         Platform::Log::Error("fish table: clearing the table failed");
     }
     GetGameObject()->SetActive(false);
+    if (IGameLogic::instance() && IGameLogic::instance() == gameLogic.Get()) IGameLogic::SetInstance(nullptr);
 }
 
 void InGameUI::OnBack() {
@@ -190,13 +209,13 @@ void InGameUI::BtnViewer() {
     ShowPart(iconViewer, true);
 }
 
-void InGameUI::ShowButtons(TABLE_BUTTONS set, bool shop) {
+void InGameUI::ShowButtons(TABLE_BUTTONS set, bool) {
     switch (set) {
         case TABLE_BUTTONS::NORMAL: BtnNormalGame(); break;
         case TABLE_BUTTONS::BATTLE: BtnBattleGame(); break;
         case TABLE_BUTTONS::VIEWER: BtnViewer(); break;
     }
-    if (HeadlessTable* t = table.Get()) t->ShowButtons(set, shop);
+    buttons_ = set;
 }
 
 void InGameUI::ListBtnStartGame() {
@@ -222,7 +241,6 @@ void InGameUI::SetPositionUI(bool battle) {
         t->SetLocalPosition({at.x, at.y, 0});
         t->SetLocalScale({Constant::scaleX, Constant::scaleX, Constant::scaleX});
     }
-    if (HeadlessTable* t = table.Get()) t->SetPositionUI(battle);
 }
 
 InfoActorView* InGameUI::GetInfoActorByActor(Actor& actor) {
@@ -246,11 +264,21 @@ void InGameUI::CancelShoot() {
         if (ShotController* shots = collection->shotController.Get()) shots->CancelShot();
         collection->StopShootingAllPlayer();
     }
-    if (HeadlessTable* t = table.Get()) t->CancelShoot();
 }
 
 void InGameUI::TurnOnOffButtonTreasure(bool shown) {
-    if (HeadlessTable* t = table.Get()) t->TurnOnOffButtonTreasure(shown);
+    if (ActorCollection* collection = seats.Get()) collection->TurnOnOffButtonTreasure(shown);
+}
+
+void InGameUI::ShowEffectTreasure(int32_t prizeId, int64_t prizeValue, int64_t balance) {
+    GameLogic* logic = gameLogic.Get();
+    if (EffectTreasure* box = logic ? logic->effectTreasure.Get() : nullptr) box->Show(prizeId, prizeValue, balance);
+}
+
+void InGameUI::HideEffectTreasure() {
+    GameLogic* logic = gameLogic.Get();
+    EffectTreasure* box = logic ? logic->effectTreasure.Get() : nullptr;
+    if (box && box->GetGameObject()->ActiveSelf()) box->Reset();
 }
 
 void InGameUI::SendRequestOpenTreasure() {
@@ -267,7 +295,6 @@ void InGameUI::ResetUI() {
     ShowPart(iconViewer, false);
     battleOver_ = false;
     TurnOnOffButtonTreasure(false);
-    if (HeadlessTable* t = table.Get()) t->ResetUI();
 }
 
 // ---- chat and notices ----
@@ -303,69 +330,67 @@ void InGameUI::ShowGlobalNotify(int32_t baseRoomMoney, int64_t roomId) {
     if (InGameNotifyController* notices = globalNofify.Get()) notices->ShowInGame(baseRoomMoney, roomId);
 }
 
-// ---- what the table node draws ----
+// ---- jackpot, background, battle board, end of battle ----
 
 void InGameUI::UpdateValueJackpot(int64_t fund) {
-    if (HeadlessTable* t = table.Get()) t->UpdateValueJackpot(fund);
+    if (TextNumberUpHelper* label = jackpotValue.Get()) label->IncreaseTo(fund);
 }
 void InGameUI::SetBackground(int64_t money, bool normalRoom) {
-    if (HeadlessTable* t = table.Get()) t->SetBackground(money, normalRoom);
     // A normal room's tier by its base money; a battle's background is drawn at random.
     if (BackgroundManager* background = BackgroundManager::getInst())
         background->SetBackGroundInGame(normalRoom ? AppUtils::ConvertNumberRoomNormal(money) : 0, normalRoom);
 }
 void InGameUI::HideGunButtons() {
-    if (HeadlessTable* t = table.Get()) t->HideGunButtons();
+    if (InfoActorView* own = infoActorViewArray[0].Get()) own->TurnOnOffButtonChangeGun(false);
 }
 void InGameUI::ClickShop(STATE_SHOP state) {
     if (IScreenManager* screens = IScreenManager::getInst()) screens->ShowShopPopup(state);
 }
 bool InGameUI::IsShowing() const { return GetGameObject()->ActiveSelf(); }
 void InGameUI::ShowBattleBoard(bool shown) {
-    if (HeadlessTable* t = table.Get()) t->ShowBattleBoard(shown);
+    // The board opens drawn: its rows would otherwise stay blank until the first points.
+    BattleUI* board = battleUI.Get();
+    if (!board) return;
+    board->GetGameObject()->SetActive(shown);
+    if (shown) board->FillInfoToLeaderBoard();
 }
 void InGameUI::SetTimeCount(int32_t seconds) {
-    if (HeadlessTable* t = table.Get()) t->SetTimeCount(seconds);
+    if (BattleUI* board = battleUI.Get()) board->SetTimeCount(seconds > 0, seconds);
 }
 void InGameUI::AddPlayerToLeaderBoard(const std::string& peerId, const std::string& nickName) {
-    if (HeadlessTable* t = table.Get()) t->AddPlayerToLeaderBoard(peerId, nickName);
+    if (BattleUI* board = battleUI.Get()) board->AddPlayerToLeaderBoard(peerId, nickName);
 }
 void InGameUI::UpdatePointPlayer(const std::string& peerId, int64_t points) {
-    if (HeadlessTable* t = table.Get()) t->UpdatePointPlayer(peerId, points);
+    if (BattleUI* board = battleUI.Get()) board->UpdatePointPlayer(peerId, points);
 }
 void InGameUI::ResetBattleInfo() {
-    if (HeadlessTable* t = table.Get()) t->ResetBattleInfo();
+    if (BattleUI* board = battleUI.Get()) board->ResetInfo();
 }
-void InGameUI::CancelBattleCountTime() {
-    if (HeadlessTable* t = table.Get()) t->CancelBattleCountTime();
-}
-void InGameUI::SetWaitingRoomLabels(const std::string& money, const std::string& room) {
-    if (HeadlessTable* t = table.Get()) t->SetWaitingRoomLabels(money, room);
-}
-void InGameUI::ShowEndGamePopup(const std::vector<std::string>& names, const std::vector<int64_t>& points,
+void InGameUI::CancelBattleCountTime() { SetTimeCount(0); }
+void InGameUI::SetWaitingRoomLabels(const std::string&, const std::string&) {}
+void InGameUI::ShowEndGamePopup(const std::vector<std::string>&, const std::vector<int64_t>&,
                                 const std::vector<int64_t>& money, const std::vector<std::string>& ids, bool isEqual) {
     battleOver_ = true;
     ShowPart(backBtn, true);
-    if (HeadlessTable* t = table.Get()) t->ShowEndGamePopup(names, points, money, ids, isEqual);
+    EndGamePopup* end = endGamePopup.Get();
+    if (!end) return;
+    end->ClearTopEndGameInfo();
+    if (isEqual) end->ShowEndGameEqual(money, ids);
+    else end->ShowEndGame(money, ids);
 }
 void InGameUI::HideEndGamePopup() {
-    if (HeadlessTable* t = table.Get()) t->HideEndGamePopup();
+    if (EndGamePopup* end = endGamePopup.Get()) end->Hide();
 }
 void InGameUI::WaitingHandleRematch(const Platform::Realtime::OperationResponse& response) {
-    if (HeadlessTable* t = table.Get()) t->WaitingHandleRematch(response);
-}
-void InGameUI::ShowEffectTreasure(int32_t prizeId, int64_t prizeValue, int64_t balance) {
-    if (HeadlessTable* t = table.Get()) t->ShowEffectTreasure(prizeId, prizeValue, balance);
+    if (WaitingPanel* room = waitingPanel.Get()) room->HandleRematchGame(response);
 }
 void InGameUI::ShowLetterItem(const std::string& peerId, int32_t letterId, int32_t fishId) {
-    if (HeadlessTable* t = table.Get()) t->ShowLetterItem(peerId, letterId, fishId);
     ItemEvenScript::LaunchAtTable(peerId, letterId, fishId);
 }
 
 std::string InGameUI::Describe() const {
     static const char* const kSets[] = {"normal", "battle", "viewer"};
-    const HeadlessTable* t = table.Get();
-    return std::string("table screen, ") + kSets[static_cast<int>(t ? t->buttons : TABLE_BUTTONS::NORMAL)] + " buttons";
+    return std::string("table screen, ") + kSets[static_cast<int>(buttons_)] + " buttons";
 }
 
 }  // namespace Vurev

@@ -3,11 +3,13 @@
 // or watches a room: the room title, the four seat panels, the folding button bar, the lucky-box
 // button, the table chat, the winner and room notices and the join notice, and the back key's
 // decision with its exit question. The table's message handler talks to it through IInGameUI;
-// what the HUD does not draw itself (the jackpot label, the battle board, the end-of-battle
-// popup, the effects) it hands on to the table node's own parts.
+// it hands the battle board (BattleUI), the end-of-battle popup, the waiting room's rematch, the
+// lucky box and the seats on to their own parts. Opening the screen starts the table (the table
+// logic, GameLogic, becomes the scene's); hiding it clears the table.
 //
 // Nodes under the fish canvas (/FishCanvas):
-//   Table                                   the table screen [InGameUI]
+//   Table                                   the table screen [InGameUI, InGameControl, GameLogic]
+//   Table/JackpotNormal/TxtJackpot          the jackpot box of normal rooms [TextNumberUpHelper]
 //   Table/TitleRoom                         [TitleNameRoomControl]
 //     TitleRoom/NameRoom                    tier title image [VerrinLocalizedImage phrase=...]
 //     TitleRoom/TxtMoney, TitleRoom/TxtRoomId
@@ -44,8 +46,13 @@ namespace Vurev {
 
 class Actor;
 class ActorCollection;
+class BattleUI;
 class ChatInGameManager;
-class HeadlessTable;
+class EndGamePopup;
+class GameLogic;
+class InGameControl;
+class TextNumberUpHelper;
+class WaitingPanel;
 class InGameNotifyController;
 class InfoActorView;
 class ListBtnInGame;
@@ -56,7 +63,15 @@ class InGameUI : public BaseScreen, public IInGameUI {
 public:
     static inline Platform::Handle<InGameUI> instance;
 
-    Platform::Handle<HeadlessTable> table;
+    // The table logic and its message handler, which the screen starts and clears.
+    Platform::Handle<GameLogic> gameLogic;
+    Platform::Handle<InGameControl> inGameControl;
+    // The jackpot label of normal rooms, the battle board, the end-of-battle popup and the
+    // waiting room (its rematch answer).
+    Platform::Handle<TextNumberUpHelper> jackpotValue;
+    Platform::Handle<BattleUI> battleUI;
+    Platform::Handle<EndGamePopup> endGamePopup;
+    Platform::Handle<WaitingPanel> waitingPanel;
     // The table's seats with their panels, fire input and auto toggle (the battle scene's).
     Platform::Handle<ActorCollection> seats;
     std::array<Platform::Handle<InfoActorView>, 4> infoActorViewArray;
@@ -76,6 +91,8 @@ public:
     void Show(LOBBY_TYPE) override { ShowInGameScreen(); }
     void ShowInGameScreen();
     void Hide() override;
+    // Every popup is hidden: the lucky box's reward goes down too.
+    void HideEffectTreasure();
     void OnBack() override;
     void HandleClickYesPopup() override;
 
@@ -144,7 +161,11 @@ private:
     bool Battle() const;
     bool Viewer() const;
     void ShowPart(const Platform::Handle<Platform::GameObject>& part, bool shown);
+    // The table starts with the screen and is cleared when it hides.
+    void OpenTable();
+    void CloseTable();
     bool panelsScaled_ = false;
+    TABLE_BUTTONS buttons_ = TABLE_BUTTONS::NORMAL;
     // The battle's end arrived: the battle is over and its table may be left.
     bool battleOver_ = false;
 };

@@ -1,17 +1,18 @@
 #include "fish_a/screens/ScreenLayer.h"
 
 #include "fish_a/core/protocol/FishScene.h"
-#include "fish_a/core/protocol/HeadlessScreenManager.h"
-#include "fish_a/core/protocol/HeadlessTable.h"
+#include "fish_a/core/protocol/OutGameControl.h"
 #include "fish_a/offline/OfflineControlUI.h"
 #include "fish_a/screens/BackgroundManager.h"
 #include "fish_a/screens/BattleLayer.h"
 #include "fish_a/screens/CommandPopup.h"
+#include "fish_a/screens/ElementTopLabel.h"
 #include "fish_a/screens/ConfirmPopup.h"
 #include "fish_a/screens/EventWordPopup.h"
 #include "fish_a/screens/HelpPopup.h"
 #include "fish_a/screens/HistoryPopup.h"
 #include "fish_a/screens/InGameLayer.h"
+#include "fish_a/screens/InGameUI.h"
 #include "fish_a/screens/RankPopup.h"
 #include "fish_a/screens/InvitePopup.h"
 #include "fish_a/screens/LoadingPanel.h"
@@ -22,11 +23,9 @@
 #include "fish_a/screens/ScreenManager.h"
 #include "fish_a/screens/SettingSoundPopup.h"
 #include "fish_a/screens/ShopPopup.h"
-#include "fish_a/screens/StandInScreen.h"
 #include "fish_a/screens/ToastPopup.h"
 #include "fish_a/screens/TweenScale.h"
 #include "lobby/LayoutKit.h"
-#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Transform.h"
 
 namespace Vurev {
@@ -143,28 +142,21 @@ void BuildSound(GameObject* layer) {
 
 ScreenManager* ScreenLayer::Build(GameObject* canvas) {
     BackgroundManager::Build(canvas);
-    HeadlessScreenManager* standIn = HeadlessScreenManager::Build(canvas);
+    // The lobby's node with its message handler (the login, balances, rooms and invitations).
+    GameObject* lobby = Node("Lobby", canvas, false);
+    lobby->AddComponent<OutGameControl>();
     OfflineControlUI* offline = OfflineControlUI::Build(canvas);
+    InGameUI* table = InGameLayer::Build(canvas);
+    GameObject* inviteNode = Node("InvitePopup", canvas, false);
     GameObject* mark = Node("Mark", canvas, false);
     GameObject* below = Node("BelowPopup", canvas);
     GameObject* above = Node("AbovePopup", canvas);
     GameObject* loading = Node("LoadingPanel", canvas, false);
 
     auto* screens = canvas->AddComponent<ScreenManager>();
-    screens->standIn = standIn;
     screens->mark = mark;
     screens->belowPopup = below;
     screens->abovePopup = above;
-    auto addScreen = [&](SCREEN_CODE code) {
-        auto* screen = canvas->AddComponent<StandInScreen>();
-        screen->screenCode = code;
-        return screen;
-    };
-    StandInScreen* table = addScreen(SCREEN_CODE::IN_GAME_SCREEN);
-    table->cancelShoot = [standInHandle = Handle<HeadlessScreenManager>(standIn)] {
-        if (HeadlessScreenManager* s = standInHandle.Get())
-            if (HeadlessTable* t = s->Table()) t->CancelShoot();
-    };
     screens->inGamePanel = table;
     auto* offlineScreen = canvas->AddComponent<OfflineScreen>();
     offlineScreen->control = offline;
@@ -182,32 +174,22 @@ ScreenManager* ScreenLayer::Build(GameObject* canvas) {
     auto* toast = toastNode->AddComponent<ToastPopup>();
     toast->contentLbl = AddText(toastNode, "TxtToast", "");
 
-    // The invitation on the stand-in's node, beside the layers as it does not count as an open
-    // popup, with its own buttons in place of the stand-in's.
-    if (GameObject* node = canvas->Find("InvitePopup")) {
-        for (const char* name : {"BtnAccept", "BtnRefuse"})
-            if (GameObject* control = node->Find(name)) Platform::Engine::Current().Destroy(control);
-        auto* invite = node->AddComponent<InvitePopup>();
-        invite->description = node->Find("TxtContent")->GetComponent<Platform::Text>();
-        Bind(invite, node, "BtnOk", "OK", &InvitePopup::ClickAcceptBtn);
-        Bind(invite, node, "BtnCancel", "Cancel", &InvitePopup::ClickCloseBtn);
-        screens->invitePopup = invite;
-    }
+    // The invitation beside the layers, as it does not count as an open popup.
+    auto* invite = inviteNode->AddComponent<InvitePopup>();
+    invite->description = AddText(inviteNode, "TxtContent", "");
+    Bind(invite, inviteNode, "BtnOk", "OK", &InvitePopup::ClickAcceptBtn);
+    Bind(invite, inviteNode, "BtnCancel", "Cancel", &InvitePopup::ClickCloseBtn);
+    screens->invitePopup = invite;
 
-    // The lobby screen on the stand-in's lobby node, in place of the stand-in's own lobby controls
-    // (its balances and online mark stay; the shop popup takes the place of its exchange buttons).
-    if (GameObject* lobby = canvas->Find("Lobby")) {
-        for (const char* name : {"BtnBack", "BtnNormal", "BtnOffline", "NormalRooms", "BtnToGem", "BtnToMox"})
-            if (GameObject* control = lobby->Find(name)) Platform::Engine::Current().Destroy(control);
-        MenuPanel* menu = MenuPanel::Build(lobby);
-        EventWordPopup::AddClockAndBoard(canvas, lobby);
-        screens->menuPanel = menu;
-        screens->currentScreen = menu;
-    }
-    if (!screens->menuPanel) {
-        screens->menuPanel = addScreen(SCREEN_CODE::MENU_SCREEN);
-        screens->currentScreen = screens->menuPanel;
-    }
+    // The lobby screen with its top bar's balances.
+    GameObject* bar = Node("TopBar", lobby);
+    auto* balances = bar->AddComponent<ElementTopLabel>();
+    balances->lbGem = AddText(bar, "TxtGem", "0");
+    balances->lbMox = AddText(bar, "TxtMox", "0");
+    MenuPanel* menu = MenuPanel::Build(lobby);
+    EventWordPopup::AddClockAndBoard(canvas, lobby);
+    screens->menuPanel = menu;
+    screens->currentScreen = menu;
 
     auto* panel = loading->AddComponent<LoadingPanel>();
     panel->loadingImage = Node("Spinner", loading);
@@ -215,11 +197,6 @@ ScreenManager* ScreenLayer::Build(GameObject* canvas) {
     panel->progressLoaded = AddText(loading, "TxtProgress", "");
     screens->loadingPanel = panel;
     BattleLayer::Build(*screens, canvas);
-    // The table's HUD on the stand-in's table node; it opens the table after its loading overlay.
-    if (HeadlessTable* table = standIn->Table()) {
-        standIn->tableOpensWithItsScreen = true;
-        InGameLayer::Build(*screens, *table);
-    }
     return screens;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // ScreenLayer: builds fish game A's screen layer into the fish scene's canvas: the background, the
-// stand-in lobby and table, the offline table, the dimming mask, the lower popup layer (command, confirm,
-// online), the upper one (help, sound settings, ranks, histories, profile, shop, toast), the loading overlay and the screen
-// manager over them.
+// lobby (MenuPanel with its top bar's balances), the offline table, the table screen (InGameUI),
+// the invitation, the dimming mask, the lower popup layer (command, confirm, online), the upper one
+// (help, sound settings, ranks, histories, profile, shop, letter event, toast), the loading
+// overlay, the battle screens and the screen manager over them.
 
 namespace Platform {
 class GameObject;
@@ -15,7 +16,7 @@ class ScreenManager;
 class ScreenLayer {
 public:
     static ScreenManager* Build(Platform::GameObject* canvas);
-    // Makes every new fish scene build this layer in place of the stand-in screens alone.
+    // Makes every new fish scene build this layer.
     static void Install();
 };
 

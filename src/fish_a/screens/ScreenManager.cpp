@@ -3,7 +3,6 @@
 #include "fish_a/battle/ObjectPool.h"
 #include "fish_a/core/model/Config.h"
 #include "fish_a/core/protocol/FishApi.h"
-#include "fish_a/core/protocol/HeadlessScreenManager.h"
 #include "fish_a/core/protocol/PhotonServer.h"
 #include "fish_a/core/util/AudioManager.h"
 #include "fish_a/screens/BackgroundManager.h"
@@ -14,6 +13,7 @@
 #include "fish_a/screens/EventWordPopup.h"
 #include "fish_a/screens/HelpPopup.h"
 #include "fish_a/screens/HistoryPopup.h"
+#include "fish_a/screens/InGameUI.h"
 #include "fish_a/screens/RankPopup.h"
 #include "fish_a/screens/InvitePopup.h"
 #include "fish_a/screens/LoadingPanel.h"
@@ -52,7 +52,6 @@ bool LayerOpen(const GameObject* layer) {
 
 void ScreenManager::Awake() {
     if (!instance) instance = this;
-    // The scene's screens are this layer's, not the stand-in's beside it.
     if (instance.Get() == this) IScreenManager::SetInst(this);
     scale = {Constant::scaleX, Constant::scaleX, Constant::scaleX};
     if (!currentScreen) currentScreen = menuPanel;
@@ -126,13 +125,8 @@ void ScreenManager::ShowScreen(SCREEN_CODE screen, LOBBY_TYPE lobbyType) {
     for (auto* handle : {&menuPanel, &inGamePanel, &waitingPanel, &offGamePanel})
         if (BaseScreen* s = handle->Get()) s->Hide();
     HideInvitePopup();
-    // The stand-in lobby and table follow every switch, as the screen opens.
-    auto standInFollows = [&] {
-        if (HeadlessScreenManager* s = standIn.Get()) s->ShowStandInScreen(screen, lobbyType);
-    };
     auto open = [&](Handle<BaseScreen>& panel) {
         currentScreen = panel;
-        standInFollows();
         if (BaseScreen* s = panel.Get()) s->Show(lobbyType);
     };
     switch (screen) {
@@ -160,7 +154,7 @@ void ScreenManager::ShowScreen(SCREEN_CODE screen, LOBBY_TYPE lobbyType) {
             open(offGamePanel);
             PlayScreenMusic(screen, lobbyType);
             break;
-        default: standInFollows(); break;  // no screen of this scene: all stay hidden
+        default: break;  // no screen of this scene: all stay hidden
     }
 }
 
@@ -172,15 +166,13 @@ std::optional<SCREEN_CODE> ScreenManager::GetCurrentScreenCode() const {
 MenuPanel* ScreenManager::Lobby() const { return dynamic_cast<MenuPanel*>(menuPanel.Get()); }
 
 LOBBY_TYPE ScreenManager::GetLobbyType() const {
-    if (const MenuPanel* lobby = Lobby()) return lobby->lobbyType;
-    const HeadlessScreenManager* s = standIn.Get();
-    return s ? s->GetLobbyType() : LOBBY_TYPE::NONE;
+    const MenuPanel* lobby = Lobby();
+    return lobby ? lobby->lobbyType : LOBBY_TYPE::NONE;
 }
 
 LOBBY_TYPE ScreenManager::GetConnectLobbyType() const {
-    if (const MenuPanel* lobby = Lobby()) return lobby->connectLobbyType;
-    const HeadlessScreenManager* s = standIn.Get();
-    return s ? s->GetConnectLobbyType() : LOBBY_TYPE::NONE;
+    const MenuPanel* lobby = Lobby();
+    return lobby ? lobby->connectLobbyType : LOBBY_TYPE::NONE;
 }
 
 void ScreenManager::ConnectToServer() {
@@ -189,9 +181,7 @@ void ScreenManager::ConnectToServer() {
     if (MenuPanel* lobby = Lobby()) {
         auto photon = PhotonServer::Instance();
         if (photon && !photon->isConnect) lobby->ConnectToServerLogic();
-        return;
     }
-    if (HeadlessScreenManager* s = standIn.Get()) s->ConnectToServer();
 }
 
 // The lower layer.
@@ -300,20 +290,14 @@ void ScreenManager::ShowToastPopup(const std::string& content) {
 
 void ScreenManager::ShowShopPopup(STATE_SHOP state) {
     ShopPopup* shop = FindShopPopup();
-    if (!shop) {
-        if (HeadlessScreenManager* s = standIn.Get()) s->ShowShopPopup(state);
-        SetStateHidePopup();
-        return;
-    }
-    if (!FishApi::CheckFunction(FUNCTION_NAME::SHOP)) return;
+    if (!shop || !FishApi::CheckFunction(FUNCTION_NAME::SHOP)) return;
     ShowPopup(shop);
     state == STATE_SHOP::LOCK ? shop->LockMox() : shop->UnLockMox();
 }
 
 bool ScreenManager::IsShopPopupShown() const {
-    if (const ShopPopup* shop = const_cast<ScreenManager*>(this)->FindShopPopup()) return Shown(shop);
-    const HeadlessScreenManager* s = standIn.Get();
-    return s && s->IsShopPopupShown();
+    const ShopPopup* shop = const_cast<ScreenManager*>(this)->FindShopPopup();
+    return shop && Shown(shop);
 }
 
 void ScreenManager::HideShopPopup() {
@@ -324,16 +308,11 @@ void ScreenManager::HideShopPopup() {
 }
 
 void ScreenManager::ShowInvitePopup(const std::string& info, Action ok, Action cancel) {
-    if (InvitePopup* invite = invitePopup.Get()) return invite->Show(info, std::move(ok), std::move(cancel));
-    if (HeadlessScreenManager* s = standIn.Get()) s->ShowInvitePopup(info, std::move(ok), std::move(cancel));
+    if (InvitePopup* invite = invitePopup.Get()) invite->Show(info, std::move(ok), std::move(cancel));
 }
 
 void ScreenManager::HideInvitePopup() {
-    if (InvitePopup* invite = invitePopup.Get()) {
-        if (invite->IsShown()) invite->Hide();
-        return;
-    }
-    if (HeadlessScreenManager* s = standIn.Get()) s->HideInvitePopup();
+    if (InvitePopup* invite = invitePopup.Get(); invite && invite->IsShown()) invite->Hide();
 }
 
 void ScreenManager::HideAllPopup() {
@@ -350,8 +329,7 @@ void ScreenManager::HideAllPopup() {
     if (EndGamePopup* end = endGamePopup.Get()) end->Hide();
     HideInvitePopup();
     HideEventWordPopup();
-    // The stand-in's shop, invitation and lucky-box effect.
-    if (HeadlessScreenManager* s = standIn.Get()) s->HideAllPopup();
+    if (auto* table = dynamic_cast<InGameUI*>(inGamePanel.Get())) table->HideEffectTreasure();
     isShowPopup = false;
     HideMark();
 }
@@ -367,9 +345,7 @@ void ScreenManager::HiddenLoadingScreen() {
 }
 
 void ScreenManager::SetStateHidePopup() {
-    // The stand-in shop is a feature popup of the upper layer until the shop's own popup exists.
-    const bool upper = LayerOpen(abovePopup.Get()) || IsShopPopupShown();
-    isShowPopup = LayerOpen(belowPopup.Get()) || upper;
+    isShowPopup = LayerOpen(belowPopup.Get()) || LayerOpen(abovePopup.Get());
     isShowPopup ? ShowMark() : HideMark();
 }
 
@@ -381,30 +357,24 @@ void ScreenManager::HideMark() {
     if (GameObject* m = mark.Get()) m->SetActive(false);
 }
 
-// The stand-in lobby.
+// The lobby's normal-room picker.
 
 void ScreenManager::UpdateJackpotValue(const std::vector<int32_t>& tierIds, const std::vector<int64_t>& funds) {
     if (MenuPanel* lobby = Lobby()) {
         if (SellectNomalRoomPopup* picker = lobby->sellectNomalRoomPopup.Get()) picker->UpdateJackpotValue(tierIds, funds);
-        return;
     }
-    if (HeadlessScreenManager* s = standIn.Get()) s->UpdateJackpotValue(tierIds, funds);
 }
 
 void ScreenManager::HideNormalRoomPicker() {
     if (MenuPanel* lobby = Lobby()) {
         if (SellectNomalRoomPopup* picker = lobby->sellectNomalRoomPopup.Get()) picker->Hide();
-        return;
     }
-    if (HeadlessScreenManager* s = standIn.Get()) s->HideNormalRoomPicker();
 }
 
 void ScreenManager::NormalRoomQuitGame() {
     if (MenuPanel* lobby = Lobby()) {
         if (SellectNomalRoomPopup* picker = lobby->sellectNomalRoomPopup.Get()) picker->QuitGame();
-        return;
     }
-    if (HeadlessScreenManager* s = standIn.Get()) s->NormalRoomQuitGame();
 }
 
 // The battle picker and the waiting room.

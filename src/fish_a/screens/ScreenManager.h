@@ -5,10 +5,6 @@
 // command, confirm and online popups, the upper layer the feature popups and the toast; a
 // dimming mask lies behind open popups. A popup reference left empty is looked up by its child
 // name in its layer on first use. The back key goes to the shown screen.
-//
-// Until the lobby's and the table's own screens exist, the stand-in screens serve for them: their
-// lobby (normal rooms, offline button, invitation, and the shop when the layer has none) and their
-// table follow each switch, and the lobby and table operations of the screen contract go to them.
 
 #include <optional>
 #include <string>
@@ -25,7 +21,6 @@ class BasePopup;
 class CommandPopup;
 class ConfirmPopup;
 class EndGamePopup;
-class HeadlessScreenManager;
 class EventWordPopup;
 class HelpPopup;
 class HistoryPopup;
@@ -65,8 +60,6 @@ public:
     // The room invitation; it does not count as an open popup.
     Platform::Handle<InvitePopup> invitePopup;
     Platform::Handle<Platform::GameObject> mark, abovePopup, belowPopup;
-    // The stand-in lobby and table.
-    Platform::Handle<HeadlessScreenManager> standIn;
     // A command that came while the lower layer had no command popup; shown once it has one.
     struct PendingCommand {
         std::string content;
@@ -131,7 +124,7 @@ public:
     void HideMark();
     bool IsShowPopup() const override { return isShowPopup; }
 
-    // The lobby's normal-room picker and jackpots (the stand-in's while the lobby is a stand-in).
+    // The lobby's normal-room picker and jackpots.
     void UpdateJackpotValue(const std::vector<int32_t>& tierIds, const std::vector<int64_t>& funds) override;
     void HideNormalRoomPicker() override;
     void NormalRoomQuitGame() override;

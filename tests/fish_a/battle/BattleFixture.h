@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "fish_a/battle/ActorCollection.h"
 #include "fish_a/battle/ActorView.h"
+#include "fish_a/battle/EffectTreasure.h"
 #include "fish_a/battle/GameLogic.h"
 #include "fish_a/battle/ObjectPool.h"
 #include "fish_a/core/protocol/TableFixture.h"
@@ -26,9 +28,28 @@ inline constexpr const char* kPaths = R"({"path":{
   "303":{"id":303,"listRoad":[1001]},"304":{"id":304,"listRoad":[1,2]},
   "305":{"id":305,"listRoad":[1000]}}})";
 
+// The table model on the stand-in table's node, with the lucky box wired as the table screen
+// wires it.
 struct ModelInstalled {
     ModelInstalled() {
-        Vurev::GameLogic::Install();
+        using Vurev::GameLogic;
+        Vurev::HeadlessTable::modelMaker = [](Platform::GameObject* node, Vurev::HeadlessTable& table) -> Vurev::ITableLogic* {
+            GameLogic* logic = GameLogic::Build(node, &table, table.Control());
+            Platform::Handle<GameLogic> handle(logic);
+            table.luckyBox.button = [handle](bool shown) {
+                GameLogic* self = handle.Get();
+                return self && self->actors && self->actors->TurnOnOffButtonTreasure(shown);
+            };
+            table.luckyBox.show = [handle](int32_t prizeId, int64_t prizeValue, int64_t balance) {
+                if (Vurev::EffectTreasure* box = handle.Get() ? handle->effectTreasure.Get() : nullptr)
+                    box->Show(prizeId, prizeValue, balance);
+            };
+            table.luckyBox.hide = [handle] {
+                Vurev::EffectTreasure* box = handle.Get() ? handle->effectTreasure.Get() : nullptr;
+                if (box && box->GetGameObject()->ActiveSelf()) box->Reset();
+            };
+            return logic;
+        };
         Vurev::TweenManager::Install();
     }
     ~ModelInstalled() {

@@ -60,7 +60,8 @@ TEST_F(GameLogicTest, TheFirstPathIdSwitchesTheStateBeforeTheDuplicateTest) {
         EXPECT_EQ(logic->listFish.size(), s.live);
         EXPECT_EQ(Banners("StartFreeGame(Clone)"), s.banners);
     }
-    EXPECT_NE(SeatText(1).find("gun 8"), std::string::npos) << SeatText(1);  // every seat got the special gun
+    const std::string seat1 = logic->actors->GetActorBySittingId(1)->Describe();
+    EXPECT_NE(seat1.find(" gun 8"), std::string::npos) << seat1;  // every seat got the special gun
 }
 
 // The jackpot-fish and free-game announcements of the online table stay 2 s each and go back to
@@ -164,7 +165,8 @@ TEST_F(GameLogicTest, NotFoundJackpotsAndClears) {
     ASSERT_EQ(Banners("JackpotEffect(Clone)"), 1u);
     EXPECT_EQ(logic->jackpotPack->Find("JackpotEffect(Clone)/TxtValue")->GetComponent<Platform::Text>()->GetText(),
               "5.000.000");
-    EXPECT_NE(SeatText(1).find("140.000"), std::string::npos) << SeatText(1);
+    const std::string seat1 = logic->actors->GetActorBySittingId(1)->Describe();
+    EXPECT_NE(seat1.find(" money 140000 "), std::string::npos) << seat1;
     RunFor(8.1);
     EXPECT_EQ(Banners("JackpotEffect(Clone)"), 0u);
     // Clear fish: the list empties and every fish runs off on its own.

@@ -8,7 +8,7 @@
 
 #include "fish_a/core/model/Config.h"
 #include "fish_a/core/model/RivuDazaruApiConfig.h"
-#include "fish_a/core/protocol/HeadlessScreenManager.h"
+#include "fish_a/support/HeadlessScreenManager.h"
 #include "fish_a/offline/OfflineActor.h"
 #include "fish_a/offline/OfflineBullet.h"
 #include "fish_a/offline/OfflineFish.h"

@@ -1,4 +1,4 @@
-// The offline screen through the stand-in lobby: the offline button opens a game against the
+// The offline screen through the fake screens' lobby: the offline button opens a game against the
 // computer, the time-out stops the shooting and its OK (or the back key) leaves to the lobby; back
 // asks first; the button column folds and opens the help and sound windows.
 #include <gtest/gtest.h>
@@ -8,12 +8,14 @@
 #include "fish_a/core/model/Config.h"
 #include "fish_a/core/model/RivuDazaruApiConfig.h"
 #include "fish_a/core/protocol/Codes.h"
-#include "fish_a/core/protocol/HeadlessScreenManager.h"
+#include "fish_a/core/util/SettingAudio.h"
+#include "fish_a/support/HeadlessScreenManager.h"
 #include "fish_a/offline/OfflineActor.h"
 #include "fish_a/offline/OfflineConfig.h"
 #include "fish_a/offline/OfflineControlUI.h"
 #include "fish_a/offline/OfflineInGameControl.h"
 #include "fish_a/offline/OfflineLogic.h"
+#include "lobby/LayoutKit.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Input.h"
@@ -25,12 +27,57 @@ namespace {
 using Vurev::COMMAND_SERVER;
 using Vurev::SCREEN_CODE;
 
+// The fake screens' offline screen and sound settings, as a screen layer would wire them.
+void BuildSoundSettings(Platform::GameObject* popup) {
+    using LayoutKit::AddButton;
+    using LayoutKit::AddText;
+    using Vurev::HeadlessScreenManager;
+    using Vurev::SettingAudio;
+    auto* switches = popup->AddComponent<SettingAudio>();
+    AddText(popup, "TxtSound", "");
+    AddText(popup, "TxtMusic", "");
+    Platform::Handle<SettingAudio> audio(switches);
+    AddButton(popup, "BtnSound", "Sound")->OnClick().AddListener([audio] {
+        if (SettingAudio* a = audio.Get()) a->ClickSoundBtn(), HeadlessScreenManager::soundSettings.shown();
+    });
+    AddButton(popup, "BtnMusic", "Music")->OnClick().AddListener([audio] {
+        if (SettingAudio* a = audio.Get()) a->ClickMusicBtn(), HeadlessScreenManager::soundSettings.shown();
+    });
+    HeadlessScreenManager::soundSettings.shown = [audio] {
+        SettingAudio* a = audio.Get();
+        if (!a) return;
+        Platform::GameObject* node = a->GetGameObject();
+        if (!node->ActiveSelf()) a->StartSetting();  // opening reads the stored switches
+        if (Platform::GameObject* t = node->Find("TxtSound")) t->GetComponent<Platform::Text>()->SetText(a->isSound == 0 ? "on" : "off");
+        if (Platform::GameObject* t = node->Find("TxtMusic")) t->GetComponent<Platform::Text>()->SetText(a->isMusic == 0 ? "on" : "off");
+    };
+}
+
+void InstallOfflineScreen() {
+    using Vurev::HeadlessScreenManager;
+    using Vurev::OfflineControlUI;
+    HeadlessScreenManager::soundSettings.build = BuildSoundSettings;
+    HeadlessScreenManager::offlineScreen.build = [](Platform::GameObject* root) { OfflineControlUI::Build(root); };
+    HeadlessScreenManager::offlineScreen.show = [] {
+        if (auto* s = OfflineControlUI::instance.Get()) s->ShowInGameScreen();
+    };
+    HeadlessScreenManager::offlineScreen.hide = [] {
+        if (auto* s = OfflineControlUI::instance.Get()) s->Hide();
+    };
+    HeadlessScreenManager::offlineScreen.leave = [] {
+        if (auto* s = OfflineControlUI::instance.Get()) s->HandleClickYesPopup();
+    };
+    HeadlessScreenManager::offlineScreen.back = [] {
+        if (auto* s = OfflineControlUI::instance.Get()) s->OnBack();
+    };
+}
+
 class OfflineScreenTest : public Platform::Testing::EngineTest {
 protected:
     OfflineScreenTest() {
         OfflineTesting::InstallGameData();
         Vurev::PathStore::Offline().ReadPathtCfg(OfflineTesting::kPaths);  // the packaged table of the offline screen
-        Vurev::OfflineControlUI::Install();
+        InstallOfflineScreen();
         canvas = Platform::GameObject::Create("FishCanvas");
         screens = Vurev::HeadlessScreenManager::Build(canvas, false);
         screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, Vurev::LOBBY_TYPE::NORMAL);

@@ -6,8 +6,7 @@
 
 #include "BattleFixture.h"
 #include "fish_a/battle/StorageActorCollection.h"
-#include "fish_a/core/protocol/HeadlessScreenManager.h"
-#include "fish_a/core/protocol/HeadlessTable.h"
+#include "fish_a/screens/InGameUI.h"
 #include "platform/engine/core/Transform.h"
 
 namespace {
@@ -27,6 +26,8 @@ protected:
         };
     }
     ~BattleBoard() override { Vurev::StorageActorCollection::Instance().ClearList(); }
+
+    Vurev::InGameUI* TableScreen() const { return dynamic_cast<Vurev::InGameUI*>(screens->inGamePanel.Get()); }
 
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
@@ -85,7 +86,7 @@ TEST_F(BattleBoard, TheExchangeSortOrdersByPointsAndTheOwnRowIsYellow) {
     board->FillInfoWinEqual("bob:7");
     EXPECT_EQ(Names(), (std::vector<std::string>{"bob", "tester", "ann"}));
     // The match's count-down shows from the table's seconds and hides with 0.
-    screens->standIn->Table()->SetTimeCount(60);
+    TableScreen()->SetTimeCount(60);
     EXPECT_TRUE(board->battleTime->GetGameObject()->ActiveSelf());
     EXPECT_EQ(board->battleTime->lbTime->GetText(), "60");
     // On the server clock, down to 0, where it stays shown until the match ends (the board is not
@@ -95,7 +96,7 @@ TEST_F(BattleBoard, TheExchangeSortOrdersByPointsAndTheOwnRowIsYellow) {
     RunFor(31);
     EXPECT_EQ(board->battleTime->Remaining(), 0);
     EXPECT_TRUE(board->battleTime->GetGameObject()->ActiveSelf());
-    screens->standIn->Table()->CancelBattleCountTime();
+    TableScreen()->CancelBattleCountTime();
     EXPECT_FALSE(board->battleTime->GetGameObject()->ActiveSelf());
     board->ResetInfo();
     EXPECT_TRUE(board->listUser.empty());

@@ -13,8 +13,9 @@
 #include "fish_a/battle/ActorCollection.h"
 #include "fish_a/battle/InfoActorView.h"
 #include "fish_a/core/model/SyncTimeControl.h"
-#include "fish_a/core/protocol/HeadlessScreenManager.h"
-#include "fish_a/core/protocol/HeadlessTable.h"
+#include "fish_a/battle/GameLogic.h"
+#include "fish_a/support/HeadlessTable.h"
+#include "fish_a/core/protocol/InGameControl.h"
 #include "fish_a/core/protocol/InGameControl.h"
 #include "fish_a/screens/ChatInGameManager.h"
 #include "fish_a/screens/FishValuePopup.h"
@@ -46,7 +47,7 @@ protected:
                                        {"BUTTON_ACCEPT", "OK"},
                                        {"UserJoinRoom", "joined the table."}});
         ui = dynamic_cast<InGameUI*>(screens->inGamePanel.Get());
-        table = screens->standIn->Table();
+        table = ui->gameLogic.Get();
         photon = GameObject::Create("Photon")->AddComponent<PhotonServer>();
         photon->isConnect = true;
         // The server clock the table reads.
@@ -67,7 +68,10 @@ protected:
     Vector3 At(const Platform::Handle<GameObject>& part) const { return part->GetTransform()->LocalPosition(); }
 
     InGameUI* ui = nullptr;
-    HeadlessTable* table = nullptr;
+    // The table is open: its screen shows and its logic is the scene's.
+    bool TableOpen() const { return ui->IsShowing() && IGameLogic::instance() == table; }
+
+    GameLogic* table = nullptr;
     PhotonServer* photon = nullptr;
     ListBtnInGame* bar = nullptr;
 };
@@ -159,22 +163,26 @@ TEST_F(InGameHudTest, LostConnectionOkAndTheLoadingTimeOutBothReturnToTheLobby) 
     // Entering without the room's answer: the loading overlay runs out after 20 s.
     screens->ShowScreen(SCREEN_CODE::IN_GAME_SCREEN, LOBBY_TYPE::NONE);
     EXPECT_TRUE(Shown("LoadingPanel"));
-    EXPECT_TRUE(table->IsOpen());
+    EXPECT_TRUE(TableOpen());
     RunFor(19.5);
     EXPECT_EQ(screens->GetCurrentScreenCode(), SCREEN_CODE::IN_GAME_SCREEN);
     RunFor(1);
     EXPECT_EQ(screens->GetCurrentScreenCode(), SCREEN_CODE::MENU_SCREEN);
-    EXPECT_FALSE(table->IsOpen());
+    EXPECT_FALSE(TableOpen());
 }
 
 TEST_F(InGameHudTest, AFailingTableClearIsLoggedAndTheScreenStillHides) {
-    table->luckyBox.button = [](bool) -> bool { throw std::runtime_error("lucky box gone"); };
+    // A screen contract whose battle board is gone under the table handler.
+    auto* broken = GameObject::Create("BrokenScreen")->AddComponent<HeadlessTable>();
+    broken->battle.reset = [] { throw std::runtime_error("battle board gone"); };
+    InGameControl* control = ui->inGameControl.Get();
+    control->inGameUI = broken;
     Platform::LogCapture log;
     screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
+    control->inGameUI = ui;
     EXPECT_FALSE(ui->GetGameObject()->ActiveSelf());
     EXPECT_EQ(screens->GetCurrentScreenCode(), SCREEN_CODE::MENU_SCREEN);
-    EXPECT_TRUE(log.Contains("clearing the table failed: lucky box gone")) << log.Joined();
-    table->luckyBox.button = nullptr;
+    EXPECT_TRUE(log.Contains("clearing the table failed: battle board gone")) << log.Joined();
 }
 
 TEST_F(InGameHudTest, ButtonsFollowTheMode) {
@@ -282,7 +290,7 @@ TEST_F(InGameHudTest, TheTitleShowsTheTierPictureOrTheBet) {
 }
 
 TEST_F(InGameHudTest, TheTableHandlerReachesTheChatAndTheNoticesAndAResetClearsThem) {
-    IInGameUI* hud = table->Control()->inGameUI;
+    IInGameUI* hud = ui->inGameControl->inGameUI;
     ASSERT_EQ(hud, static_cast<IInGameUI*>(ui));
     hud->ShowChatMessage("<b>Red</b>", "hi <b>all</b>", false);
     hud->ShowNotifyJoinRoom("Crab");

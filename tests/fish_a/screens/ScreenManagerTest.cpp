@@ -7,7 +7,6 @@
 
 #include "ScreenFixture.h"
 #include "core/SceneObjectPool.h"
-#include "fish_a/core/protocol/HeadlessScreenManager.h"
 #include "fish_a/screens/HelpPopup.h"
 #include "fish_a/screens/MyTween.h"
 #include "fish_a/screens/OnlinePopup.h"
@@ -116,9 +115,11 @@ TEST_F(ScreenLayerTest, SwitchingScreensPlaysTheirMusicAndClosesPopupsButForTheO
         EXPECT_EQ(Shown("Lobby"), c.lobbyShown);
         EXPECT_EQ(Shown("Offline"), c.screen == SCREEN_CODE::OFFLINE);
         EXPECT_EQ(Shown("InvitePopup"), std::string(c.name) == "unknown");  // every switch closes it
-        // The lobby and the table forget every pooled object.
+        // The lobby and the table forget every pooled object (the table then pools its own
+        // templates as it starts).
         const bool poolsCleared = c.screen == SCREEN_CODE::MENU_SCREEN || c.screen == SCREEN_CODE::IN_GAME_SCREEN;
-        EXPECT_EQ(SceneObjectPool::CountAllPooled() == 0, poolsCleared);
+        EXPECT_EQ(!SceneObjectPool::HasPool(prefab), poolsCleared);
+        if (c.screen == SCREEN_CODE::MENU_SCREEN) EXPECT_EQ(SceneObjectPool::CountAllPooled(), 0);
         SceneObjectPool::ClearPool();
         screens->HideAllPopup();
     }

@@ -4,7 +4,7 @@
 #include "core/VerrinLocalization.h"
 #include "fish_a/core/model/Config.h"
 #include "fish_a/core/model/MainPlayerInfo.h"
-#include "fish_a/core/protocol/HeadlessScreenManager.h"
+#include "fish_a/support/HeadlessScreenManager.h"
 #include "fish_a/screens/AutoScale.h"
 #include "fish_a/screens/AutoSize.h"
 #include "fish_a/screens/ElementBotMenuLabel.h"

@@ -20,15 +20,15 @@ void MainPlayerInfo::SetGemBalance(int64_t value) {
 void MainPlayerInfo::SetZulBalance(int64_t value, bool) {
     mox = value;
     if (topBar) topBar->SetMox(mox);
+    // The portal account's gold is this balance: keep its record in step, or the top bar would
+    // take the older figure back from it when it next shows.
+    if (auto gm = GameManager::Instance(); gm && gm->AccountInfo) gm->AccountInfo->GoldBalance = value;
 }
 
 void MainPlayerInfo::ApplyBalances(int64_t gemBalance, int64_t moxBalance) {
     SetGemBalance(gemBalance);
     SetZulBalance(moxBalance);
-    if (auto gm = GameManager::Instance()) {
-        if (gm->AccountInfo) gm->AccountInfo->GoldBalance = moxBalance;
-        gm->UpdateAccountInfo();
-    }
+    if (auto gm = GameManager::Instance()) gm->UpdateAccountInfo();
 }
 
 std::string MainPlayerInfo::GetActorId() const { return actor ? actor->PeerId() : "-1:1"; }

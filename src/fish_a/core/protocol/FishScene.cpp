@@ -6,11 +6,12 @@
 #include "fish_a/core/protocol/CountTimeInGame.h"
 #include "fish_a/core/protocol/GetGameData.h"
 #include "fish_a/core/protocol/ModeController.h"
-#include "fish_a/core/protocol/HeadlessScreenManager.h"
+#include "fish_a/core/protocol/IScreenManager.h"
 #include "fish_a/core/protocol/PhotonServer.h"
 #include "fish_a/core/protocol/SceneControl.h"
 #include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/ui/Canvas.h"
 
 namespace Vurev {
@@ -30,7 +31,9 @@ void FishScene::Build() {
 
     auto* canvas = GameObject::Create("FishCanvas", nullptr, false);
     canvas->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});
-    IScreenManager* screens = screens_ ? screens_(canvas) : HeadlessScreenManager::Build(canvas);
+    // The screen layer is the program's to install; a scene without it shows nothing.
+    IScreenManager* screens = screens_ ? screens_(canvas) : nullptr;
+    if (!screens) Platform::Log::Error("fish scene: no screen layer is installed; the game shows no screens");
 
     auto* popups = GameObject::Create("PopupCanvas", nullptr, false);
     popups->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});
@@ -38,7 +41,7 @@ void FishScene::Build() {
     for (const auto& part : parts_) part(root);
     canvas->SetActive(true);
     popups->SetActive(true);
-    screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
+    if (screens) screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
     root->SetActive(true);
     if (auto installer = IQuickLinkLoader::Find()) installer->InitQuickLink("PopupCanvas", LIST_JACKPOT_TYPE::SLOT);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // FishScene: builds fish game A's scene, the one the portal's game table opens for the game
 // ("Vurev"): the connection, the server clock, the start-up chain, the portal's shared overlay and
-// the screens (the game's own screen layer when one is installed, else the stand-in) with the
-// lobby shown.
+// the screens (the screen layer the program installs; without one the scene logs an error and
+// shows none) with the lobby shown.
 
 #include <functional>
 #include <vector>
@@ -24,8 +24,7 @@ public:
     // Adds a part that the game's higher layers build into every new fish scene (the audio
     // player), given the scene's root before it is switched on.
     static void AddPart(std::function<void(Platform::GameObject* root)> part) { parts_.push_back(std::move(part)); }
-    // Builds the game's own screen layer under the screens' canvas; without it the stand-in
-    // screens serve.
+    // Builds the game's screen layer under the screens' canvas.
     static void SetScreens(std::function<IScreenManager*(Platform::GameObject* canvas)> build) {
         screens_ = std::move(build);
     }

@@ -1,9 +1,8 @@
 #pragma once
 // What the fish table's message handler asks of the table screen (its HUD, battle board, room
-// chat, notice bar, end-of-battle popup and effects). The game's table screen provides it and hands
-// what it does not draw to the stand-in table (HeadlessTable), which serves alone where the screens
-// are not built. Player texts (names, chat) arrive as sent;
-// the screen escapes them before they go into rich-text markup.
+// chat, notice bar, end-of-battle popup and effects). The game's table screen (InGameUI) provides
+// it. Player texts (names, chat) arrive as sent; the screen escapes them before they go into
+// rich-text markup.
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // What fish game A's connection asks of its screens and popups (the screen manager of the fish
-// scene). The fish scene installs the game's screen layer when it is built in, else a headless
-// stand-in (HeadlessScreenManager) serves.
+// scene). The program installs the game's screen layer (Vurev::ScreenManager), which the fish
+// scene builds.
 
 #include <cstdint>
 #include <functional>
@@ -71,8 +71,7 @@ public:
     // The exchange shop behind its feature gate; LOCK keeps its portal-currency side locked.
     virtual void ShowShopPopup(STATE_SHOP state) = 0;
 
-    // The lobby's room pickers and waiting room. The stand-in keeps the normal-room picker only;
-    // the battle picker and the waiting room ignore these until the game's screens land.
+    // The lobby's room pickers and waiting room.
     using Response = Platform::Realtime::OperationResponse;
     // Counts each tier's jackpot label (tier ids 1 to 3) up to its fund.
     virtual void UpdateJackpotValue(const std::vector<int32_t>& tierIds, const std::vector<int64_t>& funds) = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // What the fish table's message handler asks of the table model and its seats (the battle
-// scene's GameLogic, ActorCollection, Actor, shot controller, path store and object pools). The
-// battle scene provides them; until it lands a stand-in table (HeadlessTable) serves.
+// scene's GameLogic, ActorCollection, Actor, shot controller, path store and object pools), which
+// the table screen builds.
 
 #include <cstdint>
 #include <optional>

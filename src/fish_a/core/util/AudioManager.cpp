@@ -9,18 +9,39 @@ namespace Vurev {
 
 void AudioManager::Install() {
     FishScene::AddPart([](Platform::GameObject* root) {
-        auto* player = Build(Platform::GameObject::Create("Audio", root));
-        // The game's sounds by name and length; the sound bundle supplies what they play.
-        auto clip = [](const char* name, float seconds) { return Platform::AudioClip::Make(name, seconds); };
-        player->loginAudio = clip("fish_login", 60);
-        player->menuAudio = clip("fish_menu", 60);
-        player->chooseListRoomNormalGameAudio = clip("fish_normal_rooms", 60);
-        player->chooseChallengeRoomAudio = clip("fish_battle_rooms", 60);
-        player->nomalGameAudio = {clip("fish_table_1", 90), clip("fish_table_2", 90)};
-        player->clickAudio = clip("fish_click", 0.2f);
-        player->closeAudio = clip("fish_close", 0.2f);
-        player->explosiveJackpot = {clip("fish_jackpot_1", 2), clip("fish_jackpot_2", 2), clip("fish_jackpot_3", 2)};
+        GiveClips(*Build(Platform::GameObject::Create("Audio", root)));
     });
+}
+
+void AudioManager::GiveClips(AudioManager& player) {
+    auto clip = [](const char* name, float seconds) { return Platform::AudioClip::Make(name, seconds); };
+    player.loginAudio = clip("fish_login", 60);
+    player.menuAudio = clip("fish_menu", 60);
+    player.chooseListRoomNormalGameAudio = clip("fish_normal_rooms", 60);
+    player.chooseChallengeRoomAudio = clip("fish_battle_rooms", 60);
+    player.nomalGameAudio = {clip("fish_table_1", 90), clip("fish_table_2", 90)};
+    player.clickAudio = clip("fish_click", 0.2f);
+    player.closeAudio = clip("fish_close", 0.2f);
+    player.explosiveJackpot = {clip("fish_jackpot_1", 2), clip("fish_jackpot_2", 2), clip("fish_jackpot_3", 2)};
+    // The table's and the battle's sounds (what their sound lists hand over when they load).
+    player.gunShootAudio12 = clip("fish_gun_12", 0.3f);
+    player.gunShootAudio34 = clip("fish_gun_34", 0.3f);
+    player.gunShootAudio567 = clip("fish_gun_567", 0.4f);
+    player.gunShootAudio8 = clip("fish_gun_8", 0.5f);
+    player.changeGunAudio = clip("fish_change_gun", 0.4f);
+    player.changeGunAudioFree = clip("fish_change_gun_free", 0.6f);
+    player.coinAudio = clip("fish_coin", 0.8f);
+    player.killBigfishAudio = clip("fish_kill_big_fish", 1.2f);
+    player.killFishX = clip("fish_kill_x", 1);
+    player.bornJackpotGame = clip("fish_jackpot_born", 2);
+    player.showTreasureIcon = clip("fish_treasure_icon", 0.6f);
+    player.dialTreasure = clip("fish_treasure_dial", 1.5f);
+    player.winValueTreasure = clip("fish_treasure_win", 1.5f);
+    player.LoseTreasure = clip("fish_treasure_lose", 1);
+    player.freeGameAudio = clip("fish_free_game", 60);
+    player.challengeGameAudio = clip("fish_battle", 90);
+    player.countDownAudio = clip("fish_count_down", 4);
+    player.endGameBattleAudio = clip("fish_battle_end", 4);
 }
 
 Platform::CheckedSettings AudioManager::SwitchStore() { return Platform::CheckedSettings(Platform::Settings::Shared()); }

@@ -33,6 +33,8 @@ public:
     static Player* Build(Platform::GameObject* host);
     // Makes every new fish scene hold the audio player with the game's clips.
     static void Install();
+    // The game's sounds by name and length (the app package's sounds of those names play).
+    static void GiveClips(AudioManager& player);
     // The check-value store the switches live in.
     static Platform::CheckedSettings SwitchStore();
 

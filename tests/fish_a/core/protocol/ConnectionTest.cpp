@@ -8,7 +8,6 @@
 #include "fish_a/core/model/MainPlayerInfo.h"
 #include "fish_a/core/model/SyncTimeControl.h"
 #include "fish_a/core/protocol/GameControl.h"
-#include "fish_a/core/protocol/HeadlessScreenManager.h"
 #include "fish_a/core/protocol/PhotonServer.h"
 #include "fish_a/core/protocol/ReceiveResponse.h"
 #include "fish_a/core/protocol/SendRequest.h"

@@ -10,7 +10,7 @@
 
 #include "FishServer.h"
 #include "fish_a/core/model/RivuDazaruApiConfig.h"
-#include "fish_a/core/protocol/HeadlessScreenManager.h"
+#include "fish_a/support/HeadlessScreenManager.h"
 #include "fish_a/core/protocol/PhotonServer.h"
 #include "platform/engine/core/GameObject.h"
 #include "support/EngineTest.h"

@@ -12,7 +12,7 @@
 #include "fish_a/core/model/FishTime.h"
 #include "fish_a/core/model/MainPlayerInfo.h"
 #include "fish_a/core/model/SyncTimeControl.h"
-#include "fish_a/core/protocol/HeadlessTable.h"
+#include "fish_a/support/HeadlessTable.h"
 #include "fish_a/core/protocol/InGameControl.h"
 
 namespace FishTesting {

@@ -5,7 +5,7 @@
 #include "core/VerrinLocalization.h"
 #include "fish_a/core/model/Config.h"
 #include "fish_a/core/model/RivuDazaruApiConfig.h"
-#include "fish_a/core/protocol/HeadlessScreenManager.h"
+#include "fish_a/support/HeadlessScreenManager.h"
 #include "fish_a/core/util/AppUtils.h"
 #include "platform/engine/core/GameObject.h"
 #include "support/EngineTest.h"

@@ -1,4 +1,4 @@
-#include "fish_a/core/protocol/HeadlessScreenManager.h"
+#include "fish_a/support/HeadlessScreenManager.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "fish_a/core/model/MainPlayerInfo.h"
 #include "fish_a/core/model/JackPotModel.h"
 #include "fish_a/core/protocol/FishApi.h"
-#include "fish_a/core/protocol/HeadlessTable.h"
+#include "fish_a/support/HeadlessTable.h"
 #include "fish_a/core/protocol/IFishAudio.h"
 #include "fish_a/core/protocol/ModeController.h"
 #include "fish_a/core/protocol/OutGameControl.h"

@@ -1,12 +1,12 @@
 #pragma once
-// HeadlessScreenManager: the fish scene's stand-in screens until the game's own screens land. It
-// keeps the screen and lobby page shown, a loading panel with its 20 s time-out, the command,
-// confirm and online popups and a toast as texts, the top bar's two balances as labels, and an
-// exit button that leaves the game server and returns to the portal. Its node "Lobby/Online" is
-// shown while the lobby is connected and logged in. The lobby also has the normal-room picker
-// with its tiers' jackpot labels and join buttons, two exchange buttons, and the invitation popup.
-// The table screen is the stand-in table (HeadlessTable), opened with the table screen and reset
-// when another screen shows.
+// HeadlessScreenManager: fake fish screens for tests below the screen layer (the connection, the
+// lobby and table handlers, the offline table): the screen and lobby page shown, a loading panel
+// with its 20 s time-out, the command, confirm and online popups and a toast as texts, the top
+// bar's two balances as labels, and an exit button that leaves the game server and returns to
+// the portal. Its node "Lobby/Online" is shown while the lobby is connected and logged in. The
+// lobby also has the normal-room picker with its tiers' jackpot labels and join buttons, two
+// exchange buttons, and the invitation popup. The table screen is the fake table (HeadlessTable),
+// opened with the table screen and reset when another screen shows.
 
 #include <functional>
 #include <string>

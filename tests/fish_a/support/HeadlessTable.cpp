@@ -1,4 +1,4 @@
-#include "fish_a/core/protocol/HeadlessTable.h"
+#include "fish_a/support/HeadlessTable.h"
 
 #include <algorithm>
 
@@ -68,6 +68,9 @@ private:
     HeadlessTable& table_;
     ActorProperty property_;
 };
+
+HeadlessTable::HeadlessTable() = default;
+HeadlessTable::~HeadlessTable() = default;
 
 HeadlessTable* HeadlessTable::Build(GameObject* root) {
     auto* node = Node("Table", root, false);

@@ -1,13 +1,13 @@
 #pragma once
-// HeadlessTable: the fish table's stand-in model and screen until the battle scene and the table
-// screen land. It keeps the live fish by id and type, the seats with their money and gun, the
-// template pools' idle counts and the bullets fired, and shows them as texts: the room title, the
-// jackpot label, the seats, the live fish and the button set; it keeps the last chat lines and
-// the last notice for whoever reads them (the game's table screen draws its own chat, notices
-// and leave path). Its buttons change the gun. Fish do not swim here:
-// a live fish stays until the server clears it, kills it or the table resets. A table model made
-// by `modelMaker` (the battle scene's) takes over the fish, pools, paths and table state; the
-// stand-in then serves only the seats and the screen.
+// HeadlessTable: a fake fish table for tests of the table handler and the battle model: both the
+// table model (ITableLogic) and its screen (IInGameUI) on a hidden node "Table", drawn as texts.
+// It keeps the live fish by id and type, the seats with their money and gun, the template pools'
+// idle counts and the bullets fired, and shows the room title, the jackpot label, the seats, the
+// live fish and the button set; it keeps the last chat lines and the last notice for whoever
+// reads them. Its buttons change the gun. Fish do not swim here: a live fish stays until the
+// server clears it, kills it or the table resets. A table model made by `modelMaker` (a test's
+// GameLogic) takes over the fish, pools, paths and table state; the fake then serves only the
+// seats and the screen.
 
 #include <functional>
 #include <map>
@@ -26,7 +26,8 @@ class InGameControl;
 
 class HeadlessTable : public Platform::Component, public ITableLogic, public IInGameUI {
 public:
-    HeadlessTable() = default;
+    HeadlessTable();
+    ~HeadlessTable() override;
     HeadlessTable(const HeadlessTable&) = delete;  // its seats point back at it
     HeadlessTable& operator=(const HeadlessTable&) = delete;
 
