@@ -823,6 +823,7 @@ FAMILIES = [importlib.import_module(n) for n in FAMILY_NAMES]
 # The lobby tiles' emblems draw with a piece of two families.
 from casino import chip_shape  # noqa: E402
 from minigames import die_face  # noqa: E402
+import bundlefiles  # noqa: E402  scripts/: the shared write step
 
 
 # ---------------------------------------------------------------------------------------------
@@ -924,22 +925,8 @@ def main():
     pics = all_pictures()
     files = outputs(pics)
     files[os.path.join(TOP, "docs/pictures.md")] = list_doc(pics).encode()
-    differ = []
-    for path, data in sorted(files.items()):
-        old = open(path, "rb").read() if os.path.exists(path) else None
-        if old == data:
-            continue
-        differ.append(os.path.relpath(path, TOP))
-        if not check:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            # Whole or not at all: two runs at once must not leave a file half written.
-            part = f"{path}.{os.getpid()}.part"
-            with open(part, "wb") as f:
-                f.write(data)
-            os.replace(part, path)
+    differ = bundlefiles.write_files(files, TOP, check)
     if check:
-        for d in differ:
-            print("differs:", d)
         return 1 if differ else 0
     print(f"{len(pics)} pictures; {len(differ)} files written, {len(files) - len(differ)} unchanged")
     return 0

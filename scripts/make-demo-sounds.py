@@ -7,9 +7,12 @@ The screens register their clips by name and length; the engine plays, for a cli
 assets/Sounds/<name>.wav or assets/Music/<name>.wav of the app package. A "Music/" sound is a loop
 that starts again until its track ends, so long tracks are carried as short loops.
 
-  assets/Sounds, assets/Music     the fish games' sounds and music (they load no bundle)
+  assets/Sounds, assets/Music     the fish games' sounds and music (they load no bundle) and
+                                  the voice chat's call tones "vchat_calling", "vchat_ringing"
   the demo bundles (sandbox/scenarios/demo/bundles/1.0.0/Android):
     minigames/luckywild           "Sounds/lw_<name>", "Music/lw_BgMusic"
+    games/dizuzadcanvas, games/dancingcanvas, games/kingdomcanvas, games/oceancanvas
+                                  the slot themes' "Sounds/<dz_|dc_|gk_|oc_><name>" and their music
 
 A bundle's other resources are kept (the picture script keeps these the same way); its sounds are
 replaced on every run. The output is deterministic.
@@ -25,6 +28,8 @@ import random
 import struct
 import sys
 import wave
+
+import bundlefiles  # scripts/: the write step the picture script shares
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(TOP, "assets")
@@ -194,6 +199,27 @@ def sounds():
     fx(a, "fish_jackpot_1", 2, fanfare(["C5", "E5", "G5", "C6"], 2))
     fx(a, "fish_jackpot_2", 2, fanfare(["D5", "F#5", "A5", "D6"], 2))
     fx(a, "fish_jackpot_3", 2, mix((0, fanfare(["E5", "G#5", "B5", "E6"], 2), RATE), (0.6, coins(1.4, 8, 5), RATE)))
+    music(a, "fish_free_game", loop([["F4", "A4", "C5"], ["D4", "F4", "A4"], ["G4", "Bb4", "D5"], ["C4", "E4", "G4"]], 0.35,
+                                    melody=["C6", "A5", "F5", "A5", "D6", "", "C6", "", "Bb5", "G5", "D5", "G5", "C6", "", "", ""]))
+    music(a, "fish_battle", loop([["E3", "G3", "B3"], ["C4", "E4", "G4"], ["A3", "C4", "E4"], ["B3", "D#4", "F#4"]], 0.36,
+                                 melody=["E5", "E5", "", "B4", "E5", "G5", "", "F#5", "E5", "", "D#5", "", "B4", "", "", ""]))
+    fx(a, "fish_gun_12", 0.3, gun(760, 0.3, 51))
+    fx(a, "fish_gun_34", 0.3, gun(560, 0.3, 52))
+    fx(a, "fish_gun_567", 0.4, gun(420, 0.4, 53))
+    fx(a, "fish_gun_8", 0.5, mix((0, gun(280, 0.5, 54), RATE), (0.04, tone(1400, 0.25, decay=0.06, vol=0.2), RATE)))
+    fx(a, "fish_change_gun", 0.4, fit(mix((0, tone(620, 0.15, decay=0.04, bend=0.5, vol=0.35), RATE),
+                                          (0.14, tone(930, 0.2, decay=0.05, bend=0.5, vol=0.35), RATE)), 0.4))
+    fx(a, "fish_change_gun_free", 0.6, seq(["C6", "E6", "G6"], 0.12, shape="bell", decay=0.1, vol=0.35))
+    fx(a, "fish_coin", 0.8, coins(0.8, 5, 55))
+    fx(a, "fish_kill_big_fish", 1.2, mix((0, noise(0.6, decay=0.15, vol=0.4, seed=56, smooth=0.2), RATE), (0.2, coins(1.0, 7, 57), RATE)))
+    fx(a, "fish_kill_x", 1, fanfare(["G5", "B5", "D6"], 1, 0.15))
+    fx(a, "fish_jackpot_born", 2, fit(seq(["C5", "G5", "C6", "G5", "C6", "E6"], 0.2, shape="bell", decay=0.2, vol=0.35), 2))
+    fx(a, "fish_treasure_icon", 0.6, seq(["E6", "B6"], 0.1, shape="bell", decay=0.1, vol=0.3))
+    fx(a, "fish_treasure_dial", 1.5, mix(*[(i * 0.1, click(1400 + 40 * i, 0.05), RATE) for i in range(14)]))
+    fx(a, "fish_treasure_win", 1.5, mix((0, fanfare(["C5", "E5", "G5", "C6"], 1.5), RATE), (0.4, coins(1.1, 6, 58), RATE)))
+    fx(a, "fish_treasure_lose", 1, seq(["G4", "E4", "C4"], 0.2, shape="soft", decay=0.15, vol=0.3))
+    fx(a, "fish_count_down", 4, mix(*[(i, tone(880 if i < 3 else 1760, 0.25, decay=0.08, vol=0.35), RATE) for i in range(4)]))
+    fx(a, "fish_battle_end", 4, mix((0, fanfare(["C5", "G4", "C5", "E5", "G5", "C6"], 3.5), RATE), (1.5, coins(2.0, 10, 59), RATE)))
 
     # The second fish game (assets).
     music(a, "Lobby_Music_01", loop([["C4", "E4", "G4"], ["F3", "A3", "C4"], ["A3", "C4", "E4"], ["G3", "B3", "D4"]], 0.6,
@@ -236,7 +262,84 @@ def sounds():
     fx(lw, "lw_Jackpot", 1, fanfare(["C5", "E5", "G5", "C6"], 1, 0.15))
     fx(lw, "lw_BigWin", 1, mix((0, fanfare(["G4", "C5", "E5"], 1, 0.15), RATE), (0.4, coins(0.6, 4, 31), RATE)))
     fx(lw, "lw_Win", 1, fanfare(["E5", "G5"], 1, 0.12))
+    # The voice chat's call tones (assets): one cycle each, exactly the clip's length, as the
+    # source loops them: the calling tone while a call rings out, the ring of a call coming in.
+    def dual(f1, f2, seconds):
+        return [a + b for a, b in zip(tone(f1, seconds, attack=0.03, decay=10, vol=0.2),
+                                      tone(f2, seconds, attack=0.03, decay=10, vol=0.2))]
+    fx(a, "vchat_calling", 3, dual(440, 480, 1.0))
+    fx(a, "vchat_ringing", 2, mix((0, [0.0], RATE),
+                                  *[(t, tone(f, 0.18, attack=0.01, decay=0.2, shape="bell", vol=0.35), RATE)
+                                    for t, f in [(0, 1320), (0.2, 1568), (0.5, 1320), (0.7, 1568)]]))
+    slot_sounds(out)
     return out
+
+
+def up(note, semis):
+    """A note moved by semitones: each theme sings in its own key."""
+    names = ["C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"]
+    i = names.index(note[0]) + {"#": 1, "b": -1}.get(note[1:2], 0)
+    octave = int(note.lstrip("ABCDEFG#b"))
+    i += semis
+    return names[i % 12] + str(octave + i // 12)
+
+
+def slot_theme(k, seed):
+    """A slot theme's sounds by kind, in the theme's key `k` (semitones above C)."""
+    n = lambda notes: [up(x, k) if x else "" for x in notes]  # noqa: E731
+    base = hz(up("C5", k))
+    ticks = mix(*[(i * 0.09, click(base * 1.5 if i % 4 == 0 else base * 1.2, 0.06), RATE) for i in range(20)])
+    return {
+        "win": mix((0, fanfare(n(["C5", "E5", "G5", "C6"]), 1.2, 0.12), RATE), (0.3, coins(0.9, 6, seed), RATE)),
+        "lose": seq(n(["E4", "C4"]), 0.25, shape="soft", decay=0.15, vol=0.3),
+        "start": fit(tone(base / 2, 0.3, decay=0.12, bend=1.0, vol=0.35), 0.3),
+        "spin": ticks,
+        "stop": fit(mix((0, tone(base / 4, 0.15, decay=0.04, vol=0.45), RATE), (0, noise(0.05, decay=0.01, vol=0.2, seed=seed), RATE)), 0.15),
+        "bonus_start": fanfare(n(["G4", "C5", "E5", "G5", "C6"]), 1.5),
+        "pick": click(base * 2, 0.15),
+        "pick_win": fanfare(n(["E5", "A5"]), 0.6, 0.12),
+        "pick_lose": seq(n(["A4", "E4"]), 0.15, shape="soft", decay=0.1, vol=0.3),
+        "bonus": seq(n(["C5", "E5", "G5", "C6", "E6"]), 0.12, shape="bell", decay=0.12, vol=0.35),
+        "bigwin": mix((0, fanfare(n(["C5", "E5", "G5", "E5", "G5", "C6"]), 2.5), RATE), (0.8, coins(1.7, 10, seed + 1), RATE)),
+        "jackpot": mix((0, fanfare(n(["C5", "E5", "G5", "C6", "G5", "C6", "E6", "G6"]), 3), RATE), (1.0, coins(2.0, 12, seed + 2), RATE)),
+        "shimmer": seq(n(["C6", "E6", "G6", "C7"]), 0.08, shape="bell", decay=0.1, vol=0.25),
+        "count": coins(1.5, 12, seed + 3),
+        "wild": fit(tone(base / 2, 0.8, decay=0.4, bend=2.0, shape="bell", vol=0.35), 0.8),
+        "button": click(base * 2.5, 0.12),
+    }
+
+
+def slot_music(k):
+    n = lambda notes: [up(x, k) if x else "" for x in notes]  # noqa: E731
+    return loop([n(["C4", "E4", "G4"]), n(["A3", "C4", "E4"]), n(["D4", "F4", "A4"]), n(["G3", "B3", "D4"])], 0.45,
+                melody=n(["G5", "", "E5", "", "C5", "D5", "E5", "", "A5", "", "G5", "", "F5", "", "D5", ""]))
+
+
+def slot_sounds(out):
+    """The slot themes' sounds in their bundles: "Sounds/<prefix><name>", "Music/<prefix><name>"."""
+    def theme(dest, prefix, k, seed, names, music):
+        kinds = slot_theme(k, seed)
+        for name, kind in names.items():
+            if name == music:
+                out.append((dest, "Music", prefix + name, None, slot_music(k), MUSIC_RATE))
+            else:
+                out.append((dest, "Sounds", prefix + name, 3, kinds[kind][:3 * RATE], RATE))
+
+    first = {"Sound_Play_Win": "win", "Sound_Play_Lose": "lose", "Sound_Play_StartSpin": "start", "Sound_Play_Spin": "spin",
+             "BackgroundMusic": None, "Sound_Bonus_StartMini1": "bonus_start", "Sound_Bonus_ClickItemMini2": "pick",
+             "Sound_Bonus_StartMini2": "bonus_start", "Sound_Bigwin": "bigwin", "Sound_Jackpot": "jackpot",
+             "Sound_Bonus": "bonus", "Sound_Tichluy": "shimmer", "Sound_Tientang": "count", "Sound_Button_Line": "button",
+             "Sound_Button_Bet": "button", "Sound_Button_Auto": "button"}
+    dizuzad = dict(first, Sound_Bonus_Hit="pick_win", Sound_X2_Click="pick", Sound_X2_Win="pick_win", Sound_X2_Lose="pick_lose",
+                   Sound_Button_X2="button")
+    dancing = dict(first, Sound_Bonus_ClickItemMini1="pick", Sound_ExpanWild="wild", Sound_Crazyclick="pick")
+    second = {"Sound_Music_Bg": None, "Sound_Spin_Win": "count", "Sound_Spin": "spin", "Sound_Spin_Done": "stop",
+              "Sound_Start_Bonus": "bonus_start", "Sound_Bonus_Win": "pick_win", "Sound_Bonus_Lose": "pick_lose",
+              "Sound_Bonus_Bonus": "bonus", "Sound_Effect": "shimmer", "Sound_Select_Line": "button", "Sound_Select_Room": "button"}
+    theme("games/dizuzadcanvas", "dz_", 0, 41, dizuzad, "BackgroundMusic")
+    theme("games/dancingcanvas", "dc_", 5, 42, dancing, "BackgroundMusic")
+    theme("games/kingdomcanvas", "gk_", 2, 43, second, "Sound_Music_Bg")
+    theme("games/oceancanvas", "oc_", -3, 44, second, "Sound_Music_Bg")
 
 
 # ---------------------------------------------------------------------------------------------
@@ -274,21 +377,8 @@ def outputs():
 def main():
     check = "--check" in sys.argv[1:]
     files = outputs()
-    differ = []
-    for path, data in sorted(files.items()):
-        old = open(path, "rb").read() if os.path.exists(path) else None
-        if old == data:
-            continue
-        differ.append(os.path.relpath(path, TOP))
-        if not check:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            part = f"{path}.{os.getpid()}.part"  # whole or not at all
-            with open(part, "wb") as f:
-                f.write(data)
-            os.replace(part, path)
+    differ = bundlefiles.write_files(files, TOP, check)
     if check:
-        for d in differ:
-            print("differs:", d)
         return 1 if differ else 0
     print(f"{len(files)} files; {len(differ)} written, {len(files) - len(differ)} unchanged")
     return 0

@@ -8,6 +8,7 @@
 
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/GameObject.h"
 
 template <class Self, class Sound>
 class SlotThemeSounds : public Platform::Component {
@@ -31,6 +32,20 @@ public:
             if (Platform::AudioSource* source = handle.Get()) source->SetMute(state);
     }
     bool Muted() const { return _muted; }
+    // The theme's sources under `parent`, one a sound up to `last`, each playing the clip
+    // "<prefix><name>" (the bundle's sound of that name); the music loops, and starts with the
+    // scene when `musicOnAwake`.
+    void AddSources(Platform::GameObject* parent, const std::string& prefix, Sound last, Sound music, bool musicOnAwake) {
+        for (int i = 0; i <= static_cast<int>(last); ++i) {
+            const auto sound = static_cast<Sound>(i);
+            auto* source = Platform::GameObject::Create(Self::Name(sound), parent)->template AddComponent<Platform::AudioSource>();
+            source->SetPlayOnAwake(sound == music && musicOnAwake);
+            source->SetLoop(sound == music);
+            source->SetClip(Platform::AudioClip::Make(prefix + Self::Name(sound), sound == music ? 60.f : 3.f));
+            if (source->PlayOnAwake() && source->IsActiveAndEnabled()) source->Play();
+            Sources[sound] = Platform::Handle<Platform::AudioSource>(source);
+        }
+    }
 
     std::string Describe() const override { return "last=" + LastPlayed + (_muted ? " muted" : ""); }
     std::string TypeName() const override { return "SoundManager"; }
