@@ -219,6 +219,23 @@ def baccarat_gates():
                                              "Baccarat gate Banker pair")}
 
 
+def dragon_tiger_gates():
+    """{gate name: Picture} of the Dragon Tiger gates at the sizes the table lays them out: the three
+    main gates (Dragon blue, Tie green, Tiger red) and the four parity gates of each side."""
+    dragon, tiger, tie = (0x2D, 0x6C, 0xDF), (0xB0, 0x3A, 0x2E), (0x1E, 0x84, 0x49)
+    return {"Gate_Dragon": labelled_gate(200, 96, dragon, caption("RỒNG", 22), "Dragon Tiger gate Dragon (rồng)"),
+            "Gate_Tie": labelled_gate(160, 96, tie, caption("HÒA", 22), "Dragon Tiger gate Tie (hòa)"),
+            "Gate_Tiger": labelled_gate(200, 96, tiger, caption("HỔ", 22), "Dragon Tiger gate Tiger (hổ)"),
+            "Gate_DragonEven": labelled_gate(140, 72, shade(dragon, 0.65), caption("RỒNG CHẴN", 15, max_w=128),
+                                             "Dragon Tiger gate Dragon even"),
+            "Gate_DragonOdd": labelled_gate(140, 72, shade(dragon, 0.65), caption("RỒNG LẺ", 15, max_w=128),
+                                            "Dragon Tiger gate Dragon odd"),
+            "Gate_TigerEven": labelled_gate(140, 72, shade(tiger, 0.7), caption("HỔ CHẴN", 15, max_w=128),
+                                            "Dragon Tiger gate Tiger even"),
+            "Gate_TigerOdd": labelled_gate(140, 72, shade(tiger, 0.7), caption("HỔ LẺ", 15, max_w=128),
+                                           "Dragon Tiger gate Tiger odd")}
+
+
 def plain_chip(base, n):
     p = Picture(72, 72, None, f"chip {n} of the chip bar, unlabelled (the bar writes its value)")
     chip_shape(p.cr, 36, 36, 34, base)
@@ -264,6 +281,77 @@ def roulette_board():
     return out
 
 
+# The wheel's pockets by number, as angles in degrees counter-clockwise from the right (the table
+# rotates the ball to these angles, so the drawn pocket of a number is where the ball stops).
+RL_ANGLES = [89.96757, 226.18378, 31.58919, 109.427025, 51.04865, 265.1027, 352.67026, 148.34593,
+             294.29187, 187.26486, 274.83243, 313.75134, 128.88649, 333.21082, 206.72432, 70.50811,
+             245.64323, 12.12973, 167.8054, 60.77838, 216.45404, 41.31892, 177.53513, 284.56216,
+             255.37297, 21.859459, 99.697296, 342.94052, 138.61621, 158.07567, 304.0216, 196.99458,
+             80.23784, 235.91351, 362.4, 119.15676, 323.48108]
+
+
+def roulette_wheel(size=392):
+    """The Roulette wheel seen from above: the rim and ball track, the ring of numbers in their
+    colours, the pockets the ball rests in (at 134 of 196 from the centre) and the turret."""
+    p = Picture(size, size, None, "Roulette wheel: numbers 0-36 in their pockets, red, black, green 0")
+    cr = p.cr
+    c = size / 2
+    k = size / 392
+    shaded_disc(cr, c, c, c - 1, (0x9A, 0x5B, 0x2A), (0x4A, 0x26, 0x10), GOLD, 3 * k)  # the wooden rim
+    circle(cr, c, c, 176 * k)
+    cr.set_source_rgba(*rgb((0x2A, 0x1A, 0x10)))
+    cr.fill()
+    step = 2 * math.pi / 37
+    for n in range(37):
+        a = -math.radians(RL_ANGLES[n])  # cairo's y runs down
+        base = (0x1E, 0x84, 0x49) if n == 0 else (0xC0, 0x39, 0x2B) if n in RL_RED else (0x1C, 0x1C, 0x1C)
+        for r0, r1, f in ((150, 174, 1.0), (118, 150, 0.7)):  # the number's band, then its pocket
+            cr.new_path()
+            cr.arc(c, c, r1 * k, a - step / 2, a + step / 2)
+            cr.arc_negative(c, c, r0 * k, a + step / 2, a - step / 2)
+            cr.close_path()
+            cr.set_source_rgba(*rgb(shade(base, f)))
+            cr.fill_preserve()
+            cr.set_source_rgba(*rgb(GOLD, 0.8))
+            cr.set_line_width(1.2 * k)
+            cr.stroke()
+        cr.save()
+        cr.translate(c + 162 * k * math.cos(a), c + 162 * k * math.sin(a))
+        cr.rotate(a + math.pi / 2)
+        text(cr, str(n), 0, 0, 15 * k, (1, 1, 1, 1), bold=True, max_w=20 * k)
+        cr.restore()
+    shaded_disc(cr, c, c, 118 * k, (0xB0, 0x70, 0x38), (0x5A, 0x30, 0x14), GOLD, 2 * k)  # the cone
+    for i in range(8):  # the cone's spokes
+        a = i * math.pi / 4
+        cr.move_to(c + 30 * k * math.cos(a), c + 30 * k * math.sin(a))
+        cr.line_to(c + 112 * k * math.cos(a), c + 112 * k * math.sin(a))
+    cr.set_source_rgba(*rgb(GOLD, 0.5))
+    cr.set_line_width(2 * k)
+    cr.stroke()
+    shaded_disc(cr, c, c, 30 * k, shade(GOLD, 1.3), shade(GOLD, 0.7), shade(GOLD, 0.5), 2 * k)  # the turret
+    return p
+
+
+def room_background(rim, note):
+    """A casino table's room background: the felt lit in the middle, darker at the edges, with a
+    fine double line of the room's metal (gold for premium rooms, silver for coin rooms)."""
+    w, h = 640, 360  # drawn at half size: the table stretches it over the screen
+    p = Picture(w, h, None, note)
+    cr = p.cr
+    g = cairo.RadialGradient(w / 2, h * 0.45, h * 0.1, w / 2, h / 2, w * 0.62)
+    g.add_color_stop_rgba(0, *rgb(shade(FELT, 1.18)))
+    g.add_color_stop_rgba(1, *rgb(shade(FELT, 0.55)))
+    cr.rectangle(0, 0, w, h)
+    cr.set_source(g)
+    cr.fill()
+    for inset, alpha in ((6, 0.7), (10, 0.35)):
+        rounded(cr, inset, inset, w - 2 * inset, h - 2 * inset, 18)
+        cr.set_source_rgba(*rgb(rim, alpha))
+        cr.set_line_width(1.5)
+        cr.stroke()
+    return p
+
+
 def turn_arrow():
     p = Picture(32, 32, None, "arrow pointing down at the hand whose turn it is")
     polygon(p.cr, [(4, 8), (28, 8), (16, 28)])
@@ -292,6 +380,8 @@ def pictures():
         out[f"casino/sedie_{name}"] = p
     for name, p in baccarat_gates().items():
         out[f"casino/baccarat_{name}"] = p
+    for name, p in dragon_tiger_gates().items():
+        out[f"casino/dragontiger_{name}"] = p
     for d in range(1, 7):
         out[f"casino/die_{d}"] = die(d)
     out["casino/disc_up"] = disc(True)
@@ -304,6 +394,12 @@ def pictures():
     for name, p in roulette_board().items():
         out[f"casino/{name}"] = p
     out["casino/blackjack_badge"] = badge("BLACKJACK", GOLD)
+    out["casino/roulette_wheel"] = roulette_wheel()
+    ball = Picture(24, 24, None, "Roulette ball")
+    shaded_disc(ball.cr, 12, 12, 10.5, (0xFF, 0xFF, 0xFF), (0xB8, 0xB8, 0xC0), (0x70, 0x70, 0x78), 1)
+    out["casino/roulette_ball"] = ball
+    out["casino/room_bg_vip"] = room_background(GOLD, "casino room background, premium (Zul) rooms")
+    out["casino/room_bg_normal"] = room_background(SILVER, "casino room background, coin (Xu) rooms")
     for i, base in enumerate(BAR_CHIPS, 1):
         out[f"casino/chip_{i}"] = plain_chip(base, i)
     for name, (base, letter, ring) in ROAD.items():
@@ -332,6 +428,14 @@ def bundles(pics):
                    (f"Sprites/bj_gate_high_{look}", pics["casino/bj_box_lit"].png()),
                    (f"Sprites/bj_arrow_{look}", pics["casino/turn_arrow"].png()),
                    (f"Sprites/bj_border_{look}", pics["gates/gate_on"].png())]
+    # The first casino tables' room backgrounds, and Roulette's win lights by room look (the layout
+    # tints the lit frame gold).
+    for game in ("baccarat", "sedie", "sicbo"):
+        common += [(f"Sprites/{game}_bg_vip", pics["casino/room_bg_vip"].png()),
+                   (f"Sprites/{game}_bg_normal", pics["casino/room_bg_normal"].png())]
+    common += [(f"Sprites/rl_win_{look}", pics["gates/gate_on"].png()) for look in ("vip", "xu")]
+    # Dragon Tiger's gates when pressed, by room look (the layout gives each gate its picture).
+    common += [(f"Sprites/dt_gate_{look}", pics["gates/gate_on"].png()) for look in ("vip", "xu")]
     # Sedie's bet buttons in both room looks (sliced by the layout like the other buttons).
     common += [("Sprites/sedie_button_vip", pics["ui/button_secondary"].png()),
                ("Sprites/sedie_button_normal", pics["ui/button_secondary"].png())]

@@ -213,12 +213,28 @@ struct Walk {
     void NoteCover(const GameObject& go, const State& s, const Graphic& g) {
         Layer& layer = layers[static_cast<size_t>(s.layer)];
         if (layer.covers || !g.RaycastTarget() || !CanvasGroup::GroupsBlockRaycasts(&go)) return;
-        const auto r = FrameLayout::ScreenRect(go, options.width, options.height);
-        if (r && Within(Window(), *r)) {
+        if (CoversWindow(go)) {
             // An invisible catcher is no panel: what it hides is reported as covered.
             if (g.ShownColor().a * s.alpha > 0.001f) layer.covers = true;
             else coverCandidates.push_back(static_cast<size_t>(s.layer));
         }
+    }
+    bool CoversWindow(const GameObject& go) const {
+        const auto r = FrameLayout::ScreenRect(go, options.width, options.height);
+        return r && Within(Window(), *r);
+    }
+    // Under a visible veil over the whole window that a panel opened inside its own layer (a window
+    // a table opens over itself, a popup beside the screens of one holder): covered while that is
+    // open, whatever of the panel lies in front. One of that panel's own controls is not: it must
+    // lie over its veil.
+    bool UnderVeil(const Element& e, const std::vector<EventSystem::Hit>& hits) const {
+        for (const auto& h : hits) {
+            const GameObject* go = h.graphic->GetGameObject();
+            if (go == e.go || go->IsChildOf(e.go)) return false;
+            const bool visible = h.graphic->ShownColor().a * CanvasGroup::GroupAlpha(go) > 0.001f;
+            if (visible && go->Parent() && !e.go->IsChildOf(go->Parent()) && CoversWindow(*go)) return true;
+        }
+        return false;
     }
     // The layer an object lies in, or nothing when the walk did not see it.
     std::optional<size_t> LayerOf(const GameObject* go) const {
@@ -285,6 +301,7 @@ struct Walk {
             const auto layer = LayerOf(hit);
             const bool visible = top->ShownColor().a * CanvasGroup::GroupAlpha(hit) > 0.001f;
             if (layer && *layer != e.layer && rank[*layer] < rank[e.layer] && visible) continue;
+            if (UnderVeil(e, hits)) continue;
             Add(screen, *e.go, std::string("a tap at its centre reaches ") + (visible ? "" : "the invisible ") + hit->Path());
         }
     }

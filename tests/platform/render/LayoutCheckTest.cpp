@@ -122,6 +122,27 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
              MarkAll(window);
          },
          {}},
+        {"under a veil over the whole window that a panel of its own layer opened: covered while it is open",
+         [](Tree& t) {
+             auto* rank = Rect("Rank", t.panel, {}, {}, {0, 0}, {1, 1});
+             MarkAll(rank);
+             MarkAll(Box("Veil", rank, {1280, 720}, {}, {0, 0, 0, 0.5f})->GetGameObject());
+             MarkAll(Box("Frame", rank, {400, 300}, {}, Grey)->GetGameObject());  // over the button too
+             auto* close = Box("BtnClose", rank, {100, 60}, {0, 100}, Color::White())->GetGameObject();
+             close->AddComponent<Button>();
+             MarkAll(close);
+         },
+         {}},
+        {"that panel's own control under its veil",
+         [](Tree& t) {
+             auto* rank = Rect("Rank", t.panel, {}, {}, {0, 0}, {1, 1});
+             MarkAll(rank);
+             auto* close = Box("BtnClose", rank, {100, 60}, {0, 150}, Color::White())->GetGameObject();
+             close->AddComponent<Button>();
+             MarkAll(close);
+             MarkAll(Box("Veil", rank, {1280, 720}, {}, {0, 0, 0, 0.5f})->GetGameObject());
+         },
+         {"layout: Lobby: Canvas/Panel/Rank/BtnClose: a tap at its centre reaches Canvas/Panel/Rank/Veil"}},
         {"a text too long for its rect",
          [](Tree& t) { t.label->SetText("A label far too long for its button at this size"); },
          {"layout: Lobby: Canvas/Panel/BtnOK/Label: text does not fit: needs "}},

@@ -1,6 +1,7 @@
 #include "tables/casino_a/sicbo/SicboCasinoGameTypeManager.h"
 
 #include "tables/casino_a/CasinoTableLook.h"
+#include "tables/framework/CasinoLookImage.h"
 #include "tables/framework/CasinoPlayerManager.h"
 
 void SicboCasinoGameTypeManager::SetTypeTable(int32_t moneyType) {
@@ -15,7 +16,7 @@ void SicboCasinoGameTypeManager::SetTypeTable(int32_t moneyType) {
 Platform::GameObject* SicboPlayerManager::Effect() {
     if (!_effectJackpot.Get()) {
         Platform::GameObject* found = GetGameObject()->Find("EffJackpot");
-        if (!found) found = Platform::GameObject::Create("EffJackpot", GetGameObject(), false);
+        if (!found) found = CasinoLookImage::On(Platform::GameObject::Create("EffJackpot", GetGameObject(), false));
         _effectJackpot = found;
     }
     return _effectJackpot.Get();

@@ -125,9 +125,32 @@ Platform::Routine BlackjackGateCardElement::RenderBorder(int32_t numCard, bool i
     if (!self.Get()) co_return;
     GameObject* border = _imgBorder.Get();
     if (!border) co_return;
-    const float width = 100.f + 30.f * static_cast<float>(isDealer ? numCard : numCard - 1);
-    border->GetTransform()->SetSizeDelta({width, 127.7f});
-    border->GetTransform()->SetLocalPosition({isMainCard ? -21.3f : 15.f * static_cast<float>(numCard), 0, 0});
+    // The frame goes round the hand's card places where the layout put them (the dealer's one
+    // more, for the card still to come): fixed sizes would frame other cards than these.
+    (void)isMainCard;
+    const size_t places = static_cast<size_t>(std::max(1, isDealer ? numCard + 1 : numCard));
+    bool any = false;
+    float left = 0, right = 0, bottom = 0, top = 0;
+    for (size_t i = 0; i < places; ++i) {
+        const Platform::Image* slot = Slot(i);
+        if (!slot) break;
+        const Platform::Transform* t = slot->GetTransform();
+        const Platform::Rect r = t->GetRect();
+        const Platform::Vector3 at = t->LocalPosition();
+        const float x0 = at.x + r.x, y0 = at.y + r.y;
+        left = any ? std::min(left, x0) : x0;
+        right = any ? std::max(right, x0 + r.width) : x0 + r.width;
+        bottom = any ? std::min(bottom, y0) : y0;
+        top = any ? std::max(top, y0 + r.height) : y0 + r.height;
+        any = true;
+    }
+    if (!any) co_return;
+    constexpr float margin = 4;
+    Platform::Transform* frame = border->GetTransform();
+    const Platform::Vector2 size{right - left + 2 * margin, top - bottom + 2 * margin};
+    const Platform::Vector2 pivot = frame->Pivot();
+    frame->SetSizeDelta(size);
+    frame->SetLocalPosition({left - margin + pivot.x * size.x, bottom - margin + pivot.y * size.y, 0});
     border->SetActive(true);
 }
 

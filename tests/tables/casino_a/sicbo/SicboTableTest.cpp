@@ -1,8 +1,8 @@
 // The Sicbo table as the scene lays it out, driven through its hub on the in-memory peer: the
 // result shown in two steps (once a round, at once or 2 s after the dice), the jackpot refresh
 // points and panel, the gate info line and touch, the chip faces of gates and flights, the
-// history rows, the room value line, re-bet echoes, bet refusals, hostile dice and a room
-// without me.
+// history rows, the lit gates and jackpot marks drawn, the room value line, re-bet echoes, bet
+// refusals, hostile dice and a room without me.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -221,6 +221,26 @@ TEST_F(SicboTableTest, TheJackpotIsAskedOnEntryAtPremiumRoundsAndAfterWinners) {
     Push("roomData", Envelope(RoomJson(1, 10, Json::object(), 0)));
     EXPECT_EQ(Count("GetJackpot"), 1u);
     EXPECT_EQ(peer->messages.front().arguments, Json::array({0, 1000}));
+}
+
+// The lit gates and a jackpot winner's seat mark are pictures on the screen (not bare objects), shown
+// for the result and gone with the next round.
+TEST_F(SicboTableTest, TheLitGatesAndTheSeatsJackpotMarkAreDrawnUntilTheNextRound) {
+    Enter(RoomJson(1, 10));
+    Settle();
+    Json session = ResultSession();
+    session["JackpotPrizes"] = {{"Details", Json::array({{{"AccountID", kMe}, {"PrizeValue", 300000}}})}};
+    Push("roomData", Envelope(RoomJson(2, 3, session)));
+    RunFor(2.3);
+    auto drawn = [](Platform::GameObject* o) { return o && o->ActiveInHierarchy() && o->GetComponent<Platform::Image>(); };
+    auto jackpotMark = [&](size_t seat) { return Seat(seat)->GetGameObject()->Find("EffJackpot"); };
+    EXPECT_TRUE(drawn(Gate(EGate::Big)->effectWin.Get()));
+    EXPECT_FALSE(drawn(Gate(EGate::Small)->effectWin.Get())) << "a losing gate stays dark";
+    EXPECT_TRUE(drawn(jackpotMark(0)));
+    EXPECT_FALSE(drawn(jackpotMark(1))) << "no jackpot for the other player";
+    Push("roomData", Envelope(RoomJson(1, 10)));
+    EXPECT_FALSE(drawn(Gate(EGate::Big)->effectWin.Get()));
+    EXPECT_FALSE(drawn(jackpotMark(0)));
 }
 
 TEST_F(SicboTableTest, TheJackpotPanelShowsTheRateInTenthsAndKeepsItsValuesOnRefusal) {

@@ -756,6 +756,34 @@ TEST_F(BlackjackTableTest, TotalsReadAsThePlayerAndTheDealerSeeThem) {
     }
 }
 
+// The turn's frame goes round the hand's card places wherever they lie (here 40 apart, as a
+// layout may put them), with the dealer's one more for the card to come.
+TEST_F(BlackjackTableTest, TheTurnsFrameGoesRoundTheHandsCardPlaces) {
+    EnterWithMyStake(1000);
+    for (bool dealer : {false, true}) {
+        SCOPED_TRACE(dealer ? "the dealer" : "a box");
+        BlackjackGateCardElement* view = View(2, 0);
+        ASSERT_GE(view->Cards.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) view->Cards[i].Get()->GetTransform()->SetLocalPosition({40.f * static_cast<float>(i) - 100, 10, 0});
+        view->ShowCardAt(0, 5);
+        view->ShowCardAt(1, 9);
+        view->ShowTurn(true, dealer, true);
+        RunFor(0.6);
+        Platform::GameObject* frame = view->GetGameObject()->Find("ImgBorder");
+        ASSERT_TRUE(frame && frame->ActiveSelf());
+        const Platform::Rect r = frame->GetTransform()->GetRect();
+        const Platform::Vector3 at = frame->GetTransform()->LocalPosition();
+        const Platform::Vector2 card = view->Cards[0].Get()->GetTransform()->Size();
+        const float lastX = 40.f * (dealer ? 2 : 1) - 100;
+        EXPECT_FLOAT_EQ(at.x + r.x, -100 - card.x / 2 - 4);
+        EXPECT_FLOAT_EQ(at.x + r.XMax(), lastX + card.x / 2 + 4);
+        EXPECT_FLOAT_EQ(at.y + r.y, 10 - card.y / 2 - 4);
+        EXPECT_FLOAT_EQ(at.y + r.YMax(), 10 + card.y / 2 + 4);
+        view->ShowTurn(false, dealer, true);
+        EXPECT_FALSE(frame->ActiveSelf());
+    }
+}
+
 TEST_F(BlackjackTableTest, ChipColumnsShowTheLowestDigitsAsManyAsThereArePlaces) {
     const std::tuple<int64_t, const char*> cases[] = {{1230, "3x10 2x100"},     {500000, "5x100.000"}, {1000000, "1x1.000.000"},
                                                       {0, "hidden"},            {-5, "none"},          {7, "7x1"},
