@@ -395,6 +395,20 @@ def angel():
     return p
 
 
+def panel_ground(theme, back, border):
+    """A panel's ground drawn over the reels (settings, auto spin, double-up, bonus, statistics,
+    lists): nearly opaque in the theme's dark colour within a frame, so the panel's texts are read
+    on it and not over the symbols. Sliced: any panel size."""
+    p = Picture(96, 96, (32, 32, 32, 32), f"{theme} panel ground: dark, framed, over the reels")
+    frame(p, vgradient(0, 96, rgb(shade(back, 1.2), 0.96), rgb(shade(back, 0.8), 0.96)), rgb(border), radius=26, line=4)
+    return p
+
+
+# Each theme's panel ground: (theme, ground, frame).
+PANELS = {"dizuzad": ("Dizuzad", (0x2B, 0x1B, 0x10), GOLD), "kingdom": ("Gold Kingdom", (0x3A, 0x24, 0x12), GOLD),
+          "ocean": ("Ocean", (0x08, 0x2A, 0x44), (0x3D, 0xC1, 0xD3)), "predict": ("Predict", (0x16, 0x22, 0x30), SILVER)}
+
+
 def pictures():
     out = {f"slots/{key}": slot_symbol(key, color) for key, color in SLOTS}
     for sid, (key, title, color) in enumerate(DIZUZAD, 1):
@@ -466,6 +480,8 @@ def pictures():
     out["slots/meter_on"] = meter_cover(True)
     out["slots/meter_off"] = meter_cover(False)
     out["slots/angel"] = angel()
+    for key, (theme, back, border) in PANELS.items():
+        out[f"slots/panel_{key}"] = panel_ground(theme, back, border)
     return out
 
 

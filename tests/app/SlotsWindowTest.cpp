@@ -2,11 +2,14 @@
 // at the rectangles `where` gives: sign in, the slot tab and the Dizuzad tile; the theme joins room
 // 1. Spin is clicked: the reels stop on the big win and its line is drawn over the symbols, with
 // the win and the new balance. The double-up is won once and collected, a loss and a broken result
-// with its message follow, as in the headless road (tests/slots/themes_a/dizuzad/DizuzadRoadTest.cpp).
+// with its message follow; then the spin button is held down to open the auto panel and an auto
+// spin of 10 runs, counting down, until it stops on the jackpot, as in the headless road
+// (tests/slots/themes_a/dizuzad/DizuzadRoadTest.cpp).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -30,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(SlotsWindow, DizuzadSpinsAndDrawsItsLineThenDoublesUpByMouseAsTheRoadDoes) {
+TEST_F(SlotsWindow, DizuzadSpinsDrawsItsLineDoublesUpAndRunsAnAutoSpinOfTenByMouseAsTheRoadDoes) {
     DrivenPortal run(folder / "clicked", folder / "deployment.json", {"--window", "--size", "1280x720"}, display.Name());
     ASSERT_TRUE(run.Running()) << run.Errors();
 
@@ -80,6 +83,40 @@ TEST_F(SlotsWindow, DizuzadSpinsAndDrawsItsLineThenDoublesUpByMouseAsTheRoadDoes
     run.Send("wait 1");
     EXPECT_EQ(demo.hubs->Invocations("Spin", "/oracle/gamehub").size(), 3u);
     EXPECT_EQ(demo.hubs->Invocations("PlayX2Game", "/oracle/gamehub").size(), 1u);
+
+    // Held: once the broken spin's reels have stopped (the button takes no press before), the
+    // spin button pressed with a real mouse and kept down while the program runs, then released:
+    // the auto panel opens at 0.5 s with 100 preselected, and nothing is spun.
+    dump = WaitForLine(run, "BtnStartSpin [Image sprite=none] [Button interactable]", 10);
+    ASSERT_TRUE(Has(dump, "BtnStartSpin [Image sprite=none] [Button interactable]")) << dump;
+    ASSERT_TRUE(Platform::Testing::MouseHold(run, display.Name(), slot + "BtnStartSpin", 0.8));
+    dump = WaitForLine(run, "[AutoSpinManager count=100 conditions=0]", 3);
+    ASSERT_TRUE(Has(dump, "[AutoSpinManager count=100 conditions=0]")) << dump;
+    EXPECT_EQ(demo.hubs->Invocations("Spin", "/oracle/gamehub").size(), 3u);
+
+    // 10 spins, stop on a jackpot: the series counts down on the screen and stops on the jackpot
+    // line with 7 left, as in the road.
+    ASSERT_TRUE(Click(run, slot + "PanelAutoSetting/BtnAuto10"));
+    ASSERT_TRUE(Click(run, slot + "PanelAutoSetting/BtnJackPotOff"));
+    ASSERT_TRUE(Click(run, slot + "PanelAutoSetting/BtnAutoSpin"));
+    for (const char* left : {"9", "8"}) {
+        const std::string count = std::string("TxtNumAutoSpin [Text \"") + left + "\"";
+        dump = WaitForLine(run, count, 15);
+        ASSERT_TRUE(Has(dump, count)) << dump;
+        EXPECT_TRUE(Has(dump, "BtnStopSpin")) << dump;
+    }
+    dump = WaitFor(run, [](const std::string& d) { return Has(d, "auto=7") && !Has(d, "BtnStopSpin"); }, 30);
+    ASSERT_TRUE(Has(dump, "auto=7")) << dump;
+    EXPECT_FALSE(Has(dump, "BtnStopSpin")) << dump;
+    EXPECT_TRUE(Has(dump, "TxtMaphien [Text \"#1006\"]")) << dump;
+    EXPECT_TRUE(Has(dump, "TxtBalance [Text \"3.017.000\"")) << dump;
+    const auto autos = demo.hubs->Invocations("SetAutoSpin", "/oracle/gamehub");
+    ASSERT_EQ(autos.size(), 2u);
+    EXPECT_EQ(autos[0].arguments[0]["AutoSpin"], true);
+    EXPECT_EQ(autos[0].arguments[0]["TotalAutoSpin"], 10);
+    EXPECT_EQ(autos[1].arguments[0]["AutoSpin"], false);
+    EXPECT_EQ(autos[1].arguments[0]["TotalAutoSpin"], 7);
+    EXPECT_EQ(demo.hubs->Invocations("Spin", "/oracle/gamehub").size(), 6u);
 
     EXPECT_EQ(run.Finish(), 0) << run.Errors();
     EXPECT_TRUE(Has(run.Errors(), "window: 1280x720 opened")) << run.Errors();

@@ -259,6 +259,28 @@ inline bool ClickCentre(DrivenPortal& run, const std::string& display, const std
     return pressed;
 }
 
+// A real press of button 1 at the centre of `path`, kept down while the program runs for
+// `seconds`, then released. The program takes the X events only while it runs (between two
+// commands it waits for the next), so each step is made once the program has taken the one
+// before: the pointer's move, the press, and the release after the wait. A press and a
+// release made together (mousedown, sleep, mouseup) would reach it in one frame, as a tap.
+inline bool MouseHold(DrivenPortal& run, const std::string& display, const std::string& path, double seconds) {
+    const auto rect = run.Where(path);
+    if (!rect) return false;
+    const std::string x = std::to_string(static_cast<int>(rect->x + rect->width / 2)),
+                      y = std::to_string(static_cast<int>(rect->y + rect->height / 2)), on = "DISPLAY=" + display;
+    if (std::system((on + " xdotool search --sync --name '^Portal$' mousemove --window %1 " + x + " " + y +
+                     " >/dev/null 2>&1").c_str()) != 0)
+        return false;
+    run.Send("wait 0.2");
+    if (!run.Sync() || std::system((on + " xdotool mousedown 1 >/dev/null 2>&1").c_str()) != 0) return false;
+    run.Send("wait " + std::to_string(seconds));
+    if (!run.Sync()) return false;
+    const bool released = std::system((on + " xdotool mouseup 1 >/dev/null 2>&1").c_str()) == 0;
+    run.Send("wait 0.1");
+    return released;
+}
+
 // The lobby's grid turned with the wheel until the whole of `tile` shows, as a person does it;
 // false when the tile or the grid is not found or forty turns do not bring it into view.
 inline bool ScrollIntoView(DrivenPortal& run, const std::string& display, const std::string& tile) {

@@ -23,6 +23,13 @@ inline Platform::Image* AddImage(Platform::GameObject* parent, const std::string
     return LayoutKit::Node(name, parent, active)->AddComponent<Platform::Image>();
 }
 
+// A panel that opens over the reels, given a ground (an image whose picture the layout sets) so
+// that its texts are read on it and not over the symbols; the panel.
+inline Platform::GameObject* Grounded(Platform::GameObject* panel) {
+    panel->AddComponent<Platform::Image>();
+    return panel;
+}
+
 // A text label that counts to its value, showing `text` until the first count.
 inline TextNumberHelper* AddNumber(Platform::GameObject* parent, const std::string& name, const std::string& text = "") {
     Platform::Text* label = LayoutKit::AddText(parent, name, text);

@@ -60,8 +60,9 @@ inline TextNumberHelper* AddNumber(Platform::GameObject* parent, const std::stri
     return number;
 }
 
-// "Sounds" with one source a sound of `bank`; the music loops.
-inline void BuildSounds(Platform::GameObject* parent, SlotSoundBank& bank) {
+// "Sounds" with one source a sound of `bank`, each playing the clip "<prefix><name>" (the bundle's
+// sound of that name); the music loops.
+inline void BuildSounds(Platform::GameObject* parent, SlotSoundBank& bank, const std::string& prefix) {
     Platform::GameObject* sounds = LayoutKit::Node("Sounds", parent);
     for (auto [name, source] : {std::pair{"Sound_Music_Bg", &bank.Sound_Music_Bg}, {"Sound_Spin_Win", &bank.Sound_Spin_Win},
                                 {"Sound_Spin", &bank.Sound_Spin}, {"Sound_Spin_Done", &bank.Sound_Spin_Done},
@@ -69,7 +70,11 @@ inline void BuildSounds(Platform::GameObject* parent, SlotSoundBank& bank) {
                                 {"Sound_Bonus_Lose", &bank.Sound_Bonus_Lose}, {"Sound_Bonus_Bonus", &bank.Sound_Bonus_Bonus},
                                 {"Sound_Effect", &bank.Sound_Effect}, {"Sound_Select_Line", &bank.Sound_Select_Line},
                                 {"Sound_Select_Room", &bank.Sound_Select_Room}})
+    {
         *source = LayoutKit::Node(name, sounds)->AddComponent<Platform::AudioSource>();
+        (*source)->SetPlayOnAwake(false);
+        (*source)->SetClip(Platform::AudioClip::Make(prefix + name, source == &bank.Sound_Music_Bg ? 60.f : 3.f));
+    }
     bank.Sound_Music_Bg->SetLoop(true);
 }
 
@@ -170,7 +175,7 @@ StatisticParts BuildStatistics(Platform::GameObject* parent, SlotViewContainer& 
     using LayoutKit::AddButton;
     using LayoutKit::AddText;
     using LayoutKit::Node;
-    Platform::GameObject* panel = Node("PanelStatistic", parent, false);
+    Platform::GameObject* panel = SlotThemeScene::Grounded(Node("PanelStatistic", parent, false));
     // The jackpot page slides aside for its detail: the window shows only what lies in its frame.
     panel->AddComponent<Platform::RectMask2D>();
     auto* window = panel->AddComponent<Window>();
@@ -249,7 +254,7 @@ Screen* BuildFreeSpinScreen(Platform::GameObject* parent, const char* countName,
     screen->FreeSpinContainer = Node("FreeSpinContainer", parent, false);
     screen->ImgFreeCount = Node("ImgFreeCount", screen->FreeSpinContainer.Get(), false);
     screen->TxtCount = AddText(screen->ImgFreeCount.Get(), "TxtCount", "");
-    screen->PopupResult = Node("PopupFreeSpinResult", parent, false);
+    screen->PopupResult = SlotThemeScene::Grounded(Node("PopupFreeSpinResult", parent, false));
     screen->*count = AddText(screen->PopupResult.Get(), countName, "");
     screen->*value = AddText(screen->PopupResult.Get(), valueName, "");
     return screen;
@@ -277,7 +282,7 @@ Platform::GameObject* BuildBonusBoard(Bonus& bonus, Platform::GameObject* parent
     using LayoutKit::AddButton;
     using LayoutKit::AddText;
     using LayoutKit::Node;
-    Platform::GameObject* screen = Node("BonusGameContainer", parent, false);
+    Platform::GameObject* screen = SlotThemeScene::Grounded(Node("BonusGameContainer", parent, false));
     bonus.BonusGameContainer = screen;
     Platform::GameObject* board = Node("PanelMinigame_1", screen);
     bonus.PanelMinigame_1 = board;
@@ -315,7 +320,7 @@ inline MessageConfirm* BuildDialog(Platform::GameObject* parent, const std::stri
 // notification switch shows and hides `ticker`.
 template <class Setting>
 Platform::GameObject* BuildSetting(Platform::GameObject* parent, Platform::GameObject* ticker) {
-    Platform::GameObject* panel = LayoutKit::Node("PanelSetting", parent, false);
+    Platform::GameObject* panel = SlotThemeScene::Grounded(LayoutKit::Node("PanelSetting", parent, false));
     LayoutKit::AddButton(panel, "BtnClose", "Close");
     for (const char* name : {"ButtonSoundON", "ButtonSoundOFF", "ButtonNotifyON", "ButtonNotifyOFF", "ButtonRungON", "ButtonRungOFF"})
         LayoutKit::AddButton(panel, name, "");
@@ -364,7 +369,7 @@ Drawer* BuildLines(Platform::GameObject* parent, const std::string& name) {
 // "LineTemplate" with the theme's `Line`, the four shortcuts and the close button.
 template <class Picker, class Line>
 Picker* BuildLinePicker(Platform::GameObject* parent) {
-    Platform::GameObject* panel = LayoutKit::Node("PanelSelectLine", parent, false);
+    Platform::GameObject* panel = SlotThemeScene::Grounded(LayoutKit::Node("PanelSelectLine", parent, false));
     auto* picker = panel->AddComponent<Picker>();
     picker->PanelContent = LayoutKit::Node("PanelContent", panel);
     Platform::Button* template_ = LayoutKit::AddButton(panel, "LineTemplate", "", false);

@@ -239,8 +239,8 @@ DiroManager* DiroScene::BuildTable(GameObject* canvas) {
     table->btnNapGold = AddButton(top, "BtnNapGold", "Buy gold");
     table->btnBack = AddButton(top, "BtnBack", "Back");
     table->panelHelp = Node("PanelHelp", root, false);
-    table->panelHistory = Node("PanelHistory", root, false);
-    table->panelRank = Node("PanelRank", root, false);
+    table->panelHistory = SlotThemeScene::Grounded(Node("PanelHistory", root, false));
+    table->panelRank = SlotThemeScene::Grounded(Node("PanelRank", root, false));
     BuildLists(*table);
 
     GameObject* roomBar = Node("RoomBar", root, false);

@@ -229,7 +229,8 @@ void BuildTheme(GameObject* into) {
     view->Header = top;
 
     frame.BuildNormalGame<Managers::NormalGameManager, View::SpinView, SpinManager, DCDrawLine>(SpinManager::Cells, BuildReels);
-    slot->AddComponent<SoundManager>();
+    slot->AddComponent<SoundManager>()->AddSources(Platform::GameObject::Create("Sounds", slot), "dc_", Sound::Sound_Button_Auto,
+                                                   Sound::BackgroundMusic, false);  // the menu starts the music
 
     container->TxtMaphien = AddText(slot, "TxtMaphien", "");
     container->TxtWin = AddText(slot, "TxtWin", "0");

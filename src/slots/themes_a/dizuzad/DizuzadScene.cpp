@@ -82,7 +82,7 @@ TextValueUpDown* AddValueText(GameObject* parent, const std::string& name, std::
 
 void BuildAutoPanel(GameObject* slot, Dizuzad::Managers::AutoSpinManager*& manager) {
     using Dizuzad::Managers::AutoSpinManager;
-    GameObject* panel = Node("PanelAutoSetting", slot, false);
+    GameObject* panel = SlotThemeScene::Grounded(Node("PanelAutoSetting", slot, false));
     manager = panel->AddComponent<AutoSpinManager>();
     for (int32_t count : AutoSpinManager::NumAutoSpinTimes)
         manager->ButtonAutoNumber.emplace_back(AddButton(panel, "BtnAuto" + std::to_string(count), std::to_string(count)));
@@ -261,7 +261,8 @@ void BuildTheme(GameObject* into) {
         normalGame->ObjWinSlots.emplace_back(win->GetGameObject());
     }
     view->ViewAuto = slot->AddComponent<View::AutoSpinView>();
-    slot->AddComponent<SoundManager>();
+    slot->AddComponent<SoundManager>()->AddSources(Platform::GameObject::Create("Sounds", slot), "dz_", Sound::Sound_Button_Auto,
+                                                   Sound::BackgroundMusic, true);  // the music plays from the start
     auto* effects = slot->AddComponent<EffectManager>();
     effects->Container = container;
     view->Effects = effects;
@@ -302,15 +303,15 @@ void BuildTheme(GameObject* into) {
     BuildVinhdanh(container->PanelVinhdanh.Get());
     container->BtnHistory = AddButton(slot, "BtnHistory", "History");
     container->BtnStatistic = AddButton(slot, "BtnStatistic", "Statistics");
-    container->PanelStatistic = Node("PanelStatistic", slot, false);
+    container->PanelStatistic = SlotThemeScene::Grounded(Node("PanelStatistic", slot, false));
     BuildStatistic(container->PanelStatistic.Get());
-    container->PanelSetting = Node("PanelSetting", slot, false);
+    container->PanelSetting = SlotThemeScene::Grounded(Node("PanelSetting", slot, false));
     SlotThemeScene::BuildSetting<Setting>(container->PanelSetting.Get(), container);
     container->PanelGuide = Node("PanelGuide", slot, false);
-    container->PanelX2Game = Node("PanelX2Game", slot, false);
+    container->PanelX2Game = SlotThemeScene::Grounded(Node("PanelX2Game", slot, false));
     view->ViewX2 = slot->AddComponent<View::X2GameView>();
     BuildMeter(slot);
-    container->PanelBonusGame = Node("PanelBonusGame", slot, false);
+    container->PanelBonusGame = SlotThemeScene::Grounded(Node("PanelBonusGame", slot, false));
     view->ViewBonus = slot->AddComponent<View::BonusGameView>();
     view->Bonus = BuildBonus(container->PanelBonusGame.Get());
     view->ViewFreeSpin = slot->AddComponent<View::FreeSpinView>();

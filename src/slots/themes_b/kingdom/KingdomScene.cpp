@@ -208,7 +208,7 @@ void BuildTheme(GameObject* into) {
     root->View = view;
     view->Container = c;
     auto* sounds = slot->AddComponent<Managers::SoundManager>();
-    SlotSceneKit::BuildSounds(slot, *sounds);
+    SlotSceneKit::BuildSounds(slot, *sounds, "gk_");
 
     AddText(slot, "TxtTitle", "Gold Kingdom");
     c->Loading = Node("Loading", slot, false);

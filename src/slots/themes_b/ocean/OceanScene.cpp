@@ -158,7 +158,7 @@ void BuildTheme(GameObject* into) {
     GameObject* slot = root->GetGameObject();
     auto* c = slot->AddComponent<ViewContainer>();
     auto* sounds = slot->AddComponent<Managers::SoundManager>();
-    SlotSceneKit::BuildSounds(slot, *sounds);
+    SlotSceneKit::BuildSounds(slot, *sounds, "oc_");
     AddText(slot, "TxtTitle", "Ocean");
     c->Loading = Node("Loading", slot, false);
     root->Loading = c->Loading;

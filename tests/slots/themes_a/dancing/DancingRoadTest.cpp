@@ -26,7 +26,7 @@ TEST_F(DancingRoad, DizuzadStatisticsThenDancingExpandsAWildPlaysTheBonusAndFree
 
     // The Dizuzad history: page 1 of ten spins with their kinds, the next page offered.
     const std::string& history = screens[0];
-    EXPECT_TRUE(Has(history, "PanelStatistic [StatisticManager history page=1 rows=10]")) << history;
+    EXPECT_TRUE(Has(history, "PanelStatistic [Image sprite=none] [StatisticManager history page=1 rows=10]")) << history;
     EXPECT_TRUE(Has(history, "TxtTitle [Text \"Your spins\"]")) << history;
     EXPECT_TRUE(Has(history, "TxtSessionID [Text \"70109\"]")) << history;
     EXPECT_TRUE(Has(history, "TxtTime [Text \"09:00 27/12/2026\"]")) << history;
