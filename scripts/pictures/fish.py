@@ -101,6 +101,300 @@ def coin_piece(base, letter, note):
     return p
 
 
+# ---------------------------------------------------------------------------------------------
+# Fish game B: its four special fish, guns, bullets and muzzle flashes, coin strips, effects,
+# backgrounds and popup tabs. The guns, bullets, coins, backgrounds and tabs are picked by the
+# game by name from the loaded bundles ("Sprites/<name>", the common bundle carries them).
+
+GUN_COLOURS = [GREY, (0x7F, 0xDB, 0xFF), GREEN, BLUE, (0xFF, 0x6B, 0xD6), RED, GOLD, (0xA0, 0x6B, 0xFF), WHITE]
+
+
+def special_fish(kind):
+    """Fish game B's fish past the sixteen shared ones: type 17, the electric fish, the bomb fish
+    and the jackpot fish (a golden dragon-headed fish)."""
+    notes = {"17": "fish type 17: a long blue eel", "electric": "the electric fish: a violet ray with sparks",
+             "bomb": "the bomb fish: a round dark puffer with a fuse", "jackpot": "the jackpot fish: a big golden fish with a crown"}
+    size = {"17": (240, 90), "electric": (170, 140), "bomb": (130, 120), "jackpot": (300, 180)}[kind]
+    w, h = size
+    p = Picture(w, h, None, notes[kind])
+    cr = p.cr
+    cx, cy = w / 2, h / 2
+    if kind == "17":
+        color = (0x3A, 0x8E, 0xE6)
+        cr.move_to(cx + w * 0.46, cy)
+        cr.curve_to(cx + w * 0.3, cy - h * 0.42, cx - w * 0.1, cy - h * 0.1, cx - w * 0.48, cy - h * 0.25)
+        cr.curve_to(cx - w * 0.3, cy + h * 0.05, cx + w * 0.1, cy + h * 0.4, cx + w * 0.46, cy)
+        cr.close_path()
+    elif kind == "electric":
+        color = (0x9B, 0x59, 0xF6)
+        polygon(cr, [(cx + w * 0.4, cy), (cx, cy - h * 0.45), (cx - w * 0.2, cy), (cx, cy + h * 0.45)])
+    elif kind == "bomb":
+        color = (0x44, 0x4B, 0x5A)
+        star(cr, cx, cy + 6, h * 0.42, h * 0.36, 16, 0)
+    else:
+        color = GOLD
+        fish_shape(cr, cx, cy, w * 0.92, h * 0.8)
+    cr.set_source(vgradient(0, h, rgb(shade(color, 1.35)), rgb(shade(color, 0.65))))
+    cr.fill()
+    if kind == "electric":
+        cr.set_source_rgba(*rgb((0xFF, 0xF1, 0x76)))
+        cr.set_line_width(3)
+        for k in range(4):
+            x = cx - w * 0.12 + k * w * 0.1
+            cr.move_to(x, cy - h * 0.22)
+            cr.line_to(x + 8, cy - 2)
+            cr.line_to(x - 4, cy + 2)
+            cr.line_to(x + 6, cy + h * 0.22)
+            cr.stroke()
+    if kind == "bomb":
+        cr.set_source_rgba(*rgb((0xFF, 0x9F, 0x1C)))
+        cr.set_line_width(4)
+        cr.move_to(cx, cy - h * 0.3)
+        cr.curve_to(cx + 6, cy - h * 0.45, cx + 16, cy - h * 0.4, cx + 18, cy - h * 0.48)
+        cr.stroke()
+        star(cr, cx + 18, cy - h * 0.46, 8, 3, 6)
+        cr.set_source_rgba(*rgb((0xFF, 0xF1, 0x76)))
+        cr.fill()
+    if kind == "jackpot":
+        star(cr, cx + w * 0.08, cy - h * 0.36, 22, 10, 5)
+        cr.set_source_rgba(*rgb(RED))
+        cr.fill()
+        text(cr, "JP", cx - w * 0.05, cy + 4, h * 0.22, rgb(shade(GOLD, 0.4)), bold=True)
+    eye = {"17": (cx + w * 0.36, cy - h * 0.08), "electric": (cx + w * 0.25, cy - h * 0.06),
+           "bomb": (cx + h * 0.22, cy), "jackpot": (cx + w * 0.3, cy - h * 0.1)}[kind]
+    circle(cr, eye[0], eye[1], 5)
+    cr.set_source_rgba(*rgb(INK))
+    cr.fill()
+    return p
+
+
+def gun(n):
+    """Gun n (1..9) seen from above, its muzzle up, on the 90x120 frame the game sizes it to: a
+    barrel growing with the gun's level on a round base."""
+    p = Picture(90, 120, None, f"fish game B's gun {n}: a barrel on a round base, muzzle up, longer and wider with its level")
+    cr = p.cr
+    color = GUN_COLOURS[n - 1]
+    bw = 16 + n * 2.5
+    rounded(cr, 45 - bw / 2, 6, bw, 84, bw / 3)
+    cr.set_source(vgradient(6, 90, rgb(shade(color, 1.3)), rgb(shade(color, 0.7))))
+    cr.fill_preserve()
+    cr.set_source_rgba(*rgb(INK, 0.8))
+    cr.set_line_width(2)
+    cr.stroke()
+    for k in range(min(n, 5)):
+        cr.rectangle(45 - bw / 2 + 2, 20 + k * 9, bw - 4, 3)
+    cr.set_source_rgba(*rgb(shade(color, 0.5)))
+    cr.fill()
+    circle(cr, 45, 92, 24)
+    cr.set_source(vgradient(68, 116, rgb(shade(GREY, 1.3)), rgb(shade(GREY, 0.6))))
+    cr.fill_preserve()
+    cr.set_source_rgba(*rgb(INK, 0.8))
+    cr.stroke()
+    text(cr, str(n), 45, 93, 20, rgb(WHITE), bold=True)
+    return p
+
+
+def gun_bullet(n):
+    p = Picture(30, 60, None, f"fish game B's bullet of gun {n}: a bright shell, nose up")
+    cr = p.cr
+    color = GUN_COLOURS[n - 1]
+    cr.save()
+    cr.translate(15, 30)
+    cr.scale(9 + n * 0.5, 26)
+    circle(cr, 0, 0, 1)
+    cr.restore()
+    g = cairo.RadialGradient(15, 20, 2, 15, 30, 28)
+    g.add_color_stop_rgba(0, 1, 1, 1, 1)
+    g.add_color_stop_rgba(1, *rgb(color))
+    cr.set_source(g)
+    cr.fill()
+    return p
+
+
+def gun_fire(n, frame, size):
+    p = Picture(size, size, None, f"fish game B's muzzle flash of gun {n}, frame {frame}")
+    cr = p.cr
+    c = size / 2
+    star(cr, c, c, c - 2 - frame * 3, c / 3, 8, frame * 0.3)
+    g = cairo.RadialGradient(c, c, 2, c, c, c)
+    g.add_color_stop_rgba(0, 1, 1, 0.9, 1)
+    g.add_color_stop_rgba(1, *rgb(GUN_COLOURS[n - 1], 0.6))
+    cr.set_source(g)
+    cr.fill()
+    return p
+
+
+def coin_frame(base, k, frames, note):
+    """Frame k of a spinning coin: the face narrows and widens again over the strip."""
+    p = Picture(40, 40, None, note)
+    cr = p.cr
+    squeeze = max(0.15, abs(math.cos(math.pi * k / frames)))
+    cr.save()
+    cr.translate(20, 20)
+    cr.scale(squeeze, 1)
+    circle(cr, 0, 0, 18)
+    cr.restore()
+    cr.set_source(vgradient(2, 38, rgb(shade(base, 1.35)), rgb(shade(base, 0.7))))
+    cr.fill_preserve()
+    cr.set_source_rgba(*rgb(shade(base, 0.5)))
+    cr.set_line_width(2)
+    cr.stroke()
+    return p
+
+
+def boom():
+    p = Picture(160, 160, None, "an explosion: an orange burst")
+    cr = p.cr
+    star(cr, 80, 80, 76, 40, 12)
+    g = cairo.RadialGradient(80, 80, 6, 80, 80, 78)
+    g.add_color_stop_rgba(0, 1, 1, 0.85, 1)
+    g.add_color_stop_rgba(0.5, 1, 0.62, 0.1, 0.9)
+    g.add_color_stop_rgba(1, 0.9, 0.2, 0.1, 0.2)
+    cr.set_source(g)
+    cr.fill()
+    return p
+
+
+def chain_ball():
+    p = Picture(72, 72, None, "the electric chain's ball on a fish: a glowing violet orb")
+    cr = p.cr
+    g = cairo.RadialGradient(36, 36, 2, 36, 36, 34)
+    g.add_color_stop_rgba(0, 1, 1, 1, 1)
+    g.add_color_stop_rgba(0.4, 0.75, 0.6, 1, 0.8)
+    g.add_color_stop_rgba(1, 0.5, 0.3, 1, 0)
+    circle(cr, 36, 36, 34)
+    cr.set_source(g)
+    cr.fill()
+    return p
+
+
+def chain_line():
+    p = Picture(128, 62, None, "the electric chain between two fish: a zigzag bolt, stretched along its length")
+    cr = p.cr
+    for width, alpha in ((10, 0.35), (4, 1)):
+        cr.set_line_width(width)
+        cr.set_source_rgba(0.85, 0.8, 1, alpha)
+        cr.move_to(0, 31)
+        for k in range(1, 9):
+            cr.line_to(k * 16, 31 + (12 if k % 2 else -12) * (1 if k < 8 else 0))
+        cr.stroke()
+    return p
+
+
+def banner():
+    p = Picture(520, 160, (40, 40, 40, 40), "the jackpot banner: a gold plate with a red ribbon")
+    frame(p, vgradient(0, 160, rgb(shade(GOLD, 1.25)), rgb(shade(GOLD, 0.8))), rgb(shade(GOLD, 0.5)), radius=30, line=5)
+    cr = p.cr
+    text(cr, "JACKPOT", 260, 132, 26, rgb(RED), bold=True)
+    return p
+
+
+def energy():
+    p = Picture(48, 48, None, "the lucky energy flying to the X2 widget: a green spark")
+    cr = p.cr
+    star(cr, 24, 24, 22, 9, 6)
+    cr.set_source_rgba(*rgb(GREEN))
+    cr.fill()
+    return p
+
+
+def background(top, bottom, note, w=1280, h=720):
+    p = Picture(w, h, None, note)
+    cr = p.cr
+    cr.rectangle(0, 0, w, h)
+    cr.set_source(vgradient(0, h, rgb(top), rgb(bottom)))
+    cr.fill()
+    # light rays from the surface and a sandy floor with weed
+    for k in range(7):
+        x = 90 + k * 190
+        polygon(cr, [(x, 0), (x + 70, 0), (x + 230, h), (x + 150, h)])
+        cr.set_source_rgba(1, 1, 1, 0.035)
+        cr.fill()
+    cr.move_to(0, h)
+    for k in range(17):
+        cr.line_to(k * 80, h - 28 - 14 * math.sin(k * 1.3))
+    cr.line_to(w, h)
+    cr.close_path()
+    cr.set_source_rgba(*rgb((0xC8, 0xA8, 0x6A), 0.5))
+    cr.fill()
+    for k in range(12):
+        x = 40 + k * 110 + (k * 37) % 50
+        cr.move_to(x, h - 20)
+        cr.curve_to(x - 20, h - 80, x + 20, h - 110, x - 5, h - 150 - (k % 3) * 30)
+        cr.set_source_rgba(*rgb(GREEN, 0.35))
+        cr.set_line_width(6)
+        cr.stroke()
+    return p
+
+
+def tab(on, note):
+    p = Picture(120, 48, (16, 16, 16, 16), note)
+    frame(p, rgb(GOLD if on else shade(SEA, 1.6)), rgb(shade(GOLD, 0.6) if on else shade(SEA, 2.2)), radius=12, line=2)
+    return p
+
+
+def switch_icon(kind, on):
+    """The settings' sound (a speaker) and music (a note) icons, crossed out when off."""
+    p = Picture(120, 60, None, f"fish game B's {kind} icon, {'on' if on else 'off'}")
+    cr = p.cr
+    cr.set_source_rgba(*rgb(WHITE if on else GREY))
+    if kind == "sound":
+        polygon(cr, [(42, 22), (52, 22), (66, 10), (66, 50), (52, 38), (42, 38)])
+        cr.fill()
+        if on:
+            cr.set_line_width(3)
+            for r in (10, 18):
+                cr.arc(68, 30, r, -0.8, 0.8)
+                cr.stroke()
+    else:
+        circle(cr, 50, 44, 8)
+        circle(cr, 74, 40, 8)
+        cr.fill()
+        cr.set_line_width(4)
+        cr.move_to(57, 44)
+        cr.line_to(57, 12)
+        cr.line_to(81, 8)
+        cr.line_to(81, 40)
+        cr.stroke()
+    if not on:
+        cr.set_source_rgba(*rgb(RED))
+        cr.set_line_width(5)
+        cr.move_to(40, 52)
+        cr.line_to(84, 8)
+        cr.stroke()
+    return p
+
+
+def fish_b_pictures():
+    out = {"fish/fishb_17": special_fish("17"), "fish/fishb_electric": special_fish("electric"),
+           "fish/fishb_bomb": special_fish("bomb"), "fish/fishb_jackpot": special_fish("jackpot")}
+    for n in range(1, 10):
+        out[f"fish/fishb_gun_{n}"] = gun(n)
+        out[f"fish/fishb_bullet_{n}"] = gun_bullet(n)
+        if n == 8:
+            out["fish/fishb_fire_8"] = gun_fire(8, 0, 80)
+        else:
+            for f in range(1, 4):
+                out[f"fish/fishb_fire_{n}_{f}"] = gun_fire(n, f, 60)
+    for k in range(13):
+        out[f"fish/fishb_coin_gold_{k}"] = coin_frame(GOLD, k, 13, f"fish game B's gold coin, frame {k} of its spin")
+        out[f"fish/fishb_coin_silver_{k}"] = coin_frame(SILVER, k, 13, f"fish game B's silver coin, frame {k} of its spin")
+    out["fish/fishb_boom"] = boom()
+    out["fish/fishb_ball"] = chain_ball()
+    out["fish/fishb_chain"] = chain_line()
+    out["fish/fishb_banner"] = banner()
+    out["fish/fishb_energy"] = energy()
+    out["fish/fishb_lobby"] = background(shade(SEA, 1.3), shade(SEA, 0.45), "fish game B's lobby: deep sea with light rays")
+    out["fish/fishb_sea_1"] = background((0x1B, 0x7F, 0x9E), (0x06, 0x2A, 0x44), "fish game B's table: blue-green sea")
+    out["fish/fishb_sea_2"] = background((0x2A, 0x5C, 0x9E), (0x0E, 0x1A, 0x44), "fish game B's table: dusk sea")
+    out["fish/fishb_tab_on"] = tab(True, "fish game B's popup tab, chosen: gold")
+    out["fish/fishb_tab_off"] = tab(False, "fish game B's popup tab: sea blue")
+    for kind in ("sound", "music"):
+        for on in (True, False):
+            out[f"fish/fishb_{kind}_{'on' if on else 'off'}"] = switch_icon(kind, on)
+    return out
+
+
 def pictures():
     out = {f"fish/fish_{k}": fish(k) for k in range(16)}
     for level in range(1, 6):
@@ -108,10 +402,35 @@ def pictures():
         out[f"fish/net_{level}"] = net(level)
     out["fish/coin_zul"] = coin_piece(GOLD, "Z", "a coin flying to a seat, Zul")
     out["fish/coin_xu"] = coin_piece(SILVER, "X", "a coin flying to a seat, Xu")
+    out.update(fish_b_pictures())
     return out
 
 
 def bundles(pics):
     """{bundle folder under the demo's Android folder: [(resource path, PNG bytes)]}: the copies of
     these pictures that a bundle carries under the names its screens load."""
-    return {}
+    # Fish game B has no bundle of its own: the common one carries what its code picks by name
+    # from its sprite sheets (guns, bullets, muzzle frames, coin strips, backgrounds, popup tabs).
+    named = []
+    for n in range(1, 10):
+        gun_name = f"Gun0{n}"
+        named.append((gun_name, f"fish/fishb_gun_{n}"))
+        named.append((gun_name + "_Bullet", f"fish/fishb_bullet_{n}"))
+        if n == 8:
+            named.append((gun_name + "_Fire", "fish/fishb_fire_8"))
+        else:
+            named += [(f"{gun_name}_Fire_0{f}", f"fish/fishb_fire_{n}_{f}") for f in range(1, 4)]
+    for k in range(13):
+        named.append((f"Coin_{k}", f"fish/fishb_coin_gold_{k}"))
+        named.append((f"Coin02_{k + 1}", f"fish/fishb_coin_silver_{k}"))
+    named += [("OutGameImage", "fish/fishb_lobby"), ("Background_Gameplay01", "fish/fishb_sea_1"),
+              ("Background_Gameplay02", "fish/fishb_sea_2")]
+    for name in ("Popup_Button_Tab_01_Hover", "Popup_Button_Tab_Hover_03", "Popup_Button_Tab_02_Hover",
+                 "Popup_Button_Page_Hover"):
+        named.append((name, "fish/fishb_tab_on"))
+    for name in ("Popup_Button_Tab_01", "Popup_Button_Tab_03", "Popup_Button_Tab_02", "Popup_Button_Page"):
+        named.append((name, "fish/fishb_tab_off"))
+    for kind, title in (("sound", "Sound"), ("music", "Music")):
+        named += [(f"Popup_Setting_Icon_{title}_On", f"fish/fishb_{kind}_on"),
+                  (f"Popup_Setting_Icon_{title}_Off", f"fish/fishb_{kind}_off")]
+    return {"common": [("Sprites/" + name, pics[pic].png()) for name, pic in named]}

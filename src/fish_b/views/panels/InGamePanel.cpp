@@ -28,6 +28,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/RectMask2D.h"
 
 namespace Vantora {
 
@@ -96,6 +97,8 @@ void InGamePanel::Install() {
 
 void InGamePanel::BuildLayout(GameObject* panel) {
     Add<Platform::Image>(panel, kColumn);
+    // Folded, the column waits past the right edge: what lies past it is clipped.
+    panel->Find("ListButtonInGame")->AddComponent<Platform::RectMask2D>();
     for (const char* b : {"BtnBack", "BtnList", "BtnSetting", "BtnShop", "BtnHelp"}) {
         GameObject* go = Path(panel, std::string(kColumn) + "/" + b);
         go->AddComponent<MyButton>();

@@ -12,6 +12,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/Text.h"
 
 namespace Vantora {
@@ -51,7 +52,10 @@ void HelpPopup::AddLayout(GameObject* go) {
         auto* dot = LayoutKit::AddButton(go, "ImgOffPage" + std::to_string(n), "")->GetGameObject();
         LayoutKit::Node("ImgOnPage" + std::to_string(n), dot)->AddComponent<Platform::Image>();
     }
-    GameObject* strip = LayoutKit::Node("Content", LayoutKit::Node("ImgBox", go));
+    GameObject* box = LayoutKit::Node("ImgBox", go);
+    // One page shows at a time: the strip's others are clipped.
+    box->AddComponent<Platform::RectMask2D>();
+    GameObject* strip = LayoutKit::Node("Content", box);
     strip->GetTransform()->SetSizeDelta({kPageWidth * NUM_PAGE, 600});
     GameObject* fish = LayoutKit::Node("Page1", strip);
     for (int i = 0; i < kFish; ++i) LayoutKit::AddText(fish, "TextFish" + std::to_string(i), "");

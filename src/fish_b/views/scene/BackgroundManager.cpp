@@ -5,6 +5,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/Random.h"
+#include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/SpriteRenderer.h"
 
 namespace Vantora {
@@ -19,6 +20,8 @@ BackgroundManager* BackgroundManager::Instance() {
 BackgroundManager* BackgroundManager::Build(GameObject* parent) {
     auto* go = GameObject::Create("Background", parent, false);
     GameObject::Create("BackgroundImage", go, false)->AddComponent<Platform::Image>();
+    // The screen's shake moves the picture a few pixels: what passes the edge is clipped.
+    go->AddComponent<Platform::RectMask2D>();
     auto* self = go->AddComponent<BackgroundManager>();
     go->SetActive(true);
     return self;

@@ -33,6 +33,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectMask2D.h"
 
 namespace Vantora {
 
@@ -288,6 +289,11 @@ GameObject* TableViews::Build(GameObject* room) {
     if (!room) return nullptr;
     for (const char* name : {"Boards", "Seats", "Guns", "Fish", "Bullets", "Coins", "Lightning", "Banners"})
         if (!room->Find(name)) GameObject::Create(name, room);
+    // Fish swim in from past the edge and bullets, nets, chains and the lucky energy follow them
+    // there: what lies past the table's edge is clipped (the layout makes these layers fill the table).
+    for (const char* name : {"Fish", "Bullets", "Coins", "Lightning", "Banners"})
+        if (GameObject* layer = room->Find(name); !layer->GetComponent<Platform::RectMask2D>())
+            layer->AddComponent<Platform::RectMask2D>();
     // The boards lie under the panels.
     room->Find("Boards")->SetSiblingIndex(room->Find("Seats")->SiblingIndex());
     // The fire area over the fish and bullets, under the guns and the seat panels.
