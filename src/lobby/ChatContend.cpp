@@ -4,6 +4,8 @@
 #include "core/appcore/GameManager.h"
 #include "lobby/LayoutKit.h"
 #include "net/hubs/ChatHub.h"
+#include "platform/engine/ui/RectMask2D.h"
+#include "platform/look/Layouts.h"
 
 namespace {
 
@@ -168,6 +170,8 @@ ChatContend* ChatContend::Build(Platform::GameObject* parent) {
     using namespace LayoutKit;
     auto* root = Node("ChatContend", parent, false);
     auto* panel = Node("Content", root);
+    // The lines that no longer fit leave at the area's top.
+    panel->AddComponent<Platform::RectMask2D>();
     auto* text = Node("TextChat", panel, false);
     auto* box = text->AddComponent<ChatContend>();
     text->AddComponent<Platform::Text>()->SetSupportRichText(true);
@@ -176,6 +180,7 @@ ChatContend* ChatContend::Build(Platform::GameObject* parent) {
     box->chatWord->SetIsOnWithoutNotify(false);
     box->inputChatMessage = AddInput(root, "InputChat", "", false);
     box->sendMessage = AddButton(root, "BtnSend", "Send");
+    Platform::Layouts::Apply(root, "Chat/RoomChat");
     text->SetActive(true);
     root->SetActive(true);
     return box;

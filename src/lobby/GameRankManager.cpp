@@ -3,6 +3,8 @@
 #include "core/Utils.h"
 #include "core/appcore/GameManager.h"
 #include "lobby/LayoutKit.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/look/Layouts.h"
 
 using Platform::GameObject;
 
@@ -80,11 +82,18 @@ void GameRankManager::CloseRank() { GetGameObject()->SetActive(false); }
 
 GameRankManager* GameRankManager::Build(GameObject* parent, EGame game) {
     auto* panel = LayoutKit::Node("PanelRank", parent, false);
+    // The veil over the table (it takes the taps while the ranking is open) and the ranking's frame.
+    panel->AddComponent<Platform::Image>();
     auto* tabs = LayoutKit::Node("PanelTab", panel);
     LayoutKit::AddButton(tabs, "Btn_Gold", "ZUL");
     LayoutKit::AddButton(tabs, "Btn_Xu", "XU");
     LayoutKit::AddButton(panel, "Btn_Close", "Close");
-    auto* columns = LayoutKit::Node("Content", LayoutKit::Node("Content", LayoutKit::Node("PanelContent", panel)));
+    auto* frame = LayoutKit::Node("PanelContent", panel);
+    frame->AddComponent<Platform::Image>();
+    // The band that marks the top three lines, behind the columns.
+    auto* band = LayoutKit::Node("Content", frame);
+    band->AddComponent<Platform::Image>();
+    auto* columns = LayoutKit::Node("Content", band);
     LayoutKit::AddText(columns, "TxtTop", "");
     LayoutKit::AddText(columns, "TxtNickname", "");
     LayoutKit::AddText(columns, "TxtWin", "");
@@ -92,5 +101,6 @@ GameRankManager* GameRankManager::Build(GameObject* parent, EGame game) {
     auto* rank = panel->AddComponent<GameRankManager>();
     rank->Game = game;
     rank->Init();
+    Platform::Layouts::Apply(panel, "Lobby/GameRank");
     return rank;
 }

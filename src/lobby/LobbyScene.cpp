@@ -149,6 +149,8 @@ GameObject* LauncherTemplate(GameObject* holder) {
     // The lists' frames, behind their rows.
     slotList->AddComponent<Platform::Image>();
     fishList->AddComponent<Platform::Image>();
+    Platform::Layouts::Apply(slotList, "Lobby/JackpotList");
+    Platform::Layouts::Apply(fishList, "Lobby/FishJackpotList");
     manager->PanelListSlotJackpot = slotList;
     manager->PanelListFishingJackpot = fishList;
     Platform::Layouts::Apply(go, "Lobby/QuickLink");
