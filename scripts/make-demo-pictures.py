@@ -282,6 +282,9 @@ def icon_pictures():
     out = {f"icons/{n}": icon(f"{n} icon, white (tint with a colour)", d) for n, d in draws.items()}
     out["icons/coin_zul"] = icon_coin(GOLD, "Z", "Zul coin, gold")
     out["icons/coin_xu"] = icon_coin(SILVER, "X", "Xu coin, silver")
+    # The transfer forms' mark beside the receiving account once it is looked up.
+    out["icons/account_found"] = icon_pictures_one("account found: a green tick", draw_check, GREEN)
+    out["icons/account_missing"] = icon_pictures_one("account not found: a red cross", draw_close, RED)
     return out
 
 
@@ -879,6 +882,7 @@ def outputs(pics):
     skins += [("Skins/" + t, pics["ui/tab_off"].png()) for t in
               ("BtnAll", "BtnCardGame", "BtnCasinoGame", "BtnSlotGame", "BtnSkillGame", "BtnMiniGame")]
     skins += chat_bundle_pictures(pics)
+    skins += [("Sprites/icon_" + n, pics["icons/" + n].png()) for n in ("account_found", "account_missing")]
     carried = {"common": skins}
     for m in FAMILIES:
         for folder, resources in m.bundles(pics).items():

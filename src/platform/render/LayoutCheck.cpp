@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
@@ -74,7 +75,7 @@ struct Walk {
         bool overlay = true;
         int order = 0;
         size_t canvas = 0;
-        int sibling = -1;  // -1: the canvas object itself
+        std::vector<int> sibling;  // its place among the canvas's children (and a holder's); empty: the canvas object
         bool covers = false;
         bool interactive = false;
     };
@@ -144,12 +145,14 @@ struct Walk {
             s.canvas = canvas;
             s.canvasObject = &go;
             const Camera* cam = canvas->EventCamera();
-            layers.push_back({&go, cam == nullptr, canvas->SortingCanvas()->SortingOrder(), canvases++, -1});
+            layers.push_back({&go, cam == nullptr, canvas->SortingCanvas()->SortingOrder(), canvases++, {}});
             s.layer = static_cast<int>(layers.size() - 1);
             layerOf[&go] = layers.size() - 1;
-        } else if (s.canvasObject && go.Parent() == s.canvasObject) {
+        } else if (s.canvasObject && (go.Parent() == s.canvasObject || HoldsPopups(*go.Parent()))) {
             const Layer& under = layers[static_cast<size_t>(s.layer)];
-            layers.push_back({&go, under.overlay, under.order, under.canvas, go.SiblingIndex()});
+            std::vector<int> sibling = under.sibling;
+            sibling.push_back(go.SiblingIndex());
+            layers.push_back({&go, under.overlay, under.order, under.canvas, std::move(sibling)});
             s.layer = static_cast<int>(layers.size() - 1);
             layerOf[&go] = layers.size() - 1;
         }
@@ -219,20 +222,32 @@ struct Walk {
             else coverCandidates.push_back(static_cast<size_t>(s.layer));
         }
     }
+    // A holder of popups: its first child is a shown veil over the whole window, drawn under the
+    // popups that follow it; each of them is a panel of its own over the ones before.
+    bool HoldsPopups(const GameObject& holder) const {
+        if (holder.ChildCount() < 2) return false;
+        const GameObject* veil = holder.GetChild(0);
+        if (!veil->ActiveInHierarchy()) return false;
+        const auto* g = veil->GetComponent<Graphic>();
+        return g && g->Enabled() && g->RaycastTarget() && g->ShownColor().a * CanvasGroup::GroupAlpha(veil) > 0.001f &&
+               CoversWindow(*veil);
+    }
     bool CoversWindow(const GameObject& go) const {
         const auto r = FrameLayout::ScreenRect(go, options.width, options.height);
         return r && Within(Window(), *r);
     }
     // Under a visible veil over the whole window that a panel opened inside its own layer (a window
-    // a table opens over itself, a popup beside the screens of one holder): covered while that is
-    // open, whatever of the panel lies in front. One of that panel's own controls is not: it must
-    // lie over its veil.
+    // a table opens over itself, a popup over another of the same holder): covered while that is
+    // open, whatever of the panel lies in front. The veil's panel is the veil itself when its
+    // content are its children, else its parent; that panel's own controls must lie over it.
     bool UnderVeil(const Element& e, const std::vector<EventSystem::Hit>& hits) const {
         for (const auto& h : hits) {
             const GameObject* go = h.graphic->GetGameObject();
             if (go == e.go || go->IsChildOf(e.go)) return false;
             const bool visible = h.graphic->ShownColor().a * CanvasGroup::GroupAlpha(go) > 0.001f;
-            if (visible && go->Parent() && !e.go->IsChildOf(go->Parent()) && CoversWindow(*go)) return true;
+            if (!visible || !CoversWindow(*go)) continue;
+            const GameObject* panel = go->ChildCount() > 0 ? go : go->Parent();
+            if (panel && !e.go->IsChildOf(panel)) return true;
         }
         return false;
     }

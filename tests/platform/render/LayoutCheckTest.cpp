@@ -133,6 +133,33 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
              MarkAll(close);
          },
          {}},
+        {"a popup whose own object is the veil, over a popup of the same holder",
+         [](Tree& t) {
+             auto* shop = Box("Shop", t.panel, {500, 300}, {}, Grey)->GetGameObject();
+             MarkAll(shop);
+             auto* buy = Box("BtnBuy", shop, {100, 60}, {0, -50}, Color::White())->GetGameObject();
+             buy->AddComponent<Button>();
+             MarkAll(buy);
+             auto* message = Box("Message", t.panel, {1280, 720}, {}, {0, 0, 0, 0.5f})->GetGameObject();
+             MarkAll(message);
+             auto* ok = Box("BtnOk", message, {100, 60}, {0, 200}, Color::White())->GetGameObject();
+             ok->AddComponent<Button>();
+             MarkAll(ok);
+         },
+         {}},
+        {"popups of one holder over its veil: a message box over the shop",
+         [](Tree& t) {
+             auto* popups = Rect("Popups", t.canvas, {}, {}, {0, 0}, {1, 1});
+             MarkAll(popups);
+             MarkAll(Box("Mark", popups, {1280, 720}, {}, {0, 0, 0, 0.6f})->GetGameObject());
+             auto* shop = Box("Shop", popups, {500, 300}, {}, Grey)->GetGameObject();
+             MarkAll(shop);
+             auto* buy = Box("BtnBuy", shop, {100, 60}, {0, -50}, Color::White())->GetGameObject();
+             buy->AddComponent<Button>();
+             MarkAll(buy);
+             MarkAll(Box("Message", popups, {300, 200}, {0, -40}, Grey)->GetGameObject());
+         },
+         {}},
         {"that panel's own control under its veil",
          [](Tree& t) {
              auto* rank = Rect("Rank", t.panel, {}, {}, {0, 0}, {1, 1});
