@@ -34,7 +34,7 @@ TEST(FishOfflineRoad, PlaysSixtySecondsAgainstTheComputerAndReturnsToTheLobby) {
     const std::vector<std::string> dumps = Platform::Testing::ScreenDumps(run.out, CommandRunner::ScreenMarker);
     ASSERT_EQ(dumps.size(), 3u) << run.out;
     const std::string &playing = dumps[0], &timedOut = dumps[1], &lobby = dumps[2];
-    EXPECT_NE(playing.find("TxtScreen [Text \"OFFLINE\"]"), std::string::npos) << playing;
+    EXPECT_NE(playing.find("ScreenManager screen layer: OFFLINE,"), std::string::npos) << playing;
     EXPECT_NE(playing.find("TxtState [Text \"on\"]"), std::string::npos) << playing;
     // The seats' panels and the table's effects layer are on the screen.
     EXPECT_NE(playing.find("InfoPlayer"), std::string::npos) << playing;
@@ -59,7 +59,7 @@ TEST(FishOfflineRoad, PlaysSixtySecondsAgainstTheComputerAndReturnsToTheLobby) {
     EXPECT_EQ(timedOut.find("TxtKills [Text \"0 kills"), std::string::npos) << timedOut;
     EXPECT_EQ(timedOut.find("TxtMoney [Text \"1000000\"]"), std::string::npos) << timedOut;
     // Back in the lobby.
-    EXPECT_NE(lobby.find("TxtScreen [Text \"MENU_SCREEN\"]"), std::string::npos) << lobby;
+    EXPECT_NE(lobby.find("ScreenManager screen layer: MENU_SCREEN,"), std::string::npos) << lobby;
     EXPECT_EQ(lobby.find("TxtMoneyAI"), std::string::npos) << lobby;
 }
 
