@@ -29,8 +29,7 @@
 #include "platform/render/DrawList.h"
 #include "support/DemoSandbox.h"
 #include "support/ProgramRun.h"
-#include "support/VirtualDisplay.h"
-#include "support/WindowDriving.h"
+#include "support/WindowTest.h"
 
 namespace {
 
@@ -70,18 +69,11 @@ bool Inside(const PixelRect& inner, const PixelRect& outer) {
 }
 
 TEST(LobbyWindow, EveryTileAndHeaderButtonClickedDoesWhatItsTapDoes) {
-    Platform::Testing::VirtualDisplay display;
-    if (!display.Ready()) GTEST_SKIP() << "no Xvfb and xdotool on this machine (scripts/setup.sh installs them)";
-    // Both programs run side by side, each on a fresh device with a sandbox of its own (the
-    // sandbox's answers may change from one request to the next).
-    const fs::path folder = fs::temp_directory_path() / ("portal-lobby-window-" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    Platform::Testing::DemoSandbox demos[2];
-    std::string error;
-    ASSERT_TRUE(Platform::Testing::DemoSandbox::StartPair(demos, {{"chat.json", "/chatHub"}, {"taixiu.json", "/miniGameHub"}}, folder, &error)) << error;
-    DrivenPortal tapped(folder / "tapped", folder / "deployment0.json", {});
-    DrivenPortal clicked(folder / "clicked", folder / "deployment1.json", {"--window", "--size", "1280x720"}, display.Name());
-    ASSERT_TRUE(tapped.Running() && clicked.Running()) << tapped.Errors() << clicked.Errors();
+    Platform::Testing::SideBySide sides;
+    if (!sides.Start("lobby-window", {{"chat.json", "/chatHub"}, {"taixiu.json", "/miniGameHub"}})) return;
+    DrivenPortal &tapped = *sides.tapped, &clicked = *sides.clicked;
+    const Platform::Testing::VirtualDisplay& display = sides.display;
+    const fs::path& folder = sides.folder;
     for (DrivenPortal* run : {&tapped, &clicked}) {
         run->Send("wait-until-shown /Canvas/PanelGameSelect/ScrollView/Content 30");
         run->Send("wait 1");

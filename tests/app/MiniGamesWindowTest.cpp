@@ -19,8 +19,7 @@
 #include "app/CommandRunner.h"
 #include "platform/render/DrawList.h"
 #include "support/DemoSandbox.h"
-#include "support/VirtualDisplay.h"
-#include "support/WindowDriving.h"
+#include "support/WindowTest.h"
 
 namespace {
 
@@ -88,16 +87,11 @@ struct Pair {
 };
 
 TEST(MiniGamesWindow, TaiXiuStakeAndPayoutThenMiniPokerSpinAsHeadlessThenTheTitleDrags) {
-    Platform::Testing::VirtualDisplay display;
-    if (!display.Ready()) GTEST_SKIP() << "no Xvfb and xdotool on this machine (scripts/setup.sh installs them)";
-    const fs::path folder = fs::temp_directory_path() / ("portal-minigames-window-" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    Platform::Testing::DemoSandbox demos[2];
-    std::string error;
-    ASSERT_TRUE(Platform::Testing::DemoSandbox::StartPair(demos, {{"chat.json", "/chatHub"}, {"taixiu.json", "/miniGameHub"}}, folder, &error)) << error;
-    DrivenPortal tapped(folder / "tapped", folder / "deployment0.json", {});
-    DrivenPortal clicked(folder / "clicked", folder / "deployment1.json", {"--window", "--size", "1280x720"}, display.Name());
-    ASSERT_TRUE(tapped.Running() && clicked.Running()) << tapped.Errors() << clicked.Errors();
+    Platform::Testing::SideBySide sides;
+    if (!sides.Start("minigames-window", {{"chat.json", "/chatHub"}, {"taixiu.json", "/miniGameHub"}})) return;
+    DrivenPortal &tapped = *sides.tapped, &clicked = *sides.clicked;
+    const Platform::Testing::VirtualDisplay& display = sides.display;
+    const fs::path& folder = sides.folder;
     Pair run{tapped, clicked, display.Name()};
 
     // Signed in, and Tai Xiu opened from the launcher.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,37 @@ protected:
     VirtualDisplay display;
     DemoSandbox demo;
     std::filesystem::path folder;
+};
+
+// Two programs side by side, each on a fresh device with a sandbox of its own (a sandbox's
+// answers may change from one request to the next): one in the window on the virtual display,
+// played by the X server's mouse and keys, one headless, played by taps. Start returns false
+// (the test skipped or failed) when they cannot run.
+struct SideBySide {
+    bool Start(const std::string& tag, const std::vector<DemoSandbox::Hub>& hubList) {
+        if (!display.Ready()) {
+            [] { GTEST_SKIP() << "no Xvfb and xdotool on this machine (scripts/setup.sh installs them)"; }();
+            return false;
+        }
+        folder = std::filesystem::temp_directory_path() / ("portal-" + tag + "-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        std::string error;
+        if (!DemoSandbox::StartPair(demos, hubList, folder, &error)) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        tapped = std::make_unique<DrivenPortal>(folder / "tapped", folder / "deployment0.json", std::vector<std::string>{});
+        clicked = std::make_unique<DrivenPortal>(folder / "clicked", folder / "deployment1.json",
+                                                 std::vector<std::string>{"--window", "--size", "1280x720"}, display.Name());
+        if (tapped->Running() && clicked->Running()) return true;
+        ADD_FAILURE() << tapped->Errors() << clicked->Errors();
+        return false;
+    }
+
+    VirtualDisplay display;
+    std::filesystem::path folder;
+    DemoSandbox demos[2];
+    std::unique_ptr<DrivenPortal> tapped, clicked;
 };
 
 }  // namespace Platform::Testing
