@@ -16,14 +16,18 @@
 //   - an interactive element (button, toggle, input field, slider, dropdown, scroll view) whose
 //     centre the event system's raycast does not resolve to it or a child: it resolves to nothing,
 //     to something else of the element's own panel, or to an invisible catcher. The panels are the
-//     layers of the screen: the shown children of a root canvas (and the canvas's own object),
-//     ordered as the event system orders hits. Only the frontmost panel is looked at: the topmost
-//     layer holding a visible raycast target over the whole canvas (or an invisible one with
-//     controls of its own), with the layers in front of it; when no layer covers the canvas, every
-//     layer. An element under a visible part of a layer in front of its own lies under a panel
-//     opened over it (a floating window, a popup), which is how it should be. Skipped: elements
-//     under a canvas group that lets rays through (not meant to be tapped), and those in a scroll
-//     view's content whose centre lies outside its viewport (a player scrolls them into view).
+//     layers of the screen: the shown children of a root canvas (and the canvas's own object), and
+//     the children of a popup holder (an object whose first child is a shown veil over the whole
+//     window), ordered as the event system orders hits. Only the frontmost panel is looked at: the
+//     topmost layer holding a visible raycast target over the whole canvas (or an invisible one
+//     with controls of its own), with the layers in front of it; when no layer covers the canvas,
+//     every layer. An element under a visible part of a layer in front of its own lies under a
+//     panel opened over it (a floating window, a popup), which is how it should be; so does one
+//     under a shown veil over the whole window that a panel of its own layer opened (the veil's
+//     panel: the veil when it holds the panel's content, else its parent), unless it is one of
+//     that panel's own controls. Skipped: elements under a canvas group that lets rays through
+//     (not meant to be tapped), and those in a scroll view's content whose centre lies outside its
+//     viewport (a player scrolls them into view).
 //   - a text that does not fit its rect at its size with the real font (wrapped at the rect's width
 //     when it wraps), unless the layout let it overflow.
 //   - a graphic or interactive element reaching outside the canvas (more than a pixel), unless it
