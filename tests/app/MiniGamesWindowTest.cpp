@@ -26,20 +26,12 @@ namespace {
 namespace fs = std::filesystem;
 using Platform::Render::PixelRect;
 using Platform::Testing::DrivenPortal;
-using Platform::Testing::DumpEntry;
-using Platform::Testing::Entries;
+using Platform::Testing::Line;
 using Platform::Testing::ReadFile;
 
 const std::string kLauncher = "/Canvas/QuickLinkPanel";
 const std::string kTaiXiu = kLauncher + "/TaiXiu";
 const std::string kMiniPoker = kLauncher + "/MiniPoker";
-
-// The dump's line of one object (its name and components), empty when it is not shown.
-std::string Line(const std::string& dump, const std::string& path) {
-    for (const DumpEntry& e : Entries(dump))
-        if (e.path == path) return e.line;
-    return {};
-}
 
 bool Overlap(const PixelRect& a, const PixelRect& b) {
     return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();

@@ -30,6 +30,7 @@ namespace fs = std::filesystem;
 using Platform::Testing::DrivenPortal;
 using Platform::Testing::DumpEntry;
 using Platform::Testing::Entries;
+using Platform::Testing::Line;
 using Platform::Testing::Has;
 using Platform::Testing::ReadFile;
 using Platform::Testing::ReplaceAll;
@@ -38,13 +39,6 @@ const std::string kShop = "/Canvas/PanelProfile/Window/PanelNapTieu";
 const std::string kGold = kShop + "/PanelNap/PanelNapGold";
 const std::string kForm = kGold + "/PanelNapThe";
 const std::string kBalance = "/Canvas/Header/Frame/HeaderAfferLogin/ImgGObject/TxtNumberSao";
-
-// The dump's line of one object (its name and components), empty when it is not shown.
-std::string Line(const std::string& dump, const std::string& path) {
-    for (const DumpEntry& e : Entries(dump))
-        if (e.path == path) return e.line;
-    return {};
-}
 
 // What the shop and the header decided, as the dump shows them.
 std::string Outcome(const std::string& dump) {

@@ -213,6 +213,13 @@ inline std::string WaitForLine(DrivenPortal& run, const std::string& line, doubl
     return WaitFor(run, [&](const std::string& d) { return Has(d, line); }, seconds);
 }
 
+// The dump's line of one object (its name and components), empty when it is not shown.
+inline std::string Line(const std::string& dump, const std::string& path) {
+    for (const DumpEntry& e : Entries(dump))
+        if (e.path == path) return e.line;
+    return {};
+}
+
 // A real click (button 1) or wheel turn (4 up, 5 down) of the X server at a point of the window.
 inline bool Press(const std::string& display, int button, double x, double y) {
     const std::string command = "DISPLAY=" + display + " xdotool search --sync --name '^Portal$' mousemove --window %1 " +
