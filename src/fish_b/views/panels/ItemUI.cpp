@@ -47,8 +47,10 @@ void ItemUI::ShowEffectNewItemTarget(GameObject* itemTargetImg, int32_t itemAmou
     itemTargetImg->SetActive(false);
     itemTargetImg->GetTransform()->SetLocalPosition({0, 0, 0});
     progress = 0;
-    TweenManager::Instance().PlayTween(itemTargetImg->GetTransform(), TWEEN_TYPE::position, {0, 0, 0},
-                                       GetTransform()->Position(), kEffectSeconds, kEffectSeconds, false);
+    // The flight starts where the icon grew, the panel's centre, in the same (world) terms as its end.
+    TweenManager::Instance().PlayTween(itemTargetImg->GetTransform(), TWEEN_TYPE::position,
+                                       itemTargetImg->GetTransform()->Position(), GetTransform()->Position(),
+                                       kEffectSeconds, kEffectSeconds, false);
 }
 
 void ItemUI::ClickBtnTarget() {

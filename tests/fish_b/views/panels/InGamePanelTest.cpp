@@ -234,6 +234,23 @@ TEST_F(HudTest, ANewItemCountsOnlyForTargetsAndAZeroAmountOnlySetsTheCount) {
     EXPECT_EQ(TextAt(std::string(kTarget) + "/TextNumberTarget"), "5");
 }
 
+// A new target item grows at the panel's centre and flies from there to the button: never from
+// the world's origin, a corner of the screen.
+TEST_F(HudTest, ANewTargetItemFliesFromThePanelsCentreToTheButton) {
+    panel->GetTransform()->SetPosition({640, 360, 0});
+    Step();
+    hud->ChangeNumberItemText(Vantora::ITEM_TYPE::TARGET, 5);
+    Step();
+    const Platform::Vector3 from = panel->Find("ItemTarget")->GetTransform()->Position();
+    const Platform::Vector3 to = panel->Find(kTarget)->GetTransform()->Position();
+    EXPECT_NEAR(from.x, 640, 1);
+    EXPECT_NEAR(from.y, 360, 1);
+    RunFor(0.7 + 0.35);  // the growth, then half the flight
+    const Platform::Vector3 mid = panel->Find("ItemTarget")->GetTransform()->Position();
+    EXPECT_NEAR(mid.x, (from.x + to.x) / 2, 40);
+    EXPECT_NEAR(mid.y, (from.y + to.y) / 2, 40);
+}
+
 TEST_F(HudTest, TheLayoutFollowsTheScreenAndTheViewerStateButNeverOnTheOfflineScreen) {
     screens.current = SCREEN_CODE::OFFLINE;
     hud->SetupButtonInGame();
