@@ -14,6 +14,7 @@
 #include "account/ProfileForms.h"
 #include "app/LineSource.h"
 #include "core/AssetPaths.h"
+#include "core/VerrinLocalizedText.h"
 #include "core/appcore/AssetBundleManager.h"
 #include "core/appcore/GameManager.h"
 #include "core/appcore/GameTable.h"
@@ -248,6 +249,12 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         Platform::Audio::SoundLibrary::Install(engine);
         // Screens get their look from the layout files of the asset folder and the bundles.
         Platform::Layouts::Install(engine);
+        // A field's caption from a layout shows its phrase in the player's language.
+        Platform::Layouts::SetPhraseShower(engine, [](Platform::GameObject* caption, const std::string& phrase) {
+            auto* shown = caption->GetComponent<VerrinLocalizedText>();
+            if (!shown) shown = caption->AddComponent<VerrinLocalizedText>();
+            shown->SetPhraseName(phrase);
+        });
         engine.Service<Platform::EventSystem>();
         // The screen the program lays out for: the window's (which sets it again once open), or the
         // headless one's.

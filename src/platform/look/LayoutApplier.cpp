@@ -8,6 +8,7 @@
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/LookOnly.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/look/LayoutBook.h"
 
@@ -45,6 +46,30 @@ struct Plan {
         return false;
     }
 };
+
+// The look-only caption child of `go` that a "caption" line made, made on the first one: a text
+// above the object's rectangle, left-aligned, in the labels' size; rules on PATH/Caption written
+// after the line restyle it.
+GameObject* CaptionOf(GameObject* go) {
+    for (size_t i = 0; i < go->ChildCount(); ++i) {
+        GameObject* c = go->GetChild(i);
+        if (c->GetComponent<LookOnly>() && c->Name() == "Caption" && !c->IsDestroying()) return c;
+    }
+    GameObject* caption = GameObject::Create("Caption", go);
+    caption->AddComponent<LookOnly>();
+    caption->Look().geometry = caption->Look().text = true;
+    Transform* t = caption->GetTransform();
+    t->SetAnchors({0, 1}, {1, 1});
+    t->SetPivot({0, 0});
+    t->SetSizeDelta({0, 24});
+    t->SetAnchoredPosition({0, 4});
+    auto* text = caption->AddComponent<Text>();
+    text->SetFontSize(18);
+    text->SetAlignment(TextAnchor::LowerLeft);
+    text->SetColor({1, 1, 1, 0.8f});
+    text->SetRaycastTarget(false);
+    return caption;
+}
 
 // Anchored positions of everything below `go`: a changed rectangle leaves its children where they
 // were anchored, as a parent's resize does with anchored children.
@@ -150,6 +175,13 @@ void LayoutApplier::ApplyKeys(const std::vector<LayoutLine>& keys, GameObject* g
             grid->SetConstraint(static_cast<GridLayoutGroup::Constraint>(l->choice));
             if (l->choice != 0) grid->SetConstraintCount(static_cast<int>(l->num[0]));
         }
+    }
+
+    // A caption: the phrase in a look-only text of its own.
+    if (const LayoutLine* l = plan[K::Caption]) {
+        GameObject* caption = CaptionOf(go);
+        if (const auto& show = book_.Phrases()) show(caption, l->text);
+        else caption->GetComponent<Text>()->SetText(l->text);
     }
 
     // The picture: the layout's sprite (or the code's) with the layout's borders and type.

@@ -5,6 +5,7 @@
 // parsed once and kept; a screen with no file is looked for again only once the loaded bundles
 // change. Problems are logged once for each file and line.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,6 +18,7 @@
 namespace Platform {
 
 class Engine;
+class GameObject;
 
 class LayoutBook {
 public:
@@ -34,6 +36,12 @@ public:
     // Logs "FILE:LINE: message" unless that file and line were logged before.
     void Report(const LayoutFile& file, int line, const std::string& message);
 
+    // Shows a phrase in a caption's text (the program's phrase tables, following the language);
+    // without one the caption shows the phrase's name.
+    using PhraseShower = std::function<void(GameObject* caption, const std::string& phrase)>;
+    void SetPhraseShower(PhraseShower shower) { phrases_ = std::move(shower); }
+    const PhraseShower& Phrases() const { return phrases_; }
+
 private:
     void ForgetMissesIfBundlesChanged();
 
@@ -43,6 +51,7 @@ private:
     std::vector<std::string> bundles_;                                // names when misses were cached
     std::set<std::pair<std::string, int>> reported_;
     std::map<std::string, int> counts_;
+    PhraseShower phrases_;
 };
 
 }  // namespace Platform

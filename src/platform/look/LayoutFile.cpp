@@ -1,5 +1,6 @@
 #include "platform/look/LayoutFile.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <deque>
@@ -18,7 +19,7 @@ constexpr float kMaxNumber = 100000;
 constexpr size_t kMaxKeys = 50000;
 constexpr size_t kMaxProblems = 100;
 
-enum class Args { None, Numbers, NonNegative, Positive, Unit, Whole, Switches, Choice, Path, Colour, Constraint };
+enum class Args { None, Numbers, NonNegative, Positive, Unit, Whole, Switches, Choice, Path, Phrase, Colour, Constraint };
 
 struct KeyForm {
     std::string_view name;
@@ -64,6 +65,7 @@ const std::vector<KeyForm>& Keys() {
         {"cell-size", LayoutKey::CellSize, Args::NonNegative, 2},
         {"cell-spacing", LayoutKey::CellSpacing, Args::Numbers, 2},
         {"constraint", LayoutKey::Constraint, Args::Constraint},
+        {"caption", LayoutKey::Caption, Args::Phrase},
         {"raycast", LayoutKey::Raycast, Args::Switches, 1},
     };
     return keys;
@@ -144,6 +146,14 @@ bool SafeSpritePath(std::string_view p) {
         if (part.empty() || part == "." || part == ".." || part.find('\\') != std::string_view::npos) return false;
         start = slash + 1;
     }
+    return true;
+}
+
+// A phrase's name: letters, digits and "_.-", as the phrase tables name them.
+bool PhraseName(std::string_view p) {
+    if (p.empty() || p.size() > 128) return false;
+    for (char c : p)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '.' && c != '-') return false;
     return true;
 }
 
@@ -346,6 +356,10 @@ private:
             }
             case Args::Path:
                 if (args.size() != 1 || !SafeSpritePath(args[0])) return bad("a resource path such as Sprites/ui/panel");
+                v.text = std::string(args[0]);
+                break;
+            case Args::Phrase:
+                if (args.size() != 1 || !PhraseName(args[0])) return bad("a phrase name such as app004");
                 v.text = std::string(args[0]);
                 break;
             case Args::Colour: {

@@ -22,6 +22,7 @@ enum class LayoutKey {
     FontSize, FontStyle, LineSpacing, Align, Wrap, Overflow, Ellipsis,
     Group, Spacing, Padding, ChildAlign, ChildControl, ChildExpand, Reverse,
     CellSize, CellSpacing, Constraint,
+    Caption,
     Raycast,
 };
 
@@ -31,7 +32,7 @@ struct LayoutLine {
     int line = 0;
     float num[4] = {0, 0, 0, 0};  // numbers, in the order written; on/off as 1/0
     int choice = 0;               // the index of a named value (image type, align, group, ...)
-    std::string text;             // the sprite path
+    std::string text;             // the sprite path, the caption's phrase name
     Color color;
 };
 

@@ -10,6 +10,7 @@
 // sub-screen, popup or window built by code (paths start below the root; "." is the root).
 // Objects made later under a laid-out root get their rules too; copies keep what the template got.
 
+#include <functional>
 #include <string>
 
 namespace Platform {
@@ -24,6 +25,9 @@ public:
     static void Apply(GameObject* root, const std::string& screen);
     // Whether a layout file exists for the screen (in the current engine).
     static bool Has(const std::string& screen);
+    // How a "caption" line's phrase is shown: `show` puts the phrase into the caption's text and
+    // keeps it in the current language.
+    static void SetPhraseShower(Engine& engine, std::function<void(GameObject* caption, const std::string& phrase)> show);
 };
 
 }  // namespace Platform

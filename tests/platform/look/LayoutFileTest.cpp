@@ -15,7 +15,7 @@ const char* KeyName(LayoutKey k) {
                                   "slice", "native-size", "color", "alpha", "font-size", "font-style",
                                   "line-spacing", "align", "wrap", "overflow", "ellipsis", "group", "spacing",
                                   "padding", "child-align", "child-control", "child-expand", "reverse",
-                                  "cell-size", "cell-spacing", "constraint", "raycast"};
+                                  "cell-size", "cell-spacing", "constraint", "caption", "raycast"};
     return names[static_cast<int>(k)];
 }
 
@@ -80,8 +80,9 @@ TEST(LayoutFile, ReadsRulesStylesAndBadLinesWithTheirLineNumbers) {
          "  child-control on off\n"
          "  constraint columns 3\n"
          "  padding 1 2 3 4\n"
-         "  color #11223344\n",
-         {"A@1: slice@2 native-size@3 align@4 wrap@5 child-control@6 constraint@7 padding@8 color@9"},
+         "  color #11223344\n"
+         "  caption app004\n",
+         {"A@1: slice@2 native-size@3 align@4 wrap@5 child-control@6 constraint@7 padding@8 color@9 caption@10"},
          {}},
         {"unknown keys and malformed values are left out, the rest stays",
          "object A\n"
@@ -98,11 +99,13 @@ TEST(LayoutFile, ReadsRulesStylesAndBadLinesWithTheirLineNumbers) {
          "  constraint columns 0\n"
          "  padding 1.5 0 0 0\n"
          "  pos 1e9 0\n"
+         "  caption two words\n"
+         "  caption ../x\n"
          "  rotation 45\n",
-         {"A@1: rotation@15"},
+         {"A@1: rotation@17"},
          {"2: unknown key 'colour'", "3: 'size' takes 2", "4: 'size' takes 2", "5: 'alpha' takes", "6: 'align' takes one of",
           "7: 'color' takes #RRGGBB", "8: 'slice' takes", "9: 'font-size' takes", "10: 'pos' takes", "11: 'sprite' takes",
-          "12: 'constraint' takes", "13: 'padding' takes", "14: 'pos' takes"}},
+          "12: 'constraint' takes", "13: 'padding' takes", "14: 'pos' takes", "15: 'caption' takes", "16: 'caption' takes"}},
         {"bad headers, key lines outside blocks, unknown styles and loops",
          "  size 1 1\n"
          "panel A\n"

@@ -14,6 +14,7 @@
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/LookOnly.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/look/Layouts.h"
 #include "support/EngineTest.h"
@@ -179,6 +180,46 @@ TEST_F(LayoutsTest, WhatTheCodeSetsAfterTheLayoutIsShownAndCopiesKeepTheLayoutsL
     RunFor(0.1);
     EXPECT_EQ(p.panel->ShownColor(), (Color{1, 0, 0, 1}));
     EXPECT_EQ(copied->ShownColor(), Html("#202830"));
+}
+
+// A caption is a look-only text above its object: made once however often the rules apply, shown
+// through the program's phrases, restyled by a rule on PATH/Caption, copied with its object, and
+// never in a dump.
+TEST_F(LayoutsTest, ACaptionIsALookOnlyTextAboveItsObjectMadeOnceAndNeverDumped) {
+    File("Test/Form",
+         "object Panel/Title\n"
+         "  caption app004\n"
+         "object Panel/Title/Caption\n"
+         "  font-size 14\n"
+         "object Panel/Buttons/*\n"
+         "  caption app003\n");
+    std::vector<std::string> shown;
+    Layouts::SetPhraseShower(engine, [&](GameObject* caption, const std::string& phrase) {
+        shown.push_back(phrase);
+        caption->GetComponent<Text>()->SetText("<" + phrase + ">");
+    });
+    Popup p;
+    const std::string before = DumpObject(*p.root);
+    Layouts::Apply(p.root, "Test/Form");
+    GameObject* caption = p.root->Find("Panel/Title/Caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_NE(caption->GetComponent<LookOnly>(), nullptr);
+    auto* text = caption->GetComponent<Text>();
+    EXPECT_EQ(text->GetText(), "<app004>");
+    EXPECT_EQ(text->FontSize(), 14);
+    EXPECT_EQ(caption->GetTransform()->AnchorMin(), (Vector2{0, 1}));
+    EXPECT_EQ(caption->GetTransform()->Pivot(), (Vector2{0, 0}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"app004", "app003", "app003"}));
+    EXPECT_EQ(DumpObject(*p.root), before);
+
+    // Applied again (a second screen of the same file, a copy): still one caption each.
+    Layouts::Apply(p.root, "Test/Form");
+    RunFor(0.1);
+    EXPECT_EQ(p.root->Find("Panel/Title")->ChildCount(), 1u);
+    GameObject* copy = Instantiate(p.root);
+    EXPECT_NE(copy->Find("Panel/Buttons/BtnOk/Caption")->GetComponent<LookOnly>(), nullptr);
+    EXPECT_EQ(DumpObject(*copy).find("Caption"), std::string::npos);
+    EXPECT_EQ(DumpObject(*p.root), before);
 }
 
 TEST_F(LayoutsTest, BadInputIsLoggedOnceWithItsFileAndLineAndTheRestApplies) {
