@@ -86,8 +86,7 @@ AlsaAudioDevice::AlsaAudioDevice(Options options) : options_(std::move(options))
 AlsaAudioDevice::~AlsaAudioDevice() {
     stop_ = true;
     if (outputThread_.joinable()) outputThread_.join();
-    std::lock_guard lock(captureMutex_);
-    captures_.clear();
+    captures_.EndAll();
 }
 
 void AlsaAudioDevice::OutputLoop(void* handle) {
@@ -161,32 +160,13 @@ std::shared_ptr<MicrophoneClip> AlsaAudioDevice::StartMicrophone(const std::stri
     c->pcm = pcm;
     Capture* raw = c.get();
     c->thread = std::thread([raw] { raw->Loop(); });
-    auto clip = c->clip;
-    std::lock_guard lock(captureMutex_);
-    captures_[device] = std::move(c);
-    return clip;
+    return captures_.Put(device, std::move(c));
 }
 
-void AlsaAudioDevice::EndMicrophone(const std::string& device) {
-    std::unique_ptr<Capture> ended;
-    {
-        std::lock_guard lock(captureMutex_);
-        auto it = captures_.find(device);
-        if (it == captures_.end()) return;
-        ended = std::move(it->second);
-        captures_.erase(it);
-    }
-}
+void AlsaAudioDevice::EndMicrophone(const std::string& device) { captures_.End(device); }
 
-bool AlsaAudioDevice::IsRecording(const std::string& device) const {
-    std::lock_guard lock(captureMutex_);
-    return captures_.count(device) > 0;
-}
+bool AlsaAudioDevice::IsRecording(const std::string& device) const { return captures_.Has(device); }
 
-size_t AlsaAudioDevice::MicrophonePosition(const std::string& device) const {
-    std::lock_guard lock(captureMutex_);
-    auto it = captures_.find(device);
-    return it == captures_.end() ? 0 : it->second->clip->Position();
-}
+size_t AlsaAudioDevice::MicrophonePosition(const std::string& device) const { return captures_.Position(device); }
 
 }  // namespace Platform::Audio

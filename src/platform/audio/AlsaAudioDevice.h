@@ -9,14 +9,13 @@
 // layout stay those asked for) and the microphone is not available.
 
 #include <atomic>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/CaptureTable.h"
 
 namespace Platform::Audio {
 
@@ -58,8 +57,7 @@ private:
     std::atomic<int64_t> outFrames_{0};
     std::thread outputThread_;
 
-    mutable std::mutex captureMutex_;
-    std::map<std::string, std::unique_ptr<Capture>> captures_;
+    CaptureTable<Capture> captures_;
 };
 
 }  // namespace Platform::Audio

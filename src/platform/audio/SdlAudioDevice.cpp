@@ -64,10 +64,7 @@ std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open(Options options, std::strin
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    {
-        std::lock_guard lock(captureMutex_);
-        captures_.clear();
-    }
+    captures_.EndAll();
     if (output_) SDL_CloseAudioDevice(output_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
@@ -118,30 +115,13 @@ std::shared_ptr<MicrophoneClip> SdlAudioDevice::StartMicrophone(const std::strin
         return nullptr;
     }
     SDL_PauseAudioDevice(c->id, 0);
-    auto clip = c->clip;
-    std::lock_guard lock(captureMutex_);
-    captures_[device] = std::move(c);
-    return clip;
+    return captures_.Put(device, std::move(c));
 }
 
-void SdlAudioDevice::EndMicrophone(const std::string& device) {
-    std::unique_ptr<Capture> ended;
-    std::lock_guard lock(captureMutex_);
-    if (auto it = captures_.find(device); it != captures_.end()) {
-        ended = std::move(it->second);
-        captures_.erase(it);
-    }
-}
+void SdlAudioDevice::EndMicrophone(const std::string& device) { captures_.End(device); }
 
-bool SdlAudioDevice::IsRecording(const std::string& device) const {
-    std::lock_guard lock(captureMutex_);
-    return captures_.count(device) > 0;
-}
+bool SdlAudioDevice::IsRecording(const std::string& device) const { return captures_.Has(device); }
 
-size_t SdlAudioDevice::MicrophonePosition(const std::string& device) const {
-    std::lock_guard lock(captureMutex_);
-    auto it = captures_.find(device);
-    return it == captures_.end() ? 0 : it->second->clip->Position();
-}
+size_t SdlAudioDevice::MicrophonePosition(const std::string& device) const { return captures_.Position(device); }
 
 }  // namespace Platform::Audio

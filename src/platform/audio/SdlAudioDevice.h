@@ -6,13 +6,13 @@
 // silent.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/CaptureTable.h"
 
 namespace Platform::Audio {
 
@@ -50,8 +50,7 @@ private:
     mutable std::mutex framesMutex_;
     int64_t outFrames_ = 0;
 
-    mutable std::mutex captureMutex_;
-    std::map<std::string, std::unique_ptr<Capture>> captures_;
+    CaptureTable<Capture> captures_;
 };
 
 }  // namespace Platform::Audio
