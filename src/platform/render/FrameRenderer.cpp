@@ -35,6 +35,7 @@ FrameRenderer::~FrameRenderer() {
     for (auto& [key, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : pieces_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : turned_) SDL_DestroyTexture(t.texture);
 }
 
 SDL_Texture* FrameRenderer::TextureOf(const std::shared_ptr<const Picture>& picture) {
@@ -152,6 +153,74 @@ SDL_Texture* FrameRenderer::ScaledPiece(const Picture& picture, const SDL_Rect& 
     return t;
 }
 
+size_t FrameRenderer::TurnHash::operator()(const TurnKey& k) const {
+    size_t h = std::hash<const void*>()(k.picture);
+    for (int v : {k.u0, k.v0, k.u1, k.v1, k.u2, k.v2, k.width, k.height, k.step, int{k.mirrored}})
+        h = h * 1000003u ^ std::hash<int>()(v);
+    return h;
+}
+
+bool FrameRenderer::DrawTurned(const Vector2* p, const Vector2* uv, const Picture& picture, const SDL_Color& tint) {
+    // A rectangle: the top edge `a` (the picture's x) and the left edge `b` (its y) at right angles.
+    const Vector2 a = p[2] - p[1], b = p[0] - p[1];
+    const float la = a.Magnitude(), lb = b.Magnitude();
+    if (la < 1 || lb < 1 || std::abs(Vector2::Dot(a, b)) > 0.01f * la * lb) return false;
+    const Vector2 far = p[1] + a + b;
+    if (std::abs(far.x - p[3].x) > 0.5f || std::abs(far.y - p[3].y) > 0.5f) return false;
+    constexpr int kSteps = 180;  // 2 degrees a step: a turning fish keeps one piece for a few frames
+    constexpr float kPi = 3.14159265358979f;
+    const float angle = std::atan2(a.y, a.x);
+    int step = static_cast<int>(std::lround(angle / (2 * kPi) * kSteps)) % kSteps;
+    if (step < 0) step += kSteps;
+    const auto px = [](float v, int size) { return static_cast<int>(std::lround(v * static_cast<float>(size))); };
+    const int pw = picture.Width(), ph = picture.Height();
+    const TurnKey key{&picture,  px(uv[1].x, pw), px(uv[1].y, ph), px(uv[2].x, pw), px(uv[2].y, ph), px(uv[0].x, pw),
+                      px(uv[0].y, ph), static_cast<int>(std::lround(la)), static_cast<int>(std::lround(lb)), step,
+                      a.x * b.y - a.y * b.x < 0};
+    if (key.width < 1 || key.height < 1) return true;
+    auto it = turned_.find(key);
+    if (it == turned_.end()) {
+        constexpr long kMaxPixels = 4L << 20;
+        const float turn = static_cast<float>(step) * 2 * kPi / kSteps;
+        const Vector2 ta{std::cos(turn) * static_cast<float>(key.width), std::sin(turn) * static_cast<float>(key.width)};
+        const float side = key.mirrored ? -1.f : 1.f;
+        const Vector2 tb{-std::sin(turn) * static_cast<float>(key.height) * side, std::cos(turn) * static_cast<float>(key.height) * side};
+        const int bw = static_cast<int>(std::ceil(std::abs(ta.x) + std::abs(tb.x))), bh = static_cast<int>(std::ceil(std::abs(ta.y) + std::abs(tb.y)));
+        if (bw < 1 || bh < 1 || static_cast<long>(bw) * bh > kMaxPixels) return false;
+        // Each drawn pixel's centre back to the rectangle (s along a, t along b, 0..1) and the
+        // picture pixel there; outside the rectangle it stays clear.
+        const auto& pixels = picture.Pixels();
+        const float aa = Vector2::Dot(ta, ta), bb = Vector2::Dot(tb, tb);
+        std::vector<uint32_t> argb(static_cast<size_t>(bw) * static_cast<size_t>(bh), 0);
+        for (int j = 0; j < bh; ++j) {
+            for (int i = 0; i < bw; ++i) {
+                const Vector2 q{static_cast<float>(i) + 0.5f - static_cast<float>(bw) / 2, static_cast<float>(j) + 0.5f - static_cast<float>(bh) / 2};
+                const float s = Vector2::Dot(q, ta) / aa + 0.5f, t = Vector2::Dot(q, tb) / bb + 0.5f;
+                if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
+                const int sx = std::clamp(static_cast<int>(std::floor(key.u0 + s * (key.u1 - key.u0) + t * (key.u2 - key.u0))), 0, pw - 1);
+                const int sy = std::clamp(static_cast<int>(std::floor(key.v0 + s * (key.v1 - key.v0) + t * (key.v2 - key.v0))), 0, ph - 1);
+                const uint8_t* rgba = &pixels[(static_cast<size_t>(sy) * static_cast<size_t>(pw) + static_cast<size_t>(sx)) * 4];
+                argb[static_cast<size_t>(j) * static_cast<size_t>(bw) + static_cast<size_t>(i)] =
+                    uint32_t{rgba[3]} << 24 | uint32_t{rgba[0]} << 16 | uint32_t{rgba[1]} << 8 | rgba[2];
+            }
+        }
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bw, bh);
+        if (!t) return false;
+        SDL_UpdateTexture(t, nullptr, argb.data(), bw * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        it = turned_.emplace(key, Turned{t, bw, bh, frame_}).first;
+    }
+    Turned& piece = it->second;
+    piece.used = frame_;
+    const Vector2 centre = (p[0] + p[2]) * 0.5f;
+    const SDL_Rect dst{static_cast<int>(std::lround(centre.x - static_cast<float>(piece.width) / 2)),
+                       static_cast<int>(std::lround(centre.y - static_cast<float>(piece.height) / 2)), piece.width, piece.height};
+    SDL_SetTextureColorMod(piece.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(piece.texture, tint.a);
+    SDL_RenderCopy(renderer_, piece.texture, nullptr, &dst);
+    return true;
+}
+
 void FrameRenderer::DrawPicture(const DrawItem& item, const Picture& picture, SDL_Texture* texture, bool opaque) {
     const bool meshed = item.imageType == Image::Type::Sliced || item.imageType == Image::Type::Tiled;
     if (item.points.size() != 4 || item.uvs.size() != 4) return DrawPolygon(item, texture);
@@ -202,6 +271,7 @@ void FrameRenderer::DrawPicture(const DrawItem& item, const Picture& picture, SD
             SDL_RenderCopyF(renderer_, texture, &src, &dst);
             continue;
         }
+        if (software_ && DrawTurned(p, uv, picture, c)) continue;
         const int base = static_cast<int>(triangles.size());
         for (int k = 0; k < 4; ++k) triangles.push_back({{p[k].x, p[k].y}, c, {uv[k].x, uv[k].y}});
         indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
@@ -333,6 +403,14 @@ void FrameRenderer::Evict() {
         }
         SDL_DestroyTexture(it->second.texture);
         it = pieces_.erase(it);
+    }
+    for (auto it = turned_.begin(); it != turned_.end();) {
+        if (it->second.used + 4 >= frame_) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        it = turned_.erase(it);
     }
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (it->second.used + 300 >= frame_ && !it->second.picture.expired()) {

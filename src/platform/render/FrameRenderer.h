@@ -21,6 +21,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Color;
 
 namespace Platform::Render {
 
@@ -49,6 +50,9 @@ private:
     // The software renderer's copy of a picture's part at a drawn size, made once: its scaled and
     // blended copies are many times slower than a blend of the same size.
     SDL_Texture* ScaledPiece(const Picture& picture, const SDL_Rect& src, int width, int height);
+    // A turned (or mirrored) rectangle of a picture drawn by a copy of a pre-turned piece: the
+    // software renderer's triangles cost far more. False when the quad is not a rectangle.
+    bool DrawTurned(const Vector2* points, const Vector2* uvs, const Picture& picture, const SDL_Color& tint);
     void DrawLabel(const DrawItem& item);
     void Evict();
 
@@ -90,6 +94,24 @@ private:
         uint64_t used = 0;
     };
     std::unordered_map<PieceKey, Piece, PieceHash> pieces_;
+    // Turned pieces by picture, source corners, size, angle step and mirroring; kept a few frames
+    // unseen, as a turning fish comes back to the same step.
+    struct TurnKey {
+        const Picture* picture;
+        int u0, v0, u1, v1, u2, v2;  // source pixels of the upper-left, upper-right, lower-left corners
+        int width, height, step;
+        bool mirrored;
+        bool operator==(const TurnKey&) const = default;
+    };
+    struct TurnHash {
+        size_t operator()(const TurnKey& k) const;
+    };
+    struct Turned {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        uint64_t used = 0;
+    };
+    std::unordered_map<TurnKey, Turned, TurnHash> turned_;
 };
 
 }  // namespace Platform::Render

@@ -191,6 +191,45 @@ TEST_F(FrameRendererTest, SlicedPicturesKeepTheirCornersAndStretchEdgesAndCentre
     EXPECT_TRUE(Near(px(p, 20, 10), kRed));
 }
 
+// Turned and mirrored pictures (fish swimming along their heading) come out as the picture turned:
+// its halves at opposite ends, a mirror swapping them, the area of the rectangle and nothing past it.
+TEST_F(FrameRendererTest, TurnedAndMirroredPicturesKeepTheirHalvesAndTheirArea) {
+    auto halves = Painted(8, 8, [](int x, int) { return x < 4 ? kRed : kBlue; });
+    GameObject* canvas = MakeCanvas("Canvas", {W, H});
+    struct Case {
+        const char* name;
+        Vector2 at;
+        float angle, mirror;
+    };
+    const Case cases[] = {{"Turned", {-100, 0}, 90, 1}, {"Mirrored", {0, 0}, 90, -1}, {"Slanted", {100, 0}, 30, 1}};
+    for (const Case& c : cases) {
+        Image* image = Box(c.name, canvas, {60, 30}, c.at, Color::White());
+        image->SetSprite(halves);
+        image->GetTransform()->SetLocalEulerAngles({0, 0, c.angle});
+        image->GetTransform()->SetLocalScale({c.mirror, 1, 1});
+    }
+    for (int frames : {1, 3}) {  // drawn fresh, then from the kept pieces
+        SCOPED_TRACE(frames);
+        const Picture shot = Draw(frames);
+        auto endColour = [&](const char* name, float dy) {
+            const PixelRect r = RectOf(engine.Find(name));
+            return shot.GetPixel(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2 + dy));
+        };
+        const Color top = endColour("Turned", -20), bottom = endColour("Turned", 20);
+        EXPECT_TRUE((Near(top, kRed) && Near(bottom, kBlue)) || (Near(top, kBlue) && Near(bottom, kRed)));
+        EXPECT_TRUE(Near(endColour("Mirrored", -20), bottom));
+        EXPECT_TRUE(Near(endColour("Mirrored", 20), top));
+        const PixelRect slanted = RectOf(engine.Find("Slanted"));
+        const int red = Count(shot, slanted, [](Color c) { return Near(c, kRed); });
+        const int blue = Count(shot, slanted, [](Color c) { return Near(c, kBlue); });
+        EXPECT_NEAR(red, 900, 90);
+        EXPECT_NEAR(blue, 900, 90);
+        // The bounding box's corners lie outside the turned rectangle.
+        EXPECT_EQ(Count(shot, {slanted.x, slanted.y, 6, 6}, Lit), 0);
+        EXPECT_EQ(Count(shot, {slanted.XMax() - 6, slanted.YMax() - 6, 6, 6}, Lit), 0);
+    }
+}
+
 TEST_F(FrameRendererTest, TiledPicturesRepeatAtTheirOwnSize) {
     // 8x8, left half red, right half blue, no borders: stripes of 4 pixels when tiled.
     auto stripes = Painted(8, 8, [](int x, int) { return x < 4 ? kRed : kBlue; });
