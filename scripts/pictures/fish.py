@@ -1,4 +1,5 @@
-"""The fish games' pictures: fish, bullets, nets and coins."""
+"""The fish games' pictures: fish, bullets, nets and coins, each game's guns and effects, and fish
+game A's popup panel and letter event pieces."""
 import math
 
 import cairo
@@ -395,6 +396,247 @@ def fish_b_pictures():
     return out
 
 
+# ---------------------------------------------------------------------------------------------
+# Fish game A: what its code names frame by frame (coins, nets, gun parts and flashes, the lucky
+# box, the in-table smileys, the letter event's tabs, letters and calendar days) and the panel its
+# popups stand on. The code picks them by name from the loaded bundles ("Sprites/<name>"); the
+# common bundle carries them (fish_a_by_name).
+
+def fisha_panel():
+    """The popups' panel: opaque, so the screen under a popup does not show through its text."""
+    p = Picture(48, 48, (16, 16, 16, 16), "fish game A's popup panel: deep sea blue, opaque, light border")
+    frame(p, rgb(shade(SEA, 0.55)), (1, 1, 1, 0x50 / 255))
+    return p
+
+
+def fisha_tab(on, w, h, note):
+    p = Picture(w, h, None, note)
+    frame(p, vgradient(0, h, rgb(shade(GOLD, 1.15)), rgb(shade(GOLD, 0.75))) if on else rgb(shade(SEA, 1.2)),
+          (1, 1, 1, 0x60 / 255), radius=10)
+    return p
+
+
+def fisha_net(gun, frame_no, frames):
+    """A net of gun `gun`: a ring with its mesh, frame `frame_no` of `frames` as it opens."""
+    s = 128
+    p = Picture(s, s, None, f"fish game A's net of gun {gun}, frame {frame_no} of {frames}: a ring with its mesh")
+    cr = p.cr
+    color = GUN_COLOURS[gun - 1]
+    r = (s / 2 - 4) * (0.6 + 0.4 * frame_no / frames)
+    circle(cr, s / 2, s / 2, r)
+    cr.set_source_rgba(*rgb(color, 0.16))
+    cr.fill_preserve()
+    cr.set_source_rgba(*rgb(color, 0.95))
+    cr.set_line_width(4)
+    cr.stroke()
+    cr.set_line_width(1.5)
+    cr.set_source_rgba(*rgb(color, 0.5))
+    for k in range(6):
+        a = k * math.pi / 6 + frame_no * 0.1
+        cr.move_to(s / 2 + r * math.cos(a), s / 2 + r * math.sin(a))
+        cr.line_to(s / 2 - r * math.cos(a), s / 2 - r * math.sin(a))
+        cr.stroke()
+    return p
+
+
+def fisha_barrel(gun):
+    """Gun `gun`'s barrel, muzzle up, wider with its level (the game turns it toward the aim)."""
+    p = Picture(40, 90, None, f"fish game A's barrel of gun {gun}: muzzle up, wider with its level")
+    cr = p.cr
+    color = GUN_COLOURS[gun - 1]
+    bw = 14 + min(gun, 8) * 2.5
+    rounded(cr, 20 - bw / 2, 2, bw, 86, bw / 3)
+    cr.set_source(vgradient(2, 88, rgb(shade(color, 1.35)), rgb(shade(color, 0.7))))
+    cr.fill_preserve()
+    cr.set_source_rgba(*rgb(INK, 0.8))
+    cr.set_line_width(2)
+    cr.stroke()
+    for k in range(min(gun, 5)):
+        cr.rectangle(20 - bw / 2 + 3, 14 + k * 9, bw - 6, 3)
+    cr.set_source_rgba(*rgb(shade(color, 0.5)))
+    cr.fill()
+    return p
+
+
+def fisha_stock(gun):
+    """Gun `gun`'s stock, the base the barrel turns on, with the gun's number."""
+    p = Picture(66, 40, None, f"fish game A's stock of gun {gun}: a round base with the gun's number")
+    cr = p.cr
+    rounded(cr, 2, 4, 62, 34, 16)
+    cr.set_source(vgradient(4, 38, rgb(shade(GREY, 1.3)), rgb(shade(GREY, 0.55))))
+    cr.fill_preserve()
+    cr.set_source_rgba(*rgb(INK, 0.8))
+    cr.set_line_width(2)
+    cr.stroke()
+    circle(cr, 33, 21, 12)
+    cr.set_source_rgba(*rgb(GUN_COLOURS[gun - 1]))
+    cr.fill()
+    text(cr, str(gun), 33, 21, 14, rgb(INK), bold=True)
+    return p
+
+
+def fisha_gun_change(frame_no):
+    """The glow when a seat changes its gun, frame `frame_no` of 4: a widening gold ring."""
+    p = Picture(120, 120, None, f"fish game A's gun change glow, frame {frame_no} of 4: a widening gold ring")
+    cr = p.cr
+    circle(cr, 60, 60, 20 + frame_no * 9)
+    cr.set_source_rgba(*rgb(GOLD, 0.9 - frame_no * 0.15))
+    cr.set_line_width(8 - frame_no)
+    cr.stroke()
+    return p
+
+
+def fisha_chest(state, w, h):
+    """The lucky box: closed, open with its gold, or open and empty."""
+    p = Picture(w, h, None, f"fish game A's lucky box, {state}")
+    cr = p.cr
+    wood, band = (0x8B, 0x5A, 0x2B), GOLD
+    body_top = h * 0.45
+    if state != "closed":
+        circle(cr, w / 2, body_top, w * 0.3)
+        cr.set_source_rgba(*rgb(GOLD if state == "open" else GREY, 0.35))
+        cr.fill()
+    rounded(cr, w * 0.12, body_top, w * 0.76, h * 0.5, 8)
+    cr.set_source(vgradient(body_top, h, rgb(shade(wood, 1.2)), rgb(shade(wood, 0.7))))
+    cr.fill()
+    cr.rectangle(w * 0.12, body_top + h * 0.12, w * 0.76, h * 0.07)
+    cr.set_source_rgba(*rgb(band))
+    cr.fill()
+    if state == "closed":
+        rounded(cr, w * 0.1, body_top - h * 0.2, w * 0.8, h * 0.24, 10)
+    else:
+        polygon(cr, [(w * 0.12, body_top), (w * 0.2, h * 0.08), (w * 0.8, h * 0.08), (w * 0.88, body_top)])
+    cr.set_source(vgradient(0, body_top, rgb(shade(wood, 1.35)), rgb(shade(wood, 0.85))))
+    cr.fill()
+    if state == "open":
+        for k in range(5):
+            circle(cr, w * (0.3 + k * 0.1), body_top - 2 - (k % 2) * 6, w * 0.06)
+            cr.set_source_rgba(*rgb(shade(GOLD, 1.2)))
+            cr.fill()
+    rounded(cr, w / 2 - 8, body_top - 4, 16, 18, 3)
+    cr.set_source_rgba(*rgb(band))
+    cr.fill()
+    return p
+
+
+def fisha_smiley(name):
+    """A smiley of the table's chat: a face whose mouth and brows say `name`."""
+    p = Picture(64, 64, None, f"fish game A's chat smiley: {name}")
+    cr = p.cr
+    face = {"love": (0xFF, 0x7A, 0xA8), "angry": RED, "sad": (0x7F, 0xB2, 0xFF), "shock": (0xB8, 0xA6, 0xFF),
+            "danger": (0xFF, 0x9F, 0x43), "smoke": GREY}.get(name, GOLD)
+    circle(cr, 32, 32, 28)
+    cr.set_source(vgradient(4, 60, rgb(shade(face, 1.25)), rgb(shade(face, 0.85))))
+    cr.fill_preserve()
+    cr.set_source_rgba(*rgb(INK, 0.8))
+    cr.set_line_width(2)
+    cr.stroke()
+    cr.set_source_rgba(*rgb(INK))
+    for ex in (22, 42):
+        if name == "love":
+            star(cr, ex, 26, 6, 3, 5)
+            cr.fill()
+        else:
+            circle(cr, ex, 26, 4 if name in ("shock", "surprise") else 3)
+            cr.fill()
+    cr.set_line_width(3)
+    if name in ("angry", "danger"):
+        cr.move_to(16, 16)
+        cr.line_to(27, 21)
+        cr.move_to(48, 16)
+        cr.line_to(37, 21)
+        cr.stroke()
+    if name in ("shock", "surprise"):
+        circle(cr, 32, 44, 6)
+        cr.fill()
+    elif name in ("sad", "angry"):
+        cr.arc(32, 52, 10, math.pi * 1.15, math.pi * 1.85)
+        cr.stroke()
+    elif name == "smoke":
+        cr.move_to(22, 44)
+        cr.line_to(42, 44)
+        cr.stroke()
+    else:
+        cr.arc(32, 36, 12, math.pi * 0.15, math.pi * 0.85)
+        cr.stroke()
+    return p
+
+
+def fisha_letter(letter):
+    """A letter tile of the letter event, the letter dark on a light tile."""
+    p = Picture(60, 60, None, f"fish game A's letter event tile: {letter}")
+    frame(p, vgradient(0, 60, rgb(WHITE), rgb((0xF3, 0xE3, 0xB0))), rgb(shade(GOLD, 0.8)), radius=10, line=3)
+    text(p.cr, letter, 30, 28, 30, rgb(INK), bold=True)
+    return p
+
+
+def fisha_day(today):
+    p = Picture(50, 50, None, "fish game A's letter event calendar: " + ("today, gold" if today else "a day, sea blue"))
+    frame(p, rgb(GOLD) if today else rgb(shade(SEA, 1.3)), (1, 1, 1, 0x60 / 255), radius=8)
+    return p
+
+
+def fisha_medal(place):
+    """The letter event ranking's medal of place 1, 2 or 3: gold, silver, bronze, with the place."""
+    base = [GOLD, SILVER, (0xCD, 0x7F, 0x32)][place - 1]
+    p = Picture(40, 40, None, f"fish game A's ranking medal of place {place}")
+    coin(p, base, str(place))
+    return p
+
+
+FISH_A_LETTERS = ["A", "C", "E", "H", "I", "M", "N", "O", "P"]
+FISH_A_SMILEYS = ["love", "funny", "surprise", "angry", "shock", "sad", "danger", "smoke"]
+
+
+def fish_a_pictures():
+    out = {"fish/fisha_panel": fisha_panel(),
+           "fish/fisha_tab_on": fisha_tab(True, 160, 50, "fish game A's letter event tab, chosen: gold"),
+           "fish/fisha_tab_off": fisha_tab(False, 160, 50, "fish game A's letter event tab: sea blue"),
+           "fish/fisha_tier_on": fisha_tab(True, 120, 40, "fish game A's letter event tier tab, chosen: gold"),
+           "fish/fisha_tier_off": fisha_tab(False, 120, 40, "fish game A's letter event tier tab: sea blue"),
+           "fish/fisha_day": fisha_day(False), "fish/fisha_today": fisha_day(True),
+           "fish/fisha_coin_still": coin_piece(GOLD, "Z", "fish game A's coin at rest on a seat")}
+    for k in range(1, 6):
+        out[f"fish/fisha_coin_{k}"] = coin_frame(GOLD, k - 1, 5, f"fish game A's flying coin, frame {k} of 5 of its turn")
+    for g in range(1, 9):
+        out[f"fish/fisha_barrel_{g}"] = fisha_barrel(g)
+        out[f"fish/fisha_stock_{g}"] = fisha_stock(g)
+        frames = 1 if g < 3 else 5
+        for f in range(1, frames + 1):
+            out[f"fish/fisha_net_{g}_{f}"] = fisha_net(g, f, frames)
+    for f in range(1, 5):
+        out[f"fish/fisha_gun_change_{f}"] = fisha_gun_change(f)
+    out["fish/fisha_chest_closed"] = fisha_chest("closed", 160, 120)
+    out["fish/fisha_chest_open"] = fisha_chest("open", 160, 140)
+    out["fish/fisha_chest_empty"] = fisha_chest("empty", 160, 140)
+    for name in FISH_A_SMILEYS:
+        out[f"fish/fisha_smiley_{name}"] = fisha_smiley(name)
+    for letter in FISH_A_LETTERS:
+        out[f"fish/fisha_letter_{letter.lower()}"] = fisha_letter(letter)
+    for place in (1, 2, 3):
+        out[f"fish/fisha_medal_{place}"] = fisha_medal(place)
+    return out
+
+
+def fish_a_by_name():
+    """[(name the code picks, picture)]: the copies the common bundle carries for fish game A."""
+    named = [("coin_still", "fish/fisha_coin_still"), ("event_tab_on", "fish/fisha_tab_on"),
+             ("event_tab_off", "fish/fisha_tab_off"), ("tab_room_on", "fish/fisha_tier_on"),
+             ("tab_room_off", "fish/fisha_tier_off"), ("calendar_day", "fish/fisha_day"),
+             ("calendar_selected", "fish/fisha_today"), ("treasure_close", "fish/fisha_chest_closed"),
+             ("treasure_open", "fish/fisha_chest_open"), ("treasure_empty", "fish/fisha_chest_empty")]
+    named += [(f"coin_{k}", f"fish/fisha_coin_{k}") for k in range(1, 6)]
+    for g in range(1, 9):
+        named += [(f"barrel_{g}", f"fish/fisha_barrel_{g}"), (f"stock_{g}", f"fish/fisha_stock_{g}")]
+        # The muzzle flashes are fish game B's (gun 8's has one frame).
+        named += [(f"flash{g}_{f}", f"fish/fishb_fire_{g}_{f}" if g < 8 else "fish/fishb_fire_8") for f in range(1, 4)]
+        named += [(f"net{g}_{f}", f"fish/fisha_net_{g}_{f}") for f in range(1, (1 if g < 3 else 5) + 1)]
+    named += [(f"gunchange_{f}", f"fish/fisha_gun_change_{f}") for f in range(1, 5)]
+    named += [(f"chat_{n}", f"fish/fisha_smiley_{n}") for n in FISH_A_SMILEYS]
+    named += [(f"letter_{c.lower()}", f"fish/fisha_letter_{c.lower()}") for c in FISH_A_LETTERS]
+    return named
+
+
 def pictures():
     out = {f"fish/fish_{k}": fish(k) for k in range(16)}
     for level in range(1, 6):
@@ -403,14 +645,16 @@ def pictures():
     out["fish/coin_zul"] = coin_piece(GOLD, "Z", "a coin flying to a seat, Zul")
     out["fish/coin_xu"] = coin_piece(SILVER, "X", "a coin flying to a seat, Xu")
     out.update(fish_b_pictures())
+    out.update(fish_a_pictures())
     return out
 
 
 def bundles(pics):
     """{bundle folder under the demo's Android folder: [(resource path, PNG bytes)]}: the copies of
     these pictures that a bundle carries under the names its screens load."""
-    # Fish game B has no bundle of its own: the common one carries what its code picks by name
-    # from its sprite sheets (guns, bullets, muzzle frames, coin strips, backgrounds, popup tabs).
+    # Neither fish game has a bundle of its own: the common one carries what fish game B's code
+    # picks by name from its sprite sheets (guns, bullets, muzzle frames, coin strips, backgrounds,
+    # popup tabs) and what fish game A's code names frame by frame (fish_a_by_name).
     named = []
     for n in range(1, 10):
         gun_name = f"Gun0{n}"
@@ -433,4 +677,5 @@ def bundles(pics):
     for kind, title in (("sound", "Sound"), ("music", "Music")):
         named += [(f"Popup_Setting_Icon_{title}_On", f"fish/fishb_{kind}_on"),
                   (f"Popup_Setting_Icon_{title}_Off", f"fish/fishb_{kind}_off")]
+    named += fish_a_by_name()
     return {"common": [("Sprites/" + name, pics[pic].png()) for name, pic in named]}

@@ -14,6 +14,7 @@
 #include "platform/engine/animation/ParticleSystem.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/LookOnly.h"
 
 namespace Vurev {
 
@@ -48,7 +49,8 @@ PrefabsControl* PrefabsControl::Build(GameObject* parent) {
     self->gun = Template("Gun", root);
     self->gun->AddComponent<Actor>();
     ActorView::Build(self->gun);
-    self->bullet = Template("Bullet", root);
+    // A bullet's picture is a look image: the layout draws it and dumps pass over it.
+    self->bullet = Platform::LookImage::On(Template("Bullet", root));
     self->bullet->AddComponent<Bullet>();
     self->bullet->AddComponent<Platform::CircleCollider2D>()->SetIsTrigger(true);
     for (size_t i = 0; i < kFishTemplates; ++i) self->fish[i] = FishTemplate(i, root);

@@ -30,6 +30,7 @@
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/ui/LookOnly.h"
 
 namespace Vurev {
 
@@ -79,7 +80,7 @@ OfflineLogic* OfflineLogic::Build(GameObject* node) {
         twin->SetEnabled(false);
     }
     GameObject* templates = logic->prefabs->GetGameObject();
-    logic->bulletOffline = GameObject::Create("BulletOffline", templates, true);
+    logic->bulletOffline = Platform::LookImage::On(GameObject::Create("BulletOffline", templates, true));
     logic->bulletOffline->AddComponent<OfflineBullet>();
     logic->bulletOffline->AddComponent<Platform::CircleCollider2D>()->SetIsTrigger(true);
     logic->fishParent = GameObject::Create("FishLayer", node, true);
@@ -94,7 +95,9 @@ OfflineLogic* OfflineLogic::Build(GameObject* node) {
         OfflineActor* seat = self ? self->GetActorById(userId) : nullptr;
         return seat ? seat->GetTransform() : nullptr;
     };
-    logic->shotController = GameObject::Create("FireArea", node, true)->AddComponent<OfflineShotCOntroler>();
+    // The fire area takes the pointer through a clear look image (the layout gives its colour).
+    logic->shotController =
+        Platform::LookImage::On(GameObject::Create("FireArea", node, true))->AddComponent<OfflineShotCOntroler>();
     logic->infoActorView = InfoActorView::Build(node, "InfoPlayer", OfflineConfig::SITTING_ID_OFFLINE, true);
     logic->infoActorViewAI = InfoActorView::Build(node, "InfoComputer", OfflineConfig::SITTING_ID_OFFLINE_AI, false);
     Platform::Handle<OfflineInGameControl> control(logic->inGameControl);

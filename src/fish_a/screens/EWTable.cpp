@@ -3,6 +3,7 @@
 #include "fish_a/screens/EventWordKit.h"
 #include "fish_a/screens/HistoryPopup.h"
 #include "lobby/LayoutKit.h"
+#include "platform/engine/ui/LookOnly.h"
 
 namespace Vurev {
 
@@ -16,10 +17,11 @@ using Kit = EventWordKit;
 }  // namespace
 
 EWRowTable* EWRowTable::Build(GameObject* parent, const std::string& name, bool useIcon) {
-    GameObject* node = LayoutKit::Node(name, parent);
+    // The row's strip and the top places' medals are look images: the layout draws them.
+    GameObject* node = Platform::LookImage::On(LayoutKit::Node(name, parent));
     auto* row = node->AddComponent<EWRowTable>();
     row->isUseIcon = useIcon;
-    if (useIcon) row->icon = LayoutKit::Node("Icon", node);
+    if (useIcon) row->icon = Platform::LookImage::On(LayoutKit::Node("Icon", node));
     else row->rankTxt = LayoutKit::AddText(node, "TxtRank", kNone);
     row->accountTxt = LayoutKit::AddText(node, "TxtAccount", kNone);
     row->numberCharTxt = LayoutKit::AddText(node, "TxtLetters", kNone);

@@ -9,6 +9,7 @@
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/LookOnly.h"
 
 namespace Vurev {
 
@@ -23,7 +24,8 @@ void TopEndGameInfoView::FillDataTopEndGame(int64_t money) {
 }
 
 EndGamePopup* EndGamePopup::Build(Platform::GameObject* parent) {
-    Platform::GameObject* node = LayoutKit::Node("EndGamePopup", parent, false);
+    // The veil over the table under the results is a look image: the layout draws it.
+    Platform::GameObject* node = Platform::LookImage::On(LayoutKit::Node("EndGamePopup", parent, false));
     auto* popup = node->AddComponent<EndGamePopup>();
     popup->content = LayoutKit::Node("Content", node);
     popup->tweens = node->AddComponent<TweenManager>();

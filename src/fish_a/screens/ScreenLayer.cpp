@@ -27,6 +27,7 @@
 #include "fish_a/screens/TweenScale.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/LookOnly.h"
 
 namespace Vurev {
 
@@ -40,10 +41,11 @@ namespace {
 
 constexpr float kPageWidth = 1280;
 
-// A popup node, hidden, that grows in when it shows.
+// A popup node, hidden, that grows in when it shows, on a panel of its own (a look image: the
+// layout gives its picture and dumps pass over it).
 template <class P>
 P* AddPopup(GameObject* layer, const char* name) {
-    GameObject* node = Node(name, layer, false);
+    GameObject* node = Platform::LookImage::On(Node(name, layer, false));
     auto* grow = node->AddComponent<TweenScale>();
     grow->nickName = "Show";
     grow->playOnAwake = false;

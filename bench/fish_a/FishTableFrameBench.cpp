@@ -1,0 +1,198 @@
+// A drawn frame of fish game A's table at 1280x720 with SDL's software renderer: the screens built
+// as the program builds them (the screen layer, its layout from assets/layouts and the pictures of
+// assets/ and of the demo's shared bundle), the offline table open with 200 fish swimming their
+// roads and 200 bullets in flight. A frame is the engine's step at 60 frames a second (the fish
+// move, bullets fly and hit, the kills are paid), the layout pass and the draw. What a step takes
+// away (a fish caught or gone off the table, a bullet spent) is put back between frames, outside
+// the time, so that every frame drawn holds them all. Counters: the fish and bullets drawn per
+// frame, the items drawn, and the step's share of a frame (step_ms).
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "fish_a/battle/PathStore.h"
+#include "fish_a/core/model/Config.h"
+#include "fish_a/core/model/RivuDazaruApiConfig.h"
+#include "fish_a/offline/OfflineActor.h"
+#include "fish_a/offline/OfflineBullet.h"
+#include "fish_a/offline/OfflineConfig.h"
+#include "fish_a/offline/OfflineControlUI.h"
+#include "fish_a/offline/OfflineFish.h"
+#include "fish_a/offline/OfflineLogic.h"
+#include "fish_a/screens/ScreenLayer.h"
+#include "fish_a/screens/ScreenManager.h"
+#include "fish_a/screens/TweenManager.h"
+#include "platform/bundles/AssetBundle.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/SceneManager.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Random.h"
+#include "platform/engine/core/Settings.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Screen.h"
+#include "platform/look/Layouts.h"
+#include "platform/render/FontSet.h"
+#include "platform/render/FrameLayout.h"
+#include "platform/render/FrameRenderer.h"
+
+namespace {
+
+using namespace Platform;
+
+constexpr int W = 1280, H = 720;
+constexpr size_t kFish = 200, kBullets = 200;
+constexpr int kRoads = 12;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Twelve roads straight across the table, six each way, two minutes long, spread over its height.
+std::string Roads() {
+    std::string paths, roads;
+    for (int k = 1; k <= kRoads; ++k) {
+        const int y = -300 + (k - 1) * 55, from = k % 2 ? -700 : 700;
+        paths += (k > 1 ? "," : "") + std::string("\"") + std::to_string(k) + "\":{\"id\":" + std::to_string(k) +
+                 ",\"x\":[" + std::to_string(from) + "," + std::to_string(-from) + "],\"y\":[" + std::to_string(y) + "," +
+                 std::to_string(y) + "],\"radius\":[0],\"duration\":[1200]}";
+    }
+    roads = "\"301\":{\"id\":301,\"listRoad\":[1]}";
+    return "{\"path\":{" + paths + "},\"listRoad\":{" + roads + "}}";
+}
+
+struct Table {
+    Settings store;
+    Engine engine{std::make_unique<ManualClock>()};
+    std::shared_ptr<AssetBundle> common;
+    Vurev::OfflineLogic* logic = nullptr;
+    int32_t nextFish = 1;
+
+    Table() {
+        Random::Seed(12345);
+        Screen::SetSize(W, H);
+        Settings::SetShared(&store);
+        engine.Service<Resources>().SetAssetRoot(PORTAL_SOURCE_DIR "/assets");
+        engine.Service<EventSystem>();
+        Layouts::Install(engine);
+        // The shared bundle: the pictures the table names frame by frame (coins, nets, gun parts).
+        std::string error;
+        common = AssetBundle::Load("common", Hash128::FromWords(0, 0, 0, 10),
+                                   ReadFile(PORTAL_SOURCE_DIR "/sandbox/scenarios/demo/bundles/1.0.0/Android/common"), error);
+        // The game data the offline table reads: its roads, the bullets' speed, the feature open.
+        Vurev::Config::Reset();
+        Vurev::TweenManager::Install();
+        RivuDazaruApiConfig::Instance() = RivuDazaruApiConfig{};
+        Vurev::GameData data;
+        data.pathData = Roads();
+        data.gameParameter.BulletVelocity = 30;
+        data.gameParameter.AutoShootingVelocity = 200;
+        data.LockFunction.IsOpenOffline = true;
+        RivuDazaruApiConfig::Instance().gameData = data;
+        Vurev::PathStore::Offline().ReadPathtCfg(data.pathData);
+        // The scene's screens, laid out by the scene's layout as the program's are.
+        engine.Service<SceneManager>().RegisterScene("Vurev", [] {
+            auto* canvas = GameObject::Create("FishCanvas", nullptr, false);
+            canvas->AddComponent<Canvas>()->SetReferenceResolution({W, H});
+            Vurev::ScreenLayer::Build(canvas);
+            canvas->SetActive(true);
+        });
+        engine.Service<SceneManager>().LoadScene("Vurev");
+        engine.RunFor(0.5, 1.0 / 60);
+        Vurev::ScreenManager::instance->ShowScreen(Vurev::SCREEN_CODE::OFFLINE, Vurev::LOBBY_TYPE::NONE);
+        engine.RunFor(1.0, 1.0 / 60);
+        logic = Vurev::OfflineControlUI::instance->gameLogic;
+        TopUp();
+        engine.RunFor(0.2, 1.0 / 60);
+    }
+    ~Table() {
+        for (auto& r : engine.Roots()) Destroy(r.get());
+        engine.ProcessDestroys();
+        if (common) common->Unload(false);
+        Settings::SetShared(nullptr);
+    }
+
+    size_t FishOnTable() const {
+        size_t n = 0;
+        for (const auto& f : logic->listFish) n += f.Get() && f->GetGameObject()->ActiveInHierarchy();
+        return n;
+    }
+    size_t BulletsInFlight() const {
+        size_t n = 0;
+        for (const auto& b : logic->listBullet) n += b.Get() && b->GetGameObject()->ActiveInHierarchy();
+        return n;
+    }
+    // Fish released along the roads (each a different way along its road, so the table is full)
+    // and bullets fired from the player's gun toward points across the table, up to the counts.
+    void TopUp() {
+        for (size_t n = FishOnTable(); n < kFish; ++n) {
+            Vurev::OfflineFishProperty p;
+            p.fishId = nextFish++;
+            p.fishTypeID = 1 + p.fishId % 13;
+            p.timeMove = 1;
+            p.pathArray = {1 + p.fishId % kRoads};
+            logic->CreateNormalFish(p);
+            if (logic->listFish.empty()) break;
+            if (Vurev::OfflineFish* fish = logic->listFish.back().Get())
+                fish->timeStartRemoveRedundancy = static_cast<double>(p.fishId % 17) * 6.5;
+        }
+        Vurev::OfflineActor* me = logic->GetActorById(Vurev::OfflineConfig::OFFLINE_PEER_ID);
+        if (!me) return;
+        me->property.money = 1'000'000'000;
+        for (size_t n = BulletsInFlight(), k = 0; n < kBullets; ++n, ++k) {
+            const float x = -600.0f + static_cast<float>((nextFish + k * 37) % 1200), y = -250.0f + static_cast<float>(k % 10) * 50;
+            if (!logic->Shoot(me, {x, y, 0})) break;
+        }
+    }
+};
+
+void BM_DrawFishTableFrameSoftware(benchmark::State& state) {
+    Table table;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    Render::FontSet fonts;
+    double fish = 0, bullets = 0;
+    {
+        Render::FrameRenderer renderer(sdl, fonts);
+        Render::DrawList list;
+        Render::FrameLayout::Build(table.engine, W, H, list);
+        renderer.Draw(list, Color::Black());
+        using Clock = std::chrono::steady_clock;
+        double stepSeconds = 0;
+        for (auto _ : state) {
+            const auto t0 = Clock::now();
+            table.engine.Step(1.0 / 60);
+            stepSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+            // What the step took away comes back before the frame is drawn.
+            state.PauseTiming();
+            table.TopUp();
+            fish += static_cast<double>(table.FishOnTable());
+            bullets += static_cast<double>(table.BulletsInFlight());
+            state.ResumeTiming();
+            Render::FrameLayout::Build(table.engine, W, H, list);
+            renderer.Draw(list, Color::Black());
+            benchmark::ClobberMemory();
+        }
+        const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+        state.counters["fish"] = fish / frames;
+        state.counters["bullets"] = bullets / frames;
+        state.counters["items"] = static_cast<double>(list.size());
+        state.counters["step_ms"] = stepSeconds * 1000 / frames;
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+// Within the table's sixty seconds (the offline game ends then): 600 frames, ten seconds.
+BENCHMARK(BM_DrawFishTableFrameSoftware)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+}  // namespace
+
+BENCHMARK_MAIN();
