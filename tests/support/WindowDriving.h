@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -35,6 +36,10 @@ public:
     DrivenPortal(const std::filesystem::path& folder, const std::filesystem::path& deployment, std::vector<std::string> extra,
                  const std::string& display = "")
         : folder_(folder) {
+        // A program that ended (a failed command ends its script) leaves the pipe without a
+        // reader: a write then fails and the test reports what the program said, instead of
+        // the test being killed by SIGPIPE.
+        signal(SIGPIPE, SIG_IGN);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "config");
         const std::filesystem::path commands = folder / "commands.fifo";
@@ -94,13 +99,16 @@ public:
         const std::string text = line + "\n";
         if (fd_ < 0 || write(fd_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) Close();
     }
+    // The object whose `where` line marks that what was sent before has been carried out: one
+    // the screen shows all along (the portal's canvas; a game scene's own canvas while it is open).
+    void SetSyncObject(const std::string& path) { syncPath_ = path; }
     // Everything sent so far has been carried out (the output is complete up to here); false when
     // the program ended or took too long.
     bool Sync() {
-        Send("where /Canvas");
-        ++syncs_;
+        Send("where " + syncPath_);
+        const size_t expected = ++syncs_[syncPath_];
         for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60); std::chrono::steady_clock::now() < end;) {
-            if (Count(Output(), SyncLine) >= syncs_) return true;
+            if (Count(Output(), SyncLine()) >= expected) return true;
             if (pid_ < 0 || waitpid(pid_, &status_, WNOHANG) == pid_) {
                 pid_ = -1;
                 return false;
@@ -117,7 +125,7 @@ public:
         const size_t at = out.rfind(marker);
         if (at == std::string::npos) return std::nullopt;
         std::string dump = out.substr(at + marker.size());
-        return dump.substr(0, dump.find(SyncLine));
+        return dump.substr(0, dump.find(SyncLine()));
     }
     // An object's rectangle in window pixels, as `where` prints it.
     std::optional<Platform::Render::PixelRect> Where(const std::string& path) {
@@ -153,7 +161,7 @@ public:
     std::string Errors() const { return ReadFile(folder_ / "err.txt"); }
 
 private:
-    static constexpr const char* SyncLine = "where /Canvas ";
+    std::string SyncLine() const { return "where " + syncPath_ + " "; }
     static size_t Count(const std::string& text, const std::string& what) {
         size_t n = 0;
         for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
@@ -168,7 +176,8 @@ private:
     pid_t pid_ = -1;
     int fd_ = -1;
     int status_ = 0;
-    size_t syncs_ = 0;
+    std::string syncPath_ = "/Canvas";
+    std::map<std::string, size_t> syncs_;  // by sync object
 };
 
 // One object of a dump: its path from the scene root and its line.
@@ -266,16 +275,14 @@ inline bool ClickCentre(DrivenPortal& run, const std::string& display, const std
     return pressed;
 }
 
-// A real press of button 1 at the centre of `path`, kept down while the program runs for
+// A real press of button 1 at a point of the window, kept down while the program runs for
 // `seconds`, then released. The program takes the X events only while it runs (between two
 // commands it waits for the next), so each step is made once the program has taken the one
 // before: the pointer's move, the press, and the release after the wait. A press and a
 // release made together (mousedown, sleep, mouseup) would reach it in one frame, as a tap.
-inline bool MouseHold(DrivenPortal& run, const std::string& display, const std::string& path, double seconds) {
-    const auto rect = run.Where(path);
-    if (!rect) return false;
-    const std::string x = std::to_string(static_cast<int>(rect->x + rect->width / 2)),
-                      y = std::to_string(static_cast<int>(rect->y + rect->height / 2)), on = "DISPLAY=" + display;
+inline bool MouseHoldAt(DrivenPortal& run, const std::string& display, double px, double py, double seconds) {
+    const std::string x = std::to_string(static_cast<int>(px)), y = std::to_string(static_cast<int>(py)),
+                      on = "DISPLAY=" + display;
     if (std::system((on + " xdotool search --sync --name '^Portal$' mousemove --window %1 " + x + " " + y +
                      " >/dev/null 2>&1").c_str()) != 0)
         return false;
@@ -286,6 +293,12 @@ inline bool MouseHold(DrivenPortal& run, const std::string& display, const std::
     const bool released = std::system((on + " xdotool mouseup 1 >/dev/null 2>&1").c_str()) == 0;
     run.Send("wait 0.1");
     return released;
+}
+
+// The same press at the centre of `path`; false when `where` does not find it.
+inline bool MouseHold(DrivenPortal& run, const std::string& display, const std::string& path, double seconds) {
+    const auto rect = run.Where(path);
+    return rect && MouseHoldAt(run, display, rect->x + rect->width / 2, rect->y + rect->height / 2, seconds);
 }
 
 // The lobby's grid turned with the wheel until the whole of `tile` shows, as a person does it;

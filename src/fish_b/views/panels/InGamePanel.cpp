@@ -28,6 +28,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/LookOnly.h"
 #include "platform/engine/ui/RectMask2D.h"
 
 namespace Vantora {
@@ -118,8 +119,9 @@ void InGamePanel::BuildLayout(GameObject* panel) {
     Label(Path(panel, "Versions/TextVersionCode"), "");
     panel->Find("Versions")->SetActive(false);
 
-    // The target item: its own button, the count and the cool-down fill.
-    GameObject* target = Path(panel, "TitleInGame/ImgRoomIdBox/BtnTarget");
+    // The target item: its own button (its picture the layout's, a look that says nothing in
+    // screen dumps), the count and the cool-down fill.
+    GameObject* target = Platform::LookImage::On(Path(panel, "TitleInGame/ImgRoomIdBox/BtnTarget"));
     target->AddComponent<MyButton>();
     Add<Platform::Text>(target, "TextNumberTarget")->SetText("0");
     Add<Platform::Image>(target, "ImgCooldownTarget", false)->SetType(Platform::Image::Type::Filled);

@@ -10,6 +10,8 @@
 #include "lobby/LayoutKit.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/LookOnly.h"
+#include "platform/engine/ui/RectMask2D.h"
 
 namespace Vantora {
 
@@ -43,8 +45,10 @@ void LobbyViews::AddContent() {
     AddText(box, "NameVip", "");
     GameObject* list = Node("ListBtn", bottom);
     for (const char* name : {"BtnShop", "BtnHistory", "BtnRank", "BtnHelp"}) AddButton(list, name, name + 3);
-    // The decorative fish crossing the lobby.
-    auto* fish = Node("FishMove", panel)->AddComponent<FishMoveInLobby>();
+    // The decorative dragon crossing the lobby: its picture is the layout's, a look that says
+    // nothing in screen dumps. It swims in from past the screen's edge, where the panel clips it.
+    auto* fish = Platform::LookImage::On(Node("FishMove", panel))->AddComponent<FishMoveInLobby>();
+    if (!panel->GetComponent<Platform::RectMask2D>()) panel->AddComponent<Platform::RectMask2D>();
     fish->listPosition = {{-700, 120, 0}, {0, 200, 0}, {700, 80, 0}};
     fish->listDuration = {9, 9};
     panel->AddComponent<LobbyPanel>();

@@ -12,6 +12,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/LookOnly.h"
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/Text.h"
 
@@ -58,7 +59,13 @@ void HelpPopup::AddLayout(GameObject* go) {
     GameObject* strip = LayoutKit::Node("Content", box);
     strip->GetTransform()->SetSizeDelta({kPageWidth * NUM_PAGE, 600});
     GameObject* fish = LayoutKit::Node("Page1", strip);
-    for (int i = 0; i < kFish; ++i) LayoutKit::AddText(fish, "TextFish" + std::to_string(i), "");
+    for (int i = 0; i < kFish; ++i) {
+        Platform::Text* value = LayoutKit::AddText(fish, "TextFish" + std::to_string(i), "");
+        // The fish the value is for: its picture is the layout's, a look that dumps pass over.
+        GameObject* picture = LayoutKit::Node("ImgFish", value->GetGameObject());
+        picture->AddComponent<Platform::LookOnly>();
+        Platform::LookImage::On(picture);
+    }
     GameObject* guns = LayoutKit::Node("Page2", strip);
     for (int n = 1; n <= kGuns; ++n) {
         LayoutKit::AddText(guns, "TextMoneyGun" + std::to_string(n), "");
