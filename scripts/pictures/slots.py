@@ -404,6 +404,115 @@ def panel_ground(theme, back, border):
     return p
 
 
+# Ocean's rooms by number: their name and the colour of their water.
+OCEAN_ROOM_NAMES = [("shallows", (0x1B, 0x8F, 0xB0)), ("reef", (0x12, 0x76, 0x78)), ("deep", (0x10, 0x2C, 0x6A))]
+# What the special symbols bring, written on the pay tables.
+SYMBOL_ROLES = {"bonus": "bonus game", "scatter": "free spins"}
+ROOM_BETS = (100, 1000, 10000)
+KINGDOM_ROOM_NAMES = ("bronze", "silver", "gold")
+
+
+def sea(note, water, w=640, h=360):
+    """Ocean's water: lighter at the surface, light rays, bubbles, a sandy floor with weed at both
+    sides; calm in the middle, where the reels or the room cards stand."""
+    p = Picture(w, h, None, note)
+    cr = p.cr
+    cr.set_source(vgradient(0, h, rgb(shade(water, 1.25)), rgb(shade(water, 0.35)))); cr.paint()
+    # Light from the surface.
+    for i, x in enumerate((70, 190, 330, 470, 580)):
+        cr.move_to(x - 14, 0); cr.line_to(x + 14, 0); cr.line_to(x + 60 - 30 * (i % 2), h * 0.75)
+        cr.line_to(x + 10 - 30 * (i % 2), h * 0.75); cr.close_path()
+        cr.set_source_rgba(1, 1, 1, 0.05); cr.fill()
+    # The sea floor and its weed.
+    cr.move_to(0, h - 34); cr.curve_to(w * 0.3, h - 52, w * 0.7, h - 20, w, h - 40); cr.line_to(w, h); cr.line_to(0, h)
+    cr.close_path(); cr.set_source_rgba(*rgb(shade((0xC8, 0xA8, 0x6A), 0.6))); cr.fill()
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    for x, tall in ((18, h / 3), (40, h / 4), (62, h * 0.39), (w - 62, h * 0.36), (w - 40, h * 0.27), (w - 16, h * 0.42)):
+        cr.move_to(x, h - 30)
+        cr.curve_to(x - 16, h - 30 - tall * 0.4, x + 16, h - 30 - tall * 0.7, x, h - 30 - tall)
+        cr.set_line_width(7); cr.set_source_rgba(*rgb((0x2E, 0x9E, 0x55), 0.85)); cr.stroke()
+    # Bubbles rising at the sides.
+    for x, y, r in ((100, 0.7, 5), (110, 0.55, 3), (96, 0.42, 4), (w - 100, 0.75, 4), (w - 110, 0.58, 6),
+                    (w - 94, 0.36, 3), (20, 0.17, 3), (w - 20, 0.11, 4)):
+        circle(cr, x, y * h, r); cr.set_source_rgba(1, 1, 1, 0.35); cr.set_line_width(1.5); cr.stroke()
+    return p
+
+
+def kingdom_rooms():
+    """Gold Kingdom's room screen: a torch-lit hall, a castle wall with battlements and banners
+    along the bottom, dark in the middle, where the room cards stand."""
+    w, h = 640, 245
+    p = Picture(w, h, None, "Gold Kingdom room screen: the castle hall behind the three rooms")
+    cr = p.cr
+    cr.set_source(vgradient(0, h, rgb((0x4A, 0x2C, 0x14)), rgb((0x1A, 0x0E, 0x06)))); cr.paint()
+    wall = h - 40
+    cr.rectangle(0, wall, w, 40)
+    for x in range(0, w, 40):
+        cr.rectangle(x, wall - 14, 22, 14)
+    cr.set_source_rgba(*rgb((0x5A, 0x48, 0x3A))); cr.fill()
+    for x in range(0, w, 40):
+        cr.move_to(x, wall + 20); cr.line_to(x + 40, wall + 20)
+    cr.set_source_rgba(0, 0, 0, 0.35); cr.set_line_width(2); cr.stroke()
+    # Banners and torches at both sides.
+    for x in (30, w - 52):
+        polygon(cr, [(x, 20), (x + 22, 20), (x + 22, 120), (x + 11, 108), (x, 120)])
+        cr.set_source_rgba(*rgb(RED, 0.85)); cr.fill()
+        star(cr, x + 11, 56, 8, 3.5); cr.set_source_rgba(*rgb(GOLD)); cr.fill()
+    for x in (90, w - 90):
+        cr.rectangle(x - 3, 70, 6, 26); cr.set_source_rgba(*rgb((0x6B, 0x4A, 0x2A))); cr.fill()
+        circle(cr, x, 64, 8); cr.set_source_rgba(*rgb((0xF3, 0x9C, 0x12), 0.9)); cr.fill()
+    return p
+
+
+def ocean_background(room):
+    """Room `room`'s water behind the reels while it is played."""
+    name, water = OCEAN_ROOM_NAMES[room - 1]
+    return sea(f"Ocean room {room} ({name}): the water behind the reels", water)
+
+
+def pay_table(theme, room, name, bet, symbols, back, border):
+    """A room's pay table beside the reels: its bet per line and its seven symbols as the reels
+    show them in that room, each named, the special ones with what they bring."""
+    w, h = 200, 400
+    p = Picture(w, h, None, f"{theme} room {room} ({name}) pay table: bet {bet} a line, its seven symbols")
+    cr = p.cr
+    frame(p, vgradient(0, h, rgb(shade(back, 0.9), 0.94), rgb(shade(back, 0.5), 0.94)), rgb(border), radius=18, line=3)
+    text(cr, f"ROOM {room} · {name.upper()}", w / 2, 22, 16, rgb(GOLD), bold=True, max_w=w - 20)
+    text(cr, f"{bet:,}".replace(",", ".") + " a line", w / 2, 44, 14, rgb(WHITE), max_w=w - 20)
+    for i, (key, title, color) in enumerate(symbols):
+        y = 64 + 48 * i + 22
+        rounded(cr, 14, y - 22, 44, 44, 8); cr.set_source_rgba(*rgb(shade(back, 1.3))); cr.fill()
+        shape(cr, key, 36, y, 40, color)
+        role = SYMBOL_ROLES.get(key)
+        text(cr, title.upper(), 128, y - (8 if role else 0), 16, rgb(WHITE), bold=True, max_w=124)
+        if role:
+            text(cr, role, 128, y + 12, 13, rgb(GOLD), max_w=124)
+    return p
+
+
+def ocean_fish(n):
+    """One of the three fish that swim across Ocean's room screen."""
+    color = ((0xF3, 0x9C, 0x12), (0xF7, 0x9F, 0xB5), (0xF1, 0xC4, 0x0F))[n - 1]
+    p = Picture(120, 60, None, f"Ocean room screen: fish {n} swimming")
+    cr = p.cr
+    fish_shape(cr, 60, 30, 110, 50); cr.set_source_rgba(*rgb(color)); cr.fill()
+    cr.set_source_rgba(1, 1, 1, 0.5)
+    for x in (54, 70):
+        cr.rectangle(x, 12, 5, 36); cr.fill()
+    circle(cr, 94, 26, 4); cr.set_source_rgba(0, 0, 0, 0.8); cr.fill()
+    return p
+
+
+def ocean_room_card(room):
+    """Room `room`'s button on the room screen: its water, weed and sand in a framed card (the
+    room's name, bet and jackpot are the button's own texts over it). Sliced: any card size."""
+    name, water = OCEAN_ROOM_NAMES[room - 1]
+    p = Picture(96, 96, (32, 32, 32, 32), f"Ocean room {room} ({name}) button: its water in a frame")
+    frame(p, vgradient(0, 96, rgb(shade(water, 1.1)), rgb(shade(water, 0.45))), rgb((0x3D, 0xC1, 0xD3)), radius=24,
+          line=4)
+    return p
+
+
 # Each theme's panel ground: (theme, ground, frame).
 PANELS = {"dizuzad": ("Dizuzad", (0x2B, 0x1B, 0x10), GOLD), "kingdom": ("Gold Kingdom", (0x3A, 0x24, 0x12), GOLD),
           "ocean": ("Ocean", (0x08, 0x2A, 0x44), (0x3D, 0xC1, 0xD3)), "predict": ("Predict", (0x16, 0x22, 0x30), SILVER)}
@@ -482,6 +591,16 @@ def pictures():
     out["slots/angel"] = angel()
     for key, (theme, back, border) in PANELS.items():
         out[f"slots/panel_{key}"] = panel_ground(theme, back, border)
+    for room in range(1, 4):
+        out[f"slots/ocean_background_{room}"] = ocean_background(room)
+        out[f"slots/ocean_pay_table_{room}"] = pay_table("Ocean", room, OCEAN_ROOM_NAMES[room - 1][0], ROOM_BETS[room - 1],
+                                                         OCEAN, OCEAN_ROOMS[room - 1], (0x3D, 0xC1, 0xD3))
+        out[f"slots/kingdom_pay_table_{room}"] = pay_table("Gold Kingdom", room, KINGDOM_ROOM_NAMES[room - 1],
+                                                           ROOM_BETS[room - 1], KINGDOM, KINGDOM_ROOMS[room - 1], GOLD)
+        out[f"slots/ocean_room_{room}"] = ocean_room_card(room)
+        out[f"slots/ocean_fish_{room}"] = ocean_fish(room)
+    out["slots/kingdom_rooms"] = kingdom_rooms()
+    out["slots/ocean_rooms"] = sea("Ocean room screen: the sea behind the three rooms", SEA, 640, 245)
     return out
 
 

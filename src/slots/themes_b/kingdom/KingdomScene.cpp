@@ -9,6 +9,7 @@
 #include "slots/engine/KingdomManager.h"
 #include "core/TextNumberHelper.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/LookOnly.h"
 #include "slots/engine/multislot/MultiSlotManager.h"
 #include "slots/themes_b/SlotSceneKit.h"
 #include "slots/themes_b/kingdom/DrawLine.h"
@@ -68,7 +69,7 @@ Drawer* BuildLines(GameObject* parent, const std::string& name = "DrawLine") {
 
 // The room screen: three room buttons, each with its jackpot and its glow.
 SelectRoomManager* BuildRooms(GameObject* parent, View::ViewContainer& c) {
-    GameObject* panel = Node("PanelSelectRoom", parent, false);
+    GameObject* panel = Platform::LookImage::On(Node("PanelSelectRoom", parent, false));
     for (int n = 1; n <= 3; ++n) {
         Platform::Button* button = AddButton(panel, "BtnRoom" + std::to_string(n), "Room " + std::to_string(n));
         AddNumber(button->GetGameObject(), "TxtJackpot" + std::to_string(n));
@@ -241,7 +242,7 @@ void BuildTheme(GameObject* into) {
 
     auto* menu = slot->AddComponent<MenuManager>();
     for (auto [name, field] : {std::pair{"PayTable1", &menu->PayTable1}, {"PayTable2", &menu->PayTable2}, {"PayTable3", &menu->PayTable3}})
-        *field = Node(name, slot, false);
+        *field = Platform::LookImage::On(Node(name, slot, false));
     SlotSceneKit::Attach(*menu, view, c, reels, header, lines, trial);
     menu->Normal = normal;
     normal->Menu = menu;

@@ -9,6 +9,7 @@
 #include "net/rest/Connector.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Random.h"
+#include "platform/engine/ui/Image.h"
 #include "slots/engine/IMultiSlotScreen.h"
 #include "slots/engine/multislot/MultiSlotManager.h"
 #include "slots/engine/OceanManager.h"
@@ -43,6 +44,7 @@ void MenuManager::Start() {
     ::Utils::ClickListener(c->BtnPlayReal.Get(), [this] { PlayReal(); });
     ::Utils::ClickListener(c->BtnAutoSpin.Get(), [this] { SetAutoSpin(6); });
     ::Utils::ClickListener(c->BtnLine.Get(), [this] { OnClickLine(); });
+    ResetAll();
 }
 
 // ---- the multi-slot screen's hand-over ----
@@ -97,6 +99,7 @@ void MenuManager::Show() {
 }
 
 void MenuManager::SelectRoom(int32_t roomId) {
+    ResetAll();
     OceanManager* root = Root();
     if (!root || !root->Hub || roomId < 1 || roomId > 3) return;
     Platform::Handle<MenuManager> self(this);
@@ -109,6 +112,7 @@ void MenuManager::HandleSelectRoom(int32_t roomId) {
     OceanManager* root = Root();
     if (!root || roomId < 1 || roomId > 3) return;
     root->RoomId = roomId;
+    SetUiRoom(roomId);
     StartCoroutine(StartPlay());
     if (root->Hub) root->Hub->GetJackpot(SlotCurrency(), BetValues());
     if (ViewContainer* c = Container.Get()) ViewContainer::SetText(c->TxtBetValue, ::Utils::NumberGroup(BetValues()));
@@ -137,6 +141,16 @@ Platform::Routine MenuManager::StartPlay() {
     if (SpinManager* reels = Reels.Get()) reels->InitSlotItems(Root() ? Root()->RoomId : 1);
     ChangeTotalBetValue();
 }
+
+void MenuManager::SetUiRoom(int32_t roomId) {
+    for (size_t n = 0; n < ImageBG.size(); ++n) {
+        const bool shown = static_cast<int32_t>(n) + 1 == roomId;
+        for (auto* image : {ImageBG[n].Get(), ImagePayTable[n].Get()})
+            if (image) image->GetGameObject()->SetActive(shown);
+    }
+}
+
+void MenuManager::ResetAll() { SetUiRoom(0); }
 
 void MenuManager::HideRoomScreen() {
     if (ViewContainer* c = Container.Get()) ViewContainer::Show(c->PanelSelectRoom, false);
@@ -249,6 +263,7 @@ void MenuManager::BackToSelectRoom() {
     if (auto sounds = SoundManager::Instance()) SlotSoundBank::Play(sounds->Sound_Music_Bg);
     ResetPlayScreen();
     IsPlayReal = true;
+    ResetAll();
     ViewContainer* c = Container.Get();
     if (c) {
         ViewContainer::ShowButton(c->BtnBackRoom, false);
@@ -260,6 +275,7 @@ void MenuManager::BackToSelectRoom() {
 
 void MenuManager::ReturnLobby() {
     ResetPlayScreen();
+    ResetAll();
     IsPlayReal = true;
     if (OceanManager* root = Root(); root && root->Hub) root->Hub->Reset();
     if (auto gm = GameManager::Instance()) gm->CloseGame();

@@ -5,7 +5,8 @@
 // It holds the room's bet per line, the number of chosen lines, the trial balance and the auto
 // spins left. A room is played once the hub accepts the pick; the play screen comes 0.5 s later.
 // While the room screen shows, its three fish swim in one of three orders drawn at random (or,
-// when all three draws miss, stay still).
+// when all three draws miss, stay still). Each room has its background and pay table, shown while
+// it is played.
 
 #include <array>
 #include <cstdint>
@@ -17,6 +18,10 @@
 class AnimationControl;
 class TextNumberHelper;
 class OceanTrialManager;
+
+namespace Platform {
+class Image;
+}
 
 namespace Ocean {
 class SpinManager;
@@ -51,6 +56,8 @@ public:
     std::array<Platform::Handle<TextNumberHelper>, 3> TxtRoomJackpot;
     std::array<Platform::Handle<AnimationControl>, 3> BtnRoomAnim;
     Platform::Handle<AnimationControl> Fish1, Fish2, Fish3;
+    // The rooms' pay tables and backgrounds, by room (named CM, BN and KN in the scene).
+    std::array<Platform::Handle<Platform::Image>, 3> ImagePayTable, ImageBG;
 
     Platform::Handle<View::ViewContainer> Container;
     Platform::Handle<View::ViewManager> Manager;
@@ -66,6 +73,10 @@ public:
     // A room button: "PlayNow"; an accepted reply plays the room.
     void SelectRoom(int32_t roomId);
     void HandleSelectRoom(int32_t roomId);
+    // The picked room's background and pay table shown, the other rooms' hidden.
+    void SetUiRoom(int32_t roomId);
+    // Every room's background and pay table hidden.
+    void ResetAll();
     // At once the pick's sound and the normal-spin view, 0.5 s later the play screen.
     Platform::Routine StartPlay();
     void MoveFish();

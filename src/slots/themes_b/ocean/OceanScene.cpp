@@ -8,6 +8,7 @@
 #include "platform/engine/assets/TextAsset.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/LookOnly.h"
 #include "slots/engine/OceanManager.h"
 #include "slots/engine/multislot/MultiSlotManager.h"
 #include "slots/themes_b/SlotSceneKit.h"
@@ -146,6 +147,9 @@ Managers::SelectLinesManager* BuildSelectLines(GameObject* parent, ViewContainer
     return picker;
 }
 
+// The scene's names of rooms 1, 2 and 3 on their backgrounds and pay tables.
+constexpr const char* RoomSuffix[] = {"CM", "BN", "KN"};
+
 // Trial results of each room: a win on lines 1 and 5 and a loss.
 std::string TrialText(int room) { return SlotSceneKit::TrialText(room, "2,3,4,5,6,1,1,1,4,2,7,6,5,3,2", 1, "6,7,8", 15, "\n"); }
 
@@ -159,6 +163,12 @@ void BuildTheme(GameObject* into) {
     auto* c = slot->AddComponent<ViewContainer>();
     auto* sounds = slot->AddComponent<Managers::SoundManager>();
     SlotSceneKit::BuildSounds(slot, *sounds, "oc_");
+    // Each room's background and pay table, behind the rest of the screen: shown while the room
+    // is played.
+    std::array<Platform::Image*, 3> backgrounds{}, payTables{};
+    for (size_t n = 0; n < 3; ++n) backgrounds[n] = Node(std::string("ImageBG") + RoomSuffix[n], slot, false)->AddComponent<Platform::Image>();
+    for (size_t n = 0; n < 3; ++n)
+        payTables[n] = Node(std::string("ImagePayTable") + RoomSuffix[n], slot, false)->AddComponent<Platform::Image>();
     AddText(slot, "TxtTitle", "Ocean");
     c->Loading = Node("Loading", slot, false);
     root->Loading = c->Loading;
@@ -184,8 +194,8 @@ void BuildTheme(GameObject* into) {
     count->values = {"5", "10", "25", "100", "500", "1000", "2000"};
     c->TxtNumAutoSpin = count;
 
-    // The room screen: three rooms, each with its jackpot.
-    c->PanelSelectRoom = Node("PanelSelectRoom", slot);
+    // The room screen: three rooms, each with its jackpot, on a sea of its own over the reels.
+    c->PanelSelectRoom = Platform::LookImage::On(Node("PanelSelectRoom", slot));
 
     // The header: balance, the room's jackpot, statistics and settings.
     auto* header = SlotSceneKit::BuildHeader<Managers::TopHeaderManager>(slot, *c);
@@ -226,7 +236,12 @@ void BuildTheme(GameObject* into) {
     }
     // The fish that swim across the room screen.
     Platform::Handle<AnimationControl>* fish[] = {&menu->Fish1, &menu->Fish2, &menu->Fish3};
-    for (int n = 1; n <= 3; ++n) *fish[n - 1] = Animated(Node("Fish" + std::to_string(n), c->PanelSelectRoom.Get()), "Fish", {"1", "2", "3"});
+    for (int n = 1; n <= 3; ++n)
+        *fish[n - 1] = Animated(Platform::LookImage::On(Node("Fish" + std::to_string(n), c->PanelSelectRoom.Get())), "Fish", {"1", "2", "3"});
+    for (size_t n = 0; n < 3; ++n) {
+        menu->ImageBG[n] = backgrounds[n];
+        menu->ImagePayTable[n] = payTables[n];
+    }
     SlotSceneKit::Attach(*menu, view, c, reels, header, lines, trial);
     menu->Normal = normal;
     menu->Bonus = bonus;

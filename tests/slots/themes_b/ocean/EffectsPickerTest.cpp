@@ -1,10 +1,12 @@
 // The Ocean banners (their timelines, shares and vibration, the one instance), the pay-line picker
-// with its join gate, and the room pick's start routine with the room screen's fish.
+// with its join gate, and the room pick's start routine with the room screen's fish and each room's
+// background and pay table.
 
 #include <set>
 
 #include "OceanScreenFixture.h"
 #include "core/AnimationControl.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/core/Settings.h"
 #include "slots/themes_b/SlotWinShare.h"
 #include "slots/themes_b/ocean/EffectManager.h"
@@ -188,6 +190,38 @@ TEST_F(OceanScreenTest, ARefusedPickKeepsTheRoomScreen) {
     RunFor(1, Dt);
     EXPECT_TRUE(RoomScreen());
     EXPECT_EQ(root->RoomId, 1);
+}
+
+// Which rooms' backgrounds and pay tables show (each as "background/pay table", by room).
+std::vector<std::string> RoomLooks(const Managers::MenuManager& menu) {
+    std::vector<std::string> out;
+    for (size_t n = 0; n < 3; ++n)
+        out.push_back(std::string(menu.ImageBG[n]->GetGameObject()->ActiveSelf() ? "bg" : "-") + "/" +
+                      (menu.ImagePayTable[n]->GetGameObject()->ActiveSelf() ? "table" : "-"));
+    return out;
+}
+
+TEST_F(OceanScreenTest, ARoomShowsItsOwnBackgroundAndPayTableWhilePlayed) {
+    using Looks = std::vector<std::string>;
+    const Looks none{"-/-", "-/-", "-/-"};
+    EXPECT_EQ(RoomLooks(*menu), none) << "the room screen shows no room's look";
+    EXPECT_EQ(menu->ImageBG[1]->GetGameObject()->Name(), "ImageBGBN") << "room 2 is the scene's BN";
+    EXPECT_EQ(menu->ImagePayTable[2]->GetGameObject()->Name(), "ImagePayTableKN") << "room 3 is the scene's KN";
+    Join();
+    EXPECT_EQ(RoomLooks(*menu), (Looks{"-/-", "bg/table", "-/-"}));
+    menu->BackToSelectRoom();
+    EXPECT_EQ(RoomLooks(*menu), none) << "back to the rooms";
+    menu->SelectRoom(3);
+    RunFor(0.6, Dt);
+    EXPECT_EQ(RoomLooks(*menu), (Looks{"-/-", "-/-", "bg/table"}));
+    menu->BackToSelectRoom();
+    // A refused pick leaves no room's look behind: the pick's first step cleared them.
+    menu->SetUiRoom(3);
+    peer->results["PlayNow"] = Json{{"c", -1}};
+    menu->SelectRoom(1);
+    RunFor(1, Dt);
+    EXPECT_TRUE(RoomScreen());
+    EXPECT_EQ(RoomLooks(*menu), none);
 }
 
 TEST_F(OceanScreenTest, TheFishSwimWhileTheRoomScreenShowsAndRestWhenItHides) {
