@@ -156,11 +156,10 @@ GameObject* ProfileForms::BuildProfileWindow(GameObject* holder) {
     AddButton(agencies, "BtnClose", "X")->GetGameObject()->AddComponent<ProfileCloseButton>();
     window->panelDSDL = agencies;
     // The profile window is a screen of its own, laid out by its own file; so are the windows it
-    // holds.
+    // holds. The agency list is laid out by the shop's forms, which make its rows.
     Platform::Layouts::Apply(shop, "Shop/Shop");
     Platform::Layouts::Apply(window->panelForgetPassword.Get(), "Account/ForgetPassword");
     Platform::Layouts::Apply(codes, "Shop/Codes");
-    Platform::Layouts::Apply(agencies, "Shop/Agencies");
     Platform::Layouts::Apply(host, "Account/Profile");
     return host;
 }

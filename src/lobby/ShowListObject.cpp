@@ -123,6 +123,14 @@ void ShowListObject::SetContainerShown(bool shown) {
     if (GameObject* container = Container(); container && !container->IsDestroying()) container->SetActive(shown);
 }
 
+void ShowListObject::OnCloned(const Platform::CloneMap& map) {
+    for (auto& row : listSubKindOfObject) map.Remap(row);
+    map.Remap(kindObjects);
+    map.Remap(PanelListKindObjects);
+    map.Remap(btnShowListObject);
+    map.Remap(nameObject);
+}
+
 std::string ShowListObject::Describe() const {
     return "value=\"" + _valueObject + "\" entries=" + std::to_string(listKindObject.size()) +
            (isShowList ? " open" : "");

@@ -75,6 +75,9 @@ public:
     static std::vector<ListKindObject> BuiltInEntries(KindShowList kind, bool useAppOtp);
 
     std::string Describe() const override;
+    // A copy (a window built as a template and copied when it opens) works its own list: its
+    // caption, container, rows and button, not the template's.
+    void OnCloned(const Platform::CloneMap& map) override;
     std::string TypeName() const override { return "ShowListObject"; }
 
 protected:

@@ -173,6 +173,9 @@ void PanelNapThe::Buy() {
         PaymentForm::Read(cardCode.Get()), typed,
         [self] {
             PaymentForm::HideLoading();
+            // The server credits an accepted card: the account is read again, so that the header
+            // and the open screens show the new balance, as after the shop's other top-ups.
+            PaymentForm::FetchAccount();
             PanelNapThe* form = self.Get();
             if (!form) return;
             if (auto* view = form->input.Get()) view->SetActive(false);

@@ -747,7 +747,7 @@ void ShopForms::FillProfileWindow(GameObject* window) {
         line->BtnFB = AddButton(sample, "BtnFB", "Page");
         line->BtnChuyenKhoan = AddButton(sample, "BtnChuyenKhoan", "Transfer");
         list->LineDaiLySample = sample;
-        // The list is made after the window laid the page out: its rules now reach it.
+        // The page is a screen of its own, laid out once its list exists.
         Platform::Layouts::Apply(page, "Shop/Agencies");
     }
 }

@@ -2,8 +2,8 @@
 // of the X server at the rectangles `where` gives: sign in by typing into the header's fields and
 // clicking Login, open the shop from the header's gold box, pick the phone-card form, choose the
 // network and type the serial, the card code and the captcha, click top up and the confirmation's
-// yes, and see the success page and the balance in the header. A second, headless run of the
-// program does the same by taps, as the shop road does, against servers of its own with the
+// yes, and see the success page and the new balance in the header. A second, headless run of
+// the program does the same by taps, as the shop road does, against servers of its own with the
 // road's scenario; both must end on the same form, success page and header balance.
 #include <gtest/gtest.h>
 
@@ -34,6 +34,7 @@ using Platform::Testing::Line;
 using Platform::Testing::Has;
 using Platform::Testing::ReadFile;
 using Platform::Testing::ReplaceAll;
+using Platform::Testing::WaitForLine;
 
 const std::string kShop = "/Canvas/PanelProfile/Window/PanelNapTieu";
 const std::string kGold = kShop + "/PanelNap/PanelNapGold";
@@ -153,14 +154,17 @@ TEST(ShopWindow, PhoneCardTopUpByMouseAndKeysEndsAsTheRoadsTaps) {
     both("wait-until-shown " + kForm + "/Success 30");
     both("wait 1");
 
-    // The same success page and the same balance in the header in both. The server credits a
-    // card once it has checked it, later than the road: the header keeps the balance the server
-    // last gave, as the road's does.
-    const auto done = tapped.Dump(), doneInWindow = clicked.Dump();
-    ASSERT_TRUE(done && doneInWindow) << tapped.Errors() << clicked.Errors();
-    EXPECT_TRUE(Has(Line(*doneInWindow, kForm + "/Success/Text"), "Your card has been sent")) << *doneInWindow;
-    EXPECT_EQ(Line(*doneInWindow, kBalance), balanceBefore) << *doneInWindow;
-    EXPECT_EQ(Outcome(*doneInWindow), Outcome(*done));
+    // The same success page and the same new balance in the header in both: the server credits
+    // the card's 50.000 with the network's 10 % and the account read after the success brings
+    // it into the header.
+    const std::string credited = "TxtNumberSao [Text \"2.555.000\"]";
+    const std::string doneInWindow = WaitForLine(clicked, credited);
+    const std::string done = WaitForLine(tapped, credited);
+    EXPECT_TRUE(Has(Line(doneInWindow, kForm + "/Success/Text"), "Your card has been sent")) << doneInWindow;
+    EXPECT_NE(balanceBefore, credited);
+    EXPECT_EQ(Line(doneInWindow, kBalance), credited) << doneInWindow;
+    EXPECT_EQ(Line(done, kBalance), credited) << done;
+    EXPECT_EQ(Outcome(doneInWindow), Outcome(done));
 
     EXPECT_EQ(tapped.Finish(), 0) << tapped.Errors();
     EXPECT_EQ(clicked.Finish(), 0) << clicked.Errors();

@@ -1,5 +1,6 @@
-// The shared form widgets: the dropdown list (built-in entries, selection, sizes, pooled rows),
-// the pager (visibility and page windows) and the calendar (month moves, leap years, labels).
+// The shared form widgets: the dropdown list (built-in entries, selection, sizes, pooled rows, a
+// template's copy), the pager (visibility and page windows) and the calendar (month moves, leap
+// years, labels).
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,33 @@ TEST_F(WidgetsTest, ButtonTogglesTheListAndHidingClosesIt) {
     // The chosen value survives hiding.
     list->GetGameObject()->SetActive(true);
     EXPECT_EQ(list->ValueObject(), "1");
+}
+
+// A window built once as a template and copied when it opens: the copy's dropdown shows its own
+// caption and opens its own list, the template's stays as it was.
+TEST_F(WidgetsTest, ACopiedDropdownWorksItsOwnListAndCaption) {
+    UseAppOtp(false);
+    GameObject* templ = GameObject::Create("Window");
+    templ->SetActive(false);
+    LayoutKit::AddDropdown(templ, "Dropdown", Kind::OTP);
+    GameObject* copy = Platform::Instantiate(templ, canvas);
+    copy->SetActive(true);
+    Step();  // Start
+    auto* list = copy->GetChild(0)->GetComponent<ShowListObject>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->nameObject->GetGameObject()->Parent(), list->GetGameObject());
+    EXPECT_EQ(list->nameObject->GetText(), "OTP SMS");
+    ASSERT_TRUE(list->GetComponent<Button>());
+    EXPECT_EQ(list->btnShowListObject.Get(), list->GetComponent<Button>());
+    list->GetComponent<Button>()->Press();
+    EXPECT_TRUE(list->isShowList);
+    EXPECT_EQ(Container(*list)->Parent(), list->GetGameObject());
+    EXPECT_TRUE(Container(*list)->ActiveInHierarchy());
+    EXPECT_EQ(ShownRows(*list), (std::vector<Entry>{{"OTP SMS", "1"}, {"Tavlo", "3"}}));
+    EXPECT_EQ(list->listSubKindOfObject[0]->Parent(), list->PanelListKindObjects.Get());
+    auto* original = templ->GetChild(0)->GetComponent<ShowListObject>();
+    EXPECT_EQ(original->nameObject->GetText(), "");
+    EXPECT_FALSE(Container(*original)->ActiveSelf());
 }
 
 TEST_F(WidgetsTest, HeightsFollowTheEntryCount) {

@@ -1,6 +1,6 @@
 // The phone-card form: networks then card values with their price rows, the order of the input
-// checks, the confirmation and the exact request, the single-precision totals, and a new
-// captcha after every answer.
+// checks, the confirmation and the exact request, the single-precision totals, a new captcha
+// after every answer, and the account read again after an accepted card.
 
 #include <gtest/gtest.h>
 
@@ -151,6 +151,7 @@ TEST_F(CardTopupTest, TheConfirmedCardGoesWithItsExactValuesAndEachAnswerBringsA
     EXPECT_EQ(At(std::string(kCard) + "/Notify")->GetComponent<Platform::Text>()->GetColor(), Platform::Color(1, 0, 0, 1));
     EXPECT_EQ(shop.captchas, captchas + 1);
     EXPECT_EQ(At(std::string(kCard) + "/Input/InputSeri")->GetComponent<Platform::InputField>()->GetText(), "S-1");
+    EXPECT_TRUE(shop.Lines("GetAccountInfo").empty());
     // Accepted: the success view, the inputs emptied, another captcha.
     Type("InputCaptcha", "4821");
     Form().Buy();
@@ -160,6 +161,8 @@ TEST_F(CardTopupTest, TheConfirmedCardGoesWithItsExactValuesAndEachAnswerBringsA
     EXPECT_FALSE(At(std::string(kCard) + "/Notify")->ActiveSelf());
     EXPECT_EQ(At(std::string(kCard) + "/Input/InputSeri")->GetComponent<Platform::InputField>()->GetText(), "");
     EXPECT_EQ(shop.captchas, captchas + 2);
+    // The card credits the account: it is read again once, for the header's new balance.
+    EXPECT_EQ(shop.Lines("GetAccountInfo").size(), 1u);
     // Back: the gold page; hidden, the form shows its input view again.
     Press(std::string(kNap) + "/" + kCard + "/BtnBack");
     EXPECT_FALSE(At(kCard)->ActiveSelf());

@@ -94,8 +94,9 @@ TEST(ShopRoad, CardsBankTheCurrencyChooserExchangesGiftCodesAndTransfers) {
     EXPECT_TRUE(Has(road.dumps[2], "You can do this at most 5 times; you have done it 3 times.")) << road.dumps[2];
     // Accepted: the success view.
     EXPECT_TRUE(Has(road.dumps[3], "Success")) << road.dumps[3];
-    // The chooser: three currencies, the card's gold in the first.
+    // The chooser: three currencies, the card's gold in the first, as in the header.
     EXPECT_TRUE(Has(road.dumps[4], "TxtValue [Text \"2.555.000\"]")) << road.dumps[4];
+    EXPECT_TRUE(Has(road.dumps[4], "TxtNumberSao [Text \"2.555.000\"]"));
     // The bank order: its page handed to the browser.
     EXPECT_TRUE(Has(road.dumps[5], "[BankTopup opened \"https://pay.bank-one.test/order/5001\"]")) << road.dumps[5];
 
