@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # One road of the demo through the real program, as a person runs it: the sandbox started by
 # scripts/sandbox-up.sh, a fresh device, the program headless with the road's script and the layout
-# check after every dump (the screens of scripts/layout-pending.txt passed over). The road fails
-# when the script fails: a command that could not be carried out or a layout finding.
+# check after every dump. The road fails when the script fails: a command that could not be carried
+# out or a layout finding.
 #
 #   tests/app/run-road.sh --build DIR [--size WxH] ROAD.txt
 set -euo pipefail
@@ -27,7 +27,6 @@ up=$("$top/scripts/sandbox-up.sh" --build "$build" --folder "$folder/sandbox" --
 eval "$up"
 trustArgs=(); [ -z "$trust" ] || trustArgs=(--trust-certificate "$trust")
 check=(--check-layout)
-[ -f "$top/scripts/layout-pending.txt" ] && check+=(--layout-pending "$top/scripts/layout-pending.txt")
 
 # A device of its own: the remembered password's key, no desktop bus.
 status=0
