@@ -538,6 +538,16 @@ void VoicePeer::CallWhenConnected(uint32_t session, double seconds) {
     Script(session, [&](Impl::User& u) { u.callAfter = seconds; });
 }
 
+void VoicePeer::CallPlayers(uint32_t session) {
+    std::lock_guard lock(impl_->mutex);
+    auto caller = impl_->users.find(session);
+    if (caller == impl_->users.end() || caller->second.conn) return;
+    std::vector<uint32_t> players;
+    for (const auto& [s, u] : impl_->users)
+        if (u.conn) players.push_back(s);
+    for (uint32_t player : players) impl_->ScriptedCall(session, player, 1);
+}
+
 void VoicePeer::HangUpAfter(uint32_t session, double hangUp) {
     Script(session, [&](Impl::User& u) { u.hangUpAfter = hangUp; });
 }

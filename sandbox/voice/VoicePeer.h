@@ -58,6 +58,9 @@ public:
     // (once each); when a player answers yes it joins the call's channel and hangs up `hangUp`
     // seconds later; a player's call to it is declined.
     void CallWhenConnected(uint32_t session, double seconds);
+    // The scripted user `session` calls every connected player now, as the call after sign-in
+    // does: for a test that rings once its player is ready rather than after a time.
+    void CallPlayers(uint32_t session);
     void HangUpAfter(uint32_t session, double hangUp);
     void DeclineCalls(uint32_t session);
 

@@ -47,7 +47,8 @@ std::optional<Command> Command::Parse(std::string_view line, std::string* error)
 
     auto [verb, rest] = Split(line);
     Command c;
-    if (verb == "tap" || verb == "hover" || verb == "type" || verb == "wait-until-shown" || verb == "where") {
+    if (verb == "tap" || verb == "hover" || verb == "type" || verb == "wait-until-shown" || verb == "wait-until-hidden" ||
+        verb == "where") {
         auto [path, tail] = SplitPath(rest);
         if (path.empty()) return fail(std::string(verb) + " needs the path of an object");
         c.path = std::string(path);
@@ -58,11 +59,11 @@ std::optional<Command> Command::Parse(std::string_view line, std::string* error)
             c.kind = Kind::Type;
             c.text = std::string(tail);
         } else {
-            c.kind = Kind::WaitUntilShown;
+            c.kind = verb == "wait-until-shown" ? Kind::WaitUntilShown : Kind::WaitUntilHidden;
             c.seconds = DefaultShownTimeout;
             if (!tail.empty()) {
                 auto s = Seconds(tail);
-                if (!s) return fail("wait-until-shown takes a path and at most a number of seconds");
+                if (!s) return fail(std::string(verb) + " takes a path and at most a number of seconds");
                 c.seconds = *s;
             }
         }
@@ -112,5 +113,5 @@ std::optional<Command> Command::Parse(std::string_view line, std::string* error)
         return c;
     }
     return fail("unknown command \"" + std::string(verb) +
-                "\" (tap, hold, hover, drag, type, wait, wait-until-shown, dump, where, capture, check-layout, back, pause, resume, quit)");
+                "\" (tap, hold, hover, drag, type, wait, wait-until-shown, wait-until-hidden, dump, where, capture, check-layout, back, pause, resume, quit)");
 }

@@ -12,6 +12,8 @@
 //   type PATH TEXT...            types the rest of the line into the input field at PATH
 //   wait SECONDS                 lets the client run for that long
 //   wait-until-shown PATH [S]    lets it run until PATH is shown (at most S seconds, default 30)
+//   wait-until-hidden PATH [S]   lets it run until PATH is not shown (hidden or gone; at most S
+//                                seconds, default 30): a badge or a spinner that ends a download
 //   dump                         prints the visible screen as text
 //   where PATH                   prints the object's rectangle in window pixels (x y width height,
 //                                from the upper-left corner)
@@ -32,7 +34,7 @@
 #include <string_view>
 
 struct Command {
-    enum class Kind { Tap, Type, Wait, WaitUntilShown, Dump, Quit, Where, Capture, Hover, Hold, CheckLayout, Back, Pause, Resume, Drag };
+    enum class Kind { Tap, Type, Wait, WaitUntilShown, WaitUntilHidden, Dump, Quit, Where, Capture, Hover, Hold, CheckLayout, Back, Pause, Resume, Drag };
 
     static constexpr double DefaultShownTimeout = 30;
 

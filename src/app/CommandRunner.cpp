@@ -89,7 +89,9 @@ bool CommandRunner::Execute(const Command& command) {
             deadline_ = engine_.Time() + command.seconds;
             return true;
         case Command::Kind::WaitUntilShown:
-            if (FindShown(command.path)) return true;
+        case Command::Kind::WaitUntilHidden:
+            waitShown_ = command.kind == Command::Kind::WaitUntilShown;
+            if ((FindShown(command.path) != nullptr) == waitShown_) return true;
             waiting_ = true;
             waitForObject_ = true;
             waitPath_ = command.path;
@@ -175,7 +177,7 @@ bool CommandRunner::Busy() {
         return false;
     }
     if (!waiting_) return false;
-    if (waitForObject_ && FindShown(waitPath_)) {
+    if (waitForObject_ && (FindShown(waitPath_) != nullptr) == waitShown_) {
         waiting_ = false;
         return false;
     }
@@ -189,6 +191,8 @@ bool CommandRunner::Busy() {
         else events.Release(holdPoint_);
         holdPath_.clear();
     }
-    if (waitForObject_) Fail("wait-until-shown: " + waitPath_ + " was not shown in time");
+    if (waitForObject_)
+        Fail(waitShown_ ? "wait-until-shown: " + waitPath_ + " was not shown in time"
+                        : "wait-until-hidden: " + waitPath_ + " was still shown");
     return false;
 }

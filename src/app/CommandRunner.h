@@ -79,6 +79,7 @@ private:
     std::ostream& err_;
     bool waiting_ = false;
     bool waitForObject_ = false;
+    bool waitShown_ = true;  // the object waited for is to be shown (else hidden)
     std::string waitPath_;
     std::string holdPath_;  // released when the hold's wait ends
     Platform::Vector2 holdPoint_;  // where the held press began

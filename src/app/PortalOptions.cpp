@@ -93,6 +93,7 @@ Commands:
   type PATH TEXT...          type the rest of the line into the input field at PATH
   wait SECONDS               let the client run for that long
   wait-until-shown PATH [S]  let it run until PATH is shown, at most S seconds (default 30)
+  wait-until-hidden PATH [S] let it run until PATH is hidden or gone, at most S seconds (default 30)
   dump                       print the visible screen as text, one object a line
   where PATH                 print PATH's rectangle in window pixels: x y width height
   capture FILE               save a picture of the screen as PNG

@@ -15,6 +15,7 @@
 #include "account/LoginManager.h"
 #include "account/LoginOTP.h"
 #include "lobby/LobbyFixture.h"
+#include "platform/http/HttpClient.h"
 #include "sandbox/http/HttpSandbox.h"
 #include "sandbox/http/IdentityService.h"
 
@@ -90,6 +91,10 @@ protected:
         std::lock_guard lock(mutex_);
         return held_.count("/test/" + name) > 0;
     }
+    size_t HeldCount() {
+        std::lock_guard lock(mutex_);
+        return held_.size();
+    }
 
     LoginManager& Form() { return *Find("Canvas/PanelLogin")->GetComponent<LoginManager>(); }
     LoginOTP& OtpForm() { return *Find("Canvas/PanelLoginOTP")->GetComponent<LoginOTP>(); }
@@ -111,8 +116,12 @@ protected:
     // Frames (real time for the sandbox) until `done` holds.
     bool Until(const std::function<bool()>& done) { return RunUntilReal(done, 15); }
     // Frames until the sandbox has `count` requests to paths containing `part` and a few more.
+    // The answers are waited for: every request in flight but a held one has ended (what an answer
+    // asks next, a new captcha, included), then a few frames for what they start.
     bool UntilRequests(const std::string& part, size_t count) {
         if (!Until([&] { return Requests(part) >= count; })) return false;
+        auto& http = engine.Service<Platform::Http::HttpClient>();
+        if (!Until([&] { return http.InFlight() <= HeldCount(); })) return false;
         int frames = 0;
         RunUntilReal([&] { return ++frames > 20; });
         return true;

@@ -39,18 +39,17 @@ using Platform::Testing::ReplaceAll;
 constexpr const char* kAnswer = "Chao ban, minh la Bob";
 
 // The chat road's servers for one run: the HTTP sandbox with the chat scenario (voice chat on) and
-// a voice server where Bob answers private texts and calls the player some seconds after sign-in.
+// a voice server where Bob answers private texts and calls the player when the test says.
 struct VoiceDemo {
     Sandbox::VoicePeer voice;
     Sandbox::HttpSandbox http;
     fs::path deployment, pem;
 
-    bool Start(const fs::path& folder, double callAfter, std::string* error) {
+    bool Start(const fs::path& folder, std::string* error) {
         const fs::path demo = fs::path(PORTAL_SOURCE_DIR) / "sandbox/scenarios/demo";
         if (!voice.Start()) return *error = "the voice server did not start", false;
         const std::vector<std::string> cast{"--user", "7|Bob", "--answer",
-                                            std::string(R"({"AccountType":0,"PortalID":7,"Message":")") + kAnswer + "\"}",
-                                            "--call-after", std::to_string(callAfter)};
+                                            std::string(R"({"AccountType":0,"PortalID":7,"Message":")") + kAnswer + "\"}"};
         if (!voice.ApplyCast(cast, error)) return false;
         if (!http.Start()) return *error = "the HTTP sandbox did not start", false;
         std::string scenario = ReadFile(demo / "chat-voice.scenario.json");
@@ -67,6 +66,12 @@ struct VoiceDemo {
         deployment = folder / "deployment.json";
         std::ofstream(deployment) << text;
         return true;
+    }
+    // Bob calls the signed-in player.
+    bool Ring() {
+        const auto bob = voice.SessionOf("7|Bob");
+        if (bob) voice.CallPlayers(*bob);
+        return bob.has_value();
     }
     std::vector<uint32_t> CallStatuses() const {
         std::vector<uint32_t> out;
@@ -94,12 +99,10 @@ TEST(ChatWindow, ChatAndACallByMouseAndKeysEndAsTheirTaps) {
     Platform::Testing::VirtualDisplay display;
     if (!display.Ready()) GTEST_SKIP() << "no Xvfb and xdotool on this machine (scripts/setup.sh installs them)";
     const fs::path folder = fs::temp_directory_path() / ("portal-chat-window-" + std::to_string(getpid()));
-    // Bob calls well after both have chatted (the clicked run is the slower one).
-    constexpr double kCallAfter = 40;
     VoiceDemo demos[2];
     for (int i = 0; i < 2; ++i) {
         std::string error;
-        ASSERT_TRUE(demos[i].Start(folder / ("sandbox" + std::to_string(i)), kCallAfter, &error)) << error;
+        ASSERT_TRUE(demos[i].Start(folder / ("sandbox" + std::to_string(i)), &error)) << error;
     }
     DrivenPortal tapped(folder / "tapped", demos[0].deployment, {"--trust-certificate", demos[0].pem.string()});
     DrivenPortal clicked(folder / "clicked", demos[1].deployment,
@@ -139,6 +142,7 @@ TEST(ChatWindow, ChatAndACallByMouseAndKeysEndAsTheirTaps) {
     // The window and the friends tab; Bob found by his nickname, his row clicked.
     tapped.Send("tap BtnChatVoice");
     ASSERT_TRUE(click("BtnChatVoice"));
+    both("wait-until-shown PanelAddress/TgFriend 30");
     both("wait 1");
     tapped.Send("tap PanelAddress/TgFriend");
     ASSERT_TRUE(click("PanelAddress/TgFriend"));
@@ -154,6 +158,8 @@ TEST(ChatWindow, ChatAndACallByMouseAndKeysEndAsTheirTaps) {
     ASSERT_TRUE(found(WaitFor(clicked, found, 10))) << clicked.Errors();
     tapped.Send("tap UserSearchResult");
     ASSERT_TRUE(click("UserSearchResult"));
+    // The conversation opens once the server has answered for it.
+    both("wait-until-shown Chat/IfMessage 30");
     both("wait 1");
 
     // A line typed and sent with Return (the headless run presses send); Bob answers.
@@ -169,10 +175,11 @@ TEST(ChatWindow, ChatAndACallByMouseAndKeysEndAsTheirTaps) {
     EXPECT_LT(chatClicked.find("[Text \"Xin chao Bob\"]"), chatClicked.find(std::string("[Text \"") + kAnswer));
     EXPECT_EQ(WindowDecisions(chatTapped), WindowDecisions(chatClicked));
 
-    // Bob's call: answered in its row, then hung up in the in-progress row.
+    // Bob's call, once both have chatted: answered in its row, then hung up in the in-progress row.
+    ASSERT_TRUE(demos[0].Ring() && demos[1].Ring());
     const auto ringing = [](const std::string& d) { return Has(d, "CallFromElement(Clone)"); };
-    ASSERT_TRUE(ringing(WaitFor(tapped, ringing, kCallAfter + 30))) << tapped.Errors();
-    ASSERT_TRUE(ringing(WaitFor(clicked, ringing, kCallAfter + 30))) << clicked.Errors();
+    ASSERT_TRUE(ringing(WaitFor(tapped, ringing))) << tapped.Errors();
+    ASSERT_TRUE(ringing(WaitFor(clicked, ringing))) << clicked.Errors();
     tapped.Send("tap CallFromElement(Clone)/Content/BtnYes");
     ASSERT_TRUE(click("CallFromElement(Clone)/Content/BtnYes"));
     const auto talking = [](const std::string& d) { return Has(d, "CallingElement(Clone)"); };

@@ -47,6 +47,9 @@ TEST(Command, ParsesEveryCommandAndRefusesWhatIsNotOne) {
         {"wait 1.5", true, Kind::Wait, "", "", 1.5},
         {"wait-until-shown /Canvas/Lobby", true, Kind::WaitUntilShown, "/Canvas/Lobby", "", 30},
         {"wait-until-shown /Canvas/Lobby 5", true, Kind::WaitUntilShown, "/Canvas/Lobby", "", 5},
+        {"wait-until-hidden Game_TLMN/Downloading", true, Kind::WaitUntilHidden, "Game_TLMN/Downloading", "", 30},
+        {"wait-until-hidden /Canvas/Spinner 8", true, Kind::WaitUntilHidden, "/Canvas/Spinner", "", 8},
+        {"wait-until-hidden /X later", false, Kind::Dump, "", "", 0},
         {"dump", true, Kind::Dump, "", "", 0},
         {"quit", true, Kind::Quit, "", "", 0},
         {"where /Canvas/Lobby/Btn", true, Kind::Where, "/Canvas/Lobby/Btn", "", 0},
@@ -226,6 +229,26 @@ TEST_F(Runner, WaitsOnTheEngineClock) {
     EXPECT_NEAR(RunWhileBusy(), 3.0, 0.11);
     EXPECT_EQ(runner.Failures(), 1);
     EXPECT_NE(err.str().find("/Canvas/Never was not shown in time"), std::string::npos);
+
+    // Hidden after 1 s: the wait for it to go ends then; hidden or absent: no wait; still shown
+    // at the time-out: a failure.
+    runner.ExecuteLine("wait-until-hidden /Canvas/Later 5");
+    const double shownFrom = engine.Time();
+    while (runner.Busy()) {
+        if (engine.Time() - shownFrom >= 1.0 - 1e-9) later->SetActive(false);
+        Step(0.1);
+    }
+    EXPECT_NEAR(engine.Time() - shownFrom, 1.0, 0.15);
+    EXPECT_EQ(runner.Failures(), 1);
+    runner.ExecuteLine("wait-until-hidden /Canvas/Later");
+    EXPECT_FALSE(runner.Busy());
+    runner.ExecuteLine("wait-until-hidden /Canvas/Never");
+    EXPECT_FALSE(runner.Busy());
+    later->SetActive(true);
+    runner.ExecuteLine("wait-until-hidden /Canvas/Later 2");
+    EXPECT_NEAR(RunWhileBusy(), 2.0, 0.11);
+    EXPECT_EQ(runner.Failures(), 2);
+    EXPECT_NE(err.str().find("wait-until-hidden: /Canvas/Later was still shown"), std::string::npos);
 }
 
 TEST_F(Runner, DumpPrintsTheVisibleScreenAndQuitEnds) {
@@ -293,7 +316,7 @@ TEST(PortalOptions, ReadsTheCommandLine) {
     }
     const std::string usage = PortalOptions::Usage();
     for (const char* word : {"--deployment", "--data", "--script", "--assets", "--help", "tap", "type", "wait-until-shown",
-                             "dump", "quit", "--window", "--size", "where", "capture", "drag PATH TO-PATH"})
+                             "wait-until-hidden", "dump", "quit", "--window", "--size", "where", "capture", "drag PATH TO-PATH"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 

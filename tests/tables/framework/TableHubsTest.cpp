@@ -2,6 +2,8 @@
 // on the engine's manual clock.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/Utils.h"
 #include "platform/signalr/HubTestFixture.h"
 #include "sandbox/hubs/CoreHubServer.h"
@@ -34,6 +36,9 @@ public:
 
 class TableHubsTest : public Platform::SignalR::Testing::HubTestFixture {
 protected:
+    // Frames without time until `condition` holds: the wait is for the loopback hub only, so the
+    // 30-second ping cannot come due however long the machine takes.
+    bool Until(const std::function<bool()>& condition) { return WaitFor(condition, 30, 0); }
     std::vector<std::string> Wire(const Sandbox::CoreHubServer& server) {
         std::vector<std::string> out;
         for (const auto& m : server.Messages())
@@ -46,23 +51,23 @@ TEST_F(TableHubsTest, CardHubEntersTheLobbyThenPingsEvery30SecondsUntilReset) {
     Sandbox::CoreHubServer server(Scenario(R"({"methods": []})"), {});
     auto* hub = Platform::GameObject::Create("hubs")->AddComponent<Counted<CardGameHub>>();
     hub->Init(server.Url());
-    ASSERT_TRUE(WaitFor([&] { return Wire(server).size() >= 2; }));
+    ASSERT_TRUE(Until([&] { return Wire(server).size() >= 2; }));
     EXPECT_EQ(Wire(server), (std::vector<std::string>{"EnterLobby", "PingPong"}));
     EXPECT_EQ(server.Invocations("EnterLobby")[0].arguments, Sandbox::Json::array({1}));
     ASSERT_TRUE(Advance(30.5));
-    ASSERT_TRUE(WaitFor([&] { return server.Invocations("PingPong").size() == 2; }));
+    ASSERT_TRUE(Until([&] { return server.Invocations("PingPong").size() == 2; }));
     ASSERT_TRUE(Advance(30));
-    ASSERT_TRUE(WaitFor([&] { return server.Invocations("PingPong").size() == 3; }));
+    ASSERT_TRUE(Until([&] { return server.Invocations("PingPong").size() == 3; }));
 
     // A currency change while connected enters the lobby again with the new id.
     hub->OnChangeCurrency(2);
-    ASSERT_TRUE(WaitFor([&] { return server.Invocations("EnterLobby").size() == 2; }));
+    ASSERT_TRUE(Until([&] { return server.Invocations("EnterLobby").size() == 2; }));
     EXPECT_EQ(server.Invocations("EnterLobby")[1].arguments, Sandbox::Json::array({2}));
 
     // Leaving on purpose: the leave goes out, the close reaches nobody, the pings stop.
     hub->ExitLobby();
     hub->Reset();
-    ASSERT_TRUE(WaitFor([&] { return server.OpenConnections() == 0; }));
+    ASSERT_TRUE(Until([&] { return server.OpenConnections() == 0; }));
     EXPECT_EQ(Wire(server).back(), "ExitLobby");
     EXPECT_FALSE(hub->IsInvoking(CardGameHub::PingTimer));
     ASSERT_TRUE(Advance(61));
@@ -78,9 +83,10 @@ TEST_F(TableHubsTest, ADroppedCardHubReportsTheCloseAndStopsPinging) {
     Sandbox::CoreHubServer server(Scenario(R"({"methods": []})"), {});
     auto* hub = Platform::GameObject::Create("hubs")->AddComponent<Counted<CardGameHub>>();
     hub->Init(server.Url());
-    ASSERT_TRUE(WaitFor([&] { return hub->IsInit; }));
+    // Dropped once the server has the first ping: the ping goes out as the hub connects.
+    ASSERT_TRUE(Until([&] { return hub->IsInit && server.Invocations("PingPong").size() == 1; }));
     server.DropAll();
-    ASSERT_TRUE(WaitFor([&] { return hub->closes == 1; }));
+    ASSERT_TRUE(Until([&] { return hub->closes == 1; }));
     EXPECT_FALSE(hub->IsInit);
     ASSERT_TRUE(Advance(61));
     EXPECT_EQ(server.Invocations("PingPong").size(), 1u);
@@ -102,7 +108,7 @@ TEST_F(TableHubsTest, CasinoGameHubEntersTheGameAndEnterRoomKeepsWhatWasAsked) {
         {"method": "ExitGame", "noReply": true}]})"), {});
     auto* hub = Platform::GameObject::Create("hubs")->AddComponent<TestGameHub>();
     hub->Init(server.Url());
-    ASSERT_TRUE(WaitFor([&] { return hub->replies.size() == 1; }));
+    ASSERT_TRUE(Until([&] { return hub->replies.size() == 1; }));
     EXPECT_EQ(hub->replies[0], 0);
     EXPECT_EQ(server.Invocations("EnterGame")[0].arguments, Sandbox::Json::array({1}));
 
@@ -110,7 +116,7 @@ TEST_F(TableHubsTest, CasinoGameHubEntersTheGameAndEnterRoomKeepsWhatWasAsked) {
     hub->EnterRoom<Room>(1000, 1, [&](CasinoResponse<Room> r, int64_t value, uint8_t currency) {
         asked = {r.ErrorCode, value, currency};
     });
-    ASSERT_TRUE(WaitFor([&] { return asked.has_value(); }));
+    ASSERT_TRUE(Until([&] { return asked.has_value(); }));
     EXPECT_EQ(*asked, std::make_tuple(int64_t{-20023}, int64_t{1000}, uint8_t{1}));
     EXPECT_EQ(server.Invocations("EnterRoom")[0].arguments, Sandbox::Json::array({1000, 1}));
     // The refusal's text: formatted with the room, unformatted (not failing) without.
@@ -118,7 +124,7 @@ TEST_F(TableHubsTest, CasinoGameHubEntersTheGameAndEnterRoomKeepsWhatWasAsked) {
 
     hub->ExitGame();
     hub->Reset();
-    ASSERT_TRUE(WaitFor([&] { return server.OpenConnections() == 0; }));
+    ASSERT_TRUE(Until([&] { return server.OpenConnections() == 0; }));
     EXPECT_EQ(server.Invocations("ExitGame").size(), 1u);
     EXPECT_EQ(hub->closes, 0);
 }

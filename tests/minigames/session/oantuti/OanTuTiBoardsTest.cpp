@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <string>
+
 #include "OanTuTiFixture.h"
 #include "minigames/session/oantuti/OanTuTiBXH.h"
 #include "net/config/LoadedConfig.h"
@@ -26,7 +29,7 @@ protected:
         LoadedConfig::Domain()->OTTGetStatitics = server.BaseUrl() + "/stats";
         auto top = [this](const char* board) {
             return [this, board](const Sandbox::SandboxRequest& r) {
-                asked.push_back(std::string(board) + " " + r.QueryValue("betType"));
+                Ask(std::string(board) + " " + r.QueryValue("betType"));
                 json rows = json::array();
                 const int n = r.QueryValue("betType") == "1" ? 3 : 1;
                 for (int i = 0; i < n; ++i)
@@ -41,15 +44,16 @@ protected:
         LoadedConfig::Domain()->OTTGetArenaHistory = server.BaseUrl() + "/arena-history";
         auto history = [this](const char* board) {
             return [this, board](const Sandbox::SandboxRequest&) {
-                asked.push_back(board);
+                Ask(board);
                 return Sandbox::SandboxAnswer::Text(200, Envelope(json::array()), "application/json");
             };
         };
         server.AddRoute("POST", "/history", history("history"));
         server.AddRoute("POST", "/arena-history", history("arena history"));
         server.AddRoute("POST", "/stats", [this](const Sandbox::SandboxRequest& r) {
-            asked.push_back("stats " + r.QueryValue("accountID"));
-            return Sandbox::SandboxAnswer::Text(200, statistics, "application/json");
+            Ask("stats " + r.QueryValue("accountID"));
+            std::lock_guard lock(mutex_);
+            return Sandbox::SandboxAnswer::Text(200, statistics_, "application/json");
         });
     }
     OanTuTiBXH* Board() const { return w->panelRank->GetComponent<OanTuTiBXH>(); }
@@ -64,9 +68,30 @@ protected:
                          {"Results", std::move(results)}});
     }
 
+    // What the server's handlers were asked, in order. The handlers run on the server's thread.
+    Strings Asked() const {
+        std::lock_guard lock(mutex_);
+        return asked_;
+    }
+    void ClearAsked() {
+        std::lock_guard lock(mutex_);
+        asked_.clear();
+    }
+    void SetStatistics(std::string body) {
+        std::lock_guard lock(mutex_);
+        statistics_ = std::move(body);
+    }
+
     Sandbox::HttpSandbox server;
-    Strings asked;
-    std::string statistics;
+
+private:
+    void Ask(std::string what) {
+        std::lock_guard lock(mutex_);
+        asked_.push_back(std::move(what));
+    }
+    mutable std::mutex mutex_;
+    Strings asked_;
+    std::string statistics_;
 };
 
 TEST_F(OanTuTiBoardsTest, TheHistoryButtonOpensThePanelOfThePlayedModeOnceAnswered) {
@@ -77,7 +102,7 @@ TEST_F(OanTuTiBoardsTest, TheHistoryButtonOpensThePanelOfThePlayedModeOnceAnswer
     EXPECT_FALSE(Shown(w->panelHistory));
     EXPECT_FALSE(Shown(w->panelHistoryArena));
     ASSERT_TRUE(RunUntilReal([&] { return Shown(w->panelHistoryArena); }));
-    EXPECT_EQ(asked, (Strings{"arena history"}));
+    EXPECT_EQ(Asked(), (Strings{"arena history"}));
     EXPECT_FALSE(Shown(w->panelHistory));
     w->panelHistoryArena->SetActive(false);
     // Solo: its own panel.
@@ -89,12 +114,12 @@ TEST_F(OanTuTiBoardsTest, TheHistoryButtonOpensThePanelOfThePlayedModeOnceAnswer
     w->panelHistory->SetActive(false);
     // A request that fails opens none.
     LoadedConfig::Domain()->OTTGetAccountHistory = "http://127.0.0.1:1/history";
-    asked.clear();
+    ClearAsked();
     Platform::LogCapture log;
     w->btnHistory->OnClick().Invoke();
     ASSERT_TRUE(RunUntilReal([&] { return log.Contains("Request Error"); })) << log.Joined();
     RunFor(0.5);
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(Asked().empty());
     EXPECT_FALSE(Shown(w->panelHistory));
     EXPECT_FALSE(Shown(w->panelHistoryArena));
 }
@@ -102,7 +127,7 @@ TEST_F(OanTuTiBoardsTest, TheHistoryButtonOpensThePanelOfThePlayedModeOnceAnswer
 TEST_F(OanTuTiBoardsTest, TheRankingListsTheTopOfTheModeAndKindInAlternatingRows) {
     w->btnRank->OnClick().Invoke();
     ASSERT_TRUE(RunUntilReal([&] { return Board()->ShownRows() == 3; }));
-    EXPECT_EQ(asked, (Strings{"daily 1"}));
+    EXPECT_EQ(Asked(), (Strings{"daily 1"}));
     EXPECT_EQ(Text(Board()->txtHeaderTotalWin), "THẮNG/TỔNG");
     EXPECT_EQ(Board()->Historycontent->SizeDelta().y, 120);
     const auto rows = Rows();
@@ -121,7 +146,7 @@ TEST_F(OanTuTiBoardsTest, TheRankingListsTheTopOfTheModeAndKindInAlternatingRows
     // Coin: reloaded with kind 2, its button pressed; the rows are reused.
     Board()->btnCoin->OnClick().Invoke();
     ASSERT_TRUE(RunUntilReal([&] { return Board()->ShownRows() == 1; }));
-    EXPECT_EQ(asked.back(), "daily 2");
+    EXPECT_EQ(Asked().back(), "daily 2");
     EXPECT_FALSE(Board()->btnCoin->IsInteractable());
     EXPECT_TRUE(Board()->btnGold->IsInteractable());
     EXPECT_EQ(Board()->Historycontent->GetGameObject()->GetComponentsInChildren<OanTuTiLineRank>(true).size(), 3u);  // reused, none added
@@ -129,7 +154,7 @@ TEST_F(OanTuTiBoardsTest, TheRankingListsTheTopOfTheModeAndKindInAlternatingRows
     w->panelRank->SetActive(false);
     w->btnTournament->OnClick().Invoke();
     w->btnRank->OnClick().Invoke();
-    ASSERT_TRUE(RunUntilReal([&] { return asked.back() == "arena 1"; }));
+    ASSERT_TRUE(RunUntilReal([&] { return Asked().back() == "arena 1"; }));
     EXPECT_EQ(Text(Board()->txtHeaderTotalWin), "CÚP THẮNG");
 }
 
@@ -151,17 +176,17 @@ TEST_F(OanTuTiBoardsTest, TheStatisticsShowTheOpponentsTotalsAndAsManyLatestChoi
     auto* stats = w->battleManager->soiCau.Get();
     for (const Row& r : table) {
         SCOPED_TRACE(r.results.dump());
-        statistics = Stats(r.results);
-        asked.clear();
+        SetStatistics(Stats(r.results));
+        ClearAsked();
         w->battleManager->GetGameObject()->SetActive(false);
         PushMatch(Match(1, 2, 1));
-        ASSERT_TRUE(RunUntilReal([&] { return !asked.empty() && Text(stats->txtTotalRock) == "12"; }));
+        ASSERT_TRUE(RunUntilReal([&] { return !Asked().empty() && Text(stats->txtTotalRock) == "12"; }));
         ASSERT_TRUE(RunUntilReal([&] {
             size_t n = 0;
             for (auto& h : stats->lsResult) n += h->GetGameObject()->ActiveSelf();
             return n == r.shown.size();
         }));
-        EXPECT_EQ(asked, (Strings{"stats 40:3"}));
+        EXPECT_EQ(Asked(), (Strings{"stats 40:3"}));
         EXPECT_EQ(Text(stats->txtTotalResult), "0/1.250");
         EXPECT_EQ(Text(stats->txtTotalPaper), "0");
         Strings shown;
