@@ -14,7 +14,7 @@
 #include "platform/engine/animation/ParticleSystem.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/LookOnly.h"
+#include "platform/engine/ui/LookImage.h"
 
 namespace Vurev {
 

@@ -30,7 +30,7 @@
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/Collider2D.h"
-#include "platform/engine/ui/LookOnly.h"
+#include "platform/engine/ui/LookImage.h"
 
 namespace Vurev {
 

@@ -3,7 +3,7 @@
 #include "fish_a/screens/EventWordKit.h"
 #include "fish_a/screens/HistoryPopup.h"
 #include "lobby/LayoutKit.h"
-#include "platform/engine/ui/LookOnly.h"
+#include "platform/engine/ui/LookImage.h"
 
 namespace Vurev {
 

@@ -9,7 +9,7 @@
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/LookOnly.h"
+#include "platform/engine/ui/LookImage.h"
 
 namespace Vurev {
 

@@ -27,7 +27,7 @@
 #include "fish_a/screens/TweenScale.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/ui/LookOnly.h"
+#include "platform/engine/ui/LookImage.h"
 
 namespace Vurev {
 

@@ -8,7 +8,7 @@
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LayoutGroup.h"
-#include "platform/engine/ui/LookOnly.h"
+#include "platform/engine/core/LookOnly.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/look/LayoutBook.h"
 

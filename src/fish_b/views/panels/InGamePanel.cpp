@@ -28,7 +28,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
-#include "platform/engine/ui/LookOnly.h"
+#include "platform/engine/ui/LookImage.h"
 #include "platform/engine/ui/RectMask2D.h"
 
 namespace Vantora {

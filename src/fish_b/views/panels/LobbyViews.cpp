@@ -10,7 +10,7 @@
 #include "lobby/LayoutKit.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/LookOnly.h"
+#include "platform/engine/ui/LookImage.h"
 #include "platform/engine/ui/RectMask2D.h"
 
 namespace Vantora {

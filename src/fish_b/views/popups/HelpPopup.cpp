@@ -12,7 +12,8 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/LookOnly.h"
+#include "platform/engine/core/LookOnly.h"
+#include "platform/engine/ui/LookImage.h"
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/Text.h"
 

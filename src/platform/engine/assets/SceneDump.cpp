@@ -2,7 +2,7 @@
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/ui/LookOnly.h"
+#include "platform/engine/core/LookOnly.h"
 
 namespace Platform {
 

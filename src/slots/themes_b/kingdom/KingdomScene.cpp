@@ -9,7 +9,7 @@
 #include "slots/engine/KingdomManager.h"
 #include "core/TextNumberHelper.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/ui/LookOnly.h"
+#include "platform/engine/ui/LookImage.h"
 #include "slots/engine/multislot/MultiSlotManager.h"
 #include "slots/themes_b/SlotSceneKit.h"
 #include "slots/themes_b/kingdom/DrawLine.h"

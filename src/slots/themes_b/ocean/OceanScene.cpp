@@ -8,7 +8,7 @@
 #include "platform/engine/assets/TextAsset.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/LookOnly.h"
+#include "platform/engine/ui/LookImage.h"
 #include "slots/engine/OceanManager.h"
 #include "slots/engine/multislot/MultiSlotManager.h"
 #include "slots/themes_b/SlotSceneKit.h"

@@ -7,7 +7,7 @@
 #include "tables/casino_a/CasinoRoad.h"
 #include "platform/engine/animation/Tweens.h"
 #include "platform/engine/core/Transform.h"
-#include "tables/framework/CasinoLookImage.h"
+#include "platform/engine/ui/LookImage.h"
 
 using Platform::GameObject;
 using R = Baccarat::EResult;
@@ -230,7 +230,7 @@ size_t BaccaratHistory::ShownCells() const {
 }
 
 BaccaratHistory* BaccaratHistory::Build(GameObject* parent) {
-    auto* object = CasinoLookImage::On(GameObject::Create("History", parent, false));
+    auto* object = Platform::LookImage::On(GameObject::Create("History", parent, false));
     auto* history = object->AddComponent<BaccaratHistory>();
     history->TxtBanker = LayoutKit::AddText(object, "TxtBanker", "0");
     history->TxtPlayer = LayoutKit::AddText(object, "TxtPlayer", "0");

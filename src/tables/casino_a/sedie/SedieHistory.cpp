@@ -5,7 +5,7 @@
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Transform.h"
-#include "tables/framework/CasinoLookImage.h"
+#include "platform/engine/ui/LookImage.h"
 
 using Platform::GameObject;
 
@@ -104,7 +104,7 @@ size_t SedieHistory::ShownCells() const {
 }
 
 SedieHistory* SedieHistory::Build(GameObject* parent) {
-    auto* object = CasinoLookImage::On(GameObject::Create("History", parent, false));
+    auto* object = Platform::LookImage::On(GameObject::Create("History", parent, false));
     object->GetTransform()->SetLocalPosition({420, 200, 0});
     auto* history = object->AddComponent<SedieHistory>();
     history->TxtEven = LayoutKit::AddText(object, "TxtEven", "0");

@@ -3,7 +3,7 @@
 #include "core/Utils.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/Transform.h"
-#include "tables/framework/CasinoLookImage.h"
+#include "platform/engine/ui/LookImage.h"
 
 void JackpotWinnerList::Awake() {
     Platform::Handle<JackpotWinnerList> self(this);
@@ -40,7 +40,7 @@ void JackpotWinnerList::ShowPage(size_t page) {
 }
 
 JackpotWinnerList* JackpotWinnerList::Build(Platform::GameObject* parent, const std::string& name) {
-    auto* panel = CasinoLookImage::On(Platform::GameObject::Create(name, parent, false));
+    auto* panel = Platform::LookImage::On(Platform::GameObject::Create(name, parent, false));
     auto* list = panel->AddComponent<JackpotWinnerList>();
     for (size_t i = 0; i < PageRows; ++i) {
         auto* row = LayoutKit::AddText(panel, "Row" + std::to_string(i), "");

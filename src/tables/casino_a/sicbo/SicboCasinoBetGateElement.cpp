@@ -10,7 +10,7 @@
 #include "tables/casino_a/sicbo/SicboCasinoBetGateManager.h"
 #include "tables/casino_a/sicbo/SicboCasinoChipMoveManager.h"
 #include "tables/casino_a/sicbo/SicboCasinoManager.h"
-#include "tables/framework/CasinoLookImage.h"
+#include "platform/engine/ui/LookImage.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ void SicboCasinoBetGateElement::Lay(SicboCasinoChipMoveManager* flights) {
     };
     auto* chip = Platform::GameObject::Create("ImgChip", GetGameObject(), false);
     ImgChip = chip->AddComponent<Platform::Image>();
-    effectWin = CasinoLookImage::On(Platform::GameObject::Create("EffectWin", GetGameObject(), false));
+    effectWin = Platform::LookImage::On(Platform::GameObject::Create("EffectWin", GetGameObject(), false));
     if (flights) flights->lsGateElement.emplace_back(this);
 }
 

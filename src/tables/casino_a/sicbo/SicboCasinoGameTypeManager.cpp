@@ -1,7 +1,7 @@
 #include "tables/casino_a/sicbo/SicboCasinoGameTypeManager.h"
 
 #include "tables/casino_a/CasinoTableLook.h"
-#include "tables/framework/CasinoLookImage.h"
+#include "platform/engine/ui/LookImage.h"
 #include "tables/framework/CasinoPlayerManager.h"
 
 void SicboCasinoGameTypeManager::SetTypeTable(int32_t moneyType) {
@@ -16,7 +16,7 @@ void SicboCasinoGameTypeManager::SetTypeTable(int32_t moneyType) {
 Platform::GameObject* SicboPlayerManager::Effect() {
     if (!_effectJackpot.Get()) {
         Platform::GameObject* found = GetGameObject()->Find("EffJackpot");
-        if (!found) found = CasinoLookImage::On(Platform::GameObject::Create("EffJackpot", GetGameObject(), false));
+        if (!found) found = Platform::LookImage::On(Platform::GameObject::Create("EffJackpot", GetGameObject(), false));
         _effectJackpot = found;
     }
     return _effectJackpot.Get();

@@ -5,7 +5,7 @@
 #include "core/Utils.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/Transform.h"
-#include "tables/framework/CasinoLookImage.h"
+#include "platform/engine/ui/LookImage.h"
 
 using Platform::GameObject;
 
@@ -58,7 +58,7 @@ size_t SicboCasinoHistory::ShownRows() const {
 }
 
 SicboCasinoHistory* SicboCasinoHistory::Build(GameObject* parent) {
-    auto* panel = CasinoLookImage::On(GameObject::Create("PanelHistory", parent, false));
+    auto* panel = Platform::LookImage::On(GameObject::Create("PanelHistory", parent, false));
     auto* road = panel->AddComponent<SicboCasinoHistory>();
     road->lsSprite = {Platform::Sprite::Make("sicbo_mark_big", {20, 20}), Platform::Sprite::Make("sicbo_mark_small", {20, 20}),
                       Platform::Sprite::Make("sicbo_mark_triple", {20, 20})};

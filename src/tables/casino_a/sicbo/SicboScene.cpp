@@ -5,7 +5,7 @@
 #include "platform/engine/assets/SceneManager.h"
 #include "tables/casino_a/CasinoTableScene.h"
 #include "tables/casino_a/sicbo/SicboCasinoManager.h"
-#include "tables/framework/CasinoLookImage.h"
+#include "platform/engine/ui/LookImage.h"
 
 using Platform::GameObject;
 
@@ -23,7 +23,7 @@ void SicboScene::Build() {
     controller->timer = TimerCasino::Build(game);
 
     CasinoTableScene::AddSeats<SicboPlayerManager>(controller, SeatCount, "Seat");
-    for (const auto& seat : controller->lsPlayers) CasinoLookImage::On(GameObject::Create("EffJackpot", seat->GetGameObject(), false));
+    for (const auto& seat : controller->lsPlayers) Platform::LookImage::On(GameObject::Create("EffJackpot", seat->GetGameObject(), false));
     CasinoTableScene::AddGates(controller);
     SicboCasinoBetGateManager* gates = controller->betGates.Get();
     look->lsTxtChange.emplace_back(gates->txtTotalBet);

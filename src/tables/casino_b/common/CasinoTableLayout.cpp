@@ -3,7 +3,7 @@
 #include "lobby/GameRankManager.h"
 #include "lobby/LayoutKit.h"
 #include "lobby/LobbyScene.h"
-#include "tables/framework/CasinoLookImage.h"
+#include "platform/engine/ui/LookImage.h"
 #include "tables/framework/ChooseRoomManager.h"
 #include "tables/framework/TableSceneKit.h"
 
@@ -13,8 +13,8 @@ GameObject* CasinoTableLayout::AddGamePanels(CasinoTableWidgets& t, GameObject* 
     t.PanelChooseRoom = GameObject::Create("PanelChooseRoom", root);
     GameObject* game = GameObject::Create("PanelGame", root, false);
     t.PanelGame = game;
-    t.BgVip = CasinoLookImage::On(GameObject::Create("BgVip", game, false));
-    t.BgXu = CasinoLookImage::On(GameObject::Create("BgXu", game, false));
+    t.BgVip = Platform::LookImage::On(GameObject::Create("BgVip", game, false));
+    t.BgXu = Platform::LookImage::On(GameObject::Create("BgXu", game, false));
     return game;
 }
 

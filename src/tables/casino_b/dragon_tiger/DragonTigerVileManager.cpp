@@ -7,7 +7,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/animation/Tweens.h"
-#include "tables/framework/CasinoLookImage.h"
+#include "platform/engine/ui/LookImage.h"
 
 using Platform::GameObject;
 using DragonTiger::EGate;
@@ -272,7 +272,7 @@ size_t DragonTigerVileManager::ShownCells() const {
 }
 
 DragonTigerVileManager* DragonTigerVileManager::Build(GameObject* parent) {
-    auto* object = CasinoLookImage::On(GameObject::Create("PanelVile", parent, false));
+    auto* object = Platform::LookImage::On(GameObject::Create("PanelVile", parent, false));
     object->GetTransform()->SetLocalPosition(Parked);
     auto* w = object->AddComponent<DragonTigerVileManager>();
     w->BtnClose = LayoutKit::AddButton(object, "BtnClose", "Close");

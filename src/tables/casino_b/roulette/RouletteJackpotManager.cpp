@@ -6,7 +6,7 @@
 #include "core/Utils.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/GameObject.h"
-#include "tables/framework/CasinoLookImage.h"
+#include "platform/engine/ui/LookImage.h"
 
 using Platform::Handle;
 
@@ -91,7 +91,7 @@ void RouletteJackpotManager::MapData(int32_t page) {
 }
 
 RouletteJackpotManager* RouletteJackpotManager::Build(Platform::GameObject* parent) {
-    auto* panel = CasinoLookImage::On(Platform::GameObject::Create("PanelJackpot", parent, false));
+    auto* panel = Platform::LookImage::On(Platform::GameObject::Create("PanelJackpot", parent, false));
     auto* j = panel->AddComponent<RouletteJackpotManager>();
     j->TxtTime = LayoutKit::AddText(panel, "TxtTime", "");
     j->TxtNickname = LayoutKit::AddText(panel, "TxtNickname", "");
