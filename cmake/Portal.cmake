@@ -18,9 +18,10 @@ if(PORTAL_FUZZ)
   list(APPEND PORTAL_SAN_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer)
 endif()
 add_compile_options(${PORTAL_WARNINGS} ${PORTAL_SAN_FLAGS})
-if(PORTAL_SANITIZE OR PORTAL_TSAN)
+if(PORTAL_SANITIZE OR PORTAL_TSAN OR PORTAL_FUZZ)
   # Some eighty test programs each link most of the program: line tables (enough for sanitizer
-  # reports) instead of full debug information keep the build within a CI machine's disk.
+  # and fuzzer reports, which nothing else reads) instead of full debug information keep the build
+  # within a CI machine's disk and cost less to compile.
   add_compile_options(-g1)
 endif()
 if(PORTAL_SANITIZE)
@@ -66,21 +67,35 @@ add_link_options(${PORTAL_SAN_FLAGS})
 # same heavy headers (JSON, the engine), which a batch parses and instantiates once instead of once a
 # file. Names in a file's anonymous namespace must then be unique within its library; a file that
 # cannot join a batch is marked SKIP_UNITY_BUILD_INCLUSION in its folder, a library that cannot be
-# batched at all says portal_library(NO_UNITY ...). Test programs are not batched.
-# -DPORTAL_UNITY=OFF builds every library file by file (and must still build: no file may lean on
-# what another file of its batch included).
+# batched at all says portal_library(NO_UNITY ...). Test programs compile in batches too (their
+# files share the fixtures and GoogleTest), by the same rule.
+# -DPORTAL_UNITY=OFF builds every library and test program file by file (and must still build: no
+# file may lean on what another file of its batch included).
 option(PORTAL_UNITY "Compile the sources of libraries in batches (unity builds)" ON)
+# Files a batch: larger batches parse the shared headers and generate their inline code fewer
+# times, smaller ones recompile less after a one-file change. The release kind (a fresh build, what
+# scripts/run.sh builds first) takes 32; the address-sanitized kind, where a developer rebuilds a
+# game's tests after editing one of its files, 4 (a batch of 8 alone took 23 s, more than the 20 s
+# such a rebuild may take); the others 8. Test programs take at least 8: their files share the fixtures.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  set(PORTAL_UNITY_BATCH 32 CACHE STRING "Source files a batch of a library's unity build")
+elseif(PORTAL_SANITIZE)
+  set(PORTAL_UNITY_BATCH 4 CACHE STRING "Source files a batch of a library's unity build")
+else()
+  set(PORTAL_UNITY_BATCH 8 CACHE STRING "Source files a batch of a library's unity build")
+endif()
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${PORTAL_UNITY_BATCH})
+if(PORTAL_UNITY_BATCH GREATER_EQUAL 8)
+  set(PORTAL_UNITY_TEST_BATCH ${PORTAL_UNITY_BATCH})
+else()
+  set(PORTAL_UNITY_TEST_BATCH 8)
+endif()
 # Folders whose libraries compile file by file, as if they said NO_UNITY: the hub client (its
 # connection and transport files are each long to compile, Asio and Beast, and a batch of them would
-# be the longest step of a build) and those whose files share names (helpers in anonymous
-# namespaces, or names that a header of the folder also declares).
-set(PORTAL_NO_UNITY_FOLDERS src/platform/signalr src/platform/render
-  src/account src/fish_a/screens src/fish_b/logic src/fish_b/views/scene src/minigames/frame
-  src/minigames/frame/taixiu src/minigames/session/lottery src/minigames/session/oantuti
-  src/minigames/spin/hilo src/minigames/spin/mini_poker src/slots/engine/predict
-  src/tables/cards_showdown/ba_cay src/tables/cards_showdown/mau_binh src/tables/casino_a/baccarat
-  src/tables/casino_a/sicbo src/tables/casino_b/blackjack src/tables/casino_b/roulette
-  src/tables/framework)
+# be the longest step of a build). Files that share a name with another file of their folder
+# (helpers in anonymous namespaces, or names that a header of the folder also declares) are marked
+# SKIP_UNITY_BUILD_INCLUSION in their folder and compile alone.
+set(PORTAL_NO_UNITY_FOLDERS src/platform/signalr)
 
 # Headers that nearly every file parses (the standard library's most used, the JSON library, and
 # for tests GoogleTest), precompiled once for all libraries and once for all test programs, which
@@ -164,6 +179,9 @@ function(portal_test)
   endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${srcs} ${A_SOURCES})
+  if(PORTAL_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PORTAL_UNITY_TEST_BATCH})
+  endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest_main GTest::gmock Threads::Threads)
   target_compile_definitions(${name} PRIVATE PORTAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PORTAL_BINARY_DIR="${CMAKE_BINARY_DIR}")

@@ -18,14 +18,20 @@ drop() {
 python3 "$top/scripts/check-layers.py"
 
 "$top/scripts/build.sh" fuzz
-fuzz_seconds=${PORTAL_FUZZ_SECONDS:-10}
-# Every fuzz target, however deep its folder (fuzz/engine/assets/fuzz_PictureFuzz).
-for f in $(find "$root/fuzz/fuzz" -type f -name 'fuzz_*' -perm -u+x | sort); do
-  echo "fuzz: $(basename "$f") for ${fuzz_seconds}s"
-  corpus="$root/fuzz/corpus/$(basename "$f")"; mkdir -p "$corpus"
-  "$f" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$corpus" $(find "$top/fuzz/corpus" -maxdepth 1 -type d -name "$(basename "$f")") >"$corpus.log" 2>&1 \
-    || { tail -n 60 "$corpus.log"; echo "fuzz: $(basename "$f") failed"; exit 1; }
-done
+export fuzz_seconds=${PORTAL_FUZZ_SECONDS:-10} top root
+# fuzz_one TARGET: runs one fuzz target for fuzz_seconds from its corpus and seeds.
+fuzz_one() {
+  local f=$1 name; name=$(basename "$1")
+  echo "fuzz: $name for ${fuzz_seconds}s"
+  local corpus="$root/fuzz/corpus/$name"; mkdir -p "$corpus"
+  "$f" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$corpus" $(find "$top/fuzz/corpus" -maxdepth 1 -type d -name "$name") >"$corpus.log" 2>&1 \
+    || { tail -n 60 "$corpus.log"; echo "fuzz: $name failed"; return 1; }
+}
+export -f fuzz_one
+# Every fuzz target, however deep its folder (fuzz/engine/assets/fuzz_PictureFuzz), one a core at
+# a time: each is a single process, so they run side by side for the same time each.
+find "$root/fuzz/fuzz" -type f -name 'fuzz_*' -perm -u+x | sort \
+  | xargs -r -P "$jobs" -I{} bash -c 'fuzz_one "$1"' _ {} || { echo "fuzz: a target failed"; exit 1; }
 drop fuzz
 
 "$top/scripts/build.sh" tsan
