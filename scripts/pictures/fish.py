@@ -669,10 +669,11 @@ def bundles(pics):
         named.append((f"Coin02_{k + 1}", f"fish/fishb_coin_silver_{k}"))
     named += [("OutGameImage", "fish/fishb_lobby"), ("Background_Gameplay01", "fish/fishb_sea_1"),
               ("Background_Gameplay02", "fish/fishb_sea_2")]
-    for name in ("Popup_Button_Tab_01_Hover", "Popup_Button_Tab_Hover_03", "Popup_Button_Tab_02_Hover",
-                 "Popup_Button_Page_Hover"):
+    # A chosen tab shows the plain name, the others the "Hover" one; a page button is the other way.
+    for name in ("Popup_Button_Tab_01", "Popup_Button_Tab_03", "Popup_Button_Tab_02", "Popup_Button_Page_Hover"):
         named.append((name, "fish/fishb_tab_on"))
-    for name in ("Popup_Button_Tab_01", "Popup_Button_Tab_03", "Popup_Button_Tab_02", "Popup_Button_Page"):
+    for name in ("Popup_Button_Tab_01_Hover", "Popup_Button_Tab_Hover_03", "Popup_Button_Tab_02_Hover",
+                 "Popup_Button_Page"):
         named.append((name, "fish/fishb_tab_off"))
     for kind, title in (("sound", "Sound"), ("music", "Music")):
         named += [(f"Popup_Setting_Icon_{title}_On", f"fish/fishb_{kind}_on"),

@@ -386,6 +386,8 @@ Picker* BuildLinePicker(Platform::GameObject* parent) {
 
 // The honour ticker on `panel`: its strip "PanelContent" and the line template.
 inline KMXVinhdanhManager* BuildTicker(Platform::GameObject* panel) {
+    // Lines wait at the strip's far end for their turn: the strip shows only what lies on it.
+    panel->AddComponent<Platform::RectMask2D>();
     Platform::GameObject* content = LayoutKit::Node("PanelContent", panel);
     Platform::GameObject* line = LayoutKit::Node("VinhdanhTemplate", panel, false);
     auto* object = line->AddComponent<KMXVinhdanhObject>();

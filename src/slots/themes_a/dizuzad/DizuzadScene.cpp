@@ -5,6 +5,7 @@
 #include "lobby/LayoutKit.h"
 #include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "slots/engine/DizuzadHub.h"
@@ -206,6 +207,8 @@ void BuildStatistic(GameObject* panel) {
 
 // The honours ticker: the row template under the panel's content.
 void BuildVinhdanh(GameObject* panel) {
+    // Rows wait at the strip's far end for their turn: the strip shows only what lies on it.
+    panel->AddComponent<Platform::RectMask2D>();
     auto* ticker = panel->AddComponent<Dizuzad::VinhdanhManager>();
     GameObject* content = Node("PanelContent", panel);
     ticker->PanelContent = content;
