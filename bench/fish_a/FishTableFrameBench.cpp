@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/DrawnFrontEnd.h"
 #include "fish_a/battle/PathStore.h"
 #include "fish_a/core/model/Config.h"
 #include "fish_a/core/model/RivuDazaruApiConfig.h"
@@ -51,10 +52,6 @@ constexpr int W = 1280, H = 720;
 constexpr size_t kFish = 200, kBullets = 200;
 constexpr int kRoads = 12;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Twelve roads straight across the table, six each way, two minutes long, spread over its height.
 std::string Roads() {
@@ -78,15 +75,9 @@ struct Table {
 
     Table() {
         Random::Seed(12345);
-        Screen::SetSize(W, H);
         Settings::SetShared(&store);
-        engine.Service<Resources>().SetAssetRoot(PORTAL_SOURCE_DIR "/assets");
-        engine.Service<EventSystem>();
-        Layouts::Install(engine);
-        // The shared bundle: the pictures the table names frame by frame (coins, nets, gun parts).
-        std::string error;
-        common = AssetBundle::Load("common", Hash128::FromWords(0, 0, 0, 10),
-                                   ReadFile(PORTAL_SOURCE_DIR "/sandbox/scenarios/demo/bundles/1.0.0/Android/common"), error);
+        // The shared bundle carries the pictures the table names frame by frame (coins, nets, gun parts).
+        common = BenchSupport::SetUpDrawnFrontEnd(engine, W, H);
         // The game data the offline table reads: its roads, the bullets' speed, the feature open.
         Vurev::Config::Reset();
         Vurev::TweenManager::Install();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/DrawnFrontEnd.h"
 #include "core/AssetPaths.h"
 #include "fish_b/logic/Actor.h"
 #include "fish_b/logic/CONFIG.h"
@@ -50,10 +51,6 @@ constexpr int kFish = 200, kBullets = 200;
 // The room's half extents in its own units (the UI root's reference size).
 constexpr float kHalfW = 640, kHalfH = 360;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The table shows the game screen.
 class GameScreen final : public Vantora::IScreenManager {
@@ -85,16 +82,9 @@ struct Table {
     std::vector<Shot> bullets;
 
     Table() {
-        Screen::SetSize(W, H);
         AssetPaths::SetRoot(PORTAL_SOURCE_DIR "/assets");
-        engine.Service<Resources>().SetAssetRoot(PORTAL_SOURCE_DIR "/assets");
-        engine.Service<EventSystem>();
-        Layouts::Install(engine);
-        // The shared bundle the program downloads first: the guns', bullets' and backgrounds'
-        // pictures by name.
-        std::string error;
-        common = AssetBundle::Load("common", Hash128::FromWords(0, 0, 0, 10),
-                                   ReadFile(PORTAL_SOURCE_DIR "/sandbox/scenarios/demo/bundles/1.0.0/Android/common"), error);
+        // The shared bundle carries the guns', bullets' and backgrounds' pictures by name.
+        common = BenchSupport::SetUpDrawnFrontEnd(engine, W, H);
         Vantora::CONFIG::ConfigSetting = Prices();
         Vantora::UIManager::InstallScreenManager(&screens);
         // The table part of the game's scene, under its name, so that its layout applies.

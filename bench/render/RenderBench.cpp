@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 
+#include "bench/support/DrawnFrontEnd.h"
 #include "account/LoginForms.h"
 #include "core/AssetPaths.h"
 #include "core/appcore/GameManager.h"
@@ -37,10 +38,7 @@ using namespace Platform;
 
 constexpr int W = 1280, H = 720;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using BenchSupport::ReadFile;
 
 struct Lobby {
     MemoryCredentialStore credentials;
@@ -48,16 +46,10 @@ struct Lobby {
     std::shared_ptr<AssetBundle> common;
 
     Lobby() {
-        Screen::SetSize(W, H);
         CredentialStore::SetShared(&credentials);
         AssetPaths::SetRoot(PORTAL_SOURCE_DIR "/assets");
-        engine.Service<Resources>().SetAssetRoot(PORTAL_SOURCE_DIR "/assets");
-        engine.Service<EventSystem>();
-        Layouts::Install(engine);
-        // The shared bundle the program downloads first: the tiles' and buttons' pictures by name.
-        std::string error;
-        common = AssetBundle::Load("common", Hash128::FromWords(0, 0, 0, 10),
-                                   ReadFile(PORTAL_SOURCE_DIR "/sandbox/scenarios/demo/bundles/1.0.0/Android/common"), error);
+        // The shared bundle carries the tiles' and buttons' pictures by name.
+        common = BenchSupport::SetUpDrawnFrontEnd(engine, W, H);
         LoginForms::Install();
         LobbyScene::Register(engine.Service<SceneManager>());
         auto config = GameConfig::FromJson(ReadFile(PORTAL_SOURCE_DIR "/sandbox/scenarios/demo/config.json"));
