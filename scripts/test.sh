@@ -41,4 +41,8 @@ drop tsan
 "$top/scripts/build.sh" asan
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir "$root/asan" --output-on-failure -j "$jobs" --timeout 300
+# The window test that plays a timed game (fish game A's 60-second offline table) runs alone after
+# the rest: beside them a sanitized build draws that table too slowly for the game's clock.
+alone='^FishAWindow\.'
+ctest --test-dir "$root/asan" --output-on-failure -j "$jobs" --timeout 300 -E "$alone"
+ctest --test-dir "$root/asan" --output-on-failure --timeout 300 -R "$alone"
