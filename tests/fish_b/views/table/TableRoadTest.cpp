@@ -52,9 +52,13 @@ TEST(FishBTableRoad, SeatPanelsShowNamesBalancesPricesTheGunChangeOnTheAnswerAnd
         // Back from the pause: the server's resynchronisation seats both players anew with its
         // balances (the own one before the kill's).
         {4, "Seat5 [ActorUI Tester ... 126.000 shot 200 at (-300, -375) scale (1, 1)]", true},
-        {4, "Seat3 [ActorUI Coral R... 88.000 shot 200 at (-300, 375) scale (1, -1)]", true},
     };
     Platform::Testing::CheckDumps(dumps, expectations);
+    // The other seat anew too: its balance is the answer's, or that of its next shot, which the
+    // server sends every 2 s whatever the client does.
+    EXPECT_TRUE(std::regex_search(
+        dumps[4], std::regex(R"(Seat3 \[ActorUI Coral R\.\.\. (88\.000|87\.900) shot 200 at \(-300, 375\) scale \(1, -1\)\])")))
+        << dumps[4];
     // The kill's score floats in the lightning container with the fish's value, grouped.
     EXPECT_TRUE(std::regex_search(DumpBlock(dumps[2], "    Lightning\n"),
                                   std::regex("Score\\(Clone\\) \\[Animator state=Score\\]\n +Text \\[Text \"[0-9.]+\"\\]")))
