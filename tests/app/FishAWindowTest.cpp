@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <string>
@@ -171,7 +172,14 @@ TEST(FishAWindow, OfflineTableAimedAndFiredByMouseEndsAsTheRoadsTaps) {
     for (int press = 0; press < 25 && Kills(dump).first == 0; ++press) {
         const std::string fish = kTable + "/FishLayer/" + (press % 2 ? "Fish2(Clone)" : "Fish1(Clone)");
         const std::string target = clicked.Where(fish) ? fish : kFireArea;
-        ASSERT_TRUE(Platform::Testing::MouseHold(clicked, screen, target, 1.5));
+        // The first press stays down until three shots are paid for (a loaded machine draws few
+        // frames a second, and the table fires at most once a frame).
+        const auto threeShots = [&] {
+            const auto held = Money(clicked.Dump().value_or(""));
+            return held && *held <= beforeHold - 3 * 500;
+        };
+        ASSERT_TRUE(Platform::Testing::MouseHold(clicked, screen, target, press == 0 ? 20 : 1.5,
+                                                 press == 0 ? std::function<bool()>(threeShots) : nullptr));
         dump = clicked.Dump().value_or("");
         if (press == 0) {
             const auto held = Money(dump);

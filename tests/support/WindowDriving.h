@@ -280,7 +280,12 @@ inline bool ClickCentre(DrivenPortal& run, const std::string& display, const std
 // commands it waits for the next), so each step is made once the program has taken the one
 // before: the pointer's move, the press, and the release after the wait. A press and a
 // release made together (mousedown, sleep, mouseup) would reach it in one frame, as a tap.
-inline bool MouseHoldAt(DrivenPortal& run, const std::string& display, double px, double py, double seconds) {
+//
+// With `done`, the button stays down in steps of a quarter second until `done` says so or
+// `seconds` have gone: a press that must see an effect does not depend on how many frames a
+// loaded machine draws in a fixed time.
+inline bool MouseHoldAt(DrivenPortal& run, const std::string& display, double px, double py, double seconds,
+                        const std::function<bool()>& done = {}) {
     const std::string x = std::to_string(static_cast<int>(px)), y = std::to_string(static_cast<int>(py)),
                       on = "DISPLAY=" + display;
     if (std::system((on + " xdotool search --sync --name '^Portal$' mousemove --window %1 " + x + " " + y +
@@ -288,17 +293,26 @@ inline bool MouseHoldAt(DrivenPortal& run, const std::string& display, double px
         return false;
     run.Send("wait 0.2");
     if (!run.Sync() || std::system((on + " xdotool mousedown 1 >/dev/null 2>&1").c_str()) != 0) return false;
-    run.Send("wait " + std::to_string(seconds));
-    if (!run.Sync()) return false;
+    if (!done) {
+        run.Send("wait " + std::to_string(seconds));
+        if (!run.Sync()) return false;
+    } else {
+        for (double held = 0; held < seconds; held += 0.25) {
+            run.Send("wait 0.25");
+            if (!run.Sync()) return false;
+            if (done()) break;
+        }
+    }
     const bool released = std::system((on + " xdotool mouseup 1 >/dev/null 2>&1").c_str()) == 0;
     run.Send("wait 0.1");
     return released;
 }
 
 // The same press at the centre of `path`; false when `where` does not find it.
-inline bool MouseHold(DrivenPortal& run, const std::string& display, const std::string& path, double seconds) {
+inline bool MouseHold(DrivenPortal& run, const std::string& display, const std::string& path, double seconds,
+                      const std::function<bool()>& done = {}) {
     const auto rect = run.Where(path);
-    return rect && MouseHoldAt(run, display, rect->x + rect->width / 2, rect->y + rect->height / 2, seconds);
+    return rect && MouseHoldAt(run, display, rect->x + rect->width / 2, rect->y + rect->height / 2, seconds, done);
 }
 
 // The lobby's grid turned with the wheel until the whole of `tile` shows, as a person does it;
