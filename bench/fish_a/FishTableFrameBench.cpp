@@ -152,7 +152,7 @@ void BM_DrawFishTableFrameSoftware(benchmark::State& state) {
     Render::FontSet fonts;
     double fish = 0, bullets = 0;
     {
-        Render::FrameRenderer renderer(sdl, fonts);
+        Render::FrameRenderer renderer(sdl, fonts, surface);
         Render::DrawList list;
         Render::FrameLayout::Build(table.engine, W, H, list);
         renderer.Draw(list, Color::Black());

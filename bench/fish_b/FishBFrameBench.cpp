@@ -210,7 +210,7 @@ void BM_DrawFishBTableFrameSoftware(benchmark::State& state) {
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     Render::FontSet fonts;
     {
-        Render::FrameRenderer renderer(sdl, fonts);
+        Render::FrameRenderer renderer(sdl, fonts, surface);
         Render::DrawList list;
         Render::FrameLayout::Build(table.engine, W, H, list);
         renderer.Draw(list, Color::Black());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/engine/core/GameObject.h"
@@ -21,7 +22,8 @@ std::string NameOf(const DrawItem& item) { return item.object ? item.object->Nam
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts), painter_(fonts) {
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontSet& fonts, SDL_Surface* target)
+    : renderer_(renderer), fonts_(fonts), painter_(fonts), target_(target) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         if (info.max_texture_width > 0 && info.max_texture_height > 0)
@@ -30,24 +32,51 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontSet& fonts) : renderer_
     }
 }
 
-FrameRenderer::~FrameRenderer() {
-    for (auto& [key, t] : pictures_) SDL_DestroyTexture(t.texture);
+FrameRenderer::~FrameRenderer() { DropCaches(); }
+
+void FrameRenderer::DropCaches() {
+    for (auto& [key, t] : pictures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : pieces_) SDL_DestroyTexture(t.texture);
-    for (auto& [key, t] : turned_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : turned_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    pictures_.clear();
+    texts_.clear();
+    pieces_.clear();
+    turned_.clear();
 }
 
-SDL_Texture* FrameRenderer::TextureOf(const std::shared_ptr<const Picture>& picture) {
+FrameRenderer::PictureTexture* FrameRenderer::Known(const std::shared_ptr<const Picture>& picture) {
     if (auto it = pictures_.find(picture.get()); it != pictures_.end()) {
         if (it->second.picture.lock() == picture) {
             it->second.used = frame_;
-            return it->second.texture;
+            return &it->second;
         }
-        SDL_DestroyTexture(it->second.texture);  // the address was reused by another picture
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);  // the address was reused by another picture
         pictures_.erase(it);
     }
     if (picture->Width() > maxTexture_ || picture->Height() > maxTexture_) return nullptr;
+    const auto& px = picture->Pixels();
+    bool opaque = true, uniform = true;
+    for (size_t i = 0; i + 3 < px.size() && (opaque || uniform); i += 4) {
+        opaque = opaque && px[i + 3] == 255;
+        uniform = uniform && px[i] == px[0] && px[i + 1] == px[1] && px[i + 2] == px[2] && px[i + 3] == px[3];
+    }
+    PictureTexture& known = pictures_[picture.get()];
+    known.picture = picture;
+    known.used = frame_;
+    known.opaque = opaque;
+    known.uniform = uniform;
+    known.colour = picture->Empty() ? Color::Clear() : picture->GetPixel(0, 0);
+    return &known;
+}
+
+SDL_Texture* FrameRenderer::TextureOf(PictureTexture& known) {
+    if (known.texture) return known.texture;
+    const auto picture = known.picture.lock();
+    if (!picture) return nullptr;
     // In the renderers' own 32-bit order (labels and window surfaces use it too), so that the
     // software renderer blends with its fast paths rather than converting every pixel.
     const int w = picture->Width(), h = picture->Height();
@@ -60,15 +89,44 @@ SDL_Texture* FrameRenderer::TextureOf(const std::shared_ptr<const Picture>& pict
     // Pictures drawn larger or smaller than their pixels (a canvas at 1.5x, a stretched edge) are
     // filtered rather than blocky, where the renderer filters cheaply.
     if (!software_) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    const auto& px = picture->Pixels();
-    bool opaque = true, uniform = true;
-    for (size_t i = 0; i + 3 < px.size() && (opaque || uniform); i += 4) {
-        opaque = opaque && px[i + 3] == 255;
-        uniform = uniform && px[i] == px[0] && px[i + 1] == px[1] && px[i + 2] == px[2] && px[i + 3] == px[3];
-    }
-    const Color colour = picture->Empty() ? Color::Clear() : picture->GetPixel(0, 0);
-    pictures_[picture.get()] = {picture, t, frame_, opaque, uniform, colour};
+    known.texture = t;
     return t;
+}
+
+const SoftPicture& FrameRenderer::SoftOf(PictureTexture& known) {
+    if (known.soft.Empty())
+        if (const auto picture = known.picture.lock())
+            known.soft = SoftPicture(picture->Pixels().data(), picture->Width(), picture->Height(),
+                                     static_cast<size_t>(picture->Width()) * 4, softOrder_);
+    return known.soft;
+}
+
+void FrameRenderer::BeginDirect() {
+    soft_.reset();
+    outWidth_ = outHeight_ = 0;
+    SDL_GetRendererOutputSize(renderer_, &outWidth_, &outHeight_);
+    if (!software_) return;
+    SDL_Surface* s = target_;
+    if (!s)
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) s = SDL_GetWindowSurface(window);
+    if (!s || !s->pixels || SDL_MUSTLOCK(s) || SDL_GetRenderTarget(renderer_)) return;
+    const std::optional<PixelOrder> order = PixelOrder::Of(s->format);
+    if (!order) return;
+    // SDL's view of the surface must be the surface itself: no scale, no viewport elsewhere.
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_Rect view;
+    SDL_RenderGetViewport(renderer_, &view);
+    if (sx != 1 || sy != 1 || view.x != 0 || view.y != 0 || view.w != s->w || view.h != s->h) return;
+    if (*order != softOrder_) {  // a surface of another order: the kept pictures are in the old one
+        DropCaches();
+        softOrder_ = *order;
+    }
+    // Whatever SDL still holds queued lands before what is written here.
+    SDL_RenderFlush(renderer_);
+    soft_.emplace(static_cast<uint32_t*>(s->pixels), s->w, s->h, s->pitch, *order);
+    outWidth_ = s->w;
+    outHeight_ = s->h;
 }
 
 namespace {
@@ -84,12 +142,18 @@ bool Upright(const Vector2* p) {
 
 }  // namespace
 
-void FrameRenderer::DrawPolygon(const DrawItem& item, SDL_Texture* texture) {
+void FrameRenderer::DrawPolygon(const DrawItem& item, SDL_Texture* texture, Color colour) {
     const size_t n = item.points.size();
-    const SDL_Color c{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a)};
+    const SDL_Color c{Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a)};
     if (!texture && n == 4 && Upright(item.points.data())) {  // a flat box: the renderer's own fill
         const Vector2* p = item.points.data();
         const SDL_FRect r{p[1].x, p[1].y, p[2].x - p[1].x, p[0].y - p[1].y};
+        if (soft_) {  // as SDL's software renderer places a box: cut to whole pixels, at least one
+            soft_->Fill({static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+                         std::max(static_cast<int>(r.h), 1)},
+                        c);
+            return;
+        }
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         // An opaque box replaces what is under it: the plain fill is much cheaper than a blend.
         if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -112,6 +176,7 @@ void FrameRenderer::DrawPolygon(const DrawItem& item, SDL_Texture* texture) {
     fan.reserve((n - 2) * 3);
     for (size_t i = 1; i + 1 < n; ++i) fan.insert(fan.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
     SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(n), fan.data(), static_cast<int>(fan.size()));
+    if (soft_) SDL_RenderFlush(renderer_);  // before the next direct write
 }
 
 size_t FrameRenderer::PieceHash::operator()(const PieceKey& k) const {
@@ -155,7 +220,7 @@ SDL_Texture* FrameRenderer::ScaledPiece(const Picture& picture, const SDL_Rect& 
 
 size_t FrameRenderer::TurnHash::operator()(const TurnKey& k) const {
     size_t h = std::hash<const void*>()(k.picture);
-    for (int v : {k.u0, k.v0, k.u1, k.v1, k.u2, k.v2, k.width, k.height, k.step, int{k.mirrored}})
+    for (int v : {k.u0, k.v0, k.u1, k.v1, k.u2, k.v2, k.width, k.height, k.step, int{k.mirrored} + 2 * int{k.direct}})
         h = h * 1000003u ^ std::hash<int>()(v);
     return h;
 }
@@ -176,7 +241,7 @@ bool FrameRenderer::DrawTurned(const Vector2* p, const Vector2* uv, const Pictur
     const int pw = picture.Width(), ph = picture.Height();
     const TurnKey key{&picture,  px(uv[1].x, pw), px(uv[1].y, ph), px(uv[2].x, pw), px(uv[2].y, ph), px(uv[0].x, pw),
                       px(uv[0].y, ph), static_cast<int>(std::lround(la)), static_cast<int>(std::lround(lb)), step,
-                      a.x * b.y - a.y * b.x < 0};
+                      a.x * b.y - a.y * b.x < 0, soft_.has_value()};
     if (key.width < 1 || key.height < 1) return true;
     auto it = turned_.find(key);
     if (it == turned_.end()) {
@@ -191,7 +256,7 @@ bool FrameRenderer::DrawTurned(const Vector2* p, const Vector2* uv, const Pictur
         // picture pixel there; outside the rectangle it stays clear.
         const auto& pixels = picture.Pixels();
         const float aa = Vector2::Dot(ta, ta), bb = Vector2::Dot(tb, tb);
-        std::vector<uint32_t> argb(static_cast<size_t>(bw) * static_cast<size_t>(bh), 0);
+        std::vector<uint32_t> rgba(static_cast<size_t>(bw) * static_cast<size_t>(bh), 0);  // bytes R, G, B, A
         for (int j = 0; j < bh; ++j) {
             for (int i = 0; i < bw; ++i) {
                 const Vector2 q{static_cast<float>(i) + 0.5f - static_cast<float>(bw) / 2, static_cast<float>(j) + 0.5f - static_cast<float>(bh) / 2};
@@ -199,54 +264,75 @@ bool FrameRenderer::DrawTurned(const Vector2* p, const Vector2* uv, const Pictur
                 if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
                 const int sx = std::clamp(static_cast<int>(std::floor(key.u0 + s * (key.u1 - key.u0) + t * (key.u2 - key.u0))), 0, pw - 1);
                 const int sy = std::clamp(static_cast<int>(std::floor(key.v0 + s * (key.v1 - key.v0) + t * (key.v2 - key.v0))), 0, ph - 1);
-                const uint8_t* rgba = &pixels[(static_cast<size_t>(sy) * static_cast<size_t>(pw) + static_cast<size_t>(sx)) * 4];
-                argb[static_cast<size_t>(j) * static_cast<size_t>(bw) + static_cast<size_t>(i)] =
-                    uint32_t{rgba[3]} << 24 | uint32_t{rgba[0]} << 16 | uint32_t{rgba[1]} << 8 | rgba[2];
+                std::memcpy(&rgba[static_cast<size_t>(j) * static_cast<size_t>(bw) + static_cast<size_t>(i)],
+                            &pixels[(static_cast<size_t>(sy) * static_cast<size_t>(pw) + static_cast<size_t>(sx)) * 4], 4);
             }
         }
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bw, bh);
-        if (!t) return false;
-        SDL_UpdateTexture(t, nullptr, argb.data(), bw * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        it = turned_.emplace(key, Turned{t, bw, bh, frame_}).first;
+        Turned made{nullptr, {}, bw, bh, frame_};
+        if (soft_) {
+            made.soft = SoftPicture(reinterpret_cast<const uint8_t*>(rgba.data()), bw, bh, static_cast<size_t>(bw) * 4, softOrder_);
+        } else {
+            made.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bw, bh);
+            if (!made.texture) return false;
+            SDL_UpdateTexture(made.texture, nullptr, rgba.data(), bw * 4);
+            SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+        }
+        it = turned_.emplace(key, std::move(made)).first;
     }
     Turned& piece = it->second;
     piece.used = frame_;
     const Vector2 centre = (p[0] + p[2]) * 0.5f;
     const SDL_Rect dst{static_cast<int>(std::lround(centre.x - static_cast<float>(piece.width) / 2)),
                        static_cast<int>(std::lround(centre.y - static_cast<float>(piece.height) / 2)), piece.width, piece.height};
+    if (soft_) {
+        soft_->Copy(piece.soft, {0, 0, piece.width, piece.height}, dst.x, dst.y, tint);
+        return true;
+    }
+    if (!piece.texture) return false;
     SDL_SetTextureColorMod(piece.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(piece.texture, tint.a);
     SDL_RenderCopy(renderer_, piece.texture, nullptr, &dst);
     return true;
 }
 
-void FrameRenderer::DrawPicture(const DrawItem& item, const Picture& picture, SDL_Texture* texture, bool opaque) {
-    const bool meshed = item.imageType == Image::Type::Sliced || item.imageType == Image::Type::Tiled;
-    if (item.points.size() != 4 || item.uvs.size() != 4) return DrawPolygon(item, texture);
-    const PictureMesh::Quad quad{item.points[0], item.points[1], item.points[2], item.points[3]};
+void FrameRenderer::DrawPicture(const DrawItem& item, const Picture& picture, PictureTexture& known) {
+    if (item.points.size() != 4 || item.uvs.size() != 4) {
+        if (SDL_Texture* texture = TextureOf(known)) DrawPolygon(item, texture, item.color);
+        return;
+    }
+    // A plain picture is its own quad; sliced and tiled ones are their meshes.
     const Vector2 size{static_cast<float>(picture.Width()), static_cast<float>(picture.Height())};
+    const Vector2* points = item.points.data();
+    const Vector2* uvs = item.uvs.data();
+    size_t count = 4;
     PictureMesh mesh;
-    if (!meshed) {
-        mesh.points = item.points;
-        mesh.uvs = item.uvs;
-        mesh.indices = {0, 1, 2, 0, 2, 3};
-    } else if (item.imageType == Image::Type::Sliced) {
-        mesh = PictureMesh::Sliced(quad, item.border, item.unitScale, size);
-    } else {
-        mesh = PictureMesh::Tiled(quad, item.border, item.unitScale, size);
+    if (item.imageType == Image::Type::Sliced || item.imageType == Image::Type::Tiled) {
+        const PictureMesh::Quad quad{item.points[0], item.points[1], item.points[2], item.points[3]};
+        mesh = item.imageType == Image::Type::Sliced ? PictureMesh::Sliced(quad, item.border, item.unitScale, size)
+                                                     : PictureMesh::Tiled(quad, item.border, item.unitScale, size);
+        points = mesh.points.data();
+        uvs = mesh.uvs.data();
+        count = std::min(mesh.points.size(), mesh.uvs.size());
     }
     const SDL_Color c{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a)};
+    const bool opaque = known.opaque;
+    SDL_Texture* texture = nullptr;
+    // The picture's texture with this item's tint, made when first needed.
+    auto tinted = [&]() -> SDL_Texture* {
+        if (!texture && (texture = TextureOf(known))) {
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            // An opaque picture drawn opaque replaces what is under it: a copy without blending.
+            SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
+        return texture;
+    };
     // Upright rectangles are copied (exact picture pixels, and the fastest path of the software
     // renderer); anything turned or mirrored goes through the triangles.
     std::vector<SDL_Vertex> triangles;
     std::vector<int> indices;
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    // An opaque picture drawn opaque replaces what is under it: a copy without blending.
-    SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    for (size_t q = 0; q + 3 < mesh.points.size(); q += 4) {
-        const Vector2 *p = &mesh.points[q], *uv = &mesh.uvs[q];
+    for (size_t q = 0; q + 3 < count; q += 4) {
+        const Vector2 *p = &points[q], *uv = &uvs[q];
         if (Upright(p) && uv[2].x > uv[1].x && uv[0].y > uv[1].y) {
             const auto px = [](float v) { return static_cast<int>(std::lround(v)); };
             const int sx0 = px(uv[1].x * size.x), sy0 = px(uv[1].y * size.y), sx1 = px(uv[2].x * size.x), sy1 = px(uv[0].y * size.y);
@@ -255,6 +341,11 @@ void FrameRenderer::DrawPicture(const DrawItem& item, const Picture& picture, SD
             if (software_) {
                 const SDL_Rect dst{px(p[1].x), px(p[1].y), px(p[2].x) - px(p[1].x), px(p[0].y) - px(p[1].y)};
                 if (dst.w <= 0 || dst.h <= 0) continue;
+                if (soft_) {
+                    soft_->CopyScaled(SoftOf(known), src, dst, c);
+                    continue;
+                }
+                if (!tinted()) return;
                 if (dst.w == src.w && dst.h == src.h) {
                     SDL_RenderCopy(renderer_, texture, &src, &dst);
                     continue;
@@ -267,8 +358,10 @@ void FrameRenderer::DrawPicture(const DrawItem& item, const Picture& picture, SD
                     continue;
                 }
             }
+            if (!tinted()) return;
             const SDL_FRect dst{p[1].x, p[1].y, p[2].x - p[1].x, p[0].y - p[1].y};
             SDL_RenderCopyF(renderer_, texture, &src, &dst);
+            if (soft_) SDL_RenderFlush(renderer_);
             continue;
         }
         if (software_ && DrawTurned(p, uv, picture, c)) continue;
@@ -276,13 +369,14 @@ void FrameRenderer::DrawPicture(const DrawItem& item, const Picture& picture, SD
         for (int k = 0; k < 4; ++k) triangles.push_back({{p[k].x, p[k].y}, c, {uv[k].x, uv[k].y}});
         indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
-    if (triangles.empty()) return;
+    if (triangles.empty() || !tinted()) return;
     // The vertices carry the tint; the texture's own tint stays neutral for them.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, triangles.data(), static_cast<int>(triangles.size()), indices.data(),
                        static_cast<int>(indices.size()));
+    if (soft_) SDL_RenderFlush(renderer_);
 }
 
 void FrameRenderer::DrawLabel(const DrawItem& item) {
@@ -310,70 +404,94 @@ void FrameRenderer::DrawLabel(const DrawItem& item) {
             label.height = p.surface->h;
             label.x = p.x;
             label.y = p.y;
+            if (soft_)
+                if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(p.surface, SDL_PIXELFORMAT_RGBA32, 0)) {
+                    label.soft = SoftPicture(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h,
+                                             static_cast<size_t>(rgba->pitch), softOrder_);
+                    SDL_FreeSurface(rgba);
+                }
             SDL_FreeSurface(p.surface);
             if (label.texture) SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
         } else {
             LogOnce("text:" + NameOf(item), "window: the text of '" + NameOf(item) + "' cannot be drawn");
         }
-        it = texts_.emplace(std::move(key), label).first;
+        it = texts_.emplace(std::move(key), std::move(label)).first;
     }
     LabelTexture& label = it->second;
     label.used = frame_;
-    if (!label.texture) return;
-    SDL_SetTextureAlphaMod(label.texture, Byte(item.color.a));
     const SDL_FRect dst{centre.x - boxW / 2 + label.x, centre.y - boxH / 2 + label.y, static_cast<float>(label.width),
                         static_cast<float>(label.height)};
+    if (soft_ && item.angle == 0 && !label.soft.Empty()) {  // placed as SDL's software renderer places it
+        soft_->Copy(label.soft, {0, 0, label.width, label.height}, static_cast<int>(dst.x), static_cast<int>(dst.y),
+                    {255, 255, 255, Byte(item.color.a)});
+        return;
+    }
+    if (!label.texture) return;
+    SDL_SetTextureAlphaMod(label.texture, Byte(item.color.a));
     const SDL_FPoint pivot{centre.x - dst.x, centre.y - dst.y};
     SDL_RenderCopyExF(renderer_, label.texture, nullptr, &dst, item.angle, &pivot, SDL_FLIP_NONE);
+    if (soft_) SDL_RenderFlush(renderer_);
 }
 
 void FrameRenderer::Draw(const DrawList& list, Color background) {
     ++frame_;
     source_.BeginFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
-    SDL_RenderClear(renderer_);
+    BeginDirect();
+    if (soft_) {
+        soft_->Clear({Byte(background.r), Byte(background.g), Byte(background.b), 255});
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const PixelRect whole{0, 0, static_cast<float>(outWidth_), static_cast<float>(outHeight_)};
     bool clipped = false;
     for (const DrawItem& item : list) {
+        // A box or picture wholly outside the window or its clip shows nothing (labels may spill
+        // out of their boxes, so they are always drawn).
+        if (item.kind != DrawItem::Kind::Text && !item.points.empty() && outWidth_ > 0 && outHeight_ > 0) {
+            const PixelRect box = item.Bounds(), seen = item.clip ? whole.Intersect(*item.clip) : whole;
+            if (box.XMax() <= seen.x || box.YMax() <= seen.y || box.x >= seen.XMax() || box.y >= seen.YMax()) continue;
+        }
         if (item.clip) {
             const SDL_Rect r{static_cast<int>(std::floor(item.clip->x)), static_cast<int>(std::floor(item.clip->y)),
                              static_cast<int>(std::ceil(item.clip->XMax()) - std::floor(item.clip->x)),
                              static_cast<int>(std::ceil(item.clip->YMax()) - std::floor(item.clip->y))};
             SDL_RenderSetClipRect(renderer_, &r);
+            if (soft_) soft_->SetClip(&r);
             clipped = true;
         } else if (clipped) {
             SDL_RenderSetClipRect(renderer_, nullptr);
+            if (soft_) soft_->SetClip(nullptr);
             clipped = false;
         }
         switch (item.kind) {
             case DrawItem::Kind::Fill:
-                DrawPolygon(item, nullptr);
+                DrawPolygon(item, nullptr, item.color);
                 break;
             case DrawItem::Kind::Picture: {
                 PictureSource::Found found = source_.Find(item);
                 if (found.failed) break;  // logged where it was found
                 if (!found.picture) {
-                    DrawPolygon(item, nullptr);  // no picture: a flat rectangle of its colour
+                    DrawPolygon(item, nullptr, item.color);  // no picture: a flat rectangle of its colour
                     break;
                 }
-                SDL_Texture* t = TextureOf(found.picture);
-                if (!t) {
+                PictureTexture* known = Known(found.picture);
+                if (!known || (!soft_ && !TextureOf(*known))) {
                     LogOnce("texture:" + NameOf(item), "window: the picture of '" + NameOf(item) + "' cannot be drawn (" +
                                                            std::to_string(found.picture->Width()) + "x" +
                                                            std::to_string(found.picture->Height()) + ")");
                     break;
                 }
-                const PictureTexture& known = pictures_[found.picture.get()];
-                if (known.uniform) {  // a plain colour (white boxes, the dimmer): a tinted fill
-                    DrawItem box = item;
-                    box.color = {item.color.r * known.colour.r, item.color.g * known.colour.g, item.color.b * known.colour.b,
-                                 item.color.a * known.colour.a};
-                    DrawPolygon(box, nullptr);
+                if (known->uniform) {  // a plain colour (white boxes, the dimmer): a tinted fill
+                    DrawPolygon(item, nullptr,
+                                {item.color.r * known->colour.r, item.color.g * known->colour.g, item.color.b * known->colour.b,
+                                 item.color.a * known->colour.a});
                     break;
                 }
-                DrawPicture(item, *found.picture, t, known.opaque);
+                DrawPicture(item, *found.picture, *known);
                 break;
             }
             case DrawItem::Kind::Text:
@@ -382,6 +500,8 @@ void FrameRenderer::Draw(const DrawList& list, Color background) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    drewDirectly_ = soft_.has_value();
+    soft_.reset();
     Evict();
 }
 
@@ -409,7 +529,7 @@ void FrameRenderer::Evict() {
             ++it;
             continue;
         }
-        SDL_DestroyTexture(it->second.texture);
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         it = turned_.erase(it);
     }
     for (auto it = pictures_.begin(); it != pictures_.end();) {
@@ -417,7 +537,7 @@ void FrameRenderer::Evict() {
             ++it;
             continue;
         }
-        SDL_DestroyTexture(it->second.texture);
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         it = pictures_.erase(it);
     }
 }

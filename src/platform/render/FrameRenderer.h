@@ -6,9 +6,14 @@
 // no text changed paints none (LabelPaints counts the paints).
 // An element that cannot be drawn (no font, a picture that does not decode or is too large) is
 // skipped and logged once; nothing here stops the frame.
+// With SDL's software renderer over a 32-bit surface (the window's, or the one given), pictures,
+// boxes and upright labels are written into the surface directly (SoftBlit), which is many times
+// faster than SDL's own tinted, faded and scaled copies; what is neither (fans, turned labels)
+// still goes through SDL. Items wholly outside the surface or their clip are skipped.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -16,12 +21,9 @@
 #include "platform/engine/core/Math.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/PictureSource.h"
+#include "platform/render/SoftBlit.h"
 #include "platform/render/TextPainter.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Rect;
-struct SDL_Color;
 
 namespace Platform::Render {
 
@@ -29,7 +31,9 @@ class FontSet;
 
 class FrameRenderer {
 public:
-    FrameRenderer(SDL_Renderer* renderer, FontSet& fonts);
+    // `target`: the surface a software renderer made by SDL_CreateSoftwareRenderer draws into (SDL
+    // does not tell it); a window's software renderer finds its window's surface itself.
+    FrameRenderer(SDL_Renderer* renderer, FontSet& fonts, SDL_Surface* target = nullptr);
     ~FrameRenderer();
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
@@ -43,10 +47,28 @@ public:
     // Labels painted since the renderer was made.
     uint64_t LabelPaints() const { return labelPaints_; }
 
+    // Whether the last frame was written into the surface directly.
+    bool DrewDirectly() const { return drewDirectly_; }
+
 private:
-    SDL_Texture* TextureOf(const std::shared_ptr<const Picture>& picture);
-    void DrawPolygon(const DrawItem& item, SDL_Texture* texture);
-    void DrawPicture(const DrawItem& item, const Picture& picture, SDL_Texture* texture, bool opaque);
+    struct PictureTexture {
+        std::weak_ptr<const Picture> picture;
+        SDL_Texture* texture = nullptr;  // made when first drawn through SDL
+        SoftPicture soft;                // made when first drawn directly
+        uint64_t used = 0;
+        bool opaque = false;   // every pixel fully opaque: drawn untinted, it needs no blending
+        bool uniform = false;  // every pixel the same: drawn as a box of that colour
+        Color colour;
+    };
+    // The known picture (its kind looked at once); null when it is too large to draw.
+    PictureTexture* Known(const std::shared_ptr<const Picture>& picture);
+    SDL_Texture* TextureOf(PictureTexture& known);
+    const SoftPicture& SoftOf(PictureTexture& known);
+    // Sets soft_ when this frame can be written into the surface directly.
+    void BeginDirect();
+    void DropCaches();
+    void DrawPolygon(const DrawItem& item, SDL_Texture* texture, Color colour);
+    void DrawPicture(const DrawItem& item, const Picture& picture, PictureTexture& known);
     // The software renderer's copy of a picture's part at a drawn size, made once: its scaled and
     // blended copies are many times slower than a blend of the same size.
     SDL_Texture* ScaledPiece(const Picture& picture, const SDL_Rect& src, int width, int height);
@@ -64,18 +86,16 @@ private:
     uint64_t labelPaints_ = 0;
     int maxTexture_ = 4096;
     bool software_ = false;  // the software renderer: filtered scaling costs far too much there
-    struct PictureTexture {
-        std::weak_ptr<const Picture> picture;
-        SDL_Texture* texture;
-        uint64_t used;
-        bool opaque;   // every pixel fully opaque: drawn untinted, it needs no blending
-        bool uniform;  // every pixel the same: drawn as a box of that colour
-        Color colour;
-    };
+    SDL_Surface* target_ = nullptr;
+    std::optional<SoftTarget> soft_;  // the surface while a frame is drawn directly
+    bool drewDirectly_ = false;
+    PixelOrder softOrder_;            // the order the kept soft pictures are in
+    int outWidth_ = 0, outHeight_ = 0;
 
     std::unordered_map<const Picture*, PictureTexture> pictures_;
     struct LabelTexture {
         SDL_Texture* texture = nullptr;
+        SoftPicture soft;  // direct drawing: the painted label, when upright
         float x = 0, y = 0;
         int width = 0, height = 0;
         uint64_t used = 0;
@@ -101,6 +121,7 @@ private:
         int u0, v0, u1, v1, u2, v2;  // source pixels of the upper-left, upper-right, lower-left corners
         int width, height, step;
         bool mirrored;
+        bool direct;  // kept for the direct drawing, not as a texture
         bool operator==(const TurnKey&) const = default;
     };
     struct TurnHash {
@@ -108,6 +129,7 @@ private:
     };
     struct Turned {
         SDL_Texture* texture = nullptr;
+        SoftPicture soft;
         int width = 0, height = 0;
         uint64_t used = 0;
     };
