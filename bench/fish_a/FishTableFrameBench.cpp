@@ -5,7 +5,10 @@
 // move, bullets fly and hit, the kills are paid), the layout pass and the draw. What a step takes
 // away (a fish caught or gone off the table, a bullet spent) is put back between frames, outside
 // the time, so that every frame drawn holds them all. Counters: the fish and bullets drawn per
-// frame, the items drawn, and the step's share of a frame (step_ms).
+// frame, the items drawn, the step's, the layout's and the draw's share of a frame (step_ms,
+// layout_ms, draw_ms), the nets open in a frame and the shots fired a frame to keep 200 in flight
+// (each hit opens a net for its 0.3 s, so nets = shots x 18 or so), and direct=1 when the frames
+// were written into the surface directly.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -123,7 +126,8 @@ struct Table {
     }
     // Fish released along the roads (each a different way along its road, so the table is full)
     // and bullets fired from the player's gun toward points across the table, up to the counts.
-    void TopUp() {
+    // The shots it fired.
+    size_t TopUp() {
         for (size_t n = FishOnTable(); n < kFish; ++n) {
             Vurev::OfflineFishProperty p;
             p.fishId = nextFish++;
@@ -136,12 +140,20 @@ struct Table {
                 fish->timeStartRemoveRedundancy = static_cast<double>(p.fishId % 17) * 6.5;
         }
         Vurev::OfflineActor* me = logic->GetActorById(Vurev::OfflineConfig::OFFLINE_PEER_ID);
-        if (!me) return;
+        if (!me) return 0;
         me->property.money = 1'000'000'000;
-        for (size_t n = BulletsInFlight(), k = 0; n < kBullets; ++n, ++k) {
+        size_t shots = 0;
+        for (size_t n = BulletsInFlight(), k = 0; n < kBullets; ++n, ++k, ++shots) {
             const float x = -600.0f + static_cast<float>((nextFish + k * 37) % 1200), y = -250.0f + static_cast<float>(k % 10) * 50;
             if (!logic->Shoot(me, {x, y, 0})) break;
         }
+        return shots;
+    }
+    size_t NetsOpen() const {
+        size_t n = 0;
+        if (GameObject* pack = engine.Find("SnarePack"))
+            for (size_t i = 0; i < pack->ChildCount(); ++i) n += pack->GetChild(i)->ActiveSelf();
+        return n;
     }
 };
 
@@ -150,26 +162,31 @@ void BM_DrawFishTableFrameSoftware(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     Render::FontSet fonts;
-    double fish = 0, bullets = 0;
+    double fish = 0, bullets = 0, shots = 0, nets = 0;
     {
         Render::FrameRenderer renderer(sdl, fonts, surface);
         Render::DrawList list;
         Render::FrameLayout::Build(table.engine, W, H, list);
         renderer.Draw(list, Color::Black());
         using Clock = std::chrono::steady_clock;
-        double stepSeconds = 0;
+        double stepSeconds = 0, layoutSeconds = 0, drawSeconds = 0;
         for (auto _ : state) {
             const auto t0 = Clock::now();
             table.engine.Step(1.0 / 60);
             stepSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
             // What the step took away comes back before the frame is drawn.
             state.PauseTiming();
-            table.TopUp();
+            shots += static_cast<double>(table.TopUp());
             fish += static_cast<double>(table.FishOnTable());
             bullets += static_cast<double>(table.BulletsInFlight());
+            nets += static_cast<double>(table.NetsOpen());
             state.ResumeTiming();
+            const auto t1 = Clock::now();
             Render::FrameLayout::Build(table.engine, W, H, list);
+            const auto t2 = Clock::now();
             renderer.Draw(list, Color::Black());
+            layoutSeconds += std::chrono::duration<double>(t2 - t1).count();
+            drawSeconds += std::chrono::duration<double>(Clock::now() - t2).count();
             benchmark::ClobberMemory();
         }
         const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
@@ -177,6 +194,11 @@ void BM_DrawFishTableFrameSoftware(benchmark::State& state) {
         state.counters["bullets"] = bullets / frames;
         state.counters["items"] = static_cast<double>(list.size());
         state.counters["step_ms"] = stepSeconds * 1000 / frames;
+        state.counters["layout_ms"] = layoutSeconds * 1000 / frames;
+        state.counters["draw_ms"] = drawSeconds * 1000 / frames;
+        state.counters["nets"] = nets / frames;
+        state.counters["shots"] = shots / frames;
+        state.counters["direct"] = renderer.DrewDirectly();
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);

@@ -238,6 +238,8 @@ void BM_DrawFishBTableFrameSoftware(benchmark::State& state) {
         state.counters["items"] = static_cast<double>(list.size());
         state.counters["fish_shown"] = static_cast<double>(table.Shown("Fish"));
         state.counters["bullets_shown"] = static_cast<double>(table.Shown("Bullets"));
+        // 1: the frames were written into the surface by the renderer itself (its software path).
+        state.counters["direct"] = renderer.DrewDirectly();
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);

@@ -115,6 +115,8 @@ DesktopWindow::~DesktopWindow() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
+bool DesktopWindow::DrewDirectly() const { return renderer_ && renderer_->DrewDirectly(); }
+
 void DesktopWindow::Render() {
     FrameLayout::Build(engine_, width_, height_, list_);
     Camera* cam = Camera::Main();

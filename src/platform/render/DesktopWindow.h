@@ -53,6 +53,8 @@ public:
     int Height() const { return height_; }
     // The renderer SDL chose ("software", "opengl", ...).
     const std::string& RendererName() const { return rendererName_; }
+    // Whether the last frame was written into the window's surface directly (the software renderer).
+    bool DrewDirectly() const;
     // Lays out and draws the tree, then shows it.
     void DrawFrame();
     // Reads the window's events and delivers them.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
@@ -75,9 +77,14 @@ Corners Project(const Projection& p, const Matrix4x4& m, Rect r) {
 Vector2 At(const Corners& c, float u, float v) { return c[0] + (c[3] - c[0]) * u + (c[1] - c[0]) * v; }
 
 PixelRect BoundsOf(const Corners& c) {
-    DrawItem box;
-    box.points.assign(c.begin(), c.end());
-    return box.Bounds();
+    float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
+    for (const Vector2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // The polygon of a rectangle part in normalised coordinates, with texture coordinates of the
@@ -178,6 +185,44 @@ struct Layer {
     size_t index = 0;
     DrawList items;
 };
+
+// What a component is to the layout pass, found once for each type of component: the pass looks
+// at every component of every object every frame, and the casts that fail cost far more.
+enum ComponentKind : unsigned {
+    kCanvasKind = 1,
+    kGroupKind = 2,
+    kScrollKind = 4,
+    kMaskKind = 8,
+    kSpriteRendererKind = 16,
+    kImageKind = 32,
+    kRawImageKind = 64,
+    kTextKind = 128,
+    kDrawnKind = kSpriteRendererKind | kImageKind | kRawImageKind | kTextKind,
+};
+
+unsigned KindOf(const Component& c) {
+    thread_local std::unordered_map<std::type_index, unsigned> kinds;
+    thread_local const std::type_info* lastType = nullptr;
+    thread_local unsigned lastKind = 0;
+    const std::type_info& type = typeid(c);
+    if (&type == lastType) return lastKind;
+    auto it = kinds.find(type);
+    if (it == kinds.end()) {
+        unsigned k = 0;
+        if (dynamic_cast<const Canvas*>(&c)) k |= kCanvasKind;
+        if (dynamic_cast<const CanvasGroup*>(&c)) k |= kGroupKind;
+        if (dynamic_cast<const ScrollRect*>(&c)) k |= kScrollKind;
+        if (dynamic_cast<const RectMask2D*>(&c)) k |= kMaskKind;
+        if (dynamic_cast<const SpriteRenderer*>(&c)) k |= kSpriteRendererKind;
+        else if (dynamic_cast<const Image*>(&c)) k |= kImageKind;
+        else if (dynamic_cast<const RawImage*>(&c)) k |= kRawImageKind;
+        else if (dynamic_cast<const Text*>(&c)) k |= kTextKind;
+        it = kinds.emplace(type, k).first;
+    }
+    lastType = &type;
+    lastKind = it->second;
+    return lastKind;
+}
 
 struct Walk {
     int width, height;
@@ -294,38 +339,51 @@ struct Walk {
 
     void Visit(const GameObject& go, State s) {
         if (!go.ActiveInHierarchy() || go.IsDestroying()) return;
-        if (auto* canvas = go.GetComponent<Canvas>(); canvas && canvas->Enabled() && (s.layer < 0 || canvas->OverrideSorting())) {
+        // The first of each kind that is not being destroyed, as GetComponent finds them.
+        const Canvas* canvas = nullptr;
+        const CanvasGroup* group = nullptr;
+        const ScrollRect* scroll = nullptr;
+        const RectMask2D* mask = nullptr;
+        for (auto& component : go.Components()) {
+            const unsigned k = KindOf(*component);
+            if (!(k & ~kDrawnKind) || component->IsDestroying()) continue;
+            if ((k & kCanvasKind) && !canvas) canvas = dynamic_cast<const Canvas*>(component.get());
+            if ((k & kGroupKind) && !group) group = dynamic_cast<const CanvasGroup*>(component.get());
+            if ((k & kScrollKind) && !scroll) scroll = dynamic_cast<const ScrollRect*>(component.get());
+            if ((k & kMaskKind) && !mask) mask = dynamic_cast<const RectMask2D*>(component.get());
+        }
+        if (canvas && canvas->Enabled() && (s.layer < 0 || canvas->OverrideSorting())) {
             const Canvas* root = RootCanvas(&go);
             const bool overlay = root && root->GetRenderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
             s.projection = ProjectionFor(&go, height);
             if (!s.projection) return;  // no camera sees it
             s.layer = NewLayer(overlay, canvas->SortingCanvas()->SortingOrder());
         }
-        if (auto* group = go.GetComponent<CanvasGroup>(); group && group->Enabled())
+        if (group && group->Enabled())
             s.alpha = group->IgnoreParentGroups() ? group->Alpha() : s.alpha * group->Alpha();
         if (s.alpha <= 0.001f) return;
         for (auto& component : go.Components()) {
-            if (!component->Enabled()) continue;
-            if (auto* r = dynamic_cast<const SpriteRenderer*>(component.get())) {
-                AddSpriteRenderer(go, *r);
+            const unsigned k = KindOf(*component);
+            if (!(k & kDrawnKind) || !component->Enabled()) continue;
+            if (k & kSpriteRendererKind) {
+                AddSpriteRenderer(go, *dynamic_cast<const SpriteRenderer*>(component.get()));
                 continue;
             }
-            auto* graphic = dynamic_cast<const Graphic*>(component.get());
-            if (!graphic || s.layer < 0) continue;
+            if (s.layer < 0) continue;
             auto c = GraphicCorners(go, *s.projection);
             if (!c) continue;
-            if (auto* image = dynamic_cast<const Image*>(graphic)) AddImage(s, go, *image, *c);
-            else if (auto* raw = dynamic_cast<const RawImage*>(graphic)) AddRawImage(s, go, *raw, *c);
-            else if (auto* text = dynamic_cast<const Text*>(graphic)) AddText(s, go, *text, *c);
+            if (k & kImageKind) AddImage(s, go, *dynamic_cast<const Image*>(component.get()), *c);
+            else if (k & kRawImageKind) AddRawImage(s, go, *dynamic_cast<const RawImage*>(component.get()), *c);
+            else if (k & kTextKind) AddText(s, go, *dynamic_cast<const Text*>(component.get()), *c);
         }
         State inner = s;
-        if (auto* scroll = go.GetComponent<ScrollRect>(); scroll && scroll->Enabled() && s.projection) {
+        if (scroll && scroll->Enabled() && s.projection) {
             if (const Transform* view = scroll->Viewport()) {
                 const PixelRect r = BoundsOf(Project(*s.projection, view->LocalToWorld(), view->GetRect()));
                 inner.clip = s.clip ? s.clip->Intersect(r) : r;
             }
         }
-        if (auto* mask = go.GetComponent<RectMask2D>(); mask && mask->Enabled() && s.projection) {
+        if (mask && mask->Enabled() && s.projection) {
             const Transform* t = go.GetTransform();
             const PixelRect r = BoundsOf(Project(*s.projection, t->LocalToWorld(), t->GetRect()));
             inner.clip = inner.clip ? inner.clip->Intersect(r) : r;

@@ -39,7 +39,8 @@ void FrameRenderer::DropCaches() {
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
-    for (auto& [key, t] : pieces_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : pieces_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : turned_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     pictures_.clear();
@@ -56,6 +57,16 @@ FrameRenderer::PictureTexture* FrameRenderer::Known(const std::shared_ptr<const 
         }
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);  // the address was reused by another picture
         pictures_.erase(it);
+        std::erase_if(pieces_, [&](const auto& e) {
+            if (e.first.picture != picture.get()) return false;
+            if (e.second.texture) SDL_DestroyTexture(e.second.texture);
+            return true;
+        });
+        std::erase_if(turned_, [&](const auto& e) {
+            if (e.first.picture != picture.get()) return false;
+            if (e.second.texture) SDL_DestroyTexture(e.second.texture);
+            return true;
+        });
     }
     if (picture->Width() > maxTexture_ || picture->Height() > maxTexture_) return nullptr;
     const auto& px = picture->Pixels();
@@ -181,31 +192,26 @@ void FrameRenderer::DrawPolygon(const DrawItem& item, SDL_Texture* texture, Colo
 
 size_t FrameRenderer::PieceHash::operator()(const PieceKey& k) const {
     size_t h = std::hash<const void*>()(k.picture);
-    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height}) h = h * 1000003u ^ std::hash<int>()(v);
+    for (int v : {k.x, k.y, k.w, k.h, k.width, k.height, static_cast<int>(k.tint)}) h = h * 1000003u ^ std::hash<int>()(v);
     return h;
 }
 
 SDL_Texture* FrameRenderer::ScaledPiece(const Picture& picture, const SDL_Rect& src, int width, int height) {
     constexpr long kMaxPixels = 4L << 20;
     if (width <= 0 || height <= 0 || static_cast<long>(width) * height > kMaxPixels) return nullptr;
-    const PieceKey key{&picture, src.x, src.y, src.w, src.h, width, height};
+    const PieceKey key{&picture, src.x, src.y, src.w, src.h, width, height, 0};
     if (auto it = pieces_.find(key); it != pieces_.end()) {
         it->second.used = frame_;
         return it->second.texture;
     }
-    // Nearest sampling at the centre of each drawn pixel, as the renderer's own scaling does.
-    auto sample = [](int from, int count, int i, int drawn, int limit) {
-        return std::clamp(from + static_cast<int>((static_cast<float>(i) + 0.5f) * static_cast<float>(count) / static_cast<float>(drawn)),
-                          0, limit - 1);
-    };
     const auto& px = picture.Pixels();
     const size_t stride = static_cast<size_t>(picture.Width());
     std::vector<size_t> columns(static_cast<size_t>(width));
-    for (int i = 0; i < width; ++i) columns[static_cast<size_t>(i)] = static_cast<size_t>(sample(src.x, src.w, i, width, picture.Width()));
+    for (int i = 0; i < width; ++i) columns[static_cast<size_t>(i)] = static_cast<size_t>(NearestSource(src.x, src.w, i, width, picture.Width()));
     std::vector<uint32_t> argb;
     argb.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int j = 0; j < height; ++j) {
-        const size_t row = static_cast<size_t>(sample(src.y, src.h, j, height, picture.Height())) * stride;
+        const size_t row = static_cast<size_t>(NearestSource(src.y, src.h, j, height, picture.Height())) * stride;
         for (size_t column : columns) {
             const uint8_t* rgba = &px[(row + column) * 4];
             argb.push_back(uint32_t{rgba[3]} << 24 | uint32_t{rgba[0]} << 16 | uint32_t{rgba[1]} << 8 | rgba[2]);
@@ -214,7 +220,7 @@ SDL_Texture* FrameRenderer::ScaledPiece(const Picture& picture, const SDL_Rect& 
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, argb.data(), width * 4);
-    pieces_[key] = {t, frame_};
+    pieces_[key] = {t, {}, frame_};
     return t;
 }
 
@@ -342,7 +348,25 @@ void FrameRenderer::DrawPicture(const DrawItem& item, const Picture& picture, Pi
                 const SDL_Rect dst{px(p[1].x), px(p[1].y), px(p[2].x) - px(p[1].x), px(p[0].y) - px(p[1].y)};
                 if (dst.w <= 0 || dst.h <= 0) continue;
                 if (soft_) {
-                    soft_->CopyScaled(SoftOf(known), src, dst, c);
+                    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+                    if (dst.w == src.w && dst.h == src.h && plain) {
+                        soft_->Copy(SoftOf(known), src, dst.x, dst.y, c);
+                        continue;
+                    }
+                    // Stretched or tinted: a piece at this size and tint, made once and then copied.
+                    constexpr long kMaxPixels = 1L << 20;
+                    if (static_cast<long>(dst.w) * dst.h > kMaxPixels) {
+                        soft_->CopyScaled(SoftOf(known), src, dst, c);
+                        continue;
+                    }
+                    const uint32_t tint = uint32_t{c.r} << 24 | uint32_t{c.g} << 16 | uint32_t{c.b} << 8 | c.a;
+                    const PieceKey key{&picture, src.x, src.y, src.w, src.h, dst.w, dst.h, tint};
+                    auto found = pieces_.find(key);
+                    if (found == pieces_.end())
+                        found = pieces_.emplace(key, Piece{nullptr, SoftOf(known).Scaled(src, dst.w, dst.h, c, softOrder_), frame_}).first;
+                    found->second.used = frame_;
+                    const SoftPicture& piece = found->second.soft;
+                    soft_->Copy(piece, {0, 0, piece.Width(), piece.Height()}, dst.x, dst.y, {255, 255, 255, 255});
                     continue;
                 }
                 if (!tinted()) return;
@@ -517,11 +541,12 @@ void FrameRenderer::Evict() {
         it = texts_.erase(it);
     }
     for (auto it = pieces_.begin(); it != pieces_.end();) {
-        if (it->second.used == frame_) {
+        // Directly drawn pieces (a growing net's sizes) come back within a few frames.
+        if (it->second.used == frame_ || (!it->second.texture && it->second.used + 4 >= frame_)) {
             ++it;
             continue;
         }
-        SDL_DestroyTexture(it->second.texture);
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         it = pieces_.erase(it);
     }
     for (auto it = turned_.begin(); it != turned_.end();) {

@@ -104,6 +104,7 @@ private:
     struct PieceKey {
         const Picture* picture;
         int x, y, w, h, width, height;
+        uint32_t tint;  // direct drawing: the tint folded into the piece (RGBA bytes); 0 for SDL's
         bool operator==(const PieceKey&) const = default;
     };
     struct PieceHash {
@@ -111,6 +112,7 @@ private:
     };
     struct Piece {
         SDL_Texture* texture = nullptr;
+        SoftPicture soft;
         uint64_t used = 0;
     };
     std::unordered_map<PieceKey, Piece, PieceHash> pieces_;

@@ -11,9 +11,9 @@ PictureSource::Found PictureSource::Find(const DrawItem& item) {
     if (item.sprite) {
         if (item.sprite->picture) return {item.sprite->picture, item.sprite->picture->Empty()};
         if (item.sprite->name.empty()) return {};
-        return FromBundles(SpritePrefix + item.sprite->name);
+        return FromBundles(SpritePrefix, item.sprite->name);
     }
-    if (item.object && !item.object->Name().empty()) return FromBundles(SkinPrefix + item.object->Name());
+    if (item.object && !item.object->Name().empty()) return FromBundles(SkinPrefix, item.object->Name());
     return {};
 }
 
@@ -25,7 +25,10 @@ void PictureSource::BeginFrame() {
     missing_.clear();
 }
 
-PictureSource::Found PictureSource::FromBundles(const std::string& path) {
+PictureSource::Found PictureSource::FromBundles(const char* prefix, const std::string& name) {
+    path_.assign(prefix);
+    path_ += name;
+    const std::string& path = path_;
     if (missing_.count(path)) return {};
     if (auto it = decoded_.find(path); it != decoded_.end()) {
         if (auto bundle = it->second.bundle.lock(); bundle && bundle->IsLoaded()) return {it->second.picture, !it->second.picture};

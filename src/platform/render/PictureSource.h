@@ -5,11 +5,11 @@
 // with no sprite at all as "Skins/<object name>", so that bundles can dress the screens without
 // the screens knowing. A resource that does not decode is logged once and shows nothing.
 
-#include <map>
-#include <set>
-#include <vector>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/engine/assets/Picture.h"
 #include "platform/render/DrawList.h"
@@ -35,14 +35,17 @@ public:
     void BeginFrame();
 
 private:
-    Found FromBundles(const std::string& path);
+    Found FromBundles(const char* prefix, const std::string& name);
 
     struct Entry {
         std::weak_ptr<AssetBundle> bundle;
         std::shared_ptr<const Picture> picture;
     };
-    std::map<std::string, Entry> decoded_;
-    std::set<std::string> missing_;
+    // By path; looked up for every picture of every frame, so hashed, and the path built in a
+    // string kept for it.
+    std::unordered_map<std::string, Entry> decoded_;
+    std::unordered_set<std::string> missing_;
+    std::string path_;
     std::vector<const AssetBundle*> bundles_;
 };
 

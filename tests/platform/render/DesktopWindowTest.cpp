@@ -139,6 +139,10 @@ TEST_F(DesktopWindowTest, CapturesReadTheWindowUntilItCloses) {
     Picture shot = ScreenCapture::CaptureScreenshotAsTexture();
     ASSERT_EQ(shot.Width(), 400);
     EXPECT_NEAR(shot.GetPixel(static_cast<int>(c.x), static_cast<int>(c.y)).b, 1.f, 0.01f);
+    // The software window is written into its surface directly, and shows what was drawn.
+    EXPECT_TRUE(window->DrewDirectly()) << window->RendererName();
+    window->DrawFrame();
+    EXPECT_TRUE(window->DrewDirectly());
     EXPECT_EQ(ScreenCapture::Capture(200, 150).Width(), 200);
     window.reset();
     shot = ScreenCapture::Capture(400, 300);

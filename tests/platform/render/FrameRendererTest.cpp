@@ -38,14 +38,17 @@ protected:
         SDL_DestroyRenderer(sdl_);
         SDL_FreeSurface(surface_);
     }
-    Picture Draw(FontSet& fonts, int frames = 1) {
-        FrameRenderer renderer(sdl_, fonts);
+    // `direct`: written into the surface by the renderer itself, as the software window is;
+    // otherwise through SDL's own drawing.
+    Picture Draw(FontSet& fonts, int frames = 1, bool direct = true) {
+        FrameRenderer renderer(sdl_, fonts, direct ? surface_ : nullptr);
         for (int i = 0; i < frames; ++i) renderer.Draw(FrameLayout::Build(engine, W, H), Color::Black());
+        EXPECT_EQ(renderer.DrewDirectly(), direct);
         return renderer.ReadPixels();
     }
-    Picture Draw(int frames = 1) {
+    Picture Draw(int frames = 1, bool direct = true) {
         FontSet fonts;
-        return Draw(fonts, frames);
+        return Draw(fonts, frames, direct);
     }
     // Pixels in `r` (window pixels) that satisfy `test`.
     static int Count(const Picture& p, PixelRect r, const std::function<bool(Color)>& test) {
@@ -314,6 +317,52 @@ TEST_F(FrameRendererTest, AFrameInWhichNoTextChangedPaintsNoLabel) {
     title->GetTransform()->SetSizeDelta({160, 30});
     EXPECT_EQ(frame(), 1u);
     EXPECT_EQ(frame(), 0u);
+}
+
+// The direct drawing into the surface looks as SDL's own: translucent and tinted pictures, a
+// stretched one, a turned one, boxes, a faded label and a clip, pixel for pixel within rounding
+// (a stretched picture may pick a neighbouring pixel at a few edges).
+TEST_F(FrameRendererTest, DrawingIntoTheSurfaceLooksAsSdlsOwnDrawing) {
+    auto spot = Painted(16, 16, [](int x, int y) {
+        const float d = std::hypot(static_cast<float>(x) - 7.5f, static_cast<float>(y) - 7.5f);
+        return d > 8 ? Color::Clear() : Color{0.2f + x / 20.f, 0.9f - y / 20.f, 0.5f, d > 5 ? 0.5f : 1.f};
+    });
+    GameObject* canvas = MakeCanvas("Canvas", {W, H});
+    Box("Back", canvas, {300, 160}, {0, 0}, {0.1f, 0.3f, 0.6f, 1});
+    Box("Veil", canvas, {100, 60}, {-60, 30}, {1, 1, 1, 0.3f});
+    struct Case {
+        const char* name;
+        Vector2 size, at;
+        Color tint;
+        float angle;
+    };
+    const Case cases[] = {{"Plain", {16, 16}, {-120, 50}, Color::White(), 0},
+                          {"Faded", {16, 16}, {-90, 50}, {1, 1, 1, 0.4f}, 0},
+                          {"Tinted", {16, 16}, {-60, 50}, {0.6f, 0.9f, 1, 0.22f}, 0},
+                          {"Stretched", {40, 28}, {-10, 40}, {1, 0.8f, 0.8f, 0.7f}, 0},
+                          {"Turned", {32, 32}, {60, 30}, Color::White(), 30},
+                          {"Edge", {40, 40}, {150, -80}, Color::White(), 0}};  // partly outside the window
+    for (const Case& c : cases) {
+        Image* image = Box(c.name, canvas, c.size, c.at, c.tint);
+        image->SetSprite(spot);
+        image->GetTransform()->SetLocalEulerAngles({0, 0, c.angle});
+    }
+    Text* label = Label("Label", canvas, {160, 30}, {0, -50}, "Chúc may mắn");
+    label->SetColor({1, 1, 0.5f, 0.6f});
+    FontSet fonts;
+    const Picture direct = Draw(fonts, 2, true), sdl = Draw(fonts, 2, false);
+    ASSERT_EQ(direct.Width(), sdl.Width());
+    int apart = 0, far = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const Color a = direct.GetPixel(x, y), b = sdl.GetPixel(x, y);
+            const float d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            apart += d > 3 / 255.f;
+            far += d > 0.25f;
+        }
+    EXPECT_LT(apart, W * H / 200) << apart;
+    EXPECT_LT(far, 40) << far;
+    EXPECT_GT(Count(direct, RectOf(engine.Find("Label")), [](Color c) { return c.r > 0.4f; }), 20);
 }
 
 }  // namespace
