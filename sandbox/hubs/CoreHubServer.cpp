@@ -13,7 +13,7 @@ namespace Sandbox {
 namespace {
 constexpr char kSeparator = '\x1e';
 
-std::string Dump(const Json& j) {
+std::string DumpRecord(const Json& j) {
     std::string s = ExactDump(j);
     s += kSeparator;
     return s;
@@ -401,7 +401,7 @@ void CoreHubServer::OnRecord(Connection& c, std::string_view record) {
         return;
     }
     if (j["protocol"] != "json") {
-        c.socket->Send(Dump({{"error", "The protocol '" + j["protocol"].get<std::string>() + "' is not supported."}}));
+        c.socket->Send(DumpRecord({{"error", "The protocol '" + j["protocol"].get<std::string>() + "' is not supported."}}));
         c.socket->Close({});
         return;
     }
@@ -484,7 +484,7 @@ void CoreHubServer::OnCall(Connection& c, const Call& call) {
             else if (rule->error) completion["error"] = *rule->error;
             else if (rule->echo) completion["result"] = args.empty() ? Json() : args[0];
             else if (!rule->result.is_null()) completion["result"] = rule->result;
-            reply = Dump(completion);
+            reply = DumpRecord(completion);
         }
         if (!rule) {
             SendText(c, std::move(reply));
@@ -519,7 +519,7 @@ void CoreHubServer::LoopRound(uint64_t connectionId, const HubRule* rule, int64_
     host_.Post([this, connectionId, rule, round] { LoopRound(connectionId, rule, round + 1); }, loop.periodMs);
 }
 
-void CoreHubServer::SendTo(Connection& c, const Json& message) { SendText(c, Dump(message)); }
+void CoreHubServer::SendTo(Connection& c, const Json& message) { SendText(c, DumpRecord(message)); }
 
 void CoreHubServer::SendText(Connection& c, std::string text) {
     if (!muted_) c.socket->Send(std::move(text));
@@ -546,7 +546,7 @@ void CoreHubServer::CloseAfter(uint64_t connectionId, const HubClose& close) {
         if (!c) return;
         Json message = {{"type", 7}};
         if (close.error) message["error"] = *close.error;
-        c->socket->Send(Dump(message));
+        c->socket->Send(DumpRecord(message));
         c->socket->Close({});
     };
     if (close.delayMs <= 0) run();
@@ -587,7 +587,7 @@ void CoreHubServer::CloseAll(std::optional<std::string> error) {
         for (auto& c : connections_) {
             Json message = {{"type", 7}};
             if (error) message["error"] = *error;
-            c->socket->Send(Dump(message));
+            c->socket->Send(DumpRecord(message));
             c->socket->Close({});
         }
     });

@@ -21,9 +21,9 @@ using Visibility::SetShown;
 
 namespace {
 
-std::string Read(const Handle<Platform::InputField>& field) { return field ? field->GetText() : std::string(); }
+std::string FieldText(const Handle<Platform::InputField>& field) { return field ? field->GetText() : std::string(); }
 
-void Clear(const Handle<Platform::InputField>& field) {
+void ClearField(const Handle<Platform::InputField>& field) {
     if (auto* f = field.Get()) f->SetTextWithoutNotify("");
 }
 
@@ -48,17 +48,17 @@ void LoginManager::Start() {
 }
 
 void LoginManager::OnEnable() {
-    Clear(userName);
-    Clear(password);
+    ClearField(userName);
+    ClearField(password);
     SetMessage("");
     hideCaptcha();
 }
 
 void LoginManager::DoLogin() {
     if (auto* line = txtLoginMessage.Get()) line->SetText("");
-    const std::string user = Read(userName);
-    std::string secret = Read(password);
-    const std::string captcha = Read(userCaptcha);
+    const std::string user = FieldText(userName);
+    std::string secret = FieldText(password);
+    const std::string captcha = FieldText(userCaptcha);
     Platform::Settings::Shared().SetString(HeaderManager::UserNameSetting, user);
     if (!Platform::CredentialStore::Shared().Write(HeaderManager::PasswordEntry, secret))
         Platform::Log::Warning("login form: the password could not be remembered");

@@ -17,7 +17,7 @@ using Platform::Handle;
 
 namespace {
 
-std::string Phrase(const char* key) { return VerrinLocalization::GetTranslationText(key); }
+std::string OtpPhrase(const char* key) { return VerrinLocalization::GetTranslationText(key); }
 
 ::Connector* RestClient() {
     auto gm = GameManager::Instance();
@@ -52,7 +52,7 @@ std::string LoginOTP::Kind() const { return showListObject ? showListObject->Val
 
 void LoginOTP::OnChooseOtp() {
     const std::string kind = Kind();
-    if (auto* text = TxtNote.Get()) text->SetText(Phrase(OtpSelector::NoteKey(kind)));
+    if (auto* text = TxtNote.Get()) text->SetText(OtpPhrase(OtpSelector::NoteKey(kind)));
     if (auto* get = BtnGetOtp.Get()) get->GetGameObject()->SetActive(OtpSelector::HasGetButton(kind));
 }
 
@@ -69,7 +69,7 @@ void LoginOTP::GetOtp() {
     Handle<LoginOTP> self(this);
     auto sent = [self](const char* key) {
         return [self, key] {
-            if (auto* form = self.Get()) form->ShowNotify(Phrase(key));
+            if (auto* form = self.Get()) form->ShowNotify(OtpPhrase(key));
         };
     };
     auto failed = [self](const std::string& text) {

@@ -16,7 +16,7 @@ using AccountLayout::Page;
 
 namespace {
 
-constexpr Platform::Color kRed{1, 0, 0, 1};
+constexpr Platform::Color kErrorRed{1, 0, 0, 1};
 
 // The SMS and Tavlo forms share their layout.
 template <class Form>
@@ -110,7 +110,7 @@ GameObject* PasswordForms::BuildChangePassword(GameObject* tabs, GameObject* sum
     page->ImgCaptcha = AddRawImage(form, "ImgCaptcha");
     page->ResetCaptcha = AddButton(form, "ResetCaptcha", "New captcha");
     Platform::Text* notify = HiddenText(form, "Notify");
-    notify->SetColor(kRed);
+    notify->SetColor(kErrorRed);
     page->Notify = notify;
     page->ChangePassword = AddButton(form, "ChangePassword", "Change");
     GameObject* success = Node("PanelSuccess", go, false);

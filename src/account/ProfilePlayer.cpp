@@ -14,7 +14,7 @@ namespace {
 
 constexpr Platform::Color Green{0, 1, 0, 1};
 
-void SetText(const Handle<Text>& label, const std::string& text) {
+void SetLabel(const Handle<Text>& label, const std::string& text) {
     if (auto* t = label.Get()) t->SetText(text);
 }
 
@@ -33,28 +33,28 @@ void ProfilePlayer::OnEnable() {
 
 void ProfilePlayer::Show(const AccountModel& account) {
     const ::GameConfig* config = GameManager::GameConfig();
-    SetText(name, account.Nickname.value_or(""));
+    SetLabel(name, account.Nickname.value_or(""));
     const bool vipTexts = config && config->ButtonConfig && config->ButtonConfig->IsEnabled(EButtonConfig::ButtonVip);
     Visibility::SetShown(txtLevel, vipTexts);
     Visibility::SetShown(nextVipPoint, vipTexts);
     if (config && config->IsInReview()) Visibility::Remove(xu);
-    SetText(gold, Utils::NumberGroup(account.GoldBalance));
-    SetText(xu, Utils::NumberGroup(account.CoinBalance));
-    SetText(ip, account.ClientIP.value_or(""));
+    SetLabel(gold, Utils::NumberGroup(account.GoldBalance));
+    SetLabel(xu, Utils::NumberGroup(account.CoinBalance));
+    SetLabel(ip, account.ClientIP.value_or(""));
     if (auto* t = verify.Get()) {
         const bool verified = account.ConfirmStatus == 5;
         t->SetText(VerrinLocalization::GetTranslationText(verified ? "pr9" : "pr8"));
         t->SetColor(verified ? Green : Platform::Color::White());
     }
-    SetText(txtLevel, Utils::MapLevelName(account.VIPLevel).value_or(""));
-    SetText(dateJoin, FormatDay(account.LastChange));
-    SetText(nextVipPoint, "<color=yellow>" + Utils::NumberGroup(account.VIPPoint) + "</color>/" +
+    SetLabel(txtLevel, Utils::MapLevelName(account.VIPLevel).value_or(""));
+    SetLabel(dateJoin, FormatDay(account.LastChange));
+    SetLabel(nextVipPoint, "<color=yellow>" + Utils::NumberGroup(account.VIPPoint) + "</color>/" +
                               Utils::NumberGroupAll(account.VPMax));
     if (auto* back = btnBack.Get()) back->SetActive(false);
 }
 
 void ProfilePlayer::OnDisable() {
-    for (auto* label : {&name, &gold, &xu, &ip, &dateJoin, &verify, &nextVipPoint}) SetText(*label, "");
+    for (auto* label : {&name, &gold, &xu, &ip, &dateJoin, &verify, &nextVipPoint}) SetLabel(*label, "");
 }
 
 void ProfilePlayer::OnCloned(const Platform::CloneMap& map) {

@@ -11,9 +11,9 @@ using Platform::Handle;
 
 namespace {
 
-std::string Read(const Handle<Platform::InputField>& field) { return field ? field->GetText() : std::string(); }
+std::string EnteredText(const Handle<Platform::InputField>& field) { return field ? field->GetText() : std::string(); }
 
-void Empty(const Handle<Platform::InputField>& field) {
+void EmptyField(const Handle<Platform::InputField>& field) {
     if (auto* f = field.Get()) f->SetTextWithoutNotify("");
 }
 
@@ -47,7 +47,7 @@ Platform::Routine RegisterManager::FocusUserName() {
 void RegisterManager::OnDisable() { EmptyFields(); }
 
 void RegisterManager::EmptyFields() {
-    for (auto* field : {&InputNguoiDung, &InputMatKhau, &InputMatKhauRepeat, &InputCaptcha}) Empty(*field);
+    for (auto* field : {&InputNguoiDung, &InputMatKhau, &InputMatKhauRepeat, &InputCaptcha}) EmptyField(*field);
 }
 
 void RegisterManager::DoRegister() {
@@ -55,13 +55,13 @@ void RegisterManager::DoRegister() {
         SetMessage(VerrinLocalization::GetTranslationText("auth23"));
         return;
     }
-    const std::string user = Read(InputNguoiDung);
+    const std::string user = EnteredText(InputNguoiDung);
     if (user.empty()) {
         SetMessage(VerrinLocalization::GetTranslationText("auth21"));
         return;
     }
-    std::string secret = Read(InputMatKhau);
-    std::string repeated = Read(InputMatKhauRepeat);
+    std::string secret = EnteredText(InputMatKhau);
+    std::string repeated = EnteredText(InputMatKhauRepeat);
     const bool same = secret == repeated;
     Platform::WipeSecret(repeated);
     if (!same) {
@@ -72,7 +72,7 @@ void RegisterManager::DoRegister() {
     if (::Connector* connector = CurrentConnector()) {
         if (auto gm = GameManager::Instance()) gm->ShowLoading();
         Handle<RegisterManager> self(this);
-        connector->Register(user, secret, Read(InputCaptcha), [self] {
+        connector->Register(user, secret, EnteredText(InputCaptcha), [self] {
             if (RegisterManager* form = self.Get()) form->EmptyFields();
         });
     }

@@ -11,11 +11,11 @@ namespace AudioProcessing {
 
 namespace {
 
-[[noreturn]] void Refuse(const std::string& why) { throw std::invalid_argument("WebRtcFilter: " + why); }
+[[noreturn]] void RefuseFilter(const std::string& why) { throw std::invalid_argument("WebRtcFilter: " + why); }
 
 void Check(int result, const char* step) {
     if (result != webrtc::AudioProcessing::kNoError)
-        Refuse(std::string(step) + " failed with error " + std::to_string(result));
+        RefuseFilter(std::string(step) + " failed with error " + std::to_string(result));
 }
 
 bool NativeRate(int rate) { return rate == 8000 || rate == 16000 || rate == 32000 || rate == 48000; }
@@ -35,11 +35,11 @@ WebRtcFilter::WebRtcFilter(int expectedAudioLatency, int filterLength, const Aud
       enableAgc_(enableAgc) {
     const AudioFormat& f = recordedAudioFormat;
     if (!NativeRate(f.SamplesPerSecond()))
-        Refuse("recorded rate " + std::to_string(f.SamplesPerSecond()) + " is not 8000, 16000, 32000 or 48000");
-    if (f.Channels() > 2) Refuse("recorded audio has " + std::to_string(f.Channels()) + " channels; at most 2");
+        RefuseFilter("recorded rate " + std::to_string(f.SamplesPerSecond()) + " is not 8000, 16000, 32000 or 48000");
+    if (f.Channels() > 2) RefuseFilter("recorded audio has " + std::to_string(f.Channels()) + " channels; at most 2");
     blockSamples_ = f.SamplesPer10Ms();
     if (SamplesPerFrame() % blockSamples_ != 0)
-        Refuse("a recorded frame of " + std::to_string(SamplesPerFrame()) + " samples is not whole 10 ms blocks");
+        RefuseFilter("a recorded frame of " + std::to_string(SamplesPerFrame()) + " samples is not whole 10 ms blocks");
 
     // The filter length in ms picks the echo canceller's filter.
     extendedFilter_ = int64_t{FilterLength()} * 1000 > int64_t{StandardFilterMs} * SamplesPerSecond();
@@ -52,7 +52,7 @@ WebRtcFilter::WebRtcFilter(int expectedAudioLatency, int filterLength, const Aud
     config.Set<webrtc::ExperimentalNs>(new webrtc::ExperimentalNs(false));
     config.Set<webrtc::Intelligibility>(new webrtc::Intelligibility(false));
     apm_.reset(webrtc::AudioProcessing::Create(config));
-    if (!apm_) Refuse("the audio processing front end could not be created");
+    if (!apm_) RefuseFilter("the audio processing front end could not be created");
 
     const auto layout = f.Channels() == 2 ? webrtc::AudioProcessing::kStereo : webrtc::AudioProcessing::kMono;
     const int rate = f.SamplesPerSecond();

@@ -11,7 +11,7 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; }
 
-std::string_view Trim(std::string_view s) {
+std::string_view TrimView(std::string_view s) {
     for (;;) {
         if (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
         else if (s.substr(0, 2) == "\xC2\xA0") s.remove_prefix(2);  // no-break space
@@ -68,9 +68,9 @@ void VerrinLocalizationLoader::LoadText(std::string_view text, const std::string
         if (line.empty()) continue;
         const size_t eq = line.find('=');
         if (eq == std::string_view::npos) continue;
-        const std::string name(Trim(line.substr(0, eq)));
-        std::string value = ReplaceNewLineMarkers(std::string(Trim(line.substr(eq + 1))));
-        if (size_t comment = value.find("//"); comment != std::string::npos) value = std::string(Trim(std::string_view(value).substr(0, comment)));
+        const std::string name(TrimView(line.substr(0, eq)));
+        std::string value = ReplaceNewLineMarkers(std::string(TrimView(line.substr(eq + 1))));
+        if (size_t comment = value.find("//"); comment != std::string::npos) value = std::string(TrimView(std::string_view(value).substr(0, comment)));
         instance->AddTranslation(language, name)->Text = std::move(value);
     }
 }

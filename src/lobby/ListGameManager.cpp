@@ -19,12 +19,12 @@ using Platform::Handle;
 namespace {
 
 template <class T>
-bool Exists(const Handle<T>& h) {
+bool IsLive(const Handle<T>& h) {
     return h.IsAlive() && !h->GetGameObject()->IsDestroying();
 }
 
 ButtonGameTypeModel* Tab(const Handle<Platform::Button>& button) {
-    return Exists(button) ? button->GetComponent<ButtonGameTypeModel>() : nullptr;
+    return IsLive(button) ? button->GetComponent<ButtonGameTypeModel>() : nullptr;
 }
 
 void SetTab(const Handle<Platform::Button>& button, bool selected) {
@@ -90,7 +90,7 @@ void ListGameManager::Start() {
     }
 
     // 5. The fan page only when there is one.
-    if (Exists(BtnFanpage)) {
+    if (IsLive(BtnFanpage)) {
         const ::DomainConfig* domain = GameManager::DomainInfo();
         BtnFanpage->SetInteractable(domain && !domain->Fanpage.empty());
     }
@@ -135,7 +135,7 @@ void ListGameManager::CheckGameStatusSteps() {
     _listGameAvaiable.clear();
     std::vector<GameAssetBundle*> games;
     for (auto& handle : ListGame) {
-        GameAssetBundle* tile = Exists(handle) ? handle.Get() : nullptr;
+        GameAssetBundle* tile = IsLive(handle) ? handle.Get() : nullptr;
         if (!tile) continue;  // destroyed by an earlier check
         tile->CheckIsCaching();
         if (tile->GameId > 0) {
@@ -153,7 +153,7 @@ void ListGameManager::CheckGameStatusSteps() {
     _lisMiniGameAvailable.clear();
     std::vector<MiniGameButton*> minis;
     for (auto& handle : ListMiniGame) {
-        MiniGameButton* tile = Exists(handle) ? handle.Get() : nullptr;
+        MiniGameButton* tile = IsLive(handle) ? handle.Get() : nullptr;
         if (!tile) continue;
         tile->CheckIsCaching();
         if (tile->Id > 0) {
@@ -186,26 +186,26 @@ void ListGameManager::CheckGameStatusSteps() {
     const LobbyRules::TabRow row = LobbyRules::TabsFor(counts);
     const Handle<Platform::Button>* tabs[] = {&BtnCardGame, &BtnCasinoGame, &BtnSlotGame, &BtnSkillGame, &BtnMiniGame};
     for (size_t i = 0; i < LobbyRules::CategoryCount; ++i) {
-        if (!Exists(*tabs[i])) continue;
+        if (!IsLive(*tabs[i])) continue;
         if (row.keep[i])
             (*tabs[i])->GetGameObject()->SetActive(true);
         else
             Platform::Destroy((*tabs[i])->GetGameObject());
     }
-    if (!row.keepAll && Exists(BtnAll)) Platform::Destroy(BtnAll->GetGameObject());
+    if (!row.keepAll && IsLive(BtnAll)) Platform::Destroy(BtnAll->GetGameObject());
     if (auto* t = GridChooseType.Get()) t->SetSizeDelta(row.grid);
     if (auto* t = BgChooseType.Get()) t->SetSizeDelta(row.background);
 }
 
 GameAssetBundle* ListGameManager::AvailableGame(int32_t id) const {
     for (auto& h : _listGameAvaiable)
-        if (Exists(h) && h->GameId == id) return h.Get();
+        if (IsLive(h) && h->GameId == id) return h.Get();
     return nullptr;
 }
 
 MiniGameButton* ListGameManager::AvailableMiniGame(int32_t id) const {
     for (auto& h : _lisMiniGameAvailable)
-        if (Exists(h) && h->Id == id) return h.Get();
+        if (IsLive(h) && h->Id == id) return h.Get();
     return nullptr;
 }
 
@@ -255,13 +255,13 @@ void ListGameManager::ShowGameType(EGameType type) {
 
     int count = 0;
     for (auto& h : _listGameAvaiable) {
-        if (!Exists(h)) continue;
+        if (!IsLive(h)) continue;
         const bool show = h->GameType == type;
         h->GetGameObject()->SetActive(show);
         count += show;
     }
     for (auto& h : _lisMiniGameAvailable) {
-        if (!Exists(h)) continue;
+        if (!IsLive(h)) continue;
         const bool show = h->GameType == type;
         h->GetGameObject()->SetActive(show);
         count += show;
@@ -301,7 +301,7 @@ void ListGameManager::SetRectContent(int numGame) {
 
 void ListGameManager::ShowDownloadDone(int gameId) {
     for (auto& h : ListMiniGame)
-        if (Exists(h) && h->Id == gameId) {
+        if (IsLive(h) && h->Id == gameId) {
             h->ShowDownloadDone();
             return;
         }

@@ -16,7 +16,7 @@ using Platform::Handle;
 
 namespace {
 
-void SetShown(const Handle<GameObject>& panel, bool on) {
+void ShowMenuPanel(const Handle<GameObject>& panel, bool on) {
     if (GameObject* go = panel.Get(); go && !go->IsDestroying()) go->SetActive(on);
 }
 
@@ -56,7 +56,7 @@ void MenuManager::Init() {
 
 void MenuManager::ShowChooseGame() {
     if (ProfileWindow* profile = Profile()) profile->Close();
-    SetShown(PanelGameSelect, true);
+    ShowMenuPanel(PanelGameSelect, true);
 }
 
 void MenuManager::ShowUpdateProfile() {
@@ -64,35 +64,35 @@ void MenuManager::ShowUpdateProfile() {
 }
 
 void MenuManager::ShowDangNhap() {
-    SetShown(PanelLogin, true);
-    if (HasLoginOtp()) SetShown(PanelLoginOTP, false);
-    SetShown(PanelRegister, false);
+    ShowMenuPanel(PanelLogin, true);
+    if (HasLoginOtp()) ShowMenuPanel(PanelLoginOTP, false);
+    ShowMenuPanel(PanelRegister, false);
 }
 
 void MenuManager::ShowDangKy() {
-    SetShown(PanelLogin, false);
-    if (HasLoginOtp()) SetShown(PanelLoginOTP, false);
-    SetShown(PanelRegister, true);
+    ShowMenuPanel(PanelLogin, false);
+    if (HasLoginOtp()) ShowMenuPanel(PanelLoginOTP, false);
+    ShowMenuPanel(PanelRegister, true);
 }
 
 void MenuManager::ShowLoginOTP(const std::string& username) {
-    SetShown(PanelLogin, false);
+    ShowMenuPanel(PanelLogin, false);
     if (HasLoginOtp()) {
         if (auto* form = PanelLoginOTP->GetComponent<LoginOtpForm>())
             form->Show(username);
         else
-            SetShown(PanelLoginOTP, true);
+            ShowMenuPanel(PanelLoginOTP, true);
     }
-    SetShown(PanelRegister, false);
+    ShowMenuPanel(PanelRegister, false);
 }
 
-void MenuManager::ShowPanelGetApp() { SetShown(PanelGetApp, true); }
-void MenuManager::ShowEvent() { SetShown(PanelEvent, true); }
+void MenuManager::ShowPanelGetApp() { ShowMenuPanel(PanelGetApp, true); }
+void MenuManager::ShowEvent() { ShowMenuPanel(PanelEvent, true); }
 
 void MenuManager::OnLoginSuccess() {
-    SetShown(PanelRegister, false);
-    SetShown(PanelLogin, false);
-    if (HasLoginOtp()) SetShown(PanelLoginOTP, false);
+    ShowMenuPanel(PanelRegister, false);
+    ShowMenuPanel(PanelLogin, false);
+    if (HasLoginOtp()) ShowMenuPanel(PanelLoginOTP, false);
     auto gm = GameManager::Instance();
     if (!gm) return;
     gm->HideLoading();

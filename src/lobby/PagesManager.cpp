@@ -7,7 +7,7 @@ using Platform::Handle;
 
 namespace {
 
-void SetShown(const Handle<Button>& button, bool on) {
+void ShowPageButton(const Handle<Button>& button, bool on) {
     if (Button* b = button.Get()) b->GetGameObject()->SetActive(on);
 }
 
@@ -44,17 +44,17 @@ void PagesManager::ShowNumbers(int a, int b, int c) {
 }
 
 void PagesManager::LoadTotalPage(int totalPage) {
-    SetShown(BtnStart, false);
-    SetShown(BtnPrev, false);
-    for (auto* b : {&BtnNext, &BtnEnd, &BtnFirst, &BtnSecond, &BtnThird}) SetShown(*b, true);
+    ShowPageButton(BtnStart, false);
+    ShowPageButton(BtnPrev, false);
+    for (auto* b : {&BtnNext, &BtnEnd, &BtnFirst, &BtnSecond, &BtnThird}) ShowPageButton(*b, true);
     TotalPage = totalPage;
     ShowNumbers(1, 2, 3);
     if (totalPage <= 3) {
-        SetShown(BtnNext, false);
-        SetShown(BtnEnd, false);
-        if (totalPage == 2) SetShown(BtnThird, false);
+        ShowPageButton(BtnNext, false);
+        ShowPageButton(BtnEnd, false);
+        if (totalPage == 2) ShowPageButton(BtnThird, false);
         if (totalPage <= 1)
-            for (auto* b : {&BtnFirst, &BtnSecond, &BtnThird}) SetShown(*b, false);
+            for (auto* b : {&BtnFirst, &BtnSecond, &BtnThird}) ShowPageButton(*b, false);
     }
     CurrentPage = 1;
     SetColor(TxtFirst, ActiveColor);
@@ -67,10 +67,10 @@ void PagesManager::LoadPage(int page) {
     CurrentPage = page;
     if (TotalPage > 3) {
         const bool atFirst = page == 1, atLast = page == TotalPage;
-        SetShown(BtnStart, !atFirst);
-        SetShown(BtnPrev, !atFirst);
-        SetShown(BtnNext, !atLast);
-        SetShown(BtnEnd, !atLast);
+        ShowPageButton(BtnStart, !atFirst);
+        ShowPageButton(BtnPrev, !atFirst);
+        ShowPageButton(BtnNext, !atLast);
+        ShowPageButton(BtnEnd, !atLast);
         if (atFirst) {
             ShowNumbers(1, 2, 3);
             SetColor(TxtFirst, ActiveColor);

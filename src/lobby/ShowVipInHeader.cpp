@@ -15,7 +15,7 @@ using Platform::Handle;
 namespace {
 
 template <class T>
-void SetShown(const Handle<T>& handle, bool on) {
+void ShowVipPart(const Handle<T>& handle, bool on) {
     T* p = handle.Get();
     if (!p) return;
     Platform::GameObject* go;
@@ -49,9 +49,9 @@ void ShowVipInHeader::LoadInfo() {
     auto gm = GameManager::Instance();
     const AccountModel* account = gm && gm->AccountInfo ? &*gm->AccountInfo : nullptr;
     if (!account) {
-        SetShown(levelName, false);
-        SetShown(levelValue, false);
-        SetShown(imageLevel, false);
+        ShowVipPart(levelName, false);
+        ShowVipPart(levelValue, false);
+        ShowVipPart(imageLevel, false);
         if (auto* t = levelName.Get()) t->SetText(VerrinLocalization::GetTranslationText("pr11"));
         if (auto* t = levelValue.Get()) t->SetText("VP: 0/80");
         if (auto* i = imageLevel.Get()) i->SetFillAmount(0);
@@ -63,11 +63,11 @@ void ShowVipInHeader::LoadInfo() {
         const bool* found = buttons ? buttons->EnableButton.Find(EButtonConfig::ButtonVip) : nullptr;
         if (!found) throw std::out_of_range("the configuration has no VIP display switch (EnableButton 14)");
         const bool on = *found;
-        SetShown(VipLevel, on);
-        SetShown(levelValue, on);
+        ShowVipPart(VipLevel, on);
+        ShowVipPart(levelValue, on);
         // Hidden while signed out: back with the badge.
-        SetShown(levelName, true);
-        SetShown(imageLevel, true);
+        ShowVipPart(levelName, true);
+        ShowVipPart(imageLevel, true);
         const std::optional<std::string> name = Utils::MapLevelName(account->VIPLevel);
         if (!name) throw std::out_of_range("no VIP level " + std::to_string(account->VIPLevel));
         if (auto* t = levelName.Get()) t->SetText(*name);

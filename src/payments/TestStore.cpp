@@ -6,16 +6,16 @@
 
 namespace {
 
-IStore* override_ = nullptr;
+IStore* storeOverride_ = nullptr;
 
 }  // namespace
 
 IStore& IStore::Current() {
     static TestStore program;
-    return override_ ? *override_ : program;
+    return storeOverride_ ? *storeOverride_ : program;
 }
 
-void IStore::SetOverride(IStore* store) { override_ = store; }
+void IStore::SetOverride(IStore* store) { storeOverride_ = store; }
 
 std::string TestStore::ReceiptOf(const std::string& productId, const std::string& transactionId) {
     nlohmann::ordered_json receipt;

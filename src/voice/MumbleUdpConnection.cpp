@@ -14,7 +14,7 @@ using Platform::Log;
 namespace {
 
 // The current UTC time in 100-nanosecond ticks since 1970-01-01.
-uint64_t UtcTicks() {
+uint64_t UdpUtcTicks() {
     auto since = std::chrono::system_clock::now().time_since_epoch();
     return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100);
 }
@@ -76,7 +76,7 @@ void MumbleUdpConnection::SendPing() {
     ++_numPingsOutstanding;
     uint8_t ping[9];
     ping[0] = static_cast<uint8_t>(static_cast<uint8_t>(UDPType::Ping) << 5);
-    uint64_t ticks = UtcTicks();
+    uint64_t ticks = UdpUtcTicks();
     for (int i = 0; i < 8; ++i) ping[1 + i] = static_cast<uint8_t>(ticks >> (8 * i));
     std::string error;
     if (!SendEncrypted(ping, error)) Log::Error("Error sending ping: " + error);

@@ -24,7 +24,7 @@ using Platform::Vector3;
 namespace {
 
 template <class T>
-void Shown(const Platform::Handle<T>& part, bool shown) {
+void SetPartShown(const Platform::Handle<T>& part, bool shown) {
     if (T* p = part.Get()) p->GetGameObject()->SetActive(shown);
 }
 
@@ -32,7 +32,7 @@ void SetText(const Platform::Handle<Platform::Text>& label, const std::string& t
     if (Platform::Text* t = label.Get()) t->SetText(text);
 }
 
-Platform::Image* AddImage(GameObject* parent, const std::string& name, bool active = true) {
+Platform::Image* AddInfoImage(GameObject* parent, const std::string& name, bool active = true) {
     return LayoutKit::Node(name, parent, active)->AddComponent<Platform::Image>();
 }
 
@@ -61,13 +61,13 @@ InfoActorView* InfoActorView::Build(GameObject* parent, const std::string& name,
     self->namePlayerLabel = LayoutKit::AddText(node, "NamePlayer", "");
     self->moneyPlayerLabel = LayoutKit::AddText(node, "MoneyPlayer", "");
     self->moneyShootLabel = LayoutKit::AddText(node, "MoneyShoot", "");
-    self->avatar = AddImage(node, "Avatar");
+    self->avatar = AddInfoImage(node, "Avatar");
     GameObject* vipNode = LayoutKit::Node("IconVip", node, false);
     self->iconVip = vipNode;
     self->vip = LayoutKit::AddText(node, "Vip", "");
     GameObject* bar = LayoutKit::Node("ProgressContent", node);
     self->progressContent = bar;
-    Platform::Image* fill = AddImage(bar, "Progress");
+    Platform::Image* fill = AddInfoImage(bar, "Progress");
     fill->SetType(Platform::Image::Type::Filled);
     fill->SetFillAmount(0);
     self->progress = fill;
@@ -78,7 +78,7 @@ InfoActorView* InfoActorView::Build(GameObject* parent, const std::string& name,
         self->btnSub = LayoutKit::AddButton(node, "BtnSub", "-");
         self->me = LayoutKit::Node("Me", node);
     }
-    self->iconChat = AddImage(node, "IconChat", false);
+    self->iconChat = AddInfoImage(node, "IconChat", false);
     GameObject* high = LayoutKit::Node("HightScoreView", node);
     auto* view = high->AddComponent<HightScoreView>();
     GameObject* kill = LayoutKit::Node("HightScore", high, false);
@@ -173,14 +173,14 @@ void InfoActorView::ShowChatIcon(int32_t iconId) {
 }
 
 void InfoActorView::HideUIChat() {
-    Shown(iconChat, false);
+    SetPartShown(iconChat, false);
     duration = 0;
     isPlayShowChat = false;
 }
 
 void InfoActorView::TurnOnOffButtonChangeGun(bool on) {
-    Shown(btnAdd, on);
-    Shown(btnSub, on);
+    SetPartShown(btnAdd, on);
+    SetPartShown(btnSub, on);
     if (GameObject* marker = me.Get()) marker->SetActive(on);
 }
 

@@ -11,7 +11,7 @@ using Platform::GameObject;
 
 namespace {
 
-constexpr const char* kNone = "--";
+constexpr const char* kNoValue = "--";
 using Kit = EventWordKit;
 
 }  // namespace
@@ -22,12 +22,12 @@ EWRowTable* EWRowTable::Build(GameObject* parent, const std::string& name, bool 
     auto* row = node->AddComponent<EWRowTable>();
     row->isUseIcon = useIcon;
     if (useIcon) row->icon = Platform::LookImage::On(LayoutKit::Node("Icon", node));
-    else row->rankTxt = LayoutKit::AddText(node, "TxtRank", kNone);
-    row->accountTxt = LayoutKit::AddText(node, "TxtAccount", kNone);
-    row->numberCharTxt = LayoutKit::AddText(node, "TxtLetters", kNone);
-    row->numberWordTxt = LayoutKit::AddText(node, "TxtWords", kNone);
-    row->timeTxt = LayoutKit::AddText(node, "TxtTime", kNone);
-    row->prizeTxt = LayoutKit::AddText(node, "TxtPrize", kNone);
+    else row->rankTxt = LayoutKit::AddText(node, "TxtRank", kNoValue);
+    row->accountTxt = LayoutKit::AddText(node, "TxtAccount", kNoValue);
+    row->numberCharTxt = LayoutKit::AddText(node, "TxtLetters", kNoValue);
+    row->numberWordTxt = LayoutKit::AddText(node, "TxtWords", kNoValue);
+    row->timeTxt = LayoutKit::AddText(node, "TxtTime", kNoValue);
+    row->prizeTxt = LayoutKit::AddText(node, "TxtPrize", kNoValue);
     row->saveColor = row->accountTxt->GetColor();
     return row;
 }
@@ -41,15 +41,15 @@ void EWRowTable::FillData(const RankingElementModel& entry, EEventTimeType perio
     Kit::Write(accountTxt, entry.NickName.value_or(""));
     Kit::Write(numberCharTxt, std::to_string(entry.TotalChar));
     Kit::Write(numberWordTxt, std::to_string(entry.TotalWord));
-    if (entry.LastTime.IsMinValue()) Kit::Write(timeTxt, kNone);
+    if (entry.LastTime.IsMinValue()) Kit::Write(timeTxt, kNoValue);
     else Kit::Write(timeTxt, period == EEventTimeType::DAY ? EventWordKit::ClockText(entry.LastTime)
                                                       : HistoryPopup::TimeText(entry.LastTime));
     Kit::Write(prizeTxt, entry.Reward.value_or(""));
 }
 
 void EWRowTable::FillNull() {
-    if (!isUseIcon) Kit::Write(rankTxt, kNone);
-    for (const auto* text : {&accountTxt, &numberCharTxt, &numberWordTxt, &timeTxt, &prizeTxt}) Kit::Write(*text, kNone);
+    if (!isUseIcon) Kit::Write(rankTxt, kNoValue);
+    for (const auto* text : {&accountTxt, &numberCharTxt, &numberWordTxt, &timeTxt, &prizeTxt}) Kit::Write(*text, kNoValue);
     ChangeColorRow(saveColor);
 }
 
@@ -106,7 +106,7 @@ std::string EWTable::Describe() const {
     for (size_t k = 0; k < rows.size(); ++k) {
         const EWRowTable* row = rows[k].Get();
         if (!row || !row->GetGameObject()->ActiveSelf()) continue;
-        if (const Platform::Text* account = row->accountTxt.Get(); account && account->GetText() == kNone) continue;
+        if (const Platform::Text* account = row->accountTxt.Get(); account && account->GetText() == kNoValue) continue;
         text += "\n  " + (k < kTopRows ? std::to_string(k + 1) : std::string("me")) + ": " + row->Describe();
     }
     return text;

@@ -19,7 +19,7 @@ bool OtherLoginShown() {
     return command && command->GetGameObject()->ActiveSelf() && command->commandCode == COMMAND_SERVER::OTHER_PLAYER_LOGIN;
 }
 
-void SetActive(const Platform::Handle<Platform::GameObject>& object, bool active) {
+void ShowNode(const Platform::Handle<Platform::GameObject>& object, bool active) {
     if (auto* o = object.Get()) o->SetActive(active);
 }
 
@@ -34,9 +34,9 @@ void OnlinePopup::Show(float seconds, const std::string& info, const std::string
     time = seconds;
     okDelegate = std::move(ok);
     cancelDelegate = std::move(cancel);
-    SetActive(btnOk, state == ONLINE_STATE::HAVE_CHOOSE);
-    SetActive(btnCancel, state == ONLINE_STATE::HAVE_CHOOSE);
-    SetActive(btnAccept, state == ONLINE_STATE::NO_CHOOSE);
+    ShowNode(btnOk, state == ONLINE_STATE::HAVE_CHOOSE);
+    ShowNode(btnCancel, state == ONLINE_STATE::HAVE_CHOOSE);
+    ShowNode(btnAccept, state == ONLINE_STATE::NO_CHOOSE);
     if (auto* label = acceptTextLocalied.Get()) label->SetText(VerrinLocalization::GetTranslationText(acceptText));
     if (auto* label = content.Get()) label->SetText(VerrinLocalization::GetTranslationText(info));
     if (auto* label = timeCount.Get()) label->SetText(std::to_string(static_cast<int32_t>(std::trunc(time))));

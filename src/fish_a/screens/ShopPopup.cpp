@@ -34,7 +34,7 @@ const std::vector<int64_t>& PresetsOr(const std::vector<int64_t>& presets) {
     return presets.empty() ? ShopPopup::kDefaultPresets : presets;
 }
 
-IScreenManager* Screens() { return IScreenManager::getInst(); }
+IScreenManager* ShopScreens() { return IScreenManager::getInst(); }
 
 // A verification body of the expected record; none (after the error text, once) when it does
 // not read. The body is not logged.
@@ -44,7 +44,7 @@ std::optional<T> ReadVerification(const std::string& body) {
     auto answer = Platform::Json::Read<T>(body, &error);
     if (answer) return answer;
     Platform::Log::Info("fish shop: a captcha check answer that does not read: " + error);
-    if (IScreenManager* screens = Screens())
+    if (IScreenManager* screens = ShopScreens())
         screens->ShowCommandPopup(VerrinLocalization::GetTranslationText("ERROR_CONNECT_SERVER_LOGIC"),
                                   COMMAND_SERVER::GET_GAME_DATA_FAIL);
     return std::nullopt;
@@ -211,15 +211,15 @@ void ShopPopup::FormatMoney() {
 }
 
 void ShopPopup::Command(const std::string& text, COMMAND_SERVER command) {
-    if (IScreenManager* screens = Screens()) screens->ShowCommandPopup(text, command);
+    if (IScreenManager* screens = ShopScreens()) screens->ShowCommandPopup(text, command);
 }
 
 void ShopPopup::OnConfirmValue() {
     const std::string answer = captchaInput ? captchaInput->GetText() : std::string();
-    if (IScreenManager* screens = Screens()) screens->ShowLoadingScreen(nullptr, "");
+    if (IScreenManager* screens = ShopScreens()) screens->ShowLoadingScreen(nullptr, "");
     const auto amount = ReadAmount(input ? input->GetText() : std::string());
     if (!amount) {
-        if (IScreenManager* screens = Screens()) screens->HiddenLoadingScreen();
+        if (IScreenManager* screens = ShopScreens()) screens->HiddenLoadingScreen();
         Command(VerrinLocalization::GetTranslationText("INPUT_VALUE"), COMMAND_SERVER::NONE);
         return;
     }
@@ -238,7 +238,7 @@ void ShopPopup::OnConfirmValue() {
 }
 
 void ShopPopup::OnVerifyAnswer(const ResponseData& response, int32_t tab, int64_t amount) {
-    if (IScreenManager* screens = Screens()) screens->HiddenLoadingScreen();
+    if (IScreenManager* screens = ShopScreens()) screens->HiddenLoadingScreen();
     ChangeNewCaptcha();
     if (!FishApi::CheckErrorFromServerAPI(response, COMMAND_SERVER::NONE, true)) return;
     const auto& data = RivuDazaruApiConfig::Instance().gameData;

@@ -7,7 +7,7 @@
 namespace Vurev {
 
 namespace {
-constexpr int32_t kNameLength = 11, kVipIconFrom = 4;
+constexpr int32_t kSeatNameLength = 11, kVipIconFrom = 4;
 }
 
 WaitingPlayer* WaitingPlayer::Build(Platform::GameObject* parent, int32_t slot) {
@@ -23,7 +23,7 @@ WaitingPlayer* WaitingPlayer::Build(Platform::GameObject* parent, int32_t slot) 
 
 void WaitingPlayer::SetPlayerInfo(const std::string& /*id*/, const std::string& nickname, int64_t balance,
                                   int32_t vipLevel, int32_t avatarId) {
-    if (Platform::Text* t = usernameLbl.Get()) t->SetText(AppUtils::FormatUsername(nickname, kNameLength));
+    if (Platform::Text* t = usernameLbl.Get()) t->SetText(AppUtils::FormatUsername(nickname, kSeatNameLength));
     if (Platform::Text* t = moneyLbl.Get()) t->SetText(AppUtils::FormatMoney4(balance));
     if (Platform::GameObject* icon = iconVip.Get()) icon->SetActive(vipLevel >= kVipIconFrom);
     if (Platform::Text* t = levelLbl.Get()) t->SetText(AppUtils::GetVipName(vipLevel));

@@ -149,7 +149,7 @@ const std::vector<FishRow>& FishRows() {
     return rows;
 }
 
-const FishRow& Fish(int32_t type) {
+const FishRow& FishRowOf(int32_t type) {
     static const FishRow other{0, 0, {100, 100, 100}, {30, 30, 30}, {0, 0}};
     for (const auto& row : FishRows())
         if (row.type == type) return row;
@@ -346,12 +346,12 @@ std::string AppUtils::StripRichTags(std::string text) {
     return text;
 }
 
-int AppUtils::GetFishPrefabByFishType(int32_t fishType) { return Fish(fishType).prefab; }
+int AppUtils::GetFishPrefabByFishType(int32_t fishType) { return FishRowOf(fishType).prefab; }
 
-std::vector<float> AppUtils::BaseSpeedAnimationFish(int32_t fishType) { return Fish(fishType).swim; }
+std::vector<float> AppUtils::BaseSpeedAnimationFish(int32_t fishType) { return FishRowOf(fishType).swim; }
 
-std::vector<float> AppUtils::BaseSpeedAnimationFishDie(int32_t fishType) { return Fish(fishType).die; }
+std::vector<float> AppUtils::BaseSpeedAnimationFishDie(int32_t fishType) { return FishRowOf(fishType).die; }
 
-Platform::Vector3 AppUtils::GetPositionLockIconByFishType(int32_t fishType) { return Fish(fishType).lockIcon; }
+Platform::Vector3 AppUtils::GetPositionLockIconByFishType(int32_t fishType) { return FishRowOf(fishType).lockIcon; }
 
 }  // namespace Vantora

@@ -14,11 +14,11 @@ using Platform::Text;
 
 namespace {
 
-void SetShown(const Handle<Button>& b, bool on) {
+void ShowPanelPart(const Handle<Button>& b, bool on) {
     if (auto* button = b.Get()) button->GetGameObject()->SetActive(on);
 }
 
-void SetText(const Handle<Text>& h, const std::string& text) {
+void SetPanelText(const Handle<Text>& h, const std::string& text) {
     if (auto* t = h.Get()) t->SetText(text);
 }
 
@@ -96,8 +96,8 @@ std::function<void(const std::string&)> MiniGamePagedPanel::RefetchAnswer() {
 // ---- the page bar and the rows ----
 
 void MiniGamePagedPanel::NewTable() {
-    for (auto* b : {&btnStart, &btnBack, &btnFoward, &btnEnd}) SetShown(*b, false);
-    for (auto* b : {&btnFirst, &btnSecond, &btnThird}) SetShown(*b, keepTwoNumbers);
+    for (auto* b : {&btnStart, &btnBack, &btnFoward, &btnEnd}) ShowPanelPart(*b, false);
+    for (auto* b : {&btnFirst, &btnSecond, &btnThird}) ShowPanelPart(*b, keepTwoNumbers);
 }
 
 void MiniGamePagedPanel::ClearTable() {
@@ -106,39 +106,39 @@ void MiniGamePagedPanel::ClearTable() {
 }
 
 void MiniGamePagedPanel::LoadAllTable() {
-    for (auto* b : {&btnFirst, &btnSecond, &btnThird}) SetShown(*b, true);
+    for (auto* b : {&btnFirst, &btnSecond, &btnThird}) ShowPanelPart(*b, true);
     if (tableCount > 2) {
-        SetShown(btnFoward, true);
-        SetShown(btnEnd, true);
+        ShowPanelPart(btnFoward, true);
+        ShowPanelPart(btnEnd, true);
         first = 1, second = 2, third = 3;
-        SetText(txtButtonThird, "3");
+        SetPanelText(txtButtonThird, "3");
     } else {
-        if (!keepTwoNumbers && tableCount == 1) SetShown(btnSecond, false);
+        if (!keepTwoNumbers && tableCount == 1) ShowPanelPart(btnSecond, false);
         if (!keepTwoNumbers && tableCount == 0) {
-            SetShown(btnFirst, false);
-            SetShown(btnSecond, false);
+            ShowPanelPart(btnFirst, false);
+            ShowPanelPart(btnSecond, false);
         }
-        SetShown(btnThird, false);
+        ShowPanelPart(btnThird, false);
         first = 1, second = 2;
     }
-    SetText(txtButtonFirst, "1");
-    SetText(txtButtonSecond, "2");
+    SetPanelText(txtButtonFirst, "1");
+    SetPanelText(txtButtonSecond, "2");
     LoadOneTable(1);
 }
 
 void MiniGamePagedPanel::LoadOneTable(int position) {
     if (tableCount > 2) {
         const bool atFirst = position <= 1, atLast = position >= tableCount;
-        SetShown(btnEnd, !atLast);
-        SetShown(btnFoward, !atLast);
-        SetShown(btnStart, !atFirst);
-        SetShown(btnBack, !atFirst);
+        ShowPanelPart(btnEnd, !atLast);
+        ShowPanelPart(btnFoward, !atLast);
+        ShowPanelPart(btnStart, !atFirst);
+        ShowPanelPart(btnBack, !atFirst);
         if (atFirst) first = 1, second = 2, third = 3;
         else if (atLast) first = tableCount - 2, second = tableCount - 1, third = tableCount;
         else first = position - 1, second = position, third = position + 1;
-        SetText(txtButtonFirst, std::to_string(first));
-        SetText(txtButtonSecond, std::to_string(second));
-        SetText(txtButtonThird, std::to_string(third));
+        SetPanelText(txtButtonFirst, std::to_string(first));
+        SetPanelText(txtButtonSecond, std::to_string(second));
+        SetPanelText(txtButtonThird, std::to_string(third));
     }
     ClearTable();
     const auto& rows = Rows();

@@ -15,7 +15,7 @@ using Platform::Text;
 
 namespace {
 
-constexpr Platform::Color kWhite{1, 1, 1, 1};
+constexpr Platform::Color kRankWhite{1, 1, 1, 1};
 
 using Cells::Paint;
 using Cells::SetText;
@@ -70,7 +70,7 @@ void RankMiniGame::FillRow(GameObject* row, size_t i) {
 
 void RankMiniGame::LoadMoney() {
     ShowMoneyKind();
-    const Platform::Color plain = isMox ? _colorNormal : kWhite, money = isMox ? _colorGold : kWhite;
+    const Platform::Color plain = isMox ? _colorNormal : kRankWhite, money = isMox ? _colorGold : kRankWhite;
     for (auto& h : Rankline)
         if (GameObject* row = h.Get())
             if (auto* l = row->GetComponent<RankingLineHiLo>()) {

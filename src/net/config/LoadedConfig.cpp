@@ -1,21 +1,21 @@
 #include "net/config/LoadedConfig.h"
 
 namespace {
-std::shared_ptr<GameConfig>& Slot() {
+std::shared_ptr<GameConfig>& ConfigSlot() {
     static std::shared_ptr<GameConfig> config;
     return config;
 }
 }  // namespace
 
-GameConfig* LoadedConfig::Get() { return Slot().get(); }
+GameConfig* LoadedConfig::Get() { return ConfigSlot().get(); }
 
 DomainConfig* LoadedConfig::Domain() {
     GameConfig* config = Get();
     return config && config->DomainConfig ? &*config->DomainConfig : nullptr;
 }
 
-void LoadedConfig::Set(std::shared_ptr<GameConfig> config) { Slot() = std::move(config); }
+void LoadedConfig::Set(std::shared_ptr<GameConfig> config) { ConfigSlot() = std::move(config); }
 
-void LoadedConfig::Reset() { Slot().reset(); }
+void LoadedConfig::Reset() { ConfigSlot().reset(); }
 
-std::shared_ptr<GameConfig> LoadedConfig::Shared() { return Slot(); }
+std::shared_ptr<GameConfig> LoadedConfig::Shared() { return ConfigSlot(); }

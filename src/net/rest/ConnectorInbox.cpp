@@ -8,8 +8,7 @@ namespace {
 
 using G = AnswerGuard;
 using T = TransportAction;
-constexpr HttpVerb Get = HttpVerb::Get;
-constexpr HttpVerb Post = HttpVerb::Post;
+using enum HttpVerb;
 
 // The operation rows: verb, endpoint, answer rule and transport action. What each answer means is
 // in the operation below its row's name.

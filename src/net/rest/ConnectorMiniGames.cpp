@@ -7,8 +7,7 @@ namespace {
 
 using G = AnswerGuard;
 using T = TransportAction;
-constexpr HttpVerb Get = HttpVerb::Get;
-constexpr HttpVerb Post = HttpVerb::Post;
+using enum HttpVerb;
 constexpr AnswerRule kQuiet{.guard = G::None};
 constexpr AnswerRule kMe11{.guard = G::FixedText};
 constexpr AnswerRule kDebugMe11{.guard = G::LogMe11};

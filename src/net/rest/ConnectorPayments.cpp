@@ -10,16 +10,15 @@ namespace {
 
 using G = AnswerGuard;
 using T = TransportAction;
-constexpr HttpVerb Get = HttpVerb::Get;
-constexpr HttpVerb Post = HttpVerb::Post;
-constexpr AnswerRule kNegative{.guard = G::FixedText, .failureTest = FailureTest::NegativeCode};
+using enum HttpVerb;
+constexpr AnswerRule kPaymentNegative{.guard = G::FixedText, .failureTest = FailureTest::NegativeCode};
 constexpr AnswerRule kBodyError{.guard = G::BodyError};
 
 namespace Rows {
 constexpr RestRow GetListTelco{
-    .name = "GetListTelco", .verb = Get, .endpoint = &DomainConfig::GetListTelco, .answer = kNegative};
+    .name = "GetListTelco", .verb = Get, .endpoint = &DomainConfig::GetListTelco, .answer = kPaymentNegative};
 constexpr RestRow GetProduct{
-    .name = "GetProduct", .verb = Get, .endpoint = &DomainConfig::GetProductList, .answer = kNegative};
+    .name = "GetProduct", .verb = Get, .endpoint = &DomainConfig::GetProductList, .answer = kPaymentNegative};
 constexpr RestRow Topup{.name = "Topup",
                         .verb = Post,
                         .endpoint = &DomainConfig::TopupUrl,
@@ -44,10 +43,10 @@ constexpr RestRow GetListPriceOrvelo{.name = "GetListPriceOrvelo", .verb = Get, 
 constexpr RestRow OrveloCreateOrder{
     .name = "OrveloCreateOrder", .verb = Post, .answer = kBodyError, .transport = T::None};
 constexpr RestRow GetPrice{
-    .name = "GetPrice", .verb = Get, .endpoint = &DomainConfig::GetCardValueUrl, .answer = kNegative};
-constexpr RestRow BuyItem{.name = "BuyItem", .verb = Post, .endpoint = &DomainConfig::BuyItemUrl, .answer = kNegative};
+    .name = "GetPrice", .verb = Get, .endpoint = &DomainConfig::GetCardValueUrl, .answer = kPaymentNegative};
+constexpr RestRow BuyItem{.name = "BuyItem", .verb = Post, .endpoint = &DomainConfig::BuyItemUrl, .answer = kPaymentNegative};
 constexpr RestRow ConfirmBuyItem{
-    .name = "ConfirmBuyItem", .verb = Post, .endpoint = &DomainConfig::ConfirmBuyItem, .answer = kNegative};
+    .name = "ConfirmBuyItem", .verb = Post, .endpoint = &DomainConfig::ConfirmBuyItem, .answer = kPaymentNegative};
 constexpr RestRow GetTelcoExchange{.name = "GetTelcoExchange",
                                    .verb = Get,
                                    .endpoint = &DomainConfig::GetTelcoExchange,

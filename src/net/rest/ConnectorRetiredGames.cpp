@@ -4,8 +4,7 @@ namespace {
 
 using G = AnswerGuard;
 using T = TransportAction;
-constexpr HttpVerb Get = HttpVerb::Get;
-constexpr HttpVerb Post = HttpVerb::Post;
+using enum HttpVerb;
 // Sicbo and Roulette report an unreadable answer as "me11"; PowerBall as the body error.
 constexpr AnswerRule kTable{.guard = G::FixedText};
 constexpr AnswerRule kPowerBall{.guard = G::BodyError};

@@ -5,8 +5,7 @@
 namespace {
 
 using G = AnswerGuard;
-constexpr HttpVerb Get = HttpVerb::Get;
-constexpr HttpVerb Post = HttpVerb::Post;
+using enum HttpVerb;
 // Zero-code check: only Done succeeds. Negative-code check: positive codes succeed too. An
 // unreadable answer fails with "me11" under both (also for the code requests and the two
 // unbinding operations, so that no answer leaves a form waiting).

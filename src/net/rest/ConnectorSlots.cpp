@@ -8,92 +8,91 @@ namespace {
 
 using G = AnswerGuard;
 using T = TransportAction;
-constexpr HttpVerb Get = HttpVerb::Get;
-constexpr HttpVerb Post = HttpVerb::Post;
+using enum HttpVerb;
 
 // Slot and wheel answers report nothing on failure; the lottery toasts.
-constexpr AnswerRule kQuiet{.guard = G::None};
+constexpr AnswerRule kSlotQuiet{.guard = G::None};
 
 namespace Rows {
 constexpr RestRow GetTransactionLogOlp{.name = "GetTransactionLogOlp",
                                        .verb = Get,
                                        .endpoint = &DomainConfig::OLP_GetTransactionLog,
-                                       .answer = kQuiet,
+                                       .answer = kSlotQuiet,
                                        .transport = T::None};
 constexpr RestRow GetTransactionLogDancing{.name = "GetTransactionLogDancing",
                                            .verb = Get,
                                            .endpoint = &DomainConfig::Dancing_GetTransactionLog,
-                                           .answer = kQuiet,
+                                           .answer = kSlotQuiet,
                                            .transport = T::None};
 constexpr RestRow KingdomTransactionLog{.name = "Kingdom_GetTransactionLog",
                                         .verb = Get,
                                         .endpoint = &DomainConfig::Kingdom_GetTransactionLog,
-                                        .answer = kQuiet,
+                                        .answer = kSlotQuiet,
                                         .transport = T::None};
 constexpr RestRow OceanTransactionLog{.name = "Ocean_GetTransactionLog",
                                       .verb = Get,
                                       .endpoint = &DomainConfig::Ocean_GetTransactionLog,
-                                      .answer = kQuiet,
+                                      .answer = kSlotQuiet,
                                       .transport = T::None};
 constexpr RestRow GetJackPotAllKingdom{.name = "GetJackPotAllKingdom",
                                        .verb = Get,
                                        .endpoint = &DomainConfig::Kingdom_GetJackPotAll,
-                                       .answer = kQuiet,
+                                       .answer = kSlotQuiet,
                                        .transport = T::None};
 constexpr RestRow GetJackPotAllOcean{.name = "GetJackPotAllOcean",
                                      .verb = Get,
                                      .endpoint = &DomainConfig::Ocean_GetJackPotAll,
-                                     .answer = kQuiet,
+                                     .answer = kSlotQuiet,
                                      .transport = T::None};
 constexpr RestRow GetNotifyListBigwinOlp{.name = "GetNotifyListBigwinOlp",
                                          .verb = Get,
                                          .endpoint = &DomainConfig::OLP_LogNotify_GetAPI,
-                                         .answer = kQuiet,
+                                         .answer = kSlotQuiet,
                                          .transport = T::None};
 constexpr RestRow GetNotifyJackpotOlp{.name = "GetNotifyJackpotOlp",
                                       .verb = Get,
                                       .endpoint = &DomainConfig::OLP_LogNotifyJack_GetAPI,
-                                      .answer = kQuiet,
+                                      .answer = kSlotQuiet,
                                       .transport = T::None};
 constexpr RestRow GetNotifyKingdom{.name = "GetNotifyKingdom",
                                    .verb = Get,
                                    .endpoint = &DomainConfig::Kingdom_Notify_Bigwin,
-                                   .answer = kQuiet,
+                                   .answer = kSlotQuiet,
                                    .transport = T::None};
 constexpr RestRow GetNotifyOcean{.name = "GetNotifyOcean",
                                  .verb = Get,
                                  .endpoint = &DomainConfig::Ocean_Notify_Bigwin,
-                                 .answer = kQuiet,
+                                 .answer = kSlotQuiet,
                                  .transport = T::None};
 constexpr RestRow GetFreeTicketDancing{.name = "GetFreeTicketDancing",
                                        .verb = Get,
                                        .endpoint = &DomainConfig::Dancing_GetFreeTicket,
-                                       .answer = kQuiet,
+                                       .answer = kSlotQuiet,
                                        .transport = T::None};
 constexpr RestRow VipVqmmGetTurn{.name = "VipVqmmGetTurn",
                                  .verb = Get,
                                  .endpoint = &DomainConfig::VipVqmmGetTurnUrl,
-                                 .answer = kQuiet,
+                                 .answer = kSlotQuiet,
                                  .transport = T::None};
 constexpr RestRow VipVqmmGetSpin{.name = "VipVqmmGetSpin",
                                  .verb = Get,
                                  .endpoint = &DomainConfig::VipVqmmGetSpinUrl,
-                                 .answer = kQuiet,
+                                 .answer = kSlotQuiet,
                                  .transport = T::None};
 constexpr RestRow VipVqmmGetHistory{.name = "VipVqmmGetHistory",
                                     .verb = Get,
                                     .endpoint = &DomainConfig::VipVqmmGetHistoryUrl,
-                                    .answer = kQuiet,
+                                    .answer = kSlotQuiet,
                                     .transport = T::None};
 constexpr RestRow VipVqmmGetRank{.name = "VipVqmmGetRank",
                                  .verb = Get,
                                  .endpoint = &DomainConfig::VipVqmmGetRankUrl,
-                                 .answer = kQuiet,
+                                 .answer = kSlotQuiet,
                                  .transport = T::None};
 constexpr RestRow LuckyWheelGetTurn{.name = "LuckyWheelGetTurn",
                                     .verb = Get,
                                     .endpoint = &DomainConfig::VQMM_GetTurnUrl,
-                                    .answer = kQuiet,
+                                    .answer = kSlotQuiet,
                                     .transport = T::None};
 constexpr RestRow LuckyWheelSpin{.name = "LuckyWheelSpin",
                                  .verb = Post,
@@ -103,7 +102,7 @@ constexpr RestRow LuckyWheelSpin{.name = "LuckyWheelSpin",
 constexpr RestRow LuckyWheelGetHistory{.name = "LuckyWheelGetHistory",
                                        .verb = Get,
                                        .endpoint = &DomainConfig::VQMM_GetHistoryUrl,
-                                       .answer = kQuiet,
+                                       .answer = kSlotQuiet,
                                        .transport = T::None};
 constexpr AnswerRule kLottery{.guard = G::None, .codeTextWithParameters = false};
 constexpr RestRow SetBet{.name = "SetBet",
@@ -144,12 +143,12 @@ constexpr RestRow GetBetOfAccount{.name = "GetBetOfAccount",
 constexpr RestRow GetJackpotTournament{.name = "GetJackpotTournament",
                                        .verb = Get,
                                        .endpoint = &DomainConfig::TourJackpotUrl,
-                                       .answer = kQuiet,
+                                       .answer = kSlotQuiet,
                                        .transport = T::None};
 constexpr RestRow GetJackpotMultiTournament{.name = "GetJackpotMultiTournament",
                                             .verb = Get,
                                             .endpoint = &DomainConfig::TourJackpotMultiUrl,
-                                            .answer = kQuiet,
+                                            .answer = kSlotQuiet,
                                             .transport = T::None};
 }  // namespace Rows
 
@@ -160,7 +159,7 @@ using TakeMaybe = ConnectorOperationGroup::TakeMaybe<D>;
 
 // The envelope's payload, whatever its code.
 template <class D>
-RestAnswer::Handler DataOf(const RestRow& row, TakeMaybe<D> callback) {
+RestAnswer::Handler SlotDataOf(const RestRow& row, TakeMaybe<D> callback) {
     return RestAnswer::DataAnswer<D>(row.answer, [callback](const ClientMessage<D>& m) {
         if (callback) callback(m.Data);
     });
@@ -209,50 +208,50 @@ void ConnectorSlots::GetTransactionLogOlp(int32_t currencyId, int32_t type, int3
                                           TakeMaybe<List<SlotHistoryModel>> callback) {
     const std::string query =
         RestQuery().Add("?CurrencyID=", currencyId).Add("&type=", type).Add("&page=", page).Fixed("&PageSize=10");
-    SendRow(Rows::GetTransactionLogOlp, query, nullptr, DataOf(Rows::GetTransactionLogOlp, callback));
+    SendRow(Rows::GetTransactionLogOlp, query, nullptr, SlotDataOf(Rows::GetTransactionLogOlp, callback));
 }
 
 void ConnectorSlots::GetTransactionLogDancing(int32_t currencyId, int32_t type, int32_t page,
                                               TakeMaybe<List<SlotHistoryModel>> callback) {
     const std::string query =
         RestQuery().Add("?CurrencyID=", currencyId).Add("&type=", type).Add("&page=", page).Fixed("&PageSize=10");
-    SendRow(Rows::GetTransactionLogDancing, query, nullptr, DataOf(Rows::GetTransactionLogDancing, callback));
+    SendRow(Rows::GetTransactionLogDancing, query, nullptr, SlotDataOf(Rows::GetTransactionLogDancing, callback));
 }
 
 void ConnectorSlots::GetHistoryKingdom(int32_t currencyId, int32_t page, TakeMaybe<List<SlotHistoryModel>> callback) {
     const std::string query =
         RestQuery().Add("?CurrencyID=", currencyId).Add("&type=", 1).Add("&page=", page).Fixed("&PageSize=9");
-    SendRow(Rows::KingdomTransactionLog, query, nullptr, DataOf(Rows::KingdomTransactionLog, callback));
+    SendRow(Rows::KingdomTransactionLog, query, nullptr, SlotDataOf(Rows::KingdomTransactionLog, callback));
 }
 
 void ConnectorSlots::GetStatisticKingdom(int32_t currencyId, int32_t page, TakeMaybe<List<SlotHistoryModel>> callback) {
     const std::string query =
         RestQuery().Add("?CurrencyID=", currencyId).Add("&type=", 2).Add("&page=", page).Fixed("&PageSize=9");
-    SendRow(Rows::KingdomTransactionLog, query, nullptr, DataOf(Rows::KingdomTransactionLog, callback));
+    SendRow(Rows::KingdomTransactionLog, query, nullptr, SlotDataOf(Rows::KingdomTransactionLog, callback));
 }
 
 void ConnectorSlots::GetHistoryOcean(int32_t currencyId, int32_t page, TakeMaybe<List<SlotHistoryModel>> callback) {
     const std::string query =
         RestQuery().Add("?CurrencyID=", currencyId).Add("&type=", 1).Add("&page=", page).Fixed("&PageSize=10");
-    SendRow(Rows::OceanTransactionLog, query, nullptr, DataOf(Rows::OceanTransactionLog, callback));
+    SendRow(Rows::OceanTransactionLog, query, nullptr, SlotDataOf(Rows::OceanTransactionLog, callback));
 }
 
 void ConnectorSlots::GetHistoryJackPotOcean(int32_t currencyId, int32_t page,
                                             TakeMaybe<List<SlotHistoryModel>> callback) {
     const std::string query =
         RestQuery().Add("?CurrencyID=", currencyId).Add("&type=", 2).Add("&page=", page).Fixed("&PageSize=10");
-    SendRow(Rows::OceanTransactionLog, query, nullptr, DataOf(Rows::OceanTransactionLog, callback));
+    SendRow(Rows::OceanTransactionLog, query, nullptr, SlotDataOf(Rows::OceanTransactionLog, callback));
 }
 
 void ConnectorSlots::GetJackPotAllKingdom(int32_t currencyId,
                                           TakeMaybe<List<RoruDozadodOvo::Model::JackpotData>> callback) {
     SendRow(Rows::GetJackPotAllKingdom, RestQuery().Add("?CurrencyID=", currencyId), nullptr,
-            DataOf(Rows::GetJackPotAllKingdom, callback));
+            SlotDataOf(Rows::GetJackPotAllKingdom, callback));
 }
 
 void ConnectorSlots::GetJackPotAllOcean(int32_t currencyId, TakeMaybe<List<Ocean::Model::JackpotData>> callback) {
     SendRow(Rows::GetJackPotAllOcean, RestQuery().Add("?CurrencyID=", currencyId), nullptr,
-            DataOf(Rows::GetJackPotAllOcean, callback));
+            SlotDataOf(Rows::GetJackPotAllOcean, callback));
 }
 
 void ConnectorSlots::GetNotifyListBigwinOlp(Take<List<VinhdanhModel>> callback) {
@@ -331,7 +330,7 @@ void ConnectorSlots::LuckyWheelSpin(
 void ConnectorSlots::LuckyWheelGetHistory(int32_t /*currencyId*/, int32_t page,
                                           TakeMaybe<List<LuckyWheelSpinModel>> callback) {
     SendRow(Rows::LuckyWheelGetHistory, RestQuery().Add("?Page=", page).Fixed("&PageSize=10"), nullptr,
-            DataOf(Rows::LuckyWheelGetHistory, callback));
+            SlotDataOf(Rows::LuckyWheelGetHistory, callback));
 }
 
 // ---- lottery ----

@@ -6,15 +6,14 @@ namespace {
 
 using G = AnswerGuard;
 using T = TransportAction;
-constexpr HttpVerb Get = HttpVerb::Get;
-constexpr HttpVerb Post = HttpVerb::Post;
-constexpr AnswerRule kBodyError{.guard = G::BodyError};
+using enum HttpVerb;
+constexpr AnswerRule kTransferBodyError{.guard = G::BodyError};
 
 namespace Rows {
 constexpr RestRow TransferGoldToCoin{
-    .name = "TransferGoldToCoin", .verb = Post, .endpoint = &DomainConfig::TransferGoldToCoin, .answer = kBodyError};
+    .name = "TransferGoldToCoin", .verb = Post, .endpoint = &DomainConfig::TransferGoldToCoin, .answer = kTransferBodyError};
 constexpr RestRow CheckAccountExist{
-    .name = "CheckAccountExist", .verb = Get, .endpoint = &DomainConfig::CheckAccountExist, .answer = kBodyError};
+    .name = "CheckAccountExist", .verb = Get, .endpoint = &DomainConfig::CheckAccountExist, .answer = kTransferBodyError};
 constexpr RestRow TransferAccount{.name = "TransferAccount",
                                   .verb = Post,
                                   .endpoint = &DomainConfig::TransferAccount,
@@ -25,28 +24,28 @@ constexpr RestRow TransferAccountConfirm{.name = "TransferAccountConfirm",
                                          .endpoint = &DomainConfig::TranferAccountConfirm,
                                          .answer = {.guard = G::BodyError, .codeTextWithParameters = false}};
 constexpr RestRow CheckAccountQeb{
-    .name = "CheckAccountQeb", .verb = Post, .endpoint = &DomainConfig::CheckAccountQeb, .answer = kBodyError};
+    .name = "CheckAccountQeb", .verb = Post, .endpoint = &DomainConfig::CheckAccountQeb, .answer = kTransferBodyError};
 constexpr RestRow CheckAccountVel{
-    .name = "CheckAccountVel", .verb = Post, .endpoint = &DomainConfig::CheckAccountVel, .answer = kBodyError};
+    .name = "CheckAccountVel", .verb = Post, .endpoint = &DomainConfig::CheckAccountVel, .answer = kTransferBodyError};
 constexpr RestRow TransferQeb{
-    .name = "TransferQeb", .verb = Post, .endpoint = &DomainConfig::TranferQeb, .answer = kBodyError};
+    .name = "TransferQeb", .verb = Post, .endpoint = &DomainConfig::TranferQeb, .answer = kTransferBodyError};
 constexpr RestRow TransferKaj{
-    .name = "TransferKaj", .verb = Post, .endpoint = &DomainConfig::TranferKaj, .answer = kBodyError};
+    .name = "TransferKaj", .verb = Post, .endpoint = &DomainConfig::TranferKaj, .answer = kTransferBodyError};
 constexpr RestRow TranferVel{
-    .name = "TranferVel", .verb = Post, .endpoint = &DomainConfig::TranferVel, .answer = kBodyError};
+    .name = "TranferVel", .verb = Post, .endpoint = &DomainConfig::TranferVel, .answer = kTransferBodyError};
 constexpr RestRow TransferQebConfirm{
-    .name = "TransferQebConfirm", .verb = Post, .endpoint = &DomainConfig::TranferQebConfirm, .answer = kBodyError};
+    .name = "TransferQebConfirm", .verb = Post, .endpoint = &DomainConfig::TranferQebConfirm, .answer = kTransferBodyError};
 constexpr RestRow TranferVelConfirm{
-    .name = "TranferVelConfirm", .verb = Post, .endpoint = &DomainConfig::TranferVelConfirm, .answer = kBodyError};
+    .name = "TranferVelConfirm", .verb = Post, .endpoint = &DomainConfig::TranferVelConfirm, .answer = kTransferBodyError};
 constexpr RestRow TransferKajConfirm{
-    .name = "TransferKajConfirm", .verb = Post, .endpoint = &DomainConfig::TranferKajConfirm, .answer = kBodyError};
+    .name = "TransferKajConfirm", .verb = Post, .endpoint = &DomainConfig::TranferKajConfirm, .answer = kTransferBodyError};
 constexpr RestRow TransferZulToRu{
-    .name = "TransferZulToRu", .verb = Post, .endpoint = &DomainConfig::TransferMoxToRu, .answer = kBodyError};
+    .name = "TransferZulToRu", .verb = Post, .endpoint = &DomainConfig::TransferMoxToRu, .answer = kTransferBodyError};
 constexpr RestRow DeductPoint{
-    .name = "DeductPoint", .verb = Post, .endpoint = &DomainConfig::DeductPoint, .answer = kBodyError};
+    .name = "DeductPoint", .verb = Post, .endpoint = &DomainConfig::DeductPoint, .answer = kTransferBodyError};
 }  // namespace Rows
 
-constexpr long kHttpOk = 200;
+constexpr long kTransferHttpOk = 200;
 
 // The text for an amount that does not read as a whole 32-bit number.
 std::string InvalidAmountText() {
@@ -174,7 +173,7 @@ void ConnectorTransfers::PartnerTransfer(const RestRow& row, const std::string& 
         row.answer,
         [callbackSuccess, callBackFail](const Platform::Http::Response& a) {
             const auto answer = RestAnswer::ReadOrThrow<ResponseModel>(a.Text());
-            if (answer.MoxBalance >= 1 && a.status == kHttpOk) {
+            if (answer.MoxBalance >= 1 && a.status == kTransferHttpOk) {
                 if (callbackSuccess) callbackSuccess();
             } else if (callBackFail) {
                 callBackFail(PhraseOf("me11"));

@@ -13,7 +13,7 @@ std::function<void(const std::string&)>& ToastSlot() {
     return toast;
 }
 
-std::string Phrase(const char* key) { return VerrinLocalization::GetTranslationText(key); }
+std::string PhraseText(const char* key) { return VerrinLocalization::GetTranslationText(key); }
 
 }  // namespace
 
@@ -51,11 +51,11 @@ std::function<void()> RestAnswer::Transport(TransportAction action, FailText onF
         case TransportAction::FailMe11:
         case TransportAction::FailMe49:
             return [action, onFailure = std::move(onFailure)] {
-                if (onFailure) onFailure(Phrase(action == TransportAction::FailMe11 ? "me11" : "me49"));
+                if (onFailure) onFailure(PhraseText(action == TransportAction::FailMe11 ? "me11" : "me49"));
             };
         case TransportAction::ToastMe11:
             return [] {
-                const std::string text = Phrase("me11");
+                const std::string text = PhraseText("me11");
                 if (auto& toast = ToastSlot()) {
                     toast(text);
                 } else {
@@ -75,12 +75,12 @@ std::function<void()> RestAnswer::Transport(TransportAction action, FailText onF
 std::string RestAnswer::ConvertMessenger(std::string_view messenger) {
     std::string lower(messenger);
     for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower.find("http:") != std::string::npos) return Phrase("me11");
+    if (lower.find("http:") != std::string::npos) return PhraseText("me11");
     return std::string(messenger);
 }
 
 std::string RestAnswer::BodyError(std::string_view answerText, bool me49) {
-    if (answerText.empty()) return Phrase(me49 ? "me49" : "me11");
+    if (answerText.empty()) return PhraseText(me49 ? "me49" : "me11");
     return ConvertMessenger(answerText);
 }
 
@@ -156,7 +156,7 @@ void RestAnswer::OnUnreadable(const AnswerRule& rule, std::string_view answerTex
         case AnswerGuard::FixedText:
         case AnswerGuard::FixedTextMe49:
             Platform::Log::Warning("REST answer could not be read: " + std::string(reason));
-            if (onFailure) onFailure(Phrase(rule.guard == AnswerGuard::FixedText ? "me11" : "me49"));
+            if (onFailure) onFailure(PhraseText(rule.guard == AnswerGuard::FixedText ? "me11" : "me49"));
             return;
         case AnswerGuard::FilteredBody:
             Platform::Log::Warning("REST answer could not be read: " + std::string(reason));
@@ -165,7 +165,7 @@ void RestAnswer::OnUnreadable(const AnswerRule& rule, std::string_view answerTex
         case AnswerGuard::Log:
             Platform::Log::Error("REST answer could not be read: " + std::string(reason));
             return;
-        case AnswerGuard::LogMe11: Platform::Log::Error(Phrase("me11")); return;
+        case AnswerGuard::LogMe11: Platform::Log::Error(PhraseText("me11")); return;
         case AnswerGuard::None:
             Platform::Log::Error("REST answer handling stopped: " + std::string(reason));
             return;

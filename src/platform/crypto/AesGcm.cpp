@@ -20,18 +20,18 @@ const EVP_CIPHER* GcmCipherFor(size_t keySize) {
     }
 }
 
-struct CtxFree {
+struct GcmCtxFree {
     void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
-using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
+using GcmCtxPtr = std::unique_ptr<EVP_CIPHER_CTX, GcmCtxFree>;
 
 bool FitsInt(size_t n) { return n <= static_cast<size_t>(INT_MAX); }
 
 // Sets up cipher, nonce length, key and nonce on a fresh context for one direction.
-CtxPtr Begin(bool encrypt, std::span<const uint8_t> key, std::span<const uint8_t> nonce) {
+GcmCtxPtr Begin(bool encrypt, std::span<const uint8_t> key, std::span<const uint8_t> nonce) {
     const EVP_CIPHER* cipher = GcmCipherFor(key.size());
     if (!cipher || nonce.empty() || !FitsInt(nonce.size())) return nullptr;
-    CtxPtr ctx(EVP_CIPHER_CTX_new());
+    GcmCtxPtr ctx(EVP_CIPHER_CTX_new());
     if (!ctx) return nullptr;
     auto init = encrypt ? EVP_EncryptInit_ex : EVP_DecryptInit_ex;
     if (init(ctx.get(), cipher, nullptr, nullptr, nullptr) != 1) return nullptr;
@@ -56,7 +56,7 @@ std::optional<std::vector<uint8_t>> AesGcmEncrypt(std::span<const uint8_t> key,
                                                   std::span<const uint8_t> nonce,
                                                   std::span<const uint8_t> aad,
                                                   std::span<const uint8_t> plain) {
-    CtxPtr ctx = Begin(true, key, nonce);
+    GcmCtxPtr ctx = Begin(true, key, nonce);
     if (!ctx || !AddAad(ctx.get(), true, aad) || !FitsInt(plain.size())) return std::nullopt;
     std::vector<uint8_t> out(plain.size() + kAesGcmTagSize);
     int len = 0;
@@ -79,7 +79,7 @@ std::optional<std::vector<uint8_t>> AesGcmDecrypt(std::span<const uint8_t> key,
                                                   std::span<const uint8_t> cipherAndTag) {
     if (cipherAndTag.size() < kAesGcmTagSize) return std::nullopt;
     const size_t cipherSize = cipherAndTag.size() - kAesGcmTagSize;
-    CtxPtr ctx = Begin(false, key, nonce);
+    GcmCtxPtr ctx = Begin(false, key, nonce);
     if (!ctx || !AddAad(ctx.get(), false, aad) || !FitsInt(cipherSize)) return std::nullopt;
     std::vector<uint8_t> out(cipherSize);
     int len = 0;

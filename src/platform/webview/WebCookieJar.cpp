@@ -23,7 +23,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
            });
 }
 
-std::string Lower(std::string_view s) {
+std::string LowerCase(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
@@ -94,7 +94,7 @@ bool WebCookieJar::SetFromHeader(const WebAddress& address, std::string_view hea
         std::string_view val = aeq == std::string_view::npos ? std::string_view() : Trim(attr.substr(aeq + 1));
         if (EqualsNoCase(key, "domain") && !val.empty()) {
             if (val.front() == '.') val.remove_prefix(1);
-            std::string domain = Lower(val);
+            std::string domain = LowerCase(val);
             if (!DomainMatches(host, domain)) return false;  // a page may not set another site's cookie
             e.domain = domain;
             e.hostOnly = false;

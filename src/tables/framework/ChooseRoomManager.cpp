@@ -23,7 +23,7 @@ using Platform::Handle;
 namespace {
 
 template <class T>
-void SetShown(const Handle<T>& h, bool on) {
+void ShowPiece(const Handle<T>& h, bool on) {
     if (T* c = h.Get()) {
         if constexpr (std::is_same_v<T, GameObject>) c->SetActive(on);
         else c->GetGameObject()->SetActive(on);
@@ -140,17 +140,17 @@ void ChooseRoomManager::Init(EGame gameId, int moneyType) {
     if (config && config->IsInReview()) moneyType = 1;
     Show();
     _gameId = gameId;
-    SetShown(BtnGuide, HasGuide(gameId));
+    ShowPiece(BtnGuide, HasGuide(gameId));
     if (auto* t = TxtGameName.Get()) t->SetText(TextCase::ToUpper(ConvertGameName(gameId)));
     HideRanks();
     RequestLeaderBoard(moneyType);
 
     const bool vip = moneyType == 1;
     _isLeaderBoardVip = vip;
-    SetShown(PanelRoomVip, vip);
-    SetShown(ImgActiveVip, vip);
-    SetShown(PanelRoomNormal, !vip);
-    SetShown(ImgActiveNormal, !vip);
+    ShowPiece(PanelRoomVip, vip);
+    ShowPiece(ImgActiveVip, vip);
+    ShowPiece(PanelRoomNormal, !vip);
+    ShowPiece(ImgActiveNormal, !vip);
     ShowCurrencyIcon();
 
     const std::vector<Handle<ButtonRoom>>& buttons = vip ? ListRoomVip : ListRoomNormal;
@@ -250,12 +250,12 @@ void ChooseRoomManager::RequestLeaderBoard(int32_t moneyType) {
 }
 
 void ChooseRoomManager::HideRanks() {
-    for (const auto& item : LeaderBoardItems) SetShown(item, false);
+    for (const auto& item : LeaderBoardItems) ShowPiece(item, false);
 }
 
 void ChooseRoomManager::ShowCurrencyIcon() {
-    SetShown(ImgGold, _isLeaderBoardVip);
-    SetShown(ImgCoin, !_isLeaderBoardVip);
+    ShowPiece(ImgGold, _isLeaderBoardVip);
+    ShowPiece(ImgCoin, !_isLeaderBoardVip);
 }
 
 void ChooseRoomManager::GetLeaderBoard() {
@@ -295,7 +295,7 @@ void ChooseRoomManager::ShowFullLeaderBoard() {
 
 void ChooseRoomManager::ShowGuideGame() {
     if (auto* t = TxtGuide.Get()) t->SetText(GuideText(_gameId));
-    SetShown(PanelGuide, true);
+    ShowPiece(PanelGuide, true);
 }
 
 bool ChooseRoomManager::HasGuide(EGame gameId) {

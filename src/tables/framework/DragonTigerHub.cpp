@@ -4,7 +4,7 @@ using Fails = CasinoReplyRule::Fails;
 
 namespace {
 // The bet refusals that have texts of their own at this table.
-int64_t RemapBet(int64_t code) {
+int64_t RemapDragonTigerBet(int64_t code) {
     if (code == -11000) return -110001;
     if (code == -10007) return -100071;
     return code;
@@ -12,7 +12,7 @@ int64_t RemapBet(int64_t code) {
 }  // namespace
 
 void DragonTigerHub::Bet(int64_t amount, int32_t gate, std::function<void(const DragonTigerBet&)> callbackSuccess) {
-    Ask<DragonTigerBet>("Bet", {Fails::NonZero, RemapBet}, std::move(callbackSuccess), amount, gate);
+    Ask<DragonTigerBet>("Bet", {Fails::NonZero, RemapDragonTigerBet}, std::move(callbackSuccess), amount, gate);
 }
 
 void DragonTigerHub::GetGameHistory(int64_t roomId,

@@ -5,7 +5,7 @@
 using Fails = CasinoReplyRule::Fails;
 
 namespace {
-constexpr std::array<std::string_view, 11> kPushes = {
+constexpr std::array<std::string_view, 11> kSediePushes = {
     "playerOtherDevice", "recieveMessage", "roomData",  "leaveRoom",    "registerLeavingRoom", "joinRoom",
     "connectionChanged", "rejectBetting",  "playerBet", "clearBetting", "confirmBetting"};
 }  // namespace
@@ -18,4 +18,4 @@ void SedieHub::GetGameHistory(int64_t roomId, std::function<void(const std::vect
     Ask<std::vector<int32_t>>("GetGameHistory", {Fails::NonZero}, std::move(callBackSuccess), roomId);
 }
 
-std::span<const std::string_view> SedieHub::PushOrder() const { return kPushes; }
+std::span<const std::string_view> SedieHub::PushOrder() const { return kSediePushes; }

@@ -7,7 +7,7 @@ using Fails = CasinoReplyRule::Fails;
 namespace {
 constexpr CasinoReplyRule kQuiet{Fails::NonZero, nullptr, true};
 
-constexpr std::array<std::string_view, 11> kPushes = {
+constexpr std::array<std::string_view, 11> kSicboPushes = {
     "roomData",  "joinRoom",     "recieveMessage", "registerLeavingRoom", "connectionChanged", "rejectBetting",
     "playerBet", "clearBetting", "confirmBetting", "leaveRoom",           "playerOtherDevice"};
 }  // namespace
@@ -29,4 +29,4 @@ void SicboHub::GetJackpotWiner(int32_t currency,
     Ask<std::vector<JackpotPrizeDetailDTO>>("GetJackpotWinner", kQuiet, std::move(callback), currency);
 }
 
-std::span<const std::string_view> SicboHub::PushOrder() const { return kPushes; }
+std::span<const std::string_view> SicboHub::PushOrder() const { return kSicboPushes; }

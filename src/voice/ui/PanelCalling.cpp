@@ -5,7 +5,7 @@
 #include "voice/ui/ChatUi.h"
 
 namespace {
-VChatManager* Manager() { return VChatManager::Instance.Get(); }
+VChatManager* VoiceChat() { return VChatManager::Instance.Get(); }
 }  // namespace
 
 void PanelCalling::Start() {
@@ -48,17 +48,17 @@ void PanelCalling::HideCallingBusy() {
 }
 
 void PanelCalling::OnClickStopCall() {
-    if (auto* m = Manager()) m->CallCancel();
+    if (auto* m = VoiceChat()) m->CallCancel();
     HideCallingTo();
 }
 
 void PanelCalling::OnClickAnswerYes() {
-    if (auto* m = Manager()) m->OnClickAnswerYes();
+    if (auto* m = VoiceChat()) m->OnClickAnswerYes();
     HideCallingFrom();
 }
 
 void PanelCalling::OnClickAnswerNo() {
-    if (auto* m = Manager()) m->CallAnswerNo();
+    if (auto* m = VoiceChat()) m->CallAnswerNo();
     HideCallingFrom();
 }
 
@@ -82,6 +82,6 @@ Platform::Routine PanelCalling::Countdown(float time) {
         _callTimeWait -= 1;
     }
     _running = false;
-    if (auto* m = Manager()) m->CallStopTimeOut();
+    if (auto* m = VoiceChat()) m->CallStopTimeOut();
     for (auto* panel : {&PanelCallingTo, &PanelCallingFrom, &PanelBusy}) ChatUi::Show(panel->Get(), false);
 }

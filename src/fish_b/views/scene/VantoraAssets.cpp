@@ -18,7 +18,7 @@ using Platform::GameObject;
 
 namespace {
 
-const std::string R = PrefabManager::Root;
+const std::string kPrefabRoot = PrefabManager::Root;
 
 // Clip names and lengths in seconds.
 const std::vector<std::pair<const char*, float>>& Clips() {
@@ -79,7 +79,7 @@ std::shared_ptr<const Platform::AnimatorController> Ending(const std::vector<std
 // explosions (their one state is the explosion's life time), the jackpot banners, the
 // lucky-energy item and the lightning's ball and line.
 void EffectContent(Platform::Resources& resources) {
-    const std::string effect = R + "InGame/Objects/Effect/";
+    const std::string effect = kPrefabRoot + "InGame/Objects/Effect/";
     static const auto nets = Ending({"AnimationNet", "AnimationNet2", "AnimationNet3", "AnimationNet4", "AnimationNet5",
                                      "AnimationNet6", "AnimationGun7", "AnimationGun8", "AnimationGun9"},
                                     0.5f, "DestroySnare", "Idle");
@@ -117,7 +117,7 @@ void EffectContent(Platform::Resources& resources) {
 // the coin, the fish of the twenty pools, and the gun sheet (guns, muzzle frames, bullets, coin
 // strips).
 void TableContent(Platform::Resources& resources) {
-    const std::string player = R + "InGame/Objects/Player/";
+    const std::string player = kPrefabRoot + "InGame/Objects/Player/";
     Template(resources, player + "ActorInfo", "ActorInfo", [](GameObject* go) {
         for (const char* text : {"ImgBoxTextName/TextName", "ImgBoxMoney/TextMoney", "ImgBoxGun/TextMoneyPerShot",
                                  "TextHighScore"})
@@ -142,19 +142,19 @@ void TableContent(Platform::Resources& resources) {
         Child<Platform::Image>(go, "EffectChangeGun")->GetGameObject()->SetActive(false);
     });
     // A coin: its strip's picture on the child "Image".
-    Template(resources, R + "InGame/Objects/Effect/Coin", "Coin", [](GameObject* go) { Child<Platform::Image>(go, "Image"); });
+    Template(resources, kPrefabRoot + "InGame/Objects/Effect/Coin", "Coin", [](GameObject* go) { Child<Platform::Image>(go, "Image"); });
     // A bullet: its picture and its trigger box on its own object.
     Template(resources, player + "Bullet", "Bullet", [](GameObject* go) {
         go->AddComponent<Platform::Image>();
         go->AddComponent<Platform::BoxCollider2D>()->SetIsTrigger(true);
     });
-    Template(resources, R + "InGame/Objects/Effect/ImgItemLockFish", "ImgItemLockFish",
+    Template(resources, kPrefabRoot + "InGame/Objects/Effect/ImgItemLockFish", "ImgItemLockFish",
              [](GameObject* go) { go->AddComponent<Platform::Image>(); });
     for (int n = 0; n < 20; ++n) {
         static const char* const names[20] = {"Fish0",  "Fish1",  "Fish2",  "Fish3",  "Fish4",  "Fish5",  "Fish6",
                                               "Fish7",  "Fish8",  "Fish9",  "Fish10", "Fish11", "Fish12", "Fish13",
                                               "Fish14", "Fish15", "Fish16", "Fish17", "Fish18", "Fish19"};
-        Template(resources, R + "InGame/Objects/Fish/" + names[n], names[n], [](GameObject* go) {
+        Template(resources, kPrefabRoot + "InGame/Objects/Fish/" + names[n], names[n], [](GameObject* go) {
             go->SetTag("Fish");
             go->AddComponent<Platform::BoxCollider2D>()->SetSize({80, 40});
             Child<Platform::Image>(go, "Fish");
@@ -175,30 +175,30 @@ void TableContent(Platform::Resources& resources) {
         guns.push_back(Platform::Sprite::Make("Coin_" + std::to_string(k), {40, 40}));
         guns.push_back(Platform::Sprite::Make("Coin02_" + std::to_string(k + 1), {40, 40}));
     }
-    resources.AddSprites(R + "InGame/Sprites/Gun.png", std::move(guns));
+    resources.AddSprites(kPrefabRoot + "InGame/Sprites/Gun.png", std::move(guns));
 }
 
 }  // namespace
 
 std::vector<std::string> VantoraAssets::ClipPaths() {
     std::vector<std::string> paths;
-    for (const auto& [name, seconds] : Clips()) paths.push_back(R + "Common/Sounds/" + name + ".mp3");
+    for (const auto& [name, seconds] : Clips()) paths.push_back(kPrefabRoot + "Common/Sounds/" + name + ".mp3");
     return paths;
 }
 
 void VantoraAssets::Build() {
     auto& resources = Platform::Resources::Current();
-    if (resources.Has(R + "Lobby/LobbyPanel" + PrefabManager::TemplateSuffix)) return;
-    Panel(resources, R + "Lobby/LobbyPanel", "LobbyPanel");
-    Panel(resources, R + "Login/LoginPanel", "LoginPanel");
-    Panel(resources, R + "InGame/InGamePanel", "InGamePanel");
-    Panel(resources, R + "Common/PopupPanel", "PopupPanel");
-    resources.AddTemplate(R + "Lobby/Background/OutGameImage" + PrefabManager::TemplateSuffix, [](GameObject* holder) {
+    if (resources.Has(kPrefabRoot + "Lobby/LobbyPanel" + PrefabManager::TemplateSuffix)) return;
+    Panel(resources, kPrefabRoot + "Lobby/LobbyPanel", "LobbyPanel");
+    Panel(resources, kPrefabRoot + "Login/LoginPanel", "LoginPanel");
+    Panel(resources, kPrefabRoot + "InGame/InGamePanel", "InGamePanel");
+    Panel(resources, kPrefabRoot + "Common/PopupPanel", "PopupPanel");
+    resources.AddTemplate(kPrefabRoot + "Lobby/Background/OutGameImage" + PrefabManager::TemplateSuffix, [](GameObject* holder) {
         auto* go = GameObject::Create("OutGameImage", holder);
         go->AddComponent<Platform::SpriteRenderer>()->SetSprite(Platform::Sprite::Make("OutGameImage", {1280, 720}));
         return go;
     });
-    resources.AddSprites(R + "InGame/Background/BG_Game.png",
+    resources.AddSprites(kPrefabRoot + "InGame/Background/BG_Game.png",
                          {Platform::Sprite::Make("Background_Gameplay01", {1280, 720}),
                           Platform::Sprite::Make("Background_Gameplay02", {1280, 720})});
     TableContent(resources);

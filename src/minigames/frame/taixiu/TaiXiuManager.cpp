@@ -20,7 +20,7 @@ namespace {
 
 constexpr Platform::Color kBlack{0, 0, 0, 1};
 constexpr Platform::Color kRed{1, 0, 0, 1};
-constexpr Platform::Color kWhite{1, 1, 1, 1};
+constexpr Platform::Color kPlainWhite{1, 1, 1, 1};
 
 using Cells::SetShown;
 using Cells::SetText;
@@ -29,7 +29,7 @@ void SetColor(const Handle<Platform::Text>& h, Platform::Color color) {
     if (auto* t = h.Get()) t->SetColor(color);
 }
 
-void SetUsable(const Handle<Platform::Button>& h, bool on) {
+void SetButtonUsable(const Handle<Platform::Button>& h, bool on) {
     if (auto* b = h.Get()) b->SetInteractable(on);
 }
 
@@ -176,8 +176,8 @@ void TaiXiuManager::ShowMessage(int32_t code) {
 
 void TaiXiuManager::ResetNewSession() {
     SetShown(animationDice, false);
-    SetUsable(btnBetXiu, true);
-    SetUsable(btnBetTai, true);
+    SetButtonUsable(btnBetXiu, true);
+    SetButtonUsable(btnBetTai, true);
     SetColor(timeToBet, kBlack);
     StopSideAnimations();
     SetText(txtTotalAccountXiu, "(0)");
@@ -231,8 +231,8 @@ void TaiXiuManager::ShowMyBets() {
 }
 
 void TaiXiuManager::ActiveAndDeActiveBtnBet() {
-    SetUsable(btnBetXiu, Stake(BetType(), 2) <= 0);
-    SetUsable(btnBetTai, Stake(BetType(), 1) <= 0);
+    SetButtonUsable(btnBetXiu, Stake(BetType(), 2) <= 0);
+    SetButtonUsable(btnBetTai, Stake(BetType(), 1) <= 0);
 }
 
 void TaiXiuManager::CurrentRoomsTaiXiu(const std::vector<CurrentRoomsModel>& rooms) {
@@ -267,8 +267,8 @@ void TaiXiuManager::Timer(float dt) {
         SetColor(timeToBet, kBlack);
         timeOutBet = false;
     } else {
-        SetUsable(btnBetXiu, false);
-        SetUsable(btnBetTai, false);
+        SetButtonUsable(btnBetXiu, false);
+        SetButtonUsable(btnBetTai, false);
         SetShown(panelBet, false);
         SetColor(timeToBet, kRed);
         timeOutBet = true;
@@ -303,10 +303,10 @@ void TaiXiuManager::UpdateBetOfAccount(const std::vector<BetOfAccount>& bets, in
         if (bet.BetType != BetType() || bet.BetValue <= 0) continue;
         if (bet.LocationID == 1) {
             SetText(myBetXiu, Utils::NumberGroup(bet.BetValue));
-            SetUsable(btnBetTai, false);
+            SetButtonUsable(btnBetTai, false);
         } else if (bet.LocationID == 2) {
             SetText(myBetTai, Utils::NumberGroup(bet.BetValue));
-            SetUsable(btnBetXiu, false);
+            SetButtonUsable(btnBetXiu, false);
         }
     }
 }
@@ -539,7 +539,7 @@ void TaiXiuManager::BetEvent(int gate) {
 void TaiXiuManager::ChangeGate() {
     ClearWhenChange();
     isGold = !isGold;
-    const Platform::Color totals = isGold ? GoldColor : kWhite;
+    const Platform::Color totals = isGold ? GoldColor : kPlainWhite;
     SetColor(allBetXiu, totals);
     SetColor(allBetTai, totals);
     if (auto* b = changeGame.Get())

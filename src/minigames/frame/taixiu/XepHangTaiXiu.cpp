@@ -16,7 +16,7 @@ using Platform::Handle;
 
 namespace {
 
-constexpr Platform::Color kWhite{1, 1, 1, 1};
+constexpr Platform::Color kRankWhite{1, 1, 1, 1};
 
 using Cells::Write;
 
@@ -44,7 +44,7 @@ void XepHangTaiXiu::ShowMoneyKind() { TopWinnerButtons::ShowMoneyKind(btnXu, btn
 bool XepHangTaiXiu::LoadRank() {
     ShowMoneyKind();
     if (lsAccountTop.size() > lsRank.size()) return false;
-    const Platform::Color plain = IsGold ? goldTextNameAndRank : kWhite, amount = IsGold ? goldTextMoney : kWhite;
+    const Platform::Color plain = IsGold ? goldTextNameAndRank : kRankWhite, amount = IsGold ? goldTextMoney : kRankWhite;
     for (size_t i = 0; i < lsAccountTop.size(); ++i) {
         GameObject* go = lsRank[i].Get();
         RankTaiXiu* line = go ? go->GetComponent<RankTaiXiu>() : nullptr;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr Platform::Color kWhite{1, 1, 1, 1};
+constexpr Platform::Color kSoiCauWhite{1, 1, 1, 1};
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void SoiCauBauCuaType2::UpdateSoiCau(const std::vector<GameHistoryBauCua>& list)
         line->GetGameObject()->SetActive(true);
         const GameHistoryBauCua& entry = list[r];
         for (auto& h : line->lsBackground)
-            if (auto* bg = h.Get()) bg->SetColor(r == 0 ? Latest : kWhite);
+            if (auto* bg = h.Get()) bg->SetColor(r == 0 ? Latest : kSoiCauWhite);
         const std::vector<int> faces = BauCuaDice::Faces(entry.DiceData);
         for (size_t i = 0; i < line->lsImageResult.size(); ++i) {
             const int face = i < faces.size() ? faces[i] : 0;

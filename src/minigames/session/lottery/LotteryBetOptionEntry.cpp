@@ -13,7 +13,7 @@ using Platform::Handle;
 using Platform::Json::Decimal;
 
 namespace {
-void Write(const Handle<Platform::Text>& t, const std::string& text) {
+void WriteOption(const Handle<Platform::Text>& t, const std::string& text) {
     if (auto* p = t.Get()) p->SetText(text);
 }
 std::string InputText(const Handle<Platform::InputField>& i) { return i ? i->GetText() : std::string(); }
@@ -61,17 +61,17 @@ std::optional<std::string> LotteryBetOptionEntry::ConvertTypeName(const std::opt
 
 void LotteryBetOptionEntry::ShowNumberByType(const ::LotteryBetType& t) {
     LotteryBetType = t;
-    Write(TxtType, ConvertTypeName(t.BetName).value_or(""));
+    WriteOption(TxtType, ConvertTypeName(t.BetName).value_or(""));
     std::ostringstream multiple;
     multiple << static_cast<float>(t.Multiple.ToDouble());
-    Write(TxtDesctiption, "x" + multiple.str());
-    Write(TxtPlaceHolder, Utils::FormatMoney(t.MinBetValue) + " - " + Utils::FormatMoney(t.MaxBetValue));
+    WriteOption(TxtDesctiption, "x" + multiple.str());
+    WriteOption(TxtPlaceHolder, Utils::FormatMoney(t.MinBetValue) + " - " + Utils::FormatMoney(t.MaxBetValue));
     BetType = t.BetType;
     element = t.Elements;
     if (t.Elements >= 2)
-        Write(TxtElement, XoSoManager::Phrase("xs40") + " " + std::to_string(t.Elements) + " " + XoSoManager::Phrase("xs41"));
+        WriteOption(TxtElement, XoSoManager::Phrase("xs40") + " " + std::to_string(t.Elements) + " " + XoSoManager::Phrase("xs41"));
     else
-        Write(TxtElement, XoSoManager::Phrase("xs42") + " " + std::to_string(t.Length) + " " + XoSoManager::Phrase("xs43"));
+        WriteOption(TxtElement, XoSoManager::Phrase("xs42") + " " + std::to_string(t.Length) + " " + XoSoManager::Phrase("xs43"));
 }
 
 std::optional<int32_t> LotteryBetOptionEntry::ReadStake(const std::string& text) {
@@ -134,11 +134,11 @@ void LotteryBetOptionEntry::ConfirmBet() {
     BetValue = *stake;
     const int64_t total = TotalOf(*stake, numbers->size(), element);
     const int64_t win = WinOf(manager->IsSpecial ? *stake : total, LotteryBetType.Multiple);
-    Write(manager->TxtBetNum, "<color=#E6FF00FF>" + numbersText + "</color>");
-    Write(manager->TxtBetValue, Coloured(Utils::NumberGroup(*stake)));
-    Write(manager->TxtTotalBet, Coloured(Utils::NumberGroup(total)));
-    Write(manager->TxtWin, Coloured(Utils::NumberGroup(win)));
-    Write(manager->TxtDate, manager->TxtDayPrize ? manager->TxtDayPrize->GetText() : "");
+    WriteOption(manager->TxtBetNum, "<color=#E6FF00FF>" + numbersText + "</color>");
+    WriteOption(manager->TxtBetValue, Coloured(Utils::NumberGroup(*stake)));
+    WriteOption(manager->TxtTotalBet, Coloured(Utils::NumberGroup(total)));
+    WriteOption(manager->TxtWin, Coloured(Utils::NumberGroup(win)));
+    WriteOption(manager->TxtDate, manager->TxtDayPrize ? manager->TxtDayPrize->GetText() : "");
     manager->BetData = numbersText;
     manager->BetValue = *stake;
     manager->BetType = BetType;

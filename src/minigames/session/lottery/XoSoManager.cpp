@@ -19,7 +19,7 @@ std::string TwoDigits(int64_t n) {
     return text;
 }
 
-void Write(const Handle<Platform::Text>& t, const std::string& text) {
+void WriteText(const Handle<Platform::Text>& t, const std::string& text) {
     if (auto* p = t.Get()) p->SetText(text);
 }
 
@@ -96,9 +96,9 @@ void XoSoManager::ShowCurrentData(const LotteryCurrentData& data) {
     if (auto* bet = BetManager.Get()) {
         const auto& d = data.DateAward;
         const std::string date = TwoDigits(d.Day()) + "-" + TwoDigits(d.Month()) + "-" + std::to_string(d.Year());
-        Write(bet->TxtSession, "#" + std::to_string(data.GameSessionID));
-        Write(bet->TxtTimer, Phrase("xs3"));
-        Write(bet->TxtDayPrize, Phrase("xs2") + " " + date);
+        WriteText(bet->TxtSession, "#" + std::to_string(data.GameSessionID));
+        WriteText(bet->TxtTimer, Phrase("xs3"));
+        WriteText(bet->TxtDayPrize, Phrase("xs2") + " " + date);
         bet->strDate = date;
     }
     ConvertSecToDateTime(data.Status == 1 ? data.RemainBetting : data.RemainWaiting);
@@ -109,17 +109,17 @@ void XoSoManager::ConvertSecToDateTime(int64_t s) {
     auto* bet = BetManager.Get();
     if (!bet) return;
     const int64_t days = s / 86400;
-    Write(bet->TxtDay, days < 1 ? "" : std::to_string(days) + "d ");
+    WriteText(bet->TxtDay, days < 1 ? "" : std::to_string(days) + "d ");
     int64_t r = s - days * 86400;
     const int64_t hours = r / 3600;
-    Write(bet->TxtHour, hours < 1 ? "" : TwoDigits(hours) + ":");
+    WriteText(bet->TxtHour, hours < 1 ? "" : TwoDigits(hours) + ":");
     bet->Hour = static_cast<float>(hours);
     r -= hours * 3600;
     const int64_t minutes = r / 60;
-    Write(bet->TxtMin, minutes < 0 ? "" : TwoDigits(minutes) + ":");
+    WriteText(bet->TxtMin, minutes < 0 ? "" : TwoDigits(minutes) + ":");
     bet->Minutes = static_cast<float>(minutes);
     r -= minutes * 60;
-    Write(bet->TxtSec, r < 0 ? "" : TwoDigits(r));
+    WriteText(bet->TxtSec, r < 0 ? "" : TwoDigits(r));
     bet->Second = static_cast<float>(r);
 }
 
@@ -149,7 +149,7 @@ void XoSoManager::GetTopProfit(int32_t type) {
             auto* row = x->GetRankContentObj();
             if (!row) break;
             row->SetData(rows[i]);
-            Write(row->TxtSort, std::to_string(i + 1));
+            WriteText(row->TxtSort, std::to_string(i + 1));
         }
         x->SetLoading(false);
         if (auto* s = x->RankScroll.Get()) s->SetVerticalNormalizedPosition(1);

@@ -5,7 +5,6 @@
 #include "platform/engine/core/Transform.h"
 
 using Model::OanTuTi::OTT_MATCH_PHRASE;
-using Model::OanTuTi::OttPlayResult;
 
 void OanTuTiRandomGameManager::Start() {
     if (_spritesTaken) return;
@@ -25,11 +24,11 @@ void OanTuTiRandomGameManager::ShowRandomGame(const Model::OanTuTi::OttMatch& ma
         const bool mine = OttAccount::IsMe(player.AccountID);
         Platform::Image* coin = (mine ? imgMyCoin : imgEnemyCoin).Get();
         Cells::SetText(mine ? txtMyName : txtEnemyName, player.Nickname);
-        const std::vector<OttPlayResult>* entries = match.ResultsOf(player.AccountID);
+        const std::vector<Model::OanTuTi::OttPlayResult>* entries = match.ResultsOf(player.AccountID);
         if (!entries) continue;  // that side keeps its coin
         // The latest entry: the one whose round is the number of the player's entries.
-        const OttPlayResult* latest = nullptr;
-        for (const OttPlayResult& r : *entries)
+        const Model::OanTuTi::OttPlayResult* latest = nullptr;
+        for (const Model::OanTuTi::OttPlayResult& r : *entries)
             if (r.Round == entries->size()) latest = &r;
         if (!latest || !coin) continue;
         const Platform::SpritePtr& face = latest->Value == OTT_PLAY_RESULT::XU_NGUA ? goldSprite : silverSprite;

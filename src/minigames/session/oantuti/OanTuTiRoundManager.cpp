@@ -15,7 +15,6 @@
 using Model::OanTuTi::OTT_MATCH_ROUND;
 using Model::OanTuTi::OttMatch;
 using Model::OanTuTi::OttMessenger;
-using Model::OanTuTi::OttPlayResult;
 
 namespace {
 
@@ -158,10 +157,10 @@ Platform::Routine OanTuTiRoundManager::IEShowResult(OttMatch match) {
     OTT_PLAY_RESULT my = OTT_PLAY_RESULT::NONE, enemy = OTT_PLAY_RESULT::NONE;
     bool myRandom = false;
     for (const auto& player : match.Players) {
-        const std::vector<OttPlayResult>* entries = match.ResultsOf(player.AccountID);
+        const std::vector<Model::OanTuTi::OttPlayResult>* entries = match.ResultsOf(player.AccountID);
         if (!entries) continue;  // that side keeps what it showed
         const bool mine = OttAccount::IsMyAccount(player.AccountID);
-        auto entry = std::find_if(entries->begin(), entries->end(), [&](const OttPlayResult& r) { return r.Round == match.Round; });
+        auto entry = std::find_if(entries->begin(), entries->end(), [&](const Model::OanTuTi::OttPlayResult& r) { return r.Round == match.Round; });
         if (entry != entries->end()) {
             if (IsHand(entry->Value))
                 ShowHand(mine ? imgMyResult : imgEnemyResult, mine ? lsMyResultSprite : lsEnemySprite,

@@ -34,7 +34,7 @@ GameObject* AddCircle(GameObject* parent, const std::string& name) {
     return go;
 }
 
-std::vector<Platform::Handle<Platform::Text>> Column(GameObject* parent, const std::string& name, int rows) {
+std::vector<Platform::Handle<Platform::Text>> TextColumn(GameObject* parent, const std::string& name, int rows) {
     auto* column = Node(name, parent);
     std::vector<Platform::Handle<Platform::Text>> texts;
     for (int i = 0; i < rows; ++i) texts.emplace_back(AddText(column, "Row" + std::to_string(i), ""));
@@ -59,11 +59,11 @@ GameObject* WheelsWindow::BuildLuckyWheel(GameObject* parent) {
     auto* history = Node("PanelHistory", window, false);
     history->AddComponent<Platform::Image>();
     auto* h = history->AddComponent<VQMMHistoryManager>();
-    h->TextPhienList = Column(history, "Spin", VQMMHistoryManager::Rows);
-    h->TextTimeList = Column(history, "Time", VQMMHistoryManager::Rows);
-    h->TextCoinList = Column(history, "Coin", VQMMHistoryManager::Rows);
-    h->TextFreeList = Column(history, "Free", VQMMHistoryManager::Rows);
-    h->TextPrizeList = Column(history, "Prize", VQMMHistoryManager::Rows);
+    h->TextPhienList = TextColumn(history, "Spin", VQMMHistoryManager::Rows);
+    h->TextTimeList = TextColumn(history, "Time", VQMMHistoryManager::Rows);
+    h->TextCoinList = TextColumn(history, "Coin", VQMMHistoryManager::Rows);
+    h->TextFreeList = TextColumn(history, "Free", VQMMHistoryManager::Rows);
+    h->TextPrizeList = TextColumn(history, "Prize", VQMMHistoryManager::Rows);
     h->BtnClose = AddButton(history, "BtnClose", "X");
 
     auto* w = window->AddComponent<VQMMManager>();

@@ -14,7 +14,7 @@ using Platform::Handle;
 
 namespace {
 
-void SetText(const Handle<Platform::Text>& t, std::string text) {
+void SetRankText(const Handle<Platform::Text>& t, std::string text) {
     if (auto* x = t.Get()) x->SetText(std::move(text));
 }
 
@@ -116,11 +116,11 @@ void HiloBXHEvent::MappingDS(const std::vector<TopEventHiLoModel>& list) {
         TopEventHiLoLine* row = GetDaiLyObject();
         if (!row) return;
         row->GetGameObject()->SetActive(true);
-        SetText(row->txtSTT, std::to_string(entry.Position));
-        SetText(row->txtAccount, entry.Nickname);
-        SetText(row->txtCard, entry.CardWinData);
-        SetText(row->txtWinValue, Utils::NumberGroup(entry.PrizeValue));
-        SetText(row->txtTime, Clock(entry.FinishedTime));
+        SetRankText(row->txtSTT, std::to_string(entry.Position));
+        SetRankText(row->txtAccount, entry.Nickname);
+        SetRankText(row->txtCard, entry.CardWinData);
+        SetRankText(row->txtWinValue, Utils::NumberGroup(entry.PrizeValue));
+        SetRankText(row->txtTime, Clock(entry.FinishedTime));
     }
 }
 

@@ -41,7 +41,7 @@ void SetShown(const Handle<T>& h, bool on) {
     }
 }
 
-void SetText(const Handle<Platform::Text>& t, std::string text) {
+void SetPokerText(const Handle<Platform::Text>& t, std::string text) {
     if (auto* x = t.Get()) x->SetText(std::move(text));
 }
 
@@ -152,7 +152,7 @@ void MiniPokerManager::OnShown() {
                                                  auto* w = self.Get();
                                                  if (!w || !answer) return;
                                                  w->_ticketCount = static_cast<int32_t>(answer->MyTicket.size());
-                                                 SetText(w->TxtTicketNum, std::to_string(w->_ticketCount));
+                                                 SetPokerText(w->TxtTicketNum, std::to_string(w->_ticketCount));
                                              });
     }
     const AutoSlotMiniGame& record = AutoSlotConfig();
@@ -161,7 +161,7 @@ void MiniPokerManager::OnShown() {
     if (auto* tg = TgBet3.Get()) tg->SetIsOnWithoutNotify(record.RoomId == 3);
     if (record.IsAutoSlot) {
         if (auto* tg = TgAutoSpin.Get()) tg->SetIsOnWithoutNotify(true);
-        SetText(TxtAuto, Phrase("mnpk5"));
+        SetPokerText(TxtAuto, Phrase("mnpk5"));
         OnAutoChanged();
     } else {
         if (started_) Init();
@@ -169,7 +169,7 @@ void MiniPokerManager::OnShown() {
             tg->SetIsOnWithoutNotify(false);
             OnAutoChanged();
         }
-        SetText(TxtAuto, Phrase("mnpk3"));
+        SetPokerText(TxtAuto, Phrase("mnpk3"));
     }
     StopWinDisplay();
 }
@@ -232,12 +232,12 @@ void MiniPokerManager::OnAutoChanged() {
     AutoSlotMiniGame& record = AutoSlotConfig();
     record.IsAutoSlot = TgAutoSpin && TgAutoSpin->IsOn();
     if (!record.IsAutoSlot) {
-        SetText(TxtAuto, Phrase("mnpk3"));
+        SetPokerText(TxtAuto, Phrase("mnpk3"));
         Enable(BtnSpin, true);
         SetControls(true);
         return;
     }
-    SetText(TxtAuto, Phrase("mnpk5"));
+    SetPokerText(TxtAuto, Phrase("mnpk5"));
     if (!_isSpinning) Spin();
 }
 
@@ -338,7 +338,7 @@ void MiniPokerManager::JackpotMiniPoker(const MiniPokerJackpotData& data) {
 Platform::Routine MiniPokerManager::IeShowJackpot(int64_t jackpot, int64_t loop) {
     for (int i = 1; i <= JackpotSteps; ++i) {
         const std::string text = Utils::NumberGroup(jackpot + loop * i / JackpotSteps);
-        SetText(AutoSlotConfig().BetType == 2 ? TxtCoinBalance : TxtGoldBalance, text);
+        SetPokerText(AutoSlotConfig().BetType == 2 ? TxtCoinBalance : TxtGoldBalance, text);
         co_await WaitForSeconds(0.05);
     }
 }
@@ -346,12 +346,12 @@ Platform::Routine MiniPokerManager::IeShowJackpot(int64_t jackpot, int64_t loop)
 void MiniPokerManager::ResultSpinMiniPoker(const MiniPokerSpinResponse& r) {
     if (r.ResponseStatus < 0) {
         ShowMessage(r.ResponseStatus);
-        SetText(TxtSessionId, "");
+        SetPokerText(TxtSessionId, "");
         return;
     }
-    SetText(TxtSessionId, r.SpinID > 0 ? "#" + std::to_string(r.SpinID) : std::string());
+    SetPokerText(TxtSessionId, r.SpinID > 0 ? "#" + std::to_string(r.SpinID) : std::string());
     _cardModel = r.Cards;
-    if (EventOn() && r.IsJoker == 1) SetText(TxtTicketNum, std::to_string(++_ticketCount));
+    if (EventOn() && r.IsJoker == 1) SetPokerText(TxtTicketNum, std::to_string(++_ticketCount));
     if (GetGameObject()->ActiveInHierarchy()) {
         // At most one deal: a result during a deal puts the board at rest and deals again.
         if (deal_) StopCoroutine(deal_);
@@ -390,9 +390,9 @@ void MiniPokerManager::ShowMoneyType() {
     SetShown(ImgCoin, betType != 1);
     SetShown(BgCoin, betType != 1);
     const auto labels = StakeLabels(betType);
-    SetText(TxtBet1, labels[0]);
-    SetText(TxtBet2, labels[1]);
-    SetText(TxtBet3, labels[2]);
+    SetPokerText(TxtBet1, labels[0]);
+    SetPokerText(TxtBet2, labels[1]);
+    SetPokerText(TxtBet3, labels[2]);
 }
 
 void MiniPokerManager::Init() {
@@ -401,7 +401,7 @@ void MiniPokerManager::Init() {
     _isSpinning = false;
     if (auto* toast = FlashMessage_.Get()) toast->GetGameObject()->SetActive(false);
     ShowMoneyType();
-    SetText(TxtSessionId, "");
+    SetPokerText(TxtSessionId, "");
     std::vector<int32_t> pool(52);
     std::iota(pool.begin(), pool.end(), 0);
     const auto ids = Utils::GetGroupRand(5, pool);

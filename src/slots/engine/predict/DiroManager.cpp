@@ -34,7 +34,7 @@ void SetText(const Platform::Handle<Platform::Text>& text, std::string value) {
 void SetNumber(const Platform::Handle<TextNumberHelper>& text, int64_t value) {
     if (auto* t = text.Get()) t->SetTo(value);
 }
-void SetShown(const Platform::Handle<Platform::Button>& button, bool shown) {
+void ShowDiroButton(const Platform::Handle<Platform::Button>& button, bool shown) {
     if (auto* b = button.Get()) b->GetGameObject()->SetActive(shown);
 }
 void Activate(const Platform::Handle<Platform::GameObject>& panel) {
@@ -103,8 +103,8 @@ void DiroManager::OnClickChangePlayMode(bool isReal) {
         IsTrial = false;
         if (auto* hub = Hub.Get()) hub->PlayNow(RoomID, 0);
         EndGame();
-        SetShown(btnRealPlay, false);
-        SetShown(btnTrialPlay, true);
+        ShowDiroButton(btnRealPlay, false);
+        ShowDiroButton(btnTrialPlay, true);
         if (auto* rooms = RoomManager.Get()) rooms->SetRoom(RoomID);
         ShowMessage(Tr("ca171"), 7);
         GetAccountInfo();
@@ -112,8 +112,8 @@ void DiroManager::OnClickChangePlayMode(bool isReal) {
         return;
     }
     IsTrial = true;
-    SetShown(btnRealPlay, true);
-    SetShown(btnTrialPlay, false);
+    ShowDiroButton(btnRealPlay, true);
+    ShowDiroButton(btnTrialPlay, false);
     if (auto* rooms = RoomManager.Get()) {
         rooms->SetRoom(TrialRoom);
         rooms->DisableAll();

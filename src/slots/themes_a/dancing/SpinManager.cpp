@@ -15,7 +15,7 @@
 namespace Dancing {
 
 namespace {
-void SetShown(const Platform::Handle<Platform::GameObject>& object, bool shown) {
+void ShowOverlay(const Platform::Handle<Platform::GameObject>& object, bool shown) {
     if (Platform::GameObject* o = object.Get()) o->SetActive(shown);
 }
 constexpr int32_t kIdModulo = 100;
@@ -163,7 +163,7 @@ Platform::Routine SpinManager::IEHideExpandWild() {
     HideExpandWild();
     co_await Platform::WaitForSeconds(ExpandHideSeconds);
     if (!self) co_return;
-    for (auto& overlay : ExpandWild) SetShown(overlay, false);
+    for (auto& overlay : ExpandWild) ShowOverlay(overlay, false);
 }
 
 void SpinManager::HideExpandWild() {
@@ -242,8 +242,8 @@ std::vector<Platform::SpritePtr> SpinManager::AnimFrames(int32_t id) const {
 
 void SpinManager::StopSpinImediate() {
     for (int r = 0; r < Reels; ++r) {
-        SetShown(PrimaryObj[static_cast<size_t>(r)], true);
-        SetShown(SecondaryObj[static_cast<size_t>(r)], false);
+        ShowOverlay(PrimaryObj[static_cast<size_t>(r)], true);
+        ShowOverlay(SecondaryObj[static_cast<size_t>(r)], false);
     }
 }
 
@@ -284,8 +284,8 @@ std::string SpinManager::Describe() const {
 Platform::Routine SpinManager::IESpin() {
     co_await Platform::WaitForSeconds(0.2);
     for (int r = 0; r < Reels; ++r) {
-        SetShown(PrimaryObj[static_cast<size_t>(r)], false);
-        SetShown(SecondaryObj[static_cast<size_t>(r)], true);
+        ShowOverlay(PrimaryObj[static_cast<size_t>(r)], false);
+        ShowOverlay(SecondaryObj[static_cast<size_t>(r)], true);
         co_await Platform::WaitForSeconds(0.3);
     }
 }
@@ -301,8 +301,8 @@ Platform::Routine SpinManager::CheckStopSpin() {
 
 Platform::Routine SpinManager::IEStopSpin() {
     for (int r = 0; r < Reels; ++r) {
-        SetShown(PrimaryObj[static_cast<size_t>(r)], true);
-        SetShown(SecondaryObj[static_cast<size_t>(r)], false);
+        ShowOverlay(PrimaryObj[static_cast<size_t>(r)], true);
+        ShowOverlay(SecondaryObj[static_cast<size_t>(r)], false);
         co_await Platform::WaitForSeconds(0.3);
     }
     SpinDone();

@@ -19,7 +19,7 @@ namespace RoruDozadodOvo {
 
 namespace {
 
-KingdomManager* Root() { return KingdomManager::Instance().Get(); }
+KingdomManager* Kingdom() { return KingdomManager::Instance().Get(); }
 
 
 }  // namespace
@@ -34,7 +34,7 @@ void ViewManager::Start() {
     }
     // The shared overlay of every scene (dialogs, toasts, the slot jackpot list).
     if (auto loader = IQuickLinkLoader::Find()) loader->InitQuickLink("Canvas", LIST_JACKPOT_TYPE::SLOT);
-    if (KingdomManager* root = Root())
+    if (KingdomManager* root = Kingdom())
         AutoRestart::RegisterTheme(AutoRestart::Theme::GoldKingdom, root, [this] { RestartApp(); });
 }
 
@@ -49,7 +49,7 @@ void ViewManager::ShowStartPlay() {
     if (IKingdomMenu* menu = Menu.Get()) menu->Show();
     if (ITopHeader* header = TopHeader.Get()) header->Show();
     ShowSpinGame();
-    if (KingdomManager* root = Root()) root->SetShowMessage(this);
+    if (KingdomManager* root = Kingdom()) root->SetShowMessage(this);
 }
 
 void ViewManager::ShowSpinGame() {
@@ -63,7 +63,7 @@ bool ViewManager::AutoRunning() const {
 
 // ---- joining a room ----
 void ViewManager::JoinGame(const GamePlayer& game) {
-    KingdomManager* root = Root();
+    KingdomManager* root = Kingdom();
     Keep(game, false);
     HasPlayer = true;
     if (ITopHeader* header = TopHeader.Get()) header->ShowUpdateAccountInfo();
@@ -149,7 +149,7 @@ void ViewManager::OnSpinDone() {
             c->Off_BtnAutoSpin();
             c->Off_BtnStopAutoSpin();
         }
-        if (KingdomManager* root = Root()) TotalFreeSpinPrize += root->GamePlayer.SpinData.PaylinePrizeValue;
+        if (KingdomManager* root = Kingdom()) TotalFreeSpinPrize += root->GamePlayer.SpinData.PaylinePrizeValue;
     }
     if (!CanPlayBonus && !AutoRunning() && !IsFreeSpin) ButtonsBackAfterASecond();
 }
@@ -157,7 +157,7 @@ void ViewManager::OnSpinDone() {
 void ViewManager::OnShowWinDone() {
     if (CanPlayBonus) return ShowBonusGame();
     if (!CanPlayFreeSpin) {
-        if (KingdomManager* root = Root()) root->PlayCurGameOnce();
+        if (KingdomManager* root = Kingdom()) root->PlayCurGameOnce();
         return;
     }
     CanPlayFreeSpin = false;
@@ -165,7 +165,7 @@ void ViewManager::OnShowWinDone() {
 }
 
 void ViewManager::ShowBonusGame() {
-    KingdomManager* root = Root();
+    KingdomManager* root = Kingdom();
     const int32_t multiplier = root ? root->GamePlayer.SpinData.StartBonus : 0;
     if (IKingdomEffects* effects = Effects.Get()) StartCoroutine(effects->ShowEffectBonus(multiplier));
 }
@@ -183,7 +183,7 @@ void ViewManager::StartAutoSpin() {
     ResetAtNewSpin();
     if (INormalGame* normal = NormalGame.Get()) normal->IsAutoSpin = true;
     if (View::ViewContainer* c = Container.Get()) View::ViewContainer::Show(c->PanelMashAuto, true);
-    if (KingdomManager* root = Root()) root->PlayAutoSpin();
+    if (KingdomManager* root = Kingdom()) root->PlayAutoSpin();
     IKingdomMenu* menu = Menu.Get();
     if (menu && menu->AutoSpinTime() < 1) menu->SetFixedAutoSpinTime();
     if (auto* view = ViewAuto.Get()) view->Show();
@@ -228,7 +228,7 @@ void ViewManager::ClearMessage() { HideMessage(); }
 
 void ViewManager::ShowConnectFail() {
     ShowMessage(VerrinLocalization::GetTranslationText("me11"), 3);
-    if (KingdomManager* root = Root()) root->CurGameLostConnect();
+    if (KingdomManager* root = Kingdom()) root->CurGameLostConnect();
 }
 
 void ViewManager::RestartApp() {

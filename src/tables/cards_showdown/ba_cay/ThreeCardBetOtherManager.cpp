@@ -6,10 +6,10 @@
 #include "tables/cards_showdown/ba_cay/ThreeCardManager.h"
 
 namespace {
-void SetShown(Platform::Component* c, bool on) {
+void ShowBetPart(Platform::Component* c, bool on) {
     if (c) c->GetGameObject()->SetActive(on);
 }
-bool Shown(const Platform::Component* c) { return c && c->GetGameObject()->ActiveSelf(); }
+bool BetPartShown(const Platform::Component* c) { return c && c->GetGameObject()->ActiveSelf(); }
 ThreeCardHub* TableHub() {
     auto table = ThreeCardManager::Instance();
     return table.IsAlive() ? table->Hub() : nullptr;
@@ -46,34 +46,34 @@ void ThreeCardBetOtherManager::Init(const std::string& accountId, int32_t minVal
 void ThreeCardBetOtherManager::Show() {
     if (GetGameObject()->ActiveSelf()) return;
     GetGameObject()->SetActive(true);
-    SetShown(BtnMinBet.Get(), true);
-    SetShown(BtnMaxBet.Get(), true);
-    SetShown(BtnMinConfirm.Get(), false);
-    SetShown(BtnMaxConfirm.Get(), false);
-    SetShown(ImgMinBetted.Get(), false);
-    SetShown(ImgMaxBetted.Get(), false);
+    ShowBetPart(BtnMinBet.Get(), true);
+    ShowBetPart(BtnMaxBet.Get(), true);
+    ShowBetPart(BtnMinConfirm.Get(), false);
+    ShowBetPart(BtnMaxConfirm.Get(), false);
+    ShowBetPart(ImgMinBetted.Get(), false);
+    ShowBetPart(ImgMaxBetted.Get(), false);
 }
 
 void ThreeCardBetOtherManager::ShowBetted(int32_t amount) {
     if (amount == _minBet) {
-        SetShown(ImgMinBetted.Get(), true);
-        SetShown(BtnMaxBet.Get(), false);
+        ShowBetPart(ImgMinBetted.Get(), true);
+        ShowBetPart(BtnMaxBet.Get(), false);
     } else if (amount == _maxBet) {
-        SetShown(BtnMinBet.Get(), false);
-        SetShown(ImgMaxBetted.Get(), true);
+        ShowBetPart(BtnMinBet.Get(), false);
+        ShowBetPart(ImgMaxBetted.Get(), true);
     }
 }
 
 void ThreeCardBetOtherManager::Confirm(int32_t amount) {
     GetGameObject()->SetActive(true);
-    SetShown(BtnMinBet.Get(), false);
-    SetShown(BtnMaxBet.Get(), false);
+    ShowBetPart(BtnMinBet.Get(), false);
+    ShowBetPart(BtnMaxBet.Get(), false);
     if (amount == _minBet) {
-        SetShown(BtnMinConfirm.Get(), true);
-        SetShown(BtnMaxConfirm.Get(), false);
+        ShowBetPart(BtnMinConfirm.Get(), true);
+        ShowBetPart(BtnMaxConfirm.Get(), false);
     } else if (amount == _maxBet) {
-        SetShown(BtnMinConfirm.Get(), false);
-        SetShown(BtnMaxConfirm.Get(), true);
+        ShowBetPart(BtnMinConfirm.Get(), false);
+        ShowBetPart(BtnMaxConfirm.Get(), true);
     }
 }
 
@@ -84,11 +84,11 @@ void ThreeCardBetOtherManager::Hide() {
 
 std::string ThreeCardBetOtherManager::Describe() const {
     std::string out = "side bets " + AccountId;
-    if (Shown(BtnMinBet.Get())) out += " offer-min";
-    if (Shown(BtnMaxBet.Get())) out += " offer-max";
-    if (Shown(ImgMinBetted.Get())) out += " offered-min";
-    if (Shown(ImgMaxBetted.Get())) out += " offered-max";
-    if (Shown(BtnMinConfirm.Get())) out += " accept-min";
-    if (Shown(BtnMaxConfirm.Get())) out += " accept-max";
+    if (BetPartShown(BtnMinBet.Get())) out += " offer-min";
+    if (BetPartShown(BtnMaxBet.Get())) out += " offer-max";
+    if (BetPartShown(ImgMinBetted.Get())) out += " offered-min";
+    if (BetPartShown(ImgMaxBetted.Get())) out += " offered-max";
+    if (BetPartShown(BtnMinConfirm.Get())) out += " accept-min";
+    if (BetPartShown(BtnMaxConfirm.Get())) out += " accept-max";
     return out;
 }

@@ -6,7 +6,7 @@
 #include "tables/cards_showdown/ba_cay/ThreeCardManager.h"
 
 namespace {
-void SetShown(Platform::Component* c, bool on) {
+void ShowButtonPart(Platform::Component* c, bool on) {
     if (c) c->GetGameObject()->SetActive(on);
 }
 }  // namespace
@@ -35,8 +35,8 @@ void ThreeCardButtonManager::Init(int32_t minBet, int32_t maxBet) {
         return [self, amount] {
             if (auto table = ThreeCardManager::Instance(); table.IsAlive()) table->BetOtherAll(amount);
             if (auto* s = self.Get()) {
-                SetShown(s->BtnBetOtherMin.Get(), false);
-                SetShown(s->BtnBetOtherMax.Get(), false);
+                ShowButtonPart(s->BtnBetOtherMin.Get(), false);
+                ShowButtonPart(s->BtnBetOtherMax.Get(), false);
             }
         };
     };
@@ -45,15 +45,15 @@ void ThreeCardButtonManager::Init(int32_t minBet, int32_t maxBet) {
     Utils::ClickListener(BtnFedChicken.Get(), [self] {
         if (auto table = ThreeCardManager::Instance(); table.IsAlive())
             if (auto* hub = table->Hub()) hub->FeedChicken();
-        if (auto* s = self.Get()) SetShown(s->BtnFedChicken.Get(), false);
+        if (auto* s = self.Get()) ShowButtonPart(s->BtnFedChicken.Get(), false);
     });
 }
 
 void ThreeCardButtonManager::ShowControls(bool chicken, bool sideBets) {
-    SetShown(BtnFedChicken.Get(), chicken);
-    SetShown(BtnBetOtherMin.Get(), sideBets);
-    SetShown(BtnBetOtherMax.Get(), sideBets);
-    SetShown(TgConfirmBetOther.Get(), sideBets);
+    ShowButtonPart(BtnFedChicken.Get(), chicken);
+    ShowButtonPart(BtnBetOtherMin.Get(), sideBets);
+    ShowButtonPart(BtnBetOtherMax.Get(), sideBets);
+    ShowButtonPart(TgConfirmBetOther.Get(), sideBets);
     GetGameObject()->SetActive(true);
 }
 

@@ -18,7 +18,7 @@ using Platform::GameObject;
 namespace {
 constexpr int kRankSprites = 10;
 
-Platform::Image* AddImage(GameObject* parent, const std::string& name, bool active = true) {
+Platform::Image* AddSeatImage(GameObject* parent, const std::string& name, bool active = true) {
     return GameObject::Create(name, parent, active)->AddComponent<Platform::Image>();
 }
 void SetShown(GameObject* o, bool on) {
@@ -51,33 +51,33 @@ std::string SignedAmount(int64_t amount) {
 ThreeCardPlayerManager* ThreeCardPlayerManager::Build(GameObject* parent, const std::string& name, bool sideBets) {
     auto* seat = GameObject::Create(name, parent, false);
     auto* basic = GameObject::Create("BasicPlayer", seat);
-    AddImage(basic, "Avatar");
-    auto* info = AddImage(basic, "BGInfo")->GetGameObject();
+    AddSeatImage(basic, "Avatar");
+    auto* info = AddSeatImage(basic, "BGInfo")->GetGameObject();
     GameObject::Create("TxtUsername", info)->AddComponent<Platform::Text>();
     GameObject::Create("TxtCoin", info)->AddComponent<Platform::Text>();
-    AddImage(basic, "EmptyPlayer");
-    AddImage(seat, "ImgLeaveRoom", false);
-    AddImage(seat, "ImgChicken", false);
-    AddImage(seat, "ImgDealer", false);
+    AddSeatImage(basic, "EmptyPlayer");
+    AddSeatImage(seat, "ImgLeaveRoom", false);
+    AddSeatImage(seat, "ImgChicken", false);
+    AddSeatImage(seat, "ImgDealer", false);
     GameObject::Create("RotationEff", seat, false);
     GameObject::Create("UltimateWinEffect", seat, false);
 
     auto* cardObject = GameObject::Create("BaCayCard", seat, false);
     auto* cards = cardObject->AddComponent<ThreeCardCardManager>();
-    cards->Card1 = AddImage(cardObject, "Card1");
-    cards->Card2 = AddImage(cardObject, "Card2");
-    cards->Card3 = AddImage(cardObject, "Card3");
-    cards->ImgRank = AddImage(cardObject, "ImgRank", false);
+    cards->Card1 = AddSeatImage(cardObject, "Card1");
+    cards->Card2 = AddSeatImage(cardObject, "Card2");
+    cards->Card3 = AddSeatImage(cardObject, "Card3");
+    cards->ImgRank = AddSeatImage(cardObject, "ImgRank", false);
     for (int i = 1; i <= kRankSprites; ++i)
         cards->SpRanks.push_back(Platform::Sprite::Make("bacay_score_" + std::to_string(i), {120, 40}));
     auto* hidden = GameObject::Create("BaCayCardHide", seat, false);
-    for (int i = 1; i <= 3; ++i) AddImage(hidden, "Card" + std::to_string(i))->SetSprite(Platform::Sprite::Make("bacay_card_back", {60, 84}));
+    for (int i = 1; i <= 3; ++i) AddSeatImage(hidden, "Card" + std::to_string(i))->SetSprite(Platform::Sprite::Make("bacay_card_back", {60, 84}));
 
     auto* timer = GameObject::Create("CardGameTimer", seat, false);
     timer->AddComponent<CardGameTimer>()->ImgTimer = timer->AddComponent<Platform::Image>();
     auto* chipObject = GameObject::Create("CardGameChip", seat, false);
     auto* chip = chipObject->AddComponent<CardGameChip>();
-    chip->ImgChip = AddImage(chipObject, "ImgChip");
+    chip->ImgChip = AddSeatImage(chipObject, "ImgChip");
     chip->TxtChip = GameObject::Create("TxtChip", chipObject)->AddComponent<Platform::Text>();
     auto* effect = GameObject::Create("BaCayPlayerEffect", seat);
     effect->AddComponent<AnimationControl>();
@@ -85,9 +85,9 @@ ThreeCardPlayerManager* ThreeCardPlayerManager::Build(GameObject* parent, const 
     auto* fly = GameObject::Create("TxtCoinFly", seat, false);
     fly->AddComponent<Platform::Text>();
     fly->GetTransform()->SetLocalPosition({0, 60, 0});
-    auto* chat = AddImage(seat, "ChatMessage", false)->GetGameObject();
+    auto* chat = AddSeatImage(seat, "ChatMessage", false)->GetGameObject();
     GameObject::Create("Text", chat)->AddComponent<Platform::Text>();
-    AddImage(seat, "ChatEmotion", false);
+    AddSeatImage(seat, "ChatEmotion", false);
 
     if (sideBets) {
         auto* badgeObject = GameObject::Create("ImgBetPrivate", seat, false);
@@ -106,8 +106,8 @@ ThreeCardPlayerManager* ThreeCardPlayerManager::Build(GameObject* parent, const 
         widget->TxtMaxValue1 = LayoutKit::AddText(widget->BtnMaxBet->GetGameObject(), "TxtValue", "");
         widget->TxtMinValue2 = LayoutKit::AddText(widget->BtnMinConfirm->GetGameObject(), "TxtValue", "");
         widget->TxtMaxValue2 = LayoutKit::AddText(widget->BtnMaxConfirm->GetGameObject(), "TxtValue", "");
-        widget->ImgMinBetted = AddImage(widgetObject, "ImgMinBetted", false);
-        widget->ImgMaxBetted = AddImage(widgetObject, "ImgMaxBetted", false);
+        widget->ImgMinBetted = AddSeatImage(widgetObject, "ImgMinBetted", false);
+        widget->ImgMaxBetted = AddSeatImage(widgetObject, "ImgMaxBetted", false);
     }
     auto* manager = seat->AddComponent<ThreeCardPlayerManager>();
     seat->SetActive(true);

@@ -35,13 +35,13 @@ namespace {
 constexpr int64_t PremiumRoomsAbove = 1000;
 constexpr Platform::Color Highlighted{1, 1, 1, 1}, Dimmed{0.4f, 0.4f, 0.4f, 1};
 
-std::string Text(const std::string& key) { return VerrinLocalization::GetTranslationText(key); }
+std::string Translated(const std::string& key) { return VerrinLocalization::GetTranslationText(key); }
 
 // Closes the game a while after the account signed in elsewhere; touches nothing of the table,
 // which may be gone by then.
 Platform::Routine CloseForOtherDevice() {
     if (auto gm = GameManager::Instance())
-        gm->ShowMessage(Text("me10005"), MauBinhNewManager::OtherDeviceToastSeconds);
+        gm->ShowMessage(Translated("me10005"), MauBinhNewManager::OtherDeviceToastSeconds);
     co_await Platform::WaitForSeconds(MauBinhNewManager::OtherDeviceDelay);
     if (auto gm = GameManager::Instance()) gm->CloseGame();
 }
@@ -154,13 +154,13 @@ Platform::SpritePtr MauBinhNewManager::ConvertSpriteRank(const std::string& name
 
 std::string MauBinhNewManager::ConvertMaubinhType(ResultType type) {
     switch (type) {
-        case ResultType::BaSanh: return Text("ca39");
-        case ResultType::BaThung: return Text("ca38");
-        case ResultType::LucPheBon: return Text("ca33");
-        case ResultType::NamDoiMotSam: return Text("ca37");
-        case ResultType::DongHoa: return Text("ca36");
-        case ResultType::SanhRong: return Text("ca32");
-        case ResultType::RongCuon: return Text("ca31");
+        case ResultType::BaSanh: return Translated("ca39");
+        case ResultType::BaThung: return Translated("ca38");
+        case ResultType::LucPheBon: return Translated("ca33");
+        case ResultType::NamDoiMotSam: return Translated("ca37");
+        case ResultType::DongHoa: return Translated("ca36");
+        case ResultType::SanhRong: return Translated("ca32");
+        case ResultType::RongCuon: return Translated("ca31");
         default: return std::string();
     }
 }
@@ -245,7 +245,7 @@ int64_t MauBinhNewManager::Balance(const AccountModelCardGame& account) const {
 void MauBinhNewManager::Flash(const std::string& key, float seconds) {
     if (auto* f = FlashMessage.Get()) {
         f->Hide();
-        f->ShowMessage(Text(key), seconds);
+        f->ShowMessage(Translated(key), seconds);
     }
 }
 
@@ -326,12 +326,12 @@ void MauBinhNewManager::Init() {
         if (auto* b = back.Get()) b->SetActive(false);
     _cardValues.clear();
     MappingRoomInfo();
-    if (auto background = CardGameBackgroundManager::Instance(); background.IsAlive()) background->SetGameName(Text("na7"));
+    if (auto background = CardGameBackgroundManager::Instance(); background.IsAlive()) background->SetGameName(Translated("na7"));
     if (Session->Players) MappingPlayer(*Session->Players);
     DisableAllButton();
     if (_myPlayer.Status != PlayerStatus::PLAYING) {
         if (auto* n = NotifyMessage.Get()) n->Hide();
-        if (auto* f = FlashMessage.Get()) f->ShowMessage(Text(Session->CountPlayers == 1 ? "me7" : "me6"), InfoSeconds);
+        if (auto* f = FlashMessage.Get()) f->ShowMessage(Translated(Session->CountPlayers == 1 ? "me7" : "me6"), InfoSeconds);
     }
 }
 
@@ -339,9 +339,9 @@ void MauBinhNewManager::MappingRoomInfo() {
     auto background = CardGameBackgroundManager::Instance();
     if (!background.IsAlive() || !Session) return;
     const bool premium = Session->MoneyType == MoneyType::ZUL;
-    background->MappingRoomInfo(Text(premium ? "tb112" : "tb113") + ": " + Session->Name,
-                                Text("ca81") + Utils::NumberGroup(_minBet) + " " + (premium ? "ZUL" : "XU"),
-                                Text("ca95") + " #" + std::to_string(Session->CurrentGameLoopId), std::string());
+    background->MappingRoomInfo(Translated(premium ? "tb112" : "tb113") + ": " + Session->Name,
+                                Translated("ca81") + Utils::NumberGroup(_minBet) + " " + (premium ? "ZUL" : "XU"),
+                                Translated("ca95") + " #" + std::to_string(Session->CurrentGameLoopId), std::string());
 }
 
 void MauBinhNewManager::MappingPlayer(const PlayerMap& players) {
@@ -444,7 +444,7 @@ void MauBinhNewManager::PlayerLeave(const std::string& accountId) {
                                       [](const auto& s) { return s.Get() && !s->AccountId.empty(); });
     if (seated <= 1) {
         if (auto* n = NotifyMessage.Get()) n->Hide();
-        if (auto* f = FlashMessage.Get()) f->ShowMessage(Text("me7"), InfoSeconds);
+        if (auto* f = FlashMessage.Get()) f->ShowMessage(Translated("me7"), InfoSeconds);
     }
 }
 
@@ -496,7 +496,7 @@ void MauBinhNewManager::StartGame(const GameSession& session) {
     UpdateMyPlayerModel();
     if (auto background = CardGameBackgroundManager::Instance(); background.IsAlive())
         background->MappingRoomInfo(std::string(), std::string(),
-                                    Text("ca95") + " #" + std::to_string(session.CurrentGameLoopId), std::string());
+                                    Translated("ca95") + " #" + std::to_string(session.CurrentGameLoopId), std::string());
     UpdateCardValues(_myPlayer.BaiRac.value_or(std::vector<Card>{}));
     const auto players = session.Players.value_or(PlayerMap{});
     StartCoroutine(ChiaBai(players));
@@ -591,12 +591,12 @@ void MauBinhNewManager::RegisterLeaveRoom() {
             hub->LeaveGame([self](bool sent) {
                 if (!sent) return;
                 if (auto* m = self.Get())
-                    if (auto* n = m->NotifyMessage.Get()) n->ShowMessage(Text("me8"), LeaveSentSeconds);
+                    if (auto* n = m->NotifyMessage.Get()) n->ShowMessage(Translated("me8"), LeaveSentSeconds);
             });
         }
         _isLeaveRoom = false;
     } else {
-        if (auto* n = NotifyMessage.Get()) n->ShowMessage(Text("me9"), LeaveCancelSeconds);
+        if (auto* n = NotifyMessage.Get()) n->ShowMessage(Translated("me9"), LeaveCancelSeconds);
         if (hub) hub->UnregisterLeaveRoom();
         _isLeaveRoom = true;
     }
@@ -675,8 +675,8 @@ Platform::Routine MauBinhNewManager::IeCountDown() {
     while (_timeCountdown > 0) {
         --_timeCountdown;
         if (auto* t = TxtCountDown.Get(); t && t->GetGameObject()->ActiveInHierarchy())
-            t->SetText(Text("ca145") + "\n<color=red><size=50> " + std::to_string(_timeCountdown) + "</size></color> " +
-                       Text("ca146"));
+            t->SetText(Translated("ca145") + "\n<color=red><size=50> " + std::to_string(_timeCountdown) + "</size></color> " +
+                       Translated("ca146"));
         co_await Platform::WaitForSeconds(1);
     }
 }
@@ -844,11 +844,11 @@ void MauBinhNewManager::ShowResultChi(int step) {
     const MauBinhGameLoop loop = Session->GameLoop.value_or(MauBinhGameLoop{});
     std::string toast;
     if (step < 3)
-        toast = Text("ca28") + " " + std::to_string(step + 1);
+        toast = Translated("ca28") + " " + std::to_string(step + 1);
     else if (step == 3 && loop.SapBaChi)
-        toast = Text("ca29");
+        toast = Translated("ca29");
     else
-        toast = Text("me18");
+        toast = Translated("me18");
     if (auto* n = NotifyMessage.Get()) n->Hide();
     if (auto* f = FlashMessage.Get()) f->ShowMessage(TextCase::ToUpper(toast), InfoSeconds);
     std::vector<MauBinhResult> row;

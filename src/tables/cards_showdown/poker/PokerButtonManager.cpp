@@ -10,7 +10,7 @@ using Poker::PokerAuto;
 
 namespace {
 template <class C>
-void SetShown(const Platform::Handle<C>& c, bool shown) {
+void ShowBarPart(const Platform::Handle<C>& c, bool shown) {
     if (auto* p = c.Get()) {
         if constexpr (std::is_same_v<C, Platform::GameObject>) p->SetActive(shown);
         else p->GetGameObject()->SetActive(shown);
@@ -26,7 +26,7 @@ void PokerButtonManager::Awake() {
     Platform::Handle<PokerButtonManager> self(this);
     Utils::ClickListener(BtnFlipCard.Get(), [self] {
         if (auto* hub = TableHub()) hub->FlipCards();
-        if (auto* m = self.Get()) SetShown(m->BtnFlipCard, false);
+        if (auto* m = self.Get()) ShowBarPart(m->BtnFlipCard, false);
     });
     for (auto* toggle : {TgCall.Get(), TgCheck.Get(), TgFold.Get()})
         if (toggle)
@@ -39,14 +39,14 @@ void PokerButtonManager::DisableButton() {
     Utils::Disable(BtnAllin.Get());
     Utils::Disable(BtnRaise.Get());
     Utils::Disable(BtnBet.Get());
-    SetShown(BtnConfirm, false);
+    ShowBarPart(BtnConfirm, false);
     if (auto* panel = BettingManager.Get()) panel->GetGameObject()->SetActive(false);
-    SetShown(BtnFlipCard, false);
+    ShowBarPart(BtnFlipCard, false);
     Utils::Disable(BtnCall.Get());
     Utils::Disable(BtnCheck.Get());
     Utils::Disable(BtnFold.Get());
-    SetShown(TxtCall, false);
-    SetShown(PanelButton, false);
+    ShowBarPart(TxtCall, false);
+    ShowBarPart(PanelButton, false);
 }
 
 void PokerButtonManager::Bet(int64_t amount, PokerActions action) {
@@ -55,7 +55,7 @@ void PokerButtonManager::Bet(int64_t amount, PokerActions action) {
 
 void PokerButtonManager::OpenPanel(const Poker::PokerActionDetail& detail, Platform::Handle<Platform::Button> chosen) {
     if (detail.Min <= 0) return;
-    SetShown(chosen, false);
+    ShowBarPart(chosen, false);
     auto table = PokerManager::Instance();
     auto* panel = BettingManager.Get();
     if (!panel || !table.IsAlive()) return;
@@ -64,8 +64,8 @@ void PokerButtonManager::OpenPanel(const Poker::PokerActionDetail& detail, Platf
 }
 
 void PokerButtonManager::ShowAction(const std::vector<Poker::PokerActionDetail>& actions) {
-    SetShown(PanelButton, true);
-    SetShown(PanelAuto, false);
+    ShowBarPart(PanelButton, true);
+    ShowBarPart(PanelAuto, false);
     Platform::Handle<PokerButtonManager> self(this);
     for (const auto& detail : actions) {
         const auto d = detail;
@@ -74,34 +74,34 @@ void PokerButtonManager::ShowAction(const std::vector<Poker::PokerActionDetail>&
         };
         switch (detail.Action) {
             case PokerActions::Check:
-                SetShown(BtnCheck, true);
-                SetShown(BtnBet, true);
-                SetShown(BtnCall, false);
-                SetShown(BtnRaise, false);
+                ShowBarPart(BtnCheck, true);
+                ShowBarPart(BtnBet, true);
+                ShowBarPart(BtnCall, false);
+                ShowBarPart(BtnRaise, false);
                 Utils::Enable(BtnCheck.Get());
                 Utils::ClickListener(BtnCheck.Get(), send);
                 break;
             case PokerActions::Bet:
-                SetShown(BtnBet, true);
-                SetShown(BtnRaise, false);
+                ShowBarPart(BtnBet, true);
+                ShowBarPart(BtnRaise, false);
                 Utils::Enable(BtnBet.Get());
                 Utils::ClickListener(BtnBet.Get(), [self, d] {
                     if (auto* m = self.Get()) m->OpenPanel(d, m->BtnBet);
                 });
                 break;
             case PokerActions::Call:
-                SetShown(BtnCheck, false);
-                SetShown(BtnBet, false);
-                SetShown(BtnRaise, true);
-                SetShown(BtnCall, true);
-                SetShown(TxtCall, true);
+                ShowBarPart(BtnCheck, false);
+                ShowBarPart(BtnBet, false);
+                ShowBarPart(BtnRaise, true);
+                ShowBarPart(BtnCall, true);
+                ShowBarPart(TxtCall, true);
                 if (auto* t = TxtCall.Get()) t->SetText(Utils::NumberGroup(detail.Min));
                 Utils::Enable(BtnCall.Get());
                 Utils::ClickListener(BtnCall.Get(), send);
                 break;
             case PokerActions::Raise:
-                SetShown(BtnRaise, true);
-                SetShown(BtnBet, false);
+                ShowBarPart(BtnRaise, true);
+                ShowBarPart(BtnBet, false);
                 Utils::Enable(BtnRaise.Get());
                 Utils::ClickListener(BtnRaise.Get(), [self, d] {
                     if (auto* m = self.Get()) m->OpenPanel(d, m->BtnRaise);
@@ -112,13 +112,13 @@ void PokerButtonManager::ShowAction(const std::vector<Poker::PokerActionDetail>&
                 Utils::ClickListener(BtnFold.Get(), send);
                 break;
             case PokerActions::AllIn:
-                SetShown(BtnAllin, true);
+                ShowBarPart(BtnAllin, true);
                 Utils::Enable(BtnAllin.Get());
                 Utils::ClickListener(BtnAllin.Get(), send);
                 break;
             case PokerActions::Flip:
-                SetShown(PanelButton, false);
-                SetShown(BtnFlipCard, true);
+                ShowBarPart(PanelButton, false);
+                ShowBarPart(BtnFlipCard, true);
                 break;
             default: break;  // outside the known actions
         }
@@ -126,21 +126,21 @@ void PokerButtonManager::ShowAction(const std::vector<Poker::PokerActionDetail>&
 }
 
 void PokerButtonManager::ShowAuto(const std::vector<Poker::PokerAutoDetail>& autos, PokerAuto currentAuto) {
-    SetShown(PanelAuto, true);
-    SetShown(PanelButton, false);
+    ShowBarPart(PanelAuto, true);
+    ShowBarPart(PanelButton, false);
     // Each change below fires the toggle's event, which registers the pre-selection anew.
     for (const auto& entry : autos) {
         switch (entry.Action) {
             case PokerAuto::Fold:
                 if (auto* t = TgFold.Get()) t->SetIsOn(currentAuto == PokerAuto::Fold);
-                SetShown(TgFold, entry.Valid);
+                ShowBarPart(TgFold, entry.Valid);
                 break;
             case PokerAuto::Check:
                 if (auto* t = TgCheck.Get()) t->SetIsOn(currentAuto == PokerAuto::Check);
-                SetShown(TgCheck, entry.Valid);
+                ShowBarPart(TgCheck, entry.Valid);
                 break;
             case PokerAuto::Call:
-                SetShown(TgCall, entry.Valid);
+                ShowBarPart(TgCall, entry.Valid);
                 if (auto* t = TgCall.Get()) t->SetIsOn(currentAuto == PokerAuto::Call);
                 if (auto* t = TxtCallAuto.Get()) t->SetText(Utils::NumberGroup(entry.Value));
                 break;

@@ -30,7 +30,7 @@ Platform::Routine CloseForOtherDevice() {
     if (auto gm = GameManager::Instance()) gm->CloseGame();
 }
 
-void SetShown(const Platform::Handle<Platform::GameObject>& object, bool shown) {
+void ShowTablePart(const Platform::Handle<Platform::GameObject>& object, bool shown) {
     if (auto* o = object.Get()) o->SetActive(shown);
 }
 }  // namespace
@@ -64,7 +64,7 @@ void PokerManager::Start() {
     const bool premium = gm && gm->AccountInfo && gm->AccountInfo->GoldBalance > PremiumRoomsAbove;
     if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Init(EGame::Poker, premium ? 1 : 0);
     if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Show();
-    SetShown(PanelGame, false);
+    ShowTablePart(PanelGame, false);
 }
 
 const PokerManager::Players& PokerManager::SessionPlayers() const {
@@ -122,7 +122,7 @@ void PokerManager::JoinGame(const GameSession& session, const TimerPoker& timer)
         Platform::Log::Error("PokerManager: joinGame without the own player " + myKey + "; staying on the room picker");
         return;
     }
-    SetShown(PanelGame, true);
+    ShowTablePart(PanelGame, true);
     if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Hide();
     if (gm) gm->IsInLobby = false;
     if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Hide();
@@ -148,7 +148,7 @@ void PokerManager::Init() {
     for (auto& seat : PlayerManagers)
         if (auto* s = seat.Get()) s->Init();
     for (auto* pool : {&PoolCardObj, &PoolChipObj, &PoolChipPlayer})
-        for (auto& object : *pool) SetShown(object, false);
+        for (auto& object : *pool) ShowTablePart(object, false);
     for (auto& stack : ChipRefunds)
         if (auto* s = stack.Get()) s->Hide();
     // The last hand's pot has been paid out; a running hand shows its own below.
@@ -408,7 +408,7 @@ void PokerManager::PlayerLeave(const std::string& accountId) {
         if (auto* n = NotifyMessage.Get()) n->Hide();
         _isLeaveRoom = true;
         seated_ = false;
-        SetShown(PanelGame, false);
+        ShowTablePart(PanelGame, false);
         if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Show();
         if (auto gm = GameManager::Instance()) gm->IsInLobby = true;
         if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Show();

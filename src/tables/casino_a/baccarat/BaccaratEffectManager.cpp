@@ -10,7 +10,7 @@ using Platform::GameObject;
 
 namespace {
 
-void SetShown(const Platform::Handle<GameObject>& object, bool on) {
+void ShowEffectPart(const Platform::Handle<GameObject>& object, bool on) {
     if (auto* o = object.Get()) o->SetActive(on);
 }
 
@@ -67,8 +67,8 @@ void BaccaratEffectManager::Play(const std::string& state) {
     if (state == "Idle") return;
     if (state == "Fase1" || state.ends_with("Done")) {
         for (auto* slot : {&_imgPlayerCard1, &_imgPlayerCard2, &_imgBankerCard1, &_imgBankerCard2}) show(*slot);
-        SetShown(_playerResult, true);
-        SetShown(_bankerResult, true);
+        ShowEffectPart(_playerResult, true);
+        ShowEffectPart(_bankerResult, true);
     }
     if (state.ends_with("Done")) {
         show(_txtPlayerResult2);
@@ -164,7 +164,7 @@ void BaccaratEffectManager::StartMoveBonuscard(const BaccaratHand& hand) {
 
 Platform::Routine BaccaratEffectManager::PairRoutine(bool banker) {
     co_await Platform::WaitForSeconds(banker ? BankerPairWait : PlayerPairWait);
-    SetShown(banker ? EffectPairBankerCard : EffectPairPlayerCard, true);
+    ShowEffectPart(banker ? EffectPairBankerCard : EffectPairPlayerCard, true);
     GameObject* marker = (banker ? PairBankerEffect : PairPlayerEffect).Get();
     GameObject* from = (banker ? StartBankerPosition : StartPlayerPosition).Get();
     GameObject* to = (banker ? EndBankerPosition : EndPlayerPosition).Get();
@@ -178,7 +178,7 @@ Platform::Routine BaccaratEffectManager::PairRoutine(bool banker) {
     if (marker = (banker ? PairBankerEffect : PairPlayerEffect).Get(); marker && to)
         Platform::Tweens::LocalMove(marker->GetTransform(), to->GetTransform()->LocalPosition(), 0.8f);
     co_await Platform::NextFrame();
-    SetShown(banker ? WinPBankerGateEffect : WinPPlayerGateEffect, true);
+    ShowEffectPart(banker ? WinPBankerGateEffect : WinPPlayerGateEffect, true);
     (banker ? _pairBanker : _pairPlayer) = {};
 }
 
@@ -208,12 +208,12 @@ void BaccaratEffectManager::UpdateCardMove(const BaccaratSession& session) {
         SetFace(_imgBankerCard3, banker, 2);
     }
     if (session.BankerHand.IsPair) {
-        SetShown(PairBankerEffect, true);
-        SetShown(WinPBankerGateEffect, true);
+        ShowEffectPart(PairBankerEffect, true);
+        ShowEffectPart(WinPBankerGateEffect, true);
     }
     if (session.PlayerHand.IsPair) {
-        SetShown(PairPlayerEffect, true);
-        SetShown(WinPPlayerGateEffect, true);
+        ShowEffectPart(PairPlayerEffect, true);
+        ShowEffectPart(WinPPlayerGateEffect, true);
     }
     if (session.Phrase == Baccarat::EPhrase::Result) ShowWin(session.Result);
 }
@@ -221,18 +221,18 @@ void BaccaratEffectManager::UpdateCardMove(const BaccaratSession& session) {
 void BaccaratEffectManager::ShowWin(const BaccaratSessionResult& result) {
     switch (result.Winner) {
         case Baccarat::EResult::Banker:
-            SetShown(TxtBanker, false);
-            SetShown(BankerWinEffect, true);
-            SetShown(WinBankerGateEffect, true);
+            ShowEffectPart(TxtBanker, false);
+            ShowEffectPart(BankerWinEffect, true);
+            ShowEffectPart(WinBankerGateEffect, true);
             break;
         case Baccarat::EResult::Player:
-            SetShown(TxtPlayer, false);
-            SetShown(PlayerWinEffect, true);
-            SetShown(WinPlayerGateEffect, true);
+            ShowEffectPart(TxtPlayer, false);
+            ShowEffectPart(PlayerWinEffect, true);
+            ShowEffectPart(WinPlayerGateEffect, true);
             break;
         case Baccarat::EResult::Tie:
-            SetShown(TieEffect, true);
-            SetShown(WinTieGateEffect, true);
+            ShowEffectPart(TieEffect, true);
+            ShowEffectPart(WinTieGateEffect, true);
             break;
         default: break;
     }
@@ -242,7 +242,7 @@ void BaccaratEffectManager::ClearCard() {
     Init();
     StopPairs();
     _playerCount = _bankerCount = 0;
-    for (const auto* o : {&_playerResult, &_bankerResult, &EffectPairPlayerCard, &EffectPairBankerCard}) SetShown(*o, false);
+    for (const auto* o : {&_playerResult, &_bankerResult, &EffectPairPlayerCard, &EffectPairBankerCard}) ShowEffectPart(*o, false);
     auto reset = [](GameObject* o) {
         if (!o) return;
         o->GetTransform()->SetLocalScale({1, 1, 1});
@@ -254,15 +254,15 @@ void BaccaratEffectManager::ClearCard() {
         reset(slot->Get() ? slot->Get()->GetGameObject() : nullptr);
     for (const auto* text : {&_txtPlayerResult1, &_txtPlayerResult2, &_txtBankerResult1, &_txtBankerResult2})
         reset(text->Get() ? text->Get()->GetGameObject() : nullptr);
-    SetShown(ResultPlayer, false);
-    SetShown(ResultBanker, false);
-    SetShown(TxtBanker, true);
-    SetShown(TxtPlayer, true);
+    ShowEffectPart(ResultPlayer, false);
+    ShowEffectPart(ResultBanker, false);
+    ShowEffectPart(TxtBanker, true);
+    ShowEffectPart(TxtPlayer, true);
     for (const auto* o : {&TieEffect, &BankerWinEffect, &PlayerWinEffect, &PairBankerEffect, &PairPlayerEffect,
                           &WinPlayerGateEffect, &WinBankerGateEffect, &WinTieGateEffect, &WinPPlayerGateEffect,
                           &WinPBankerGateEffect})
-        SetShown(*o, false);
-    for (const auto& o : lsAnimCard) SetShown(o, false);
+        ShowEffectPart(*o, false);
+    for (const auto& o : lsAnimCard) ShowEffectPart(o, false);
     if (GetGameObject()->ActiveInHierarchy()) Play("Idle");
 }
 

@@ -12,7 +12,7 @@
 using Sicbo::EGate;
 
 namespace {
-SicboCasinoManager* Table() { return ICasinoGateTable::Find<SicboCasinoManager>(); }
+SicboCasinoManager* SicboTable() { return ICasinoGateTable::Find<SicboCasinoManager>(); }
 }  // namespace
 
 void SicboCasinoChipMoveManager::Init(const SicboRoom& roomInfo) {
@@ -36,7 +36,7 @@ bool SicboCasinoChipMoveManager::Shown(const SicboCasinoBetGateElement* element)
 }
 
 std::optional<int64_t> SicboCasinoChipMoveManager::SetChip(int64_t chipvalue) const {
-    SicboCasinoManager* table = Table();
+    SicboCasinoManager* table = SicboTable();
     if (!table) return std::nullopt;
     const std::vector<CasinoConfig>* row = ColChipCasinoManager::ChipRow(table->MoneyType(), table->Value());
     if (!row || row->empty()) return std::nullopt;
@@ -51,7 +51,7 @@ void SicboCasinoChipMoveManager::MoveChipToBetGate(SicboCasinoBetGateElement* co
     if (!colChip || !GetGameObject()->ActiveInHierarchy()) return;
     Platform::Image* chip = GetChipMove();
     if (!chip) return colChip->Addchip();
-    SicboCasinoManager* table = Table();
+    SicboCasinoManager* table = SicboTable();
     const Platform::SpritePtr* face = table ? table->LsChipValue().Find(betValue) : nullptr;
     chip->SetSprite(face ? *face : nullptr);
     chip->GetTransform()->SetPosition(startPosition);
@@ -76,7 +76,7 @@ Platform::Routine SicboCasinoChipMoveManager::IeMoveChip(Platform::Handle<Platfo
                                                         int64_t chipvalue) {
     Platform::GameObject* from = parentFrom.Get();
     Platform::GameObject* to = parentTo.Get();
-    SicboCasinoManager* table = Table();
+    SicboCasinoManager* table = SicboTable();
     // A room without a chip row (or a chip without a face) flies nothing but keeps its timing.
     const std::optional<int64_t> value = chipvalue != 0 ? SetChip(chipvalue) : std::optional<int64_t>(table ? table->Value() : 0);
     const Platform::SpritePtr* face = value && table ? table->LsChipValue().Find(*value) : nullptr;
@@ -158,7 +158,7 @@ Platform::Routine SicboCasinoChipMoveManager::MovePrizeResult() {
     }
     // Step B: each payout line flies from its gate to its player's seat; every gate empties.
     if (_session) {
-        SicboCasinoManager* table = Table();
+        SicboCasinoManager* table = SicboTable();
         for (const auto& line : _session->Prizes) {
             CasinoPlayerManager* seat = table ? table->GetPlayer(line.AccountId) : nullptr;
             if (!seat) continue;

@@ -10,7 +10,7 @@
 using Platform::GameObject;
 
 namespace {
-void SetShown(const Platform::Handle<GameObject>& object, bool on) {
+void ShowEffectPart(const Platform::Handle<GameObject>& object, bool on) {
     if (auto* o = object.Get()) o->SetActive(on);
 }
 }  // namespace
@@ -26,8 +26,8 @@ void SicboCasinoEffectManager::Start() {
 }
 
 void SicboCasinoEffectManager::StartOpenBowl(const std::vector<int32_t>& dice) {
-    SetShown(PlateAnim, true);
-    SetShown(PlateReuslt, false);
+    ShowEffectPart(PlateAnim, true);
+    ShowEffectPart(PlateReuslt, false);
     _currentResult = dice;
     MoveBowlToTable();
     if (auto* anim = PlateAnim.Get())
@@ -35,14 +35,14 @@ void SicboCasinoEffectManager::StartOpenBowl(const std::vector<int32_t>& dice) {
 }
 
 void SicboCasinoEffectManager::FinishDice(const std::string&) {
-    SetShown(PlateAnim, false);
-    SetShown(PlateReuslt, true);
+    ShowEffectPart(PlateAnim, false);
+    ShowEffectPart(PlateReuslt, true);
     SetResult(_currentResult);
 }
 
 void SicboCasinoEffectManager::ForceOpenBowl(const std::vector<int32_t>& dice) {
-    SetShown(rectDice, true);
-    SetShown(PlateReuslt, true);
+    ShowEffectPart(rectDice, true);
+    ShowEffectPart(PlateReuslt, true);
     _currentResult = dice;
     SetResult(dice);
 }
@@ -86,17 +86,17 @@ void SicboCasinoEffectManager::MoveBowlToTimer() {
     }
 }
 
-void SicboCasinoEffectManager::ShowReusult() { SetShown(rectDice, true); }
-void SicboCasinoEffectManager::HideResult() { SetShown(rectDice, false); }
+void SicboCasinoEffectManager::ShowReusult() { ShowEffectPart(rectDice, true); }
+void SicboCasinoEffectManager::HideResult() { ShowEffectPart(rectDice, false); }
 
 void SicboCasinoEffectManager::HideShake() {
-    SetShown(PlateAnim, false);
-    SetShown(PlateReuslt, true);
+    ShowEffectPart(PlateAnim, false);
+    ShowEffectPart(PlateReuslt, true);
 }
 
 void SicboCasinoEffectManager::ShowShake() {
-    SetShown(PlateAnim, true);
-    SetShown(PlateReuslt, false);
+    ShowEffectPart(PlateAnim, true);
+    ShowEffectPart(PlateReuslt, false);
     MoveBowlToTable();
 }
 
@@ -104,16 +104,16 @@ void SicboCasinoEffectManager::ShowWinEffect(const std::vector<Sicbo::EGate>& ga
     auto* manager = ICasinoGateTable::Find<SicboCasinoBetGateManager>();
     if (!manager) return;
     for (Sicbo::EGate gate : gates)
-        if (auto* element = manager->GateOf(gate)) SetShown(element->effectWin, true);
+        if (auto* element = manager->GateOf(gate)) ShowEffectPart(element->effectWin, true);
 }
 
-void SicboCasinoEffectManager::ShowJackpot() { SetShown(panelJackpot, true); }
+void SicboCasinoEffectManager::ShowJackpot() { ShowEffectPart(panelJackpot, true); }
 
 void SicboCasinoEffectManager::ResetWhenNewGame() {
     if (auto* manager = ICasinoGateTable::Find<SicboCasinoBetGateManager>())
         for (const auto& element : manager->LsBetGate)
-            if (auto* e = element.Get()) SetShown(e->effectWin, false);
-    SetShown(panelJackpot, false);
+            if (auto* e = element.Get()) ShowEffectPart(e->effectWin, false);
+    ShowEffectPart(panelJackpot, false);
 }
 
 void SicboCasinoEffectManager::KillTweens() {

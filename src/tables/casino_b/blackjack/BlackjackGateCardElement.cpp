@@ -15,7 +15,7 @@ using Platform::Handle;
 namespace {
 constexpr Platform::Color White{1, 1, 1, 1};
 constexpr Platform::Color Yellow{1, 0.92156863f, 0.015686275f, 1};
-void SetShown(const Handle<GameObject>& object, bool on) {
+void ShowCardPart(const Handle<GameObject>& object, bool on) {
     if (auto* o = object.Get()) o->SetActive(on);
 }
 Platform::Color Tint(const char* hex) { return Utils::HexToColor(hex).value_or(White); }
@@ -69,10 +69,10 @@ void BlackjackGateCardElement::Init() {
             if (i < _codes.size()) _codes[i] = -1;
         }
     if (auto* t = _txtScore.Get()) t->SetText("");
-    SetShown(_boardObj, false);
-    SetShown(_imgBorder, false);
-    SetShown(_imgArrow, false);
-    SetShown(_imgBlackjack, false);
+    ShowCardPart(_boardObj, false);
+    ShowCardPart(_imgBorder, false);
+    ShowCardPart(_imgArrow, false);
+    ShowCardPart(_imgBlackjack, false);
     IsShow = IsWin = false;
     ShowBlearCard(false);
 }
@@ -85,7 +85,7 @@ void BlackjackGateCardElement::SetBestSum(const std::vector<int32_t>& sumIn, boo
     if (text) text->SetColor(White);
     const int32_t first = sum[0];
     const bool two = sum.size() >= 2;
-    SetShown(_boardObj, first > 0);
+    ShowCardPart(_boardObj, first > 0);
     std::string score;
     if (first > 21) score = VerrinLocalization::GetTranslationText("ca221");
     else if (isDealer) score = std::to_string(two ? sum[1] : first);
@@ -107,16 +107,16 @@ void BlackjackGateCardElement::ShowBlearCard(bool isBlear) {
 }
 
 void BlackjackGateCardElement::ShowLabelBlackjack() {
-    SetShown(_imgBlackjack, true);
-    SetShown(_boardObj, false);
+    ShowCardPart(_imgBlackjack, true);
+    ShowCardPart(_boardObj, false);
     IsWin = true;
 }
 
 void BlackjackGateCardElement::ShowTurn(bool isShow, bool isDealer, bool isMainCard) {
-    SetShown(_imgArrow, isShow);
+    ShowCardPart(_imgArrow, isShow);
     Platform::Tweens::Scale(GetTransform(), isShow ? 1.f : HiddenScale, 0.3f);
     if (isShow) StartCoroutine(RenderBorder(VisibleCards(), isDealer, isMainCard));
-    else SetShown(_imgBorder, false);
+    else ShowCardPart(_imgBorder, false);
 }
 
 Platform::Routine BlackjackGateCardElement::RenderBorder(int32_t numCard, bool isDealer, bool isMainCard) {

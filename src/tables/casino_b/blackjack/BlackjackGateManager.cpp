@@ -14,7 +14,7 @@ using Platform::GameObject;
 using Platform::Handle;
 
 namespace {
-void SetShown(const Handle<GameObject>& object, bool on) {
+void ShowGatePart(const Handle<GameObject>& object, bool on) {
     if (auto* o = object.Get()) o->SetActive(on);
 }
 Platform::Button* FindButton(GameObject* self, const char* path) {
@@ -72,13 +72,13 @@ void BlackjackGateManager::DrawStake(int64_t amount) {
 void BlackjackGateManager::Init(int64_t totalbet) {
     StopStatus();
     Amount = totalbet;
-    SetShown(_totalChipObj, totalbet > 0);
+    ShowGatePart(_totalChipObj, totalbet > 0);
     DrawStake(Amount);
 }
 
 void BlackjackGateManager::SetAmountBet(int64_t amount) {
     Amount += amount;
-    if (!(_totalChipObj.Get() && _totalChipObj->ActiveSelf()) && Amount > 0) SetShown(_totalChipObj, true);
+    if (!(_totalChipObj.Get() && _totalChipObj->ActiveSelf()) && Amount > 0) ShowGatePart(_totalChipObj, true);
     DrawStake(Amount);
 }
 
@@ -108,23 +108,23 @@ void BlackjackGateManager::SetUpGateByCurrency(ECurrencyQuery currency) {
 }
 
 void BlackjackGateManager::DisableBet(bool isDisable) {
-    SetShown(_objHighLightGate, !isDisable);
+    ShowGatePart(_objHighLightGate, !isDisable);
     if (isDisable) Utils::Disable(_btnBet.Get());
     else Utils::Enable(_btnBet.Get());
 }
 
-void BlackjackGateManager::HighLightBet(bool isHighlight) { SetShown(_objHighLightGate, isHighlight); }
+void BlackjackGateManager::HighLightBet(bool isHighlight) { ShowGatePart(_objHighLightGate, isHighlight); }
 
 void BlackjackGateManager::Bet() {
     if (BlackjackManager* table = Table.Get()) table->BetOnMyBox();
 }
 
-void BlackjackGateManager::ShowInsurance() { SetShown(_panelInsurance, true); }
-void BlackjackGateManager::ShowEvenMoney() { SetShown(_panelEvenMoney, true); }
+void BlackjackGateManager::ShowInsurance() { ShowGatePart(_panelInsurance, true); }
+void BlackjackGateManager::ShowEvenMoney() { ShowGatePart(_panelEvenMoney, true); }
 
 void BlackjackGateManager::CancelAction() {
-    SetShown(_panelInsurance, false);
-    SetShown(_panelEvenMoney, false);
+    ShowGatePart(_panelInsurance, false);
+    ShowGatePart(_panelEvenMoney, false);
 }
 
 void BlackjackGateManager::CallInsurrance() {

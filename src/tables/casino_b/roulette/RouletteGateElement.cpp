@@ -13,8 +13,8 @@ using Platform::GameObject;
 using Platform::Handle;
 
 namespace {
-std::string Phrase(const char* key) { return VerrinLocalization::GetTranslationText(key); }
-void SetShown(const Handle<GameObject>& o, bool on) {
+std::string GatePhrase(const char* key) { return VerrinLocalization::GetTranslationText(key); }
+void ShowGatePart(const Handle<GameObject>& o, bool on) {
     if (auto* g = o.Get()) g->SetActive(on);
 }
 void SetChip(const Handle<GameObject>& o, const Platform::SpritePtr& sprite) {
@@ -54,7 +54,7 @@ const RouletteGateInfo* RouletteGateElement::Info() {
 
 void RouletteGateElement::Init() {
     GetUi();
-    SetShown(_winEff, false);
+    ShowGatePart(_winEff, false);
     HideChip();
     IsWin = false;
     BetAmount = MyBetAmount = 0;
@@ -63,8 +63,8 @@ void RouletteGateElement::Init() {
 
 void RouletteGateElement::HideChip() {
     GetUi();
-    SetShown(_chip, false);
-    SetShown(_chipMap, false);
+    ShowGatePart(_chip, false);
+    ShowGatePart(_chipMap, false);
 }
 
 void RouletteGateElement::ShowChip(Platform::SpritePtr sprite) {
@@ -75,7 +75,7 @@ void RouletteGateElement::ShowChip(Platform::SpritePtr sprite) {
 
 void RouletteGateElement::ShowWinEff() {
     IsWin = true;
-    SetShown(_winEff, true);
+    ShowGatePart(_winEff, true);
 }
 
 void RouletteGateElement::EnableBetting(bool on) {
@@ -142,9 +142,9 @@ std::string RouletteGateElement::ConvertNote() {
     const std::string name = info ? info->Name : std::string();
     const int64_t maxFactor = info ? info->MaxFactor : 0;
     const int32_t multi = info ? info->Multi : 0;
-    return Phrase("ca232") + " " + name + "-Min/Max=" + NoteColour + Utils::NumberShort(room) + "/" +
-           Utils::NumberShort(room * maxFactor) + "</color>-" + Phrase("ca225") + NoteColour + "1:" + std::to_string(multi) +
-           "</color>-" + Phrase("ca164") + NoteColour + Utils::NumberShortFloat(MyBetAmount) + "/" +
+    return GatePhrase("ca232") + " " + name + "-Min/Max=" + NoteColour + Utils::NumberShort(room) + "/" +
+           Utils::NumberShort(room * maxFactor) + "</color>-" + GatePhrase("ca225") + NoteColour + "1:" + std::to_string(multi) +
+           "</color>-" + GatePhrase("ca164") + NoteColour + Utils::NumberShortFloat(MyBetAmount) + "/" +
            Utils::NumberShortFloat(BetAmount) + "</color>";
 }
 
