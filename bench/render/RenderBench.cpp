@@ -81,12 +81,12 @@ BENCHMARK(BM_LayoutLobbyFrame)->Unit(benchmark::kMillisecond);
 // A frame of the program: the engine's step (at 60 frames a second), the layout pass and the draw.
 void BM_DrawLobbyFrameSoftware(benchmark::State& state) {
     Lobby lobby;
-    // The pixel order of a desktop window's surface.
+    // The pixel order of a desktop window's surface, drawn into as a software window's is.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     Render::FontSet fonts;
     {
-        Render::FrameRenderer renderer(sdl, fonts);
+        Render::FrameRenderer renderer(sdl, fonts, surface);
         Render::DrawList list;
         Render::FrameLayout::Build(lobby.engine, W, H, list);
         renderer.Draw(list, Color::Black());  // the first frame paints every label
@@ -98,6 +98,7 @@ void BM_DrawLobbyFrameSoftware(benchmark::State& state) {
             benchmark::ClobberMemory();
         }
         state.counters["items"] = static_cast<double>(list.size());
+        state.counters["direct"] = renderer.DrewDirectly() ? 1 : 0;
         state.counters["labels_first_frame"] = static_cast<double>(first);
         // With the engine running some texts do change now and then (the notification bar's
         // entries scroll in and out of view).

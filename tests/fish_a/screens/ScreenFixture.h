@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/VerrinLocalization.h"
 #include "fish_a/core/model/Config.h"
 #include "fish_a/core/model/MainPlayerInfo.h"
 #include "fish_a/core/model/RivuDazaruApiConfig.h"
@@ -56,6 +57,9 @@ public:
 class ScreenFixture : public Platform::Testing::EngineTest {
 protected:
     ScreenFixture() {
+        // The screens show phrase keys as they stand unless a test sets phrases: none left by an
+        // earlier test of the same program.
+        VerrinLocalization::Translations.clear();
         Platform::Settings::SetShared(&store);
         Vurev::Config::Reset();
         RivuDazaruApiConfig::Instance() = RivuDazaruApiConfig{};
