@@ -167,7 +167,15 @@ TEST(FishAWindow, OfflineTableAimedAndFiredByMouseEndsAsTheRoadsTaps) {
     }
 
     // Held over the fish, the gun keeps firing (several shots a press) until a catch pays the seat.
+    // The shots a dump shows paid for since the hold began: what the balance lost plus what the
+    // catches in the meantime paid into it.
     const long long beforeHold = *money;
+    const long long wonBeforeHold = Kills(clicked.Dump().value_or("")).second;
+    const auto shotsHeld = [&](const std::string& d) -> std::optional<long long> {
+        const auto now = Money(d);
+        if (!now) return std::nullopt;
+        return (beforeHold - *now + Kills(d).second - wonBeforeHold) / 500;
+    };
     std::string dump;
     for (int press = 0; press < 25 && Kills(dump).first == 0; ++press) {
         const std::string fish = kTable + "/FishLayer/" + (press % 2 ? "Fish2(Clone)" : "Fish1(Clone)");
@@ -175,16 +183,16 @@ TEST(FishAWindow, OfflineTableAimedAndFiredByMouseEndsAsTheRoadsTaps) {
         // The first press stays down until three shots are paid for (a loaded machine draws few
         // frames a second, and the table fires at most once a frame).
         const auto threeShots = [&] {
-            const auto held = Money(clicked.Dump().value_or(""));
-            return held && *held <= beforeHold - 3 * 500;
+            const auto shots = shotsHeld(clicked.Dump().value_or(""));
+            return shots && *shots >= 3;
         };
         ASSERT_TRUE(Platform::Testing::MouseHold(clicked, screen, target, press == 0 ? 20 : 1.5,
                                                  press == 0 ? std::function<bool()>(threeShots) : nullptr));
         dump = clicked.Dump().value_or("");
         if (press == 0) {
-            const auto held = Money(dump);
-            ASSERT_TRUE(held);
-            EXPECT_LE(*held, beforeHold - 3 * 500) << "a held press fired fewer than three shots";
+            const auto shots = shotsHeld(dump);
+            ASSERT_TRUE(shots);
+            EXPECT_GE(*shots, 3) << "a held press fired fewer than three shots\n" << dump;
         }
     }
     const auto [kills, won] = Kills(dump);
