@@ -4,11 +4,22 @@
 // roads and 200 bullets in flight. A frame is the engine's step at 60 frames a second (the fish
 // move, bullets fly and hit, the kills are paid), the layout pass and the draw. What a step takes
 // away (a fish caught or gone off the table, a bullet spent) is put back between frames, outside
-// the time, so that every frame drawn holds them all. Counters: the fish and bullets drawn per
-// frame, the items drawn, the step's, the layout's and the draw's share of a frame (step_ms,
-// layout_ms, draw_ms), the nets open in a frame and the shots fired a frame to keep 200 in flight
-// (each hit opens a net for its 0.3 s, so nets = shots x 18 or so), and direct=1 when the frames
-// were written into the surface directly.
+// the time, so that every frame drawn holds them all.
+//
+// Two tables:
+// - BM_DrawFishTableFrameSoftware: the shoal swims the upper two thirds of the table; the 200
+//   bullets ricochet along the bottom band, where no fish swims, so each stays in flight for its
+//   four wall contacts; and the gun fires into the shoal at the auto-fire rate (every 200 ms), so
+//   hits, nets, kills and coins come as fast as a seat makes them.
+// - BM_DrawFishTableFrameSoftwareRefiredIntoShoal: fish on roads over the whole table and the 200
+//   bullets fired into them; a bullet meets a fish within a frame or two, so keeping 200 in flight
+//   takes over a hundred shots a frame, and each hit's net stays open for its 0.3 s: thousands of
+//   nets a frame, far more than any gun opens; the load of the engine's pools and of blending.
+//
+// Counters: the fish and bullets drawn per frame, the items drawn, the step's, the layout's and the
+// draw's share of a frame (step_ms, layout_ms, draw_ms), the nets open in a frame and the shots
+// fired a frame (both counted outside the time), and direct=1 when the frames were written into the
+// surface directly.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -56,11 +67,15 @@ constexpr size_t kFish = 200, kBullets = 200;
 constexpr int kRoads = 12;
 
 
-// Twelve roads straight across the table, six each way, two minutes long, spread over its height.
-std::string Roads() {
+enum class Scene { BulletsInTheirBand, RefiredIntoShoal };
+
+// Twelve roads straight across the table, six each way, two minutes long, spread over the height
+// the fish have: the whole table, or above the bullets' band (y -360..-160) to its top.
+std::string Roads(Scene scene) {
+    const int lowest = scene == Scene::RefiredIntoShoal ? -300 : -90, gap = scene == Scene::RefiredIntoShoal ? 55 : 36;
     std::string paths, roads;
     for (int k = 1; k <= kRoads; ++k) {
-        const int y = -300 + (k - 1) * 55, from = k % 2 ? -700 : 700;
+        const int y = lowest + (k - 1) * gap, from = k % 2 ? -700 : 700;
         paths += (k > 1 ? "," : "") + std::string("\"") + std::to_string(k) + "\":{\"id\":" + std::to_string(k) +
                  ",\"x\":[" + std::to_string(from) + "," + std::to_string(-from) + "],\"y\":[" + std::to_string(y) + "," +
                  std::to_string(y) + "],\"radius\":[0],\"duration\":[1200]}";
@@ -74,9 +89,11 @@ struct Table {
     Engine engine{std::make_unique<ManualClock>()};
     std::shared_ptr<AssetBundle> common;
     Vurev::OfflineLogic* logic = nullptr;
+    const Scene scene;
     int32_t nextFish = 1;
+    int64_t frame = 0;
 
-    Table() {
+    explicit Table(Scene s) : scene(s) {
         Random::Seed(12345);
         Settings::SetShared(&store);
         // The shared bundle carries the pictures the table names frame by frame (coins, nets, gun parts).
@@ -86,7 +103,7 @@ struct Table {
         Vurev::TweenManager::Install();
         RivuDazaruApiConfig::Instance() = RivuDazaruApiConfig{};
         Vurev::GameData data;
-        data.pathData = Roads();
+        data.pathData = Roads(scene);
         data.gameParameter.BulletVelocity = 30;
         data.gameParameter.AutoShootingVelocity = 200;
         data.LockFunction.IsOpenOffline = true;
@@ -106,6 +123,12 @@ struct Table {
         logic = Vurev::OfflineControlUI::instance->gameLogic;
         TopUp();
         engine.RunFor(0.2, 1.0 / 60);
+        // The band fills a shot a frame, so its bullets are spread along their flights, not a pack.
+        if (scene == Scene::BulletsInTheirBand)
+            for (int i = 0; i < 360; ++i) {
+                engine.Step(1.0 / 60);
+                TopUp();
+            }
     }
     ~Table() {
         for (auto& r : engine.Roots()) Destroy(r.get());
@@ -125,8 +148,10 @@ struct Table {
         return n;
     }
     // Fish released along the roads (each a different way along its road, so the table is full)
-    // and bullets fired from the player's gun toward points across the table, up to the counts.
-    // The shots it fired.
+    // and bullets fired from the player's gun, up to the counts: across the table into the shoal,
+    // or nearly level, left and right, so that they stay in the band below it; there the gun also
+    // fires at a fish every 200 ms as auto-fire does; the band takes at most one shot a frame. The
+    // shots it fired.
     size_t TopUp() {
         for (size_t n = FishOnTable(); n < kFish; ++n) {
             Vurev::OfflineFishProperty p;
@@ -143,9 +168,16 @@ struct Table {
         if (!me) return 0;
         me->property.money = 1'000'000'000;
         size_t shots = 0;
-        for (size_t n = BulletsInFlight(), k = 0; n < kBullets; ++n, ++k, ++shots) {
-            const float x = -600.0f + static_cast<float>((nextFish + k * 37) % 1200), y = -250.0f + static_cast<float>(k % 10) * 50;
-            if (!logic->Shoot(me, {x, y, 0})) break;
+        if (scene == Scene::BulletsInTheirBand && frame++ % 12 == 0) shots += logic->CreateBulletAuto(me);
+        const Vector3 gun = me->GetTransform()->LocalPosition();
+        const size_t most = scene == Scene::RefiredIntoShoal ? kBullets : 1;
+        for (size_t n = BulletsInFlight(), k = 0; n < kBullets && k < most; ++n, ++k, ++shots) {
+            Vector3 at;
+            if (scene == Scene::RefiredIntoShoal)
+                at = {-600.0f + static_cast<float>((nextFish + k * 37) % 1200), -250.0f + static_cast<float>(k % 10) * 50, 0};
+            else  // a rise of 1 to 12 in 600: under 100 over the four contacts of a flight
+                at = {gun.x + (k % 2 ? 600.0f : -600.0f), gun.y + 1.0f + static_cast<float>((frame + k) % 12), 0};
+            if (!logic->Shoot(me, at)) break;
         }
         return shots;
     }
@@ -157,8 +189,8 @@ struct Table {
     }
 };
 
-void BM_DrawFishTableFrameSoftware(benchmark::State& state) {
-    Table table;
+void DrawFrames(benchmark::State& state, Scene scene) {
+    Table table(scene);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     Render::FontSet fonts;
@@ -203,8 +235,11 @@ void BM_DrawFishTableFrameSoftware(benchmark::State& state) {
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
 }
+void BM_DrawFishTableFrameSoftware(benchmark::State& state) { DrawFrames(state, Scene::BulletsInTheirBand); }
+void BM_DrawFishTableFrameSoftwareRefiredIntoShoal(benchmark::State& state) { DrawFrames(state, Scene::RefiredIntoShoal); }
 // Within the table's sixty seconds (the offline game ends then): 600 frames, ten seconds.
 BENCHMARK(BM_DrawFishTableFrameSoftware)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_DrawFishTableFrameSoftwareRefiredIntoShoal)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 

@@ -57,15 +57,16 @@ def fish(kind):
 
 
 def bullet(level):
-    w, h = 16 + level * 4, 10 + level * 2
-    p = Picture(w, h, None, f"bullet of gun level {level}: a small bright oval")
+    # Long way up: the table turns a bullet so that its top points along its flight.
+    w, h = 10 + level * 2, 16 + level * 4
+    p = Picture(w, h, None, f"bullet of gun level {level}: a small bright oval, nose up")
     cr = p.cr
     cr.save()
     cr.translate(w / 2, h / 2)
     cr.scale(w / 2 - 1, h / 2 - 1)
     circle(cr, 0, 0, 1)
     cr.restore()
-    g = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, w / 2)
+    g = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, h / 2)
     color = [GOLD, (0x7F, 0xDB, 0xFF), GREEN, (0xFF, 0x6B, 0xD6), RED][level - 1]
     g.add_color_stop_rgba(0, 1, 1, 1, 1)
     g.add_color_stop_rgba(1, *rgb(color))
