@@ -65,12 +65,63 @@ Rect Transform::ParentRect() const {
     return p ? p->GetRect() : Rect{};
 }
 
-Vector2 Transform::AnchorReference() const {
-    Rect pr = ParentRect();
+Vector2 Transform::AnchorReferenceIn(const Rect& pr) const {
     const RectData& r = Rectangle();
     Vector2 a{r.anchorMin.x + (r.anchorMax.x - r.anchorMin.x) * r.pivot.x,
               r.anchorMin.y + (r.anchorMax.y - r.anchorMin.y) * r.pivot.y};
     return {pr.x + pr.width * a.x, pr.y + pr.height * a.y};
+}
+
+Rect Transform::RectIn(const Rect& pr) const {
+    const RectData& r = Rectangle();
+    float w = pr.width * (r.anchorMax.x - r.anchorMin.x) + r.sizeDelta.x;
+    float h = pr.height * (r.anchorMax.y - r.anchorMin.y) + r.sizeDelta.y;
+    return {-r.pivot.x * w, -r.pivot.y * h, w, h};
+}
+
+template <class Edit>
+void Transform::EditRectangleAndFollow(Edit edit) {
+    GameObject* go = GetGameObject();
+    // Objects without children (most, and every moving one) pay nothing for the following.
+    if (!go || go->ChildCount() == 0) {
+        edit(EditRectangle());
+        return;
+    }
+    const Rect pr = ParentRect();
+    const Rect before = RectIn(pr);
+    edit(EditRectangle());
+    const Rect after = RectIn(pr);
+    if (!(before == after)) ChildrenFollow(before, after);
+}
+
+void Transform::ChildrenFollow(const Rect& before, const Rect& after) {
+    GameObject* go = GetGameObject();
+    for (size_t i = 0; go && i < go->ChildCount(); ++i) {
+        Transform* child = go->GetChild(i)->GetTransform();
+        // A plain transform (no rectangle ever set) keeps its local position.
+        if (!child || !child->rect_) continue;
+        const Vector2 from = child->AnchorReferenceIn(before), to = child->AnchorReferenceIn(after);
+        child->localPosition_.x += to.x - from.x;
+        child->localPosition_.y += to.y - from.y;
+        // A child stretched between its anchors changes size too, and takes its own children along.
+        const Rect childBefore = child->RectIn(before), childAfter = child->RectIn(after);
+        if (!(childBefore == childAfter)) child->ChildrenFollow(childBefore, childAfter);
+    }
+}
+
+void Transform::SetAnchors(Vector2 min, Vector2 max) {
+    EditRectangleAndFollow([&](RectData& r) {
+        r.anchorMin = min;
+        r.anchorMax = max;
+    });
+}
+
+void Transform::SetPivot(Vector2 v) {
+    EditRectangleAndFollow([&](RectData& r) { r.pivot = v; });
+}
+
+void Transform::SetSizeDelta(Vector2 v) {
+    EditRectangleAndFollow([&](RectData& r) { r.sizeDelta = v; });
 }
 
 Vector2 Transform::AnchoredPosition() const {
@@ -84,19 +135,14 @@ void Transform::SetAnchoredPosition(Vector2 p) {
     localPosition_.y = ref.y + p.y;
 }
 
-Rect Transform::GetRect() const {
-    Rect pr = ParentRect();
-    const RectData& r = Rectangle();
-    float w = pr.width * (r.anchorMax.x - r.anchorMin.x) + r.sizeDelta.x;
-    float h = pr.height * (r.anchorMax.y - r.anchorMin.y) + r.sizeDelta.y;
-    return {-r.pivot.x * w, -r.pivot.y * h, w, h};
-}
+Rect Transform::GetRect() const { return RectIn(ParentRect()); }
 
 void Transform::SetSizeWithCurrentAnchors(int axis, float size) {
-    Rect pr = ParentRect();
-    RectData& r = EditRectangle();
-    if (axis == 0) r.sizeDelta.x = size - pr.width * (r.anchorMax.x - r.anchorMin.x);
-    else r.sizeDelta.y = size - pr.height * (r.anchorMax.y - r.anchorMin.y);
+    const Rect pr = ParentRect();
+    Vector2 d = SizeDelta();
+    if (axis == 0) d.x = size - pr.width * (AnchorMax().x - AnchorMin().x);
+    else d.y = size - pr.height * (AnchorMax().y - AnchorMin().y);
+    SetSizeDelta(d);
 }
 
 void Transform::GetWorldCorners(Vector3 out[4]) const {

@@ -37,15 +37,14 @@ public:
     Vector2 AnchorMax() const { return Rectangle().anchorMax; }
     Vector2 Pivot() const { return Rectangle().pivot; }
     Vector2 SizeDelta() const { return Rectangle().sizeDelta; }
-    void SetAnchorMin(Vector2 v) { EditRectangle().anchorMin = v; }
-    void SetAnchorMax(Vector2 v) { EditRectangle().anchorMax = v; }
-    void SetAnchors(Vector2 min, Vector2 max) {
-        RectData& r = EditRectangle();
-        r.anchorMin = min;
-        r.anchorMax = max;
-    }
-    void SetPivot(Vector2 v) { EditRectangle().pivot = v; }
-    void SetSizeDelta(Vector2 v) { EditRectangle().sizeDelta = v; }
+    // Changing the rectangle (anchors, pivot, size) keeps the object's own local position; the
+    // children with rectangles follow it: each keeps its anchored position and size delta against
+    // the new rectangle, so its place and stretched size follow its anchors (recursively).
+    void SetAnchorMin(Vector2 v) { SetAnchors(v, AnchorMax()); }
+    void SetAnchorMax(Vector2 v) { SetAnchors(AnchorMin(), v); }
+    void SetAnchors(Vector2 min, Vector2 max);
+    void SetPivot(Vector2 v);
+    void SetSizeDelta(Vector2 v);
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 p);
     // The rectangle in local coordinates (origin at the pivot).
@@ -79,7 +78,15 @@ private:
     const RectData& Rectangle() const { return rect_ ? *rect_ : kDefaultRect; }
     RectData& EditRectangle();
     Rect ParentRect() const;
-    Vector2 AnchorReference() const;
+    Vector2 AnchorReference() const { return AnchorReferenceIn(ParentRect()); }
+    // The anchor reference point and the rectangle against a given parent rectangle.
+    Vector2 AnchorReferenceIn(const Rect& parent) const;
+    Rect RectIn(const Rect& parent) const;
+    // Applies `edit` to the rectangle; when that changes it, the children follow.
+    template <class Edit>
+    void EditRectangleAndFollow(Edit edit);
+    // Moves the children with rectangles from `before` (this object's old rectangle) to its current one.
+    void ChildrenFollow(const Rect& before, const Rect& after);
 
     Vector3 localPosition_{};
     Vector3 localEuler_{};

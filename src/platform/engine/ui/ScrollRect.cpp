@@ -42,9 +42,16 @@ void ScrollRect::SetNormalized(int axis, float value) {
     Rect c, v;
     if (!Bounds(&c, &v)) return;
     value = Mathf::Clamp01(value);
-    const float cMin = axis == 0 ? c.x : c.y, cSize = axis == 0 ? c.width : c.height;
+    float cMin = axis == 0 ? c.x : c.y, cSize = axis == 0 ? c.width : c.height;
     const float vMin = axis == 0 ? v.x : v.y, vSize = axis == 0 ? v.width : v.height;
-    const float hidden = std::max(0.f, cSize - vSize);
+    // Content no larger than the view counts as grown to the view's size about its pivot, so a
+    // short list sits at the view's top, middle or bottom as its pivot says, whatever the value.
+    if (cSize < vSize) {
+        const Vector2 pivot = content_.Get()->Pivot();
+        cMin -= (vSize - cSize) * (axis == 0 ? pivot.x : pivot.y);
+        cSize = vSize;
+    }
+    const float hidden = cSize - vSize;
     const float wantMin = vMin - value * hidden;
     const float shift = wantMin - cMin;
     if (std::fabs(shift) < 1e-4f) return;

@@ -1,7 +1,8 @@
 #pragma once
 // ScrollRect: a viewport onto a larger content rectangle. The normalised position is 0..1 on each
 // axis: (0, 0) shows the content's lower-left end, vertical 1 its top. Dragging moves the content
-// with the pointer, kept within its ends; content smaller than the viewport stays at its start.
+// with the pointer, kept within its ends. Content no larger than the viewport does not drag; set to
+// any position it sits by its pivot (pivot 1 at the view's top, 0.5 in its middle, 0 at its bottom).
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/ui/PointerEventData.h"

@@ -1,5 +1,6 @@
 // Object tree, lifecycle hooks, activity, copies, destruction and weak handles.
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -308,6 +309,70 @@ TEST_F(ObjectTree, TransformsComposeThroughTheHierarchy) {
     EXPECT_EQ(t->LocalPosition().x, 640 - 50);
     EXPECT_EQ(t->LocalPosition().y, 360 - 20);
     EXPECT_EQ(t->AnchoredPosition(), (Vector2{-50, -20}));
+}
+
+TEST_F(ObjectTree, ChildRectanglesFollowTheirAnchorsWhenTheParentsRectangleChanges) {
+    // A panel in a screen; in it a corner badge (upper-right, 10 x 5 in), a body stretched across
+    // it less 10 x 5 each side, a mark pinned 4 in from the body's upper-left corner, and a plain
+    // transform without a rectangle.
+    auto* screen = GameObject::Create("Screen");
+    screen->GetTransform()->SetSizeDelta({1000, 800});
+    auto* panel = GameObject::Create("Panel", screen);
+    Transform* p = panel->GetTransform();
+    p->SetSizeDelta({200, 100});
+    auto place = [](GameObject* go, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 size, Vector2 pos) {
+        Transform* t = go->GetTransform();
+        t->SetAnchors(anchorMin, anchorMax);
+        t->SetPivot(pivot);
+        t->SetSizeDelta(size);
+        t->SetAnchoredPosition(pos);
+        return t;
+    };
+    Transform* badge = place(GameObject::Create("Badge", panel), {1, 1}, {1, 1}, {1, 1}, {40, 20}, {-10, -5});
+    auto* bodyObject = GameObject::Create("Body", panel);
+    Transform* body = place(bodyObject, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -10}, {0, 0});
+    Transform* mark = place(GameObject::Create("Mark", bodyObject), {0, 1}, {0, 1}, {0, 1}, {10, 10}, {4, -4});
+    Transform* plain = GameObject::Create("Plain", panel)->GetTransform();
+    plain->SetLocalPosition({7, 7, 0});
+
+    auto holds = [&](Vector2 panelSize) {
+        const Rect r = p->WorldRect(), b = badge->WorldRect(), s = body->WorldRect(), m = mark->WorldRect();
+        EXPECT_NEAR(r.width, panelSize.x, 1e-3);
+        EXPECT_NEAR(r.height, panelSize.y, 1e-3);
+        EXPECT_NEAR(b.XMax(), r.XMax() - 10, 1e-3);
+        EXPECT_NEAR(b.YMax(), r.YMax() - 5, 1e-3);
+        EXPECT_NEAR(b.width, 40, 1e-3);
+        EXPECT_NEAR(s.x, r.x + 10, 1e-3);
+        EXPECT_NEAR(s.XMax(), r.XMax() - 10, 1e-3);
+        EXPECT_NEAR(s.y, r.y + 5, 1e-3);
+        EXPECT_NEAR(s.YMax(), r.YMax() - 5, 1e-3);
+        EXPECT_NEAR(m.x, s.x + 4, 1e-3);
+        EXPECT_NEAR(m.YMax(), s.YMax() - 4, 1e-3);
+        EXPECT_NEAR(m.height, 10, 1e-3);
+        // What the children were set to stays what it was.
+        EXPECT_EQ(badge->AnchoredPosition(), (Vector2{-10, -5}));
+        EXPECT_EQ(body->SizeDelta(), (Vector2{-20, -10}));
+        EXPECT_EQ(mark->AnchoredPosition(), (Vector2{4, -4}));
+        EXPECT_EQ(plain->LocalPosition(), (Vector3{7, 7, 0}));
+    };
+    holds({200, 100});
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        Vector2 panelSize;
+    } steps[] = {
+        {"size delta", [&] { p->SetSizeDelta({400, 300}); }, {400, 300}},
+        {"size along one axis", [&] { p->SetSizeWithCurrentAnchors(0, 250); }, {250, 300}},
+        {"pivot", [&] { p->SetPivot({0, 0}); }, {250, 300}},
+        {"anchors stretched across the screen", [&] { p->SetAnchors({0.1f, 0.2f}, {0.5f, 0.7f}); }, {650, 700}},
+        {"the screen's size (the panel stretches with it)", [&] { screen->GetTransform()->SetSizeDelta({500, 400}); }, {450, 500}},
+        {"one anchor", [&] { p->SetAnchorMax({0.3f, 0.7f}); }, {350, 500}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        holds(step.panelSize);
+    }
 }
 
 TEST_F(ObjectTree, DumpShowsActiveTreeWithComponentState) {

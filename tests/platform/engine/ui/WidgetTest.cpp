@@ -193,6 +193,76 @@ TEST_F(Widgets, PressMovedOffTheButtonOrDraggedDoesNotClick) {
     EXPECT_EQ(rowClicks, 1);
 }
 
+TEST_F(Widgets, AShortListSitsInItsViewByItsPivotALongOneScrollsToItsEnds) {
+    // A 300 x 200 view; its content stretched across it, with the list's height and pivot.
+    GameObject* view = Box("View", {0, 0}, {300, 200});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* content = GameObject::Create("Content", view);
+    scroll->SetContent(content->GetTransform());
+    const struct {
+        float height, pivotY, value;
+        float top;  // the content's top against the view's top, when it ends there
+    } cases[] = {
+        {120, 1, 1, 0},      // a short list meant to start at the top does
+        {120, 1, 0, 0},      // whatever position it is asked for
+        {120, 0.5f, 1, -40},  // centred
+        {120, 0, 1, -80},    // at the bottom
+        {200, 1, 1, 0},      // exactly the view's height
+        {1000, 1, 1, 0},     // a long list: its top, its bottom, its middle
+        {1000, 1, 0, 800},
+        {1000, 0.5f, 0.5f, 400},
+        {1000, 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("height " + std::to_string(c.height) + ", pivot " + std::to_string(c.pivotY) + ", at " +
+                     std::to_string(c.value));
+        Transform* t = content->GetTransform();
+        t->SetAnchors({0, 1}, {1, 1});
+        t->SetPivot({0.5f, c.pivotY});
+        t->SetSizeDelta({0, c.height});
+        t->SetAnchoredPosition({0, -333});  // anywhere to start with
+        scroll->SetVerticalNormalizedPosition(c.value);
+        const Rect shown = t->WorldRect(), seen = view->GetTransform()->WorldRect();
+        EXPECT_NEAR(shown.YMax() - seen.YMax(), c.top, 1e-3);
+        EXPECT_NEAR(shown.x, seen.x, 1e-3);  // the horizontal place is left alone
+        // Dragging a short list does not move it.
+        if (c.height < 200) {
+            events.Drag(At(0, 0), At(0, -50));
+            EXPECT_NEAR(t->WorldRect().YMax() - seen.YMax(), c.top, 1e-3);
+        }
+    }
+}
+
+TEST_F(Widgets, ALayoutGroupCellTakesItsAnchoredTextsAlongWhenItsSizeChanges) {
+    // Rows of 260 x 36 in a grid; each row's texts were anchored while the row had its first size.
+    GameObject* list = Box("List", {0, 0}, {300, 200});
+    auto* grid = list->AddComponent<GridLayoutGroup>();
+    grid->SetCellSize({260, 36});
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(1);
+    GameObject* row = GameObject::Create("Row", list);
+    Transform* name = GameObject::Create("TxtName", row)->AddComponent<Text>()->GetTransform();
+    name->SetAnchors({0, 0}, {0.5f, 1});
+    name->SetSizeDelta({-8, 0});
+    name->SetAnchoredPosition({0, 0});
+    Transform* prize = GameObject::Create("TxtPrize", row)->AddComponent<Text>()->GetTransform();
+    prize->SetAnchors({1, 0.5f}, {1, 0.5f});
+    prize->SetPivot({1, 0.5f});
+    prize->SetSizeDelta({80, 24});
+    prize->SetAnchoredPosition({-6, 0});
+    Step();  // the grid places the row
+
+    const Rect cell = row->GetTransform()->WorldRect(), n = name->WorldRect(), z = prize->WorldRect();
+    EXPECT_NEAR(cell.width, 260, 1e-3);
+    EXPECT_NEAR(cell.height, 36, 1e-3);
+    EXPECT_NEAR(n.x, cell.x + 4, 1e-3);
+    EXPECT_NEAR(n.XMax(), cell.x + 130 - 4, 1e-3);
+    EXPECT_NEAR(n.y, cell.y, 1e-3);
+    EXPECT_NEAR(n.height, 36, 1e-3);
+    EXPECT_NEAR(z.XMax(), cell.XMax() - 6, 1e-3);
+    EXPECT_NEAR(z.y + z.height / 2, cell.y + 18, 1e-3);
+}
+
 TEST_F(Widgets, SelectionFollowsPressesAndClearsOnEmptySpace) {
     int clicks = 0;
     Button* b = MakeButton("Btn", {0, 0}, {100, 100}, &clicks);
