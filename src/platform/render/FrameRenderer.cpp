@@ -443,12 +443,18 @@ void FrameRenderer::DrawLabel(const DrawItem& item) {
     }
     LabelTexture& label = it->second;
     label.used = frame_;
-    const SDL_FRect dst{centre.x - boxW / 2 + label.x, centre.y - boxH / 2 + label.y, static_cast<float>(label.width),
-                        static_cast<float>(label.height)};
-    if (soft_ && item.angle == 0 && !label.soft.Empty()) {  // placed as SDL's software renderer places it
-        soft_->Copy(label.soft, {0, 0, label.width, label.height}, static_cast<int>(dst.x), static_cast<int>(dst.y),
-                    {255, 255, 255, Byte(item.color.a)});
-        return;
+    SDL_FRect dst{centre.x - boxW / 2 + label.x, centre.y - boxH / 2 + label.y, static_cast<float>(label.width),
+                  static_cast<float>(label.height)};
+    if (item.angle == 0) {
+        // Upright text on whole pixels, as SDL's software renderer places it: a GPU renderer's
+        // nearest sampling at a fractional place doubles some glyph columns and drops others.
+        dst.x = static_cast<float>(static_cast<int>(dst.x));
+        dst.y = static_cast<float>(static_cast<int>(dst.y));
+        if (soft_ && !label.soft.Empty()) {
+            soft_->Copy(label.soft, {0, 0, label.width, label.height}, static_cast<int>(dst.x), static_cast<int>(dst.y),
+                        {255, 255, 255, Byte(item.color.a)});
+            return;
+        }
     }
     if (!label.texture) return;
     SDL_SetTextureAlphaMod(label.texture, Byte(item.color.a));
