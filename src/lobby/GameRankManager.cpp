@@ -74,7 +74,7 @@ void GameRankManager::MappRankData(const std::optional<std::vector<AccountGamePr
         wins += Utils::NumberGroup(profile.TotalMoneyWins) + "\n";
     }
     if (auto* t = _txtTop.Get()) t->SetText(top);
-    if (auto* t = _txtNickname.Get()) t->SetText(names);
+    if (auto* t = _txtNickname.Get()) t->SetText(Utils::EscapeRichText(names));
     if (auto* t = _txtWinValue.Get()) t->SetText(wins);
 }
 
