@@ -170,8 +170,9 @@ endfunction()
 # What a test takes of the processors when CTest runs with scripts/test.sh's resource file, which
 # gives each processor two "cpu" slots: a test of a program takes a whole processor (two slots), a
 # road test (tests/app, PORTAL_ROAD_CPU) half of one, since its program mostly waits on the real
-# clock (an address-sanitized road uses 10 to 25 % of a processor). Without the resource file (a
-# plain `ctest -j N`) CTest ignores them and runs N tests of any kind at a time.
+# clock (an address-sanitized road uses 10 to 25 % of a processor and some 280 MB): twice as many
+# roads run at a time as other tests. Without the resource file (a plain `ctest -j N`) CTest
+# ignores them and runs N tests of any kind at a time.
 set(PORTAL_TEST_CPU cpu:2)
 set(PORTAL_ROAD_CPU cpu:1)
 

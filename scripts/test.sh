@@ -56,8 +56,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # the rest: beside them a sanitized build draws that table too slowly for the game's clock.
 alone='^FishAWindow\.'
 # Two "cpu" slots a processor: a test of a program takes two, a road test one (its program mostly
-# waits on the real clock; cmake/Portal.cmake), so roads run beside the other tests on the
-# processors they leave idle.
+# waits on the real clock; cmake/Portal.cmake), so twice as many roads run at a time, on the
+# processors their waits leave idle.
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"cpu": [{"id": "0", "slots": %d}]}]}\n' \
   $((2 * jobs)) >"$root/asan/cpu-slots.json"
 ctest --test-dir "$root/asan" --output-on-failure -j $((2 * jobs)) --resource-spec-file "$root/asan/cpu-slots.json" \
