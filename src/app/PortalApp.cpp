@@ -109,7 +109,7 @@ int RunLoop(Platform::Engine& engine, CommandRunner& runner, LineSource& source,
         const auto frame = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(fps > 0 ? 1.0 / fps : PortalApp::FrameSeconds));
         if (engine.QuitRequested() || runner.QuitRequested()) break;
-        if (script && runner.Failures() > 0) break;
+        if (script && runner.Failures() > 0) return 1;
         if (!runner.Busy()) {
             if (auto line = source.Next()) {
                 runner.ExecuteLine(*line);
@@ -123,6 +123,8 @@ int RunLoop(Platform::Engine& engine, CommandRunner& runner, LineSource& source,
         if (next < now - std::chrono::seconds(1)) next = now;  // a long frame: do not race to catch up
         std::this_thread::sleep_until(next);
     }
+    // A script that ran to its end has seen all it will: it notes the pending findings it did not show.
+    if (script && runner.Failures() == 0) runner.ReportPendingStale();
     return runner.Failures() > 0 ? 1 : 0;
 }
 
@@ -222,6 +224,16 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
             return 2;
         }
         layoutCheck.pending = Platform::Render::LayoutCheck::ParsePending(text.str());
+    }
+    if (!options.lookPending.empty()) {
+        std::ifstream file(options.lookPending);
+        std::stringstream text;
+        if (file.is_open()) text << file.rdbuf();
+        if (!file.is_open() || file.bad()) {
+            err << "portal: cannot read the look pending list " << options.lookPending << std::endl;
+            return 2;
+        }
+        layoutCheck.pendingFindings = Platform::Render::LayoutCheck::ParsePendingLines(text.str());
     }
     const fs::path data(options.data);
     const std::string assets = options.assets.empty() ? std::string(PORTAL_ASSETS_DIR) : options.assets;
