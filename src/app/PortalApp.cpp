@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -215,25 +216,26 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
     }
     CommandRunner::LayoutCheckSettings layoutCheck;
     layoutCheck.afterDump = options.checkLayout;
-    if (!options.layoutPending.empty()) {
-        std::ifstream file(options.layoutPending);
+    // A pending list's text; nothing (and the reason on the error stream) when it cannot be read.
+    auto readList = [&err](const std::string& path, const char* what) -> std::optional<std::string> {
+        std::ifstream file(path);
         std::stringstream text;
         if (file.is_open()) text << file.rdbuf();
         if (!file.is_open() || file.bad()) {
-            err << "portal: cannot read the layout pending list " << options.layoutPending << std::endl;
-            return 2;
+            err << "portal: cannot read the " << what << " " << path << std::endl;
+            return std::nullopt;
         }
-        layoutCheck.pending = Platform::Render::LayoutCheck::ParsePending(text.str());
+        return text.str();
+    };
+    if (!options.layoutPending.empty()) {
+        const auto text = readList(options.layoutPending, "layout pending list");
+        if (!text) return 2;
+        layoutCheck.pending = Platform::Render::LayoutCheck::ParsePending(*text);
     }
     if (!options.lookPending.empty()) {
-        std::ifstream file(options.lookPending);
-        std::stringstream text;
-        if (file.is_open()) text << file.rdbuf();
-        if (!file.is_open() || file.bad()) {
-            err << "portal: cannot read the look pending list " << options.lookPending << std::endl;
-            return 2;
-        }
-        layoutCheck.pendingFindings = Platform::Render::LayoutCheck::ParsePendingLines(text.str());
+        const auto text = readList(options.lookPending, "look pending list");
+        if (!text) return 2;
+        layoutCheck.pendingFindings = Platform::Render::LayoutCheck::ParsePendingLines(*text);
     }
     const fs::path data(options.data);
     const std::string assets = options.assets.empty() ? std::string(PORTAL_ASSETS_DIR) : options.assets;
