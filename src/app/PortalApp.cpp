@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -109,7 +110,7 @@ int RunLoop(Platform::Engine& engine, CommandRunner& runner, LineSource& source,
         const auto frame = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(fps > 0 ? 1.0 / fps : PortalApp::FrameSeconds));
         if (engine.QuitRequested() || runner.QuitRequested()) break;
-        if (script && runner.Failures() > 0) break;
+        if (script && runner.Failures() > 0) return 1;
         if (!runner.Busy()) {
             if (auto line = source.Next()) {
                 runner.ExecuteLine(*line);
@@ -123,6 +124,8 @@ int RunLoop(Platform::Engine& engine, CommandRunner& runner, LineSource& source,
         if (next < now - std::chrono::seconds(1)) next = now;  // a long frame: do not race to catch up
         std::this_thread::sleep_until(next);
     }
+    // A script that ran to its end has seen all it will: it notes the pending findings it did not show.
+    if (script && runner.Failures() == 0) runner.ReportPendingStale();
     return runner.Failures() > 0 ? 1 : 0;
 }
 
@@ -213,15 +216,26 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
     }
     CommandRunner::LayoutCheckSettings layoutCheck;
     layoutCheck.afterDump = options.checkLayout;
-    if (!options.layoutPending.empty()) {
-        std::ifstream file(options.layoutPending);
+    // A pending list's text; nothing (and the reason on the error stream) when it cannot be read.
+    auto readList = [&err](const std::string& path, const char* what) -> std::optional<std::string> {
+        std::ifstream file(path);
         std::stringstream text;
         if (file.is_open()) text << file.rdbuf();
         if (!file.is_open() || file.bad()) {
-            err << "portal: cannot read the layout pending list " << options.layoutPending << std::endl;
-            return 2;
+            err << "portal: cannot read the " << what << " " << path << std::endl;
+            return std::nullopt;
         }
-        layoutCheck.pending = Platform::Render::LayoutCheck::ParsePending(text.str());
+        return text.str();
+    };
+    if (!options.layoutPending.empty()) {
+        const auto text = readList(options.layoutPending, "layout pending list");
+        if (!text) return 2;
+        layoutCheck.pending = Platform::Render::LayoutCheck::ParsePending(*text);
+    }
+    if (!options.lookPending.empty()) {
+        const auto text = readList(options.lookPending, "look pending list");
+        if (!text) return 2;
+        layoutCheck.pendingFindings = Platform::Render::LayoutCheck::ParsePendingLines(*text);
     }
     const fs::path data(options.data);
     const std::string assets = options.assets.empty() ? std::string(PORTAL_ASSETS_DIR) : options.assets;

@@ -2,7 +2,8 @@
 // PortalOptions: the command line of the `portal` program.
 //
 //   portal --deployment FILE [--data DIR] [--script FILE] [--assets DIR] [--trust-certificate FILE]
-//          [--window] [--size WxH] [--check-layout] [--layout-pending FILE] [--capture-at-dump FOLDER]
+//          [--window] [--size WxH] [--check-layout] [--layout-pending FILE] [--look-pending FILE]
+//          [--capture-at-dump FOLDER]
 //   portal --help
 
 #include <optional>
@@ -19,6 +20,7 @@ struct PortalOptions {
     int width = 1280, height = 720;  // the screen's size: the window's, or the headless screen's
     bool checkLayout = false;  // run the layout check after every dump; its findings fail the script
     std::string layoutPending;  // a file naming the screens the layout check passes over
+    std::string lookPending;    // a file of whole findings the layout check passes over
     std::string captureAtDump;  // with --window: a folder that gets a picture of the window at every dump
     bool help = false;
 
