@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/IGameManagerServices.h"
 #include "core/VerrinLocalization.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
@@ -34,6 +33,15 @@ bool RecordOnce::First(MessageKey key, MessageKey scope) {
 }
 
 // ---- MessageContext ----
+
+namespace {
+MessageContext::Notice& InstalledNotice() {
+    static MessageContext::Notice notice;  // main thread only
+    return notice;
+}
+}  // namespace
+
+void MessageContext::SetNotice(Notice notice) { InstalledNotice() = std::move(notice); }
 
 MessageContext::MessageContext(std::string what) : what_(std::move(what)) {}
 
@@ -136,7 +144,7 @@ void MessageContext::Wait(Platform::Component& owner, std::string name, Deadline
         Platform::Log::Warning(what + ": no answer within " + seconds + " s (" + name + ")");
         if (!deadline.messageKey.empty()) {
             const std::string text = VerrinLocalization::GetTranslationText(deadline.messageKey);
-            if (!text.empty()) IGameManagerServices::Current().ShowMessage(text, 3.5f);
+            if (!text.empty() && InstalledNotice()) InstalledNotice()(text);
         }
         if (deadline.wayOn) deadline.wayOn();
     });

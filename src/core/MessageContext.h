@@ -40,6 +40,11 @@ using MessageKey = int64_t;
 
 // A text id (a session or conversation id sent as text) as a key.
 MessageKey MessageKeyOf(std::string_view text);
+// One key of two (a record named by several fields).
+constexpr MessageKey CombineKeys(MessageKey a, MessageKey b) {
+    const uint64_t x = static_cast<uint64_t>(a), y = static_cast<uint64_t>(b);
+    return static_cast<MessageKey>(x ^ (y + 0x9e3779b97f4a7c15ull + (x << 6) + (x >> 2)));
+}
 
 class RecordOnce {
 public:
@@ -68,6 +73,11 @@ public:
         std::function<void()> wayOn;
         std::string messageKey = "me12";
     };
+
+    // How a deadline's message reaches the player (the app core's toast); until one is installed
+    // the message is only logged.
+    using Notice = std::function<void(const std::string& text)>;
+    static void SetNotice(Notice notice);
 
     // `what` names the context in the log ("Tai Xiu session").
     explicit MessageContext(std::string what);
@@ -164,6 +174,9 @@ public:
     // stale from then on, whichever gate sent it.
     static uint64_t AccountSession();
     static void EndAccountSession();
+    // A ticket that names only the session, for an answer that no newer request replaces.
+    static Ticket OfSession() { return {AccountSession(), 0}; }
+    static bool SameSession(Ticket ticket) { return ticket.session == AccountSession(); }
 
 private:
     MessageContext context_;

@@ -21,12 +21,13 @@ class Host : public Platform::Component {};
 
 class Discipline : public PhraseFixture {
 protected:
-    Discipline() { English({{"me12", "The server did not answer in time. Please try again."}}); }
-    int Shown() const {
-        int n = 0;
-        for (const std::string& c : app.calls) n += c.rfind("ShowMessage ", 0) == 0;
-        return n;
+    Discipline() {
+        English({{"me12", "The server did not answer in time. Please try again."}});
+        MessageContext::SetNotice([this](const std::string& text) { shown.push_back(text); });
     }
+    ~Discipline() override { MessageContext::SetNotice({}); }
+    int Shown() const { return static_cast<int>(shown.size()); }
+    std::vector<std::string> shown;
     Host* host = GameObject::Create("Host")->AddComponent<Host>();
     MessageContext round{"test round"};
 };
@@ -221,7 +222,7 @@ TEST_F(Discipline, AWaitPastItsDeadlineTellsThePlayerAndLeadsOn) {
         {"the round ended first", 4.0, [](MessageContext& c) { c.End(); }, false},
     };
     for (const Row& row : rows) {
-        app.calls.clear();
+        shown.clear();
         int ledOn = 0;
         round.Begin(1);
         round.Wait(*host, "spin", {.seconds = 5, .wayOn = [&] { ++ledOn; }});
@@ -234,7 +235,7 @@ TEST_F(Discipline, AWaitPastItsDeadlineTellsThePlayerAndLeadsOn) {
         EXPECT_EQ(Shown(), row.told ? 1 : 0) << row.name;
         EXPECT_EQ(ledOn, row.told ? 1 : 0) << row.name;
         if (row.told) {
-            EXPECT_EQ(app.calls.back(), "ShowMessage The server did not answer in time. Please try again.") << row.name;
+            EXPECT_EQ(shown.back(), "The server did not answer in time. Please try again.") << row.name;
         }
         round.End();
         RunFor(6);
