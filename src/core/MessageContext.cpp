@@ -109,19 +109,21 @@ void MessageContext::Prune() {
 
 Platform::RoutineHandle MessageContext::Start(Platform::Component& owner, Platform::Routine routine,
                                               std::string_view slot) {
-    if (!slot.empty()) {
-        for (auto it = owned_.begin(); it != owned_.end(); ++it) {
-            if (it->routine && it->name == slot && it->owner.Get() == &owner) {
-                Release(*it);
-                owned_.erase(it);
-                break;
-            }
-        }
-    }
+    if (!slot.empty()) Stop(owner, slot);
     Prune();
     const Platform::RoutineHandle handle = owner.StartCoroutine(std::move(routine));
     if (handle) owned_.push_back({&owner, handle, std::string(slot), false});
     return handle;
+}
+
+void MessageContext::Stop(Platform::Component& owner, std::string_view slot) {
+    for (auto it = owned_.begin(); it != owned_.end(); ++it) {
+        if (it->routine && it->name == slot && it->owner.Get() == &owner) {
+            Release(*it);
+            owned_.erase(it);
+            return;
+        }
+    }
 }
 
 void MessageContext::Invoke(Platform::Component& owner, std::string name, double seconds,

@@ -107,6 +107,8 @@ public:
     // A routine of the current context, stopped when it ends. Starting one in a named `slot`
     // stops the one before in the same slot (a dealer chat restarted within the round).
     Platform::RoutineHandle Start(Platform::Component& owner, Platform::Routine routine, std::string_view slot = {});
+    // Stops the routine in `slot` (the dealer chat stopped, the round going on).
+    void Stop(Platform::Component& owner, std::string_view slot);
     // A named timer of `owner` that belongs to the current context.
     void Invoke(Platform::Component& owner, std::string name, double seconds, std::function<void()> action);
     // An effect's undo, run when the current context ends.

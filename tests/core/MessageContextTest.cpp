@@ -202,6 +202,13 @@ TEST_F(Discipline, ARoutineInASlotReplacesTheOneBefore) {
     RunFor(0.5);
     EXPECT_EQ(first, 1);
     EXPECT_GT(second, 1);
+    round.Stop(*host, "dealer chat");  // stopped, the round going on
+    const int stopped = second;
+    RunFor(0.5);
+    EXPECT_EQ(second, stopped);
+    EXPECT_TRUE(round.Active());
+
+    round.Start(*host, CountFrames(&second), "dealer chat");
     round.Begin(2);
     const int at = second;
     RunFor(0.5);
