@@ -66,12 +66,12 @@ void History::GetHistory() {
     Handle<History> self(this);
     // Only the answer to the latest list asked for is shown: the player may have picked another
     // list while an earlier one was on its way.
-    const uint64_t ticket = ++request_;
+    const RequestGate::Ticket ticket = request_.Send();
     connector->GetTransactionLogs(
         Culture(language), gm ? gm->CurrencyId : 1, moneyType, historyType, 1, PageSize, true,
         [self, ticket](const std::optional<std::vector<HistoryModel>>& records) {
             History* tab = self.Get();
-            if (!tab || ticket != tab->request_) return;
+            if (!tab || !RequestGate::IsCurrent(&tab->request_, ticket)) return;
             if (records)
                 tab->OnRecords(*records);
             else
@@ -79,7 +79,7 @@ void History::GetHistory() {
         },
         [self, ticket](const std::string&) {
             History* tab = self.Get();
-            if (tab && ticket == tab->request_) tab->OnFailure();
+            if (tab && RequestGate::IsCurrent(&tab->request_, ticket)) tab->OnFailure();
         });
 }
 

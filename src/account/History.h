@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "account/HistoryLine.h"
 #include "lobby/PagesManager.h"
 
@@ -27,7 +28,7 @@ public:
     std::vector<HistoryModel> historyLinePerPage;
     int currentpage = 0;
     int totalPage = 0;
-    uint64_t request_ = 0;  // the latest list request; earlier answers are dropped
+    RequestGate request_{"transaction history"};  // the latest list request; earlier answers are dropped
     Platform::Handle<PagesManager> pageManager;
     Platform::Handle<IShowCardInfo> showCardInfo;
     Platform::Handle<ShowDetailInfo> showDetailInfo;

@@ -49,13 +49,12 @@ void PanelNapThe::FailNotice(const std::string& text) { PaymentForm::Notice(noti
 void PanelNapThe::InitListCard(const std::string& telcolCode) {
     PaymentForm::ShowLoading();
     Handle<PanelNapThe> self(this);
-    const uint64_t ticket = ++networkRequest_;
+    const RequestGate::Ticket ticket = networks_.Send();
     IShopConnector::Current().GetListTelco(
         0,
         [self, telcolCode, ticket](const std::vector<TelcoModel>& networks) {
             PanelNapThe* form = self.Get();
-            if (!form) return;
-            if (ticket != form->networkRequest_) return;
+            if (!form || !RequestGate::IsCurrent(&form->networks_, ticket)) return;
             ShowListObject* list = form->cardType.Get();
             if (list) {
                 list->listKindObject.clear();
@@ -71,7 +70,7 @@ void PanelNapThe::InitListCard(const std::string& telcolCode) {
         },
         [self, ticket](const std::string& text) {
             PanelNapThe* form = self.Get();
-            if (form && ticket != form->networkRequest_) return;
+            if (form && !RequestGate::IsCurrent(&form->networks_, ticket)) return;
             if (form) form->FailNotice(text);
             PaymentForm::HideLoading();
         });
@@ -79,12 +78,12 @@ void PanelNapThe::InitListCard(const std::string& telcolCode) {
 
 void PanelNapThe::MenhGia(const std::string& telName) {
     Handle<PanelNapThe> self(this);
-    const uint64_t ticket = ++valuesRequest_;
+    const RequestGate::Ticket ticket = values_.Send();
     IShopConnector::Current().GetProduct(
         telName, 0,
         [self, ticket, telName](const std::vector<Product>& products) {
             PanelNapThe* form = self.Get();
-            if (!form || ticket != form->valuesRequest_) return;
+            if (!form || !RequestGate::IsCurrent(&form->values_, ticket)) return;
             form->listPrice = products;
             form->pricesOf_ = telName;
             if (ShowListObject* values = form->CardPrice.Get()) {
@@ -100,7 +99,7 @@ void PanelNapThe::MenhGia(const std::string& telName) {
         },
         [self, ticket](const std::string& text) {
             PanelNapThe* form = self.Get();
-            if (!form || ticket != form->valuesRequest_) return;
+            if (!form || !RequestGate::IsCurrent(&form->values_, ticket)) return;
             for (auto& row : form->listPriceCard)
                 if (GameObject* go = row.Get()) go->SetActive(false);
             PaymentForm::Notice(form->notify.Get(), text, false);

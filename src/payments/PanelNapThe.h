@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "lobby/ShowListObject.h"
 #include "net/records/Product.h"
 #include "net/records/TelcoModel.h"
@@ -69,6 +70,6 @@ private:
     std::optional<int64_t> ChosenPrice() const;
     bool started_ = false;
     std::string pricesOf_;          // the network whose values the card-value dropdown holds
-    uint64_t networkRequest_ = 0;   // the latest network list asked for
-    uint64_t valuesRequest_ = 0;    // the latest card-value list asked for
+    RequestGate networks_{"card networks"};  // the latest network list asked for
+    RequestGate values_{"card values"};      // the latest card-value list asked for
 };

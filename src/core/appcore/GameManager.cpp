@@ -10,6 +10,7 @@
 
 #include "core/LoadingManager.h"
 #include "core/LoadingScene.h"
+#include "core/MessageContext.h"
 #include "core/ReconectScript.h"
 #include "core/VerrinLocalization.h"
 #include "core/appcore/AesGcm256Utils.h"
@@ -193,10 +194,16 @@ void GameManager::Awake() {
     if (IsDuplicate()) return;
     IGameManagerServices::Install(this);
     installed_ = true;
+    // A wait past its deadline says so with the toast.
+    Platform::Handle<GameManager> self(this);
+    MessageContext::SetNotice([self](const std::string& text) {
+        if (GameManager* gm = self.Get()) gm->ShowMessage(text, 3.5f);
+    });
 }
 
 void GameManager::OnDestroy() {
     if (installed_ && &IGameManagerServices::Current() == this) IGameManagerServices::Install(nullptr);
+    if (installed_) MessageContext::SetNotice({});
     installed_ = false;
 }
 

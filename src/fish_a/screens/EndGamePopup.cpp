@@ -68,7 +68,7 @@ void EndGamePopup::AddView(int32_t sittingId, int64_t money) {
 }
 
 void EndGamePopup::ShowEndGame(const std::vector<int64_t>& money, const std::vector<std::string>& ids) {
-    ++generation_;
+    draw_.End();
     CreatePosArray();
     GetGameObject()->SetActive(true);
     ClearTopEndGameInfo();
@@ -79,7 +79,7 @@ void EndGamePopup::ShowEndGame(const std::vector<int64_t>& money, const std::vec
 }
 
 void EndGamePopup::ShowEndGameEqual(const std::vector<int64_t>& money, const std::vector<std::string>& ids) {
-    const int generation = ++generation_;
+    draw_.Begin(draw_.Id() + 1);
     GetGameObject()->SetActive(true);
     Platform::GameObject* parent = content.Get();
     if (!parent) return;
@@ -91,17 +91,18 @@ void EndGamePopup::ShowEndGameEqual(const std::vector<int64_t>& money, const std
     coin->Show();
     const Platform::Handle<EndGamePopup> self(this);
     const Platform::Handle<CoinScript> coinHandle(coin);
-    Invoke("EqualBurst", kSpinSeconds, [self, coinHandle, generation, money, ids] {
+    // The draw's steps are timers of its sequence: a hide or a new result cancels those not yet run.
+    draw_.Invoke(*this, "EqualBurst", kSpinSeconds, [self, coinHandle, money, ids] {
         EndGamePopup* p = self.Get();
         CoinScript* c = coinHandle.Get();
-        if (!p || !c || generation != p->generation_) return;
+        if (!p || !c) return;
         if (EffectManager* effects = EffectManager::instance.Get())
             effects->CreateBoomEffect02(c->GetTransform()->Position(), p->content.Get());
         c->PauseRotation();
-        p->Invoke("EqualFly", kBurstSeconds, [self, coinHandle, generation, money, ids] {
+        p->draw_.Invoke(*p, "EqualFly", kBurstSeconds, [self, coinHandle, money, ids] {
             EndGamePopup* p = self.Get();
             CoinScript* c = coinHandle.Get();
-            if (!p || !c || generation != p->generation_) return;
+            if (!p || !c) return;
             std::string last;
             for (size_t i = 0; i < money.size() && i < ids.size(); ++i)
                 if (money[i] > 0) {
@@ -118,9 +119,8 @@ void EndGamePopup::ShowEndGameEqual(const std::vector<int64_t>& money, const std
                 tweens->PlayTween(c->GetTransform(), TweenType::localScale,
                                   Platform::Vector3{kCoinEndScale, kCoinEndScale, kCoinEndScale}, kFlySeconds, true);
             }
-            p->Invoke("EqualResults", kFlySeconds, [self, generation, money, ids] {
-                EndGamePopup* p = self.Get();
-                if (p && generation == p->generation_) p->ShowEffectEndGameEqual(money, ids);
+            p->draw_.Invoke(*p, "EqualResults", kFlySeconds, [self, money, ids] {
+                if (EndGamePopup* p = self.Get()) p->ShowEffectEndGameEqual(money, ids);
             });
         });
     });
@@ -134,7 +134,7 @@ void EndGamePopup::ShowEffectEndGameEqual(const std::vector<int64_t>& money, con
 }
 
 void EndGamePopup::Hide() {
-    ++generation_;
+    draw_.End();
     GetGameObject()->SetActive(false);
 }
 

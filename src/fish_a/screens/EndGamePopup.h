@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Math.h"
@@ -54,7 +55,7 @@ public:
 
 private:
     void AddView(int32_t sittingId, int64_t money);
-    int generation_ = 0;  // a hide or a new result drops the draw sequence's later steps
+    MessageContext draw_{"Fish end-game draw"};  // a hide or a new result drops the draw sequence's later steps
 };
 
 }  // namespace Vurev

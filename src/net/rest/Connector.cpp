@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/MessageContext.h"
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "net/rest/SignInScreens.h"
@@ -221,7 +222,7 @@ void Connector::EndSessionLocally() {
     IsLogin = false;
     AuthenToken = std::string();
     SetVoiceToken("");
-    ++session_;
+    RequestGate::EndAccountSession();
 }
 
 void Connector::Logout() {
@@ -235,13 +236,13 @@ void Connector::Logout() {
 
 void Connector::CheckAuthencation(std::function<void(bool)> callback) {
     Platform::Handle<Connector> self(this);
-    const uint64_t session = session_;
+    const RequestGate::Ticket session = RequestGate::OfSession();
     Send(CheckAuthencationRow, "", nullptr,
          RestAnswer::DataAnswer<Raw>(
              CheckAuthencationRow.answer,
              [self, session, callback = std::move(callback)](const ClientMessage<Raw>& m) {
                  Connector* c = self.Get();
-                 if (!c || c->session_ != session) return;  // signed out since: nothing is stored
+                 if (!c || !RequestGate::SameSession(session)) return;  // signed out since: nothing is stored
                  if (m.Code == ClientMessageCode::Done) {
                      c->SetToken(m.Message);
                      if (callback) callback(true);
@@ -356,18 +357,18 @@ void Connector::UpdateAccount(const std::string& mobile, const std::string& pass
 void Connector::GetAccountInfo(int32_t currencyId, std::function<void()> callback,
                                std::function<void(const std::string&)> refused) {
     Platform::Handle<Connector> self(this);
-    const uint64_t session = session_;
+    const RequestGate::Ticket session = RequestGate::OfSession();
     // A refusal counts only for the session that asked.
     auto refuse = [self, session, refused](const std::string& text) {
         Connector* c = self.Get();
-        if (c && c->session_ == session && refused) refused(text);
+        if (c && RequestGate::SameSession(session) && refused) refused(text);
     };
     Send(GetAccountInfoRow, "?currencyID=" + std::to_string(currencyId), nullptr,
          RestAnswer::DataAnswer<AccountModel>(
              GetAccountInfoRow.answer,
              [self, session, callback = std::move(callback), refuse](const ClientMessage<AccountModel>& m) {
                  Connector* c = self.Get();
-                 if (!c || c->session_ != session) return;  // signed out since: nothing is stored
+                 if (!c || !RequestGate::SameSession(session)) return;  // signed out since: nothing is stored
                  if (m.Code != ClientMessageCode::Done) return refuse(RestAnswer::CodeText(m));
                  const AccountModel& account = RestAnswer::Require(m.Data, "the account answer has no account");
                  if (IConnectorHost* host = c->Manager()) {

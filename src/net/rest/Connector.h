@@ -136,7 +136,4 @@ private:
     // A transport failure of a captcha fetched for a form.
     std::function<void(const std::string&)> CaptchaTransportFailure();
     void SignInTransportFailure(bool toast);
-
-    // Counts sign-outs: an answer to a request made in an earlier session is not stored.
-    uint64_t session_ = 0;
 };

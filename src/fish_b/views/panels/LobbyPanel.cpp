@@ -98,7 +98,7 @@ void LobbyPanel::OnEnable() {
     RefreshFromAccount();
     SetupInfo(false);
     // The skeletal dragon's slow swim belongs to the layout asset, which has none here.
-    ++pollGeneration;
+    showing_.Begin(showing_.Id() + 1);
     PollJackpot(1);
     auto self = Platform::Handle<LobbyPanel>(this);
     accountSubscription = GameManager::OnGetAccountInfo.Subscribe(this, [self] {
@@ -109,7 +109,7 @@ void LobbyPanel::OnEnable() {
 void LobbyPanel::OnDisable() {
     GameManager::OnGetAccountInfo.Unsubscribe(accountSubscription);
     CancelInvoke("AskJackpot");
-    ++pollGeneration;
+    showing_.End();
 }
 
 void LobbyPanel::SetupInfo(bool checkViewer) {
@@ -149,13 +149,13 @@ void LobbyPanel::SetCountTimeInLobby() {
 
 void LobbyPanel::PollJackpot(float wait) {
     CancelInvoke("AskJackpot");
-    const uint64_t generation = pollGeneration;
-    Invoke("AskJackpot", wait, [this, generation] {
-        if (generation != pollGeneration) return;
+    const MessageKey showing = showing_.Id();
+    Invoke("AskJackpot", wait, [this, showing] {
+        if (!showing_.Accepts(showing)) return;
         auto self = Platform::Handle<LobbyPanel>(this);
-        JackpotAnswer answer = [self, generation](const ResponseData* data) {
+        JackpotAnswer answer = [self, showing](const ResponseData* data) {
             auto* s = self.Get();
-            if (!s || generation != s->pollGeneration || !s->GetGameObject()->ActiveInHierarchy()) return;
+            if (!s || !s->showing_.Accepts(showing) || !s->GetGameObject()->ActiveInHierarchy()) return;
             s->CallBackListJackpotInfo(data);
         };
         if (requestJackpot) requestJackpot(std::move(answer));

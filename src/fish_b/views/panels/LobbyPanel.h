@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/MessageContext.h"
 #include "fish_b/logic/ResponseData.h"
 #include "fish_b/views/scene/PanelContracts.h"
 #include "platform/engine/core/Component.h"
@@ -75,7 +76,7 @@ private:
     VantoraTextNumberUpHelper* jackpotValue = nullptr;
     Platform::SubscriptionId accountSubscription = 0;
     // A poll belongs to one showing: answers of an earlier one start nothing.
-    uint64_t pollGeneration = 0;
+    MessageContext showing_{"Fish B lobby jackpot"};
 };
 
 }  // namespace Vantora

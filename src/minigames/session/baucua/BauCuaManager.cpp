@@ -141,7 +141,9 @@ void BauCuaManager::GetCurrentSession(const std::optional<CurrentSessionBauCua>&
         ShowMessage(103);
         return;
     }
-    if (s->GameSessionID != currentGameSession) ResetNewGame();
+    // A new session begins here; its result and dice count only while it is current.
+    const bool newSession = session_.Enter(s->GameSessionID);
+    if (newSession) ResetNewGame();
     Cells::SetText(txtSession, "#" + std::to_string(s->GameSessionID));
     if (s->GameStatus == 1) {
         isLoadResult = false;
@@ -162,7 +164,7 @@ void BauCuaManager::GetCurrentSession(const std::optional<CurrentSessionBauCua>&
         isHaveAccountResult = false;
         isLoadResultTest = false;
     } else if (s->GameStatus == 2) {
-        if (s->GameSessionID != currentGameSession) isLoadResult = false;
+        if (newSession) isLoadResult = false;
         gameStatus = 2;
         timeCount = s->RemainWaiting;
         timeRun = 1;
@@ -217,7 +219,7 @@ void BauCuaManager::GetCurrentResult(const std::optional<CurrentResultBauCua>& r
         return;
     }
     // The server scopes the dice to the player's room, so their room is not compared.
-    if (r->GameSessionID != currentGameSession || isLoadResult) return;
+    if (!session_.Accepts(r->GameSessionID) || isLoadResult) return;
     isLoadResult = true;
     Cells::SetText(txtSession, "#" + std::to_string(r->GameSessionID));
     // The faces index the gates and pictures: dice that are not three faces 1..6 roll nothing

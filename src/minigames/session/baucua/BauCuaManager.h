@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "minigames/frame/MiniGameControllers.h"
 #include "minigames/frame/MiniGameHub.h"
 #include "minigames/session/baucua/AnimationDiceBauCuaManager.h"
@@ -78,7 +79,8 @@ public:
     float timeRun = 1;
     bool isRunClock = false;
     uint8_t gameStatus = 0;  // 1 betting, 2 result phase, 0 before the first session push
-    int64_t currentGameSession = 0;
+    int64_t currentGameSession = 0;  // the session shown and asked about
+    MessageContext session_{"Bau Cua session"};
     bool isHaveAccountResult = false;
     bool isTimeOutBet = false;
     bool isLoadResult = false;

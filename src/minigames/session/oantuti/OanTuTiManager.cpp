@@ -354,11 +354,9 @@ void OanTuTiManager::UpdateMatch(const OttMatch& match) {
 
 bool OanTuTiManager::CountsOnce(const OttMatch& match) {
     if (match.GameSessionID == 0) return true;
-    for (const Counted& c : counted_)
-        if (c.session == match.GameSessionID && c.mode == match.Mode && c.phase == match.PhraseStatus) return false;
-    counted_.push_back({match.GameSessionID, match.Mode, match.PhraseStatus});
-    if (counted_.size() > 32) counted_.pop_front();
-    return true;
+    // The record's key is its session; a session moves money once in each mode and phase.
+    const MessageKey scope = static_cast<MessageKey>(match.Mode) * 16 + static_cast<MessageKey>(match.PhraseStatus);
+    return counted_.First(match.GameSessionID, scope);
 }
 
 // A match of the mode not shown: only its stake and its prize reach the balance.

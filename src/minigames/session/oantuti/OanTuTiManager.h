@@ -12,9 +12,9 @@
 // Unreadable pushes are logged and dropped. Main thread.
 
 #include <cstdint>
-#include <deque>
 #include <string>
 
+#include "core/MessageContext.h"
 #include "minigames/frame/MiniGameControllers.h"
 #include "minigames/frame/OanTuTiTypes.h"
 #include "minigames/session/oantuti/OanTuTiArenaRoomManager.h"
@@ -122,10 +122,5 @@ private:
     OTT_MODE _modeGame = OTT_MODE::P2P;
     BET_TYPE _betType = BET_TYPE::GOLD;
     Platform::RoutineHandle _moveResult;
-    struct Counted {
-        int64_t session;
-        OTT_MODE mode;
-        Model::OanTuTi::OTT_MATCH_PHRASE phase;
-    };
-    std::deque<Counted> counted_;  // the latest sessions' phases that moved money
+    RecordOnce counted_;  // the latest sessions' phases that moved money
 };

@@ -226,7 +226,7 @@ void PhucSinhManager::CallSpin() {
     _spinStatus = -1;
     const AutoSlotMiniGame& record = AutoSlotConfig();
     auto gm = GameManager::Instance();
-    ++spinsInFlight_;
+    spinTicket_ = spin_.Send();
     if (MiniGameHub* hub = Hub()) hub->PhucSinh_Spin(gm ? gm->CurrencyId : 1, record.BetType, record.RoomId, LineData);
     if (!Visible()) return;
     if (timeOut_) StopCoroutine(timeOut_);
@@ -493,7 +493,7 @@ void PhucSinhManager::ResetStatus() {
 }
 
 void PhucSinhManager::ForceStopSpin() {
-    spinsInFlight_ = 0;  // no answer is awaited after a forced stop
+    spin_.Close();  // no answer is awaited after a forced stop
     _listSlotItem.assign(DefaultList.begin(), DefaultList.end());
     _setItemDone = _isGetData = true;
     _isSpin = false;
@@ -565,11 +565,10 @@ void PhucSinhManager::JackpotData(const Platform::Json::Raw& data) {
 void PhucSinhManager::ResultSpinData(const PhucSinhSpinData& r) {
     // An answer repeated, or for a spin no longer awaited, would show a board and write a
     // balance twice.
-    if (spinsInFlight_ <= 0) {
+    if (!RequestGate::IsCurrent(&spin_, spinTicket_)) {
         Platform::Log::Warning("Phuc Sinh: a result for no spin in flight was ignored: #" + std::to_string(r.SpinID));
         return;
     }
-    --spinsInFlight_;
     _spinStatus = r.ResponseStatus;
     if (r.ResponseStatus < 0) {
         // A refused spin: back to idle with the reels at rest, nothing written.

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "core/TextNumberHelper.h"
 #include "minigames/frame/MiniGameControllers.h"
 #include "minigames/spin/SpinMiniGameWindow.h"
@@ -181,7 +182,9 @@ private:
     void ApplyX2(const SlotGodJacpotX2Info& info);
 
     bool created_ = false;
-    int spinsInFlight_ = 0;  // spins sent and not yet answered
+    // The spin sent last: its answer is taken once, until a forced stop.
+    RequestGate spin_{"Phuc Sinh spin"};
+    RequestGate::Ticket spinTicket_;
     uint64_t message_ = 0;  // the latest message: an older one's end leaves the panel alone
     Platform::RoutineHandle timeOut_, watcher_, reels_, showLine_;
 };

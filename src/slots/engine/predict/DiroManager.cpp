@@ -98,7 +98,7 @@ void DiroManager::ShowMessage(const std::string& text, float seconds) {
 
 void DiroManager::OnClickChangePlayMode(bool isReal) {
     if (IsPlay) return ShowMessage(Tr("ca170"), 7);
-    _stepAsked = false;  // an answer still on its way belongs to the other mode
+    _step.Close();  // an answer still on its way belongs to the other mode
     if (isReal) {
         IsTrial = false;
         if (auto* hub = Hub.Get()) hub->PlayNow(RoomID, 0);
@@ -152,19 +152,17 @@ void DiroManager::Spin(int32_t betType, int32_t locationId) {
         OnSpinRefused();
         return;
     }
-    _stepAsked = true;
+    _stepTicket = _step.Send();
 }
 
 void DiroManager::ResultSpin(const Predict::GamePlayer& data) {
-    if (!std::exchange(_stepAsked, false)) {
-        Platform::Log::Debug("Predict: a step answer with no step waiting is dropped");
-        return;
-    }
+    // The answer names no step: it is the asked step's while that one waits, and only once.
+    if (!RequestGate::IsCurrent(&_step, _stepTicket)) return;
     UpdateStepInGame(data, BetType);
 }
 
 void DiroManager::OnSpinRefused() {
-    _stepAsked = false;
+    _step.Close();
     if (auto* bets = BetManager.Get()) {
         if (IsPlay) bets->UpdateWhenbetFail();
         else bets->ResetNewgame();

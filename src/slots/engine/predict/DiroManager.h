@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/BSingleton.h"
+#include "core/MessageContext.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Event.h"
@@ -114,7 +115,9 @@ private:
 
     std::optional<Predict::GamePlayer> _dataWhenStart;
     std::optional<Predict::GamePlayer> _dataStepInGame;
-    // A real-play step was sent and its answer has not come.
-    bool _stepAsked = false;
+    // The step asked last; its answer is current until it comes, the play mode changes or the
+    // step is refused.
+    RequestGate _step{"Predict step"};
+    RequestGate::Ticket _stepTicket;
     Platform::SubscriptionId accountEvent_{};
 };

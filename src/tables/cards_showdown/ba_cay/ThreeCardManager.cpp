@@ -441,12 +441,10 @@ void ThreeCardManager::BetOther(const std::string& fromAccountId, const std::str
 void ThreeCardManager::AcceptedBet(const std::string& toAccountId, const std::string& fromAccountId, bool isBetted,
                                    int32_t amount) {
     if (!seated_ || !isBetted) return;
-    const std::string hand = session_ ? session_->CurrentGameLoopId : std::string();
-    if (hand != settledHand_) {
-        settledHand_ = hand;
-        settledBets_.clear();
-    }
-    if (!settledBets_.emplace(fromAccountId, toAccountId, amount).second) {
+    // A side bet is keyed by its offer within the hand: a new hand's are its own.
+    hand_.Enter(MessageKeyOf(session_ ? session_->CurrentGameLoopId : std::string()));
+    const MessageKey offer = CombineKeys(CombineKeys(MessageKeyOf(fromAccountId), MessageKeyOf(toAccountId)), amount);
+    if (!hand_.Once(offer)) {
         Platform::Log::Warning("ThreeCardManager: acceptedBet of " + fromAccountId + " to " + toAccountId +
                                " again in this hand; ignored");
         return;

@@ -15,13 +15,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "core/BSingleton.h"
 #include "core/FlashMessageManager.h"
+#include "core/MessageContext.h"
 #include "net/config/GameIds.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
@@ -182,8 +181,7 @@ private:
     BaCay::PlayerModel _myPlayer;
     bool seated_ = false;
     bool _isLeaveRoom = true;
-    // The side bets already paid in the hand `settledHand_` (offering key, receiving key, amount):
-    // an "acceptedBet" repeated for one of them pays nothing again.
-    std::string settledHand_;
-    std::set<std::tuple<std::string, std::string, int32_t>> settledBets_;
+    // The hand whose side bets are being paid; an "acceptedBet" repeated for one of them pays
+    // nothing again.
+    MessageContext hand_{"Ba Cay hand"};
 };

@@ -547,15 +547,14 @@ void MauBinhNewManager::ShowAllResult(const GameSession& session) {
     if (!seated_) return;
     Platform::Log::Debug("MauBinh showResult " + Platform::Json::Write(session));
     // The balances are settled by adding each result: a hand is settled once.
-    if (_settledHand == session.CurrentGameLoopId) {
+    if (!_settled.First(session.CurrentGameLoopId)) {
         Platform::Log::Warning("MauBinhNewManager: showResult of hand " + std::to_string(session.CurrentGameLoopId) +
                                " again; ignored");
         return;
     }
-    _settledHand = session.CurrentGameLoopId;
     HaBai(session);
-    StopCompareSequence();
-    _compare = StartCoroutine(IeSoChi());
+    _compare.Begin(session.CurrentGameLoopId);
+    _compare.Start(*this, IeSoChi());
 }
 
 void MauBinhNewManager::Message(const std::string& text, int32_t) {
@@ -618,12 +617,7 @@ void MauBinhNewManager::StopCountdown() {
     _countdown = {};
 }
 
-void MauBinhNewManager::StopCompareSequence() {
-    for (Platform::RoutineHandle* routine : {&_compare, &_compareClear}) {
-        if (*routine) StopCoroutine(*routine);
-        *routine = {};
-    }
-}
+void MauBinhNewManager::StopCompareSequence() { _compare.End(); }
 
 void MauBinhNewManager::ShowPanelCardZoom() {
     if (!IsAllowResort) return;
@@ -826,7 +820,7 @@ Platform::Routine MauBinhNewManager::IeSoChi() {
             if (const PlayerModel* record = PlayerOf(s->AccountId); record && record->Status == PlayerStatus::PLAYING)
                 s->ShowResult();
         }
-        _compareClear = StartCoroutine(HideResult(5));
+        _compare.Start(*this, HideResult(5));
         co_return;
     }
     const int32_t seconds = 2 * Session->CountActivePlayer - 1;
@@ -836,7 +830,7 @@ Platform::Routine MauBinhNewManager::IeSoChi() {
         ShowTimer(owner, seconds);
         co_await Platform::WaitForSeconds(seconds);
     }
-    _compareClear = StartCoroutine(HideResult(3));
+    _compare.Start(*this, HideResult(3));
 }
 
 void MauBinhNewManager::ShowResultChi(int step) {

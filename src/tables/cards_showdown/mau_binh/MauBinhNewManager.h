@@ -21,6 +21,7 @@
 
 #include "core/BSingleton.h"
 #include "core/FlashMessageManager.h"
+#include "core/MessageContext.h"
 #include "net/records/AccountModel.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
@@ -206,8 +207,9 @@ private:
     std::array<Posistion, HandSize> _zoomCardPosition{};
     Platform::RoutineHandle _countdown{};
     int32_t _timeCountdown = 0;
-    Platform::RoutineHandle _compare{}, _compareClear{};
-    std::optional<int64_t> _settledHand;  // the hand whose "showResult" was staged; a repeat is ignored
+    // The compare sequence of the settled hand and its delayed clear of the table.
+    MessageContext _compare{"Mau Binh compare"};
+    RecordOnce _settled;  // the hands whose "showResult" was staged; a repeat is ignored
     // Checks of a whole own hand sent and not yet answered; Done waits for the last answer.
     int _checksPending = 0;
     bool _doneWaiting = false;

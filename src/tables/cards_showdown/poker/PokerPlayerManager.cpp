@@ -23,6 +23,7 @@ void SetShown(const Platform::Handle<C>& component, bool shown) {
 }  // namespace
 
 void PokerPlayerManager::Awake() {
+    betRound_.Begin(0);
     if (auto* fly = TxtCoinFly.Get()) _prizeAxis = fly->GetTransform()->LocalPosition();
 }
 
@@ -225,14 +226,14 @@ void PokerPlayerManager::RemoveOtherPlayerCard(int32_t pos) {
 
 Platform::Routine PokerPlayerManager::MoveChipToBet(int64_t amount, int64_t totalChip) {
     Platform::Handle<PokerPlayerManager> self(this);
-    const uint32_t round = betRound_;
+    const MessageKey round = betRound_.Id();
     auto table = PokerManager::Instance();
     auto* chip = PlayerChip.Get();
     if (table.IsAlive() && chip)
         co_await table->IeMoveChipOne(GetGameObject(), amount, SeatPoint, chip->GetTransform()->LocalPosition(),
                                       ChipScale(), FlightSeconds);
     // Landing after its round ended, the bet is already in the pot (or the hand is over).
-    if (!self.Get() || betRound_ != round) co_return;
+    if (!self.Get() || !self.Get()->betRound_.Accepts(round)) co_return;
     if (auto* c = PlayerChip.Get()) c->Show(totalChip);
 }
 

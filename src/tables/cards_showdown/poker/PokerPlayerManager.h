@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/AnimationControl.h"
+#include "core/MessageContext.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Math.h"
@@ -82,7 +83,7 @@ public:
     Platform::Routine MoveChipToPot();
     // The betting round ends (a new phase or a new hand): a bet flight still in the air lands
     // without leaving its stack on the seat.
-    void EndBetRound() { ++betRound_; }
+    void EndBetRound() { betRound_.Begin(betRound_.Id() + 1); }
 
     void ShowMessage(const std::string& message, float timer);
     void ShowEmotion(const std::string& message, float timer);
@@ -118,5 +119,5 @@ private:
     std::string username_, effect_;
     bool dimmed_ = false, dealer_ = false, leaving_ = false;
     int32_t avatarIndex_ = 0;
-    uint32_t betRound_ = 0;  // counts ended betting rounds; a bet flight belongs to the one it started in
+    MessageContext betRound_{"Poker betting round"};  // a bet flight belongs to the round it started in
 };
