@@ -10,7 +10,6 @@ template class CasinoTableManager<BaccaratGates>;
 
 using Baccarat::EPhrase;
 using CasinoTableText::Phrase;
-using CasinoTableText::SetShown;
 
 namespace {
 

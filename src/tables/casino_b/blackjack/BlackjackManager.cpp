@@ -161,13 +161,12 @@ void BlackjackManager::UpdateRoom(const CasinoResponse<BlackjackRoom>& envelope,
             if (isBegin) StartCoroutine(HideResult(0));
             ShowButtonAction(false);
             if (session.Timeout >= DealerChatFrom) {
-                StopDealerChat();
                 std::vector<int64_t> chips;
                 for (const auto& [value, sprite] : LsChipValue_) chips.push_back(value);
                 const std::string name = CurrencyName(_currency);
                 const std::string first = chips.empty() ? std::string() : Phrase("ca150") + " " + Utils::NumberGroup(chips[0]) + " " + name;
                 const std::string fifth = chips.size() < 5 ? std::string() : Phrase("ca148") + " " + Utils::NumberGroup(chips[4]) + " " + name;
-                _coDealerChat = StartCoroutine(CasinoDealerChat::Run(FlashMessage, first, fifth, session.Timeout, {}, 0.2, 4));
+                RunDealerChat(CasinoDealerChat::Run(FlashMessage, first, fifth, session.Timeout, {}, 0.2, 4));
             }
             break;
         }

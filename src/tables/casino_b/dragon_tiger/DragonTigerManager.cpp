@@ -120,8 +120,7 @@ void DragonTigerManager::UpdateRoom(const CasinoResponse<DragonTigerRoom>& envel
             Light(BtnFinishBet, MyPlayer && MyPlayer->Bet);
             if (isBegin) HideAllResult();
             if (session.Timeout >= DealerChatFrom) {
-                StopDealerChat();
-                _coDealerChat = StartCoroutine(CasinoDealerChat::Run(FlashMessage, Phrase("ca161"), Phrase("ca162"), session.Timeout));
+                RunDealerChat(CasinoDealerChat::Run(FlashMessage, Phrase("ca161"), Phrase("ca162"), session.Timeout));
             }
             break;
         case EPhrase::None: break;

@@ -138,9 +138,8 @@ void RouletteCasinoManager::UpdateRoom(const CasinoResponse<RouletteRoom>& envel
             Light(BtnFinishBet, MyPlayer && MyPlayer->Bet);
             if (isBegin) HideAllResult();
             if (session.Timeout > DealerChatAbove) {
-                StopDealerChat();
                 Handle<CardGameBackgroundManager> dealer = DealerController;
-                _coDealerChat = StartCoroutine(CasinoDealerChat::Run(FlashMessage, Phrase("ca165"), Phrase("ca166"), session.Timeout, [dealer] {
+                RunDealerChat(CasinoDealerChat::Run(FlashMessage, Phrase("ca165"), Phrase("ca166"), session.Timeout, [dealer] {
                     if (auto* d = dealer.Get()) d->OnClickModel();
                 }));
             }
