@@ -26,6 +26,8 @@ public:
 
     // The global loading spinner.
     virtual void HideLoading() {}
+    // A toast for `seconds` (a wait past its deadline says so).
+    virtual void ShowMessage(const std::string& /*message*/, float /*seconds*/) {}
 
     // The current game's card or casino hub and the way back to the lobby.
     virtual bool HasCurGameHub() const { return false; }

@@ -22,6 +22,7 @@ public:
     std::optional<int64_t> SignedInAccountId() const override { return accountId; }
 
     void HideLoading() override { calls.push_back("HideLoading"); }
+    void ShowMessage(const std::string& message, float) override { calls.push_back("ShowMessage " + message); }
     bool HasCurGameHub() const override { return hasHub; }
     void ResetCurGameHub() override { calls.push_back("ResetCurGameHub"); }
     void SetCurGame(int id) override { calls.push_back("SetCurGame " + std::to_string(id)); }

@@ -1,0 +1,199 @@
+#include "core/MessageContext.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/IGameManagerServices.h"
+#include "core/VerrinLocalization.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+
+MessageKey MessageKeyOf(std::string_view text) {
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    return static_cast<MessageKey>(hash);
+}
+
+// ---- RecordOnce ----
+
+bool RecordOnce::Seen(MessageKey key, MessageKey scope) const {
+    for (size_t i = 0; i < count_; ++i)
+        if (keys_[i].first == key && keys_[i].second == scope) return true;
+    return false;
+}
+
+bool RecordOnce::First(MessageKey key, MessageKey scope) {
+    if (Seen(key, scope)) {
+        Platform::Log::Debug("a record that came again is not applied again: " + std::to_string(key));
+        return false;
+    }
+    keys_[next_] = {key, scope};
+    next_ = (next_ + 1) % Capacity;
+    count_ = std::min(count_ + 1, Capacity);
+    return true;
+}
+
+// ---- MessageContext ----
+
+MessageContext::MessageContext(std::string what) : what_(std::move(what)) {}
+
+MessageContext::~MessageContext() {
+    // Only what the context owned stops; its undo effects belong to objects that may be going
+    // away with it, so they are not run here.
+    for (Owned& owned : owned_) Release(owned);
+}
+
+void MessageContext::Begin(MessageKey id) {
+    End();
+    id_ = id;
+    active_ = true;
+    staleLogged_ = false;
+}
+
+bool MessageContext::Enter(MessageKey id) {
+    if (active_ && id_ == id) return false;
+    Begin(id);
+    return true;
+}
+
+void MessageContext::End() {
+    active_ = false;
+    std::vector<Owned> owned = std::move(owned_);
+    owned_.clear();
+    for (Owned& o : owned) Release(o);
+    std::vector<std::function<void()>> undo = std::move(undo_);
+    undo_.clear();
+    for (auto& effect : undo)
+        if (effect) effect();
+}
+
+bool MessageContext::Accepts(MessageKey id) {
+    if (active_ && id == id_) return true;
+    if (!staleLogged_ || lastStale_ != id) {
+        staleLogged_ = true;
+        lastStale_ = id;
+        Platform::Log::Debug(what_ + ": a message of " + std::to_string(id) + " is ignored, " +
+                             (active_ ? std::to_string(id_) + " is current" : std::string("none is current")));
+    }
+    return false;
+}
+
+bool MessageContext::Once(MessageKey key) { return records_.First(key, active_ ? id_ : 0); }
+
+void MessageContext::Release(Owned& owned) {
+    Platform::Component* owner = owned.owner.Get();
+    if (!owner) return;
+    if (owned.routine)
+        owner->StopCoroutine(owned.routine);
+    else if (owner->IsInvoking(owned.name))
+        owner->CancelInvoke(owned.name);
+}
+
+void MessageContext::Prune() {
+    if (owned_.size() < 16) return;
+    std::erase_if(owned_, [](const Owned& o) {
+        Platform::Component* owner = o.owner.Get();
+        if (!owner) return true;
+        if (o.routine) return !owner->GetEngine().Routines().IsRunning(o.routine);
+        return !owner->IsInvoking(o.name);
+    });
+}
+
+Platform::RoutineHandle MessageContext::Start(Platform::Component& owner, Platform::Routine routine,
+                                              std::string_view slot) {
+    if (!slot.empty()) {
+        for (auto it = owned_.begin(); it != owned_.end(); ++it) {
+            if (it->routine && it->name == slot && it->owner.Get() == &owner) {
+                Release(*it);
+                owned_.erase(it);
+                break;
+            }
+        }
+    }
+    Prune();
+    const Platform::RoutineHandle handle = owner.StartCoroutine(std::move(routine));
+    if (handle) owned_.push_back({&owner, handle, std::string(slot), false});
+    return handle;
+}
+
+void MessageContext::Invoke(Platform::Component& owner, std::string name, double seconds,
+                            std::function<void()> action) {
+    Prune();
+    owned_.push_back({&owner, {}, name, false});
+    owner.Invoke(std::move(name), seconds, std::move(action));
+}
+
+void MessageContext::OnEnd(std::function<void()> undo) { undo_.push_back(std::move(undo)); }
+
+void MessageContext::Wait(Platform::Component& owner, std::string name, Deadline deadline) {
+    Done(name);
+    Prune();
+    owned_.push_back({&owner, {}, name, true});
+    const std::string what = what_;
+    owner.Invoke(name, deadline.seconds, [what, name, deadline = std::move(deadline)] {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", deadline.seconds);
+        Platform::Log::Warning(what + ": no answer within " + seconds + " s (" + name + ")");
+        if (!deadline.messageKey.empty()) {
+            const std::string text = VerrinLocalization::GetTranslationText(deadline.messageKey);
+            if (!text.empty()) IGameManagerServices::Current().ShowMessage(text, 3.5f);
+        }
+        if (deadline.wayOn) deadline.wayOn();
+    });
+}
+
+void MessageContext::Done(std::string_view name) {
+    for (auto it = owned_.begin(); it != owned_.end(); ++it) {
+        if (it->wait && it->name == name) {
+            Release(*it);
+            owned_.erase(it);
+            return;
+        }
+    }
+}
+
+bool MessageContext::Waiting(std::string_view name) const {
+    for (const Owned& o : owned_) {
+        if (!o.wait || o.name != name) continue;
+        const Platform::Component* owner = o.owner.Get();
+        return owner && owner->IsInvoking(name);
+    }
+    return false;
+}
+
+// ---- RequestGate ----
+
+namespace {
+uint64_t& SessionNumber() {
+    static uint64_t session = 1;  // main thread only
+    return session;
+}
+}  // namespace
+
+uint64_t RequestGate::AccountSession() { return SessionNumber(); }
+void RequestGate::EndAccountSession() { ++SessionNumber(); }
+
+RequestGate::Ticket RequestGate::Send() {
+    context_.Begin(static_cast<MessageKey>(++sent_));
+    return {AccountSession(), sent_};
+}
+
+RequestGate::Ticket RequestGate::Send(Platform::Component& owner, MessageContext::Deadline deadline) {
+    const Ticket ticket = Send();
+    context_.Wait(owner, context_.What(), std::move(deadline));
+    return ticket;
+}
+
+RequestGate::Fate RequestGate::Arrived(RequestGate* gate, Ticket ticket) {
+    if (ticket.session != AccountSession()) {
+        Platform::Log::Debug((gate ? gate->context_.What() : std::string("a request")) +
+                             ": an answer of an earlier session is dropped");
+        return Fate::Stale;
+    }
+    if (!gate) return Fate::Superseded;
+    const auto number = static_cast<MessageKey>(ticket.number);
+    if (!gate->answered_.First(number)) return Fate::Stale;  // the same answer again
+    if (!gate->context_.Accepts(number)) return Fate::Superseded;
+    gate->context_.End();  // answered: nothing of this kind is pending now
+    return Fate::Current;
+}

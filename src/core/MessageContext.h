@@ -1,0 +1,172 @@
+#pragma once
+// The one discipline for server messages that change money, a turn, a phase, a round, a spin or
+// the open view. The network reorders what the servers meant in order (an answer after the next
+// push, a push twice, a result in the next round, a reply after signing out), so a handler states
+// what its message belongs to and what identifies it, and these classes decide what it may still
+// change:
+//
+//   MessageContext  a session, a table's hand/round/session, a spin or step, a call or
+//                   conversation: Begin(id) makes it current and ends the one before; a message of
+//                   another context is ignored (logged once, never shown); a record is applied
+//                   once, keyed by its id; the routines, timers, effects and waits started through
+//                   it belong to it and stop when it ends.
+//   RecordOnce      records applied once by their key, however often they come, in bounded memory
+//                   (a round's result keyed by its session id). Records without an id that may
+//                   rightly repeat (a second chip on the same gate) are never passed through it.
+//   RequestGate     the generations of one kind of request: only the answer to the latest one of
+//                   the signed-in session is current; an answer superseded by a newer request or
+//                   a closed form is told apart from one of an earlier session, so a money result
+//                   still reaches the player as a notice while a stale answer is dropped.
+//
+// Every wait a player sees (a spinner, a masked panel, a disabled button) goes through Wait with a
+// Deadline: when it passes the player gets its message and the screen its way on.
+//
+// Main thread only. Nothing here allocates per message: keys are integers (MessageKeyOf turns a
+// text id into one).
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Routine.h"
+
+using MessageKey = int64_t;
+
+// A text id (a session or conversation id sent as text) as a key.
+MessageKey MessageKeyOf(std::string_view text);
+
+class RecordOnce {
+public:
+    // How many keys are remembered; the oldest is forgotten first.
+    static constexpr size_t Capacity = 64;
+
+    // True the first time `key` comes (within `scope`, a context's id when the key is only unique
+    // there); false for a repeat, which is logged.
+    bool First(MessageKey key, MessageKey scope = 0);
+    bool Seen(MessageKey key, MessageKey scope = 0) const;
+    void Forget() { count_ = next_ = 0; }
+
+private:
+    std::array<std::pair<MessageKey, MessageKey>, Capacity> keys_{};
+    size_t count_ = 0;
+    size_t next_ = 0;
+};
+
+class MessageContext {
+public:
+    // When a wait a player sees has lasted `seconds` the player gets `message` (by default "me12",
+    // the server did not answer in time; none when empty after translation) and `wayOn` runs: the
+    // state asked again, or back to where the player came from.
+    struct Deadline {
+        double seconds = 20;
+        std::function<void()> wayOn;
+        std::string messageKey = "me12";
+    };
+
+    // `what` names the context in the log ("Tai Xiu session").
+    explicit MessageContext(std::string what);
+    ~MessageContext();
+    // A copy (a component copied from a template) starts idle, owning nothing.
+    MessageContext(const MessageContext& other) : MessageContext(other.what_) {}
+    MessageContext& operator=(const MessageContext&) = delete;
+
+    // Makes `id` current and ends the context before, even when it had the same id (a rejoin).
+    void Begin(MessageKey id);
+    // Begin unless `id` is already current (a start push that comes twice); true when it began.
+    bool Enter(MessageKey id);
+    // Nothing is current any more (leaving, signing out): whatever the context owned stops.
+    void End();
+    bool Active() const { return active_; }
+    MessageKey Id() const { return id_; }
+    const std::string& What() const { return what_; }
+
+    // Whether a message of context `id` may still change anything: only the current one may.
+    // Another is logged once (per id) and must be ignored by the caller.
+    bool Accepts(MessageKey id);
+    // True the first time record `key` comes in the current context; a repeat is logged.
+    bool Once(MessageKey key);
+    // Accepts(id) and Once(key): a record of context `id`, applied once.
+    bool Apply(MessageKey id, MessageKey key) { return Accepts(id) && Once(key); }
+
+    // A routine of the current context, stopped when it ends. Starting one in a named `slot`
+    // stops the one before in the same slot (a dealer chat restarted within the round).
+    Platform::RoutineHandle Start(Platform::Component& owner, Platform::Routine routine, std::string_view slot = {});
+    // A named timer of `owner` that belongs to the current context.
+    void Invoke(Platform::Component& owner, std::string name, double seconds, std::function<void()> action);
+    // An effect's undo, run when the current context ends.
+    void OnEnd(std::function<void()> undo);
+
+    // A wait the player sees, named `name` (a timer of `owner` by that name). It ends with
+    // Done(name), with the context, or at its deadline.
+    void Wait(Platform::Component& owner, std::string name, Deadline deadline);
+    void Done(std::string_view name);
+    bool Waiting(std::string_view name) const;
+
+private:
+    struct Owned {
+        Platform::Handle<Platform::Component> owner;
+        Platform::RoutineHandle routine;  // a routine, or
+        std::string name;                 // a timer's name (a wait's too)
+        bool wait = false;
+    };
+    void Release(Owned& owned);
+    // Forgets what ended by itself (a routine that finished, a timer that fired).
+    void Prune();
+
+    std::string what_;
+    MessageKey id_ = 0;
+    bool active_ = false;
+    MessageKey lastStale_ = 0;
+    bool staleLogged_ = false;
+    RecordOnce records_;
+    std::vector<Owned> owned_;
+    std::vector<std::function<void()>> undo_;
+};
+
+class RequestGate {
+public:
+    // Which request an answer belongs to: the signed-in session and the request's number.
+    struct Ticket {
+        uint64_t session = 0;
+        uint64_t number = 0;
+    };
+    enum class Fate {
+        Current,     // the answer the form waits for: apply it
+        Superseded,  // same session, but a newer request was sent or the form closed: only a money
+                     // or purchase result still counts, shown as a notice
+        Stale,       // another session (signed out since), or an answer that came again: dropped
+    };
+
+    explicit RequestGate(std::string what) : context_(std::move(what)) {}
+
+    // A new request of this kind: every earlier one is superseded (its wait ends).
+    Ticket Send();
+    // The same, with a wait the player sees until the answer (a timer of `owner`).
+    Ticket Send(Platform::Component& owner, MessageContext::Deadline deadline);
+    // The form closed: no answer is current any more; its wait ends.
+    void Close() { context_.End(); }
+    bool Pending() const { return context_.Active(); }
+
+    // What the answer to `ticket` may still do; `gate` is null when the form that asked is gone.
+    // Each answer counts once: the current one ends the gate's wait (nothing is pending after
+    // it), and the same answer again is stale.
+    static Fate Arrived(RequestGate* gate, Ticket ticket);
+    // Arrived(...) == Current.
+    static bool IsCurrent(RequestGate* gate, Ticket ticket) { return Arrived(gate, ticket) == Fate::Current; }
+
+    // The signed-in account's session. Signing in or out ends it: every answer asked before is
+    // stale from then on, whichever gate sent it.
+    static uint64_t AccountSession();
+    static void EndAccountSession();
+
+private:
+    MessageContext context_;
+    RecordOnce answered_;
+    uint64_t sent_ = 0;
+};

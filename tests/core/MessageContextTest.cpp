@@ -1,0 +1,267 @@
+// The message discipline as tables: what a message of a context may still change, records applied
+// once, answers by request, what a phase owns stopping with it, and waits past their deadline, on
+// the manual clock.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PhraseFixture.h"
+#include "core/MessageContext.h"
+#include "platform/engine/core/Log.h"
+
+namespace {
+
+using Platform::GameObject;
+
+class Host : public Platform::Component {};
+
+class Discipline : public PhraseFixture {
+protected:
+    Discipline() { English({{"me12", "The server did not answer in time. Please try again."}}); }
+    int Shown() const {
+        int n = 0;
+        for (const std::string& c : app.calls) n += c.rfind("ShowMessage ", 0) == 0;
+        return n;
+    }
+    Host* host = GameObject::Create("Host")->AddComponent<Host>();
+    MessageContext round{"test round"};
+};
+
+// Each row sends messages to a context; `applied` is how many of the row's messages were taken.
+TEST_F(Discipline, AMessageCountsOnlyInItsContextAndOnce) {
+    struct Row {
+        const char* name;
+        std::function<int(MessageContext&)> messages;
+        int applied;
+        size_t logged;  // lines naming the context as ignoring something
+    } rows[] = {
+        {"the current round's record", [](MessageContext& c) { c.Begin(7); return int(c.Apply(7, 1)); }, 1, 0},
+        {"a record of the round before, three times",
+         [](MessageContext& c) {
+             c.Begin(7);
+             c.Begin(8);
+             return c.Apply(7, 1) + c.Apply(7, 2) + c.Apply(7, 3);
+         },
+         0, 1},
+        {"nothing current (left the table)",
+         [](MessageContext& c) {
+             c.Begin(7);
+             c.End();
+             return int(c.Apply(7, 1));
+         },
+         0, 1},
+        {"a record twice, then a second record",
+         [](MessageContext& c) {
+             c.Begin(7);
+             return c.Apply(7, 1) + c.Apply(7, 1) + c.Apply(7, 2);
+         },
+         2, 0},
+        {"the same record key in the next round is that round's own",
+         [](MessageContext& c) {
+             c.Begin(7);
+             int n = c.Apply(7, 1);
+             c.Begin(8);
+             return n + c.Apply(8, 1);
+         },
+         2, 0},
+        {"a start push twice keeps the round and its records",
+         [](MessageContext& c) {
+             int n = int(c.Enter(7)) + int(c.Enter(7));  // began once
+             return n + c.Apply(7, 1) + c.Apply(7, 1);
+         },
+         2, 0},
+        {"a text id as the key",
+         [](MessageContext& c) {
+             c.Begin(MessageKeyOf("conv-a"));
+             return int(c.Accepts(MessageKeyOf("conv-a"))) + int(c.Accepts(MessageKeyOf("conv-b")));
+         },
+         1, 1},
+    };
+    for (const Row& row : rows) {
+        MessageContext c("test round");
+        Platform::LogCapture log;
+        EXPECT_EQ(row.messages(c), row.applied) << row.name;
+        size_t ignored = 0;
+        for (const auto& line : log.Lines()) ignored += line.text.find("test round: a message of") != std::string::npos;
+        EXPECT_EQ(ignored, row.logged) << row.name;
+    }
+}
+
+TEST_F(Discipline, RecordsAreRememberedInBoundedMemory) {
+    RecordOnce results;
+    EXPECT_TRUE(results.First(100));
+    EXPECT_FALSE(results.First(100));
+    for (MessageKey k = 1; k <= static_cast<MessageKey>(RecordOnce::Capacity) - 1; ++k) EXPECT_TRUE(results.First(k));
+    EXPECT_FALSE(results.First(100));  // still among the last Capacity
+    EXPECT_TRUE(results.First(1000));  // pushes the oldest (100) out
+    EXPECT_TRUE(results.First(100));
+}
+
+TEST_F(Discipline, AnAnswerCountsOnlyForTheLatestRequestOfItsSession) {
+    using Fate = RequestGate::Fate;
+    struct Row {
+        const char* name;
+        std::function<Fate(RequestGate&)> answer;
+        Fate fate;
+    } rows[] = {
+        {"the answer to the latest request", [](RequestGate& g) { return RequestGate::Arrived(&g, g.Send()); },
+         Fate::Current},
+        {"an answer after a newer request of the same kind",
+         [](RequestGate& g) {
+             const auto old = g.Send();
+             g.Send();
+             return RequestGate::Arrived(&g, old);
+         },
+         Fate::Superseded},
+        {"the latest answer twice",
+         [](RequestGate& g) {
+             const auto t = g.Send();
+             RequestGate::Arrived(&g, t);
+             return RequestGate::Arrived(&g, t);
+         },
+         Fate::Stale},
+        {"the answer after the form closed (the gate is gone)",
+         [](RequestGate& g) { return RequestGate::Arrived(nullptr, g.Send()); }, Fate::Superseded},
+        {"the answer after the form was shut (the gate stays)",
+         [](RequestGate& g) {
+             const auto t = g.Send();
+             g.Close();
+             return RequestGate::Arrived(&g, t);
+         },
+         Fate::Superseded},
+        {"the answer after signing out",
+         [](RequestGate& g) {
+             const auto t = g.Send();
+             RequestGate::EndAccountSession();
+             return RequestGate::Arrived(&g, t);
+         },
+         Fate::Stale},
+        {"a closed form's answer after signing out",
+         [](RequestGate& g) {
+             const auto t = g.Send();
+             RequestGate::EndAccountSession();
+             return RequestGate::Arrived(nullptr, t);
+         },
+         Fate::Stale},
+    };
+    for (const Row& row : rows) {
+        RequestGate gate("test request");
+        EXPECT_EQ(row.answer(gate), row.fate) << row.name;
+    }
+}
+
+Platform::Routine CountFrames(int* frames) {
+    for (;;) {
+        co_await Platform::NextFrame();
+        ++*frames;
+    }
+}
+
+// Each row ends (or keeps) the phase its own way; what the phase owned stops with it.
+TEST_F(Discipline, WhatAPhaseOwnsStopsWhenItEnds) {
+    struct Row {
+        const char* name;
+        std::function<void(MessageContext&)> then;
+        bool stopped;
+    } rows[] = {
+        {"the next round begins", [](MessageContext& c) { c.Begin(2); }, true},
+        {"the player leaves", [](MessageContext& c) { c.End(); }, true},
+        {"a rejoin into the same round", [](MessageContext& c) { c.Begin(1); }, true},
+        {"the round's start push again", [](MessageContext& c) { c.Enter(1); }, false},
+        {"nothing happens", [](MessageContext&) {}, false},
+    };
+    for (const Row& row : rows) {
+        auto phase = std::make_unique<MessageContext>("test phase");
+        int frames = 0, fired = 0, undone = 0;
+        phase->Begin(1);
+        phase->Start(*host, CountFrames(&frames));
+        phase->Invoke(*host, "Reveal", 1.0, [&] { ++fired; });
+        phase->OnEnd([&] { ++undone; });
+        Step();
+        ASSERT_EQ(frames, 1) << row.name;
+        row.then(*phase);
+        RunFor(1.5);
+        EXPECT_EQ(frames > 1, !row.stopped) << row.name;
+        EXPECT_EQ(fired, row.stopped ? 0 : 1) << row.name;
+        EXPECT_EQ(undone, row.stopped ? 1 : 0) << row.name;
+        phase->End();
+    }
+}
+
+TEST_F(Discipline, ARoutineInASlotReplacesTheOneBefore) {
+    int first = 0, second = 0;
+    round.Begin(1);
+    round.Start(*host, CountFrames(&first), "dealer chat");
+    Step();
+    round.Start(*host, CountFrames(&second), "dealer chat");
+    RunFor(0.5);
+    EXPECT_EQ(first, 1);
+    EXPECT_GT(second, 1);
+    round.Begin(2);
+    const int at = second;
+    RunFor(0.5);
+    EXPECT_EQ(second, at);
+}
+
+// Each row waits 5 s for an answer; the player is told and led on only when the deadline passes.
+TEST_F(Discipline, AWaitPastItsDeadlineTellsThePlayerAndLeadsOn) {
+    struct Row {
+        const char* name;
+        double before;                                 // seconds run before `then`
+        std::function<void(MessageContext&)> then;     // the answer, the round ending, or nothing
+        bool told;
+    } rows[] = {
+        {"no answer", 5.1, nullptr, true},
+        {"not yet", 4.9, nullptr, false},
+        {"the answer in time", 4.0, [](MessageContext& c) { c.Done("spin"); }, false},
+        {"the round ended first", 4.0, [](MessageContext& c) { c.End(); }, false},
+    };
+    for (const Row& row : rows) {
+        app.calls.clear();
+        int ledOn = 0;
+        round.Begin(1);
+        round.Wait(*host, "spin", {.seconds = 5, .wayOn = [&] { ++ledOn; }});
+        EXPECT_TRUE(round.Waiting("spin")) << row.name;
+        RunFor(row.before);
+        if (row.then) {
+            row.then(round);
+            RunFor(2);
+        }
+        EXPECT_EQ(Shown(), row.told ? 1 : 0) << row.name;
+        EXPECT_EQ(ledOn, row.told ? 1 : 0) << row.name;
+        if (row.told) {
+            EXPECT_EQ(app.calls.back(), "ShowMessage The server did not answer in time. Please try again.") << row.name;
+        }
+        round.End();
+        RunFor(6);
+        EXPECT_EQ(ledOn, row.told ? 1 : 0) << row.name;  // nothing fires after the round
+    }
+}
+
+TEST_F(Discipline, ARequestsWaitEndsWithItsAnswer) {
+    RequestGate gate("test request");
+    int ledOn = 0;
+    const auto first = gate.Send(*host, {.seconds = 5, .wayOn = [&] { ++ledOn; }});
+    RunFor(3);
+    const auto second = gate.Send(*host, {.seconds = 5, .wayOn = [&] { ++ledOn; }});
+    RunFor(3);  // the first request's deadline would have passed
+    EXPECT_EQ(ledOn, 0);
+    EXPECT_EQ(RequestGate::Arrived(&gate, first), RequestGate::Fate::Superseded);
+    EXPECT_TRUE(gate.Pending());
+    EXPECT_EQ(RequestGate::Arrived(&gate, second), RequestGate::Fate::Current);
+    EXPECT_FALSE(gate.Pending());
+    RunFor(5);
+    EXPECT_EQ(ledOn, 0);
+    EXPECT_EQ(Shown(), 0);
+
+    gate.Send(*host, {.seconds = 5, .wayOn = [&] { ++ledOn; }});
+    RunFor(5.1);
+    EXPECT_EQ(ledOn, 1);
+    EXPECT_EQ(Shown(), 1);
+}
+
+}  // namespace
