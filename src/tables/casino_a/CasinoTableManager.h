@@ -132,8 +132,8 @@ protected:
     void Banner(const std::string& key);
     // The room line, the room value and the round number ("tb112"/"tb113", "ca81", "ca95").
     void ShowRoomTexts(const Room& room);
-    // The dealer's lines of the betting phase, one every 6 s in random order.
-    void StartDealerChat();
+    // The dealer's lines of round `sessionId`'s betting phase, one every 6 s in random order.
+    void StartDealerChat(int64_t sessionId);
     // The seats emptied, the local player forgotten, the dealer chat stopped, the guide, chat and
     // extra-button panels hidden, the ready marks cleared and the lobby header shown again.
     void ResetSeatsAndPanels();

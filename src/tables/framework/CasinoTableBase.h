@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "core/Utils.h"
 #include "core/appcore/GameManager.h"
 #include "lobby/ChatInGameManager.h"
@@ -51,7 +52,9 @@ public:
             if (Seat* s = seat.Get(); s && s->AccountId == key) return s;
         return nullptr;
     }
-    bool DealerChatRunning() const { return dealerChat_ && GetEngine().Routines().IsRunning(dealerChat_); }
+    bool DealerChatRunning() const {
+        return dealerChat_.Active() && dealerChatRoutine_ && GetEngine().Routines().IsRunning(dealerChatRoutine_);
+    }
 
 protected:
     Derived& Self() { return static_cast<Derived&>(*this); }
@@ -150,25 +153,29 @@ protected:
     // ---- the round ----
     // True the first time the result of round `sessionId` reaches the table (pushed or found on
     // entering); a repeated result push shows nothing again.
-    bool FirstResultOf(int64_t sessionId) {
-        if (resultSession_ == sessionId) return false;
-        resultSession_ = sessionId;
-        return true;
-    }
-    // Entering or leaving a room: no round's result has reached the table.
-    void ForgetRound() { resultSession_.reset(); }
-    // The dealer's chat of the round: the running one stopped, `routine` started (while the
-    // table is shown).
-    void RunDealerChat(Platform::Routine routine) {
+    bool FirstResultOf(int64_t sessionId) { return results_.First(sessionId); }
+    // Entering or leaving a room: no round's result has reached the table and the last round's
+    // dealer chat ends.
+    void ForgetRound() {
+        results_.Forget();
         StopDealerChat();
-        if (GetGameObject()->ActiveInHierarchy()) dealerChat_ = StartCoroutine(std::move(routine));
     }
+    // The dealer's chat of round `sessionId`, owned by it: the one running stopped (a new round
+    // ends the last one's), `routine` started while the table is shown.
+    void RunDealerChat(int64_t sessionId, Platform::Routine routine) {
+        dealerChat_.Enter(sessionId);
+        dealerChatRoutine_ = {};
+        if (GetGameObject()->ActiveInHierarchy()) dealerChatRoutine_ = dealerChat_.Start(*this, std::move(routine), "dealer chat");
+        else StopDealerChat();
+    }
+    // The round's dealer chat ends (a phase without it, entering, leaving).
     void StopDealerChat() {
-        if (dealerChat_) StopCoroutine(dealerChat_);
-        dealerChat_ = {};
+        dealerChat_.End();
+        dealerChatRoutine_ = {};
     }
 
 private:
-    Platform::RoutineHandle dealerChat_;
-    std::optional<int64_t> resultSession_;
+    RecordOnce results_;
+    MessageContext dealerChat_{"casino dealer chat"};
+    Platform::RoutineHandle dealerChatRoutine_;
 };

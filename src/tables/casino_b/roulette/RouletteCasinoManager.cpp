@@ -79,7 +79,6 @@ void RouletteCasinoManager::EnterRoom(const CasinoResponse<RouletteRoom>& reply,
     if (auto* jackpots = JackpotManager.Get()) jackpots->Hide();
     ShowCurrencyLook();
     SetShown(PanelGuideText, false);
-    StopDealerChat();
     MyBetLogs.clear();
     HidePicker();
     for (const auto& seat : PlayerManagers)
@@ -139,7 +138,7 @@ void RouletteCasinoManager::UpdateRoom(const CasinoResponse<RouletteRoom>& envel
             if (isBegin) HideAllResult();
             if (session.Timeout > DealerChatAbove) {
                 Handle<CardGameBackgroundManager> dealer = DealerController;
-                RunDealerChat(CasinoDealerChat::Run(FlashMessage, Phrase("ca165"), Phrase("ca166"), session.Timeout, [dealer] {
+                RunDealerChat(room.SessionId, CasinoDealerChat::Run(FlashMessage, Phrase("ca165"), Phrase("ca166"), session.Timeout, [dealer] {
                     if (auto* d = dealer.Get()) d->OnClickModel();
                 }));
             }
