@@ -1,12 +1,11 @@
 #pragma once
-// CasinoTableManager<G>: the controller design every table of the first casino family shares
-// (Baccarat, Sedie): it connects the game's hub, shows the room picker or the table, keeps the
-// table's state (the local player's entry and seat, the room's value and currency, its chips, the
-// phase) and handles what every such table handles alike: entering the game and a room, the
-// seats and their balances, ready marks, chat, bet echoes, leavers and leaving, the dealer chat,
-// the phase banners, the extra-button panel, the rank panel and the guide shown once per
-// account. Each game adds its phase machine (UpdateRoomInfo), its effects and road, and its
-// resets; the server decides every outcome.
+// CasinoTableManager<G>: the first casino design (Baccarat, Sedie, Sicbo) on the casino tables'
+// one base (CasinoTableBase): its widgets, the table's state (the local player's entry and seat,
+// the room's value and currency, its chips, the phase) and what the first design's tables
+// handle alike over the base: entering the game and a room, the seats and their balances, ready
+// marks, bet echoes, leavers and leaving, the dealer's lines, the phase banners, the
+// extra-button panel and the rank panel. Each game adds its phase machine (UpdateRoomInfo), its
+// effects and road, and its resets; the server decides every outcome.
 //
 // A room whose player list lacks the local player's own entry is a failed entry: nothing is
 // drawn, the picker stays, and the round's pushes are ignored until an own entry is known.
@@ -33,13 +32,16 @@
 #include "tables/framework/CasinoChipManager.h"
 #include "tables/framework/CasinoPlayerLeave.h"
 #include "tables/framework/CasinoPlayerManager.h"
+#include "tables/framework/CasinoTableBase.h"
 #include "tables/framework/ICasinoTable.h"
 
 template <class G>
-class CasinoTableManager : public Platform::Component,
-                           public G::TableFace,
-                           public G::EnterFace,
-                           public CasinoGateTable<G> {
+class CasinoTableManager : public CasinoTableBase<CasinoTableManager<G>, CasinoPlayerManager, typename G::TableFace,
+                                                   typename G::EnterFace, CasinoGateTable<G>> {
+    using Base = CasinoTableBase<CasinoTableManager<G>, CasinoPlayerManager, typename G::TableFace, typename G::EnterFace,
+                                 CasinoGateTable<G>>;
+    friend Base;
+
 public:
     using Room = typename G::Room;
     using Player = typename G::Player;
@@ -47,6 +49,7 @@ public:
     using EPhrase = typename G::EPhrase;
 
     static constexpr float BannerSeconds = 3;
+    static constexpr const char* GuideKey = G::GuideKey;
 
     Platform::Handle<CasinoChipManager> chipManager;
     Platform::Handle<typename CasinoGateParts<G>::Flights> chipMoveManager;
@@ -92,11 +95,10 @@ public:
     void ShowExpandButton();
     void ShowRank();
     void ShowChat();
-    void CheckShowGuide();
 
     // ---- the gates' face ----
     EGame ChipTableGame() const override { return G::GameId; }
-    ChipPictureMap& LsChipValue() override { return _lsChipValue; }
+    ChipPictureMap& LsChipValue() override { return LsChipValue_; }
     int64_t CurChipValue() const override { return CurrentBetValue_; }
     const PlayerGameState* MyPlayer() const override { return _myPlayer ? &*_myPlayer : nullptr; }
     int64_t Value() const override { return _value; }
@@ -126,33 +128,29 @@ protected:
     virtual float DealerLineSeconds() const { return BannerSeconds; }
 
     // ---- for the phase machines ----
-    CasinoPlayerManager* Seat(size_t index) const;
     void ShowPicker();
     void Banner(const std::string& key);
     // The room line, the room value and the round number ("tb112"/"tb113", "ca81", "ca95").
     void ShowRoomTexts(const Room& room);
-    void StopDealerChat();
-    void StartDealerChat();
+    // The dealer's lines of round `sessionId`'s betting phase, one every 6 s in random order.
+    void StartDealerChat(int64_t sessionId);
     // The seats emptied, the local player forgotten, the dealer chat stopped, the guide, chat and
     // extra-button panels hidden, the ready marks cleared and the lobby header shown again.
     void ResetSeatsAndPanels();
     // On leaving: the gates emptied and clickable again, the re-bet list dropped, the rank panel
     // hidden.
     void ResetGatesOnExit();
-    std::string MyKey_() const;
-    // True the first time the result of round `sessionId` reaches the table (pushed or found on
-    // entering); a repeated result push shows nothing again.
-    bool FirstResultOf(int64_t sessionId);
+    // The base's hooks: the seats and the guide of a first visit.
+    const std::vector<Platform::Handle<CasinoPlayerManager>>& SeatHandles() const { return lsPlayers; }
+    void OpenGuide() { this->SetShown(panelGuide, true); }
 
-    ChipPictureMap _lsChipValue;
+    ChipPictureMap LsChipValue_;
     int64_t CurrentBetValue_ = 0;
     int64_t _value = 0;
     int32_t _moneyType = 0;
     bool _isNewPlayerEnterRoom = true;
     int64_t _roomId = 0;
     std::optional<Player> _myPlayer;
-    Platform::RoutineHandle _corDealerChat;
-    std::optional<int64_t> _resultSession;
 
 private:
     Platform::Routine DealerAutoChat();

@@ -10,7 +10,6 @@ template class CasinoTableManager<BaccaratGates>;
 
 using Baccarat::EPhrase;
 using CasinoTableText::Phrase;
-using CasinoTableText::SetShown;
 
 namespace {
 
@@ -53,7 +52,7 @@ void BaccaratManager::UpdateRoomInfo(const BaccaratRoom& room) {
     const bool joined = _isNewPlayerEnterRoom;
     switch (session.Phrase) {
         case EPhrase::Betting:
-            StartDealerChat();
+            StartDealerChat(room.SessionId);
             if (auto* dealer = DealerController.Get()) dealer->OnInvite();
             ResetNewSession();
             if (gates) gates->DisableAndEnableAllButton(true);

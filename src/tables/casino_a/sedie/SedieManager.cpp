@@ -73,7 +73,7 @@ void SedieManager::UpdateRoomInfo(const SedieRoom& room) {
             if (gates) gates->DisableAndEnableAllButton(false);
             break;
         case EPhrase::Betting:
-            StartDealerChat();
+            StartDealerChat(room.SessionId);
             if (effects) effects->HideShake();
             if (countdown) countdown->Show(session.Timeout);
             invite();

@@ -86,7 +86,7 @@ void SicboCasinoManager::UpdateRoomInfo(const SicboRoom& room) {
             StopDealerChat();
             if (!joined) RemoveAllReady();
             if (effects) effects->HideResult();
-            StartDealerChat();
+            StartDealerChat(room.SessionId);
             UpdateBalance(room.Players);
             if (effects) effects->HideShake();
             if (auto* countdown = timer.Get()) countdown->Show(session.Timeout);

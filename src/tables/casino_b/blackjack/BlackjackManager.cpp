@@ -98,7 +98,6 @@ void BlackjackManager::EnterRoom(const CasinoResponse<BlackjackRoom>& reply, int
     ResetEvent();
     if (auto* fill = ProgessImage.Get()) fill->SetFillAmount(0);
     StartCoroutine(UpdateEvent(room));
-    StopDealerChat();
     MyBetLogs = 0;
     HidePicker();
     for (const auto& seat : PlayerManagers)
@@ -161,13 +160,12 @@ void BlackjackManager::UpdateRoom(const CasinoResponse<BlackjackRoom>& envelope,
             if (isBegin) StartCoroutine(HideResult(0));
             ShowButtonAction(false);
             if (session.Timeout >= DealerChatFrom) {
-                StopDealerChat();
                 std::vector<int64_t> chips;
                 for (const auto& [value, sprite] : LsChipValue_) chips.push_back(value);
                 const std::string name = CurrencyName(_currency);
                 const std::string first = chips.empty() ? std::string() : Phrase("ca150") + " " + Utils::NumberGroup(chips[0]) + " " + name;
                 const std::string fifth = chips.size() < 5 ? std::string() : Phrase("ca148") + " " + Utils::NumberGroup(chips[4]) + " " + name;
-                _coDealerChat = StartCoroutine(CasinoDealerChat::Run(FlashMessage, first, fifth, session.Timeout, {}, 0.2, 4));
+                RunDealerChat(room.SessionId, CasinoDealerChat::Run(FlashMessage, first, fifth, session.Timeout, {}, 0.2, 4));
             }
             break;
         }

@@ -29,14 +29,14 @@
 #include "tables/casino_b/blackjack/BlackjackGateCardElement.h"
 #include "tables/casino_b/blackjack/BlackjackPlayerManager.h"
 #include "tables/casino_b/common/CasinoChipPool.h"
-#include "tables/casino_b/common/CasinoTableBase.h"
+#include "tables/casino_b/common/CasinoTableDesign.h"
 #include "tables/framework/BlackjackHub.h"
 #include "tables/framework/CasinoChipManager.h"
 #include "tables/framework/IBlackjackTable.h"
 #include "tables/framework/ICasinoChipTable.h"
 #include "tables/framework/TableControllers.h"
 
-class BlackjackManager : public CasinoTableBase<BlackjackManager, IBlackjackTable, BlackjackHub, BlackjackPlayerManager>,
+class BlackjackManager : public CasinoTableDesign<BlackjackManager, IBlackjackTable, BlackjackHub, BlackjackPlayerManager>,
                          public CasinoEventWidgets,
                          public IBlackjackManager,
                          public ICasinoChipTable {
@@ -157,7 +157,7 @@ protected:
     void Start() override;
 
 private:
-    friend CasinoTableBase;
+    friend CasinoTableDesign;
     void RenderPlayer(const std::vector<BlackjackPlayerGameState>& players);
     void FillSeat(BlackjackPlayerManager* seat, const BlackjackPlayerGameState& p, bool me);
     void SetUpGameByCurrency(ECurrencyQuery currency);

@@ -2,35 +2,12 @@
 
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
-#include "lobby/GameRankManager.h"
-#include "lobby/HeaderManager.h"
 #include "tables/casino_b/common/CasinoRoomTexts.h"
-#include "tables/framework/ChooseRoomManager.h"
-
-void CasinoTablePanels::ShowPickerAndHeader() {
-    if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->Show();
-    if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Show();
-}
-
-void CasinoTablePanels::ShowPickerOverTable(Platform::GameObject* menu, Platform::GameObject* game, Platform::GameObject* guide,
-                                            Platform::GameObject* chat, Platform::GameObject* chooseRoom) {
-    for (Platform::GameObject* panel : {menu, game, guide, chat})
-        if (panel) panel->SetActive(false);
-    if (chooseRoom) chooseRoom->SetActive(true);
-    ShowPickerAndHeader();
-}
 
 void CasinoTablePanels::ShowGuide(Platform::GameObject* panel) {
     if (!panel) return;
     panel->SetActive(true);
     if (Platform::GameObject* page = panel->GetChild(1)) page->SetActive(true);
-}
-
-void CasinoTablePanels::ShowRank(Platform::GameObject* rankPanel, Platform::GameObject* menu, int currency) {
-    if (menu) menu->SetActive(false);
-    if (!rankPanel) return;
-    rankPanel->SetActive(true);
-    if (auto* rank = rankPanel->GetComponent<GameRankManager>()) rank->Show(currency);
 }
 
 void CasinoTablePanels::MapRoomTexts(Platform::Text* id, Platform::Text* value, Platform::Text* session, const Room& room) {

@@ -1,8 +1,7 @@
 #pragma once
-// What the second casino family's tables do alike around the table: find a seat by index or by
-// player key, show the room picker with the lobby header, open the first-time guide and the
-// ranking panel, write the three room texts, answer a leave the server put off, and take the
-// players the server removes off their seats.
+// What the second casino design's tables do alike around the table (over what CasinoTableBase
+// does for every casino table): open the guide, write the three room texts, answer a leave the
+// server put off, and take the players the server removes off their seats.
 
 #include <cstddef>
 #include <functional>
@@ -20,10 +19,6 @@
 
 namespace CasinoTablePanels {
 
-template <class Seat>
-Seat* SeatAt(const std::vector<Platform::Handle<Seat>>& seats, size_t index) {
-    return index < seats.size() ? seats[index].Get() : nullptr;
-}
 // The first seat of `key`; none for an empty key.
 template <class Seat>
 Seat* SeatOfKey(const std::vector<Platform::Handle<Seat>>& seats, const std::string& key) {
@@ -33,15 +28,8 @@ Seat* SeatOfKey(const std::vector<Platform::Handle<Seat>>& seats, const std::str
     return nullptr;
 }
 
-void ShowPickerAndHeader();
-// Back from the table to the room picker: the menu drop-down, game, guide and chat panels hidden,
-// the picker's panel, the room picker and the lobby header shown.
-void ShowPickerOverTable(Platform::GameObject* menu, Platform::GameObject* game, Platform::GameObject* guide,
-                         Platform::GameObject* chat, Platform::GameObject* chooseRoom);
 // Shows the guide panel on its second page.
 void ShowGuide(Platform::GameObject* panel);
-// Shows the ranking panel of `currency` and closes the menu drop-down.
-void ShowRank(Platform::GameObject* rankPanel, Platform::GameObject* menu, int currency);
 void MapRoomTexts(Platform::Text* id, Platform::Text* value, Platform::Text* session, const Room& room);
 // An "ExitRoom" refused with the leave registered for the round's end ("me8") or withdrawn
 // ("me9"): the app toast for 3.5 s and the seat's leave mark.

@@ -1,9 +1,7 @@
 #include "tables/casino_b/common/CasinoTableShows.h"
 
-#include <algorithm>
 
 #include "core/Utils.h"
-#include "lobby/ChatInGameManager.h"
 #include "platform/engine/animation/Tweens.h"
 #include "platform/engine/core/Transform.h"
 
@@ -30,17 +28,6 @@ Platform::Routine CasinoDealerChat::Run(Platform::Handle<FlashMessageManager> to
     co_await Platform::WaitForSeconds(5);
     if (beforeSecond) beforeSecond();
     if (auto* t = toast.Get()) t->ShowMessage(second, lineSeconds);
-}
-
-void CasinoSeatChat::Show(CasinoPlayerManager* seat, const std::string& text, const std::vector<std::string>& emoticons) {
-    if (!seat) return;
-    const std::string marker = ChatInGameManager::EmoticonMarker;
-    if (text.find(marker) != std::string::npos) {
-        std::string name = text;
-        for (size_t at; (at = name.find(marker)) != std::string::npos;) name.erase(at, marker.size());
-        if (std::find(emoticons.begin(), emoticons.end(), name) != emoticons.end()) return seat->ShowEmotion(name, Seconds);
-    }
-    seat->ShowMessage(text, Seconds);
 }
 
 Platform::Routine CasinoSeatEvent::Show(Platform::Handle<Platform::Component> seat, Parts parts,

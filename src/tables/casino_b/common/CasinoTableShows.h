@@ -1,8 +1,7 @@
 #pragma once
-// What the second casino family's tables show alike: the event bar that fills towards the event
-// pot's percentage one percent a frame, the dealer's two chat lines of a betting phase, a seat's
-// chat (an emoticon of the table's catalogue, or a bubble), and the table event's payout with
-// each winner's show on his seat.
+// What the second casino design's tables show alike: the event bar that fills towards the event
+// pot's percentage one percent a frame, the dealer's two chat lines of a betting phase, and the
+// table event's payout with each winner's show on his seat.
 
 #include <cstdint>
 #include <functional>
@@ -33,13 +32,6 @@ namespace CasinoDealerChat {
 Platform::Routine Run(Platform::Handle<FlashMessageManager> toast, std::string first, std::string second, int time,
                       std::function<void()> beforeSecond = {}, double share = 0.25, float lineSeconds = 5);
 }  // namespace CasinoDealerChat
-
-namespace CasinoSeatChat {
-inline constexpr float Seconds = 3;
-// A text carrying the emoticon marker shows, without it, as an emoticon when the rest names one
-// of `emoticons`; any other text shows as a bubble.
-void Show(CasinoPlayerManager* seat, const std::string& text, const std::vector<std::string>& emoticons);
-}  // namespace CasinoSeatChat
 
 namespace CasinoSeatEvent {
 inline constexpr const char* NoPrizeText = "Chúc bạn may mắn lần sau";

@@ -49,7 +49,6 @@ void DragonTigerManager::EnterRoom(const CasinoResponse<DragonTigerRoom>& reply,
     if (auto* v = VileManager.Get()) v->Close();
     HideAllResult();
     ShowCurrencyLook();
-    StopDealerChat();
     MyBetLogs.clear();
     HidePicker();
     for (const auto& seat : PlayerManagers)
@@ -120,8 +119,7 @@ void DragonTigerManager::UpdateRoom(const CasinoResponse<DragonTigerRoom>& envel
             Light(BtnFinishBet, MyPlayer && MyPlayer->Bet);
             if (isBegin) HideAllResult();
             if (session.Timeout >= DealerChatFrom) {
-                StopDealerChat();
-                _coDealerChat = StartCoroutine(CasinoDealerChat::Run(FlashMessage, Phrase("ca161"), Phrase("ca162"), session.Timeout));
+                RunDealerChat(room.SessionId, CasinoDealerChat::Run(FlashMessage, Phrase("ca161"), Phrase("ca162"), session.Timeout));
             }
             break;
         case EPhrase::None: break;

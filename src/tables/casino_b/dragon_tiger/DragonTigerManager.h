@@ -24,7 +24,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "tables/casino_b/common/CasinoChipPool.h"
-#include "tables/casino_b/common/CasinoTableBase.h"
+#include "tables/casino_b/common/CasinoTableDesign.h"
 #include "tables/casino_b/dragon_tiger/DragonTigerCard.h"
 #include "tables/casino_b/dragon_tiger/DragonTigerGateElement.h"
 #include "tables/casino_b/dragon_tiger/DragonTigerPlayerManager.h"
@@ -35,7 +35,7 @@
 #include "tables/framework/IDragonTigerTable.h"
 #include "tables/framework/TableControllers.h"
 
-class DragonTigerManager : public CasinoTableBase<DragonTigerManager, IDragonTigerTable, DragonTigerHub, DragonTigerPlayerManager>,
+class DragonTigerManager : public CasinoTableDesign<DragonTigerManager, IDragonTigerTable, DragonTigerHub, DragonTigerPlayerManager>,
                            public CasinoEventWidgets,
                            public IDragonTigerManager,
                            public ICasinoChipTable {
@@ -119,7 +119,7 @@ protected:
     void Start() override;
 
 private:
-    friend CasinoTableBase;
+    friend CasinoTableDesign;
     void RenderPlayer(const std::vector<DragonTigerPlayerGameState>& players);
     void FillSeat(DragonTigerPlayerManager* seat, const DragonTigerPlayerGameState& p, bool me);
     void SetUpGameByCurrency(ECurrencyQuery currency);

@@ -79,7 +79,6 @@ void RouletteCasinoManager::EnterRoom(const CasinoResponse<RouletteRoom>& reply,
     if (auto* jackpots = JackpotManager.Get()) jackpots->Hide();
     ShowCurrencyLook();
     SetShown(PanelGuideText, false);
-    StopDealerChat();
     MyBetLogs.clear();
     HidePicker();
     for (const auto& seat : PlayerManagers)
@@ -138,9 +137,8 @@ void RouletteCasinoManager::UpdateRoom(const CasinoResponse<RouletteRoom>& envel
             Light(BtnFinishBet, MyPlayer && MyPlayer->Bet);
             if (isBegin) HideAllResult();
             if (session.Timeout > DealerChatAbove) {
-                StopDealerChat();
                 Handle<CardGameBackgroundManager> dealer = DealerController;
-                _coDealerChat = StartCoroutine(CasinoDealerChat::Run(FlashMessage, Phrase("ca165"), Phrase("ca166"), session.Timeout, [dealer] {
+                RunDealerChat(room.SessionId, CasinoDealerChat::Run(FlashMessage, Phrase("ca165"), Phrase("ca166"), session.Timeout, [dealer] {
                     if (auto* d = dealer.Get()) d->OnClickModel();
                 }));
             }

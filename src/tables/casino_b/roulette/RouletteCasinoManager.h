@@ -25,7 +25,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "tables/casino_b/common/CasinoChipPool.h"
-#include "tables/casino_b/common/CasinoTableBase.h"
+#include "tables/casino_b/common/CasinoTableDesign.h"
 #include "tables/casino_b/roulette/RouletteGateElement.h"
 #include "tables/casino_b/roulette/RouletteJackpotManager.h"
 #include "tables/casino_b/roulette/RoulettePlayerManager.h"
@@ -38,7 +38,7 @@
 #include "tables/framework/RouletteHub.h"
 #include "tables/framework/TableControllers.h"
 
-class RouletteCasinoManager : public CasinoTableBase<RouletteCasinoManager, IRouletteTable, RouletteHub, RoulettePlayerManager>,
+class RouletteCasinoManager : public CasinoTableDesign<RouletteCasinoManager, IRouletteTable, RouletteHub, RoulettePlayerManager>,
                               public IRouletteCasinoManager,
                               public ICasinoChipTable {
 public:
@@ -130,7 +130,7 @@ protected:
     void Start() override;
 
 private:
-    friend CasinoTableBase;
+    friend CasinoTableDesign;
     void FillSeat(RoulettePlayerManager* seat, const RoulettePlayerGameState& p, bool me);
     void SetUpGameByCurrency(ECurrencyQuery currency);
     void FakeGamePlaying(const RouletteRoom& room);

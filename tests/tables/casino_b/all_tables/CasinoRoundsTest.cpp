@@ -2,7 +2,7 @@
 // scenes lay them out, driven through their hubs on the in-memory peer and the manual clock, for
 // what every table must do alike with messages that come twice: the local player's own bet,
 // answered by the "Bet" reply and echoed again by "playerBet", counts once; a round's result
-// pushed twice shows once.
+// pushed twice shows once; the round's dealer chat stops when the player leaves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,6 +56,10 @@ template <class T>
 T* Find() {
     return Platform::Engine::CurrentOrNull()->FindObjectOfType<T>(true);
 }
+template <class T>
+bool DealerChatRunning() {
+    return Find<T>()->DealerChatRunning();
+}
 // The room picker's reply entering `room`, for either family of tables.
 template <class Table, class RoomRecord>
 void EnterA(const Json& room) {
@@ -85,6 +89,7 @@ struct TableCase {
     int before;
     Json beforeSession, resultSession;
     int resultTimeout;
+    bool (*dealerChatRunning)();
 };
 
 // A case reads as its table's name in test output.
@@ -108,14 +113,15 @@ const TableCase kTables[] = {
       {"BankerHand", {{"Sum", 8}, {"Cards", {12, 25}}, {"IsPlayerHand", false}}},
       {"PlayerHand", {{"Sum", 3}, {"Cards", {1, 14}}, {"IsPlayerHand", true}}},
       {"BetLogs", Json::array({Line(kMe, 1000, 1)})}, {"Prizes", Json::array({Prize(kMe, 1000, 2000, 1)})}},
-     10},
+     10, DealerChatRunning<BaccaratManager>},
     {"Sedie", EGame::Sedie, &GameManager::SedieHub, [](DomainConfig& d) { d.SedieHubUrl = "http://tables.test/sedie/hub"; },
      SedieScene::Build, EnterA<SedieManager, SedieRoom>, 47, 2, 4,
      [] { Find<SedieManager>()->betGates->GateOf(Sedie::EGate::Even)->BtnBet()->OnClick().Invoke(); },
      {{"id", kMe}, {"balance", 49000}, {"amount", 1000}, {"gate", 1}},
      [] { return Find<SedieManager>()->betGates->GateOf(Sedie::EGate::Even)->MyBet(); }, 3,
      {{"Result", 2}, {"BetLogs", Json::array({Line(kMe, 1000, 1)})}},
-     {{"Result", 2}, {"BetLogs", Json::array({Line(kMe, 1000, 1)})}, {"Prizes", Json::array({Prize(kMe, 1000, 2000, 1)})}}, 10},
+     {{"Result", 2}, {"BetLogs", Json::array({Line(kMe, 1000, 1)})}, {"Prizes", Json::array({Prize(kMe, 1000, 2000, 1)})}}, 10,
+     DealerChatRunning<SedieManager>},
     {"Sicbo", EGame::NewSicbo, &GameManager::SicboHub, [](DomainConfig& d) { d.SicboHubUrl = "http://tables.test/sicbo/hub"; },
      SicboScene::Build, EnterA<SicboCasinoManager, SicboRoom>, 51, 1, 2,
      [] { Find<SicboCasinoManager>()->betGates->GateOf(Sicbo::EGate::Big)->BtnBet()->OnClick().Invoke(); },
@@ -124,7 +130,7 @@ const TableCase kTables[] = {
      {{"BetLogs", Json::array({Line(kMe, 1000, 1)})}},
      {{"Result", {{"Dices", {5, 5, 1}}, {"WinGates", {1, 14}}}}, {"BetLogs", Json::array({Line(kMe, 1000, 1)})},
       {"Prizes", Json::array({Prize(kMe, 1000, 2000, 1)})}},
-     10},
+     10, DealerChatRunning<SicboCasinoManager>},
     {"DragonTiger", EGame::DragonTiger, &GameManager::DragonTigerHub,
      [](DomainConfig& d) { d.DragonTigerHubUrl = "http://tables.test/dragontiger/hub"; }, DragonTigerScene::Build,
      EnterB<DragonTigerManager, DragonTigerRoom>, 53, 1, 3,
@@ -136,7 +142,7 @@ const TableCase kTables[] = {
      {{"BetLogs", Json::array({Line(kMe, 1000, 1)})}, {"DragonHand", {{"Sum", 0}, {"Cards", {12}}}},
       {"TigerHand", {{"Sum", 0}, {"Cards", {30}}}}, {"Result", {{"WinGates", {1}}, {"Dragon", 14}, {"Tiger", 5}}},
       {"Prizes", Json::array({Prize(kMe, 1000, 2000, 1)})}},
-     8},
+     8, DealerChatRunning<DragonTigerManager>},
     {"Roulette", EGame::NewRoulette, &GameManager::RouletteHub,
      [](DomainConfig& d) { d.RouletteHubUrl = "http://tables.test/roulette/hub"; }, RouletteScene::Build,
      EnterB<RouletteCasinoManager, RouletteRoom>, 49, 1, 2,
@@ -146,7 +152,7 @@ const TableCase kTables[] = {
      {{"BetLogs", Json::array({Line(kMe, 1000, 30)})}},
      {{"Result", {{"Value", 17}, {"WinGates", {30}}}}, {"BetLogs", Json::array({Line(kMe, 1000, 30)})},
       {"Prizes", Json::array({Prize(kMe, 1000, 2000, 30)})}},
-     8},
+     8, DealerChatRunning<RouletteCasinoManager>},
     {"Blackjack", EGame::Blackjack, &GameManager::BlackjackHub,
      [](DomainConfig& d) { d.BlackjackHubUrl = "http://tables.test/blackjack/hub"; }, BlackjackScene::Build,
      EnterB<BlackjackManager, BlackjackRoom>, 45, 1, 6, [] { Find<BlackjackManager>()->SeatAt(0)->Gate()->Bet(); },
@@ -155,7 +161,7 @@ const TableCase kTables[] = {
      {{"Boxes", BlackjackBoxes()}, {"DealerHand", {{"Cards", {12, 5}}, {"Sum", {8, 18}}}}},
      {{"Boxes", BlackjackBoxes()}, {"DealerHand", {{"Cards", {12, 5}}, {"Sum", {8, 18}}}},
       {"Prizes", Json::array({{{"AccountId", kMe}, {"TotalPrize", 2000}, {"Type", 0}, {"Hand", 0}}})}},
-     8},
+     8, DealerChatRunning<BlackjackManager>},
 };
 
 class CasinoRoundsTest : public Platform::Testing::TableTestFixture, public ::testing::WithParamInterface<TableCase> {
@@ -261,6 +267,16 @@ TEST_P(CasinoRoundsTest, ASignInElsewhereClosesTheGameThoughTheTableSceneGoesFir
     engine.Destroy(scene);
     RunFor(3.2);
     EXPECT_EQ(peer->Calls(), (std::vector<std::string>{"ExitGame()"}));
+}
+
+TEST_P(CasinoRoundsTest, TheRoundsDealerChatStopsWhenThePlayerIsTakenOffTheTable) {
+    const TableCase& c = GetParam();
+    c.enter(Room(c.gameId, c.betting, 15, Json::object()));
+    RunFor(0.2);
+    ASSERT_TRUE(MySeat());
+    EXPECT_TRUE(c.dealerChatRunning()) << "the betting phase's dealer chat";
+    Push("leaveRoom", Json::array({Envelope(Json::array({{{"Id", kMe}, {"Reason", 0}}}))}), 0.1);
+    EXPECT_FALSE(c.dealerChatRunning()) << "the round's chat ends with the table";
 }
 
 INSTANTIATE_TEST_SUITE_P(SixTables, CasinoRoundsTest, ::testing::ValuesIn(kTables),
