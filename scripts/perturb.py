@@ -430,6 +430,7 @@ class Run:
         self.kinds = []
         self.finished = False
         self.differs = []
+        self.unstable = set()  # a plain run's checked objects that a second plain run shows otherwise
 
     def label(self):
         if self.kind is None:
@@ -547,7 +548,7 @@ def money_differs(run, plain):
     a = checked_lines(parse_dump(plain.settled), run.family)
     b = checked_lines(parse_dump(run.settled), run.family)
     out = []
-    for path in sorted(set(a) | set(b)):
+    for path in sorted((set(a) | set(b)) - plain.unstable):
         if a.get(path, (None, None))[1] != b.get(path, (None, None))[1]:
             what = (a.get(path) or b.get(path))[0]
             was = a[path][1] if path in a else "not shown"
@@ -629,6 +630,8 @@ def main():
     parser.add_argument("--tmp", default=None, help="where the runs' folders go")
     parser.add_argument("--list", action="store_true", help="list the kinds each road gets and stop")
     parser.add_argument("--only", default=None, help="only the runs whose line matches this pattern")
+    parser.add_argument("--keep-going", action="store_true",
+                        help="leave out a road whose plain run fails and sweep the others (the status is still 1)")
     parser.add_argument("roads", nargs="+")
     args = parser.parse_args()
     args.build = os.path.abspath(args.build)
@@ -642,20 +645,35 @@ def main():
     pool = concurrent.futures.ThreadPoolExecutor(max_workers=args.j)
 
     plains = {r: Run(r) for r in roads}
-    broken = []
-    for fut in concurrent.futures.as_completed([pool.submit(execute, p, args) for p in plains.values()]):
+    # Each road twice plain: what the two settled dumps show otherwise (a clock, a figure that
+    # moves by itself) is not compared.
+    again = {r: Run(r) for r in roads}
+    broken = {}
+    futures = {pool.submit(execute, p, args): p for p in list(plains.values()) + list(again.values())}
+    for fut in concurrent.futures.as_completed(futures):
+        p = futures[fut]
         try:
             fut.result()
         except SweepError as e:
-            broken.append(str(e))
-    for p in plains.values():
-        if not broken and (not p.finished or p.failed_steps or p.layout):
+            broken[p.road] = str(e)
+            continue
+        if not p.finished or p.failed_steps or p.layout:
             why = p.failed_steps[:1] or p.layout[:1] or ["did not reach its end"]
-            broken.append(f"{p.label()}: {why[0]}")
-    if broken:
-        for b in broken:
-            print(f"perturb: {b}", file=sys.stderr)
+            broken[p.road] = f"{p.label()}: {why[0]}"
+        else:
+            print(f"{p.label()} | {len(p.kinds)} kinds | {p.seconds:.0f} s", flush=True)
+    for b in broken.values():
+        print(f"perturb: {b}", file=sys.stderr, flush=True)
+    if broken and not args.keep_going:
         sys.exit("perturb: a plain run failed")
+    for road in broken:
+        del plains[road]
+    for road, p in plains.items():
+        a = checked_lines(parse_dump(p.settled), p.family)
+        b = checked_lines(parse_dump(again[road].settled), p.family)
+        p.unstable = {path for path in set(a) | set(b) if a.get(path) != b.get(path)}
+        if p.unstable:
+            print(f"{p.label()} | not compared, as two plain runs differ: {', '.join(sorted(p.unstable))}", flush=True)
     if args.list:
         for p in plains.values():
             for k in p.kinds:
@@ -694,6 +712,8 @@ def main():
             print(f"perturb: {f}: {by_family[f][0]} of {by_family[f][1]} hold")
     print(f"perturb: {time.monotonic() - began:.0f} s", flush=True)
     print(f"perturbed runs: {holding} of {len(runs)} hold")
+    if broken:
+        sys.exit(1)
 
 
 if __name__ == "__main__":

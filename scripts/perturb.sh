@@ -6,7 +6,8 @@
 # 3 s later), and the settled dump is checked against the plain run's (scripts/perturb.py says
 # what is compared). One line a run, then "perturbed runs: X of Y hold".
 #
-#   scripts/perturb.sh [-j N] [--sample N] [--seed S] [--build DIR] [--list] [--only PATTERN] ROAD.txt...
+#   scripts/perturb.sh [-j N] [--sample N] [--seed S] [--build DIR] [--list] [--only PATTERN]
+#                      [--keep-going] ROAD.txt...
 #
 # --build is the tree that holds the program and the sandbox (build/release by default). The exit
 # status is 0 whatever the runs show; it is not 0 only when the sweep itself breaks (a plain run
