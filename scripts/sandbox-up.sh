@@ -7,7 +7,7 @@
 # scenario, its public key into the deployment; a scenario that names the voice port gets the sandbox
 # voice server. scripts/run.sh, scripts/screens.sh and the road tests start the sandbox through it.
 #
-#   scripts/sandbox-up.sh --build DIR --folder DIR [--owner PID] [SCRIPT]
+#   scripts/sandbox-up.sh --build DIR --folder DIR [--owner PID] [--overlay DIR] [--log-messages] [SCRIPT]
 #   scripts/sandbox-up.sh --stop FOLDER
 #
 # --build is the build tree that holds the sandbox programs, --folder where the servers' files and
@@ -21,6 +21,12 @@
 # killed). FOLDER/sandbox.pids lists each server as soon as it starts, so a caller's --stop finds
 # them even while this is still starting them. On a failure, or stopped by a signal, it stops what
 # it started and exits with status 1.
+# A perturbed road (scripts/perturb.sh) brings copies of scenarios with timing rules added: a file
+# of the --overlay folder stands for the scenario of the same name (a hub's, demo.json, the road's
+# own, a fish game's); file names inside it still count from the original's folder. With
+# --log-messages the servers log each kind of message they send or are asked for ("message ..." in
+# FOLDER/hubs.log and fish.log, "request ..." in sandbox.log). A line "settle" written to
+# FOLDER/hubs.in or FOLDER/fish.in lets go of every message those servers hold by a timing rule.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -33,20 +39,26 @@ stop() {  # the servers listed in FOLDER/sandbox.pids
   rm -f "$1/sandbox.pids"
 }
 
-build=""; folder=""; owner=""; script=""
+build=""; folder=""; owner=""; script=""; overlay=""; logFlag=(); requestFlag=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) build=$2; shift 2 ;;
     --folder) folder=$2; shift 2 ;;
     --owner) owner=$2; shift 2 ;;
+    --overlay) overlay=$(realpath "$2"); shift 2 ;;
+    --log-messages) logFlag=(--log-messages); requestFlag=(--log-requests); shift ;;
     --stop) stop "$2"; exit 0 ;;
     -*) echo "sandbox-up: unknown option $1" >&2; exit 2 ;;
     *) script=$(realpath "$1"); shift ;;
   esac
 done
-[ -n "$build" ] && [ -n "$folder" ] || { echo "usage: sandbox-up.sh --build DIR --folder DIR [--owner PID] [SCRIPT]" >&2; exit 2; }
+[ -n "$build" ] && [ -n "$folder" ] || { echo "usage: sandbox-up.sh --build DIR --folder DIR [--owner PID] [--overlay DIR] [--log-messages] [SCRIPT]" >&2; exit 2; }
 mkdir -p "$folder"
 folder=$(realpath "$folder")
+# The scenario file to use for FILE: the overlay's copy when there is one.
+pick() {
+  if [ -n "$overlay" ] && [ -f "$overlay/$(basename "$1")" ]; then echo "$overlay/$(basename "$1")"; else echo "$1"; fi
+}
 
 pids=(); up=false
 # Lists what runs so far, for a caller's --stop.
@@ -76,17 +88,18 @@ await() {
 # The servers print only their first line on stdout; what they log goes to FOLDER/NAME.log.
 # Their output never goes to the caller's, so `$(sandbox-up.sh ...)` returns as soon as this does.
 
-httpScenario="$top/sandbox/scenarios/demo.json"; httpPort=0; fishKey=""; voicePort=0; trust=""
+httpScenario=$(pick "$top/sandbox/scenarios/demo.json"); httpPort=0; fishKey=""; voicePort=0; trust=""
 own="${script%.txt}.scenario.json"
 if [ -n "$script" ] && [ -f "$own" ]; then
   # One fish server plays both fish games: each scenario's rules answer its own application. A
   # script may bring its own fish game B scenario (NAME.fish.json beside it).
   fishB="$top/sandbox/fish/scenarios/fish-b.json"; [ -f "${script%.txt}.fish.json" ] && fishB="${script%.txt}.fish.json"
   # Fish game A rules of the script's own (NAME.fish-a.json beside it) answer before the shared ones.
-  ownFishA=(); [ -f "${script%.txt}.fish-a.json" ] && ownFishA=(--scenario "${script%.txt}.fish-a.json")
-  rm -f "$folder/fish.line"
-  "$build/sandbox/fish/sandbox_fish" "${ownFishA[@]}" --scenario "$top/sandbox/fish/scenarios/fish-a.json" \
-    --scenario "$fishB" </dev/null >"$folder/fish.line" 2>"$folder/fish.log" &
+  ownFishA=(); [ -f "${script%.txt}.fish-a.json" ] && ownFishA=(--scenario "$(pick "${script%.txt}.fish-a.json")")
+  rm -f "$folder/fish.line" "$folder/fish.in"
+  mkfifo "$folder/fish.in"
+  "$build/sandbox/fish/sandbox_fish" "${ownFishA[@]}" --scenario "$(pick "$top/sandbox/fish/scenarios/fish-a.json")" \
+    --scenario "$(pick "$fishB")" "${logFlag[@]}" 0<>"$folder/fish.in" >"$folder/fish.line" 2>"$folder/fish.log" &
   started $!
   await "$folder/fish.line" "${pids[-1]}" || fail "the fish server did not start (see $folder/fish.log)"
   fishAddr=$(sed -n 's/^fish server on \([0-9.:]*\) key .*/\1/p' "$folder/fish.line")
@@ -112,13 +125,13 @@ if [ -n "$script" ] && [ -f "$own" ]; then
   sed -e "s#@SANDBOX@#http://127.0.0.1:$httpPort#g" -e "s#@FISH@#$fishAddr#g" -e "s#@HERE@#$here#g" \
     -e "s#@VOICEPORT@#$voicePort#g" \
     -e "s#\"\(bodyFile\|documentFile\|extends\|dir\)\"\( *\): *\"\([^/\"][^\"]*\)\"#\"\1\"\2: \"$here/\3\"#g" \
-    "$own" >"$folder/http-scenario.json"
+    "$(pick "$own")" >"$folder/http-scenario.json"
   httpScenario="$folder/http-scenario.json"
 fi
 
 portfile="$folder/sandbox.port"
 rm -f "$portfile"
-"$build/sandbox/http/sandbox" --scenario "$httpScenario" --port "$httpPort" --port-file "$portfile" \
+"$build/sandbox/http/sandbox" --scenario "$httpScenario" --port "$httpPort" --port-file "$portfile" "${requestFlag[@]}" \
   </dev/null >/dev/null 2>"$folder/sandbox.log" &
 started $!
 await "$portfile" "${pids[-1]}" || fail "the sandbox did not start (see $folder/sandbox.log)"
@@ -134,29 +147,29 @@ port=$(sed -n 's/.*"http": *\([0-9][0-9]*\).*/\1/p' "$portfile")
 scenarios="$top/sandbox/scenarios/demo"
 rm -f "$folder/hubs.in" "$folder/hubs.line"
 mkfifo "$folder/hubs.in"
-"$build/sandbox/hubs/sandbox_hubs_server" --core-identity "http://127.0.0.1:$port" \
+"$build/sandbox/hubs/sandbox_hubs_server" "${logFlag[@]}" --core-identity "http://127.0.0.1:$port" \
   --core-rest "http://127.0.0.1:$port" --marks "http://127.0.0.1:$port" \
-  --core "$scenarios/chat.json" --core-path /chatHub \
-  --core "$scenarios/tlmn.json" --core-path /tlmn/hub \
-  --core "$scenarios/tlmn.json" --core-path /tlmnsolo/hub \
-  --core "$scenarios/samloc.json" --core-path /samloc/hub \
-  --core "$scenarios/samloc.json" --core-path /samlocsolo/hub \
-  --core "$scenarios/poker.json" --core-path /poker/hub \
-  --core "$scenarios/maubinh.json" --core-path /maubinh/hub \
-  --core "$scenarios/baccarat.json" --core-path /baccarat/hub \
-  --core "$scenarios/dragontiger.json" --core-path /dragontiger/hub \
-  --core "$scenarios/roulette.json" --core-path /roulette/hub \
-  --core "$scenarios/blackjack.json" --core-path /blackjack/hub \
-  --core "$scenarios/sedie.json" --core-path /sedie/hub \
-  --core "$scenarios/sicbo.json" --core-path /sicbo/hub \
-  --core "$scenarios/catte.json" --core-path /catte/hub \
-  --core "$scenarios/bacay.json" --core-path /bacay/hub \
-  --core "$scenarios/dizuzad.json" --core-path /oracle/gamehub \
-  --core "$scenarios/dancing.json" --core-path /dancing/gamehub \
-  --core "$scenarios/kingdom.json" --core-path /kingdom/gamehub \
-  --core "$scenarios/ocean.json" --core-path /ocean/gamehub \
-  --core "$scenarios/predict.json" --core-path /predict/gamehub \
-  --core "$scenarios/taixiu.json" --core-path /miniGameHub \
+  --core "$(pick "$scenarios/chat.json")" --core-path /chatHub \
+  --core "$(pick "$scenarios/tlmn.json")" --core-path /tlmn/hub \
+  --core "$(pick "$scenarios/tlmn.json")" --core-path /tlmnsolo/hub \
+  --core "$(pick "$scenarios/samloc.json")" --core-path /samloc/hub \
+  --core "$(pick "$scenarios/samloc.json")" --core-path /samlocsolo/hub \
+  --core "$(pick "$scenarios/poker.json")" --core-path /poker/hub \
+  --core "$(pick "$scenarios/maubinh.json")" --core-path /maubinh/hub \
+  --core "$(pick "$scenarios/baccarat.json")" --core-path /baccarat/hub \
+  --core "$(pick "$scenarios/dragontiger.json")" --core-path /dragontiger/hub \
+  --core "$(pick "$scenarios/roulette.json")" --core-path /roulette/hub \
+  --core "$(pick "$scenarios/blackjack.json")" --core-path /blackjack/hub \
+  --core "$(pick "$scenarios/sedie.json")" --core-path /sedie/hub \
+  --core "$(pick "$scenarios/sicbo.json")" --core-path /sicbo/hub \
+  --core "$(pick "$scenarios/catte.json")" --core-path /catte/hub \
+  --core "$(pick "$scenarios/bacay.json")" --core-path /bacay/hub \
+  --core "$(pick "$scenarios/dizuzad.json")" --core-path /oracle/gamehub \
+  --core "$(pick "$scenarios/dancing.json")" --core-path /dancing/gamehub \
+  --core "$(pick "$scenarios/kingdom.json")" --core-path /kingdom/gamehub \
+  --core "$(pick "$scenarios/ocean.json")" --core-path /ocean/gamehub \
+  --core "$(pick "$scenarios/predict.json")" --core-path /predict/gamehub \
+  --core "$(pick "$scenarios/taixiu.json")" --core-path /miniGameHub \
   0<>"$folder/hubs.in" >"$folder/hubs.line" 2>"$folder/hubs.log" &
 started $!
 for _ in $(seq 300); do  # at most 30 s, as before

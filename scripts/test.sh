@@ -65,3 +65,12 @@ ctest --test-dir "$root/asan" --output-on-failure -j $((2 * jobs)) --resource-sp
 stage "the asan tests"
 ctest --test-dir "$root/asan" --output-on-failure --timeout 300 -R "$alone"
 stage "the window test alone"
+
+# The perturbation sweep on a fixed sample, a road of each family: only the sweep itself breaking
+# (a plain run failing, the driver's error) fails here; runs that do not hold yet are their
+# families' to mend.
+demo="$top/sandbox/scenarios/demo"
+"$top/scripts/perturb.sh" --build "$root/asan" -j "$jobs" --sample 12 --seed 157 "$demo/tienlen.txt" \
+  "$demo/baccarat.txt" "$demo/taixiu.txt" "$demo/slots.txt" "$demo/fish-a-table.txt" "$demo/fish-b-table.txt" \
+  "$demo/login.txt" "$demo/chat-window.txt"
+stage "the perturbation sample"

@@ -199,7 +199,6 @@ ScenarioMessage Message(const json& j, const std::string& path) {
     } catch (const std::runtime_error& e) {
         Throw(path, e.what());
     }
-    if (!m.timing.after.empty()) Throw(path + ".after", "the fish server holds no message for another");
     if (j.contains("reliable")) {
         if (!j["reliable"].is_boolean()) Throw(path + ".reliable", "not a bool");
         m.reliable = j["reliable"].get<bool>();

@@ -39,7 +39,8 @@ struct ScenarioMessage {
     // "@SERVERTIME+N@" / "@SERVERTIME-N@" becomes that time text with an offset of N
     // milliseconds, "@N@" the number of times this message has been sent (1 first).
     bool stamped = false;
-    // When it is written: "delay" (seconds), "twice" with "gap" (seconds), "drop".
+    // When it is written: "delay" (seconds), "twice" with "gap" (seconds), "drop", "after" (the
+    // code of the message it waits for, as text; "*" any).
     MessageTiming timing;
 };
 

@@ -372,7 +372,10 @@ bool FishServer::SendMessage(Client& c, const ScenarioMessage& m, const Operatio
     std::vector<uint8_t> body;
     if (!Encode(c, m, answering, body)) return false;
     sent_.push_back({NowMs(), c.id, CodeOf(m), 1, false});
-    return SendFrame(c, FrameType::Message, body, m.reliable);
+    const bool sent = SendFrame(c, FrameType::Message, body, m.reliable);
+    // A message written at once releases those held until it, as one the schedule writes does.
+    if (schedule_.Pending() > 0) schedule_.Wrote(NowMs(), c.id, std::to_string(CodeOf(m)));
+    return sent;
 }
 
 bool FishServer::Encode(Client& c, const ScenarioMessage& m, const OperationRequest* answering, std::vector<uint8_t>& body) {

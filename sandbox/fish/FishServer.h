@@ -91,6 +91,8 @@ public:
         bool operator==(const Sent&) const = default;
     };
     const std::vector<Sent>& SentMessages() const { return sent_; }
+    // Lets go of every message held by its timing ("after"): due now, or at its own time if later.
+    void Settle() { schedule_.ReleaseAll(NowMs()); }
     void ClearReceived() { received_.clear(); }
     // Connections refused or dropped for a protocol fault (handshake, authentication, framing).
     int ProtocolFaults() const { return protocolFaults_; }

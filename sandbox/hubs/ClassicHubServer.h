@@ -57,6 +57,8 @@ public:
     // The scenario messages that went by a timing rule (delayed, twice, held, dropped): when, to
     // which connection (its socket's id for Core hubs, its number for classic ones), which copy.
     std::vector<SendSchedule::Sent> TimedMessages() const { return sender_.Timed(); }
+    // Lets go of every message held by a timing rule ("after"), from any thread.
+    void Settle() { sender_.Settle(); }
 
     // Cues from the test.
     void Push(const std::string& method, Json arguments);

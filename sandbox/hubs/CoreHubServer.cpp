@@ -486,6 +486,7 @@ void CoreHubServer::OnCall(Connection& c, const Call& call) {
             else if (!rule->result.is_null()) completion["result"] = rule->result;
             reply = DumpRecord(completion);
         }
+        if (rule && options_.noteMessage) options_.noteMessage(c.route->path, true, std::string(call.target));
         if (!rule) {
             SendText(c, std::move(reply));
         } else if (rule->reply.timing.Immediate()) {
@@ -526,6 +527,8 @@ void CoreHubServer::SendText(Connection& c, std::string text) {
 }
 
 void CoreHubServer::PushAfter(uint64_t connectionId, const HubPush& push) {
+    if (options_.noteMessage)
+        if (const Connection* c = Find(connectionId); c && c->route) options_.noteMessage(c->route->path, false, push.target);
     auto send = [this, connectionId, push] {
         const Json message = {{"type", 1}, {"target", push.target}, {"arguments", push.arguments}};
         if (push.toAll) {

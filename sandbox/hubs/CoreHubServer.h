@@ -38,6 +38,9 @@ struct CoreHubOptions {
     // Raises a mark of the HTTP sandbox for the scenario messages that set one ("sets"); see
     // HttpMarkRaiser. None: such marks are not raised.
     std::function<void(const std::string& mark)> raiseMark;
+    // Told of every scenario message a hub makes, before its timing rule: the hub's path, whether
+    // it is a call's answer (else a push) and the method or the push target. Host thread.
+    std::function<void(const std::string& path, bool answer, const std::string& name)> noteMessage;
 };
 
 // One hub of a CoreHubServer: its path and what it does.
@@ -86,6 +89,8 @@ public:
     // The scenario messages that went by a timing rule (delayed, twice, held, dropped): when, to
     // which connection (its socket's id for Core hubs, its number for classic ones), which copy.
     std::vector<SendSchedule::Sent> TimedMessages() const { return sender_.Timed(); }
+    // Lets go of every message held by a timing rule ("after"), from any thread.
+    void Settle() { sender_.Settle(); }
 
     // Cues from the test.
     void Push(const std::string& target, Json arguments);

@@ -1,6 +1,7 @@
 // The sandbox hubs as a program, for the JavaScript peer check, the benchmark and the demo:
 //   sandbox_hubs_server [--core SCENARIO.json [--core-path PATH]]... [--classic SCENARIO.json]
 //                       [--core-token TOKEN] [--core-identity URL] [--core-rest URL] [--marks URL] [--tls]
+//                       [--log-messages]
 // Each --core adds a SignalR Core hub with its scenario at the path of the --core-path that
 // follows it ("/hub" without one); all of them share one port. --core-token accepts only that
 // bearer token; --core-identity accepts the bearer tokens that the identity service at URL (the
@@ -8,11 +9,17 @@
 // server at URL (the HTTP sandbox), so the slot servers' REST answers at the hubs' address; --marks
 // raises the marks that scenario messages set ("sets") on the HTTP sandbox at URL. It prints one JSON line with the addresses,
 // {"core": <first core hub>, "cores": {<path>: <address>, ...}, "classic": ...}, and serves until
-// its standard input closes.
+// its standard input closes. A line "settle" on its standard input lets go of every message held
+// by a timing rule (the end of a perturbed road, scripts/perturb.sh). --log-messages writes each
+// kind of scenario message a core hub makes, once, to the standard error:
+//   message SCENARIO push TARGET    or    message SCENARIO answer METHOD
 
 #include <iostream>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +32,7 @@ int main(int argc, char** argv) {
     std::string classicPath;
     std::optional<std::string> coreToken, identity;
     std::string rest, marks;
-    bool tls = false;
+    bool tls = false, logMessages = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--core" && i + 1 < argc) cores.emplace_back(argv[++i], "/hub");
@@ -36,10 +43,11 @@ int main(int argc, char** argv) {
         else if (arg == "--core-rest" && i + 1 < argc) rest = argv[++i];
         else if (arg == "--marks" && i + 1 < argc) marks = argv[++i];
         else if (arg == "--tls") tls = true;
+        else if (arg == "--log-messages") logMessages = true;
         else {
             std::cerr << "usage: " << argv[0]
                       << " [--core SCENARIO [--core-path PATH]]... [--classic SCENARIO] [--core-token TOKEN]"
-                         " [--core-identity URL] [--core-rest URL] [--marks URL] [--tls]\n";
+                         " [--core-identity URL] [--core-rest URL] [--marks URL] [--tls] [--log-messages]\n";
             return 2;
         }
     }
@@ -63,6 +71,18 @@ int main(int argc, char** argv) {
         if (identity) options.tokenCheck = Sandbox::IdentityTokenCheck(*identity);
         options.restFallback = rest;
         if (!marks.empty()) options.raiseMark = Sandbox::HttpMarkRaiser(marks);
+        if (logMessages) {
+            std::map<std::string, std::string> fileAt;  // hub path -> scenario file
+            for (const auto& [file, path] : cores) fileAt[path] = file;
+            auto seen = std::make_shared<std::pair<std::mutex, std::set<std::string>>>();
+            options.noteMessage = [fileAt, seen](const std::string& path, bool answer, const std::string& name) {
+                auto at = fileAt.find(path);
+                const std::string line = "message " + (at == fileAt.end() ? path : at->second) +
+                                         (answer ? " answer " : " push ") + name;
+                std::lock_guard lock(seen->first);
+                if (seen->second.insert(line).second) std::cerr << line << std::endl;
+            };
+        }
         core = std::make_unique<Sandbox::CoreHubServer>(std::move(routes), options);
         line["core"] = core->Url();
         line["cores"] = Sandbox::Json::object();
@@ -82,8 +102,11 @@ int main(int argc, char** argv) {
     }
     if (tls) line["certificate"] = core ? core->CertificatePem() : classic ? classic->CertificatePem() : "";
     std::cout << line.dump() << std::endl;
-    std::string ignored;
-    while (std::getline(std::cin, ignored)) {
+    std::string input;
+    while (std::getline(std::cin, input)) {
+        if (input != "settle") continue;
+        if (core) core->Settle();
+        if (classic) classic->Settle();
     }
     return 0;
 }

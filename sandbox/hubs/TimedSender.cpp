@@ -57,6 +57,13 @@ std::vector<SendSchedule::Sent> TimedSender::Timed() const {
     return log_;
 }
 
+void TimedSender::Settle() {
+    host_.Post([this] {
+        schedule_.ReleaseAll(NowMs());
+        Run();
+    });
+}
+
 void TimedSender::Run() {
     const int64_t now = NowMs();
     const std::optional<int64_t> next = schedule_.Run(now);

@@ -36,6 +36,9 @@ public:
     // The messages that went by a timing rule (not the immediate ones): written or dropped, when
     // (milliseconds since the server started), to which client. Safe from any thread.
     std::vector<SendSchedule::Sent> Timed() const;
+    // Lets go of every held message (SendSchedule::ReleaseAll) on the host's thread. Safe from any
+    // thread.
+    void Settle();
 
 private:
     int64_t NowMs() const;

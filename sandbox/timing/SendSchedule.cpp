@@ -26,10 +26,19 @@ void SendSchedule::Wrote(int64_t nowMs, uint64_t client, const std::string& name
 
 void SendSchedule::Release(int64_t atMs, uint64_t client, const std::string& name) {
     for (Item& item : items_) {
-        if (item.after.empty() || item.client != client || item.after != name) continue;
+        if (item.after.empty() || item.client != client || (item.after != name && item.after != "*")) continue;
         item.after.clear();
         item.atMs = std::max(item.atMs, atMs);
     }
+}
+
+void SendSchedule::ReleaseAll(int64_t nowMs) {
+    for (Item& item : items_) {
+        if (item.after.empty()) continue;
+        item.after.clear();
+        item.atMs = std::max(item.atMs, nowMs);
+    }
+    Run(nowMs);
 }
 
 void SendSchedule::Note(int64_t atMs, const Item& item) {

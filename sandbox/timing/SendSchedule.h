@@ -2,7 +2,8 @@
 // SendSchedule: when a sandbox server writes the messages its scenario scripts. Each message has
 // its own timing rule (MessageTiming): written at once, after a delay, twice (the second copy a
 // gap after the first), held until another named message has gone out to the same client, or
-// dropped. A message is handed to its writer when its rule says, so a delayed answer lets later
+// dropped; held until "*" waits for the next message of any name to that client (its stream).
+// A message is handed to its writer when its rule says, so a delayed answer lets later
 // pushes pass it; what is written is never reordered afterwards (the writer appends to the
 // client's stream).
 //
@@ -23,7 +24,7 @@ namespace Sandbox {
 struct MessageTiming {
     int64_t delayMs = 0;                // written this long after the call or event that made it
     std::optional<int64_t> twiceGapMs;  // written a second time, this long after the first
-    std::string after;                  // held until a message of this name has gone out to the client
+    std::string after;                  // held until a message of this name ("*": any) has gone out to the client
     bool drop = false;                  // never written
 
     bool Immediate() const { return delayMs <= 0 && !twiceGapMs && after.empty() && !drop; }
@@ -60,6 +61,9 @@ public:
     // time the next one falls due, or none when nothing waits on the clock (held messages wait
     // on a name instead).
     std::optional<int64_t> Run(int64_t nowMs);
+    // Lets go of every held message: each is due at `nowMs` or at its own time when later (the
+    // end of a perturbed run, so that nothing stays held for a message that never comes).
+    void ReleaseAll(int64_t nowMs);
     // Messages still waiting, held or not.
     size_t Pending() const { return items_.size(); }
 
@@ -105,7 +109,7 @@ MessageTiming MessageTiming::Read(const Json& j, const char* delayKey, const cha
         throw std::runtime_error(std::string("\"") + gapKey + "\" belongs to a message sent \"twice\"");
     }
     if (j.contains("after")) {
-        if (!j["after"].is_string() || j["after"].template get<std::string>().empty())
+        if (!j["after"].is_string() || j["after"].template get<std::string>().empty())  // "*": any
             throw std::runtime_error("\"after\" must name a message");
         t.after = j["after"].template get<std::string>();
     }

@@ -1,14 +1,18 @@
 // sandbox: runs the local stand-in servers of a scenario file until it is told to stop (SIGINT or
 // SIGTERM). It prints "http <port>" on stdout once listening and, with --port-file, writes
-// {"http": <port>} to that file (written whole, then renamed into place).
+// {"http": <port>} to that file (written whole, then renamed into place). --log-requests writes
+// each method and path asked, once, to the standard error within a fifth of a second:
+//   request METHOD PATH
 //
-//     sandbox --scenario FILE [--port N] [--port-file FILE]
+//     sandbox --scenario FILE [--port N] [--port-file FILE] [--log-requests]
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "sandbox/http/HttpSandbox.h"
@@ -16,7 +20,7 @@
 
 namespace {
 
-void Usage() { std::fprintf(stderr, "usage: sandbox --scenario FILE [--port N] [--port-file FILE]\n"); }
+void Usage() { std::fprintf(stderr, "usage: sandbox --scenario FILE [--port N] [--port-file FILE] [--log-requests]\n"); }
 
 bool WritePortFile(const std::string& path, uint16_t port) {
     std::string tmp = path + ".tmp";
@@ -35,10 +39,13 @@ bool WritePortFile(const std::string& path, uint16_t port) {
 int main(int argc, char** argv) {
     std::string scenario, portFile;
     long port = 0;
+    bool logRequests = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--scenario" && i + 1 < argc) {
             scenario = argv[++i];
+        } else if (a == "--log-requests") {
+            logRequests = true;
         } else if (a == "--port-file" && i + 1 < argc) {
             portFile = argv[++i];
         } else if (a == "--port" && i + 1 < argc) {
@@ -78,8 +85,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sandbox: cannot write %s\n", portFile.c_str());
         return 1;
     }
-    int sig = 0;
-    sigwait(&stop, &sig);
+    if (logRequests) {
+        std::set<std::string> seen;
+        size_t logged = 0;
+        const timespec fifth{0, 200'000'000};
+        while (sigtimedwait(&stop, nullptr, &fifth) < 0) {
+            if (server.RequestCount() == logged) continue;
+            const auto requests = server.Requests();
+            for (; logged < requests.size(); ++logged) {
+                const std::string line = "request " + requests[logged].method + " " + requests[logged].path;
+                if (seen.insert(line).second) std::fprintf(stderr, "%s\n", line.c_str());
+            }
+        }
+    } else {
+        int sig = 0;
+        sigwait(&stop, &sig);
+    }
     server.Stop();
     return 0;
 }

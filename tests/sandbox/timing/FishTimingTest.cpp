@@ -105,6 +105,27 @@ TEST_F(FishTiming, EachRuleWritesItsMessageWhenItSays) {
     EXPECT_NEAR(SecondsOf(*stamped.Get<std::string>(2)), now - 3599, 5) << *stamped.Get<std::string>(2);
 }
 
+TEST_F(FishTiming, AHeldMessageGoesAfterTheNextOneOrWhenTheServerSettles) {
+    Start(R"({"applications": ["ServerApplication"], "rules": [
+        {"request": 1, "respond": [{"parameters": {"200": {"int32": 20}}, "after": "*"}]},
+        {"request": 2, "respond": [{"parameters": {"200": {"int32": 21}}}]},
+        {"request": 3, "respond": [{"parameters": {"200": {"int32": 22}}, "after": "99"}]}]})");
+    ASSERT_TRUE(peer->SendOperation(100, {{200, int32_t{1}}}, true));
+    ASSERT_TRUE(Pump([&] { return server->ReceivedRequests().size() >= 1; }));
+    EXPECT_TRUE(listener.responses.empty());
+    // The next message, written at once, lets the held one go after it.
+    ASSERT_TRUE(peer->SendOperation(100, {{200, int32_t{2}}}, true));
+    ASSERT_TRUE(Pump([&] { return listener.responses.size() >= 2; }));
+    EXPECT_EQ(listener.Codes(), (std::vector<int32_t>{21, 20}));
+    // Held for a code that never comes: it goes when the server settles.
+    ASSERT_TRUE(peer->SendOperation(100, {{200, int32_t{3}}}, true));
+    ASSERT_TRUE(Pump([&] { return server->ReceivedRequests().size() >= 3; }));
+    EXPECT_EQ(listener.responses.size(), 2u);
+    server->Settle();
+    ASSERT_TRUE(Pump([&] { return listener.responses.size() >= 3; }));
+    EXPECT_EQ(listener.Codes(), (std::vector<int32_t>{21, 20, 22}));
+}
+
 TEST_F(FishTiming, AnOffsetAppliesToTheGameOfItsScenarioWhenScenariosMerge) {
     auto a = FishScenario::Parse(R"({"applications": ["A"], "clockOffset": 2.5})", nullptr);
     auto b = FishScenario::Parse(R"({"applications": ["B"]})", nullptr);
@@ -116,7 +137,7 @@ TEST_F(FishTiming, AnOffsetAppliesToTheGameOfItsScenarioWhenScenariosMerge) {
     EXPECT_EQ(both.ClockOffsetMs("A"), 2500);
     EXPECT_EQ(both.ClockOffsetMs("B"), 0);
     for (const char* bad : {R"({"onConnect": [{"parameters": {}, "delay": -1}]})",
-                            R"({"onConnect": [{"parameters": {}, "after": "x"}]})",
+                            R"({"onConnect": [{"parameters": {}, "after": ""}]})",
                             R"({"onConnect": [{"parameters": {}, "twice": "yes"}]})",
                             R"({"clockOffset": "soon"})"}) {
         std::string error;

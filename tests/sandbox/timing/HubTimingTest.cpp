@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <future>
 #include <string>
@@ -122,6 +123,30 @@ TEST(HubTiming, APushSentTwiceArrivesTwiceAndADroppedOneNever) {
     client->Send(Invocation("7", "Settle"));
     const auto records = Records(client->ReadUntil([](const auto& f) { return Count(Records(f), "push end") > 0; }));
     EXPECT_EQ(records, (std::vector<std::string>{"answer 7", "push settled", "push settled", "push end"}));
+}
+
+TEST(HubTiming, SettlingLetsGoOfWhatIsHeldAndTheHubTellsWhatItMade) {
+    // The end of a perturbed road: an answer held for a push that never comes goes when the hub
+    // settles; the hub names each message it made (the sweep's list of kinds).
+    std::mutex lock;
+    std::vector<std::string> made;
+    CoreHubOptions options;
+    options.noteMessage = [&](const std::string& path, bool answer, const std::string& name) {
+        std::lock_guard hold(lock);
+        made.push_back(path + (answer ? " answer " : " push ") + name);
+    };
+    CoreHubServer hub(Scenario(R"({"methods": [
+        {"method": "Bet", "result": 0, "reply": {"after": "never"}, "push": [{"target": "bets"}]}]})"),
+                      options);
+    auto client = Connect(hub);
+    client->Send(Invocation("3", "Bet"));
+    EXPECT_EQ(Records(client->ReadUntil([](const auto& f) { return Records(f).size() >= 1; })),
+              (std::vector<std::string>{"push bets"}));
+    hub.Settle();
+    EXPECT_EQ(Records(client->ReadUntil([](const auto& f) { return Records(f).size() >= 2; })),
+              (std::vector<std::string>{"push bets", "answer 3"}));
+    std::lock_guard hold(lock);
+    EXPECT_EQ(made, (std::vector<std::string>{"/hub answer Bet", "/hub push bets"}));
 }
 
 TEST(HubTiming, AClassicHubsLateAnswerLetsItsPushPass) {

@@ -77,6 +77,11 @@ TEST(SendSchedule, EachRuleWritesItsMessageWhenItSays) {
                                    {"target": "result", "name": "second", "delayMs": 30}]}]})",
          {10, 29, 30},
          {{10, 1, "result", 1, false}, {30, 1, "second", 1, false}, {30, 1, "Bet", 1, false}}},
+        {"held until \"*\": the next message of any name lets it go",
+         R"({"methods": [{"method": "Bet", "result": 0, "reply": {"after": "*"},
+                          "push": [{"target": "rooms", "delayMs": 50}, {"target": "result", "delayMs": 80}]}]})",
+         {49, 50, 80},
+         {{50, 1, "rooms", 1, false}, {50, 1, "Bet", 1, false}, {80, 1, "result", 1, false}}},
         {"a dropped push is never written, and what waits for it waits on",
          R"({"methods": [{"method": "Bet", "result": 0, "reply": {"after": "result"},
                           "push": [{"target": "result", "drop": true}]}]})",
@@ -113,6 +118,31 @@ TEST(SendSchedule, AHoldWaitsForItsOwnClientAndForAMessageAfterIt) {
     schedule.Wrote(40, 1, "result");
     EXPECT_EQ(written, std::vector<std::string>{"answer to 1"});
     EXPECT_EQ(schedule.Log(), (std::vector<Sent>{{40, 1, "answer", 1, false}}));
+    EXPECT_EQ(schedule.Pending(), 0u);
+}
+
+TEST(SendSchedule, ReleaseAllLetsGoOfEveryHeldMessage) {
+    // The end of a perturbed run: what waits for a name that never comes goes out now, a held
+    // message whose delay has not run yet at its own time, and the clock's messages are untouched.
+    SendSchedule schedule;
+    schedule.keepLog = true;
+    MessageTiming held, heldLate, any, late;
+    held.after = "never";
+    heldLate.after = "never";
+    heldLate.delayMs = 500;
+    any.after = "*";
+    late.delayMs = 300;
+    schedule.Add(0, 1, "held", held, {});
+    schedule.Add(0, 2, "held late", heldLate, {});
+    schedule.Add(0, 3, "any", any, {});
+    schedule.Add(0, 1, "late", late, {});
+    schedule.ReleaseAll(100);
+    EXPECT_EQ(schedule.Log(), (std::vector<Sent>{{100, 1, "held", 1, false}, {100, 3, "any", 1, false}}));
+    EXPECT_EQ(schedule.Run(299), 300);
+    schedule.Run(500);
+    EXPECT_EQ(schedule.Log().size(), 4u);
+    EXPECT_EQ(schedule.Log()[2], (Sent{300, 1, "late", 1, false}));
+    EXPECT_EQ(schedule.Log()[3], (Sent{500, 2, "held late", 1, false}));
     EXPECT_EQ(schedule.Pending(), 0u);
 }
 
