@@ -52,6 +52,15 @@ drop tsan
 stage "the asan build"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# The perturbation sweep on a fixed sample, a road of each family: only the sweep itself breaking
+# (a plain run failing, the driver's error) fails here; runs that do not hold yet are their
+# families' to mend.
+demo="$top/sandbox/scenarios/demo"
+"$top/scripts/perturb.sh" --build "$root/asan" -j "$jobs" --sample 12 --seed 157 "$demo/tienlen.txt" \
+  "$demo/baccarat.txt" "$demo/taixiu.txt" "$demo/slots.txt" "$demo/fish-a-table.txt" "$demo/fish-b-table.txt" \
+  "$demo/login.txt" "$demo/chat-window.txt"
+stage "the perturbation sample"
+
 # The window test that plays a timed game (fish game A's 60-second offline table) runs alone after
 # the rest: beside them a sanitized build draws that table too slowly for the game's clock.
 alone='^FishAWindow\.'
@@ -66,11 +75,3 @@ stage "the asan tests"
 ctest --test-dir "$root/asan" --output-on-failure --timeout 300 -R "$alone"
 stage "the window test alone"
 
-# The perturbation sweep on a fixed sample, a road of each family: only the sweep itself breaking
-# (a plain run failing, the driver's error) fails here; runs that do not hold yet are their
-# families' to mend.
-demo="$top/sandbox/scenarios/demo"
-"$top/scripts/perturb.sh" --build "$root/asan" -j "$jobs" --sample 12 --seed 157 "$demo/tienlen.txt" \
-  "$demo/baccarat.txt" "$demo/taixiu.txt" "$demo/slots.txt" "$demo/fish-a-table.txt" "$demo/fish-b-table.txt" \
-  "$demo/login.txt" "$demo/chat-window.txt"
-stage "the perturbation sample"
