@@ -13,6 +13,7 @@
 #include "account/LoginForms.h"
 #include "account/ProfileForms.h"
 #include "app/LineSource.h"
+#include "app/ScreenCensus.h"
 #include "core/AssetPaths.h"
 #include "core/VerrinLocalizedText.h"
 #include "core/appcore/AssetBundleManager.h"
@@ -205,7 +206,10 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         return 2;
     }
     std::unique_ptr<LineSource> source;
-    if (options.script.empty()) {
+    if (options.script.empty() && options.checkScreens) {
+        // The census without a script starts on the lobby once its start-up has shown it.
+        source = LineSource::FromLines({"wait-until-shown /Canvas/PanelGameSelect 60", "wait 1"});
+    } else if (options.script.empty()) {
         source = LineSource::Terminal();
     } else if (!(source = LineSource::OpenScript(options.script, &error))) {
         err << "portal: " << error << std::endl;
@@ -222,6 +226,17 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
             return 2;
         }
         layoutCheck.pending = Platform::Render::LayoutCheck::ParsePending(text.str());
+    }
+    std::set<std::string> lookPending;
+    if (!options.lookPending.empty()) {
+        std::ifstream file(options.lookPending);
+        std::stringstream text;
+        if (file.is_open()) text << file.rdbuf();
+        if (!file.is_open() || file.bad()) {
+            err << "portal: cannot read the pending list " << options.lookPending << std::endl;
+            return 2;
+        }
+        lookPending = ScreenCensus::ParseFindings(text.str());
     }
     const fs::path data(options.data);
     const std::string assets = options.assets.empty() ? std::string(PORTAL_ASSETS_DIR) : options.assets;
@@ -388,13 +403,26 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
 
         CommandRunner runner(engine, out, err);
         layoutCheck.hasLayout = [](const std::string& screen) { return Platform::Layouts::Has(screen); };
-        runner.SetLayoutCheck(std::move(layoutCheck));
         if (!options.captureAtDump.empty()) {
             fs::create_directories(options.captureAtDump, ec);
             runner.SetCaptureAtDump(options.captureAtDump,
                                     options.script.empty() ? "portal" : fs::path(options.script).stem().string());
         }
-        status = RunLoop(engine, runner, *source, !options.script.empty(), options.window && options.script.empty());
+        const std::set<std::string> pendingScreens = layoutCheck.pending;
+        runner.SetLayoutCheck(std::move(layoutCheck));
+        status = RunLoop(engine, runner, *source, !options.script.empty() || options.checkScreens,
+                         options.window && options.script.empty() && !options.checkScreens);
+        if (options.checkScreens && status == 0) {
+            ScreenCensus::Options census;
+            census.sizes = {{1280, 720}, {1920, 1080}};
+            census.pendingScreens = pendingScreens;
+            census.pendingFindings = lookPending;
+            census.hasLayout = [](const std::string& screen) { return Platform::Layouts::Has(screen); };
+            census.bundles = options.censusBundles;
+            census.lobby = LobbyScene::SceneName;
+            census.writeNew = options.censusNew;
+            status = ScreenCensus(engine, out, err).Run(census);
+        }
 
         if (auto* voice = VChatManager::Instance.Get()) voice->OnApplicationQuit();
         if (auto gm = GameManager::Instance()) gm->OnApplicationQuit();

@@ -52,6 +52,7 @@ const std::map<int32_t, std::string>& MiniGameAssetBundle::BundledGames() {
 
 void MiniGameAssetBundle::RegisterWindow(const std::string& name, WindowBuilder builder) { Windows()[name] = std::move(builder); }
 void MiniGameAssetBundle::UnregisterWindow(const std::string& name) { Windows().erase(name); }
+const std::map<std::string, MiniGameAssetBundle::WindowBuilder>& MiniGameAssetBundle::RegisteredWindows() { return Windows(); }
 
 MiniGameAssetBundle* MiniGameAssetBundle::AddTo(GameObject* button, int32_t id) {
     auto bundled = BundledGames().find(id);

@@ -32,6 +32,8 @@ public:
     static const std::map<int32_t, std::string>& BundledGames();
     static void RegisterWindow(const std::string& name, WindowBuilder builder);
     static void UnregisterWindow(const std::string& name);
+    // The windows registered now, by name (the screen census builds each).
+    static const std::map<std::string, WindowBuilder>& RegisteredWindows();
     // Gives `button` the marks (when missing) and this component for the game `id`.
     static MiniGameAssetBundle* AddTo(Platform::GameObject* button, int32_t id);
 

@@ -1,0 +1,63 @@
+#pragma once
+// ScreenCensus: `portal --check-screens`. Opens, one after another, every screen the program
+// registers and runs the layout check on each at every census size:
+//
+//   - every scene the scene manager knows (the lobby first, then each game's, those of the bundles
+//     included), as its builder makes it;
+//   - in each scene (and among the app-lifetime objects beside it), every panel it keeps hidden: an
+//     inactive layer of a root canvas, or an inactive object laid out as a screen of its own (a
+//     popup, a window, a page); inside an opened panel its own hidden screens in turn;
+//   - over the lobby: every registered template (a copy), every mini-game window and every
+//     multi-slot theme canvas, built by their registered builders.
+//
+// Each is shown alone (what it needs above it is shown with it and hidden again after), its empty
+// texts get sample values of their kind (SampleText), and the check's lines are printed, each
+// finding once, under a "census: ITEM" line. Items that cannot be opened get one line each with
+// the reason. The run ends with "census: opened X of Y, N findings (P pending)" and fails when a
+// finding is not in the pending list. Before the census the bundles of a folder can be loaded, as
+// the sandbox serves them, so that the screens find their pictures.
+
+#include <functional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Platform {
+class Engine;
+class GameObject;
+}  // namespace Platform
+
+class ScreenCensus {
+public:
+    struct Options {
+        std::vector<std::pair<int, int>> sizes = {{1280, 720}, {1920, 1080}};
+        std::set<std::string> pendingScreens;   // screens the check passes over (no layout yet)
+        std::set<std::string> pendingFindings;  // findings left to their families: "layout: ..." lines
+        std::function<bool(const std::string&)> hasLayout;
+        std::string bundles;  // a folder of bundle files loaded first (searched below it); empty: none
+        std::string lobby;    // the scene the census starts on and builds the loose items over
+        std::string writeNew;  // a file that gets the findings not pending, by family; empty: none
+    };
+
+    ScreenCensus(Platform::Engine& engine, std::ostream& out, std::ostream& err);
+    ~ScreenCensus();
+
+    // Runs the census; the exit status: 0, or 1 when a finding is not pending.
+    int Run(const Options& options);
+
+    // The findings of a pending list: one "layout: SCREEN: PATH: FAULT" line each, blanks trimmed,
+    // '#' lines and blank lines skipped.
+    static std::set<std::string> ParseFindings(const std::string& text);
+    // The sample a text of object `name` gets when empty: a sum of money, a player's name, a time,
+    // a count, or a line of words, by what its name says it shows.
+    static std::string SampleText(const std::string& name);
+
+private:
+    struct Item;
+    class Impl;
+    Platform::Engine& engine_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
