@@ -63,7 +63,7 @@ std::string ScreenCensus::SampleText(const std::string& name) {
     // show whether the kind's widest usual value fits.
     static const std::vector<std::pair<std::vector<std::string>, std::string>> kinds = {
         {{"money", "gold", "coin", "balance", "bet", "chip", "jackpot", "price", "cash", "cuoc", "tien", "sum", "total",
-          "point", "value", "amount", "fund", "prize", "reward"},
+          "amount", "fund", "prize", "reward"},
          "1.234.567.890"},
         {{"nick", "name", "user", "player", "account"}, "PlayerName123"},
         {{"time", "date", "clock", "countdown", "timer"}, "23:59:59"},
@@ -96,7 +96,6 @@ public:
         const std::string lobby = options_.lobby.empty() ? scenes.ActiveSceneName() : options_.lobby;
         OpenScene(lobby);
         if (scenes.ActiveSceneName() == lobby) {
-            OpenTemplates();
             OpenWindows();
             OpenCanvases();
         }
@@ -238,41 +237,71 @@ private:
         Frames(1);
     }
 
-    // The hidden panels of what is shown: inactive layers of root canvases and inactive objects
-    // laid out as screens of their own, whose parents are shown.
+    // The hidden panels of what is shown: inactive layers of root canvases, inactive objects laid
+    // out as screens of their own and inactive objects named as popups, panels, windows or
+    // dialogs, whose parents are shown.
+    static bool NamedAsPanel(const std::string& name) {
+        for (const char* word : {"Popup", "popup", "Panel", "Window", "Dialog", "Confirm"})
+            if (name.find(word) != std::string::npos) return true;
+        return false;
+    }
+    static std::string Kind(const std::string& path) {
+        std::string kind;
+        for (char c : path)
+            if (!std::isdigit(static_cast<unsigned char>(c))) kind += c;
+            else if (kind.empty() || kind.back() != '#') kind += '#';
+        return kind;
+    }
     static void HiddenPanels(GameObject* go, bool nestedOnly, std::vector<GameObject*>& out) {
         if (!go->ActiveInHierarchy()) return;
         const auto* canvas = go->GetComponent<Platform::Canvas>();
         const bool layer = !nestedOnly && canvas && canvas->IsRootCanvas();
         for (GameObject* child : go->Children()) {
             if (!child->ActiveSelf()) {
-                if (layer || !child->ScreenLayout().empty()) out.push_back(child);
+                if (layer || !child->ScreenLayout().empty() || NamedAsPanel(child->Name())) out.push_back(child);
             } else {
                 HiddenPanels(child, nestedOnly, out);
             }
         }
     }
 
-    void OpenPanels(const std::string& family, GameObject* within, int depth) {
+    // `within` null: the active scene's panels, with the app-lifetime objects' when `appLifetime`.
+    void OpenPanels(const std::string& family, GameObject* within, int depth, bool appLifetime = false) {
         std::vector<GameObject*> panels;
         if (within) {
             HiddenPanels(within, true, panels);
         } else {
             auto& scenes = engine_.Service<Platform::SceneManager>();
-            for (int id : {scenes.ActiveSceneId(), 0})
-                for (GameObject* root : engine_.RootsOfScene(id)) HiddenPanels(root, false, panels);
+            for (GameObject* root : engine_.RootsOfScene(scenes.ActiveSceneId())) HiddenPanels(root, false, panels);
+            if (appLifetime)
+                for (GameObject* root : engine_.RootsOfScene(0)) HiddenPanels(root, false, panels);
         }
         std::vector<Handle<GameObject>> handles(panels.begin(), panels.end());
         for (const Handle<GameObject>& panel : handles) {
             GameObject* go = panel.Get();
             if (!go || go->ActiveSelf()) continue;
             const std::string path = go->Path();
+            // One of a kind: the same panel under each row, cell or seat (its path the same but
+            // for numbers), or a scene's copy of a window another scene had, is opened once.
+            if (!panelKinds_.insert(Kind(path)).second) continue;
+            // Shown alone: a page's sibling pages (the other tabs of its window) are hidden while
+            // it shows; a layer of a root canvas stays over the rest of its screen.
+            std::vector<Handle<GameObject>> siblings;
             Census({family, "panel " + path},
                    [&](std::string& why) -> GameObject* {
-                       if (!go->Parent() || !go->Parent()->ActiveInHierarchy()) {
+                       GameObject* parent = go->Parent();
+                       if (!parent || !parent->ActiveInHierarchy()) {
                            why = "what holds it is hidden";
                            return nullptr;
                        }
+                       const auto* canvas = parent->GetComponent<Platform::Canvas>();
+                       if (!canvas || !canvas->IsRootCanvas())
+                           for (GameObject* sibling : parent->Children())
+                               if (sibling != go && sibling->ActiveSelf() &&
+                                   (!sibling->ScreenLayout().empty() || NamedAsPanel(sibling->Name()))) {
+                                   siblings.emplace_back(sibling);
+                                   sibling->SetActive(false);
+                               }
                        go->SetActive(true);
                        return go;
                    },
@@ -281,10 +310,14 @@ private:
                            if (depth < MaxDepth && shown->ActiveInHierarchy()) OpenPanels(family, shown, depth + 1);
                            shown->SetActive(false);
                        }
+                       for (const Handle<GameObject>& sibling : siblings)
+                           if (GameObject* g = sibling.Get()) g->SetActive(true);
                    });
         }
     }
 
+    // A scene with its panels and the templates registered by then; the app-lifetime objects'
+    // panels are opened over the first scene only.
     void OpenScene(const std::string& name) {
         auto& scenes = engine_.Service<Platform::SceneManager>();
         Item item{name, "scene " + name};
@@ -301,7 +334,8 @@ private:
         } catch (const std::exception& e) {
             return NotOpened(item, std::string("it threw: ") + e.what());
         }
-        OpenPanels(name, nullptr, 0);
+        OpenPanels(name, nullptr, 0, scenesOpened_++ == 0);
+        OpenTemplates(name);
     }
 
     // The first root canvas of the active scene: where loose items are shown.
@@ -332,10 +366,11 @@ private:
                });
     }
 
-    void OpenTemplates() {
+    // Over the scene that registered them: the templates of its family.
+    void OpenTemplates(const std::string& family) {
         auto& resources = engine_.Service<Platform::Resources>();
         for (const std::string& path : resources.TemplatePaths())
-            OpenMade("templates", "template " + path, [&](std::string& why) -> GameObject* {
+            if (templatesOpened_.insert(path).second) OpenMade(family, "template " + path, [&](std::string& why) -> GameObject* {
                 GameObject* canvas = SceneCanvas();
                 const GameObject* original = resources.LoadTemplate(path);
                 if (!canvas || !original) {
@@ -349,9 +384,8 @@ private:
     void OpenWindows() {
         for (const auto& [name, build] : MiniGameAssetBundle::RegisteredWindows())
             OpenMade("mini-game windows", "window " + name, [&](std::string& why) -> GameObject* {
-                GameObject* canvas = SceneCanvas();
-                GameObject* window = canvas && build ? build(canvas) : nullptr;
-                if (!window) why = canvas ? "its builder made nothing" : "no canvas to show it on";
+                GameObject* window = build ? MiniGameAssetBundle::MakeWindow(name) : nullptr;
+                if (!window) why = "no launcher holds it, or its builder made nothing";
                 return window;
             });
     }
@@ -374,7 +408,8 @@ private:
     std::map<std::string, std::vector<std::string>> newByFamily_;
     std::map<std::string, Count> families_;
     std::vector<Handle<Platform::Text>> filled_;
-    size_t items_ = 0, opened_ = 0;
+    std::set<std::string> templatesOpened_, panelKinds_;
+    size_t items_ = 0, opened_ = 0, scenesOpened_ = 0;
 };
 
 ScreenCensus::ScreenCensus(Platform::Engine& engine, std::ostream& out, std::ostream& err)
