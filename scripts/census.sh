@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The screen census against the demo sandbox: the program signs a player in (the census's start
 # script), loads the demo's bundle files and opens every screen it registers, checking each at
-# 1280x720 and 1920x1080 (`portal --check-screens`). Findings listed in the pending list do not
-# fail it; the others go to --new FILE (by family) when given.
+# 1280x720 and 1920x1080 (`portal --check-screens`). Findings listed in the pending list (by default
+# scripts/look-pending*.txt) do not fail it; the others go to --new FILE (by family) when given.
 #
 #   scripts/census.sh --build DIR [--pending FILE] [--new FILE] [--out FILE]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=""; pending="$top/scripts/look-pending.txt"; new=""; out=""
+build=""; pending=""; new=""; out=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) build=$2; shift 2 ;;
@@ -29,7 +29,13 @@ trap cleanup EXIT
 up=$("$top/scripts/sandbox-up.sh" --build "$build" --folder "$folder/sandbox" --owner $$ "$start")
 eval "$up"
 args=(--check-screens --census-bundles "$top/sandbox/scenarios/demo/bundles/1.0.0/Android")
-[ ! -f "$pending" ] || args+=(--look-pending "$pending")
+# The pending list: the given one, else the shared list with the census's own findings beside it.
+if [ -n "$pending" ]; then
+  cp "$pending" "$folder/pending.txt"
+else
+  cat "$top"/scripts/look-pending*.txt >"$folder/pending.txt" 2>/dev/null || true
+fi
+args+=(--look-pending "$folder/pending.txt")
 [ -z "$new" ] || args+=(--census-new "$new")
 [ ! -f "$top/scripts/layout-pending.txt" ] || args+=(--layout-pending "$top/scripts/layout-pending.txt")
 

@@ -67,14 +67,17 @@ std::string ScreenCensus::SampleText(const std::string& name) {
          "1.234.567.890"},
         {{"nick", "name", "user", "player", "account"}, "PlayerName123"},
         {{"time", "date", "clock", "countdown", "timer"}, "23:59:59"},
+        {{"percent", "amplitude", "volume", "rate", "progress"}, "100%"},
         {{"count", "num", "level", "vip", "rank", "session", "phien", "seat"}, "#123456"},
         {{"title", "header", "caption", "label", "btn", "button", "tab"}, "Sample title"},
+        {{"message", "content", "desc", "notice", "info", "guide", "note", "question"},
+         "A sample line of text a player reads"},
     };
     const std::string lower = Lower(name);
     for (const auto& [words, sample] : kinds)
         for (const std::string& word : words)
             if (lower.find(word) != std::string::npos) return sample;
-    return "A sample line of text a player reads";
+    return "";
 }
 
 // One thing the census opens.
@@ -175,7 +178,9 @@ private:
             GameObject* go = text->GetGameObject();
             // A field's typed text stays empty: its placeholder shows.
             if (go->Parent() && go->Parent()->GetComponent<Platform::InputField>()) continue;
-            text->SetText(SampleText(go->Name() + " " + (go->Parent() ? go->Parent()->Name() : "")));
+            std::string sample = SampleText(go->Name() + " " + (go->Parent() ? go->Parent()->Name() : ""));
+            if (sample.empty()) continue;
+            text->SetText(std::move(sample));
             filled_.emplace_back(text);
         }
     }

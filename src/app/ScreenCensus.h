@@ -51,7 +51,8 @@ public:
     // '#' lines and blank lines skipped.
     static std::set<std::string> ParseFindings(const std::string& text);
     // The sample a text of object `name` gets when empty: a sum of money, a player's name, a time,
-    // a count, or a line of words, by what its name says it shows.
+    // a share, a count, a title or a line of words, by what its name says it shows; empty (the text
+    // stays empty) when the name does not say.
     static std::string SampleText(const std::string& name);
 
 private:

@@ -75,7 +75,10 @@ protected:
             canvas->SetScreenLayout("Table");
         });
         engine.Service<Platform::Resources>().AddTemplate("Prefabs/Row", [](GameObject* holder) {
-            return CensusPlaced("Row", holder, {2000, 40});  // wider than either screen
+            auto* row = CensusPlaced("Row", holder, {4000, 40});  // wider than either screen
+            row->AddComponent<Platform::Image>();
+            row->Look().color = true;
+            return row;
         });
         scenes.LoadScene("Lobby");
         Step();
@@ -97,15 +100,18 @@ TEST_F(ScreenCensusRun, OpensEveryScenePopupPageAndTemplateAloneAndNamesWhatItCo
     const std::string text = out.str();
     for (const char* line :
          {"census: scene Lobby\n", "census: panel Canvas/PopupRank\n", "census: panel Canvas/PopupWindow\n",
-          "census: panel Canvas/PopupWindow/PageHelp\n", "census: template Prefabs/Row\n", "census: scene Table\n",
+          "census: panel Canvas/PopupWindow/PageHelp\n", "census: template Prefabs/Row\n", "census: scene Table\n", "layout: Lobby: Canvas/Row(Clone): ",
           "census: could not open panel Canvas/PopupShy: it hid itself on opening\n",
           "layout: Lobby: Canvas/PopupRank/BtnClose: no geometry from a layout or a layout group\n",
           // The caption's sample is a sum of money, too wide for its rect.
-          "layout: Lobby: Canvas/PopupRank/TxtGold: ", "census: opened 6 of 7, "})
+          "layout: Lobby: Canvas/PopupRank/TxtGold: ",
+          // The slot themes' canvases are not registered here.
+          "census: could not open canvas OceanCanvas: no builder is registered\n", "census: opened 6 of 11, "})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     // A finding is printed once, under the item that showed it first (both sizes find it); the
     // popup is hidden again before the next item.
-    EXPECT_EQ(text.find("PopupRank/BtnClose"), text.rfind("PopupRank/BtnClose")) << text;
+    const std::string unplaced = "Canvas/PopupRank/BtnClose: no geometry";
+    EXPECT_EQ(text.find(unplaced), text.rfind(unplaced)) << text;
     EXPECT_LT(text.find("PopupRank/BtnClose"), text.find("census: panel Canvas/PopupShy")) << text;
     EXPECT_EQ(text.find("layout: Lobby: Canvas/PopupShy"), std::string::npos) << text;
 }
@@ -136,7 +142,8 @@ TEST(ScreenCensusSamples, AreOfTheKindTheNameSays) {
     EXPECT_EQ(ScreenCensus::SampleText("TxtGoldBalance"), "1.234.567.890");
     EXPECT_EQ(ScreenCensus::SampleText("txtNickName"), "PlayerName123");
     EXPECT_EQ(ScreenCensus::SampleText("TimeLeft"), "23:59:59");
-    EXPECT_EQ(ScreenCensus::SampleText("Message"), "A sample line of text a player reads");
+    EXPECT_EQ(ScreenCensus::SampleText("TxtMessage"), "A sample line of text a player reads");
+    EXPECT_EQ(ScreenCensus::SampleText("TxtTop"), "");
     auto o = PortalOptions::Parse({"--deployment", "d.json", "--check-screens", "--look-pending", "p.txt"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->checkScreens);
