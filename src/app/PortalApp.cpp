@@ -255,7 +255,10 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
 
     int status = 0;
     {
-        Platform::Engine engine;
+        // The census steps the clock itself once it begins.
+        auto clock = std::make_unique<CensusClock>();
+        CensusClock& censusClock = *clock;
+        Platform::Engine engine(std::move(clock));
         engine.AddSystem(Platform::FramePhase::AfterLateUpdate, [&settings] {
             if (settings.Dirty()) settings.Save();
         });
@@ -421,6 +424,8 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
             census.bundles = options.censusBundles;
             census.lobby = LobbyScene::SceneName;
             census.writeNew = options.censusNew;
+            censusClock.Hold();
+            census.step = [&censusClock] { censusClock.Advance(FrameSeconds); };
             status = ScreenCensus(engine, out, err).Run(census);
         }
 

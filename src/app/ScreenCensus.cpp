@@ -134,7 +134,10 @@ private:
     };
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine_.Frame();
+        for (int i = 0; i < n; ++i) {
+            if (options_.step) options_.step();
+            engine_.Frame();
+        }
     }
 
     // Loads every bundle file below the folder (a bundle of a name loaded already stays).
@@ -178,7 +181,7 @@ private:
             GameObject* go = text->GetGameObject();
             // A field's typed text stays empty: its placeholder shows.
             if (go->Parent() && go->Parent()->GetComponent<Platform::InputField>()) continue;
-            std::string sample = SampleText(go->Name() + " " + (go->Parent() ? go->Parent()->Name() : ""));
+            std::string sample = SampleText(go->Name());
             if (sample.empty()) continue;
             text->SetText(std::move(sample));
             filled_.emplace_back(text);

@@ -14,7 +14,7 @@
 // texts get sample values of their kind (SampleText), and the check's lines are printed, each
 // finding once, under a "census: ITEM" line. Items that cannot be opened get one line each with
 // the reason. The run ends with "census: opened X of Y, N findings (P pending)" and fails when a
-// finding is not in the pending list. Before the census the bundles of a folder can be loaded, as
+// finding is not in the pending list. Each of its frames is one step of the clock (`step`). Before the census the bundles of a folder can be loaded, as
 // the sandbox serves them, so that the screens find their pictures.
 
 #include <functional>
@@ -24,10 +24,30 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/core/Clock.h"
+
 namespace Platform {
 class Engine;
 class GameObject;
 }  // namespace Platform
+
+// The program's clock when it may run the census: real time until Hold, then a clock that moves
+// only when the census steps it, one frame's time a frame, so that what each screen shows when it
+// is checked (how far its tweens and timers went) does not depend on how fast the machine runs.
+class CensusClock final : public Platform::IClock {
+public:
+    Platform::Nanos Now() const override { return held_ ? now_ : real_.Now(); }
+    void Hold() {
+        if (!held_) now_ = real_.Now();
+        held_ = true;
+    }
+    void Advance(double seconds) { now_ += Platform::SecondsToNanos(seconds); }
+
+private:
+    Platform::RealClock real_;
+    bool held_ = false;
+    Platform::Nanos now_ = 0;
+};
 
 class ScreenCensus {
 public:
@@ -39,6 +59,7 @@ public:
         std::string bundles;  // a folder of bundle files loaded first (searched below it); empty: none
         std::string lobby;    // the scene the census starts on and builds the loose items over
         std::string writeNew;  // a file that gets the findings not pending, by family; empty: none
+        std::function<void()> step;  // moves the engine's clock one frame on, before each frame
     };
 
     ScreenCensus(Platform::Engine& engine, std::ostream& out, std::ostream& err);

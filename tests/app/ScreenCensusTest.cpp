@@ -89,6 +89,7 @@ protected:
         ScreenCensus::Options options;
         options.lobby = "Lobby";
         options.pendingFindings = std::move(pending);
+        options.step = [this] { Clock().Advance(1.0 / 60); };
         return ScreenCensus(engine, out, err).Run(options);
     }
 
