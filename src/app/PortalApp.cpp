@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -215,28 +216,29 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         err << "portal: " << error << std::endl;
         return 2;
     }
+    // A pending list's text; nothing, with the reason told, when the file cannot be read.
+    auto readList = [&err](const std::string& path, const char* what) -> std::optional<std::string> {
+        std::ifstream file(path);
+        std::stringstream text;
+        if (file.is_open()) text << file.rdbuf();
+        if (!file.is_open() || file.bad()) {
+            err << "portal: cannot read the " << what << " " << path << std::endl;
+            return std::nullopt;
+        }
+        return text.str();
+    };
     CommandRunner::LayoutCheckSettings layoutCheck;
     layoutCheck.afterDump = options.checkLayout;
     if (!options.layoutPending.empty()) {
-        std::ifstream file(options.layoutPending);
-        std::stringstream text;
-        if (file.is_open()) text << file.rdbuf();
-        if (!file.is_open() || file.bad()) {
-            err << "portal: cannot read the layout pending list " << options.layoutPending << std::endl;
-            return 2;
-        }
-        layoutCheck.pending = Platform::Render::LayoutCheck::ParsePending(text.str());
+        const auto text = readList(options.layoutPending, "layout pending list");
+        if (!text) return 2;
+        layoutCheck.pending = Platform::Render::LayoutCheck::ParsePending(*text);
     }
     std::set<std::string> lookPending;
     if (!options.lookPending.empty()) {
-        std::ifstream file(options.lookPending);
-        std::stringstream text;
-        if (file.is_open()) text << file.rdbuf();
-        if (!file.is_open() || file.bad()) {
-            err << "portal: cannot read the pending list " << options.lookPending << std::endl;
-            return 2;
-        }
-        lookPending = ScreenCensus::ParseFindings(text.str());
+        const auto text = readList(options.lookPending, "pending list");
+        if (!text) return 2;
+        lookPending = ScreenCensus::ParseFindings(*text);
     }
     const fs::path data(options.data);
     const std::string assets = options.assets.empty() ? std::string(PORTAL_ASSETS_DIR) : options.assets;
