@@ -4,18 +4,21 @@
 //
 //   - every scene the scene manager knows (the lobby first, then each game's, those of the bundles
 //     included), as its builder makes it;
-//   - in each scene (and among the app-lifetime objects beside it), every panel it keeps hidden: an
-//     inactive layer of a root canvas, or an inactive object laid out as a screen of its own (a
-//     popup, a window, a page); inside an opened panel its own hidden screens in turn;
-//   - over the lobby: every registered template (a copy), every mini-game window and every
-//     multi-slot theme canvas, built by their registered builders.
+//   - in each scene (and, over the first, among the app-lifetime objects), every panel it keeps
+//     hidden: an inactive layer of a root canvas, or an inactive object laid out as a screen of
+//     its own or named as a popup, panel, window or dialog; inside an opened panel its own hidden
+//     ones in turn. One of a kind: a panel whose path differs from one opened only in its numbers
+//     (one under every row, cell or seat; every scene's copy of a window) is not opened again;
+//   - over the scene that registered them, the templates (a copy each); over the lobby, every
+//     mini-game window and every multi-slot theme canvas, built by their registered builders.
 //
-// Each is shown alone (what it needs above it is shown with it and hidden again after), its empty
-// texts get sample values of their kind (SampleText), and the check's lines are printed, each
+// Each is shown alone (a page's shown sibling pages are hidden while it shows), its empty texts
+// get sample values of their kind (SampleText), and the check's lines are printed, each
 // finding once, under a "census: ITEM" line. Items that cannot be opened get one line each with
-// the reason. The run ends with "census: opened X of Y, N findings (P pending)" and fails when a
-// finding is not in the pending list. Each of its frames is one step of the clock (`step`). Before the census the bundles of a folder can be loaded, as
-// the sandbox serves them, so that the screens find their pictures.
+// the reason. The run ends with "census: opened X of Y, N findings (P pending, M new) in S s" and
+// fails when a finding is not in the pending list. Each of its frames is one step of the clock
+// (`step`). Before the census the bundles of a folder can be loaded, as the sandbox serves them,
+// so that the screens find their pictures.
 
 #include <functional>
 #include <ostream>
