@@ -167,6 +167,15 @@ function(portal_library)
   set(PORTAL_LIB ${name} PARENT_SCOPE)
 endfunction()
 
+# What a test takes of the processors when CTest runs with scripts/test.sh's resource file, which
+# gives each processor two "cpu" slots: a test of a program takes a whole processor (two slots), a
+# road test (tests/app, PORTAL_ROAD_CPU) half of one, since its program mostly waits on the real
+# clock (an address-sanitized road uses 10 to 25 % of a processor and some 280 MB): twice as many
+# roads run at a time as other tests. Without the resource file (a plain `ctest -j N`) CTest
+# ignores them and runs N tests of any kind at a time.
+set(PORTAL_TEST_CPU cpu:2)
+set(PORTAL_ROAD_CPU cpu:1)
+
 # portal_test([DEPS targets...]): one GoogleTest program from the *.cpp of the current folder.
 # Each test case becomes its own CTest test so the suite runs in parallel.
 function(portal_test)
@@ -191,8 +200,13 @@ function(portal_test)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS "${A_LABELS}")
+  set(properties TIMEOUT ${A_TIMEOUT} RESOURCE_GROUPS ${PORTAL_TEST_CPU})
+  if(A_LABELS)
+    # Only when there are any: an empty value is dropped on the way to CTest and the next
+    # property's name would be taken for the labels.
+    list(APPEND properties LABELS "${A_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
   set(PORTAL_TEST ${name} PARENT_SCOPE)
   if("tsan" IN_LIST A_LABELS)
     set_property(GLOBAL APPEND PROPERTY PORTAL_TSAN_TARGETS ${name})

@@ -9,6 +9,12 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 jobs=$(nproc)
 root=${PORTAL_BUILD_ROOT:-$top/build}
+# stage NAME: prints how long the stage that just ended took (the seconds since the last stage).
+stage_start=$SECONDS
+stage() {
+  echo "test.sh: $1 took $((SECONDS - stage_start)) s"
+  stage_start=$SECONDS
+}
 drop() {
   [ "${PORTAL_KEEP_BUILDS:-0}" = 1 ] && return
   find "$root/$1" -mindepth 1 -maxdepth 1 ! -name corpus -exec rm -rf {} +
@@ -18,6 +24,7 @@ drop() {
 python3 "$top/scripts/check-layers.py"
 
 "$top/scripts/build.sh" fuzz
+stage "the fuzz build"
 export fuzz_seconds=${PORTAL_FUZZ_SECONDS:-10} top root
 # fuzz_one TARGET: runs one fuzz target for fuzz_seconds from its corpus and seeds.
 fuzz_one() {
@@ -32,17 +39,29 @@ export -f fuzz_one
 # a time: each is a single process, so they run side by side for the same time each.
 find "$root/fuzz/fuzz" -type f -name 'fuzz_*' -perm -u+x | sort \
   | xargs -r -P "$jobs" -I{} bash -c 'fuzz_one "$1"' _ {} || { echo "fuzz: a target failed"; exit 1; }
+stage "fuzzing"
 drop fuzz
 
 "$top/scripts/build.sh" tsan
+stage "the tsan build"
 ctest --test-dir "$root/tsan" -L tsan --output-on-failure -j "$jobs" --no-tests=ignore
+stage "the tsan tests"
 drop tsan
 
 "$top/scripts/build.sh" asan
+stage "the asan build"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # The window test that plays a timed game (fish game A's 60-second offline table) runs alone after
 # the rest: beside them a sanitized build draws that table too slowly for the game's clock.
 alone='^FishAWindow\.'
-ctest --test-dir "$root/asan" --output-on-failure -j "$jobs" --timeout 300 -E "$alone"
+# Two "cpu" slots a processor: a test of a program takes two, a road test one (its program mostly
+# waits on the real clock; cmake/Portal.cmake), so twice as many roads run at a time, on the
+# processors their waits leave idle.
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"cpu": [{"id": "0", "slots": %d}]}]}\n' \
+  $((2 * jobs)) >"$root/asan/cpu-slots.json"
+ctest --test-dir "$root/asan" --output-on-failure -j $((2 * jobs)) --resource-spec-file "$root/asan/cpu-slots.json" \
+  --timeout 300 -E "$alone"
+stage "the asan tests"
 ctest --test-dir "$root/asan" --output-on-failure --timeout 300 -R "$alone"
+stage "the window test alone"

@@ -142,17 +142,29 @@ bool CommandRunner::SaveCapture(const std::string& path) {
 
 bool CommandRunner::CheckLayout() {
     if (!fonts_) fonts_ = std::make_unique<Platform::Render::FontSet>();
+    if (!check_) check_ = std::make_unique<Platform::Render::LayoutCheck>(*fonts_);
     Platform::Render::LayoutCheck::Options options;
     options.width = Platform::Screen::Width();
     options.height = Platform::Screen::Height();
     options.hasLayout = layoutCheck_.hasLayout;
     options.pending = layoutCheck_.pending;
-    const auto findings = Platform::Render::LayoutCheck(*fonts_).Run(engine_, options);
+    options.pendingFindings = layoutCheck_.pendingFindings;
+    auto report = check_->Check(engine_, options);
+    lookPassed_.merge(report.passed);
+    lookChecked_.merge(report.checked);
+    const auto& findings = report.findings;
     for (const std::string& line : findings) out_ << line << "\n";
     out_ << std::flush;
     if (findings.empty()) return true;
     return Fail("check-layout: " + std::to_string(findings.size()) + " layout fault" + (findings.size() == 1 ? "" : "s") +
                 " at " + std::to_string(options.width) + "x" + std::to_string(options.height));
+}
+
+std::vector<std::string> CommandRunner::ReportPendingStale() {
+    auto stale = Platform::Render::LayoutCheck::Stale(layoutCheck_.pendingFindings, lookPassed_, lookChecked_);
+    for (const std::string& line : stale) out_ << "look-pending: not found in this run: " << line << "\n";
+    out_ << std::flush;
+    return stale;
 }
 
 bool CommandRunner::ExecuteLine(const std::string& line) {

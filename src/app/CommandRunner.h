@@ -15,6 +15,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/Command.h"
 #include "platform/engine/core/Math.h"
@@ -26,6 +27,7 @@ class GameObject;
 
 namespace Platform::Render {
 class FontSet;
+class LayoutCheck;
 }
 
 class CommandRunner {
@@ -39,6 +41,7 @@ public:
         bool afterDump = false;
         std::set<std::string> pending;  // screens still without a layout
         std::function<bool(const std::string&)> hasLayout;  // a layout file exists for the screen
+        std::set<std::string> pendingFindings;  // whole finding lines passed over (the look pending list)
     };
     void SetLayoutCheck(LayoutCheckSettings settings) { layoutCheck_ = std::move(settings); }
     // Every `dump` also saves a picture of the screen as FOLDER/ROAD-NN.png, NN counting the dumps
@@ -57,6 +60,10 @@ public:
     bool Busy();
 
     bool QuitRequested() const { return quit_; }
+    // At the end of a run: prints and returns each pending finding whose object the checks looked
+    // at and that never occurred. A note, not a failure: another road may reach the state that
+    // shows it; a line no road finds any more comes off the list.
+    std::vector<std::string> ReportPendingStale();
     // The line that opens each screen dump.
     static constexpr const char* ScreenMarker = "--- screen ---";
     int Failures() const { return failures_; }
@@ -96,4 +103,6 @@ private:
     std::string captureFolder_, captureRoad_;
     int dumps_ = 0;
     std::unique_ptr<Platform::Render::FontSet> fonts_;  // the check's, opened on its first run
+    std::unique_ptr<Platform::Render::LayoutCheck> check_;
+    std::set<std::string> lookPassed_, lookChecked_;  // of the pending findings, over the run
 };

@@ -111,7 +111,7 @@ int RunLoop(Platform::Engine& engine, CommandRunner& runner, LineSource& source,
         const auto frame = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(fps > 0 ? 1.0 / fps : PortalApp::FrameSeconds));
         if (engine.QuitRequested() || runner.QuitRequested()) break;
-        if (script && runner.Failures() > 0) break;
+        if (script && runner.Failures() > 0) return 1;
         if (!runner.Busy()) {
             if (auto line = source.Next()) {
                 runner.ExecuteLine(*line);
@@ -125,6 +125,8 @@ int RunLoop(Platform::Engine& engine, CommandRunner& runner, LineSource& source,
         if (next < now - std::chrono::seconds(1)) next = now;  // a long frame: do not race to catch up
         std::this_thread::sleep_until(next);
     }
+    // A script that ran to its end has seen all it will: it notes the pending findings it did not show.
+    if (script && runner.Failures() == 0) runner.ReportPendingStale();
     return runner.Failures() > 0 ? 1 : 0;
 }
 
@@ -216,7 +218,9 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         err << "portal: " << error << std::endl;
         return 2;
     }
-    // A pending list's text; nothing, with the reason told, when the file cannot be read.
+    CommandRunner::LayoutCheckSettings layoutCheck;
+    layoutCheck.afterDump = options.checkLayout;
+    // A pending list's text; nothing (and the reason on the error stream) when it cannot be read.
     auto readList = [&err](const std::string& path, const char* what) -> std::optional<std::string> {
         std::ifstream file(path);
         std::stringstream text;
@@ -227,18 +231,15 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         }
         return text.str();
     };
-    CommandRunner::LayoutCheckSettings layoutCheck;
-    layoutCheck.afterDump = options.checkLayout;
     if (!options.layoutPending.empty()) {
         const auto text = readList(options.layoutPending, "layout pending list");
         if (!text) return 2;
         layoutCheck.pending = Platform::Render::LayoutCheck::ParsePending(*text);
     }
-    std::set<std::string> lookPending;
     if (!options.lookPending.empty()) {
-        const auto text = readList(options.lookPending, "pending list");
+        const auto text = readList(options.lookPending, "look pending list");
         if (!text) return 2;
-        lookPending = ScreenCensus::ParseFindings(*text);
+        layoutCheck.pendingFindings = Platform::Render::LayoutCheck::ParsePendingLines(*text);
     }
     const fs::path data(options.data);
     const std::string assets = options.assets.empty() ? std::string(PORTAL_ASSETS_DIR) : options.assets;
@@ -413,7 +414,7 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
             runner.SetCaptureAtDump(options.captureAtDump,
                                     options.script.empty() ? "portal" : fs::path(options.script).stem().string());
         }
-        const std::set<std::string> pendingScreens = layoutCheck.pending;
+        const std::set<std::string> pendingScreens = layoutCheck.pending, pendingFindings = layoutCheck.pendingFindings;
         runner.SetLayoutCheck(std::move(layoutCheck));
         status = RunLoop(engine, runner, *source, !options.script.empty() || options.checkScreens,
                          options.window && options.script.empty() && !options.checkScreens);
@@ -421,7 +422,7 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
             ScreenCensus::Options census;
             census.sizes = {{1280, 720}, {1920, 1080}};
             census.pendingScreens = pendingScreens;
-            census.pendingFindings = lookPending;
+            census.pendingFindings = pendingFindings;
             census.hasLayout = [](const std::string& screen) { return Platform::Layouts::Has(screen); };
             census.bundles = options.censusBundles;
             census.lobby = LobbyScene::SceneName;

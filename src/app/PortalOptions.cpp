@@ -45,8 +45,8 @@ std::optional<PortalOptions> PortalOptions::Parse(const std::vector<std::string>
         else if (a == "--assets") target = &o.assets;
         else if (a == "--trust-certificate") target = &o.trustCertificate;
         else if (a == "--layout-pending") target = &o.layoutPending;
-        else if (a == "--capture-at-dump") target = &o.captureAtDump;
         else if (a == "--look-pending") target = &o.lookPending;
+        else if (a == "--capture-at-dump") target = &o.captureAtDump;
         else if (a == "--census-bundles") target = &o.censusBundles;
         else if (a == "--census-new") target = &o.censusNew;
         else return fail("unknown option " + a);
@@ -64,8 +64,8 @@ std::optional<PortalOptions> PortalOptions::Parse(const std::vector<std::string>
 std::string PortalOptions::Usage() {
     return R"(usage: portal --deployment FILE [--data DIR] [--script FILE] [--assets DIR]
               [--trust-certificate FILE] [--window] [--size WxH] [--check-layout]
-              [--layout-pending FILE] [--capture-at-dump FOLDER]
-              [--check-screens [--look-pending FILE] [--census-bundles DIR] [--census-new FILE]]
+              [--layout-pending FILE] [--look-pending FILE] [--capture-at-dump FOLDER]
+              [--check-screens [--census-bundles DIR] [--census-new FILE]]
        portal --help
 
 Runs the game-portal client on the real clock, headless unless --window is given. It starts as
@@ -91,6 +91,10 @@ Options:
   --layout-pending FILE
                      the screens the layout check passes over, one name a line ('#' starts
                      a comment): those still without a layout
+  --look-pending FILE
+                     findings the layout check passes over, each the whole "layout: ..." line
+                     (lines starting with '#' are comments); at the end of a script run those
+                     that did not occur though their object was checked are listed
   --capture-at-dump FOLDER
                      with --window: save a picture of the window at every dump, as
                      FOLDER/ROAD-NN.png (ROAD the script's name, NN the dump's number from 01)
@@ -98,10 +102,7 @@ Options:
                      panel, popup, window and template the program registers, one after
                      another, with sample texts, and run the layout check on each at 1280x720
                      and 1920x1080; prints the findings, what it could not open and why, and
-                     "census: opened X of Y, N findings ..."; fails on a finding not pending
-  --look-pending FILE
-                     the findings left to their families, one "layout: SCREEN: PATH: FAULT"
-                     line each ('#' starts a comment): they do not fail the census
+                     "census: opened X of Y, N findings ..."; fails on a finding not in --look-pending
   --census-bundles DIR
                      with --check-screens: load the bundle files below DIR first
   --census-new FILE  with --check-screens: write the findings not pending to FILE, by family
@@ -120,8 +121,11 @@ Commands:
   capture FILE               save a picture of the screen as PNG
   check-layout               print each layout fault of the shown screens, one "layout: SCREEN:
                              PATH: FAULT" line each (no layout, no geometry from a layout, a
-                             control a tap at its centre misses, a text too long for its rect,
-                             outside the canvas, an image with no picture or colour); fails on any
+                             control a tap at its centre misses or mostly covered, a text too
+                             long for its rect or cut by an ellipsis, outside the canvas, an image
+                             with no picture or colour or whose picture does not load, a text that
+                             is an object's name, a control that cannot be used drawn as one that
+                             can); fails on any
   back                       press the device's back key (Escape)
   pause                      send the program to the background
   resume                     bring the program back from the background

@@ -376,7 +376,7 @@ std::string Utils::MakeNickNameColor(int level, std::string_view nickname, int64
                 open = me && *me == accountId ? "<b><color=#FFFF00FF>" : "<b><color=#00AAFFFF>";
             }
     }
-    return std::string(open) + std::string(nickname) + ": </color></b>";
+    return std::string(open) + EscapeRichText(nickname) + ": </color></b>";
 }
 
 // ---- encodings ----

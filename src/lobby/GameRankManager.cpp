@@ -41,14 +41,14 @@ void GameRankManager::Show(int currency) {
 
 void GameRankManager::ShowRankMox() {
     Load(1);
-    if (auto* b = _btnGold.Get()) b->SetInteractable(false);
-    if (auto* b = _btnXu.Get()) b->SetInteractable(true);
+    LayoutKit::SetUsable(_btnGold.Get(), false);
+    LayoutKit::SetUsable(_btnXu.Get(), true);
 }
 
 void GameRankManager::ShowRankCoin() {
     Load(0);
-    if (auto* b = _btnGold.Get()) b->SetInteractable(true);
-    if (auto* b = _btnXu.Get()) b->SetInteractable(false);
+    LayoutKit::SetUsable(_btnGold.Get(), true);
+    LayoutKit::SetUsable(_btnXu.Get(), false);
 }
 
 void GameRankManager::Load(int32_t moneyType) {
@@ -74,7 +74,7 @@ void GameRankManager::MappRankData(const std::optional<std::vector<AccountGamePr
         wins += Utils::NumberGroup(profile.TotalMoneyWins) + "\n";
     }
     if (auto* t = _txtTop.Get()) t->SetText(top);
-    if (auto* t = _txtNickname.Get()) t->SetText(names);
+    if (auto* t = _txtNickname.Get()) t->SetText(Utils::EscapeRichText(names));
     if (auto* t = _txtWinValue.Get()) t->SetText(wins);
 }
 

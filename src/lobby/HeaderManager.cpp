@@ -259,7 +259,7 @@ void HeaderManager::ShowAccountInfo(const AccountModel* account) {
     if (!account) return;
     auto gm = GameManager::Instance();
     if (auto* text = TxtUserName.Get(); text && account->Nickname && !account->Nickname->empty())
-        text->SetText(*account->Nickname);
+        text->SetText(Utils::EscapeRichText(*account->Nickname));
     if (auto* text = TxtNumberSao.Get()) text->SetText(Utils::NumberGroup(account->GoldBalance));
     if (Exists(TxtGoldDescription)) {
         TxtGoldDescription->GetGameObject()->SetActive(true);

@@ -40,7 +40,7 @@ void JackpotListManager::ChangeRoom(int room) {
     if (!BtnRoom1 || room < 1 || room > 3) return;
     Platform::Handle<Platform::Button>* tabs[] = {&BtnRoom1, &BtnRoom2, &BtnRoom3};
     for (int k = 0; k < 3; ++k)
-        if (auto* b = tabs[k]->Get()) b->SetInteractable(k + 1 != room);
+        LayoutKit::SetUsable(tabs[k]->Get(), k + 1 != room);
 }
 
 void JackpotListManager::GetListJackpot() {

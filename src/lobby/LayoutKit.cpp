@@ -2,6 +2,7 @@
 
 #include "lobby/LobbyNeighbours.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 
 using Platform::GameObject;
@@ -16,6 +17,15 @@ Platform::Text* AddText(GameObject* parent, const std::string& name, const std::
     auto* t = Node(name, parent)->AddComponent<Platform::Text>();
     t->SetText(text);
     return t;
+}
+
+void SetUsable(Platform::Selectable* control, bool usable) {
+    if (!control) return;
+    control->SetInteractable(usable);
+    GameObject* go = control->GetGameObject();
+    auto* group = go->GetComponent<Platform::CanvasGroup>();
+    if (!group) group = go->AddComponent<Platform::CanvasGroup>();
+    group->SetAlpha(usable ? 1.f : 0.5f);
 }
 
 void AddDownloadMarks(GameObject* tile) {

@@ -27,6 +27,9 @@ Platform::InputField* AddInput(Platform::GameObject* parent, const std::string& 
 // The marks of a tile whose game ships in bundles, all hidden: "Download", "Downloading" and the
 // bar "Progress" with its horizontal fill "Progress/Image" at 0.
 void AddDownloadMarks(Platform::GameObject* tile);
+// Makes `control` usable or not and draws it so: one that cannot be used (the tab on view, a link
+// with nowhere to go) at half strength, as a disabled control's tint does.
+void SetUsable(Platform::Selectable* control, bool usable);
 Platform::RawImage* AddRawImage(Platform::GameObject* parent, const std::string& name, bool active = true);
 // A toggle with its check mark "Checkmark" and caption "Label", in `group` when one is given.
 Platform::Toggle* AddToggle(Platform::GameObject* parent, const std::string& name, const std::string& label,

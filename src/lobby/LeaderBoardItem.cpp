@@ -6,7 +6,7 @@
 
 void LeaderBoardItem::SetValue(const std::string& /*level*/, const std::string& name, int64_t value, int avatar,
                                bool isVerify) {
-    if (auto* t = TxtName.Get()) t->SetText(name);
+    if (auto* t = TxtName.Get()) t->SetText(Utils::EscapeRichText(name));
     if (auto* t = TxtValue.Get()) t->SetText(Utils::NumberShortToFloat(value));
     if (auto* badge = ImgVerify.Get()) badge->SetSprite(isVerify ? SprVerify : SprNotVerify);
     auto gm = GameManager::Instance();

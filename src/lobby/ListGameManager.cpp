@@ -1,5 +1,7 @@
 #include "lobby/ListGameManager.h"
 
+#include "lobby/LayoutKit.h"
+
 #include <algorithm>
 #include <array>
 #include <exception>
@@ -92,7 +94,7 @@ void ListGameManager::Start() {
     // 5. The fan page only when there is one.
     if (IsLive(BtnFanpage)) {
         const ::DomainConfig* domain = GameManager::DomainInfo();
-        BtnFanpage->SetInteractable(domain && !domain->Fanpage.empty());
+        LayoutKit::SetUsable(BtnFanpage.Get(), domain && !domain->Fanpage.empty());
     }
 
     // 6. Version.

@@ -71,19 +71,35 @@ TEST_F(CheckLayoutCommand, PrintsTheFindingsAndFailsTheScriptUntilTheScreenIsLai
     EXPECT_FALSE(runner.ExecuteLine("check-layout now"));
 }
 
+TEST_F(CheckLayoutCommand, PassesOverPendingFindingsAndNotesOnesNotFound) {
+    const std::string fault = "layout: Lobby: Canvas/BtnOK: no geometry from a layout or a layout group";
+    const std::string gone = "layout: Lobby: Canvas/BtnOK: cannot be used, but is drawn as when it can";
+    const std::string elsewhere = "layout: Shop: Canvas/BtnBuy: cannot be used, but is drawn as when it can";
+    runner.SetLayoutCheck({.afterDump = true, .pendingFindings = {fault, gone, elsewhere}});
+    EXPECT_TRUE(runner.ExecuteLine("dump"));
+    EXPECT_EQ(out.str().find("layout: Lobby"), std::string::npos) << out.str();
+    EXPECT_EQ(runner.Failures(), 0);
+    // At the end of the run: the button was checked and the second line never occurred; the shop
+    // was never shown.
+    EXPECT_EQ(runner.ReportPendingStale(), std::vector<std::string>{gone});
+    EXPECT_NE(out.str().find("look-pending: not found in this run: " + gone + "\n"), std::string::npos) << out.str();
+    EXPECT_EQ(runner.Failures(), 0);
+}
+
 TEST(CheckLayoutOptions, ReadTheCheckAndTheHeadlessSize) {
     auto o = PortalOptions::Parse({"--deployment", "d.json", "--size", "1920x1080", "--check-layout", "--layout-pending",
-                                   "scripts/layout-pending.txt"});
+                                   "scripts/layout-pending.txt", "--look-pending", "scripts/look-pending.txt"});
     ASSERT_TRUE(o);
     EXPECT_FALSE(o->window);
     EXPECT_EQ(o->width, 1920);
     EXPECT_EQ(o->height, 1080);
     EXPECT_TRUE(o->checkLayout);
     EXPECT_EQ(o->layoutPending, "scripts/layout-pending.txt");
+    EXPECT_EQ(o->lookPending, "scripts/look-pending.txt");
     EXPECT_FALSE(PortalOptions::Parse({"--deployment", "d.json"})->checkLayout);
     EXPECT_FALSE(PortalOptions::Parse({"--deployment", "d.json", "--layout-pending"}));
     const std::string usage = PortalOptions::Usage();
-    for (const char* word : {"check-layout", "--check-layout", "--layout-pending", "--size"})
+    for (const char* word : {"check-layout", "--check-layout", "--layout-pending", "--look-pending", "--size"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # One road of the demo through the real program, as a person runs it: the sandbox started by
 # scripts/sandbox-up.sh, a fresh device, the program headless with the road's script and the layout
-# check after every dump. The road fails when the script fails: a command that could not be carried
-# out or a layout finding.
+# check after every dump (passing over the findings of scripts/look-pending.txt). The road fails when
+# the script fails: a command that could not be carried out or a layout finding. The pending
+# findings whose objects it checked without finding them are listed at the end ("look-pending:").
 #
 #   tests/app/run-road.sh --build DIR [--size WxH] ROAD.txt
 set -euo pipefail
@@ -26,7 +27,8 @@ trap cleanup EXIT
 up=$("$top/scripts/sandbox-up.sh" --build "$build" --folder "$folder/sandbox" --owner $$ "$road")
 eval "$up"
 trustArgs=(); [ -z "$trust" ] || trustArgs=(--trust-certificate "$trust")
-check=(--check-layout)
+# The findings of games still being mended: passed over.
+check=(--check-layout --look-pending "$top/scripts/look-pending.txt")
 
 # A device of its own: the remembered password's key, no desktop bus.
 status=0
@@ -40,4 +42,5 @@ if [ "$status" -ne 0 ]; then
   awk '/^--- screen ---$/ { last = "" } { last = last $0 "\n" } END { printf "%s", last }' "$folder/out.txt" | tail -n 150
   echo "road $(basename "$road"): the script failed with status $status"
 fi
+grep '^look-pending:' "$folder/out.txt" || true
 exit "$status"

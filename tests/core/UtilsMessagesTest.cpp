@@ -170,6 +170,9 @@ TEST_F(UtilsMessages, NicknameColours) {
     EXPECT_EQ(Utils::MakeNickNameColor(0, "you", 7), "<b><color=#00AAFFFF>you: </color></b>");
     app.accountId.reset();
     EXPECT_EQ(Utils::MakeNickNameColor(-1, "you", 42), "<b><color=#00AAFFFF>you: </color></b>");
+    // A chat line's name shows as typed: its own tags are plain characters inside the line's colour.
+    EXPECT_EQ(Utils::MakeNickNameColor(2, "<size=80>Bo</color>", 1),
+              "<b><color=#ed9c03><\u200Bsize=80>Bo<\u200B/color>: </color></b>");
 }
 
 TEST_F(UtilsMessages, Encodings) {

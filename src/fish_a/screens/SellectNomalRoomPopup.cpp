@@ -1,6 +1,6 @@
 #include "fish_a/screens/SellectNomalRoomPopup.h"
 
-
+#include "core/VerrinLocalization.h"
 #include "fish_a/core/model/Config.h"
 #include "fish_a/core/protocol/FishApi.h"
 #include "fish_a/core/protocol/IScreenManager.h"
@@ -131,7 +131,8 @@ SellectNomalRoomPopup* SellectNomalRoomPopup::Build(Platform::GameObject* parent
         auto* count = jackpot->GetGameObject()->AddComponent<TextNumberUpHelper>();
         count->_number = jackpot;
         picker->jackpotValueText[i] = count;
-        AddButton(node, "BtnPlay" + n, OutGameControl::GetNameNormalRoom(i + 1))->OnClick().AddListener([self, i] {
+        const std::string tier = VerrinLocalization::GetTranslationText(OutGameControl::GetNameNormalRoom(i + 1));
+        AddButton(node, "BtnPlay" + n, tier)->OnClick().AddListener([self, i] {
             if (SellectNomalRoomPopup* s = self.Get()) s->ClickPlay(i);
         });
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "fish_b/logic/AppUtils.h"
 #include "fish_b/logic/CONFIG.h"
@@ -372,13 +373,13 @@ void VurevGameLogic::HandleCreateOtherActor(std::shared_ptr<ActorProperties> rec
     if (!actorCollection.CreateActor(record))
         Platform::Log::Error("Nguoi choi moi tham gia co van de");
     if (IInGamePanel* panel = Panel())
-        panel->ShowRoomNotify(AppUtils::StripRichTags(record->nickName) + " " + Phrase("VTR_JOIN_ROOM"));
+        panel->ShowRoomNotify(Utils::EscapeRichText(record->nickName) + " " + Phrase("VTR_JOIN_ROOM"));
 }
 
 void VurevGameLogic::HandleOtherPlayerExit(const ActorProperties& record) {
     actorCollection.RemoveActor(record);
     if (IInGamePanel* panel = Panel())
-        panel->ShowRoomNotify(AppUtils::StripRichTags(record.nickName) + " " + Phrase("VTR_LEFT_ROOM"));
+        panel->ShowRoomNotify(Utils::EscapeRichText(record.nickName) + " " + Phrase("VTR_LEFT_ROOM"));
 }
 
 void VurevGameLogic::HandleOtherPlayerShooting(const std::string& shot, int64_t balance) {

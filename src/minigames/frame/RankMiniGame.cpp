@@ -63,7 +63,7 @@ void RankMiniGame::FillRow(GameObject* row, size_t i) {
     if (r.Type == 1) SetText(line->KindWin, VerrinLocalization::GetTranslationText("sl15"));
     else if (r.Type == 0) SetText(line->KindWin, VerrinLocalization::GetTranslationText("sl16"));
     if (auto label = StakeLabel(r.RoomID, isMox)) SetText(line->Bet, *label);
-    SetText(line->Account, r.Nickname);
+    SetText(line->Account, Utils::EscapeRichText(r.Nickname));
     SetText(line->Prize, Utils::NumberGroup(r.PrizeValue));
     row->SetActive(true);
 }

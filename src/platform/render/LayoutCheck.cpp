@@ -1,6 +1,7 @@
 #include "platform/render/LayoutCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -14,12 +15,14 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/render/FrameLayout.h"
+#include "platform/render/PictureSource.h"
 #include "platform/render/TextPainter.h"
 
 namespace Platform::Render {
@@ -52,17 +55,47 @@ bool PlacedByGroup(const GameObject& go) {
     return group && group->Enabled();
 }
 
+// A name as code gives it, not a word a player reads: no blank, and an underscore or a capital
+// after a small letter ("BtnDizuzad", "txt_name").
+bool IdentifierLike(const std::string& name) {
+    if (name.empty() || name.find_first_of(" \t") != std::string::npos) return false;
+    if (name.find('_') != std::string::npos) return true;
+    for (size_t i = 1; i < name.size(); ++i)
+        if (std::islower(static_cast<unsigned char>(name[i - 1])) && std::isupper(static_cast<unsigned char>(name[i]))) return true;
+    return false;
+}
+
+std::string Trimmed(const std::string& s) {
+    const size_t first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool Inside(const std::vector<Vector2>& polygon, Vector2 p) {
+    bool neg = false, pos = false;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vector2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        neg = neg || cross < 0;
+        pos = pos || cross > 0;
+        if (neg && pos) return false;
+    }
+    return true;
+}
+
 bool IsInteractive(const Component& c) {
     return dynamic_cast<const Selectable*>(&c) || dynamic_cast<const ScrollRect*>(&c);
 }
 
 struct Walk {
-    Walk(Engine& e, const LayoutCheck::Options& o, FontSet& fonts) : engine(e), options(o), painter(fonts) {}
+    Walk(Engine& e, const LayoutCheck::Options& o, FontSet& fonts, PictureSource& p)
+        : engine(e), options(o), painter(fonts), pictures(p) {}
 
     Engine& engine;
     const LayoutCheck::Options& options;
     TextPainter painter;
-    std::vector<std::string> findings;
+    PictureSource& pictures;
+    LayoutCheck::Report report;
 
     struct Screen {
         std::string name;
@@ -107,8 +140,12 @@ struct Walk {
 
     PixelRect Window() const { return {0, 0, static_cast<float>(options.width), static_cast<float>(options.height)}; }
 
+    static std::string Prefix(const Screen& screen, const GameObject& go) { return "layout: " + screen.name + ": " + go.Path() + ": "; }
+
     void Add(const Screen& screen, const GameObject& go, const std::string& fault) {
-        findings.push_back("layout: " + screen.name + ": " + go.Path() + ": " + fault);
+        std::string line = Prefix(screen, go) + fault;
+        if (options.pendingFindings.count(line)) report.passed.insert(std::move(line));
+        else report.findings.push_back(std::move(line));
     }
 
     size_t OpenScreen(const GameObject& go) {
@@ -207,9 +244,69 @@ struct Walk {
         for (const Graphic* g : shown) {
             if (dynamic_cast<const Image*>(g) && !go.Look().picture && !go.Look().color)
                 Add(screen, go, "image with neither a picture nor a colour from a layout");
-            if (auto* text = dynamic_cast<const Text*>(g)) Fit(screen, go, *text);
+            else Shows(screen, go, *g);
+            if (auto* text = dynamic_cast<const Text*>(g)) {
+                Fit(screen, go, *text);
+                Named(screen, go, *text);
+            }
         }
+        for (auto& c : go.Components())
+            if (auto* control = dynamic_cast<const Selectable*>(c.get()); control && c->Enabled()) StateShown(screen, go, *control, s.alpha);
+        // An interactive element is looked at whole once the tap and the covers are judged.
         if (interactive) elements.push_back({&go, s.screen, static_cast<size_t>(s.layer), *rect, s.viewport});
+        else report.checked.insert(Prefix(screen, go));
+    }
+
+    // An image or raw image whose picture does not show, found as the window finds it.
+    void Shows(const Screen& screen, const GameObject& go, const Graphic& g) {
+        DrawItem item;
+        item.object = &go;
+        if (auto* image = dynamic_cast<const Image*>(&g)) item.sprite = image->ShownSprite();
+        else if (auto* raw = dynamic_cast<const RawImage*>(&g)) item.picture = raw->Texture();
+        else return;
+        const PictureSource::Found found = pictures.Find(item);
+        if (found.picture && !found.failed) return;
+        const std::string name = item.sprite ? "picture \"" + item.sprite->name + "\"" : "its picture";
+        if (found.failed) Add(screen, go, name + " cannot be decoded: nothing is drawn");
+        else if (item.sprite && !item.sprite->name.empty()) Add(screen, go, name + " does not load: drawn as a flat box");
+        else if (!go.Look().color && !g.HasLayoutColor() && g.GetColor() == Color::White())
+            Add(screen, go, "a blank white box: no picture and no colour of its own");
+    }
+
+    // A text that shows the name code gave its object or one above it.
+    void Named(const Screen& screen, const GameObject& go, const Text& text) {
+        const std::string shown = Trimmed(text.PlainText());
+        if (!IdentifierLike(shown)) return;
+        for (const GameObject* at = &go; at; at = at->Parent())
+            if (at->Name() == shown) {
+                Add(screen, go, "text is an object's name: \"" + shown + "\"");
+                return;
+            }
+    }
+
+    // A control that cannot be used but shows nothing of it (the header's rule).
+    void StateShown(const Screen& screen, const GameObject& go, const Selectable& control, float alpha) {
+        if (control.Interactable()) return;
+        if (control.GetTransition() == Selectable::Transition::SpriteSwap && control.GetSpriteState().disabledSprite) return;
+        const Graphic* target = control.TargetGraphic();
+        if (!target || !target->Enabled() || !target->GetGameObject()->ActiveInHierarchy()) return;
+        if (target->ShownColor().a * alpha < 0.99f) return;  // dimmed
+        const GameObject& look = *target->GetGameObject();
+        if (!look.Look().color && !look.Look().picture) return;  // no laid-out look to compare with
+        // Code that recoloured or re-pictured one of its graphics after the layout shows its state so.
+        auto changed = [](const GameObject& at) {
+            for (auto& c : at.Components()) {
+                auto* g = dynamic_cast<const Graphic*>(c.get());
+                if (!g || !c->Enabled()) continue;
+                if (at.Look().color && !g->HasLayoutColor()) return true;
+                if (auto* image = dynamic_cast<const Image*>(g); image && at.Look().picture && !image->LayoutSprite()) return true;
+            }
+            return false;
+        };
+        if (changed(look) || changed(go)) return;
+        for (size_t i = 0; i < go.ChildCount(); ++i)
+            if (go.GetChild(i)->ActiveInHierarchy() && changed(*go.GetChild(i))) return;
+        Add(screen, go, "cannot be used, but is drawn as when it can");
     }
 
     // A shown raycast target over the whole canvas makes its layer a panel over what lies behind.
@@ -262,7 +359,12 @@ struct Walk {
         if (text.VerticalOverflow()) return;  // the layout lets it run past its rect
         // Its own units: the font size is in the same units as the rect.
         const Rect local = go.GetTransform()->GetRect();
-        if (painter.Fits(text, local.width, local.height, text.Ellipsis())) return;
+        if (painter.Fits(text, local.width, local.height, text.Ellipsis())) {
+            if (text.Ellipsis() && !painter.Fits(text, local.width, local.height, false))
+                Add(screen, go, "text cut by an ellipsis: its " + Size(local.width, local.height) + " rect cannot hold it at size " +
+                                    std::to_string(text.FontSize()));
+            return;
+        }
         const bool wrap = text.HorizontalOverflow() == Text::Overflow::Wrap;
         const Vector2 need = painter.Measure(text, wrap ? local.width : 0);
         if (need.x <= 0 && need.y <= 0) {
@@ -305,30 +407,149 @@ struct Walk {
             const float cx = e.rect.x + e.rect.width / 2, cy = e.rect.y + e.rect.height / 2;
             if (!w.Contains(cx, cy) || (e.viewport && !e.viewport->Contains(cx, cy))) continue;
             const auto hits = events.RaycastAll({cx, w.height - cy});
+            report.checked.insert(Prefix(screen, *e.go));
             if (hits.empty()) {
                 Add(screen, *e.go, "a tap at its centre reaches nothing");
                 continue;
             }
+            if (UnderVeil(e, hits)) continue;
             const Graphic* top = hits.front().graphic;
             const GameObject* hit = top->GetGameObject();
-            if (hit == e.go || hit->IsChildOf(e.go)) continue;
             // Under a visible panel in front of its own: where it should be while that is open.
             const auto layer = LayerOf(hit);
             const bool visible = top->ShownColor().a * CanvasGroup::GroupAlpha(hit) > 0.001f;
-            if (layer && *layer != e.layer && rank[*layer] < rank[e.layer] && visible) continue;
-            if (UnderVeil(e, hits)) continue;
-            Add(screen, *e.go, std::string("a tap at its centre reaches ") + (visible ? "" : "the invisible ") + hit->Path());
+            if (hit == e.go || hit->IsChildOf(e.go) || (layer && *layer != e.layer && rank[*layer] < rank[e.layer] && visible))
+                Covered(e, screen, rank);  // the tap lands; what the eye sees of it is judged apart
+            else
+                Add(screen, *e.go, std::string("a tap at its centre reaches ") + (visible ? "" : "the invisible ") + hit->Path());
         }
+    }
+
+    // What the window draws, and where each element's own drawing begins in it.
+    DrawList drawn;
+    std::unordered_map<const GameObject*, size_t> drawnFrom;
+    bool drawnBuilt = false;
+
+    void BuildDrawn() {
+        drawnBuilt = true;
+        drawn = FrameLayout::Build(engine, options.width, options.height);
+        std::unordered_map<const GameObject*, bool> isElement;
+        for (const Element& e : elements) isElement[e.go] = true;
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (const GameObject* at = drawn[i].object; at; at = at->Parent())
+                if (isElement.count(at)) drawnFrom.emplace(at, i);  // the first item keeps its place
+    }
+
+    // How much of an item's colour shows at a window point: its alpha times its picture's there.
+    float OpacityAt(const DrawItem& item, Vector2 p) {
+        if (item.clip && !item.clip->Contains(p.x, p.y)) return 0;
+        if (!Inside(item.points, p)) return 0;
+        float a = item.color.a;
+        if (item.kind != DrawItem::Kind::Picture) return a;
+        const PictureSource::Found found = pictures.Find(item);
+        if (found.failed) return 0;
+        if (!found.picture || item.points.size() != 4 || item.uvs.size() != 4) return a;  // a flat box, or a fan
+        const Vector2 o = item.points[0], ex = item.points[3] - o, ey = item.points[1] - o, d = p - o;
+        const float det = ex.x * ey.y - ex.y * ey.x;
+        if (std::fabs(det) < 1e-6f) return 0;
+        const float u = (d.x * ey.y - d.y * ey.x) / det, v = (ex.x * d.y - ex.y * d.x) / det;
+        const Vector2 uv = item.uvs[0] + (item.uvs[3] - item.uvs[0]) * u + (item.uvs[1] - item.uvs[0]) * v;
+        const Picture& pic = *found.picture;
+        const int px = std::clamp(static_cast<int>(uv.x * static_cast<float>(pic.Width())), 0, pic.Width() - 1);
+        const int py = std::clamp(static_cast<int>(uv.y * static_cast<float>(pic.Height())), 0, pic.Height() - 1);
+        return a * pic.GetPixel(px, py).a;
+    }
+
+    // An element more than half hidden under what is drawn after it (the header's rule).
+    void Covered(const Element& e, const Screen& screen, const std::vector<size_t>& rank) {
+        // One that cannot be used now (bets while a wheel spins) is not missed under what plays over it.
+        if (auto* control = e.go->GetComponent<Selectable>(); control && !control->IsInteractable()) return;
+        if (!drawnBuilt) BuildDrawn();
+        const auto from = drawnFrom.find(e.go);
+        if (from == drawnFrom.end()) return;  // it draws nothing a player sees
+        PixelRect seen = e.rect.Intersect(Window());
+        if (e.viewport) seen = seen.Intersect(*e.viewport);
+        if (seen.Empty()) return;
+        std::vector<const DrawItem*> covers;
+        for (size_t i = from->second + 1; i < drawn.size(); ++i) {
+            const DrawItem& item = drawn[i];
+            if (item.kind == DrawItem::Kind::Text || !item.object) continue;
+            if (item.object == e.go || item.object->IsChildOf(e.go)) continue;
+            if (item.Bounds().Intersect(seen).Empty()) continue;
+            // A panel in front (a window, a popup) lies over it while open; a control in front does not.
+            if (const auto layer = LayerOf(item.object); layer && *layer != e.layer && rank[*layer] < rank[e.layer] && !IsControl(*layers[*layer].go))
+                continue;
+            covers.push_back(&item);
+        }
+        if (covers.empty()) return;
+        constexpr int grid = 8;
+        int hidden = 0;
+        std::unordered_map<const GameObject*, int> by;
+        for (int iy = 0; iy < grid; ++iy)
+            for (int ix = 0; ix < grid; ++ix) {
+                const Vector2 p{seen.x + seen.width * (static_cast<float>(ix) + 0.5f) / grid,
+                                seen.y + seen.height * (static_cast<float>(iy) + 0.5f) / grid};
+                for (auto it = covers.rbegin(); it != covers.rend(); ++it)
+                    if (OpacityAt(**it, p) >= 0.5f) {
+                        ++hidden;
+                        ++by[(*it)->object];
+                        break;
+                    }
+            }
+        if (hidden * 2 <= grid * grid) return;
+        const GameObject* most = nullptr;
+        int count = 0;
+        for (const auto& [object, n] : by)
+            if (n > count || (n == count && most && object->Path() < most->Path())) most = object, count = n;
+        Add(screen, *e.go, "mostly covered by " + most->Path());
+    }
+
+    static bool IsControl(const GameObject& go) {
+        for (auto& c : go.Components())
+            if (c->Enabled() && IsInteractive(*c)) return true;
+        return false;
     }
 };
 
 }  // namespace
 
-std::vector<std::string> LayoutCheck::Run(Engine& engine, const Options& options) {
-    Walk walk(engine, options, fonts_);
+LayoutCheck::LayoutCheck(FontSet& fonts) : fonts_(fonts), pictures_(std::make_unique<PictureSource>()) {}
+
+LayoutCheck::~LayoutCheck() = default;
+
+std::vector<std::string> LayoutCheck::Run(Engine& engine, const Options& options) { return Check(engine, options).findings; }
+
+LayoutCheck::Report LayoutCheck::Check(Engine& engine, const Options& options) {
+    pictures_->BeginFrame();
+    Walk walk(engine, options, fonts_, *pictures_);
     for (auto& root : engine.Roots()) walk.Visit(*root, {});
     walk.Reach();
-    return std::move(walk.findings);
+    return std::move(walk.report);
+}
+
+std::set<std::string> LayoutCheck::ParsePendingLines(const std::string& text) {
+    std::set<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        line = Trimmed(line);
+        if (!line.empty() && line[0] != '#') out.insert(line);
+    }
+    return out;
+}
+
+std::vector<std::string> LayoutCheck::Stale(const std::set<std::string>& pending, const std::set<std::string>& passed,
+                                             const std::set<std::string>& checked) {
+    std::vector<std::string> out;
+    for (const std::string& line : pending) {
+        if (passed.count(line)) continue;
+        // Its "layout: SCREEN: PATH: " ends at one of the ": " marks.
+        for (size_t at = line.find(": "); at != std::string::npos; at = line.find(": ", at + 2))
+            if (checked.count(line.substr(0, at + 2))) {
+                out.push_back(line);
+                break;
+            }
+    }
+    return out;
 }
 
 std::set<std::string> LayoutCheck::ParsePending(const std::string& text) {

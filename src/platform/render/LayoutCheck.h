@@ -34,10 +34,41 @@
 //     lies in a scroll view's content.
 //   - an image with neither a picture nor a colour from a layout (Look().picture, Look().color).
 //
+// And what a player sees on screen, judged on what the window draws (FrameLayout's list):
+//
+//   - a text set to end in an ellipsis that its rect cannot hold whole ("Your balan…"): cut at the
+//     width, or wrapped lines cut below. (A text without the ellipsis that does not fit is clipped:
+//     the fit fault above.)
+//   - an interactive element of the frontmost panel mostly covered: more than half of the part of
+//     its rect that can be seen (window, scroll viewport) lies under opaque pixels drawn after it
+//     by objects outside it (alpha at least one half: colour times picture pixel, so a picture's
+//     transparent parts, a look-only glow or a hollow frame, cover nothing; texts do not count).
+//     Passed over as covers: a layer in front whose own object is no control (a window or popup
+//     opened over it, which is how it should be while that is open); a control in front counts (the
+//     floating buttons of the overlay over a table's close button). Elements under a veil that a
+//     panel of their own layer opened are covered while it is open, as for the tap; a control that
+//     cannot be used now is not judged (bets under a spinning wheel), nor one whose tap at its
+//     centre is already reported.
+//   - an image whose picture does not show: its sprite names a picture no loaded bundle holds
+//     (drawn as a flat box of its colour) or one that does not decode (nothing drawn); or it has no
+//     picture at all, and no colour of its own (a layout's, or a code colour other than white): a
+//     blank white box. A raw image without its picture counts the same.
+//   - a text that reads as an object's name: equal to its object's or an ancestor's name, where that
+//     name is an identifier (no blank, and an underscore or a capital after a small letter:
+//     "BtnDizuzad", not "Poker").
+//   - a control that cannot be used drawn as when it can: its own interactable flag off, no disabled
+//     sprite to swap to, no canvas group dimming it, and its target graphic still shows the
+//     colour and picture its layout gave it (code that recoloured or re-pictured it, or any graphic
+//     of its own, after the layout is taken to show its state).
+//
 // Screens named in the pending list are skipped. The names are ScreenLayout() names, or a root's
-// name when nothing named its screen. The check only reads the tree.
+// name when nothing named its screen. Findings listed whole in the look-pending list are passed
+// over and noted as seen; a pending line whose object was looked at by every kind (its screen
+// checked, for an interactive element its panel the frontmost) is noted too, so that a run can tell
+// the lines that no longer occur (Stale). The check only reads the tree.
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,6 +80,7 @@ class Engine;
 namespace Platform::Render {
 
 class FontSet;
+class PictureSource;
 
 class LayoutCheck {
 public:
@@ -57,21 +89,38 @@ public:
         // Whether a layout file exists for a screen name; unset: every named screen has one.
         std::function<bool(const std::string&)> hasLayout;
         std::set<std::string> pending;  // screens not checked yet
+        std::set<std::string> pendingFindings;  // whole finding lines passed over (ParsePendingLines)
     };
 
-    explicit LayoutCheck(FontSet& fonts) : fonts_(fonts) {}
+    // What one run found and saw.
+    struct Report {
+        std::vector<std::string> findings;  // not pending, in tree order
+        std::set<std::string> passed;       // pending findings that occurred
+        std::set<std::string> checked;      // "layout: SCREEN: PATH: " of each object every kind looked at
+    };
+
+    explicit LayoutCheck(FontSet& fonts);
+    ~LayoutCheck();
 
     // The findings on what `engine` shows, in tree order; empty when all is laid out.
     std::vector<std::string> Run(Engine& engine, const Options& options);
+    Report Check(Engine& engine, const Options& options);
 
     // The screen names of a pending list: one a line, blanks trimmed, '#' starts a comment.
     static std::set<std::string> ParsePending(const std::string& text);
+    // The finding lines of a look-pending list: one a line, blanks around trimmed; a line whose
+    // first mark is '#' is a comment (a finding may hold '#' itself).
+    static std::set<std::string> ParsePendingLines(const std::string& text);
+    // The pending lines that no longer occur: not passed, though their object was checked.
+    static std::vector<std::string> Stale(const std::set<std::string>& pending, const std::set<std::string>& passed,
+                                          const std::set<std::string>& checked);
 
     // Slack, in pixels, before a rect counts as too small or reaching outside.
     static constexpr float Slack = 1.f;
 
 private:
     FontSet& fonts_;
+    std::unique_ptr<PictureSource> pictures_;  // decoded pictures, kept between runs
 };
 
 }  // namespace Platform::Render

@@ -149,8 +149,8 @@ void KMXVinhdanhManager::SetMoveSpeed() {
 
 std::string KMXVinhdanhManager::LineText(const KMXVinhdanhModel& row, bool firstForm) {
     const std::string prefix = firstForm ? "TK <color=#019908FF>" : "TK <color=red>";
-    // A nickname is the player's own text: no markup of it reaches the strip.
-    const std::string nick = Utils::ReplaceMessage(0, row.accountNick);
+    // A nickname is the player's own text, shown as typed: its tags are plain characters.
+    const std::string nick = Utils::EscapeRichText(row.accountNick);
     const std::string amount = Utils::NumberGroup(row.result.winChips).value_or("0");
     if (row.lastDate != "null")
         return prefix + nick + "</color>  thắng <color=#FB0767FF>" + amount + " Zul </color><color=yellow>" + row.lastDate +

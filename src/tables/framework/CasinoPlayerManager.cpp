@@ -89,7 +89,7 @@ void CasinoPlayerManager::SetInfo(const std::string& accountId, const std::strin
     }
     SetShown(_playerHighLight, isMyPlayer);
     Balance = balance;
-    if (auto* name = _txtPlayerName.Get()) name->SetText(username);
+    if (auto* name = _txtPlayerName.Get()) name->SetText(Utils::EscapeRichText(username));
     if (auto* coin = _txtCurrentBalance.Get()) coin->SetText(Utils::NumberGroup(balance));
     SetShown(_imgLeave, isRegLeaveRoom);
 }

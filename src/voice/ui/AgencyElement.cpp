@@ -1,5 +1,6 @@
 #include "voice/ui/AgencyElement.h"
 
+#include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "lobby/LayoutKit.h"
 #include "voice/chat/VChatManager.h"
@@ -16,7 +17,7 @@ void AgencyElement::Init() {
 
 void AgencyElement::SetInfo(const std::string& name) {
     Init();
-    if (_txtName) _txtName->SetText(name);
+    if (_txtName) _txtName->SetText(Utils::EscapeRichText(name));
 }
 
 void AgencyElement::SetInfoAgency(const AgencyModel& data) {

@@ -1,6 +1,7 @@
 #include "voice/ui/ChatWindowLayout.h"
 
 #include "core/FlashMessageManager.h"
+#include "core/VerrinLocalizedText.h"
 #include "lobby/EventButton.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/ui/Canvas.h"
@@ -43,6 +44,15 @@ using Platform::GameObject;
 using Platform::Handle;
 
 namespace {
+
+// A control's caption of ours, in the player's language once the phrases have loaded and whenever
+// the language changes (the window is built before they load).
+template <class Control>
+Control* Captioned(Control* control, const char* key) {
+    if (auto* text = control->GetGameObject()->template GetComponentInChildren<Platform::Text>(true))
+        text->GetGameObject()->template AddComponent<VerrinLocalizedText>()->SetPhraseName(key);
+    return control;
+}
 
 constexpr float kWidth = 400;
 // The window's canvas lies above the scenes' canvases (all at order 0): it floats over every screen.
@@ -137,15 +147,15 @@ void BuildChat(GameObject* container) {
     Sized(log->Textchat->GetGameObject(), kWidth, 0);
     AddText(WithBackdrop(Node("UserChatBg", chat)), "TxtChatUser", "");
     AddInput(chat, "IfMessage", "", false);
-    AddButton(chat, "BtnSend", "Gửi");
+    Captioned(AddButton(chat, "BtnSend", ""), "VCHAT_SEND");
     AddButton(chat, "BtnCall", "");
     AddButton(chat, "BtnStopCall", "", false);
     AddButton(chat, "BtnLeaveGroup", "", false);
     AddToggle(chat, "ToggleMic", "");
     AddButton(chat, "BtnMore", "");
     auto* more = Node("PanelMore", chat, false);
-    AddButton(more, "BtnBlock", "Chặn");
-    AddButton(more, "BtnDelete", "Xoá");
+    Captioned(AddButton(more, "BtnBlock", ""), "VCHAT_BLOCK");
+    Captioned(AddButton(more, "BtnDelete", ""), "VCHAT_DELETE");
 }
 
 void BuildAddFriend(GameObject* container) {
@@ -234,15 +244,15 @@ void BuildHistory(GameObject* menu) {
 void BuildMenu(GameObject* container) {
     auto* menu = WithBackdrop(Node("Menu", container));
     auto* header = Node("Header", menu);
-    AddButton(header, "BtnAddress", "Danh bạ");
-    AddButton(header, "BtnHistory", "Lịch sử");
-    AddButton(header, "BtnBlock", "Chặn");
+    Captioned(AddButton(header, "BtnAddress", ""), "VCHAT_CONTACTS");
+    Captioned(AddButton(header, "BtnHistory", ""), "VCHAT_HISTORY");
+    Captioned(AddButton(header, "BtnBlock", ""), "VCHAT_BLOCK");
     auto* address = Node("PanelAddress", menu);
     auto* tabs = address->AddComponent<Platform::ToggleGroup>();
-    AddToggle(address, "TgSupport", "Hỗ trợ", tabs);
-    AddToggle(address, "TgAgency", "Đại lý", tabs);
-    AddToggle(address, "TgFriend", "Bạn bè", tabs);
-    AddToggle(address, "TgGroup", "Nhóm", tabs)->GetGameObject()->SetActive(false);
+    Captioned(AddToggle(address, "TgSupport", "", tabs), "VCHAT_SUPPORT");
+    Captioned(AddToggle(address, "TgAgency", "", tabs), "VCHAT_AGENTS");
+    Captioned(AddToggle(address, "TgFriend", "", tabs), "VCHAT_FRIENDS");
+    Captioned(AddToggle(address, "TgGroup", "", tabs), "VCHAT_GROUPS")->GetGameObject()->SetActive(false);
     auto* support = Node("PanelSupport", address, false);
     auto* supportContent = Node("Content", support);
     auto* supportPanel = support->AddComponent<PanelSupport>();
@@ -277,7 +287,7 @@ void BuildPopup(GameObject* root) {
     popup->ContendChat = Handle<ChatNormalContent>(log->AddComponent<ChatNormalContent>());
     popup->ContendChat->Textchat = Handle<Platform::Text>(AddText(log, "Textchat", ""));
     popup->IpMessage = Handle<Platform::InputField>(AddInput(body, "IpMessage", "", false));
-    popup->BtnSend = Handle<Platform::Button>(AddButton(body, "BtnSend", "Gửi"));
+    popup->BtnSend = Handle<Platform::Button>(Captioned(AddButton(body, "BtnSend", ""), "VCHAT_SEND"));
     auto* zoom = AddButton(node, "BtnZoom", "", false);
     popup->BtnZoom = Handle<Platform::Button>(zoom);
     auto* badge = Picture(node, "NotifyMessage", false);
@@ -293,9 +303,9 @@ void BuildVoiceSetting(GameObject* container) {
     setting->BtnVoiceSetting = Handle<Platform::Button>(AddButton(node, "BtnVoiceSetting", "Mic"));
     auto* chooser = Node("PanelSetting", node, false);
     setting->PanelSetting = Handle<GameObject>(chooser);
-    setting->BtnPushToTalk = Handle<Platform::Button>(AddButton(chooser, "BtnPushToTalk", "Giữ để nói"));
-    setting->BtnAlwaysSend = Handle<Platform::Button>(AddButton(chooser, "BtnAlwaysSend", "Luôn bật"));
-    setting->BtnAmplitude = Handle<Platform::Button>(AddButton(chooser, "BtnAmplitude", "Theo âm lượng"));
+    setting->BtnPushToTalk = Handle<Platform::Button>(Captioned(AddButton(chooser, "BtnPushToTalk", ""), "VCHAT_PUSH_TO_TALK"));
+    setting->BtnAlwaysSend = Handle<Platform::Button>(Captioned(AddButton(chooser, "BtnAlwaysSend", ""), "VCHAT_ALWAYS_ON"));
+    setting->BtnAmplitude = Handle<Platform::Button>(Captioned(AddButton(chooser, "BtnAmplitude", ""), "VCHAT_BY_VOLUME"));
     setting->BtnClose = Handle<Platform::Button>(AddButton(chooser, "BtnClose", "X"));
     auto* push = Node("PanelPushToTalk", node, false);
     setting->PanelPushToTalk = Handle<GameObject>(push);
@@ -352,12 +362,12 @@ VChatUIManager* Build(GameObject* parent) {
     AddButton(container, "BtnClose", "X");
     AddButton(container, "BtnMinimize", "_");
     auto* header = Node("Header", container);
-    AddButton(header, "BtnSearch", "Tìm");
+    Captioned(AddButton(header, "BtnSearch", ""), "VCHAT_SEARCH");
     AddButton(header, "BtnAddFriend", "");
     AddInput(header, "IfSearch", "Nickname", false);
     Picture(container, "EmptyBg");
     auto* block = Node("NotifyBlock", container, false);
-    AddButton(block, "BtnUnblock", "Bỏ chặn");
+    Captioned(AddButton(block, "BtnUnblock", ""), "VCHAT_UNBLOCK");
     AddText(block, "TxtContent", "");
     BuildAddFriend(container);
     BuildChat(container);

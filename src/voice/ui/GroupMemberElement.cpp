@@ -1,5 +1,6 @@
 #include "voice/ui/GroupMemberElement.h"
 
+#include "core/Utils.h"
 #include "voice/ui/ChatUi.h"
 
 void GroupMemberElement::Init() {
@@ -12,7 +13,7 @@ void GroupMemberElement::Init() {
 void GroupMemberElement::SetInfo(uint32_t session, const std::string& name) {
     Init();
     Session = session;
-    if (_txtName) _txtName->SetText(name);
+    if (_txtName) _txtName->SetText(Utils::EscapeRichText(name));
 }
 
 void GroupMemberElement::Talking(bool isTalk) { ChatUi::Show(_imgTalking.Get(), isTalk); }

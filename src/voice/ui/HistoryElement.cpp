@@ -16,7 +16,7 @@ void HistoryElement::Init() {
 void HistoryElement::SetInfo(int32_t accountType, int32_t communicationType, const std::string& name,
                              const std::string& time) {
     Init();
-    if (_txtName) _txtName->SetText(name);
+    if (_txtName) _txtName->SetText(Utils::EscapeRichText(name));
     // A time the server sends in another shape is shown as it came.
     if (_txtTime) _txtTime->SetText(Utils::FormatDateTime(time).value_or(time));
     if (accountType == 0) ChatUi::SetPicture(_imgAvatar.Get(), "SprNormalUser");

@@ -1,5 +1,6 @@
 #include "voice/ui/PopupPrivateChat.h"
 
+#include "core/Utils.h"
 #include "lobby/LayoutKit.h"
 #include "voice/chat/VChatManager.h"
 #include "voice/ui/ChatUi.h"
@@ -37,7 +38,7 @@ void PopupPrivateChat::OnClickStopCall() {
 }
 
 void PopupPrivateChat::SetUserChatTo(const std::string& user) {
-    if (TxtUserNameTo) TxtUserNameTo->SetText(user);
+    if (TxtUserNameTo) TxtUserNameTo->SetText(Utils::EscapeRichText(user));
 }
 
 void PopupPrivateChat::OnClickSend() {

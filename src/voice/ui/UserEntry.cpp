@@ -1,5 +1,6 @@
 #include "voice/ui/UserEntry.h"
 
+#include "core/Utils.h"
 #include "voice/chat/VChatManager.h"
 #include "voice/ui/ChatUi.h"
 #include "voice/ui/VChatUIManager.h"
@@ -32,7 +33,7 @@ void UserEntry::SetInfo(EAccountChatType accountType, int32_t accountId, const s
     AccountType = accountType;
     AccountId = accountId;
     NickName = nickname;
-    if (_txtName) _txtName->SetText(nickname);
+    if (_txtName) _txtName->SetText(Utils::EscapeRichText(nickname));
     const char* avatar = nullptr;
     switch (accountType) {
         case EAccountChatType::NormalUser: avatar = "SprNormalUser"; break;

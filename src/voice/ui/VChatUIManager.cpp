@@ -656,7 +656,7 @@ void VChatUIManager::ShowNotifyBlock(const std::string& nickName, int32_t accoun
     _accountBlockId = accountBlockId;
     _accountBlockType = accountBlockType;
     ChatUi::Show(_notifyBlock.Get(), true);
-    if (_txtNotifyBlock) _txtNotifyBlock->SetText(nickName + " đang bị chặn");
+    if (_txtNotifyBlock) _txtNotifyBlock->SetText(Utils::EscapeRichText(nickName) + " đang bị chặn");
 }
 
 void VChatUIManager::OnClickUnblock() {

@@ -119,11 +119,11 @@ TEST(FishBRoad, LobbyListsExchangeRoomSeatsChatResyncAndLeave) {
         {2, "TextContent [Text \"Done! Your balance has been updated.\"]", true},
         {2, "[Vantora.CommandPopup command 9 priority 0]", true},
         // The room: the own seat 5 at the bottom left, seat 3 mirrored to the top left (its
-        // panel turned over both axes); names cut at 10 characters, without their own markup.
+        // panel turned over both axes); names cut at 10 characters, their own markup as plain characters.
         {3, "[Vantora.ScreenManager screen INGAME", true},
         {3, "TextRoomId [Text \"#1207\"]", true},
         {3, "Seat5 [ActorUI Tester ... 126.000 shot 100 at (-300, -375) scale (1, 1)]", true},
-        {3, "Seat3 [ActorUI Coral R... 88.000 shot 200 at (-300, 375) scale (1, -1)]", true},
+        {3, "Seat3 [ActorUI <\u200Bcolor=... 88.000 shot 200 at (-300, 375) scale (1, -1)]", true},
         {3, "InGamePanel [InGamePanel jackpot 1.500.000 own 15.000", true},
         {3, "TextNumberTarget [Text \"2\"]", true},
         {3, "Seat7", false},

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "RoomFixture.h"
+#include "core/Utils.h"
 #include "fish_b/logic/PathStore.h"
 #include "fish_b/logic/SlicePosition.h"
 
@@ -106,9 +107,9 @@ TEST_F(RoomTest, PlayersComeAndGoAndADuplicateJoinAddsNoActor) {
     EXPECT_FALSE(Room()->actorCollection.GetActorByPlayerId("p-7"));
     EXPECT_TRUE(Called("notify Guest VTR_LEFT_ROOM"));
     EXPECT_EQ(Seats(), (std::vector<std::string>{"me@5"}));
-    // A name's own markup stays out of the room's banner.
+    // A name shows as typed in the room's banner: its markup as plain characters.
     Handle(Message(5, {{1, Player("p-8", 3, 900, "<color=red>Big</color> Eel")}}));
-    EXPECT_TRUE(Called("notify Big Eel VTR_JOIN_ROOM"));
+    EXPECT_TRUE(Called("notify " + Utils::EscapeRichText("<color=red>Big</color> Eel") + " VTR_JOIN_ROOM"));
 }
 
 TEST_F(RoomTest, ShotEchoSetsTheShootersBalanceAndTurnsOnlyAnotherSeatsGun) {

@@ -33,6 +33,24 @@ void MarkAll(GameObject* go) {
     go->Look().color = true;
 }
 
+// A sprite with its pixels: `inside` within a border `edge` pixels wide of `outside`.
+SpritePtr Framed(Color outside, Color inside, int size = 20, int edge = 4) {
+    Picture picture(size, size, outside);
+    for (int y = edge; y < size - edge; ++y)
+        for (int x = edge; x < size - edge; ++x) picture.SetPixel(x, y, inside);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "ui/framed";
+    sprite->size = {static_cast<float>(size), static_cast<float>(size)};
+    sprite->picture = std::make_shared<const Picture>(std::move(picture));
+    return sprite;
+}
+
+// The button's look as a layout gives it, which the code has not changed since.
+void LaidOutLook(Tree& t) {
+    auto* image = t.button->GetComponent<Image>();
+    image->SetLayoutColor(Color::White());
+}
+
 class LayoutCheckTest : public RenderTest {
 protected:
     LayoutCheckTest() { engine.Service<EventSystem>(); }
@@ -217,6 +235,100 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
              t.panel->Look().picture = true;
          },
          {}},
+        // What a player sees.
+        {"a text cut by an ellipsis",
+         [](Tree& t) {
+             t.label->SetEllipsis(true);
+             t.label->SetHorizontalOverflow(Text::Overflow::Overflow);
+             t.label->SetText("Your balance is shown here in full");
+         },
+         {"layout: Lobby: Canvas/Panel/BtnOK/Label: text cut by an ellipsis: its 200x60 rect cannot hold it at size 20"}},
+        {"wrapped lines cut below an ellipsis",
+         [](Tree& t) {
+             t.label->SetEllipsis(true);
+             t.label->SetText("This session cannot be finished now, try again later");
+             t.label->GetTransform()->SetAnchors({0, 0}, {1, 1});
+             t.label->GetTransform()->SetSizeDelta({0, -30});
+             t.label->GetGameObject()->Look().geometry = true;
+         },
+         {"layout: Lobby: Canvas/Panel/BtnOK/Label: text cut by an ellipsis: its 200x30 rect cannot hold it"}},
+        {"an ellipsis the text does not need", [](Tree& t) { t.label->SetEllipsis(true); }, {}},
+        {"a control mostly under a decoration drawn after it (the tap passes through it)",
+         [](Tree& t) {
+             auto* shade = Box("Shade", t.panel, {180, 60}, {10, 0}, Red);
+             shade->SetRaycastTarget(false);
+             MarkAll(shade->GetGameObject());
+         },
+         {"layout: Lobby: Canvas/Panel/BtnOK: mostly covered by Canvas/Panel/Shade"}},
+        {"a floating button in front over a control",
+         [](Tree& t) {
+             auto* floating = Box("BtnFloat", t.canvas, {200, 50}, {40, 0}, Grey)->GetGameObject();
+             floating->AddComponent<Button>();
+             MarkAll(floating);
+         },
+         {"layout: Lobby: Canvas/Panel/BtnOK: mostly covered by Canvas/BtnFloat"}},
+        {"less than half covered",
+         [](Tree& t) {
+             auto* shade = Box("Shade", t.panel, {80, 60}, {60, 0}, Red);
+             shade->SetRaycastTarget(false);
+             MarkAll(shade->GetGameObject());
+         },
+         {}},
+        {"a frame whose middle is transparent covers only its edge",
+         [](Tree& t) {
+             auto* frame = Box("Frame", t.panel, {220, 80}, {}, Color::White());
+             frame->SetLayoutSprite(Framed(Color::White(), Color::Clear()));
+             frame->SetRaycastTarget(false);
+             MarkAll(frame->GetGameObject());
+         },
+         {}},
+        {"a picture that no bundle holds",
+         [](Tree& t) { t.panel->GetComponent<Image>()->SetSprite(Sprite::Make("cards/back_red", {60, 80})); },
+         {"layout: Lobby: Canvas/Panel: picture \"cards/back_red\" does not load: drawn as a flat box"}},
+        {"a blank white box",
+         [](Tree& t) {
+             t.panel->Look().color = false;
+             t.panel->Look().picture = true;
+             t.panel->GetComponent<Image>()->SetColor(Color::White());
+         },
+         {"layout: Lobby: Canvas/Panel: a blank white box: no picture and no colour of its own"}},
+        {"a picture with its pixels shows",
+         [](Tree& t) { t.panel->GetComponent<Image>()->SetSprite(Framed(Grey, Grey)); },
+         {}},
+        {"a caption that is its object's name", [](Tree& t) { t.label->SetText("BtnOK"); },
+         {"layout: Lobby: Canvas/Panel/BtnOK/Label: text is an object's name: \"BtnOK\""}},
+        {"a caption that is a word, though an object is named so",
+         [](Tree& t) {
+             t.button->SetName("Poker");
+             t.label->SetText("Poker");
+         },
+         {}},
+        {"a control that cannot be used, drawn as its laid-out look",
+         [](Tree& t) {
+             LaidOutLook(t);
+             t.button->GetComponent<Button>()->SetInteractable(false);
+         },
+         {"layout: Lobby: Canvas/Panel/BtnOK: cannot be used, but is drawn as when it can"}},
+        {"one that shows it: a disabled sprite, a colour the code gave, a dimming group",
+         [](Tree& t) {
+             LaidOutLook(t);
+             auto* button = t.button->GetComponent<Button>();
+             button->SetInteractable(false);
+             button->SetTransition(Selectable::Transition::SpriteSwap);
+             button->SetSpriteState({.disabledSprite = Sprite::Make("ui/button_off", {200, 60})});
+             t.button->GetComponent<Image>()->SetLayoutSprite(nullptr);
+             auto* other = Box("BtnOther", t.panel, {100, 50}, {0, 120}, Grey)->GetGameObject();
+             MarkAll(other);
+             other->GetComponent<Image>()->SetLayoutColor(Grey);
+             other->AddComponent<Button>()->SetInteractable(false);
+             other->GetComponent<Image>()->SetColor({0.3f, 0.3f, 0.3f, 1});
+             auto* third = Box("BtnThird", t.panel, {100, 50}, {0, -120}, Grey)->GetGameObject();
+             MarkAll(third);
+             third->GetComponent<Image>()->SetLayoutColor(Grey);
+             third->AddComponent<Button>()->SetInteractable(false);
+             third->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+         },
+         {"layout: Lobby: Canvas/Panel/BtnOK: picture \"ui/button_off\" does not load"}},
         {"a pending screen is skipped",
          [](Tree& t) {
              t.button->Look() = {};
@@ -243,6 +355,30 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
         ASSERT_EQ(got.size(), c.want.size()) << (got.empty() ? "" : got.front());
         for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].rfind(c.want[i], 0), 0u) << got[i];
     }
+}
+
+TEST_F(LayoutCheckTest, PassesOverPendingFindingsAndTellsTheStaleOnes) {
+    Tree t = Build();
+    t.label->SetText("BtnOK");
+    LayoutCheck::Options options;
+    const std::string named = "layout: Lobby: Canvas/Panel/BtnOK/Label: text is an object's name: \"BtnOK\"";
+    const std::string gone = "layout: Lobby: Canvas/Panel/BtnOK: mostly covered by Canvas/Float";
+    const std::string elsewhere = "layout: Tables: Canvas/BtnSit: mostly covered by Canvas/Float";
+    options.pendingFindings = {named, gone, elsewhere};
+    Step();
+    LayoutCheck check(fonts);
+    const auto report = check.Check(engine, options);
+    EXPECT_TRUE(report.findings.empty()) << report.findings.front();
+    EXPECT_EQ(report.passed, std::set<std::string>{named});
+    EXPECT_TRUE(report.checked.count("layout: Lobby: Canvas/Panel/BtnOK: "));
+    // The button was looked at and is no longer covered; the other screen was not shown.
+    EXPECT_EQ(LayoutCheck::Stale(options.pendingFindings, report.passed, report.checked), std::vector<std::string>{gone});
+}
+
+TEST(LayoutCheckPending, ReadsOneFindingALineWithCommentLines) {
+    const auto lines = LayoutCheck::ParsePendingLines(
+        "# family: cards\n\n  layout: Tables: Canvas/Bet: picture \"chip#5\" does not load: drawn as a flat box \r\n  # x\n");
+    EXPECT_EQ(lines, (std::set<std::string>{"layout: Tables: Canvas/Bet: picture \"chip#5\" does not load: drawn as a flat box"}));
 }
 
 TEST(LayoutCheckPending, ReadsOneNameALineWithComments) {

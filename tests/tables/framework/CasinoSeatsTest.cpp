@@ -12,6 +12,8 @@
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Transform.h"
+#include "core/Utils.h"
+#include "platform/engine/ui/Text.h"
 #include "support/TableTestFixture.h"
 #include "tables/framework/CasinoPlayerManager.h"
 #include "tables/framework/TimerCasino.h"
@@ -93,6 +95,15 @@ TEST_F(CasinoSeatTest, SetInfoFillsTheSeatAndRemovePlayerEmptiesIt) {
     EXPECT_TRUE(seat->IsEmpty());
     EXPECT_FALSE(seat->ShowsLeave());
     EXPECT_EQ(seat->Describe(), "empty seat");
+}
+
+// A nickname shows as typed: its tags are plain characters on the seat, never the seat's markup.
+TEST_F(CasinoSeatTest, ANicknameWithMarkupShowsAsTyped) {
+    const std::string typed = "<color=red><size=80>Bo</size></color> <b>";
+    seat->SetInfo("1002:7", typed, 1, "1", false, false, false);
+    auto* name = seat->GetGameObject()->Find("MyBasicPlayer/ActivePlayer/BGInfo/TxtUsername");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetComponent<Platform::Text>()->GetText(), Utils::EscapeRichText(typed));
 }
 
 TEST_F(CasinoSeatTest, BadInputKeepsTheSeatDrawable) {

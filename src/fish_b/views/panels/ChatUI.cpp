@@ -35,7 +35,8 @@ const char* OpeningTag(COLOR_CHAT color) {
     }
 }
 
-// Outside text without markup of its own, the rest of it as it stands.
+// Outside text without markup of its own, the rest of it as it stands (names keep theirs as
+// plain characters: Utils::EscapeRichText).
 std::string Plain(const std::string& text) { return AppUtils::StripRichTags(text); }
 
 void Append(std::vector<ChatData>& list, ChatData line) {
@@ -92,13 +93,13 @@ void ChatUI::SetupChat() {
 }
 
 void ChatUI::ShowMessengerChat(const std::string& name, const std::string& content, bool isPlayer) {
-    Append(listContentChat, ChatData::Player(Plain(name), Plain(content), isPlayer, CHAT_TYPE::USER_CHAT));
+    Append(listContentChat, ChatData::Player(Utils::EscapeRichText(name), Plain(content), isPlayer, CHAT_TYPE::USER_CHAT));
     Redraw();
 }
 
 void ChatUI::ShowMessengerNotify(int32_t rewardMoney, const std::string& userName, NOTIFICATION_TYPE notifyType) {
     ChatData line;
-    line.name = Plain(userName);
+    line.name = Utils::EscapeRichText(userName);
     line.rewardMoney = rewardMoney;
     line.serverType = notifyType;
     line.chatType = CHAT_TYPE::SERVER_NOTIFY;

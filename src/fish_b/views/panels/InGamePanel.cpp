@@ -147,7 +147,8 @@ void InGamePanel::BuildLayout(GameObject* panel) {
     LayoutKit::AddButton(open, "BtnEnterChat", "Send");
     GameObject* fast = Path(open, "ListBtnFastChat");
     for (int k = 1; k <= ChatUI::kFastChats; ++k)
-        LayoutKit::AddButton(fast, "BtnFastChat" + std::to_string(k), std::to_string(k));
+        LayoutKit::AddButton(fast, "BtnFastChat" + std::to_string(k),
+                             VerrinLocalization::GetTranslationText("VTR_BTN_FASTCHAT_" + std::to_string(k)));
     Add<Platform::Image>(chat, "BoxChat/markText");
     Add<Platform::Text>(chat, "BoxChat/markText/TextBox")->SetSupportRichText(true);
     chat->AddComponent<ChatUI>();

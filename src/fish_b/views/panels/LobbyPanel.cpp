@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 #include "fish_b/logic/AppUtils.h"
@@ -118,7 +119,7 @@ void LobbyPanel::SetupInfo(bool checkViewer) {
     std::transform(vip.begin(), vip.end(), vip.begin(), [](unsigned char c) { return std::tolower(c); });
     if (textGem) textGem->SetText(AppUtils::FormatMoney4(player.InGameBalance));
     if (textMox) textMox->SetText(AppUtils::FormatMoney4(player.OutGameBalance));
-    if (playerName) playerName->SetText(AppUtils::FormatUsername(player.nickName, 10));
+    if (playerName) playerName->SetText(Utils::EscapeRichText(AppUtils::FormatUsername(player.nickName, 10)));
     if (nameVip) nameVip->SetText(vip);
     UpdateAvatar();
     const ClientGameConfig* limits = Limits();

@@ -1,5 +1,6 @@
 #include "fish_b/views/panels/NotifyController.h"
 
+#include "core/Utils.h"
 #include "fish_b/logic/AppUtils.h"
 #include "fish_b/views/panels/PanelParts.h"
 #include "fish_b/views/tween/TweenManager.h"
@@ -12,7 +13,7 @@ using Platform::GameObject;
 using Platform::Handle;
 
 std::string NotifyController::NoticeText(int32_t rewardMoney, const std::string& userName, NOTIFICATION_TYPE type) {
-    const std::string name = AppUtils::StripRichTags(userName);
+    const std::string name = Utils::EscapeRichText(userName);
     const std::string reward = AppUtils::FormatMoney4(rewardMoney);
     switch (type) {
         case NOTIFICATION_TYPE::TAKE_JACKPOT:

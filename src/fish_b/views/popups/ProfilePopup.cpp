@@ -1,6 +1,7 @@
 #include "fish_b/views/popups/ProfilePopup.h"
 
 #include "core/TextCase.h"
+#include "core/Utils.h"
 #include "core/appcore/GameManager.h"
 #include "fish_b/logic/AppUtils.h"
 #include "fish_b/logic/VantoraMainPlayerInfo.h"
@@ -64,7 +65,7 @@ void ProfilePopup::ShowUserInfo() {
     auto& player = VantoraMainPlayerInfo::Instance();
     if (gemValueText) gemValueText->SetText(AppUtils::FormatMoney4(player.InGameBalance));
     if (moxValueText) moxValueText->SetText(AppUtils::FormatMoney4(player.OutGameBalance));
-    if (userNameText) userNameText->SetText(player.nickName);
+    if (userNameText) userNameText->SetText(Utils::EscapeRichText(player.nickName));
     if (nameVipText) nameVipText->SetText(TextCase::ToLower(player.vipName));
     Platform::SpritePtr avatar = AvatarSprite(player.AvatarId);
     if (auto* image = avatarBtn ? avatarBtn->GetComponent<Platform::Image>() : nullptr) image->SetSprite(avatar);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/Utils.h"
 #include "core/appcore/GameManager.h"
 #include "fish_b/logic/Actor.h"
 #include "fish_b/logic/AppUtils.h"
@@ -150,7 +151,7 @@ void ActorUI::UpdatePriceShot() {
 void ActorUI::ShowActorInfo() {
     if (!actorProperties) return;
     // A name's own markup would style the panel (or show cut in half): its plain letters only.
-    if (usernameText) usernameText->SetText(AppUtils::FormatUsername(AppUtils::StripRichTags(actorProperties->nickName), 10));
+    if (usernameText) usernameText->SetText(Utils::EscapeRichText(AppUtils::FormatUsername(actorProperties->nickName, 10)));
     if (inGameBalanceText) inGameBalanceText->SetText(AppUtils::FormatMoney4(actorProperties->money));
 }
 

@@ -162,7 +162,7 @@ void TaixiuBXHEvent::MappingDS(const std::vector<TopEventTaiXiuModel>& ds) {
         auto* line = row->GetComponent<TopEventTaiXiuLine>();
         if (!line) continue;
         SetText(line->txtSTT, std::to_string(r.Rank));
-        SetText(line->txtAccount, r.Nickname);
+        SetText(line->txtAccount, Utils::EscapeRichText(r.Nickname));
         SetText(line->txtWinCount, std::to_string(r.ContinuousCount));
         SetText(line->txtWinValue, Utils::NumberShortK(r.TotalBet));
         SetText(line->txtSessionID, "#" + Utils::NumberGroup(r.GameSessionID));

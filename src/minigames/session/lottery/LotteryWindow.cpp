@@ -65,7 +65,10 @@ LotteryBetManager* BuildBetPanel(GameObject* panel) {
     bet->TxtMin = AddText(panel, "TxtMin", "");
     bet->TxtSec = AddText(panel, "TxtSec", "");
     bet->DrArea = AddList(panel, "DrArea");
-    for (const char* name : {"BtnLo", "BtnLoXien", "BtnDe", "BtnDauDuoi"}) bet->TypeBetButtons.emplace_back(AddButton(panel, name, name + 3));
+    static const std::pair<const char*, const char*> types[] = {
+        {"BtnLo", "XS_TYPE_LO"}, {"BtnLoXien", "XS_TYPE_LOXIEN"}, {"BtnDe", "XS_TYPE_DE"}, {"BtnDauDuoi", "XS_TYPE_DAUDUOI"}};
+    for (const auto& [name, phrase] : types)
+        bet->TypeBetButtons.emplace_back(AddButton(panel, name, XoSoManager::Phrase(phrase)));
     bet->PanelBetContent = AddScroll(panel, "BetList", &bet->BetScroll);
     LotteryBetOptionEntry* option = nullptr;
     auto* optionObj = RowTemplate(bet->PanelBetContent->GetGameObject(), "BetOption", &option);
@@ -192,17 +195,18 @@ GameObject* LotteryWindow::Build(GameObject* parent) {
     struct Tab {
         const char* button;
         const char* panel;
+        const char* phrase;
     };
-    static const Tab tabs[] = {{"TabBet", "PanelBet"},
-                               {"TabResult", "PanelResult"},
-                               {"TabHistory", "PanelHistory"},
-                               {"TabRank", "PanelRank"},
-                               {"TabResultList", "PanelResultList"}};
+    static const Tab tabs[] = {{"TabBet", "PanelBet", "XS_TAB_BET"},
+                               {"TabResult", "PanelResult", "XS_TAB_RESULT"},
+                               {"TabHistory", "PanelHistory", "XS_TAB_HISTORY"},
+                               {"TabRank", "PanelRank", "XS_TAB_RANK"},
+                               {"TabResultList", "PanelResultList", "XS_TAB_RESULT_LIST"}};
     auto* tabBar = Node("Tabs", window);
     std::vector<Handle<Platform::Button>> buttons;
     std::vector<Handle<GameObject>> panels;
     for (const auto& t : tabs) {
-        buttons.emplace_back(AddButton(tabBar, t.button, t.button + 3));
+        buttons.emplace_back(AddButton(tabBar, t.button, XoSoManager::Phrase(t.phrase)));
         panels.emplace_back(Node(t.panel, window, false));
     }
     auto* x = window->AddComponent<XoSoManager>();

@@ -16,7 +16,7 @@ void OanTuTiBattleManager::LoadBattleInformation(const Model::OanTuTi::OttMatch&
     Cells::SetText(txtValue, Utils::NumberGroup(match.BetValue));
     for (const auto& player : match.Players)
         if (!OttAccount::IsMe(player.AccountID)) {
-            Cells::SetText(txtEnemyName, player.Nickname);
+            Cells::SetText(txtEnemyName, Utils::EscapeRichText(player.Nickname));
             if (auto* stats = soiCau.Get()) stats->accountID = player.AccountID;
         }
     // Shown (and so loaded) while a round is played.

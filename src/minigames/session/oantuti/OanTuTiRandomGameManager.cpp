@@ -1,5 +1,6 @@
 #include "minigames/session/oantuti/OanTuTiRandomGameManager.h"
 
+#include "core/Utils.h"
 #include "minigames/frame/Cells.h"
 #include "minigames/session/oantuti/OttAccount.h"
 #include "platform/engine/core/Transform.h"
@@ -23,7 +24,7 @@ void OanTuTiRandomGameManager::ShowRandomGame(const Model::OanTuTi::OttMatch& ma
     for (const auto& player : match.Players) {
         const bool mine = OttAccount::IsMe(player.AccountID);
         Platform::Image* coin = (mine ? imgMyCoin : imgEnemyCoin).Get();
-        Cells::SetText(mine ? txtMyName : txtEnemyName, player.Nickname);
+        Cells::SetText(mine ? txtMyName : txtEnemyName, Utils::EscapeRichText(player.Nickname));
         const std::vector<Model::OanTuTi::OttPlayResult>* entries = match.ResultsOf(player.AccountID);
         if (!entries) continue;  // that side keeps its coin
         // The latest entry: the one whose round is the number of the player's entries.

@@ -35,7 +35,7 @@ void DiroTopBigWin::ShowPage(int32_t page, const DiroStatisticModel& model) {
         if (!row) continue;
         const DiroStatistic& win = model.list[i];
         if (row->txtTime) row->txtTime->SetText(FormatTime(win.createdTime));
-        if (row->txtNickName) row->txtNickName->SetText(win.nickname);
+        if (row->txtNickName) row->txtNickName->SetText(Utils::EscapeRichText(win.nickname));
         if (row->txtKindWin) {
             if (win.type == 2) row->txtKindWin->SetText("Thắng Lớn");
             else if (win.type == 1) row->txtKindWin->SetText("Nổ quỹ");

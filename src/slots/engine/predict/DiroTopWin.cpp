@@ -26,7 +26,7 @@ void DiroTopWin::ShowPage(int32_t page, const std::vector<DiroTopAccountModel>& 
         DiroLineTop* row = lsline[i].Get();
         if (!row) continue;
         const DiroTopAccountModel& entry = list[from + i];
-        if (row->txtNickName) row->txtNickName->SetText(entry.nickname);
+        if (row->txtNickName) row->txtNickName->SetText(Utils::EscapeRichText(entry.nickname));
         if (row->txtTop) row->txtTop->SetText(std::to_string(from + i + 1));
         if (row->txtWinPrize) row->txtWinPrize->SetText(Utils::NumberGroup(entry.totalAmount));
         row->GetGameObject()->SetActive(true);

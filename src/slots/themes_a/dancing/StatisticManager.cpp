@@ -69,7 +69,7 @@ void StatisticManager::ShowStatisticPage(const Rows& list) {
         if (!row) continue;
         const SlotHistoryModel& r = (*list)[i];
         SetText(row->TxtTime, SlotLog::FormatTime(r.CreateTime));
-        SetText(row->TxtAccountNick, r.Nickname);
+        SetText(row->TxtAccountNick, Utils::EscapeRichText(r.Nickname));
         SetText(row->TxtTotalPrizeValue, ::Utils::NumberGroup(r.PaylinePrizeValue));
         switch (stat_status) {
             case Status::jackpot:

@@ -69,7 +69,7 @@ void StatisticManager::ShowStatisticPage(const Rows& list) {
             if (!row) continue;
             const SlotHistoryModel& r = (*list)[i];
             SetText(row->TxtTime, FormatTime(r.CreateTime));
-            SetText(row->TxtAccountNick, r.Nickname);
+            SetText(row->TxtAccountNick, Utils::EscapeRichText(r.Nickname));
             SetText(row->TxtBetValue, ::Utils::NumberGroup(r.BetValue));
             switch (stat_status) {
                 case Status::jackpot:

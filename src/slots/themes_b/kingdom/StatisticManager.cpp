@@ -64,7 +64,7 @@ void StatisticManager::ShowJackPotPage(const std::vector<SlotHistoryModel>& list
         r->SpinID = std::to_string(d.SpinID);
         ViewContainer::SetText(r->TxtTime, HistoryLine::FormatTime(d.CreateTime));
         ViewContainer::SetText(r->TxtRoom, SetRoomName(d.RoomID));
-        ViewContainer::SetText(r->TxtUsername, d.Nickname);
+        ViewContainer::SetText(r->TxtUsername, Utils::EscapeRichText(d.Nickname));
         ViewContainer::SetText(r->TxtJackNum, std::to_string(d.JackPotNum));
         ViewContainer::SetText(r->TextPrizeValue, Utils::NumberGroup(d.PaylinePrizeValue));
         r->PrizeData = d.PrizeData;

@@ -95,7 +95,7 @@ void StatisticManager::ShowJackPotPage(const Rows& rows) {
         r->SpinID = std::to_string(d.SpinID);
         C::SetText(r->TxtTime, HistoryLine::FormatTime(d.CreateTime));
         C::SetText(r->TxtRoom, SetRoomName(d.RoomID));
-        C::SetText(r->TxtUsername, d.Nickname);
+        C::SetText(r->TxtUsername, ::Utils::EscapeRichText(d.Nickname));
         C::SetText(r->TxtJackNum, std::to_string(d.JackPotNum));
         C::SetText(r->TextPrizeValue, ::Utils::NumberGroup(d.PaylinePrizeValue));
         r->PrizeData = d.PrizeData;

@@ -184,7 +184,7 @@ void CattePlayerManager::SetPlayerInfo(const std::string& accountId, const std::
     ShowPart(_bgInfo, true);
     ShowPart(_imgAvatar, true);
     SetShown(_emptyPlayer, false);
-    if (auto* t = _txtUsername.Get()) t->SetText(username);
+    if (auto* t = _txtUsername.Get()) t->SetText(Utils::EscapeRichText(username));
     int index = 0;
     const auto [end, error] = std::from_chars(avatar.data(), avatar.data() + avatar.size(), index);
     if (error != std::errc() || end != avatar.data() + avatar.size()) index = 0;

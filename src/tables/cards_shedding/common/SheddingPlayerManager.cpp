@@ -140,7 +140,7 @@ void SheddingPlayerManager::SetPlayerInfo(const std::string& accountId, const st
     Show(_bgInfo, true);
     Show(_imgAvatar, true);
     Show(_emptyPlayer, false);
-    if (auto* name = _txtUsername.Get()) name->SetText(nickname);
+    if (auto* name = _txtUsername.Get()) name->SetText(Utils::EscapeRichText(nickname));
     if (auto* image = _imgAvatar.Get()) image->SetSprite(AvatarOf(avatar));
 }
 

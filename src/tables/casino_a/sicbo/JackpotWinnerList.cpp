@@ -34,7 +34,7 @@ void JackpotWinnerList::ShowPage(size_t page) {
         row->GetGameObject()->SetActive(shown);
         if (!shown) continue;
         const JackpotPrizeDetailDTO& w = _list[at];
-        row->SetText(w.Nickname + " " + Utils::NumberGroup(w.PrizeValue) + (w.CreatedTime.IsMinValue() ? "" : " " + w.CreatedTime.ToString()));
+        row->SetText(Utils::EscapeRichText(w.Nickname) + " " + Utils::NumberGroup(w.PrizeValue) + (w.CreatedTime.IsMinValue() ? "" : " " + w.CreatedTime.ToString()));
     }
     if (auto* t = txtPage.Get()) t->SetText(std::to_string(page + 1) + "/" + std::to_string(Pages()));
 }

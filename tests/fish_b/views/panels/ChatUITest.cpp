@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "core/Utils.h"
 #include "fish_b/views/panels/HudFixture.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Input.h"
@@ -152,20 +153,21 @@ TEST_F(ChatTest, NamesTakeTheirColoursOpenAndTheirSeeThroughFormsClosedWhileAJac
     EXPECT_EQ(Chat().SetColorText("x", Vantora::COLOR_CHAT::RED, true), "<color=#FF0000B3>x</color>");
 }
 
-// Players cannot style everyone's chat: their names and lines lose their tags, the box's own
-// colours stay.
-TEST_F(ChatTest, MarkupInNamesAndContentsIsRemovedBeforeTheLinesAreBuilt) {
+// Players cannot style everyone's chat: a name shows as typed (its tags as plain characters),
+// a line loses its tags, the box's own colours stay.
+TEST_F(ChatTest, NamesShowAsTypedAndMarkupInContentsIsRemovedBeforeTheLinesAreBuilt) {
     Chat().ShowChat();
-    Chat().ShowMessengerChat("<color=red>Coral</color> <size=80>Reef</size>", "<b>big</b> <size=200>text", false);
+    const std::string name = "<color=red>Coral</color> <size=80>Reef</size>";
+    Chat().ShowMessengerChat(name, "<b>big</b> <size=200>text", false);
     Chat().ShowMessengerNotify(500, "<color=#FF0000FF>Shark</color>", NOTIFICATION_TYPE::DOUBLE_FISH);
     const std::string text = Shown();
     for (const char* injected : {"<color=red>", "<size=80>", "<b>", "<size=200>", "<color=#FF0000FF>", "</size>"})
         EXPECT_EQ(text.find(injected), std::string::npos) << injected << " in " << text;
     EXPECT_NE(text.find("<color=#ffff00ff>"), std::string::npos) << text;
-    // Only the tags go: the rest of each line, its letters' case too, stays as it was sent.
-    EXPECT_NE(text.find("<color=#ffff00ff>Coral Reef</color>: big text"), std::string::npos) << text;
-    EXPECT_EQ(text.find("red>"), std::string::npos) << text;
-    EXPECT_NE(text.find("Shark"), std::string::npos) << text;
+    // The line's tags go, the rest of it, its letters' case too, stays as it was sent.
+    EXPECT_NE(text.find("<color=#ffff00ff>" + Utils::EscapeRichText(name) + "</color>: big text"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(Utils::EscapeRichText("<color=#FF0000FF>Shark</color>")), std::string::npos) << text;
     EXPECT_NE(text.find("VTR_WIN_X2"), std::string::npos) << text;
     // A tag rebuilt from the text around a removed one goes too; a '<' of plain text stays.
     Chat().ShowMessengerChat("Eel", "<<b>b>bold?</b> 1 < 2 and 3 > 2", false);

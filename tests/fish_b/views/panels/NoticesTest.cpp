@@ -27,12 +27,14 @@ TEST_F(NoticesTest, TheNoticeTextsNameTheWinnerInYellowAndTheJackpotWordInRed) {
         {NOTIFICATION_TYPE::TAKE_JACKPOT, "abc",
          "<color=#EEF426FF>abc </color> <color=#FF0000FF>nổ Hũ</color> <color=#EEF426FF>1.500.000</color>"},
         {NOTIFICATION_TYPE::BIG_FISH, "abc", "<color=#EEF426FF>abc </color> thắng <color=#EEF426FF>1.500.000</color>"},
-        // A name's own markup goes; the banner's colours stay.
+        // A name shows as typed: its markup as plain characters; the banner's colours stay.
         {NOTIFICATION_TYPE::BIG_FISH, "<color=red>x</color><size=80>y",
-         "<color=#EEF426FF>xy </color> thắng <color=#EEF426FF>1.500.000</color>"},
+         "<color=#EEF426FF><\u200Bcolor=red>x<\u200B/color><\u200Bsize=80>y </color> thắng "
+         "<color=#EEF426FF>1.500.000</color>"},
         // Text that only looks like markup, and the letters' case, stay as they stand.
         {NOTIFICATION_TYPE::BIG_FISH, "<B>Ann</B> <3 <x>",
-         "<color=#EEF426FF><B>Ann</B> <3 <x> </color> thắng <color=#EEF426FF>1.500.000</color>"},
+         "<color=#EEF426FF><\u200BB>Ann<\u200B/B> <\u200B3 <\u200Bx> </color> thắng "
+         "<color=#EEF426FF>1.500.000</color>"},
         {NOTIFICATION_TYPE::ELECTRIC_FISH, "abc", ""},
         {NOTIFICATION_TYPE::NONE, "abc", ""},
     };

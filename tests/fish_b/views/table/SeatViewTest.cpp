@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
+#include "core/Utils.h"
 #include "fish_b/logic/Darorud2ApiConfig.h"
 #include "fish_b/views/table/ApprehendUI.h"
 #include "fish_b/views/table/KillElectricFishUI.h"
@@ -69,8 +70,9 @@ TEST_F(SeatViewTest, ShowsNameBalanceAndPlainPrice) {
         {"Lê Hoàng A", 0, 0, "Lê Hoàn...", "0", "100"},
         {"Phạm Đức", 5, 8, "Phạm Đức", "5", "800"},                   // 8 code points, more bytes
         {"", 7, 2, "", "7", "200"},
-        {"<color=red><size=80>Coral</size></color> Reef", 1, 1, "Coral R...", "1", "100"},  // markup goes
-        {"<b>Bo</b> <3", 1, 1, "Bo <3", "1", "100"},
+        // A name shows as typed, its tags as plain characters, cut as any other.
+        {"<color=red><size=80>Coral</size></color> Reef", 1, 1, Utils::EscapeRichText("<color=..."), "1", "100"},
+        {"<b>Bo</b> <3", 1, 1, Utils::EscapeRichText("<b>Bo</..."), "1", "100"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -25,8 +25,8 @@ TEST(FishBTableRoad, SeatPanelsShowNamesBalancesPricesTheGunChangeOnTheAnswerAnd
         // The own seat 5 at the bottom left, unmirrored, with its gun buttons; the other seat 3
         // mirrored to the top left, its texts upright; names cut at 10 characters.
         {0, "Seat5 [ActorUI Tester ... 126.000 shot 100 at (-300, -375) scale (1, 1)]", true},
-        // The other player's name without its markup.
-        {0, "Seat3 [ActorUI Coral R... 88.000 shot 200 at (-300, 375) scale (1, -1)]", true},
+        // The other player's name as typed: its markup as plain characters.
+        {0, "Seat3 [ActorUI <\u200Bcolor=... 88.000 shot 200 at (-300, 375) scale (1, -1)]", true},
         {0, "<color=", false},
         {0, "TextName [Text \"Tester ...\"]", true},
         {0, "TextMoney [Text \"88.000\"]", true},
@@ -57,7 +57,7 @@ TEST(FishBTableRoad, SeatPanelsShowNamesBalancesPricesTheGunChangeOnTheAnswerAnd
     // The other seat anew too: its balance is the answer's, or that of its next shot, which the
     // server sends every 2 s whatever the client does.
     EXPECT_TRUE(std::regex_search(
-        dumps[4], std::regex(R"(Seat3 \[ActorUI Coral R\.\.\. (88\.000|87\.900) shot 200 at \(-300, 375\) scale \(1, -1\)\])")))
+        dumps[4], std::regex("Seat3 \\[ActorUI <\u200Bcolor=\\.\\.\\. (88\\.000|87\\.900) shot 200 at \\(-300, 375\\) scale \\(1, -1\\)\\]")))
         << dumps[4];
     // The kill's score floats in the lightning container with the fish's value, grouped.
     EXPECT_TRUE(std::regex_search(DumpBlock(dumps[2], "    Lightning\n"),

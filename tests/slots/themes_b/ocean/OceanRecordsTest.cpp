@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Utils.h"
 #include "slots/themes_b/KMXVinhdanhManager.h"
 #include "slots/themes_b/SlotSpinDecoder.h"
 #include "slots/themes_b/ocean/BonusManager.h"
@@ -58,9 +59,10 @@ TEST(OceanRecords, TickerLinesInBothForms) {
          "TK <color=#019908FF>Shark</color> nổ hũ <color=#FB0767FF>600.000 Zul </color>lúc <color=yellow>08:09 21/12</color>"},
         {Row("Shark", "null", "600000"), false,
          "TK <color=red>Shark</color>  nổ hũ <color=#FB0767FF>600.000 Zul </color>lúc <color=yellow>08:09 21/12</color>"},
-        // A nickname's own markup never reaches the strip; the line's colours stay.
+        // A nickname shows as typed: its markup is plain characters and the line's colours stay.
         {Row("<b>Boss</b></color>", "null", "100"), true,
-         "TK <color=#019908FF>boss</color> nổ hũ <color=#FB0767FF>100 Zul </color>lúc <color=yellow>08:09 21/12</color>"},
+         "TK <color=#019908FF>" + Utils::EscapeRichText("<b>Boss</b></color>") +
+             "</color> nổ hũ <color=#FB0767FF>100 Zul </color>lúc <color=yellow>08:09 21/12</color>"},
         {Row("Eel", "1 phút", "lots"), true,
          "TK <color=#019908FF>Eel</color>  thắng <color=#FB0767FF>0 Zul </color><color=yellow>1 phút</color> trước"},
     };

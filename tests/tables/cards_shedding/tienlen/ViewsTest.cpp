@@ -244,6 +244,15 @@ TEST_F(TienLenViewsTest, SeatResultsShowTheirEffectsFadesAndAmounts) {
     EXPECT_EQ(EffectState(0, "TlmnPlayerEffect"), "Idle");
 }
 
+// A nickname shows as typed: its tags are plain characters, not the seat's markup.
+TEST_F(TienLenViewsTest, ANicknameWithMarkupShowsAsTyped) {
+    OpenRealTable();
+    JoinHolding({2}, 1);
+    const std::string typed = "<color=red><size=80>bob</size>";
+    Seat(1)->SetPlayerInfo("11:1", typed, 1000, "0");
+    EXPECT_EQ(TextAt(1, "BasicPlayer/BGInfo/TxtUsername"), Utils::EscapeRichText(typed));
+}
+
 TEST_F(TienLenViewsTest, BalanceChangesFlyTheirAmountAndPremiumTablesColourIt) {
     OpenRealTable();
     JoinHolding({2}, 1);
