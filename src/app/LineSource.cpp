@@ -29,6 +29,19 @@ private:
     bool end_ = false;
 };
 
+class ListSource final : public LineSource {
+public:
+    explicit ListSource(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+    std::optional<std::string> Next() override {
+        if (line_ >= lines_.size()) return std::nullopt;
+        return lines_[line_++];
+    }
+    bool AtEnd() const override { return line_ >= lines_.size(); }
+
+private:
+    std::vector<std::string> lines_;
+};
+
 class TerminalSource final : public LineSource {
 public:
     std::optional<std::string> Next() override {
@@ -84,3 +97,7 @@ std::unique_ptr<LineSource> LineSource::OpenScript(const std::string& path, std:
 }
 
 std::unique_ptr<LineSource> LineSource::Terminal() { return std::make_unique<TerminalSource>(); }
+
+std::unique_ptr<LineSource> LineSource::FromLines(std::vector<std::string> lines) {
+    return std::make_unique<ListSource>(std::move(lines));
+}

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class LineSource {
 public:
@@ -15,6 +16,8 @@ public:
     static std::unique_ptr<LineSource> OpenScript(const std::string& path, std::string* error);
     // Standard input.
     static std::unique_ptr<LineSource> Terminal();
+    // Lines given by the program itself.
+    static std::unique_ptr<LineSource> FromLines(std::vector<std::string> lines);
 
     virtual ~LineSource() = default;
     // The next whole line when one is there now (never waits); std::nullopt otherwise.

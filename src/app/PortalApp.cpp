@@ -3,9 +3,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -14,6 +14,7 @@
 #include "account/LoginForms.h"
 #include "account/ProfileForms.h"
 #include "app/LineSource.h"
+#include "app/ScreenCensus.h"
 #include "core/AssetPaths.h"
 #include "core/VerrinLocalizedText.h"
 #include "core/appcore/AssetBundleManager.h"
@@ -208,7 +209,10 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         return 2;
     }
     std::unique_ptr<LineSource> source;
-    if (options.script.empty()) {
+    if (options.script.empty() && options.checkScreens) {
+        // The census without a script starts on the lobby once its start-up has shown it.
+        source = LineSource::FromLines({"wait-until-shown /Canvas/PanelGameSelect 60", "wait 1"});
+    } else if (options.script.empty()) {
         source = LineSource::Terminal();
     } else if (!(source = LineSource::OpenScript(options.script, &error))) {
         err << "portal: " << error << std::endl;
@@ -254,7 +258,10 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
 
     int status = 0;
     {
-        Platform::Engine engine;
+        // The census steps the clock itself once it begins.
+        auto clock = std::make_unique<CensusClock>();
+        CensusClock& censusClock = *clock;
+        Platform::Engine engine(std::move(clock));
         engine.AddSystem(Platform::FramePhase::AfterLateUpdate, [&settings] {
             if (settings.Dirty()) settings.Save();
         });
@@ -402,13 +409,28 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
 
         CommandRunner runner(engine, out, err);
         layoutCheck.hasLayout = [](const std::string& screen) { return Platform::Layouts::Has(screen); };
-        runner.SetLayoutCheck(std::move(layoutCheck));
         if (!options.captureAtDump.empty()) {
             fs::create_directories(options.captureAtDump, ec);
             runner.SetCaptureAtDump(options.captureAtDump,
                                     options.script.empty() ? "portal" : fs::path(options.script).stem().string());
         }
-        status = RunLoop(engine, runner, *source, !options.script.empty(), options.window && options.script.empty());
+        const std::set<std::string> pendingScreens = layoutCheck.pending, pendingFindings = layoutCheck.pendingFindings;
+        runner.SetLayoutCheck(std::move(layoutCheck));
+        status = RunLoop(engine, runner, *source, !options.script.empty() || options.checkScreens,
+                         options.window && options.script.empty() && !options.checkScreens);
+        if (options.checkScreens && status == 0) {
+            ScreenCensus::Options census;
+            census.sizes = {{1280, 720}, {1920, 1080}};
+            census.pendingScreens = pendingScreens;
+            census.pendingFindings = pendingFindings;
+            census.hasLayout = [](const std::string& screen) { return Platform::Layouts::Has(screen); };
+            census.bundles = options.censusBundles;
+            census.lobby = LobbyScene::SceneName;
+            census.writeNew = options.censusNew;
+            censusClock.Hold();
+            census.step = [&censusClock] { censusClock.Advance(FrameSeconds); };
+            status = ScreenCensus(engine, out, err).Run(census);
+        }
 
         if (auto* voice = VChatManager::Instance.Get()) voice->OnApplicationQuit();
         if (auto gm = GameManager::Instance()) gm->OnApplicationQuit();

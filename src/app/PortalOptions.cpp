@@ -22,6 +22,10 @@ std::optional<PortalOptions> PortalOptions::Parse(const std::vector<std::string>
             o.checkLayout = true;
             continue;
         }
+        if (a == "--check-screens") {
+            o.checkScreens = true;
+            continue;
+        }
         if (a == "--size") {
             if (i + 1 >= args.size()) return fail("--size needs WIDTHxHEIGHT");
             const std::string& v = args[++i];
@@ -43,6 +47,8 @@ std::optional<PortalOptions> PortalOptions::Parse(const std::vector<std::string>
         else if (a == "--layout-pending") target = &o.layoutPending;
         else if (a == "--look-pending") target = &o.lookPending;
         else if (a == "--capture-at-dump") target = &o.captureAtDump;
+        else if (a == "--census-bundles") target = &o.censusBundles;
+        else if (a == "--census-new") target = &o.censusNew;
         else return fail("unknown option " + a);
         if (i + 1 >= args.size() || args[i + 1].empty()) return fail(a + " needs a value");
         *target = args[++i];
@@ -50,6 +56,8 @@ std::optional<PortalOptions> PortalOptions::Parse(const std::vector<std::string>
     if (o.deployment.empty()) return fail("--deployment FILE is required");
     // Headless there is nothing drawn to capture.
     if (!o.captureAtDump.empty() && !o.window) return fail("--capture-at-dump needs --window");
+    if ((!o.censusBundles.empty() || !o.censusNew.empty()) && !o.checkScreens)
+        return fail("--census-bundles and --census-new need --check-screens");
     return o;
 }
 
@@ -57,6 +65,7 @@ std::string PortalOptions::Usage() {
     return R"(usage: portal --deployment FILE [--data DIR] [--script FILE] [--assets DIR]
               [--trust-certificate FILE] [--window] [--size WxH] [--check-layout]
               [--layout-pending FILE] [--look-pending FILE] [--capture-at-dump FOLDER]
+              [--check-screens [--census-bundles DIR] [--census-new FILE]]
        portal --help
 
 Runs the game-portal client on the real clock, headless unless --window is given. It starts as
@@ -89,6 +98,14 @@ Options:
   --capture-at-dump FOLDER
                      with --window: save a picture of the window at every dump, as
                      FOLDER/ROAD-NN.png (ROAD the script's name, NN the dump's number from 01)
+  --check-screens    the screen census: once the script (if any) is done, open every scene,
+                     panel, popup, window and template the program registers, one after
+                     another, with sample texts, and run the layout check on each at 1280x720
+                     and 1920x1080; prints the findings, what it could not open and why, and
+                     "census: opened X of Y, N findings ..."; fails on a finding not in --look-pending
+  --census-bundles DIR
+                     with --check-screens: load the bundle files below DIR first
+  --census-new FILE  with --check-screens: write the findings not pending to FILE, by family
   --help             this text
 
 Commands:

@@ -3,7 +3,7 @@
 //
 //   portal --deployment FILE [--data DIR] [--script FILE] [--assets DIR] [--trust-certificate FILE]
 //          [--window] [--size WxH] [--check-layout] [--layout-pending FILE] [--look-pending FILE]
-//          [--capture-at-dump FOLDER]
+//          [--capture-at-dump FOLDER] [--check-screens [--census-bundles DIR] [--census-new FILE]]
 //   portal --help
 
 #include <optional>
@@ -21,6 +21,9 @@ struct PortalOptions {
     bool checkLayout = false;  // run the layout check after every dump; its findings fail the script
     std::string layoutPending;  // a file naming the screens the layout check passes over
     std::string lookPending;    // a file of whole findings the layout check passes over
+    bool checkScreens = false;  // after the script (if any), the screen census instead of commands
+    std::string censusBundles;  // bundle files the census loads first
+    std::string censusNew;      // where the census writes its findings that are not pending
     std::string captureAtDump;  // with --window: a folder that gets a picture of the window at every dump
     bool help = false;
 

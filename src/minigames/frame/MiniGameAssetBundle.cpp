@@ -52,6 +52,7 @@ const std::map<int32_t, std::string>& MiniGameAssetBundle::BundledGames() {
 
 void MiniGameAssetBundle::RegisterWindow(const std::string& name, WindowBuilder builder) { Windows()[name] = std::move(builder); }
 void MiniGameAssetBundle::UnregisterWindow(const std::string& name) { Windows().erase(name); }
+const std::map<std::string, MiniGameAssetBundle::WindowBuilder>& MiniGameAssetBundle::RegisteredWindows() { return Windows(); }
 
 MiniGameAssetBundle* MiniGameAssetBundle::AddTo(GameObject* button, int32_t id) {
     auto bundled = BundledGames().find(id);
@@ -211,22 +212,30 @@ Platform::Routine MiniGameAssetBundle::LoadAsset() {
         Platform::Log::Warning("mini game " + std::to_string(Id) + ": the bundle has no window " + GameName);
         co_return;
     }
-    SetMiniGameToQuickLink(builder->second);
+    SetMiniGameToQuickLink();
 }
 
-void MiniGameAssetBundle::SetMiniGameToQuickLink(const WindowBuilder& window) {
+GameObject* MiniGameAssetBundle::MakeWindow(const std::string& name) {
     auto launcher = QuickLinkManager::Instance();
-    if (!launcher) return;
-    GameObject* go = window(launcher->GetGameObject());
-    if (!go) return;
+    auto builder = Windows().find(name);
+    if (!launcher || builder == Windows().end() || !builder->second) return nullptr;
+    GameObject* go = builder->second(launcher->GetGameObject());
+    if (!go) return nullptr;
     // Each window is a screen of its own, laid out by its own file.
-    Platform::Layouts::Apply(go, "MiniGames/" + GameName);
+    Platform::Layouts::Apply(go, "MiniGames/" + name);
     // A window floats: dragged by its title (or any bare part of its ground), it follows the pointer.
     go->AddComponent<DragObject>();
-    _miniGameObj = Handle<GameObject>(go);
     Platform::Transform* t = go->GetTransform();
     t->SetLocalPosition({0, 0, 0});
     t->SetLocalScale({1, 1, 1});
+    return go;
+}
+
+void MiniGameAssetBundle::SetMiniGameToQuickLink() {
+    auto launcher = QuickLinkManager::Instance();
+    GameObject* go = MakeWindow(GameName);
+    if (!launcher || !go) return;
+    _miniGameObj = Handle<GameObject>(go);
     launcher->SetMiniGame(go, static_cast<EMiniGame>(Id));
     OpenGame();
 }

@@ -32,6 +32,11 @@ public:
     static const std::map<int32_t, std::string>& BundledGames();
     static void RegisterWindow(const std::string& name, WindowBuilder builder);
     static void UnregisterWindow(const std::string& name);
+    // The windows registered now, by name (the screen census builds each).
+    static const std::map<std::string, WindowBuilder>& RegisteredWindows();
+    // Builds the window `name` under the launcher as a download opens it (laid out, floating),
+    // inactive; nullptr without a launcher or a builder of that name.
+    static Platform::GameObject* MakeWindow(const std::string& name);
     // Gives `button` the marks (when missing) and this component for the game `id`.
     static MiniGameAssetBundle* AddTo(Platform::GameObject* button, int32_t id);
 
@@ -51,7 +56,7 @@ public:
     void OpenGame();
     Platform::Routine LoadAsset();
     Platform::Routine IeDowloadDone();
-    void SetMiniGameToQuickLink(const WindowBuilder& window);
+    void SetMiniGameToQuickLink();
 
     bool IsDownloading() const { return _isDownloading; }
     const std::string& BundleUrl() const { return _bundleUrl; }

@@ -69,6 +69,13 @@ void Resources::AddTemplate(const std::string& path, GameObject* object) {
     if (templateHook_) templateHook_(path, object);
 }
 
+std::vector<std::string> Resources::TemplatePaths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, made] : templates_)
+        if (made.IsAlive()) paths.push_back(path);
+    return paths;
+}
+
 bool Resources::Remove(const std::string& path) {
     bool any = sprites_.erase(path) + spriteLists_.erase(path) + texts_.erase(path) + clips_.erase(path) > 0;
     if (auto it = templates_.find(path); it != templates_.end()) {

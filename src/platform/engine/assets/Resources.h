@@ -50,6 +50,8 @@ public:
     // Forgets whatever is registered under the path; false when nothing was.
     bool Remove(const std::string& path);
     bool Has(const std::string& path) const;
+    // The paths of the templates registered now (the screen census copies each).
+    std::vector<std::string> TemplatePaths() const;
 
     // Loading; a miss logs an error and returns an empty result.
     SpritePtr LoadSprite(const std::string& path);

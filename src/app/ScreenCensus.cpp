@@ -1,0 +1,440 @@
+#include "app/ScreenCensus.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "minigames/frame/MiniGameAssetBundle.h"
+#include "platform/bundles/AssetBundle.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/SceneManager.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/Screen.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/render/FontSet.h"
+#include "platform/render/LayoutCheck.h"
+#include "slots/engine/multislot/MultiSlotManager.h"
+
+namespace fs = std::filesystem;
+using Platform::GameObject;
+using Platform::Handle;
+
+namespace {
+
+std::string Trimmed(const std::string& s) {
+    const size_t begin = s.find_first_not_of(" \t\r");
+    if (begin == std::string::npos) return "";
+    return s.substr(begin, s.find_last_not_of(" \t\r") - begin + 1);
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// Frames enough for a scene load to take place, routines to start and layouts to pass.
+constexpr int SettleFrames = 4;
+// How deep the census goes into an opened panel's own hidden screens.
+constexpr int MaxDepth = 3;
+
+}  // namespace
+
+std::set<std::string> ScreenCensus::ParseFindings(const std::string& text) {
+    std::set<std::string> findings;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        line = Trimmed(line);
+        if (!line.empty() && line[0] != '#') findings.insert(line);
+    }
+    return findings;
+}
+
+std::string ScreenCensus::SampleText(const std::string& name) {
+    // The kinds by the words in an object's name, first match wins; a sample is long enough to
+    // show whether the kind's widest usual value fits.
+    static const std::vector<std::pair<std::vector<std::string>, std::string>> kinds = {
+        {{"money", "gold", "coin", "balance", "bet", "chip", "jackpot", "price", "cash", "cuoc", "tien", "sum", "total",
+          "amount", "fund", "prize", "reward"},
+         "1.234.567.890"},
+        {{"nick", "name", "user", "player", "account"}, "PlayerName123"},
+        {{"time", "date", "clock", "countdown", "timer"}, "23:59:59"},
+        {{"percent", "amplitude", "volume", "rate", "progress"}, "100%"},
+        {{"count", "num", "level", "vip", "rank", "session", "phien", "seat"}, "#123456"},
+        {{"title", "header", "caption", "label", "btn", "button", "tab"}, "Sample title"},
+        {{"message", "content", "desc", "notice", "info", "guide", "note", "question"},
+         "A sample line of text a player reads"},
+    };
+    const std::string lower = Lower(name);
+    for (const auto& [words, sample] : kinds)
+        for (const std::string& word : words)
+            if (lower.find(word) != std::string::npos) return sample;
+    return "";
+}
+
+// One thing the census opens.
+struct ScreenCensus::Item {
+    std::string family;  // the scene it belongs to, or the kind of loose item
+    std::string label;   // what the census line names
+};
+
+class ScreenCensus::Impl {
+public:
+    Impl(Platform::Engine& engine, std::ostream& out, const Options& options)
+        : engine_(engine), out_(out), options_(options) {}
+
+    int Run() {
+        const auto started = std::chrono::steady_clock::now();
+        auto& scenes = engine_.Service<Platform::SceneManager>();
+        LoadBundles();
+        // The lobby first: its panels and the loose items shown over it.
+        const std::string lobby = options_.lobby.empty() ? scenes.ActiveSceneName() : options_.lobby;
+        OpenScene(lobby);
+        if (scenes.ActiveSceneName() == lobby) {
+            OpenWindows();
+            OpenCanvases();
+        }
+        for (const std::string& scene : scenes.SceneNames())
+            if (scene != lobby) OpenScene(scene);
+        Platform::Screen::SetSize(options_.sizes.front().first, options_.sizes.front().second);
+
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        for (const auto& [family, count] : families_)
+            out_ << "census: " << family << ": opened " << count.opened << " of " << count.items << ", " << count.findings
+                 << " findings (" << count.pending << " pending)\n";
+        size_t pending = 0;
+        for (const auto& [family, count] : families_) pending += count.pending;
+        out_ << "census: opened " << opened_ << " of " << items_ << ", " << seen_.size() << " findings (" << pending
+             << " pending, " << (seen_.size() - pending) << " new) in " << static_cast<int>(seconds + 0.5) << " s"
+             << std::endl;
+        return seen_.size() > pending ? 1 : 0;
+    }
+
+    // The new findings by family, in the pending list's form.
+    std::string NewFindings() const {
+        std::string text;
+        for (const auto& [family, lines] : newByFamily_) {
+            text += "# " + family + "\n";
+            for (const std::string& line : lines) text += line + "\n";
+        }
+        return text;
+    }
+
+private:
+    struct Count {
+        size_t items = 0, opened = 0, findings = 0, pending = 0;
+    };
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            if (options_.step) options_.step();
+            engine_.Frame();
+        }
+    }
+
+    // Loads every bundle file below the folder (a bundle of a name loaded already stays).
+    void LoadBundles() {
+        if (options_.bundles.empty()) return;
+        std::error_code ec;
+        std::vector<fs::path> files;
+        for (fs::recursive_directory_iterator it(options_.bundles, ec), end; !ec && it != end; it.increment(ec))
+            if (it->is_regular_file() && it->path().extension() != ".json") files.push_back(it->path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            std::ifstream in(file, std::ios::binary);
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            const std::string url = fs::relative(file, options_.bundles, ec).generic_string();
+            std::string error;
+            if (!Platform::AssetBundle::FindLoadedByName(file.filename().string()) &&
+                !Platform::AssetBundle::Load(url, {}, bytes.str(), error))
+                out_ << "census: bundle " << url << " not loaded: " << error << "\n";
+        }
+    }
+
+    // Starts an item; its findings and outcome go under its line.
+    void Begin(const Item& item) {
+        ++items_;
+        ++families_[item.family].items;
+        out_ << "census: " << item.label << std::endl;
+    }
+    void Opened(const Item& item) {
+        ++opened_;
+        ++families_[item.family].opened;
+    }
+    void NotOpened(const Item& item, const std::string& why) {
+        out_ << "census: could not open " << item.label << ": " << why << std::endl;
+    }
+
+    // Empty texts under `root` get their kind's sample; `Restore` empties them again.
+    void Fill(GameObject* root) {
+        for (Platform::Text* text : root->GetComponentsInChildren<Platform::Text>(true)) {
+            if (!text->GetText().empty()) continue;
+            GameObject* go = text->GetGameObject();
+            // A field's typed text stays empty: its placeholder shows.
+            if (go->Parent() && go->Parent()->GetComponent<Platform::InputField>()) continue;
+            std::string sample = SampleText(go->Name());
+            if (sample.empty()) continue;
+            text->SetText(std::move(sample));
+            filled_.emplace_back(text);
+        }
+    }
+    void Restore() {
+        for (auto& text : filled_)
+            if (auto* t = text.Get()) t->SetText("");
+        filled_.clear();
+    }
+
+    // The check at every census size; new findings are printed and counted for the item's family.
+    void Check(const Item& item) {
+        for (const auto& [width, height] : options_.sizes) {
+            Platform::Screen::SetSize(width, height);
+            Frames(2);
+            Platform::Render::LayoutCheck::Options check;
+            check.width = width;
+            check.height = height;
+            check.hasLayout = options_.hasLayout;
+            check.pending = options_.pendingScreens;
+            for (const std::string& line : Platform::Render::LayoutCheck(fonts_).Run(engine_, check)) {
+                if (!seen_.insert(line).second) continue;
+                Count& count = families_[item.family];
+                ++count.findings;
+                const bool pending = options_.pendingFindings.count(line) > 0;
+                if (pending) ++count.pending;
+                else newByFamily_[item.family].push_back(line);
+                out_ << line << (pending ? "  (pending)" : "") << "\n";
+            }
+        }
+        Platform::Screen::SetSize(options_.sizes.front().first, options_.sizes.front().second);
+        Frames(1);
+        out_ << std::flush;
+    }
+
+    // Runs `open`, which returns what it opened (null: could not, with `why` set), checks it, then
+    // `close`. An exception is a failure of the item, not of the census.
+    template <class Open, class Close>
+    void Census(const Item& item, Open open, Close close) {
+        Begin(item);
+        try {
+            std::string why;
+            GameObject* shown = open(why);
+            if (!shown) return NotOpened(item, why);
+            const Handle<GameObject> handle(shown);
+            Frames(SettleFrames);
+            if (!handle.Get() || !handle.Get()->ActiveInHierarchy()) {
+                close();
+                return NotOpened(item, handle.Get() ? "it hid itself on opening" : "it was destroyed on opening");
+            }
+            Fill(handle.Get());
+            Opened(item);
+            Check(item);
+            Restore();
+            close();
+        } catch (const std::exception& e) {
+            Restore();
+            NotOpened(item, std::string("it threw: ") + e.what());
+        }
+        Frames(1);
+    }
+
+    // The hidden panels of what is shown: inactive layers of root canvases, inactive objects laid
+    // out as screens of their own and inactive objects named as popups, panels, windows or
+    // dialogs, whose parents are shown.
+    static bool NamedAsPanel(const std::string& name) {
+        for (const char* word : {"Popup", "popup", "Panel", "Window", "Dialog", "Confirm"})
+            if (name.find(word) != std::string::npos) return true;
+        return false;
+    }
+    static std::string Kind(const std::string& path) {
+        std::string kind;
+        for (char c : path)
+            if (!std::isdigit(static_cast<unsigned char>(c))) kind += c;
+            else if (kind.empty() || kind.back() != '#') kind += '#';
+        return kind;
+    }
+    static void HiddenPanels(GameObject* go, bool nestedOnly, std::vector<GameObject*>& out) {
+        if (!go->ActiveInHierarchy()) return;
+        const auto* canvas = go->GetComponent<Platform::Canvas>();
+        const bool layer = !nestedOnly && canvas && canvas->IsRootCanvas();
+        for (GameObject* child : go->Children()) {
+            if (!child->ActiveSelf()) {
+                if (layer || !child->ScreenLayout().empty() || NamedAsPanel(child->Name())) out.push_back(child);
+            } else {
+                HiddenPanels(child, nestedOnly, out);
+            }
+        }
+    }
+
+    // `within` null: the active scene's panels, with the app-lifetime objects' when `appLifetime`.
+    void OpenPanels(const std::string& family, GameObject* within, int depth, bool appLifetime = false) {
+        std::vector<GameObject*> panels;
+        if (within) {
+            HiddenPanels(within, true, panels);
+        } else {
+            auto& scenes = engine_.Service<Platform::SceneManager>();
+            for (GameObject* root : engine_.RootsOfScene(scenes.ActiveSceneId())) HiddenPanels(root, false, panels);
+            if (appLifetime)
+                for (GameObject* root : engine_.RootsOfScene(0)) HiddenPanels(root, false, panels);
+        }
+        std::vector<Handle<GameObject>> handles(panels.begin(), panels.end());
+        for (const Handle<GameObject>& panel : handles) {
+            GameObject* go = panel.Get();
+            if (!go || go->ActiveSelf()) continue;
+            const std::string path = go->Path();
+            // One of a kind: the same panel under each row, cell or seat (its path the same but
+            // for numbers), or a scene's copy of a window another scene had, is opened once.
+            if (!panelKinds_.insert(Kind(path)).second) continue;
+            // Shown alone: a page's sibling pages (the other tabs of its window) are hidden while
+            // it shows; a layer of a root canvas stays over the rest of its screen.
+            std::vector<Handle<GameObject>> siblings;
+            Census({family, "panel " + path},
+                   [&](std::string& why) -> GameObject* {
+                       GameObject* parent = go->Parent();
+                       if (!parent || !parent->ActiveInHierarchy()) {
+                           why = "what holds it is hidden";
+                           return nullptr;
+                       }
+                       const auto* canvas = parent->GetComponent<Platform::Canvas>();
+                       if (!canvas || !canvas->IsRootCanvas())
+                           for (GameObject* sibling : parent->Children())
+                               if (sibling != go && sibling->ActiveSelf() &&
+                                   (!sibling->ScreenLayout().empty() || NamedAsPanel(sibling->Name()))) {
+                                   siblings.emplace_back(sibling);
+                                   sibling->SetActive(false);
+                               }
+                       go->SetActive(true);
+                       return go;
+                   },
+                   [&] {
+                       if (GameObject* shown = panel.Get()) {
+                           if (depth < MaxDepth && shown->ActiveInHierarchy()) OpenPanels(family, shown, depth + 1);
+                           shown->SetActive(false);
+                       }
+                       for (const Handle<GameObject>& sibling : siblings)
+                           if (GameObject* g = sibling.Get()) g->SetActive(true);
+                   });
+        }
+    }
+
+    // A scene with its panels and the templates registered by then; the app-lifetime objects'
+    // panels are opened over the first scene only.
+    void OpenScene(const std::string& name) {
+        auto& scenes = engine_.Service<Platform::SceneManager>();
+        Item item{name, "scene " + name};
+        Begin(item);
+        try {
+            if (scenes.ActiveSceneName() != name) {
+                if (!scenes.LoadScene(name)) return NotOpened(item, "the scene manager did not load it");
+                Frames(SettleFrames);
+            }
+            if (scenes.ActiveSceneName() != name)
+                return NotOpened(item, "the scene went on to " + scenes.ActiveSceneName());
+            Opened(item);
+            Check(item);
+        } catch (const std::exception& e) {
+            return NotOpened(item, std::string("it threw: ") + e.what());
+        }
+        OpenPanels(name, nullptr, 0, scenesOpened_++ == 0);
+        OpenTemplates(name);
+    }
+
+    // The first root canvas of the active scene: where loose items are shown.
+    GameObject* SceneCanvas() {
+        auto& scenes = engine_.Service<Platform::SceneManager>();
+        for (GameObject* root : engine_.RootsOfScene(scenes.ActiveSceneId()))
+            if (root->ActiveInHierarchy() && root->GetComponent<Platform::Canvas>()) return root;
+        return nullptr;
+    }
+
+    // A made object shown over the lobby and destroyed after.
+    template <class Make>
+    void OpenMade(const std::string& family, const std::string& label, Make make) {
+        Handle<GameObject> made;
+        Census({family, label},
+               [&](std::string& why) -> GameObject* {
+                   GameObject* go = make(why);
+                   if (!go) return nullptr;
+                   made = Handle<GameObject>(go);
+                   go->SetActive(true);
+                   return go;
+               },
+               [&] {
+                   if (GameObject* go = made.Get()) {
+                       go->SetActive(false);
+                       Platform::Destroy(go);
+                   }
+               });
+    }
+
+    // Over the scene that registered them: the templates of its family.
+    void OpenTemplates(const std::string& family) {
+        auto& resources = engine_.Service<Platform::Resources>();
+        for (const std::string& path : resources.TemplatePaths())
+            if (templatesOpened_.insert(path).second) OpenMade(family, "template " + path, [&](std::string& why) -> GameObject* {
+                GameObject* canvas = SceneCanvas();
+                const GameObject* original = resources.LoadTemplate(path);
+                if (!canvas || !original) {
+                    why = canvas ? "the template is gone" : "no canvas to show it on";
+                    return nullptr;
+                }
+                return Platform::Instantiate(original, canvas);
+            });
+    }
+
+    void OpenWindows() {
+        for (const auto& [name, build] : MiniGameAssetBundle::RegisteredWindows())
+            OpenMade("mini-game windows", "window " + name, [&](std::string& why) -> GameObject* {
+                GameObject* window = build ? MiniGameAssetBundle::MakeWindow(name) : nullptr;
+                if (!window) why = "no launcher holds it, or its builder made nothing";
+                return window;
+            });
+    }
+
+    void OpenCanvases() {
+        for (const std::string& name : MultiSlotManager::CanvasNames())
+            OpenMade("multi-slot canvases", "canvas " + name, [&](std::string& why) -> GameObject* {
+                const MultiSlotManager::CanvasBuilder* build = MultiSlotManager::FindCanvas(name);
+                GameObject* canvas = build && *build ? (*build)(nullptr) : nullptr;
+                if (!canvas) why = build ? "its builder made nothing" : "no builder is registered";
+                return canvas;
+            });
+    }
+
+    Platform::Engine& engine_;
+    std::ostream& out_;
+    const Options& options_;
+    Platform::Render::FontSet fonts_;
+    std::set<std::string> seen_;
+    std::map<std::string, std::vector<std::string>> newByFamily_;
+    std::map<std::string, Count> families_;
+    std::vector<Handle<Platform::Text>> filled_;
+    std::set<std::string> templatesOpened_, panelKinds_;
+    size_t items_ = 0, opened_ = 0, scenesOpened_ = 0;
+};
+
+ScreenCensus::ScreenCensus(Platform::Engine& engine, std::ostream& out, std::ostream& err)
+    : engine_(engine), out_(out), err_(err) {}
+
+ScreenCensus::~ScreenCensus() = default;
+
+int ScreenCensus::Run(const Options& options) {
+    Impl impl(engine_, out_, options);
+    const int status = impl.Run();
+    if (!options.writeNew.empty()) {
+        std::ofstream file(options.writeNew, std::ios::trunc);
+        file << "# Findings of the screen census not in the pending list, by family.\n" << impl.NewFindings();
+        if (!file) {
+            err_ << "portal: cannot write " << options.writeNew << std::endl;
+            return 2;
+        }
+    }
+    return status;
+}

@@ -1,0 +1,155 @@
+// The screen census on a small program: two scenes, the lobby's hidden popups among them one
+// whose button no layout placed, one that hides itself when shown and a page inside a popup; a
+// registered template. Each is opened alone, checked at both sizes, and what it could not open is
+// named; pending findings do not fail it.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/PortalOptions.h"
+#include "app/ScreenCensus.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/assets/SceneManager.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Platform::GameObject;
+
+// Hides its object as soon as it is shown (a popup with nothing to show yet).
+class CensusHidesAtOnce final : public Platform::Component {
+public:
+    std::string TypeName() const override { return "CensusHidesAtOnce"; }
+
+protected:
+    void Update() override { GetGameObject()->SetActive(false); }
+};
+
+// A laid-out object of `size` under `parent`.
+GameObject* CensusPlaced(const std::string& name, GameObject* parent, Platform::Vector2 size) {
+    auto* go = GameObject::Create(name, parent);
+    go->GetTransform()->SetSizeDelta(size);
+    go->Look().geometry = true;
+    return go;
+}
+
+class ScreenCensusRun : public Platform::Testing::EngineTest {
+protected:
+    ScreenCensusRun() {
+        engine.Service<Platform::EventSystem>();
+        auto& scenes = engine.Service<Platform::SceneManager>();
+        scenes.RegisterScene("Lobby", [] {
+            auto* canvas = GameObject::Create("Canvas");
+            canvas->AddComponent<Platform::Canvas>();
+            canvas->SetScreenLayout("Lobby");
+            // A popup whose button no layout placed, with an empty caption the census fills.
+            auto* popup = CensusPlaced("PopupRank", canvas, {400, 300});
+            popup->SetActive(false);
+            auto* button = GameObject::Create("BtnClose", popup);
+            button->GetTransform()->SetSizeDelta({80, 40});
+            button->AddComponent<Platform::Image>();
+            button->Look().color = true;
+            button->AddComponent<Platform::Button>();
+            auto* caption = CensusPlaced("TxtGold", popup, {40, 30});
+            caption->AddComponent<Platform::Text>()->SetFontSize(24);
+            // A popup that hides itself when shown.
+            auto* shy = CensusPlaced("PopupShy", canvas, {400, 300});
+            shy->AddComponent<CensusHidesAtOnce>();
+            shy->SetActive(false);
+            // A popup with a page of its own, laid out as a screen, hidden inside it.
+            auto* window = CensusPlaced("PopupWindow", canvas, {600, 400});
+            window->SetActive(false);
+            auto* page = CensusPlaced("PageHelp", window, {500, 300});
+            page->SetScreenLayout("Help");
+            page->SetActive(false);
+        });
+        scenes.RegisterScene("Table", [] {
+            auto* canvas = GameObject::Create("Canvas");
+            canvas->AddComponent<Platform::Canvas>();
+            canvas->SetScreenLayout("Table");
+        });
+        engine.Service<Platform::Resources>().AddTemplate("Prefabs/Row", [](GameObject* holder) {
+            auto* row = CensusPlaced("Row", holder, {4000, 40});  // wider than either screen
+            row->AddComponent<Platform::Image>();
+            row->Look().color = true;
+            return row;
+        });
+        scenes.LoadScene("Lobby");
+        Step();
+    }
+
+    int Census(std::set<std::string> pending = {}) {
+        out.str("");
+        ScreenCensus::Options options;
+        options.lobby = "Lobby";
+        options.pendingFindings = std::move(pending);
+        options.step = [this] { Clock().Advance(1.0 / 60); };
+        return ScreenCensus(engine, out, err).Run(options);
+    }
+
+    std::ostringstream out, err;
+};
+
+TEST_F(ScreenCensusRun, OpensEveryScenePopupPageAndTemplateAloneAndNamesWhatItCouldNotOpen) {
+    EXPECT_EQ(Census(), 1);
+    const std::string text = out.str();
+    for (const char* line :
+         {"census: scene Lobby\n", "census: panel Canvas/PopupRank\n", "census: panel Canvas/PopupWindow\n",
+          "census: panel Canvas/PopupWindow/PageHelp\n", "census: template Prefabs/Row\n", "census: scene Table\n", "layout: Lobby: Canvas/Row(Clone): ",
+          "census: could not open panel Canvas/PopupShy: it hid itself on opening\n",
+          "layout: Lobby: Canvas/PopupRank/BtnClose: no geometry from a layout or a layout group\n",
+          // The caption's sample is a sum of money, too wide for its rect.
+          "layout: Lobby: Canvas/PopupRank/TxtGold: ",
+          // The slot themes' canvases are not registered here.
+          "census: could not open canvas OceanCanvas: no builder is registered\n", "census: opened 6 of 11, "})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    // A finding is printed once, under the item that showed it first (both sizes find it); the
+    // popup is hidden again before the next item.
+    const std::string unplaced = "Canvas/PopupRank/BtnClose: no geometry";
+    EXPECT_EQ(text.find(unplaced), text.rfind(unplaced)) << text;
+    EXPECT_LT(text.find("PopupRank/BtnClose"), text.find("census: panel Canvas/PopupShy")) << text;
+    EXPECT_EQ(text.find("layout: Lobby: Canvas/PopupShy"), std::string::npos) << text;
+}
+
+TEST_F(ScreenCensusRun, PendingFindingsDoNotFailItAndTheNewOnesAreListedByFamily) {
+    Census();
+    std::set<std::string> all;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("layout: ", 0) == 0) all.insert(line);
+    ASSERT_FALSE(all.empty());
+    // The census runs on the lobby again: the first items' objects were put back as they were.
+    auto& scenes = engine.Service<Platform::SceneManager>();
+    scenes.LoadScene("Lobby");
+    Step();
+    EXPECT_EQ(Census(all), 0) << out.str();
+    EXPECT_NE(out.str().find("(pending)"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(" 0 new)"), std::string::npos) << out.str();
+
+    std::set<std::string> some = all;
+    some.erase(some.begin());
+    EXPECT_EQ(Census(some), 1);
+    EXPECT_EQ(ScreenCensus::ParseFindings("# lobby\n  layout: A: B: C  \n\nlayout: D: E: F\n"),
+              (std::set<std::string>{"layout: A: B: C", "layout: D: E: F"}));
+}
+
+TEST(ScreenCensusSamples, AreOfTheKindTheNameSays) {
+    EXPECT_EQ(ScreenCensus::SampleText("TxtGoldBalance"), "1.234.567.890");
+    EXPECT_EQ(ScreenCensus::SampleText("txtNickName"), "PlayerName123");
+    EXPECT_EQ(ScreenCensus::SampleText("TimeLeft"), "23:59:59");
+    EXPECT_EQ(ScreenCensus::SampleText("TxtMessage"), "A sample line of text a player reads");
+    EXPECT_EQ(ScreenCensus::SampleText("TxtTop"), "");
+    auto o = PortalOptions::Parse({"--deployment", "d.json", "--check-screens", "--look-pending", "p.txt"});
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->checkScreens);
+    EXPECT_EQ(o->lookPending, "p.txt");
+    EXPECT_FALSE(PortalOptions::Parse({"--deployment", "d.json", "--census-new", "n.txt"}));
+}
+
+}  // namespace
