@@ -57,7 +57,11 @@ public:
         const size_t index = PickScreen(screens_, input);
         if (InProcess()) return RunHere(index, input);
         Keeper& keeper = keepers_[index];
-        if (!keeper.pid) Start(keeper, index);
+        if (!keeper.pid) {
+            EndOldestKeeper();
+            Start(keeper, index);
+        }
+        keeper.used = ++uses_;
         SaveEdges();
         const uint32_t length = static_cast<uint32_t>(size);
         int32_t status = -1;
@@ -79,7 +83,29 @@ private:
     struct Keeper {
         pid_t pid = 0;
         int in = -1, out = -1;
+        uint64_t used = 0;
     };
+
+    // At most PORTAL_FUZZ_KEEPERS keepers (8 unless set: one a screen of every target today)
+    // live at once, each holding a built screen: the one used longest ago ends before another
+    // starts.
+    void EndOldestKeeper() {
+        const char* env = std::getenv("PORTAL_FUZZ_KEEPERS");
+        const size_t most = env && std::atoi(env) > 0 ? static_cast<size_t>(std::atoi(env)) : 8;
+        size_t alive = 0;
+        Keeper* oldest = nullptr;
+        for (auto& [i, k] : keepers_) {
+            if (!k.pid) continue;
+            ++alive;
+            if (!oldest || k.used < oldest->used) oldest = &k;
+        }
+        if (alive < most || !oldest) return;
+        close(oldest->in);
+        close(oldest->out);
+        kill(oldest->pid, SIGKILL);
+        waitpid(oldest->pid, nullptr, 0);
+        *oldest = Keeper{};
+    }
 
     void RunHere(size_t index, std::string_view input) {
         {
@@ -260,6 +286,7 @@ private:
     std::function<void(ScreenRun&)> setUp_;
     std::function<void()> tearDown_;
     std::map<size_t, Keeper> keepers_;
+    uint64_t uses_ = 0;
     int mode_ = 0;  // 1 in process, 2 forks
     uintptr_t lo_ = 0, hi_ = 0, begin_ = 0, end_ = 0;
     std::vector<uint8_t> head_, tail_;
