@@ -51,25 +51,23 @@ inline Link FishLink(Platform::Engine& engine, std::function<void(const Platform
         for (const auto& r : ReadMessages(args)) deliver(r);
     };
     link.drop = std::move(drop);
-    link.wait = [&engine](double seconds) { engine.RunFor(seconds, seconds > 0.5 ? 0.1 : 1.0 / 60); };
+    link.wait = [&engine](double seconds) { engine.RunFor(seconds, FrameLength(seconds)); };
     return link;
 }
 
-// Plays the fuzz input against the connection component `Photon` of the scene built just before
-// (its OnOperationResponse takes the answers, OnStatusChanged the dropped link).
+// Plays the fuzz input against the connection component `Photon` of the scene opened (its
+// OnOperationResponse takes the answers, OnStatusChanged the dropped link): a screen's `play`.
 template <class Photon>
-void PlayOnFishLink(ScreenRun& screen, const uint8_t* data, size_t size) {
-    screen.engine.RunFor(1.0);
+void PlayOnFishLink(ScreenRun& screen, std::string_view input) {
     Platform::Handle<Photon> photon(screen.engine.FindObjectOfType<Photon>(true));
-    const Script script = Parse(std::string_view(reinterpret_cast<const char*>(data), size));
-    Play(script, FishLink(
-                     screen.engine,
-                     [photon](const Platform::Realtime::OperationResponse& r) {
-                         if (auto* p = photon.Get()) p->OnOperationResponse(r);
-                     },
-                     [photon] {
-                         if (auto* p = photon.Get()) p->OnStatusChanged(Platform::Realtime::StatusCode::Disconnected);
-                     }));
+    Play(Parse(input), FishLink(
+                           screen.engine,
+                           [photon](const Platform::Realtime::OperationResponse& r) {
+                               if (auto* p = photon.Get()) p->OnOperationResponse(r);
+                           },
+                           [photon] {
+                               if (auto* p = photon.Get()) p->OnStatusChanged(Platform::Realtime::StatusCode::Disconnected);
+                           }));
 }
 
 }  // namespace HostilePushes

@@ -1,13 +1,14 @@
 // The mini-game windows that play over the mini-game hub (Tai Xiu, Bau Cua, Oan Tu Ti, Hi-Lo,
 // Mini Poker, Phuc Sinh and Lucky Wild) fed pushes and answers from a hostile server: sessions,
 // gates, dice, cards and reels by any number, arrays of any length, texts with markup or not
-// UTF-8, the clock moving between them. Nothing may crash, hang or leak.
+// UTF-8, the clock moving between them. Nothing may crash, hang or leak, and what the windows show
+// keeps the shown-text rules. Each window is built once; every input starts from it (Snapshot.h).
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "fuzz/support/ScreenRun.h"
+#include "fuzz/support/Snapshot.h"
 #include "lobby/QuickLinkManager.h"
 #include "minigames/frame/MiniGameHub.h"
 #include "minigames/frame/taixiu/TaiXiuWindow.h"
@@ -49,8 +50,7 @@ const std::vector<Screen> kScreens = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    {
-        ScreenRun screen;
+    static Snapshot target(kScreens, [](ScreenRun& screen) {
         run = &screen;
         screen.StartAppCore(HubsOnlyConfig(), [] {
             GameManager::AutoSlotMiniGames = GameManager::DefaultAutoSlotMiniGames();
@@ -58,12 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         });
         screen.gm->AccountInfo->GoldBalance = 1'000'000;
         screen.gm->AccountInfo->CoinBalance = 500'000;
+        screen.checks.balances = {1'000'000, 500'000};
         launcher = Platform::GameObject::Create("QuickLink")->AddComponent<QuickLinkManager>();
-        screen.Play(kScreens, data, size);
-        launcher = nullptr;
-        run = nullptr;
-    }
-    MiniGameHubBase::SetMaker({});
-    ScreenRun::StopAppCore();
+    }, [] { MiniGameHubBase::SetMaker({}); });
+    target.Run(data, size);
     return 0;
 }

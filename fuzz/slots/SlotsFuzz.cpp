@@ -1,13 +1,14 @@
 // The slot screens (Dancing, Dizuzad, Kingdom, Ocean) and Predict fed pushes and answers from a
 // hostile hub server: reels, lines, cells, bonus picks and jackpots by any number, arrays of any
 // length, texts with markup or not UTF-8, the clock moving between them. Nothing may crash, hang
-// or leak.
+// or leak, and what the screens show keeps the shown-text rules. Each screen is built once; every
+// input starts from it (Snapshot.h).
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "fuzz/support/ScreenRun.h"
+#include "fuzz/support/Snapshot.h"
 #include "slots/engine/IMultiSlotScreen.h"
 #include "slots/engine/predict/DiroScene.h"
 #include "slots/themes_a/dancing/DancingSlotScene.h"
@@ -48,15 +49,12 @@ const std::vector<Screen> kScreens = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    {
-        ScreenRun screen;
+    static Snapshot target(kScreens, [](ScreenRun& screen) {
         auto config = HubsOnlyConfig();
         config->SpinTimeout = 10;
         screen.StartAppCore(config);
         for (const char* method : {"PlayNow", "Spin", "SetAutoSpin"}) screen.peer->results[method] = Json{{"c", 0}};
-        screen.Play(kScreens, data, size);
-        IMultiSlotScreen::SetCurrent(nullptr);
-    }
-    ScreenRun::StopAppCore();
+    }, [] { IMultiSlotScreen::SetCurrent(nullptr); });
+    target.Run(data, size);
     return 0;
 }

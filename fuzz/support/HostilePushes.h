@@ -5,8 +5,11 @@
 // One step a line:
 //   !NAME               the screen to open (first line only; else the first byte picks one)
 //   TARGET [ARGS]       a push of TARGET with ARGS (a JSON array; another value is one argument)
-//   =METHOD RESULT      answers the open calls of METHOD with RESULT, and every later one at once
-//   &RECORD             the screen's own entry step with RECORD (a room, a table), where it has one
+//   =METHOD RESULT      answers the open calls of METHOD with RESULT, and every later one at once;
+//                       a METHOD that begins with '/' is a REST path, answered with RESULT's text
+//                       from then on (RestAnswers.h)
+//   &RECORD             the screen's own entry step with RECORD (a room, a table), where it has
+//                       one; elsewhere a text RECORD presses the shown button of that name
 //   +MS                 the frame clock moves MS milliseconds (at most ten seconds a step)
 //   *KEY                the next push or answer has its values twisted to extremes (see Twist)
 //   @N                  later pushes go on socket N (modulo the sockets open)
@@ -227,6 +230,11 @@ inline std::string Write(const Json& value) {
     for (size_t at; (at = text.find(kBadBytesMark)) != std::string::npos;) text.replace(at, kBadBytesMark.size(), kBadBytes);
     return text;
 }
+
+// The frame length of a wait of `seconds`: pushes arrive frame by frame, so short waits go in
+// frames of a sixtieth; a long wait moves the clock in four frames at most (a slow frame rate,
+// which the screens must bear too), so that an input stays quick.
+inline double FrameLength(double seconds) { return seconds > 0.5 ? std::max(seconds / 4, 0.1) : 1.0 / 60; }
 
 // What a script needs of the link a screen talks over.
 struct Link {

@@ -1,13 +1,14 @@
 // The card tables (Tien Len and its solo table, Sam Loc and its solo table, Catte, Mau Binh, Poker
 // and Ba Cay) fed pushes and answers from a hostile hub server: any method a table handles, with
 // numbers at their extremes, arrays empty, short, long and uneven, texts with markup or not UTF-8,
-// the clock moving between them. Nothing may crash, hang or leak.
+// the clock moving between them. Nothing may crash, hang or leak, and what the tables show keeps
+// the shown-text rules. Each table is built once; every input starts from it (Snapshot.h).
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "fuzz/support/ScreenRun.h"
+#include "fuzz/support/Snapshot.h"
 #include "platform/engine/assets/SceneManager.h"
 #include "tables/cards_shedding/catte/CatteManager.h"
 #include "tables/cards_shedding/catte/CatteScene.h"
@@ -57,8 +58,7 @@ const std::vector<Screen>& Screens() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    {
-        ScreenRun screen;
+    static Snapshot target(Screens(), [](ScreenRun& screen) {
         run = &screen;
         screen.StartAppCore(HubsOnlyConfig(), [&] {
             auto& scenes = screen.engine.Service<Platform::SceneManager>();
@@ -69,9 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             CatteScene::Register(scenes);
         });
         screen.gm->Message = TableSceneKit::AddToast(nullptr, "Toast");
-        screen.Play(Screens(), data, size);
-        run = nullptr;
-    }
-    ScreenRun::StopAppCore();
+    });
+    target.Run(data, size);
     return 0;
 }

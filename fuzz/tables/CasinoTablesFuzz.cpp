@@ -1,13 +1,14 @@
 // The casino tables (Baccarat, Sedie, Sicbo, Dragon Tiger, Roulette and Blackjack) fed pushes and
 // answers from a hostile hub server, after a room entry whose record the input gives ("&"): gates,
 // seats, boxes, dice and cards by any number, arrays of any length, the clock moving between
-// them. Nothing may crash, hang or leak.
+// them. Nothing may crash, hang or leak, and what the tables show keeps the shown-text rules.
+// Each table is built once; every input starts from it (Snapshot.h).
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "fuzz/support/ScreenRun.h"
+#include "fuzz/support/Snapshot.h"
 #include "tables/casino_a/baccarat/BaccaratManager.h"
 #include "tables/casino_a/baccarat/BaccaratScene.h"
 #include "tables/casino_a/sedie/SedieManager.h"
@@ -88,14 +89,11 @@ std::shared_ptr<GameConfig> RoomsConfig() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    {
-        ScreenRun screen;
+    static Snapshot target(kScreens, [](ScreenRun& screen) {
         run = &screen;
         screen.StartAppCore(RoomsConfig(), [] { TableHubs::Register(); });
         screen.gm->Message = TableSceneKit::AddToast(nullptr, "Toast");
-        screen.Play(kScreens, data, size);
-        run = nullptr;
-    }
-    ScreenRun::StopAppCore();
+    });
+    target.Run(data, size);
     return 0;
 }

@@ -217,7 +217,7 @@ std::optional<std::string> Utils::ConvertCasinoError(int64_t code, const nlohman
         case -20023: return Phrase("ca-20023", Both(GroupedInt(Arg(args, 0)), Text(Arg(args, 1))));
         case -20022: return Tr("me9");
         case -20021: return Tr("me8");
-        default: return Tr("ca" + std::to_string(code));
+        default: return CodePhrase("ca" + std::to_string(code));  // the generic text where the code has none
     }
 }
 

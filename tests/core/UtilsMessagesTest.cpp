@@ -85,7 +85,9 @@ TEST_F(UtilsMessages, CasinoErrors) {
     EXPECT_EQ(Utils::ConvertCasinoError(0), std::nullopt);
     EXPECT_EQ(Utils::ConvertCasinoError(-20022), "Leave cancelled");
     EXPECT_EQ(Utils::ConvertCasinoError(-20021), "Leave registered");
-    EXPECT_EQ(Utils::ConvertCasinoError(-5), "ca-5");
+    // A code without a phrase shows the generic failure text, never its key.
+    EXPECT_EQ(Utils::ConvertCasinoError(-5), "The request failed.");
+    EXPECT_EQ(Utils::ConvertCasinoError(int64_t{-2147483648}), "The request failed.");
     EXPECT_EQ(Utils::ConvertCasinoError(-20023, json::array({2500000, "Zul"})), "Bet at most 2.500.000 in Zul");
     EXPECT_EQ(Utils::ConvertCasinoError(-20023, json::array({2500000})), "Bet at most  in ");
     EXPECT_EQ(Utils::ConvertCasinoError(-20023), "Bet at most  in ");

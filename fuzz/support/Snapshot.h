@@ -1,0 +1,295 @@
+#pragma once
+// Inputs that start from a saved state. Building a screen (engine, app core, scene, hub connected)
+// costs far more than playing a script against it, so a screen target builds each screen once, in
+// a process of its own (the screen's keeper), and plays every input in a fork of that keeper
+// which ends with the input. Each input starts from the state the screen had once built, whatever
+// earlier inputs did, and nothing of one input reaches the next.
+//
+// libFuzzer runs in the main process and reads the coverage counters there: the counters are
+// remapped shared before the first keeper forks, so that what a fork covers counts. The bytes that
+// share the counters' first and last memory pages are put back after each input. A fork that
+// crashes or aborts (a broken shown-text rule) has printed its report; the main process
+// then aborts so that libFuzzer keeps the input. A fork that hangs holds the main process, whose
+// time-out libFuzzer reports; keepers and forks end with the main process.
+//
+// A fork checks for leaks only with PORTAL_FUZZ_FORK_LEAKS=1 (a leak check scans the whole heap
+// and costs more than the input). With PORTAL_FUZZ_IN_PROCESS=1, or where the counters cannot be
+// shared, every input builds its screen afresh in the main process instead, with libFuzzer's own
+// leak checks (slow, but one process to debug).
+
+#include <elf.h>
+#include <fcntl.h>
+#include <link.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sanitizer/common_interface_defs.h>
+#include <sanitizer/lsan_interface.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/support/ScreenRun.h"
+
+namespace HostilePushes {
+
+class Snapshot {
+public:
+    // `setUp` makes the app core and what the target adds to it, ready for a screen to open;
+    // `tearDown` forgets what the target set that outlives a screen run in the main process.
+    Snapshot(std::vector<Screen> screens, std::function<void(ScreenRun&)> setUp, std::function<void()> tearDown = {})
+        : screens_(std::move(screens)), setUp_(std::move(setUp)), tearDown_(std::move(tearDown)) {}
+
+    void Run(const uint8_t* data, size_t size) {
+        if (screens_.empty() || size == 0) return;
+        const std::string_view input(reinterpret_cast<const char*>(data), size);
+        const size_t index = PickScreen(screens_, input);
+        if (InProcess()) return RunHere(index, input);
+        Keeper& keeper = keepers_[index];
+        if (!keeper.pid) {
+            EndOldestKeeper();
+            Start(keeper, index);
+        }
+        keeper.used = ++uses_;
+        SaveEdges();
+        const uint32_t length = static_cast<uint32_t>(size);
+        int32_t status = -1;
+        const bool sent = WriteAll(keeper.in, &length, sizeof length) && WriteAll(keeper.in, data, size);
+        const bool read = sent && ReadAll(keeper.out, &status, sizeof status);
+        RestoreEdges();
+        if (!read) {
+            std::fprintf(stderr, "\n==== the keeper of screen \"%s\" ended\n", screens_[index].name.c_str());
+            std::abort();
+        }
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+        std::fprintf(stderr, "\n==== the input's run of screen \"%s\" ended with %s %d (its report is above)\n",
+                     screens_[index].name.c_str(), WIFSIGNALED(status) ? "signal" : "exit code",
+                     WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
+        std::abort();
+    }
+
+private:
+    struct Keeper {
+        pid_t pid = 0;
+        int in = -1, out = -1;
+        uint64_t used = 0;
+    };
+
+    // At most PORTAL_FUZZ_KEEPERS keepers (8 unless set: one a screen of every target today)
+    // live at once, each holding a built screen: the one used longest ago ends before another
+    // starts.
+    void EndOldestKeeper() {
+        const char* env = std::getenv("PORTAL_FUZZ_KEEPERS");
+        const size_t most = env && std::atoi(env) > 0 ? static_cast<size_t>(std::atoi(env)) : 8;
+        size_t alive = 0;
+        Keeper* oldest = nullptr;
+        for (auto& [i, k] : keepers_) {
+            if (!k.pid) continue;
+            ++alive;
+            if (!oldest || k.used < oldest->used) oldest = &k;
+        }
+        if (alive < most || !oldest) return;
+        close(oldest->in);
+        close(oldest->out);
+        kill(oldest->pid, SIGKILL);
+        waitpid(oldest->pid, nullptr, 0);
+        *oldest = Keeper{};
+    }
+
+    void RunHere(size_t index, std::string_view input) {
+        {
+            ScreenRun run;
+            setUp_(run);
+            run.Open(screens_[index]);
+            run.PlayScript(screens_[index], input);
+        }
+        if (tearDown_) tearDown_();
+        ScreenRun::StopAppCore();
+    }
+
+    bool InProcess() {
+        if (mode_ == 0) {
+            const char* env = std::getenv("PORTAL_FUZZ_IN_PROCESS");
+            mode_ = (env && *env && std::strcmp(env, "0") != 0) || !ShareCounters() ? 1 : 2;
+        }
+        return mode_ == 1;
+    }
+
+    // Where the program's inline 8-bit coverage counters lie: their section in the program file,
+    // moved by where the program was loaded.
+    static bool CounterBounds(uintptr_t& begin, uintptr_t& end) {
+        uintptr_t bias = 0;
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void* out) {
+                *static_cast<uintptr_t*>(out) = info->dlpi_addr;
+                return 1;  // the first object is the program itself
+            },
+            &bias);
+        std::FILE* f = std::fopen("/proc/self/exe", "rb");
+        if (!f) return false;
+        std::vector<char> file;
+        char buffer[1 << 16];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) file.insert(file.end(), buffer, buffer + n);
+        std::fclose(f);
+        if (file.size() < sizeof(Elf64_Ehdr)) return false;
+        const auto* header = reinterpret_cast<const Elf64_Ehdr*>(file.data());
+        if (std::memcmp(header->e_ident, ELFMAG, SELFMAG) != 0 || header->e_shoff + uint64_t(header->e_shnum) * sizeof(Elf64_Shdr) > file.size() ||
+            header->e_shstrndx >= header->e_shnum)
+            return false;
+        const auto* sections = reinterpret_cast<const Elf64_Shdr*>(file.data() + header->e_shoff);
+        const Elf64_Shdr& names = sections[header->e_shstrndx];
+        for (size_t i = 0; i < header->e_shnum; ++i) {
+            if (names.sh_offset + sections[i].sh_name >= file.size()) continue;
+            if (std::strcmp(file.data() + names.sh_offset + sections[i].sh_name, "__sancov_cntrs") != 0) continue;
+            begin = bias + sections[i].sh_addr;
+            end = begin + sections[i].sh_size;
+            return sections[i].sh_size > 0;
+        }
+        return false;
+    }
+
+    // The counters' pages become a shared mapping with the same contents at the same address.
+    bool ShareCounters() {
+        if (!CounterBounds(begin_, end_)) return false;
+        const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        lo_ = begin_ & ~(page - 1);
+        hi_ = (end_ + page - 1) & ~(page - 1);
+        const size_t length = hi_ - lo_;
+        void* shared = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (shared == MAP_FAILED) return false;
+        CopyBytes(static_cast<uint8_t*>(shared), reinterpret_cast<const uint8_t*>(lo_), length);
+        if (mremap(shared, length, length, MREMAP_MAYMOVE | MREMAP_FIXED, reinterpret_cast<void*>(lo_)) == MAP_FAILED) {
+            munmap(shared, length);
+            return false;
+        }
+        return true;
+    }
+
+    // What else lives on the counters' first and last pages stays the main process's own.
+    void SaveEdges() {
+        head_.resize(begin_ - lo_);
+        tail_.resize(hi_ - end_);
+        CopyBytes(head_.data(), reinterpret_cast<const uint8_t*>(lo_), head_.size());
+        CopyBytes(tail_.data(), reinterpret_cast<const uint8_t*>(end_), tail_.size());
+    }
+    void RestoreEdges() {
+        CopyBytes(reinterpret_cast<uint8_t*>(lo_), head_.data(), head_.size());
+        CopyBytes(reinterpret_cast<uint8_t*>(end_), tail_.data(), tail_.size());
+    }
+    // Byte by byte and unchecked: the pages hold other globals' guard zones too.
+    __attribute__((no_sanitize("address"))) static void CopyBytes(uint8_t* to, const uint8_t* from, size_t n) {
+        volatile uint8_t* t = to;
+        const volatile uint8_t* f = from;
+        for (size_t i = 0; i < n; ++i) t[i] = f[i];
+    }
+
+    static bool WriteAll(int fd, const void* data, size_t size) {
+        const char* p = static_cast<const char*>(data);
+        while (size > 0) {
+            const ssize_t n = write(fd, p, size);
+            if (n <= 0) return false;
+            p += n;
+            size -= static_cast<size_t>(n);
+        }
+        return true;
+    }
+    static bool ReadAll(int fd, void* data, size_t size) {
+        char* p = static_cast<char*>(data);
+        while (size > 0) {
+            const ssize_t n = read(fd, p, size);
+            if (n <= 0) return false;
+            p += n;
+            size -= static_cast<size_t>(n);
+        }
+        return true;
+    }
+
+    void Start(Keeper& keeper, size_t index) {
+        int toKeeper[2], fromKeeper[2];
+        if (pipe2(toKeeper, O_CLOEXEC) != 0 || pipe2(fromKeeper, O_CLOEXEC) != 0) {
+            std::perror("fuzz: pipe");
+            std::abort();
+        }
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid < 0) {
+            std::perror("fuzz: fork");
+            std::abort();
+        }
+        if (pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(toKeeper[1]);
+            close(fromKeeper[0]);
+            Keep(index, toKeeper[0], fromKeeper[1]);
+            _exit(0);
+        }
+        close(toKeeper[0]);
+        close(fromKeeper[1]);
+        keeper = {pid, toKeeper[1], fromKeeper[0]};
+    }
+
+    // The keeper: builds the screen, then forks once an input and reports how the fork ended.
+    [[noreturn]] void Keep(size_t index, int in, int out) {
+        // Only this keeper's own pipes stay open.
+        for (auto& [i, k] : keepers_)
+            if (k.pid) {
+                close(k.in);
+                close(k.out);
+            }
+        // A fork's report is its sanitizer's or its abort's; the main process, which knows the
+        // input, lets libFuzzer report it.
+        __sanitizer_set_death_callback(nullptr);
+        for (int sig : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGINT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2})
+            signal(sig, SIG_DFL);
+        const char* leaks = std::getenv("PORTAL_FUZZ_FORK_LEAKS");
+        const bool checkLeaks = leaks && *leaks && std::strcmp(leaks, "0") != 0;
+        ScreenRun run;
+        setUp_(run);
+        run.Open(screens_[index]);
+        std::string input;
+        for (;;) {
+            uint32_t length = 0;
+            if (!ReadAll(in, &length, sizeof length)) _exit(0);
+            input.resize(length);
+            if (!ReadAll(in, input.data(), length)) _exit(0);
+            std::fflush(nullptr);
+            const pid_t pid = fork();
+            if (pid < 0) _exit(3);
+            if (pid == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                run.PlayScript(screens_[index], input);
+                // A leak check scans the whole heap, which costs more than the input itself: forks
+                // check only when asked (in process, libFuzzer checks as usual).
+                _exit(checkLeaks && __lsan_do_recoverable_leak_check() ? 2 : 0);
+            }
+            int status = 0;
+            while (waitpid(pid, &status, 0) < 0) {
+                if (errno != EINTR) _exit(4);
+            }
+            int32_t report = status;
+            if (!WriteAll(out, &report, sizeof report)) _exit(0);
+        }
+    }
+
+    std::vector<Screen> screens_;
+    std::function<void(ScreenRun&)> setUp_;
+    std::function<void()> tearDown_;
+    std::map<size_t, Keeper> keepers_;
+    uint64_t uses_ = 0;
+    int mode_ = 0;  // 1 in process, 2 forks
+    uintptr_t lo_ = 0, hi_ = 0, begin_ = 0, end_ = 0;
+    std::vector<uint8_t> head_, tail_;
+};
+
+}  // namespace HostilePushes
