@@ -39,11 +39,12 @@ protected:
         gm->Login("tester", "secret", "");
         return RunUntilReal([&] { return signedIn > before; });
     }
-    // Runs `seconds` of engine time in 1 s frames, letting the refresh requests reach the sandbox.
+    // Runs `seconds` of engine time in 1 s frames, then waits (the clock still) until every request
+    // those seconds sent has been answered.
     void Advance(double seconds) {
         for (double t = 0; t < seconds; t += 1) Step(1);
-        int frames = 0;
-        RunUntilReal([&] { return ++frames > 10; });
+        auto& http = engine.Service<Platform::Http::HttpClient>();
+        EXPECT_TRUE(RunUntilReal([&] { return http.InFlight() == 0; })) << http.InFlight() << " requests in flight";
     }
     size_t Refreshes() const { return RequestsFor("/api/account/CheckAuthen"); }
     Sandbox::SandboxRequest LastRequest(const std::string& path) const {

@@ -13,6 +13,7 @@
 #include "minigames/session/lottery/LotteryWindow.h"
 #include "minigames/session/lottery/XoSoManager.h"
 #include "sandbox/http/HttpSandbox.h"
+#include "support/SandboxSeen.h"
 
 namespace LotteryTest {
 
@@ -92,6 +93,7 @@ protected:
     // Waits for the answers of the requests sent so far.
     void Settle(double seconds = 0.3) { RunUntilReal([] { return false; }, seconds); }
 
+    std::string WhatWasSeen() const override { return Platform::Testing::RequestsSeen(server); }
     Sandbox::HttpSandbox server;
     std::mutex mutex;
     std::map<std::string, json> answers;
