@@ -28,11 +28,12 @@ eval "$up"
 trustArgs=(); [ -z "$trust" ] || trustArgs=(--trust-certificate "$trust")
 check=(--check-layout)
 
-# A device of its own: the remembered password's key, no desktop bus. The program is stopped well
-# before the test's own time-out, so that a road that hangs still says what it saw.
-seconds=${PORTAL_ROAD_SECONDS:-240}
+# A device of its own: the remembered password's key, no desktop bus. The program is stopped before
+# the road test's own time-out (300 s from the start of this script), so that a road that hangs
+# still says what it saw.
+seconds=$(( ${PORTAL_ROAD_SECONDS:-290} - SECONDS ))
 status=0
-env -u DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME="$folder/config" timeout -k 10 "$seconds" "$build/src/app/portal" \
+env -u DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME="$folder/config" timeout -k 5 "$seconds" "$build/src/app/portal" \
   --deployment "$deployment" --data "$folder/data" "${trustArgs[@]}" "${size[@]}" "${check[@]}" --script "$road" \
   >"$folder/out.txt" 2>"$folder/err.txt" || status=$?
 if [ "$status" -ne 0 ]; then
