@@ -73,7 +73,7 @@ protected:
         window->SetActive(true);
         Step();
         ASSERT_TRUE(RunUntilReal([&] { return server.RequestCount() >= 3; }));
-        RunUntilReal([] { return false; }, 0.2);
+        SettleReal(0.2);
     }
     size_t Asked(const std::string& op) const {
         size_t n = 0;
@@ -91,7 +91,7 @@ protected:
         }
     }
     // Waits for the answers of the requests sent so far.
-    void Settle(double seconds = 0.3) { RunUntilReal([] { return false; }, seconds); }
+    void Settle(double seconds = 0.3) { SettleReal(seconds); }
 
     std::string WhatWasSeen() const override { return Platform::Testing::RequestsSeen(server); }
     Sandbox::HttpSandbox server;
