@@ -146,8 +146,8 @@ TEST_F(JackpotListTest, TheRoomTabsAndALateAnswerFollowTheSelectedRoom) {
     EXPECT_EQ(list->RoomId(), 1);
     const std::vector<std::string> roomOne{"Row203 110", "Row201 100"};
     Settle(1);
-    RunFor(1.1);  // the numbers count up to the answer's
-    EXPECT_EQ(Rows(), roomOne);
+    // The numbers count up to the answer's on the engine clock.
+    EXPECT_TRUE(RunUntil([&] { return Rows() == roomOne; }, 3)) << testing::PrintToString(Rows());
 
     struct Case {
         int room;
@@ -168,8 +168,9 @@ TEST_F(JackpotListTest, BadAnswersAndTransportFailuresChangeNothing) {
     Answer(Envelope({Fund(201, 3, 4200)}));
     Panel()->SetActive(true);
     Settle(1);
-    RunFor(1.1);  // the number counts up to the answer's
-    ASSERT_EQ(Rows(), (std::vector<std::string>{"Row201 4.200"}));
+    // The number counts up to the answer's on the engine clock.
+    ASSERT_TRUE(RunUntil([&] { return Rows() == std::vector<std::string>{"Row201 4.200"}; }, 3))
+        << testing::PrintToString(Rows());
     const std::pair<int, std::string> bad[] = {
         {200, R"({"c": 0})"},                        // no data
         {200, R"({"c": 0, "d": {"GameID": 201}})"},  // data of the wrong shape
@@ -199,8 +200,8 @@ TEST_F(JackpotListTest, AFishingListStaysOnRoomOneAndReadsTheBareArray) {
     EXPECT_EQ(list->RoomId(), 1);
     const std::vector<std::string> roomOne{"Row302 2.000", "Row301 1.000"};
     Settle(1);
-    RunFor(1.1);  // the numbers count up to the answer's
-    EXPECT_EQ(Rows(), roomOne);
+    // The numbers count up to the answer's on the engine clock.
+    EXPECT_TRUE(RunUntil([&] { return Rows() == roomOne; }, 3)) << testing::PrintToString(Rows());
     Settle(2);
     for (const auto& r : server.Requests()) EXPECT_EQ(r.path, "/fish");
 }
