@@ -203,8 +203,11 @@ bool CommandRunner::Busy() {
         else events.Release(holdPoint_);
         holdPath_.clear();
     }
-    if (waitForObject_)
+    if (waitForObject_) {
         Fail(waitShown_ ? "wait-until-shown: " + waitPath_ + " was not shown in time"
                         : "wait-until-hidden: " + waitPath_ + " was still shown");
+        // What the wait saw instead: the screen as it stood when the wait gave up.
+        err_ << ScreenMarker << "\n" << Platform::DumpTree(engine_) << std::flush;
+    }
     return false;
 }

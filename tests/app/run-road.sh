@@ -30,12 +30,18 @@ trustArgs=(); [ -z "$trust" ] || trustArgs=(--trust-certificate "$trust")
 # The findings of games still being mended: passed over.
 check=(--check-layout --look-pending "$top/scripts/look-pending.txt")
 
-# A device of its own: the remembered password's key, no desktop bus.
+# A device of its own: the remembered password's key, no desktop bus. The program is stopped before
+# the road test's own time-out (300 s from the start of this script), so that a road that hangs
+# still says what it saw.
+seconds=$(( ${PORTAL_ROAD_SECONDS:-290} - SECONDS ))
 status=0
-env -u DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME="$folder/config" "$build/src/app/portal" --deployment "$deployment" \
-  --data "$folder/data" "${trustArgs[@]}" "${size[@]}" "${check[@]}" --script "$road" \
+env -u DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME="$folder/config" timeout -k 5 "$seconds" "$build/src/app/portal" \
+  --deployment "$deployment" --data "$folder/data" "${trustArgs[@]}" "${size[@]}" "${check[@]}" --script "$road" \
   >"$folder/out.txt" 2>"$folder/err.txt" || status=$?
 if [ "$status" -ne 0 ]; then
+  if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+    echo "road $(basename "$road"): the program was still running after ${seconds}s and was stopped"
+  fi
   # What the program logged, its layout findings and the last screen it printed.
   cat "$folder/err.txt"
   grep '^layout:' "$folder/out.txt" || true

@@ -2,9 +2,7 @@
 // against the HTTP sandbox on the manual clock.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <mutex>
-#include <thread>
 
 #include "LobbyFixture.h"
 #include "core/TextNumberHelper.h"
@@ -12,7 +10,9 @@
 #include "lobby/JackpotListManager.h"
 #include "lobby/LayoutKit.h"
 #include "platform/json/Json.h"
+#include "platform/http/HttpClient.h"
 #include "sandbox/http/HttpSandbox.h"
+#include "support/SandboxSeen.h"
 
 namespace {
 
@@ -69,28 +69,17 @@ protected:
     Platform::Button* Tab(int room) const {
         return Panel()->Find("BtnRoom" + std::to_string(room))->GetComponent<Platform::Button>();
     }
-    // Frames without moving the clock, until the sandbox has seen `n` requests (or a short while
-    // has passed, to show that no more came).
+    // Frames with the clock still until the sandbox has seen `n` requests and every answer has come
+    // in (or 5 s of wall time have passed, to show that no more came).
     size_t Requests(size_t n) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (server.Requests().size() < n && std::chrono::steady_clock::now() < end) {
-            Step(0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        for (int i = 0; i < 20; ++i) {
-            Step(0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        auto& http = engine.Service<Platform::Http::HttpClient>();
+        RunUntilReal([&] { return server.Requests().size() >= n && http.InFlight() == 0; }, 5);
+        for (int i = 0; i < 3; ++i) Step(0);
         return server.Requests().size();
     }
-    // Frames without moving the clock until every request made so far has been answered.
-    void Settle(size_t n) {
-        Requests(n);
-        for (int i = 0; i < 50; ++i) {
-            Step(0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
+    // Frames with the clock still until every request made so far has been answered.
+    void Settle(size_t n) { Requests(n); }
+    std::string WhatWasSeen() const override { return Platform::Testing::RequestsSeen(server); }
 
     Sandbox::HttpSandbox server;
     std::mutex mutex;
@@ -156,7 +145,9 @@ TEST_F(JackpotListTest, TheRoomTabsAndALateAnswerFollowTheSelectedRoom) {
     Tab(1)->Press();
     EXPECT_EQ(list->RoomId(), 1);
     const std::vector<std::string> roomOne{"Row203 110", "Row201 100"};
-    EXPECT_TRUE(RunUntilReal([&] { return Rows() == roomOne; })) << testing::PrintToString(Rows());
+    Settle(1);
+    // The numbers count up to the answer's on the engine clock.
+    EXPECT_TRUE(RunUntil([&] { return Rows() == roomOne; }, 3)) << testing::PrintToString(Rows());
 
     struct Case {
         int room;
@@ -176,7 +167,10 @@ TEST_F(JackpotListTest, BadAnswersAndTransportFailuresChangeNothing) {
     List(LIST_JACKPOT_TYPE::SLOT, {201}, true);
     Answer(Envelope({Fund(201, 3, 4200)}));
     Panel()->SetActive(true);
-    ASSERT_TRUE(RunUntilReal([&] { return Rows() == std::vector<std::string>{"Row201 4.200"}; }));
+    Settle(1);
+    // The number counts up to the answer's on the engine clock.
+    ASSERT_TRUE(RunUntil([&] { return Rows() == std::vector<std::string>{"Row201 4.200"}; }, 3))
+        << testing::PrintToString(Rows());
     const std::pair<int, std::string> bad[] = {
         {200, R"({"c": 0})"},                        // no data
         {200, R"({"c": 0, "d": {"GameID": 201}})"},  // data of the wrong shape
@@ -205,7 +199,9 @@ TEST_F(JackpotListTest, AFishingListStaysOnRoomOneAndReadsTheBareArray) {
     list->ChangeRoom(2);
     EXPECT_EQ(list->RoomId(), 1);
     const std::vector<std::string> roomOne{"Row302 2.000", "Row301 1.000"};
-    EXPECT_TRUE(RunUntilReal([&] { return Rows() == roomOne; })) << testing::PrintToString(Rows());
+    Settle(1);
+    // The numbers count up to the answer's on the engine clock.
+    EXPECT_TRUE(RunUntil([&] { return Rows() == roomOne; }, 3)) << testing::PrintToString(Rows());
     Settle(2);
     for (const auto& r : server.Requests()) EXPECT_EQ(r.path, "/fish");
 }

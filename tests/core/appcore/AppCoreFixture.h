@@ -40,6 +40,7 @@
 #include "sandbox/http/ConfigEndpoint.h"
 #include "sandbox/http/HttpSandbox.h"
 #include "support/EngineTest.h"
+#include "support/SandboxSeen.h"
 #include "support/TestTableHubs.h"
 
 class AppCoreFixture : public Platform::Testing::EngineTest {
@@ -175,6 +176,7 @@ protected:
     }
     static std::string Phrase(const char* key) { return VerrinLocalization::GetTranslationText(key); }
 
+    std::string WhatWasSeen() const override { return Platform::Testing::RequestsSeen(server); }
     Sandbox::HttpSandbox server;
     std::shared_ptr<Platform::RecordingUrlOpener> opener;
     std::filesystem::path folder;

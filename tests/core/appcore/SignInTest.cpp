@@ -39,11 +39,17 @@ protected:
         gm->Login("tester", "secret", "");
         return RunUntilReal([&] { return signedIn > before; });
     }
-    // Runs `seconds` of engine time in 1 s frames, letting the refresh requests reach the sandbox.
+    // Frames with the clock still until `c` holds and every request sent has been answered.
+    bool Answered(const std::function<bool()>& c = [] { return true; }) {
+        auto& http = engine.Service<Platform::Http::HttpClient>();
+        return RunUntilReal([&] { return c() && http.InFlight() == 0; });
+    }
+    // Runs `seconds` of engine time in 1 s frames once every answer is in (so that none times out
+    // meanwhile), then waits, the clock still, until every request those seconds sent is answered.
     void Advance(double seconds) {
+        EXPECT_TRUE(Answered()) << "a request still in flight before the clock moved";
         for (double t = 0; t < seconds; t += 1) Step(1);
-        int frames = 0;
-        RunUntilReal([&] { return ++frames > 10; });
+        EXPECT_TRUE(Answered()) << "a request still in flight after the clock moved";
     }
     size_t Refreshes() const { return RequestsFor("/api/account/CheckAuthen"); }
     Sandbox::SandboxRequest LastRequest(const std::string& path) const {
@@ -65,11 +71,11 @@ TEST_F(SignInTest, OneRefreshTimerAcrossSignOutAndSignIn) {
     EXPECT_EQ(Platform::Settings::Shared().GetInt("R5CurrencyID-1001"), 2);
     EXPECT_EQ(LastRequest("/api/Account/GetAccountInfo").QueryValue("currencyID"), "2");
     EXPECT_TRUE(gm->IsInvoking("CheckAuthencation"));
-    ASSERT_TRUE(RunUntilReal([&] { return Refreshes() == 1; }));  // at once
+    ASSERT_TRUE(Answered([&] { return Refreshes() == 1; }));  // at once
     const std::string firstToken = *gm->Connector->AuthenToken;
 
     Advance(300);
-    ASSERT_TRUE(RunUntilReal([&] { return Refreshes() == 2; }));
+    ASSERT_TRUE(Answered([&] { return Refreshes() == 2; }));
     EXPECT_NE(*gm->Connector->AuthenToken, firstToken);
 
     // Signed out: no refresh any more, and nothing of the session is kept.
@@ -83,9 +89,9 @@ TEST_F(SignInTest, OneRefreshTimerAcrossSignOutAndSignIn) {
     // Signed in again, and the sign-in completed twice more: still one timer.
     ASSERT_TRUE(SignIn(gm));
     gm->LoginOK(false);
-    ASSERT_TRUE(RunUntilReal([&] { return Refreshes() == 4; }));  // one at once for each LoginOK
+    ASSERT_TRUE(Answered([&] { return Refreshes() == 4; }));  // one at once for each LoginOK
     Advance(300);
-    ASSERT_TRUE(RunUntilReal([&] { return Refreshes() >= 5; }));
+    ASSERT_TRUE(Answered([&] { return Refreshes() >= 5; }));
     Advance(2);
     EXPECT_EQ(Refreshes(), 5u);
 }

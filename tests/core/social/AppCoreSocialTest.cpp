@@ -145,6 +145,7 @@ TEST_F(AppCoreSocialTest, AWinPhotoIsUploadedOfferedAndRemovedWhenNotShared) {
 
     std::optional<ResponseImage> uploaded;
     gm->StartCoroutine(gm->UploadPhoto(2, 1500000, [&](const ResponseImage& r) { uploaded = r; }));
+    RunFor(0.6);  // the picture is taken after the frame and goes half a second later
     ASSERT_TRUE(RunUntilReal([&] { return uploaded.has_value(); }));
     auto body = LastBody("/appmobile/api/Ultilities/saveimage");
     EXPECT_EQ(body["Type"], 2);

@@ -281,7 +281,7 @@ TEST_F(SandboxShotTest, AShotFromTheFireToTheKill) {
         // Two hits kill; no shot after them, so no shot answer comes after the kill's balance.
         if (!ownFlying && logic->hitsSent < 2) me->CreateBulletObject(fish->GetTransform()->LocalPosition());
         return false;
-    });
+    }, 10, 1.0 / 60);  // bullets fly on the engine clock: a frame's worth of flight each frame
     ASSERT_TRUE(killed) << "shots " << logic->shotsSent << " hits " << logic->hitsSent << " bullets "
                         << logic->listBullet.size() << " 5: " << Requests(5).size() << " 8: " << Requests(8).size()
                         << " pending shots " << control->listCreateBullet.size() << " ai " << (SeatOf("3003:7") ? SeatOf("3003:7")->Describe() : "-") << " fish at " << (Live(1) ? Live(1)->Describe() : "-") << " seat " << me->Describe();

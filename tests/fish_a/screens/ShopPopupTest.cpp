@@ -356,13 +356,13 @@ TEST_F(ShopTest, TheCaptchaCallsOverHttpKeepThePictureSizeAndNeverLogTheToken) {
     auto idle = [&] { return engine.Service<Platform::Http::HttpClient>().InFlight() == 0; };
 
     Open();
-    ASSERT_TRUE(RunUntilReal([&] { return idle() && http.RequestCount() == 1; }, 10, 0.001));
+    ASSERT_TRUE(RunUntilReal([&] { return idle() && http.RequestCount() == 1; }));
     Step();
     EXPECT_EQ(shop->Describe(), "buying gems, both sides, captcha 64x20");
     EXPECT_EQ(shop->captchaImage->GetColor(), Platform::Color::White());
     Amount("20000");
     Confirm("ab1");
-    ASSERT_TRUE(RunUntilReal([&] { return idle() && http.RequestCount() == 3; }, 10, 0.001));
+    ASSERT_TRUE(RunUntilReal([&] { return idle() && http.RequestCount() == 3; }));
     Step();
     ASSERT_GE(http.Requests().size(), 2u);
     EXPECT_EQ(http.Requests()[1].body, R"({"Verify":"secret-token-1","Text":"ab1"})");
@@ -373,7 +373,7 @@ TEST_F(ShopTest, TheCaptchaCallsOverHttpKeepThePictureSizeAndNeverLogTheToken) {
     // An answer that is no captcha changes nothing on screen.
     good = false;
     shop->ChangeNewCaptcha();
-    ASSERT_TRUE(RunUntilReal([&] { return idle() && http.RequestCount() == 4; }, 10, 0.001));
+    ASSERT_TRUE(RunUntilReal([&] { return idle() && http.RequestCount() == 4; }));
     Step();
     EXPECT_EQ(shop->Describe(), "buying gems, both sides, captcha 64x20");
     EXPECT_EQ(shop->captchaImage->GetColor(), Platform::Color::Black());

@@ -218,7 +218,7 @@ TEST_F(WidgetCountTest, ThePollAsksTheFishJackpotListOfTheCurrentCurrency) {
     object->SetActive(true);
     RunFor(2.05, 0.05);
     ASSERT_TRUE(RunUntilReal([&] { return engine.Service<Platform::Http::HttpClient>().InFlight() == 0 &&
-                                         http.RequestCount() == 1; }, 10, 0.001));
+                                         http.RequestCount() == 1; }));
     RunFor(1.2, 0.05);
     EXPECT_EQ(Shown(label), "36.000.000");
     ASSERT_EQ(http.Requests().size(), 1u);

@@ -85,6 +85,12 @@ TEST_F(OfflineServerLinkTest, TheServerClosesTheLinkFiveSecondsAfterTheLoginAndT
     ASSERT_TRUE(RunUntilReal([&] { return !codes.seen.empty(); }));
     EXPECT_EQ(codes.seen, (std::vector<int32_t>{1}));
     const double answered = engine.Time();
+    // The server keeps its time on the engine clock: the link stays 4.5 s after the answer and
+    // is gone once 5 s have passed (the close then travels with the clock still).
+    RunFor(4.5);
+    SettleReal(0.2);
+    ASSERT_TRUE(photon->isConnect) << "closed before 4.5 s";
+    RunFor(0.6);
     ASSERT_TRUE(RunUntilReal([&] { return !photon->isConnect; }, 20));
     EXPECT_GE(engine.Time() - answered, 4.5);
     EXPECT_LE(engine.Time() - answered, 6.0);

@@ -178,7 +178,7 @@ TEST_F(HistoryMiniGameTest, AMoneyKindTapRefetchesOnPageOneAndALateAnswerIsDropp
     EXPECT_EQ(Line(0)->gameSession->GetText(), "7000");
     // The coin answer arrives later and is dropped: the gold rows stay under the gold buttons.
     ASSERT_TRUE(RunUntilReal([&] { return server.Requests().size() == 2; }));
-    RunUntilReal([] { return false; }, 0.6);
+    SettleReal(0.6);
     EXPECT_EQ(Line(0)->gameSession->GetText(), "7000");
     EXPECT_EQ(Line(0)->bet->GetText(), "10.000");
     EXPECT_TRUE(panel->isMox);

@@ -212,6 +212,7 @@ TEST_F(MiniGameAssetBundleTest, TheLuckyWheelOpensItselfASecondAfterItsDownload)
     EXPECT_EQ(launcher->GetMiniGame(EMiniGame::VQMM), nullptr);
     RunFor(0.9);
     EXPECT_EQ(launcher->GetMiniGame(EMiniGame::VQMM), nullptr);
+    RunFor(0.2);  // the second is up: the wheel loads itself from the cache
     ASSERT_TRUE(RunUntilReal([&] { return launcher->GetMiniGame(EMiniGame::VQMM) != nullptr; }, 5));
     EXPECT_TRUE(launcher->GetMiniGame(EMiniGame::VQMM)->ActiveSelf());
     // Its own load from the cache reports success too: the click a second later finds it open.
@@ -225,7 +226,7 @@ TEST_F(MiniGameAssetBundleTest, ABundleWithoutItsWindowOpensNothing) {
     ASSERT_TRUE(Downloaded(button));
     Click(button);
     RunFor(0.3);
-    RunUntilReal([] { return false; }, 0.3);
+    SettleReal(0.3);
     EXPECT_EQ(launcher->GetMiniGame(EMiniGame::TaiXiu), nullptr);
     EXPECT_FALSE(hub->IsInit);
 }

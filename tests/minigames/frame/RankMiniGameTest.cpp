@@ -140,7 +140,7 @@ TEST_F(RankMiniGameTest, AMoneyKindTapRefetchesOnPageOneAndALateAnswerIsDropped)
     EXPECT_EQ(Bar(), "[1] 2 3 forward end");
     EXPECT_EQ(Line(0)->Account->GetText(), "Gold1");
     ASSERT_TRUE(RunUntilReal([&] { return server.Requests().size() == 2; }));
-    RunUntilReal([] { return false; }, 0.6);
+    SettleReal(0.6);
     EXPECT_EQ(Line(0)->Account->GetText(), "Gold1");
     EXPECT_EQ(panel->tableCount, 3);
     EXPECT_TRUE(panel->isMox);

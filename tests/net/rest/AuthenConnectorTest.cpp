@@ -75,10 +75,9 @@ TEST_F(AuthenConnectorTest, NoAnswerWithinTenSecondsFailsAndReleasesTheRequest) 
         a.neverAnswer = true;
         return a;
     });
-    const double start = engine.RealtimeSinceStartup();
     connector->POST(server.BaseUrl() + "/never", {{"a", "1"}}, false, Ok(), Fail());
-    ASSERT_TRUE(RunUntilReal([&] { return server.RequestCount() == 1; }, 10, 0.001));
-    RunFor(9.9 - (engine.RealtimeSinceStartup() - start), 0.05);
+    ASSERT_TRUE(RunUntilReal([&] { return server.RequestCount() == 1; }));  // the clock stands still meanwhile
+    RunFor(9.9, 0.05);
     EXPECT_EQ(fails, 0) << "still within the deadline";
     RunFor(0.2, 0.05);
     EXPECT_EQ(fails, 1);

@@ -14,6 +14,7 @@
 #include "platform/http/HttpClient.h"
 #include "sandbox/http/HttpSandbox.h"
 #include "support/EngineTest.h"
+#include "support/SandboxSeen.h"
 
 namespace NetTest {
 
@@ -79,6 +80,7 @@ protected:
     }
     Platform::Http::HttpClient& Http() { return engine.Service<Platform::Http::HttpClient>(); }
 
+    std::string WhatWasSeen() const override { return Platform::Testing::RequestsSeen(server); }
     Sandbox::HttpSandbox server;
     Platform::GameObject* object = nullptr;
     BaseConnector* connector = nullptr;

@@ -19,7 +19,9 @@
 #include "platform/engine/core/GameObject.h"
 #include "sandbox/http/HttpSandbox.h"
 #include "sandbox/http/IdentityService.h"
+#include "platform/http/HttpClient.h"
 #include "support/EngineTest.h"
+#include "support/SandboxSeen.h"
 
 namespace NetTest {
 
@@ -128,11 +130,12 @@ protected:
         });
     }
 
-    // Frames until the server has received `count` requests and their answers had a few frames.
+    // Frames until the server has received `count` requests and the client has nothing in flight
+    // (every answer's handler has run), then a few more for what the handlers start.
     bool WaitForRequests(size_t count) {
-        if (!RunUntilReal([&] { return server.RequestCount() >= count; })) return false;
-        int frames = 0;
-        RunUntilReal([&] { return ++frames > 20; });
+        auto& http = engine.Service<Platform::Http::HttpClient>();
+        if (!RunUntilReal([&] { return server.RequestCount() >= count && http.InFlight() == 0; })) return false;
+        for (int i = 0; i < 20; ++i) Step(0);
         return true;
     }
     // The body of the last request to `path` as JSON, members in the order sent (null when none).
@@ -143,6 +146,7 @@ protected:
         return nullptr;
     }
 
+    std::string WhatWasSeen() const override { return Platform::Testing::RequestsSeen(server); }
     Sandbox::HttpSandbox server;
     std::shared_ptr<Sandbox::IdentityService> identity;
     RecordingHost* host = nullptr;

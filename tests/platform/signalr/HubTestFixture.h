@@ -21,8 +21,9 @@ protected:
         return RunUntilReal([&] { return Now() >= target - 1e-9; }, 30, dt);
     }
 
-    // Frames until `condition` holds (waiting for real I/O), at most `realSeconds` of wall time.
-    bool WaitFor(const std::function<bool()>& condition, double realSeconds = 10, double dt = 1.0 / 60) {
+    // Frames until `condition` holds (waiting for real I/O), at most `realSeconds` of wall time; the
+    // clock stands still unless the test gives `dt`.
+    bool WaitFor(const std::function<bool()>& condition, double realSeconds = 10, double dt = 0) {
         return RunUntilReal(condition, realSeconds, dt);
     }
 

@@ -200,7 +200,7 @@ TEST_F(VChatCallsTest, ForeignCallYesIsIgnored) {
     Ring();
     const uint32_t room = peer.AddChannel("elsewhere");
     c.manager->Client()->CallRequest(static_cast<uint32_t>(Status::CALL_YES), SessionOf(*a), room, 1, "{}");
-    RunUntilReal([&] { return false; }, 0.3);
+    SettleReal(0.3);
     EXPECT_EQ(a->manager->GetCallState(), State::Calling);
     EXPECT_EQ(peer.ChannelOf(SessionOf(*a)), 0u);
 }
@@ -304,7 +304,7 @@ TEST_F(VChatCallsTest, CrossingCallMessagesEndTheCallOnBothSides) {
             return a->manager->GetCallState() == State::Idle && b->manager->GetCallState() == State::Idle &&
                    peer.ChannelOf(SessionOf(*a)) == 0u && peer.ChannelOf(SessionOf(*b)) == 0u;
         }));
-        RunUntilReal([&] { return false; }, 0.5);  // every message under way is in
+        SettleReal(0.5);  // every message under way is in
         ExpectIdle(*a);
         ExpectIdle(*b);
         EXPECT_EQ(peer.ChannelOf(SessionOf(*b)), 0u);

@@ -171,7 +171,7 @@ TEST_F(VChatConnectorTest, TransportFailureCallsNothingAndLeavesTheIndicatorOn) 
     bool called = false;
     connector->GetListGroups("an", 7, [&](const GroupDataResponse&) { called = true; });
     EXPECT_TRUE(loading);
-    RunUntilReal([&] { return false; }, 1.5);
+    SettleReal(1.5);
     EXPECT_FALSE(called);
     EXPECT_TRUE(loading);
 }

@@ -14,6 +14,7 @@
 #include "platform/http/HttpClient.h"
 #include "sandbox/http/HttpSandbox.h"
 #include "support/EngineTest.h"
+#include "support/SandboxSeen.h"
 #include "voice/EventProcessor.h"
 #include "voice/chat/VChatAPIConfig.h"
 #include "voice/chat/VChatManager.h"
@@ -113,6 +114,7 @@ protected:
     }
 
 public:
+    std::string WhatWasSeen() const override { return Platform::Testing::RequestsSeen(server); }
     Sandbox::HttpSandbox server;
     std::mutex mutex;
     std::map<std::string, std::string> answers;

@@ -58,10 +58,9 @@ protected:
         Step(0.001);
         WaitForAnswers();
     }
-    // Frames of a millisecond each until no fish REST call is in flight: the wait moves the
-    // manual clock by next to nothing.
+    // Frames until no fish REST call is in flight; the wait does not move the clock.
     void WaitForAnswers() {
-        EXPECT_TRUE(RunUntilReal([&] { return engine.Service<Platform::Http::HttpClient>().InFlight() == 0; }, 10, 0.001));
+        EXPECT_TRUE(RunUntilReal([&] { return engine.Service<Platform::Http::HttpClient>().InFlight() == 0; }));
     }
     std::vector<SandboxRequest> RequestsTo(const std::string& path) const {
         std::vector<SandboxRequest> out;
@@ -165,7 +164,7 @@ TEST_F(FishStartUp, ADropOffersAReconnectAfterASecondWhichAsksForAServerAgain) {
     ASSERT_TRUE(Connect());
     screens->ShowScreen(SCREEN_CODE::WAITING_ROOM_SCREEN, LOBBY_TYPE::NONE);
     server->Kick(server->Clients().at(0), Platform::Realtime::Link::DisconnectReason::Closed);
-    ASSERT_TRUE(RunUntilReal([&] { return !photon->isConnect; }, 10, 0.001));
+    ASSERT_TRUE(RunUntilReal([&] { return !photon->isConnect; }));
     RunFor(0.9);
     EXPECT_EQ(screens->ConfirmText(), "");
     RunFor(0.2);
@@ -199,7 +198,7 @@ TEST_F(FishStartUp, ADropSeenFromTheLobbyShowsNothing) {
     ASSERT_TRUE(Connect());
     screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::BATTLE);
     photon->QuitGame();
-    ASSERT_TRUE(RunUntilReal([&] { return !photon->isConnect; }, 10, 0.001));
+    ASSERT_TRUE(RunUntilReal([&] { return !photon->isConnect; }));
     RunFor(1.5);
     EXPECT_EQ(screens->ConfirmText(), "");
     EXPECT_TRUE(screens->IsCommandPopupIdle());

@@ -286,13 +286,14 @@ TEST_F(FishLostPingTable, TheFirstPingLostGoesAgainAndTheClockIsTheServers) {
     EXPECT_FALSE(clock->IsUpdateTime());
     EXPECT_EQ(control->listCreateFish.size(), 3u);
     // A second later the ping goes again, unreliably, and its answer sets the clock.
+    RunFor(0.55);
     ASSERT_TRUE(RunUntilReal([&] { return clock->IsUpdateTime(); }, 3));
     const auto pings = Requests(121);
     ASSERT_EQ(pings.size(), 2u);
     EXPECT_FALSE(pings[1].reliable);
     EXPECT_NEAR(clock->GetCurrentTimeServer() - FishTime::WallClockNow(), 3600000, 5000);
     // The fish due by then swim, the one half a second later follows; no further ping goes.
-    ASSERT_TRUE(RunUntilReal([&] { return control->listCreateFish.empty(); }, 2));
+    ASSERT_TRUE(RunUntil([&] { return control->listCreateFish.empty(); }, 2));
     for (int id : {1, 2, 3}) EXPECT_TRUE(table->IsExistFish(id)) << id;
     RunFor(2);
     EXPECT_FALSE(RunUntilReal([&] { return Requests(121).size() > 2; }, 0.3));

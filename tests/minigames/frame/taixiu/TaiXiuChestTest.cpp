@@ -131,7 +131,7 @@ TEST_F(TaiXiuChestTest, ATapOpensTheChestAndTheAnswerStartsTheCountDownFromOneSe
     // Waits for the open answers with the game clock held.
     auto answered = [&](size_t n) {
         return RunUntilReal([&] { return Asked("PostEventChestOpen").size() == n; }, 10, 0) &&
-               (RunUntilReal([] { return false; }, 0.3, 0), true);
+               (SettleReal(0.3), true);
     };
     slot->Show(Chest(9003, 2, 0, 0, 0, 600));
     slot->BtnChest->Press();
@@ -182,7 +182,7 @@ TEST_F(TaiXiuChestTest, AChestIdBeyondThirtyTwoBitsIsNeverSent) {
     slot->Show(Chest(max, 1, 0, 0));
     slot->BtnChest->Press();
     ASSERT_TRUE(RunUntilReal([&] { return !Asked("PostEventChestOpen").empty(); }));
-    RunUntilReal([] { return false; }, 0.3);
+    SettleReal(0.3);
     ASSERT_EQ(Asked("PostEventChestOpen").size(), 1u);
     EXPECT_EQ(json::parse(Asked("PostEventChestOpen")[0].body)["ChestID"], max);
 }
@@ -210,7 +210,7 @@ TEST_F(TaiXiuChestTest, TheStripShowsTheCurrentChestsAndTakesAChestJustWon) {
     ASSERT_TRUE(RunUntilReal([&] { return table->EventItemElements[3]->ChestId == 4; }));
     Session(41301, 1, 15);
     ASSERT_TRUE(RunUntilReal([&] { return Asked("GetEventChestCheck").size() == 2; }));
-    RunUntilReal([] { return false; }, 0.3);
+    SettleReal(0.3);
     RunFor(0.7);
     EXPECT_EQ(describe()[3], "chest 4 unopened");
     table->AddChestEvent(std::nullopt);

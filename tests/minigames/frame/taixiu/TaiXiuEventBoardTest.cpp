@@ -52,7 +52,7 @@ protected:
     }
     bool Settled(size_t requests) {
         return RunUntilReal([&] { return Asked("GetTopEvent").size() >= requests; }) &&
-               (RunUntilReal([] { return false; }, 0.3), true);
+               (SettleReal(0.3), true);
     }
     TopEventTaiXiuLine* Row(size_t i) const { return board->_lsLineBXHDay.items.at(i)->GetComponent<TopEventTaiXiuLine>(); }
     std::vector<bool> Rewards() const {
@@ -117,7 +117,7 @@ TEST_F(TaiXiuEventBoardTest, ALateEmptyDateAnswerDoesNotReplaceTodays) {
     Answer(3, 5, 0.4);
     Open();
     ASSERT_TRUE(Settled(2));
-    RunUntilReal([] { return false; }, 0.6);
+    SettleReal(0.6);
     EXPECT_EQ(board->_lsLineBXHDay.Shown(), 5u);
     EXPECT_EQ(Row(0)->txtSessionID->GetText(), "#1.234.567");
 }

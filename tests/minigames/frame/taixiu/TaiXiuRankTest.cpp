@@ -108,7 +108,7 @@ TEST_F(TaiXiuRankTest, TheRankButtonAndAMoneyKindTapRefetchAndALateAnswerIsDropp
     EXPECT_TRUE(panel->btnMox->IsInteractable());
     panel->btnMox->Press();  // gold again, at once
     ASSERT_TRUE(RunUntilReal([&] { return server.Requests().size() == 3; }));
-    RunUntilReal([] { return false; }, 0.7);
+    SettleReal(0.7);
     // The coin answer arrived last and was dropped: the gold lines under the gold buttons.
     EXPECT_TRUE(panel->IsGold);
     EXPECT_EQ(Line(0)->nameAccount->GetText(), "Gold1");

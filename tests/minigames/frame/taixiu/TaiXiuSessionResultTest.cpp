@@ -161,7 +161,7 @@ TEST_F(TaiXiuSessionResultTest, ALateAnswerForAnOlderSessionIsDropped) {
     panel->btnNext->Press();  // 41206 at once
     ASSERT_TRUE(RunUntilReal([&] { return Count(*panel->contendTai) == 17; }));
     ASSERT_TRUE(RunUntilReal([&] { return server.Requests().size() == 2; }));
-    RunUntilReal([] { return false; }, 0.6);
+    SettleReal(0.6);
     EXPECT_EQ(Count(*panel->contendTai), 17u);
     EXPECT_EQ(Rows(*panel->contendTai), 8);
     EXPECT_EQ(Text(panel->txtSessionID), "#41206");

@@ -13,6 +13,7 @@
 #include "minigames/session/lottery/LotteryWindow.h"
 #include "minigames/session/lottery/XoSoManager.h"
 #include "sandbox/http/HttpSandbox.h"
+#include "support/SandboxSeen.h"
 
 namespace LotteryTest {
 
@@ -72,7 +73,7 @@ protected:
         window->SetActive(true);
         Step();
         ASSERT_TRUE(RunUntilReal([&] { return server.RequestCount() >= 3; }));
-        RunUntilReal([] { return false; }, 0.2);
+        SettleReal(0.2);
     }
     size_t Asked(const std::string& op) const {
         size_t n = 0;
@@ -90,8 +91,9 @@ protected:
         }
     }
     // Waits for the answers of the requests sent so far.
-    void Settle(double seconds = 0.3) { RunUntilReal([] { return false; }, seconds); }
+    void Settle(double seconds = 0.3) { SettleReal(seconds); }
 
+    std::string WhatWasSeen() const override { return Platform::Testing::RequestsSeen(server); }
     Sandbox::HttpSandbox server;
     std::mutex mutex;
     std::map<std::string, json> answers;

@@ -449,7 +449,7 @@ TEST_F(HiLoEventTest, TheFirstShowingLoadsTwiceAndKeepsTheLatestAnswer) {
     EXPECT_EQ(asked[1].QueryValue("eventDate"), today);
     EXPECT_EQ(asked[1].QueryValue("topCount"), "10");
     ASSERT_TRUE(RunUntilReal([&] { return Shown() == 7; }));
-    RunUntilReal([] { return false; }, 0.9);
+    SettleReal(0.9);
     EXPECT_EQ(Shown(), 7u);  // the late answer was dropped
     EXPECT_FLOAT_EQ(event->contentBXH->SizeDelta().y, 231);
     auto* first = event->_lsLineBXHDay[0].Get();
@@ -474,7 +474,7 @@ TEST_F(HiLoEventTest, TheFirstShowingLoadsTwiceAndKeepsTheLatestAnswer) {
     // The rules tab loads nothing and hides the ranking.
     const size_t before = server.Requests().size();
     event->OnClickGuide();
-    RunUntilReal([] { return false; }, 0.2);
+    SettleReal(0.2);
     EXPECT_EQ(server.Requests().size(), before);
     EXPECT_FALSE(event->panelContend->ActiveSelf());
 }

@@ -263,9 +263,9 @@ protected:
     // Lets every answer asked for arrive (those held back `heldBack` seconds too), however loaded
     // the machine is, then a few more frames.
     void Settle(double heldBack) {
-        RunUntilReal([] { return false; }, heldBack);
+        SettleReal(heldBack);
         RunUntilReal([&] { return engine.Service<Platform::Http::HttpClient>().InFlight() == 0; });
-        RunUntilReal([] { return false; }, 0.2);
+        SettleReal(0.2);
     }
     std::string Golden(size_t row, Platform::Handle<Platform::Text> GoldenTicketEntry::* text) const {
         return Text(event->GoldenTicketEntries[row].Get()->*text);

@@ -196,7 +196,7 @@ TEST_F(ListsTest, OnlyTheLatestPageRequestFillsTheRows) {
     bigWin->pagemanager->LoadTotalPage(4);
     bigWin->pagemanager->LoadPage(2);  // paged before the first answer
     ASSERT_TRUE(RunUntilReal([&] { return server.Requests().size() == 2 && !bigWin->ShownRows().empty(); }));
-    RunUntilReal([] { return false; }, 0.6);
+    SettleReal(0.6);
     using R = DiroLineTopBinWin;
     EXPECT_EQ(Column(*bigWin, &R::txtNickName), std::vector<std::string>{"page2"});
     EXPECT_EQ(bigWin->pagemanager->currentPage, 2);  // the count came with page 2's answer

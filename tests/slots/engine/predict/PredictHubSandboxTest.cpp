@@ -25,16 +25,20 @@ TEST_F(PredictFixture, HubJoinsStartsAndWinsAGateAgainstTheSandboxProgram) {
     LoadedConfig::Domain()->PredictHubUrl = server.CoreUrl("/predict/gamehub");
     BuildTable();
     PredictHub* hub = table->Hub.Get();
+    // The table's numbers count up and its carts drive on the engine clock while the program's
+    // answers travel: each wait below moves the clock a frame's worth a frame, and what it awaits
+    // is where the table ends, however many frames that takes.
+    const double frame = 1.0 / 60;
 
     // Joined: room 1, no running turn, the room's jackpot.
-    ASSERT_TRUE(RunUntilReal([&] { return table->txtJackPot->GetValue() == 5'000'000; }));
+    ASSERT_TRUE(RunUntilReal([&] { return table->txtJackPot->GetValue() == 5'000'000; }, 10, frame));
     EXPECT_TRUE(hub->IsInit);
     EXPECT_EQ(table->RoomID, 1);
     EXPECT_FALSE(table->IsPlay);
 
     // The start: a number, eleven gates with their rates, shown once the first cart is in.
     table->Spin(0, 0);
-    ASSERT_TRUE(RunUntilReal([&] { return table->DataStepInGame().has_value(); }));
+    ASSERT_TRUE(RunUntilReal([&] { return table->DataStepInGame().has_value(); }, 10, frame));
     const Predict::GamePlayer start = *table->DataStepInGame();
     ASSERT_TRUE(start.SpinData);
     EXPECT_EQ(start.SpinData->Step, 1);
@@ -46,11 +50,11 @@ TEST_F(PredictFixture, HubJoinsStartsAndWinsAGateAgainstTheSandboxProgram) {
 
     // A refused gate: the fixed text.
     table->Spin(1, 2);
-    ASSERT_TRUE(RunUntilReal([&] { return Toast() == "Spin too fast!"; }));
+    ASSERT_TRUE(RunUntilReal([&] { return Toast() == "Spin too fast!"; }, 10, frame));
 
     // A won gate: the prize of the step.
     table->Spin(1, 1);
-    ASSERT_TRUE(RunUntilReal([&] { return table->DataStepInGame()->SpinData->Step == 2; }));
+    ASSERT_TRUE(RunUntilReal([&] { return table->DataStepInGame()->SpinData->Step == 2; }, 10, frame));
     EXPECT_EQ(table->DataStepInGame()->SpinData->Number, 48);
     EXPECT_EQ(table->DataStepInGame()->SpinData->PrizeValue, 227'950);
     EXPECT_EQ(table->DataStepInGame()->Locations[1].Rate.ToString(), "0.970");

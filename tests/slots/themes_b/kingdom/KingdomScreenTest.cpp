@@ -51,7 +51,7 @@ TEST_F(KingdomScreenTest, JackpotsPollWhileShownAndStopWhenHidden) {
     // Waits for the requests on their way without moving the clock, so no timer fires meanwhile.
     auto polls = [&](size_t expected) {
         RunUntilReal([&] { return count() >= expected; }, 3, 0);
-        RunUntilReal([] { return false; }, 0.2, 0);
+        SettleReal(0.2);
         return count();
     };
     // The first showing runs the start step's timer and the showing step's: two calls at once.
@@ -72,7 +72,7 @@ TEST_F(KingdomScreenTest, JackpotsPollWhileShownAndStopWhenHidden) {
 }
 
 TEST_F(KingdomScreenTest, ShortOrNullJackpotListsFillOnlyTheRoomsTheyHave) {
-    RunUntilReal([] { return false; }, 0.3, 0);
+    SettleReal(0.3);
     RunFor(1.2, Dt);
     struct Case {
         const char* body;
@@ -87,7 +87,7 @@ TEST_F(KingdomScreenTest, ShortOrNullJackpotListsFillOnlyTheRoomsTheyHave) {
     for (const Case& k : cases) {
         jackpotBody = k.body;
         RunFor(5, Dt);
-        RunUntilReal([] { return false; }, 0.3, 0);
+        SettleReal(0.3);
         RunFor(1.2, Dt);
         EXPECT_EQ((Rows{Number(rooms->_txtJackpot[0]), Number(rooms->_txtJackpot[1]), Number(rooms->_txtJackpot[2])}), k.rooms)
             << k.body;
