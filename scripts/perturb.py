@@ -470,7 +470,8 @@ def _drive(run, args, plain, folder, sandbox, values):
     env = {k: v for k, v in os.environ.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
     env["XDG_CONFIG_HOME"] = os.path.join(folder, "config")
     argv = [os.path.join(args.build, "src", "app", "portal"), "--deployment", values["deployment"], "--data",
-            os.path.join(folder, "data"), "--check-layout"]
+            os.path.join(folder, "data"), "--check-layout", "--look-pending",
+            os.path.join(TOP, "scripts", "look-pending.txt")]
     if values.get("trust"):
         argv += ["--trust-certificate", values["trust"]]
     lines = road_lines(run.road)

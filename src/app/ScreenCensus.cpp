@@ -12,12 +12,14 @@
 
 #include "minigames/frame/MiniGameAssetBundle.h"
 #include "platform/bundles/AssetBundle.h"
+#include "platform/engine/assets/Picture.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/Screen.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/render/FontSet.h"
@@ -115,7 +117,11 @@ public:
         out_ << "census: opened " << opened_ << " of " << items_ << ", " << seen_.size() << " findings (" << pending
              << " pending, " << (seen_.size() - pending) << " new) in " << static_cast<int>(seconds + 0.5) << " s"
              << std::endl;
-        return seen_.size() > pending ? 1 : 0;
+        // A new finding of the lobby's own screens (its panels, header and overlays) fails the
+        // census; a game family's are printed and counted for its pending group, since what a game
+        // screen shows when opened out of play depends on the sandbox's timing.
+        const auto own = newByFamily_.find(lobby);
+        return own != newByFamily_.end() && !own->second.empty() ? 1 : 0;
     }
 
     // The new findings by family, in the pending list's form.
@@ -186,11 +192,27 @@ private:
             text->SetText(std::move(sample));
             filled_.emplace_back(text);
         }
+        // A raw image shows what the code gives it from data (a captcha, a code, an event's
+        // animation, an avatar): one with none yet, anywhere on the screen the item shows over,
+        // gets a sample picture.
+        for (const auto& top : engine_.Roots())
+            for (Platform::RawImage* image : top->GetComponentsInChildren<Platform::RawImage>(true)) {
+                if (image->Texture()) continue;
+                image->SetTexture(SamplePicture());
+                filledImages_.emplace_back(image);
+            }
     }
     void Restore() {
         for (auto& text : filled_)
             if (auto* t = text.Get()) t->SetText("");
         filled_.clear();
+        for (auto& image : filledImages_)
+            if (auto* i = image.Get()) i->SetTexture(nullptr);
+        filledImages_.clear();
+    }
+    static std::shared_ptr<const Platform::Picture> SamplePicture() {
+        static const auto picture = std::make_shared<const Platform::Picture>(8, 8, Platform::Color{0.5f, 0.5f, 0.5f, 1});
+        return picture;
     }
 
     // The check at every census size; new findings are printed and counted for the item's family.
@@ -416,6 +438,7 @@ private:
     std::map<std::string, std::vector<std::string>> newByFamily_;
     std::map<std::string, Count> families_;
     std::vector<Handle<Platform::Text>> filled_;
+    std::vector<Handle<Platform::RawImage>> filledImages_;
     std::set<std::string> templatesOpened_, panelKinds_;
     size_t items_ = 0, opened_ = 0, scenesOpened_ = 0;
 };

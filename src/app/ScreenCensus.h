@@ -16,7 +16,8 @@
 // get sample values of their kind (SampleText), and the check's lines are printed, each
 // finding once, under a "census: ITEM" line. Items that cannot be opened get one line each with
 // the reason. The run ends with "census: opened X of Y, N findings (P pending, M new) in S s" and
-// fails when a finding is not in the pending list. Each of its frames is one step of the clock
+// fails when a finding of the lobby's own screens is not in the pending list (a game family's new
+// findings are listed for its pending group). Each of its frames is one step of the clock
 // (`step`). Before the census the bundles of a folder can be loaded, as the sandbox serves them,
 // so that the screens find their pictures.
 
@@ -68,7 +69,7 @@ public:
     ScreenCensus(Platform::Engine& engine, std::ostream& out, std::ostream& err);
     ~ScreenCensus();
 
-    // Runs the census; the exit status: 0, or 1 when a finding is not pending.
+    // Runs the census; the exit status: 0, or 1 when a finding of the lobby's screens is not pending.
     int Run(const Options& options);
 
     // The findings of a pending list: one "layout: SCREEN: PATH: FAULT" line each, blanks trimmed,

@@ -45,7 +45,7 @@ void VChatUIManager::Awake() {
     BindControls();
     ChatUi::Show(_container.Get(), false);
     if (_toggleSupport) _toggleSupport->SetIsOn(true);
-    if (_btnChat) _btnChat->SetInteractable(false);
+    LayoutKit::SetUsable(_btnChat.Get(), false);
     _built = true;
 }
 
@@ -162,13 +162,13 @@ void VChatUIManager::EnableVoiceChat(bool isEnable) {
 }
 
 void VChatUIManager::AuthenSuccess() {
-    if (_btnChat) _btnChat->SetInteractable(true);
+    LayoutKit::SetUsable(_btnChat.Get(), true);
     const auto voice = VoiceConfig();
     ChatUi::Show(_toggleGroup.Get(), voice && voice->IsShowGroupChat);
 }
 
 void VChatUIManager::Disconnect() {
-    if (_btnChat) _btnChat->SetInteractable(false);
+    LayoutKit::SetUsable(_btnChat.Get(), false);
     OnClickCloseChat();
 }
 
