@@ -45,7 +45,7 @@ void VChatUIManager::Awake() {
     BindControls();
     ChatUi::Show(_container.Get(), false);
     if (_toggleSupport) _toggleSupport->SetIsOn(true);
-    LayoutKit::SetUsable(_btnChat.Get(), false);
+    if (_btnChat) _btnChat->SetInteractable(false);
     _built = true;
 }
 
@@ -162,13 +162,13 @@ void VChatUIManager::EnableVoiceChat(bool isEnable) {
 }
 
 void VChatUIManager::AuthenSuccess() {
-    LayoutKit::SetUsable(_btnChat.Get(), true);
+    if (_btnChat) _btnChat->SetInteractable(true);
     const auto voice = VoiceConfig();
     ChatUi::Show(_toggleGroup.Get(), voice && voice->IsShowGroupChat);
 }
 
 void VChatUIManager::Disconnect() {
-    LayoutKit::SetUsable(_btnChat.Get(), false);
+    if (_btnChat) _btnChat->SetInteractable(false);
     OnClickCloseChat();
 }
 

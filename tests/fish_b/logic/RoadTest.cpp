@@ -136,8 +136,8 @@ TEST(FishBRoad, LobbyListsExchangeRoomSeatsChatResyncAndLeave) {
         // Chat from the room's players, their names without markup of their own; the
         // resynchronisation left the own player watching, without a seat, the other seat rebuilt.
         {6, "<color=#ffa500ff>Tester Fishwright</color>: Hello room", true},
-        {6, "<color=#ffff00ff>Coral Reef</color>: Nice catch!", true},
-        {6, "red>", false},
+        {6, "<color=#ffff00ff><\u200Bcolor=red><\u200Bsize=80>Coral<\u200B/size><\u200B/color> Reef</color>: Nice catch!", true},
+        {6, "<color=red>", false},
         {6, "IconViewerBuy [Image", true},
         {6, "Seat5", false},
         {6, "Seat3 [ActorUI", true},

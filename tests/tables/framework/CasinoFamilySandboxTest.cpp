@@ -26,9 +26,13 @@ protected:
         Platform::Testing::FakeHubPeer::Uninstall();  // the real network, to the real program
         gm->Connector->AuthenToken = kToken;
     }
+    static constexpr double kFrame = 1.0 / 60;
     // The journal once it holds `count` lines, printed.
     Strings Round(size_t count) {
-        EXPECT_TRUE(RunUntilReal([&] { return journal.lines.size() >= count; })) << ::testing::PrintToString(journal.lines);
+        // The tables' phases run on the engine clock while the program's pushes travel: the wait
+        // moves the clock a frame's worth a frame.
+        EXPECT_TRUE(RunUntilReal([&] { return journal.lines.size() >= count; }, 10, kFrame))
+            << ::testing::PrintToString(journal.lines);
         for (const auto& line : journal.lines) std::cout << "  round: " << line << "\n";
         return journal.Take();
     }
@@ -58,7 +62,7 @@ protected:
         EXPECT_NE(lines[at].find(text), std::string::npos) << lines[at] << " lacks " << text;
     }
     std::string Refusal() {
-        EXPECT_TRUE(RunUntilReal([&] { return !ToastText().empty(); }));
+        EXPECT_TRUE(RunUntilReal([&] { return !ToastText().empty(); }, 10, kFrame));
         std::cout << "  round: refused: " << ToastText() << "\n";
         const std::string text = ToastText();
         HideToast();

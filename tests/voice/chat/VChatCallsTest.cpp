@@ -22,17 +22,20 @@ protected:
         Connect(*b);
         Settle();
     }
+    // The peer answers over real sockets while the clock moves a frame's worth a frame, as in the
+    // program: a call's duration and each side's own ring time come from it.
+    bool WaitForPeer(const std::function<bool()>& condition) { return RunUntilReal(condition, 10, 1.0 / 60); }
     // A calls B and waits until B rings.
     void Ring() {
         a->manager->CallSend(b->UserName());
         ASSERT_EQ(a->manager->GetCallState(), State::Calling);
-        ASSERT_TRUE(RunUntilReal([&] { return b->manager->GetCallState() == State::Ringing; }));
+        ASSERT_TRUE(WaitForPeer([&] { return b->manager->GetCallState() == State::Ringing; }));
     }
     // Ring, then B accepts and both are in the private channel.
     void Answer() {
         Ring();
         b->manager->OnClickAnswerYes();
-        ASSERT_TRUE(RunUntilReal([&] {
+        ASSERT_TRUE(WaitForPeer([&] {
             return a->manager->GetCallState() == State::InCall && b->manager->GetCallState() == State::InCall &&
                    peer.ChannelOf(SessionOf(*a)) == peer.ChannelOf(SessionOf(*b)) && peer.ChannelOf(SessionOf(*a)) != 0u;
         }));
@@ -74,8 +77,8 @@ TEST_F(VChatCallsTest, AcceptedCallRunsInAPrivateChannelAndEndsFromEitherSide) {
         Player* ender = callerHangsUp ? a : b;
         Player* other = callerHangsUp ? b : a;
         ender->manager->CallingStop();
-        ASSERT_TRUE(RunUntilReal([&] { return other->manager->GetCallState() == State::Idle; }));
-        ASSERT_TRUE(RunUntilReal([&] { return peer.ChannelOf(SessionOf(*a)) == 0u && peer.ChannelOf(SessionOf(*b)) == 0u; }));
+        ASSERT_TRUE(WaitForPeer([&] { return other->manager->GetCallState() == State::Idle; }));
+        ASSERT_TRUE(WaitForPeer([&] { return peer.ChannelOf(SessionOf(*a)) == 0u && peer.ChannelOf(SessionOf(*b)) == 0u; }));
         ExpectIdle(*a);
         ExpectIdle(*b);
         EXPECT_EQ(Voice(*a), (std::vector<std::string>{"Success span"}));
@@ -97,7 +100,7 @@ TEST_F(VChatCallsTest, PrivateChannelIsNamedAfterBothUsersWithDashes) {
     ASSERT_TRUE(a->manager->Client());
     MumbleProto::ChannelState channel;
     const std::string name = "CHANNEL_CSKH_" + std::string("1|bo-y") + "_" + "1|an-x";
-    ASSERT_TRUE(RunUntilReal([&] { return a->manager->Client()->TryGetChannelByName(name, channel); }));
+    ASSERT_TRUE(WaitForPeer([&] { return a->manager->Client()->TryGetChannelByName(name, channel); }));
     EXPECT_EQ(channel.description(), "CREATE_PRIVATE_CHAT");
     EXPECT_EQ(channel.max_users(), 2u);
 }
@@ -105,7 +108,7 @@ TEST_F(VChatCallsTest, PrivateChannelIsNamedAfterBothUsersWithDashes) {
 TEST_F(VChatCallsTest, DeclinedCallLogsNotSuccessWithEqualTimes) {
     Ring();
     b->manager->CallAnswerNo();
-    ASSERT_TRUE(RunUntilReal([&] { return a->manager->GetCallState() == State::Idle; }));
+    ASSERT_TRUE(WaitForPeer([&] { return a->manager->GetCallState() == State::Idle; }));
     ExpectIdle(*a);
     ExpectIdle(*b);
     EXPECT_EQ(Voice(*a), (std::vector<std::string>{"NotSuccess same"}));
@@ -119,7 +122,7 @@ TEST_F(VChatCallsTest, ThirdCallerGetsBusyAndTheRunningCallGoesOn) {
     Settle();
     Answer();
     c.manager->CallSend(b->UserName());
-    ASSERT_TRUE(RunUntilReal([&] { return c.manager->GetCallState() == State::Idle; }));
+    ASSERT_TRUE(WaitForPeer([&] { return c.manager->GetCallState() == State::Idle; }));
     EXPECT_TRUE(c.window->Has("ShowCallStoped"));
     EXPECT_EQ(a->manager->GetCallState(), State::InCall);
     EXPECT_EQ(b->manager->GetCallState(), State::InCall);
@@ -134,7 +137,7 @@ TEST_F(VChatCallsTest, ThirdCallerGetsBusyAndTheRunningCallGoesOn) {
 TEST_F(VChatCallsTest, CancelledCallStopsBothSides) {
     Ring();
     a->manager->CallCancel();
-    ASSERT_TRUE(RunUntilReal([&] { return b->manager->GetCallState() == State::Idle; }));
+    ASSERT_TRUE(WaitForPeer([&] { return b->manager->GetCallState() == State::Idle; }));
     ExpectIdle(*a);
     ExpectIdle(*b);
     EXPECT_TRUE(b->window->Has("ShowCallStoped"));
@@ -166,7 +169,7 @@ TEST_F(VChatCallsTest, UnregisteredCalleeSendsNothingAndBothSidesEndByTheirTimer
     Settle();
     const double placed = engine.Time();
     a->manager->CallSend(c.UserName());
-    ASSERT_TRUE(RunUntilReal([&] { return c.manager->GetCallState() == State::Ringing; }));
+    ASSERT_TRUE(WaitForPeer([&] { return c.manager->GetCallState() == State::Ringing; }));
     const double rang = engine.Time();
     c.manager->OnClickAnswerYes();
     EXPECT_EQ(c.manager->NotifyText(), std::optional<std::string>("You have not register"));
@@ -185,7 +188,10 @@ TEST_F(VChatCallsTest, PartnerGoneEndsTheCallWithOneMessage) {
     Answer();
     const size_t before = peer.Calls().size();
     peer.RemoveUser(SessionOf(*b));
-    ASSERT_TRUE(RunUntilReal([&] { return a->manager->GetCallState() == State::Idle; }));
+    // The call ends here at once; its end message reaches the peer over the socket after.
+    ASSERT_TRUE(WaitForPeer([&] {
+        return a->manager->GetCallState() == State::Idle && peer.Calls().size() > before;
+    }));
     ExpectIdle(*a);
     auto calls = peer.Calls();
     ASSERT_EQ(calls.size(), before + 1);
@@ -221,19 +227,19 @@ TEST_F(VChatCallsTest, StoppingTheConversationSendsOneEndMessageByState) {
         const size_t before = peer.Calls().size();
         stopper->manager->StopCommunication();
         ExpectIdle(*stopper);
-        ASSERT_TRUE(RunUntilReal([&] { return a->manager->GetCallState() == State::Idle && b->manager->GetCallState() == State::Idle; }));
+        ASSERT_TRUE(WaitForPeer([&] { return a->manager->GetCallState() == State::Idle && b->manager->GetCallState() == State::Idle; }));
         auto calls = peer.Calls();
         ASSERT_EQ(calls.size(), before + 1);
         EXPECT_EQ(calls.back().status, static_cast<uint32_t>(k.expected));
         EXPECT_EQ(calls.back().to, SessionOf(k.callerStops ? *b : *a));
-        ASSERT_TRUE(RunUntilReal([&] { return peer.ChannelOf(SessionOf(*a)) == 0u && peer.ChannelOf(SessionOf(*b)) == 0u; }));
+        ASSERT_TRUE(WaitForPeer([&] { return peer.ChannelOf(SessionOf(*a)) == 0u && peer.ChannelOf(SessionOf(*b)) == 0u; }));
     }
 }
 
 TEST_F(VChatCallsTest, SecondCallAfterAReceivedEndRingsAgainAndCarriesTheCurrentConversation) {
     Answer();
     a->manager->CallingStop();  // B receives the end
-    ASSERT_TRUE(RunUntilReal([&] { return b->manager->GetCallState() == State::Idle; }));
+    ASSERT_TRUE(WaitForPeer([&] { return b->manager->GetCallState() == State::Idle; }));
     ExpectIdle(*b);
     UserSupportData second;
     second.CommunicationID = 77;
@@ -243,7 +249,7 @@ TEST_F(VChatCallsTest, SecondCallAfterAReceivedEndRingsAgainAndCarriesTheCurrent
     // Named from the server's record of the caller: the payload carries no name.
     EXPECT_TRUE(b->window->Has("ShowCallFrom 0 77 1|an.x an.x"));
     b->manager->OnClickAnswerYes();
-    ASSERT_TRUE(RunUntilReal([&] { return a->manager->GetCallState() == State::InCall; }));
+    ASSERT_TRUE(WaitForPeer([&] { return a->manager->GetCallState() == State::InCall; }));
 }
 
 // Call messages that cross: each order ends with both sides idle in the root channel, the end
@@ -272,7 +278,7 @@ TEST_F(VChatCallsTest, CrossingCallMessagesEndTheCallOnBothSides) {
              Answer();
              RunFor(2);
              send(*a, Status::CALL_CANCEL, *b);
-             ASSERT_TRUE(RunUntilReal([&] { return b->manager->GetCallState() == State::Idle; }));
+             ASSERT_TRUE(WaitForPeer([&] { return b->manager->GetCallState() == State::Idle; }));
              a->manager->CallingStop();
          },
          false, true, {"Success span"}, std::vector<std::string>{"Success span"}},
@@ -280,7 +286,7 @@ TEST_F(VChatCallsTest, CrossingCallMessagesEndTheCallOnBothSides) {
          [&] {
              Ring();
              send(*b, Status::CALL_STOP, *a);
-             ASSERT_TRUE(RunUntilReal([&] { return a->manager->GetCallState() == State::Idle; }));
+             ASSERT_TRUE(WaitForPeer([&] { return a->manager->GetCallState() == State::Idle; }));
              b->manager->CallAnswerNo();
          },
          true, true, {}, std::vector<std::string>{"NotSuccess same"}},
@@ -300,7 +306,7 @@ TEST_F(VChatCallsTest, CrossingCallMessagesEndTheCallOnBothSides) {
             p->window->Clear();
         }
         k.play();
-        ASSERT_TRUE(RunUntilReal([&] {
+        ASSERT_TRUE(WaitForPeer([&] {
             return a->manager->GetCallState() == State::Idle && b->manager->GetCallState() == State::Idle &&
                    peer.ChannelOf(SessionOf(*a)) == 0u && peer.ChannelOf(SessionOf(*b)) == 0u;
         }));
@@ -327,14 +333,14 @@ TEST_F(VChatCallsTest, ARepeatedCallIsTheSameCallAndAThirdCallerIsBusy) {
     // The caller's call again (as a second message): no busy answer, the ring goes on.
     a->manager->Client()->CallRequest(static_cast<uint32_t>(Status::CALL), SessionOf(*b), 0, 1, "{}");
     c.manager->CallSend(b->UserName());
-    ASSERT_TRUE(RunUntilReal([&] { return c.manager->GetCallState() == State::Idle; }));
+    ASSERT_TRUE(WaitForPeer([&] { return c.manager->GetCallState() == State::Idle; }));
     RunFor(0.3);
     EXPECT_EQ(StatusesFrom(*b), (std::vector<uint32_t>{static_cast<uint32_t>(Status::CALL_BUSY)}));
     EXPECT_EQ(peer.Calls().back().to, SessionOf(c));
     EXPECT_EQ(b->window->Matching("ShowCallFrom").size(), 1u);
     EXPECT_EQ(b->manager->GetCallState(), State::Ringing);
     b->manager->OnClickAnswerYes();
-    ASSERT_TRUE(RunUntilReal([&] { return a->manager->GetCallState() == State::InCall; }));
+    ASSERT_TRUE(WaitForPeer([&] { return a->manager->GetCallState() == State::InCall; }));
     EXPECT_EQ(b->manager->GetCallState(), State::InCall);
 }
 

@@ -35,21 +35,20 @@ TEST(FishBHudRoad, TheHudShowsJackpotTargetX2ChatAndBannersAndBackReturnsToTheLo
         {1, "MiniGameX2 [DoubleRewardUI energy 0.00, shining]", true},
         {1, "EffectLightX2MiniGame [Image", true},
         // The box closed: the notices above the chat line, dimmed names, the jackpot in full
-        // colours; the players' own markup gone, the rest of their names and lines as sent.
+        // colours; a player's name as typed (its markup as plain characters), lines as sent.
         {1, "ChatBox [ChatUI closed]", true},
-        {1, "<color=#ffa500ff>Lucky Lin</color> <color=#FBFF00FF>hit the jackpot</color> "
-            "<color=#ffa500ff>1.500.000Gem</color>\\n<color=#FFA500B3>Big Bo</color> won "
-            "<color=#FFA500B3>30.000Gem</color>\\n<color=#FFFF00B3>Coral Reef</color>: Look at this",
+        {1, "<color=#ffa500ff><\u200Bcolor=red>Lucky<\u200B/color> Lin</color> <color=#FBFF00FF>hit the jackpot</color> "
+            "<color=#ffa500ff>1.500.000Gem</color>\\n<color=#FFA500B3><\u200Bsize=80>Big<\u200B/size> Bo</color> won "
+            "<color=#FFA500B3>30.000Gem</color>\\n<color=#FFFF00B3><\u200Bcolor=red><\u200Bsize=80>Coral<\u200B/size><\u200B/color> Reef</color>: Look at this",
          true},
         {1, "<color=red>", false},
         {1, "<size=80>", false},
-        {1, "red>", false},
-        {1, "80>", false},
         // The room banner.
         {1, "RoomNotifyText [Text \"Guest Angler joined the room.\"]", true},
         // Our own line, echoed by the server, and the other player's answer, the box open.
         {2, "ChatBox [ChatUI open]", true},
-        {2, "<color=#ffa500ff>Tester Fishwright</color>: Hello room\\n<color=#ffff00ff>Coral Reef</color>: Nice catch!",
+        {2, "<color=#ffa500ff>Tester Fishwright</color>: Hello room\\n<color=#ffff00ff>"
+            "<\u200Bcolor=red><\u200Bsize=80>Coral<\u200B/size><\u200B/color> Reef</color>: Nice catch!",
          true},
         // Back: the first press closed the box, the second asks.
         {3, "ChatBox [ChatUI closed]", true},

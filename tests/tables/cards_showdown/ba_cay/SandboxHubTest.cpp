@@ -28,7 +28,9 @@ protected:
         LoadedConfig::Set(config);
         return true;
     }
-    bool Until(const std::function<bool()>& c, double seconds = 10) { return RunUntilReal(c, seconds); }
+    // The table's phases run on the engine clock while the program's pushes travel: each wait
+    // moves the clock a frame's worth a frame.
+    bool Until(const std::function<bool()>& c, double seconds = 10) { return RunUntilReal(c, seconds, 1.0 / 60); }
     Platform::Testing::HubServerProcess server;
 };
 
