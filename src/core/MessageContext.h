@@ -103,6 +103,8 @@ public:
     bool Once(MessageKey key);
     // Accepts(id) and Once(key): a record of context `id`, applied once.
     bool Apply(MessageKey id, MessageKey key) { return Accepts(id) && Once(key); }
+    // Forgets the records applied (a window opened again shows its context's records again).
+    void Forget() { records_.Forget(); }
 
     // A routine of the current context, stopped when it ends. Starting one in a named `slot`
     // stops the one before in the same slot (a dealer chat restarted within the round).

@@ -17,7 +17,7 @@ namespace {
 
 using Platform::GameObject;
 
-class Host : public Platform::Component {};
+class ContextOwner : public Platform::Component {};
 
 class Discipline : public PhraseFixture {
 protected:
@@ -28,7 +28,7 @@ protected:
     ~Discipline() override { MessageContext::SetNotice({}); }
     int Shown() const { return static_cast<int>(shown.size()); }
     std::vector<std::string> shown;
-    Host* host = GameObject::Create("Host")->AddComponent<Host>();
+    ContextOwner* host = GameObject::Create("ContextOwner")->AddComponent<ContextOwner>();
     MessageContext round{"test round"};
 };
 

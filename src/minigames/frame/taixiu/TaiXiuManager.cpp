@@ -77,6 +77,9 @@ int64_t& TaiXiuManager::Stake(int32_t betType, int32_t side) {
 
 void TaiXiuManager::OnEnable() {
     _isNewOpen = true;
+    // Opened again, the window shows the current session's result again (payouts still count once).
+    session_.End();
+    session_.Forget();
     if (auto* toast = messageToast.Get()) toast->Hide();  // left showing when the window hid
     Handle<TaiXiuManager> self(this);
     _currencySubscription = GameManager::OnChangeCurrency.Subscribe(this, [self](int32_t currency) {
@@ -183,7 +186,7 @@ void TaiXiuManager::ResetNewSession() {
     SetText(txtTotalAccountXiu, "(0)");
     SetText(txtTotalAccountTai, "(0)");
     for (auto* h : {&myBetXiu, &myBetTai, &allBetXiu, &allBetTai}) SetText(*h, "0");
-    isLoadResult = isPlayAnimation = timeOutBet = false;
+    isPlayAnimation = timeOutBet = false;
     myMoxBetXiuValue = myMoxBetTaiValue = myXuBetXiuValue = myXuBetTaiValue = 0;
     SetShown(openResult, false);
 }
@@ -202,12 +205,12 @@ void TaiXiuManager::CurrentSessionTaiXiu(const CurrentSessionModel& session) {
         if (hub) hub->GetCurrentRooms(CurrencyId(), BetType());
     }
     SetText(TxtSession, "#" + std::to_string(id));
+    session_.Enter(id);
     if (session.GameStatus == 2) {
         timeWait = session.RemainWaiting;
         if (_isNewOpen && hub) hub->GetCurrentResult();
         gameSessionID = id;
     } else {
-        isLoadResult = false;
         StopSideAnimations();
         timeBet = session.RemainBetting;
         SetText(timeToBet, Clock(timeBet));
@@ -286,7 +289,7 @@ void TaiXiuManager::Timer(float dt) {
     SetShown(timeToWait, !sumShown);
     if (timeWait <= AutoOpenAt && !_isOpen && PeekMode() && gameStatus == 2) {
         _isOpen = true;
-        _autoOpen = StartCoroutine(AutoOpen());
+        _autoOpen = session_.Start(*this, AutoOpen(), "open");
     }
     SetText(timeToWait, Clock(timeWait));
     second = 1;
@@ -329,13 +332,15 @@ void TaiXiuManager::AskPayout() {
 }
 
 void TaiXiuManager::UpdateResultTaiXiu(const CurrentResultModel& r) {
-    if (!GetGameObject()->ActiveInHierarchy() || r.gameSessionID < gameSessionID || isLoadResult) return;
+    if (!GetGameObject()->ActiveInHierarchy() || r.gameSessionID < gameSessionID) return;
     gameSessionID = r.gameSessionID;
+    session_.Enter(gameSessionID);
     if (r.locationIdWin == 0) return;
     if (!IsFace(r.dice1) || !IsFace(r.dice2) || !IsFace(r.dice3)) {
         Platform::Log::Warning("Tai Xiu: session " + std::to_string(r.gameSessionID) + " has a die outside 1..6; no result shown");
         return;
     }
+    if (!session_.Once(ResultShown)) return;  // the same result again: its dice already roll
     const int32_t faces[] = {r.dice1, r.dice2, r.dice3};
     const Handle<Platform::Image>* images[] = {&dice1, &dice2, &dice3};
     for (int i = 0; i < 3; ++i)
@@ -345,7 +350,7 @@ void TaiXiuManager::UpdateResultTaiXiu(const CurrentResultModel& r) {
     SetText(result, std::to_string(r.dice1 + r.dice2 + r.dice3));
     resultTaiOrXiu = r.locationIdWin;
     if (timeWait >= RollAbove) {
-        _playDice = StartCoroutine(playDice());
+        _playDice = session_.Start(*this, playDice(), "dice");
         return;
     }
     SetShown(timeToBet, false);
@@ -359,7 +364,7 @@ void TaiXiuManager::UpdateResultTaiXiu(const CurrentResultModel& r) {
             bowl->SetActive(true);
         }
         _isOpen = true;
-        _autoOpen = StartCoroutine(AutoOpen());
+        _autoOpen = session_.Start(*this, AutoOpen(), "open");
     }
     AskPayout();
 }
@@ -419,9 +424,10 @@ void TaiXiuManager::ChangeOpen(bool on) {
 }
 
 void TaiXiuManager::ResultOfAccount(const std::vector<AccountResultModel>& results) {
-    if (isLoadResult) return;
+    // Asked again at each uncovering of the bowl; a session's payout is added once.
+    const int64_t of = !results.empty() && results.front().SessionId() > 0 ? results.front().SessionId() : gameSessionID;
+    if (!paid_.First(of)) return;
     if (auto* money = updateMoney.Get()) money->GetPrize(results);
-    isLoadResult = true;
 }
 
 void TaiXiuManager::LoadHistory(const std::vector<GameHistory>& history) {
@@ -600,6 +606,6 @@ std::string TaiXiuManager::Describe() const {
     std::string d = std::string(isGold ? "gold" : "coin") + ", session " + std::to_string(gameSessionID) + " " + status;
     if (gameStatus == 1) d += ", " + std::to_string(timeBet) + " s to bet" + (timeOutBet ? " (closed)" : "");
     if (gameStatus == 2) d += ", " + std::to_string(timeWait) + " s to wait";
-    if (isLoadResult) d += ", paid";
+    if (paid_.Seen(gameSessionID)) d += ", paid";
     return d;
 }

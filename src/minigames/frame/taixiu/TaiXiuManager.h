@@ -22,6 +22,7 @@
 #include "core/AnimationControl.h"
 #include "core/BSingleton.h"
 #include "core/FlashMessageManager.h"
+#include "core/MessageContext.h"
 #include "minigames/frame/MiniGameControllers.h"
 #include "minigames/frame/HistoryMiniGame.h"
 #include "minigames/frame/taixiu/ButtonBetResult.h"
@@ -54,6 +55,7 @@ public:
     static constexpr int AutoOpenAt = 19;      // waiting seconds at which the bowl uncovers itself
     static constexpr float UncoverDistance = 228;
     static constexpr int WaitRestart = 30;
+    static constexpr MessageKey ResultShown = 1;  // the session's record: its result was shown
 
     // ---- state ----
     bool isGold = true;
@@ -64,7 +66,6 @@ public:
     bool timeOutBet = false;
     bool _isOpen = true;
     bool runTimer = false;
-    bool isLoadResult = false;
     bool isPlayAnimation = false;
     float timeGetResult = 0;
     bool _isNewOpen = false;
@@ -169,5 +170,9 @@ private:
     Platform::Vector3 _startOpen{};
     int64_t _timerFrom = 0;
     Platform::RoutineHandle _playDice, _autoOpen;
+    // The session shown: its result shows once and its dice and bowl routines stop when the next
+    // session starts. Payouts count once by their session, whichever session is shown.
+    MessageContext session_{"Tai Xiu session"};
+    RecordOnce paid_;
     Platform::SubscriptionId _currencySubscription = 0;
 };

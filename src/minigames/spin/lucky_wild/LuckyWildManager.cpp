@@ -167,7 +167,9 @@ void LuckyWildManager::OnClickSpin() {
 
 void LuckyWildManager::CallSpin() {
     AutoSlotMiniGame& record = AutoSlotConfig();
-    ++spinsSent_;
+    // Results come in order; a spin unanswered this long is not awaited any more.
+    if (awaited_.size() >= RecordOnce::Capacity) awaited_.pop_front();
+    awaited_.push_back(spin_.Send());
     auto gm = GameManager::Instance();
     if (MiniGameHubBase* hub = gm ? gm->MiniGameHub.Get() : nullptr) hub->LWSpin(record.BetType, record.RoomId);
     if (record.IsAutoSlot && record.AutoSpinTimes >= 1) {
@@ -192,13 +194,23 @@ void LuckyWildManager::ResultSpin(const Platform::Json::Raw& data) {
 }
 
 void LuckyWildManager::ResultSpin(const LWSpinData& data) {
-    // Results answer spins in order: one for a spin that is no longer the current one (given up,
-    // or followed by a later request) only brings its balance.
-    const bool owed = answered_ < spinsSent_;
-    if (owed) ++answered_;
-    if (!owed || answered_ < spinsSent_ || answered_ <= givenUp_) {
-        if (data.ResponseStatus >= 0) WriteBalance(data);
+    // A result that came before (by its spin id) or answers no spin is dropped; results answer
+    // spins in order, and one for a spin that is no longer the current one (given up, or followed
+    // by a later request) only brings its balance.
+    const bool again = data.SpinID > 0 && data.SpinID == lastResult_;
+    if (data.SpinID > 0) lastResult_ = data.SpinID;
+    if (again || awaited_.empty()) {
+        Platform::Log::Debug("Lucky Wild: a result for no spin awaited was dropped: #" + std::to_string(data.SpinID));
         return;
+    }
+    const RequestGate::Ticket ticket = awaited_.front();
+    awaited_.pop_front();
+    switch (RequestGate::Arrived(&spin_, ticket)) {
+        case RequestGate::Fate::Stale: return;
+        case RequestGate::Fate::Superseded:
+            if (data.ResponseStatus >= 0) WriteBalance(data);
+            return;
+        case RequestGate::Fate::Current: break;
     }
     _spinData = data;
     AutoSlotMiniGame& record = AutoSlotConfig();
@@ -222,7 +234,11 @@ void LuckyWildManager::ResultSpin(const LWSpinData& data) {
 }
 
 void LuckyWildManager::ForceStopSpinByErrorServer() {
-    if (answered_ < spinsSent_) ++answered_;  // the refusal answers the spin: no result follows
+    // The refusal answers the oldest spin awaited: no result follows for it.
+    if (!awaited_.empty()) {
+        RequestGate::Arrived(&spin_, awaited_.front());
+        awaited_.pop_front();
+    }
     OnClickStopAuto();  // the hub may already have turned auto spin off in the record
     StopAutoTimer();
     if (auto* reels = LWSpinManager.Get()) reels->ForceStopSpin();
@@ -239,7 +255,7 @@ void LuckyWildManager::SpinDone() {
     }
     if (_spinData) return;  // refused in its result: the window is already reset
     // No result for this spin (timed out or refused): a late one only brings its balance.
-    givenUp_ = spinsSent_;
+    spin_.Close();
     display_ = StartCoroutine(EndOfDisplay());
 }
 

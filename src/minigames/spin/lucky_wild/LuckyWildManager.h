@@ -13,10 +13,12 @@
 // outlives a window that is gone. The widgets are given by the window's layout. Main thread.
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "core/TextNumberHelper.h"
 #include "minigames/frame/MiniGameControllers.h"
 #include "minigames/spin/SpinMiniGameWindow.h"
@@ -138,8 +140,12 @@ private:
     bool ChangeRefused();
 
     bool created_ = false;
-    // Spins asked of the server and results (or refusals) received: result k answers spin k.
-    uint64_t spinsSent_ = 0, answered_ = 0, givenUp_ = 0;
+    // The spins asked of the server, oldest first: results (or refusals) answer them in order.
+    // Only the answer to the latest spin still awaited shows; an earlier one brings its balance.
+    RequestGate spin_{"Lucky Wild spin"};
+    std::deque<RequestGate::Ticket> awaited_;
+    // The last result's spin id, so one that comes twice is not taken for the next spin's.
+    int64_t lastResult_ = 0;
     int64_t winShown_ = 0;
     Platform::RoutineHandle display_;
 };

@@ -146,6 +146,20 @@ TEST_F(TaiXiuTableTest, AResultWithTwentySecondsRollsTheDiceAndAsksThePayoutLate
     EXPECT_EQ(PayoutCalls(), (Strings{"GetAccountResult(1,7)"}));
 }
 
+TEST_F(TaiXiuTableTest, TheDiceOfTheLastSessionStopWhenTheNextOneStarts) {
+    // The roll of session 7 is still running when session 8's betting starts: it must not show
+    // its result or ask its payout over the new round.
+    Waiting(7, 25);
+    Result(7, 2, 3, 6, 2);
+    ASSERT_TRUE(Shown(table->animationDice));
+    Session(8, 1, 30);
+    peer->ClearMessages();
+    RunFor(20);
+    EXPECT_FALSE(Shown(table->resultPanel));
+    EXPECT_TRUE(PayoutCalls().empty());
+    EXPECT_EQ(table->gameSessionID, 8);
+}
+
 TEST_F(TaiXiuTableTest, AResultWithNineteenSecondsShowsAtOnce) {
     Waiting(7, 20);  // 19 left
     Result(7, 1, 1, 2, 1);
@@ -168,13 +182,18 @@ TEST_F(TaiXiuTableTest, ResultsThatChangeNothing) {
         {"no winner yet", [] {}, 7, 1, 2, 3, 0},
         {"die 0", [] {}, 7, 0, 2, 3, 1},
         {"die 7", [] {}, 7, 1, 7, 3, 2},
-        {"already paid", [this] { table->isLoadResult = true; }, 7, 1, 2, 3, 1},
+        {"shown already (the same result again)",
+         [this] {
+             Result(7, 1, 2, 3, 1);
+             table->resultPanel->SetActive(false);
+             peer->ClearMessages();
+         },
+         7, 1, 2, 3, 1},
         {"window hidden", [this] { window->SetActive(false); }, 7, 1, 2, 3, 1},
     };
     for (const Row& row : rows) {
         window->SetActive(true);
         Waiting(7, 15);
-        table->isLoadResult = false;
         peer->ClearMessages();
         row.before();
         Platform::LogCapture log;
@@ -276,7 +295,7 @@ TEST_F(TaiXiuTableTest, APayoutCountsOncePerSession) {
     Payout(gold);
     Payout(gold);
     EXPECT_EQ(gm->AccountInfo->GoldBalance, 1025000);
-    EXPECT_TRUE(table->isLoadResult);
+    EXPECT_NE(table->Describe().find("paid"), std::string::npos);
     // The next session pays again.
     Session(13, 1, 30);
     Payout(gold);

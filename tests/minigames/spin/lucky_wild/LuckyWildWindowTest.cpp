@@ -27,7 +27,9 @@ using nlohmann::json;
 constexpr double kFrame = 1.0 / 64;  // exact in binary: waits of whole and half seconds end on a frame
 
 json Result(const std::string& slots, int64_t prize, const std::string& wild = "", int mult = 0, int jackpot = 0,
-            int64_t balance = 1005000, int64_t status = 0, int64_t spin = 701) {
+            int64_t balance = 1005000, int64_t status = 0, int64_t spin = 0) {
+    static int64_t next = 700;  // results of distinct spins, as the server numbers them
+    if (spin == 0) spin = ++next;
     return {{"BetType", 1},         {"RoomID", 1},          {"SpinID", spin},      {"BetValue", 1000},
             {"SlotData", slots},    {"WildData", wild},     {"WildMultiplier", mult}, {"PrizeValue", prize},
             {"IsJackPot", jackpot}, {"JackPotFund", 5000000}, {"Balance", balance}, {"ResponseStatus", status}};
@@ -211,7 +213,7 @@ TEST_P(LuckyWildWinTest, ShowsItsCaseAndWritesTheBalanceOnceAtTheEnd) {
     const WinCase& c = GetParam();
     Speed(c.speed);
     Spin();
-    Push("resultLWSpin", Result(c.slots, c.prize, c.wild, c.mult, c.jackpot, 1234000));
+    Push("resultLWSpin", Result(c.slots, c.prize, c.wild, c.mult, c.jackpot, 1234000, 0, 701));
     EXPECT_EQ(Text(lw->TxtSession), "#701");
     bool bigSeen = false, lineSeen = false;
     const double write = c.doneAt + c.writeAt;
@@ -378,6 +380,26 @@ TEST_F(LuckyWildWindowTest, ALateResultOnlyBringsItsBalanceAndNeverFeedsTheNextS
     EXPECT_EQ(reels->ListSlot.size(), 9u);
     EXPECT_EQ(Gold(), 989000);
     EXPECT_EQ(writes, 2);
+}
+
+TEST_F(LuckyWildWindowTest, AResultThatComesTwiceIsNotTakenForTheNextSpin) {
+    Speed(3);
+    Spin();
+    const json first = Result(kLoss, 0, "", 0, 0, 999000);
+    Push("resultLWSpin", first);
+    To(30);
+    Spin();
+    // The first spin's result again, late, while the second is awaited: dropped, not shown.
+    Push("resultLWSpin", first);
+    EXPECT_EQ(Gold(), 999000);
+    Push("resultLWSpin", Result("2,2,2,3,4,5,6,7,3", 0, "", 0, 0, 998000, 0, 905));
+    EXPECT_EQ(Text(lw->TxtSession), "#905");
+    To(60);
+    EXPECT_EQ(Board(), "222345673");
+    EXPECT_EQ(Gold(), 998000);
+    // And after it, with no spin awaited, a repeat changes nothing.
+    Push("resultLWSpin", first);
+    EXPECT_EQ(Gold(), 998000);
 }
 
 TEST_F(LuckyWildWindowTest, ABoardThatIsNotNineSymbolsShowsTheDefaults) {
