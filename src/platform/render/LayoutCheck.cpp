@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -509,6 +510,17 @@ struct Walk {
     // drawn list once the walk is done.
     std::unordered_map<const GameObject*, size_t> textScreen;
 
+    // A copy made while playing (a flying prize, a score, a list's row) or one of its parts: code
+    // places and moves it as it plays, so where it is at one instant says little.
+    static bool MadeWhilePlaying(const GameObject& go) {
+        static constexpr std::string_view copy = "(Clone)";
+        for (const GameObject* at = &go; at; at = at->Parent()) {
+            const std::string& name = at->Name();
+            if (name.size() >= copy.size() && name.compare(name.size() - copy.size(), copy.size(), copy) == 0) return true;
+        }
+        return false;
+    }
+
     static float Area(const PixelRect& r) { return r.Empty() ? 0 : r.width * r.height; }
 
     // The window box a text's glyphs take: the size it needs, placed in its rect by its alignment,
@@ -531,7 +543,8 @@ struct Walk {
         return PixelRect{box.x + (box.width - w) * column, box.y + (box.height - h) * row, w, h};
     }
 
-    // A text drawn over another one, both in sight (drawn at half strength or more): their glyph boxes share at least a quarter of
+    // A text drawn over another one of its screen, both in sight (drawn at half strength or more) and
+    // neither a copy made while playing: their glyph boxes share at least a quarter of
     // the smaller one, with nothing opaque drawn between them there and nothing over both. A copy
     // of the same words a few pixels off (a shadow) is the text's own look.
     void Overlaps() {
@@ -547,6 +560,7 @@ struct Walk {
             const DrawItem& item = drawn[i];
             // A text fading in or out (under half its strength) is not yet, or no longer, read.
             if (item.kind != DrawItem::Kind::Text || item.color.a < 0.5f || !textScreen.count(item.object)) continue;
+            if (MadeWhilePlaying(*item.object)) continue;
             auto box = InkBox(item);
             if (!box) continue;
             PixelRect seen = box->Intersect(Window());
@@ -567,6 +581,7 @@ struct Walk {
             for (size_t a = 0; a < b; ++a) {
                 const Ink &under = inks[a], &over = inks[b];
                 if (over.go->IsChildOf(under.go) || under.go->IsChildOf(over.go)) continue;
+                if (textScreen[under.go] != textScreen[over.go]) continue;  // one screen over another: its own rules
                 const PixelRect both = under.box.Intersect(over.box);
                 if (both.Empty() || both.width < 3 || both.height < 3) continue;
                 if (Area(both) < 0.25f * std::min(Area(under.box), Area(over.box))) continue;
