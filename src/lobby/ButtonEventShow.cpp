@@ -68,6 +68,9 @@ bool ButtonEventShow::CheckCondition() {
 }
 
 void ButtonEventShow::OnEnable() {
+    // Until its animation's first frame is drawn the button shows nothing (not a white box).
+    if (auto* raw = GetGameObject()->GetComponent<Platform::RawImage>(); raw && !raw->Texture())
+        raw->SetColor(Platform::Color::Clear());
     if (auto* button = GetGameObject()->GetComponent<Platform::Button>()) {
         // Added once: the handler does nothing (the lobby controller opens the event panel).
         if (!_clickBound) {
@@ -195,7 +198,10 @@ void ButtonEventShow::Update() {
         _timeDelay -= dt;
         if (_timeDelay <= 0) {
             if (_currentFrame >= static_cast<int>(_gifTexList->size())) _currentFrame = 0;
-            if (auto* image = _image.Get()) image->SetTexture((*_gifTexList)[static_cast<size_t>(_currentFrame)]);
+            if (auto* image = _image.Get()) {
+                image->SetTexture((*_gifTexList)[static_cast<size_t>(_currentFrame)]);
+                image->SetColor(Platform::Color::White());
+            }
             _currentFrame = (_currentFrame + 1) % static_cast<int>(_gifTexList->size());
             _timeDelay = FrameSeconds;
         }

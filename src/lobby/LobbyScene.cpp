@@ -198,6 +198,7 @@ GameObject* DialogTemplate(GameObject* holder, const char* name, bool yesNo) {
 
 GameObject* ReconnectTemplate(GameObject* holder) {
     auto* go = Node("Reconnecting", holder, false);
+    go->AddComponent<Platform::Image>();  // its box, so what lies under it does not show through
     auto* panel = go->AddComponent<ReconectScript>();
     panel->TxtContent = AddText(go, "TxtContent", "");
     panel->Loading = AddSpinner(go, "Loading", true);

@@ -239,6 +239,27 @@ TEST_F(EventButtonTest, AFailedOrBrokenAnimationStopsThePollAndKeepsTheOthers) {
     }
 }
 
+TEST_F(EventButtonTest, TheButtonDrawsNothingUntilItsFirstFrameShows) {
+    // No animation loads: no white box where the picture should be.
+    for (const char* url : {"https://img.test/normal.gif", "https://img.test/bomb.gif", "https://img.test/support.gif"})
+        source->images[url] = std::nullopt;
+    Make();
+    RunFor(1, 0.5);
+    EXPECT_EQ(image->Texture(), nullptr);
+    EXPECT_EQ(image->GetColor().a, 0.f);
+    Platform::Destroy(button);
+    engine.ProcessDestroys();
+    // Its animation loads: the frame is drawn in full.
+    source->images["https://img.test/normal.gif"] = Animation(3);
+    source->images["https://img.test/bomb.gif"] = Animation(2);
+    source->images["https://img.test/support.gif"] = Animation(4);
+    source->answer = {7, 1, 0, 3600, 0, 0};
+    Make();
+    RunFor(1, 0.05);
+    EXPECT_NE(image->Texture(), nullptr);
+    EXPECT_EQ(image->GetColor(), Platform::Color::White());
+}
+
 TEST_F(EventButtonTest, WithoutAnEventAddressTheButtonHidesItselfAndFetchesNothing) {
     LoadedConfig::Get()->DomainConfig->EventURL = "";
     Make();

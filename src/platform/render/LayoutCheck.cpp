@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -248,6 +249,7 @@ struct Walk {
             if (auto* text = dynamic_cast<const Text*>(g)) {
                 Fit(screen, go, *text);
                 Named(screen, go, *text);
+                textScreen.emplace(&go, s.screen);
             }
         }
         for (auto& c : go.Components())
@@ -504,6 +506,96 @@ struct Walk {
         Add(screen, *e.go, "mostly covered by " + most->Path());
     }
 
+    // Texts looked at, with their screen: whether one is drawn over another is judged on the
+    // drawn list once the walk is done.
+    std::unordered_map<const GameObject*, size_t> textScreen;
+
+    // A copy made while playing (a flying prize, a score, a list's row) or one of its parts: code
+    // places and moves it as it plays, so where it is at one instant says little.
+    static bool MadeWhilePlaying(const GameObject& go) {
+        static constexpr std::string_view copy = "(Clone)";
+        for (const GameObject* at = &go; at; at = at->Parent()) {
+            const std::string& name = at->Name();
+            if (name.size() >= copy.size() && name.compare(name.size() - copy.size(), copy.size(), copy) == 0) return true;
+        }
+        return false;
+    }
+
+    static float Area(const PixelRect& r) { return r.Empty() ? 0 : r.width * r.height; }
+
+    // The window box a text's glyphs take: the size it needs, placed in its rect by its alignment,
+    // held to the rect where the text does not run past it. Nothing for a turned or empty text.
+    std::optional<PixelRect> InkBox(const DrawItem& item) {
+        if (!item.object || std::fabs(item.angle) > 0.01f) return std::nullopt;
+        const auto* text = item.object->GetComponent<Text>();
+        if (!text || Trimmed(text->PlainText()).empty()) return std::nullopt;
+        const Rect local = item.object->GetTransform()->GetRect();
+        if (!(local.width > 0.01f && local.height > 0.01f)) return std::nullopt;
+        const bool wrap = text->HorizontalOverflow() == Text::Overflow::Wrap;
+        const Vector2 need = painter.Measure(*text, wrap ? local.width : 0);
+        if (!(need.x > 0 && need.y > 0)) return std::nullopt;
+        const PixelRect box = item.Bounds();
+        float w = need.x * box.width / local.width, h = need.y * box.height / local.height;
+        if (wrap || text->Ellipsis()) w = std::min(w, box.width);
+        if (!text->VerticalOverflow()) h = std::min(h, box.height);
+        const int at = static_cast<int>(text->Alignment());
+        const float column = static_cast<float>(at % 3) / 2, row = static_cast<float>(at / 3) / 2;
+        return PixelRect{box.x + (box.width - w) * column, box.y + (box.height - h) * row, w, h};
+    }
+
+    // A text drawn over another one of its screen, both in sight (drawn at half strength or more) and
+    // neither a copy made while playing: their glyph boxes share at least a quarter of
+    // the smaller one, with nothing opaque drawn between them there and nothing over both. A copy
+    // of the same words a few pixels off (a shadow) is the text's own look.
+    void Overlaps() {
+        if (textScreen.empty()) return;
+        if (!drawnBuilt) BuildDrawn();
+        struct Ink {
+            size_t index;
+            const GameObject* go;
+            PixelRect box;
+        };
+        std::vector<Ink> inks;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const DrawItem& item = drawn[i];
+            // A text fading in or out (under half its strength) is not yet, or no longer, read.
+            if (item.kind != DrawItem::Kind::Text || item.color.a < 0.5f || !textScreen.count(item.object)) continue;
+            if (MadeWhilePlaying(*item.object)) continue;
+            auto box = InkBox(item);
+            if (!box) continue;
+            PixelRect seen = box->Intersect(Window());
+            if (item.clip) seen = seen.Intersect(*item.clip);
+            if (!seen.Empty()) inks.push_back({i, item.object, seen});
+        }
+        auto hidden = [&](const Ink& under, const Ink& over, Vector2 p) {
+            for (size_t i = under.index + 1; i < drawn.size(); ++i) {
+                const DrawItem& item = drawn[i];
+                if (i == over.index || item.kind == DrawItem::Kind::Text || !item.object) continue;
+                if (item.object == under.go || item.object->IsChildOf(under.go)) continue;
+                if (i > over.index && (item.object == over.go || item.object->IsChildOf(over.go))) continue;
+                if (OpacityAt(item, p) >= 0.5f) return true;
+            }
+            return false;
+        };
+        for (size_t b = 1; b < inks.size(); ++b)
+            for (size_t a = 0; a < b; ++a) {
+                const Ink &under = inks[a], &over = inks[b];
+                if (over.go->IsChildOf(under.go) || under.go->IsChildOf(over.go)) continue;
+                if (textScreen[under.go] != textScreen[over.go]) continue;  // one screen over another: its own rules
+                const PixelRect both = under.box.Intersect(over.box);
+                if (both.Empty() || both.width < 3 || both.height < 3) continue;
+                if (Area(both) < 0.25f * std::min(Area(under.box), Area(over.box))) continue;
+                const Text* x = under.go->GetComponent<Text>();
+                const Text* y = over.go->GetComponent<Text>();
+                if (x->PlainText() == y->PlainText() && std::fabs(under.box.x - over.box.x) <= 4 &&
+                    std::fabs(under.box.y - over.box.y) <= 4)
+                    continue;
+                if (hidden(under, over, {both.x + both.width / 2, both.y + both.height / 2})) continue;
+                Add(screens[textScreen[over.go]], *over.go, "text drawn over the text " + under.go->Path());
+                break;
+            }
+    }
+
     static bool IsControl(const GameObject& go) {
         for (auto& c : go.Components())
             if (c->Enabled() && IsInteractive(*c)) return true;
@@ -524,6 +616,7 @@ LayoutCheck::Report LayoutCheck::Check(Engine& engine, const Options& options) {
     Walk walk(engine, options, fonts_, *pictures_);
     for (auto& root : engine.Roots()) walk.Visit(*root, {});
     walk.Reach();
+    walk.Overlaps();
     return std::move(walk.report);
 }
 

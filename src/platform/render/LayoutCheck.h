@@ -53,6 +53,12 @@
 //     (drawn as a flat box of its colour) or one that does not decode (nothing drawn); or it has no
 //     picture at all, and no colour of its own (a layout's, or a code colour other than white): a
 //     blank white box. A raw image without its picture counts the same.
+//   - a text drawn over another text of its screen, both at half strength or more and neither a
+//     copy made while playing (a "(Clone)" or a part of one: code moves those): their glyph boxes
+//     (the size each needs, placed in its rect by its alignment) share a quarter of the smaller one
+//     or more, and nothing opaque drawn between them or over both hides that part (a panel opened
+//     over a table's labels). Not counted: a text and one inside it, and a copy of the same words a
+//     few pixels off (a shadow).
 //   - a text that reads as an object's name: equal to its object's or an ancestor's name, where that
 //     name is an identifier (no blank, and an underscore or a capital after a small letter:
 //     "BtnDizuzad", not "Poker").

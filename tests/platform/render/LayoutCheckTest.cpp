@@ -295,6 +295,28 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
         {"a picture with its pixels shows",
          [](Tree& t) { t.panel->GetComponent<Image>()->SetSprite(Framed(Grey, Grey)); },
          {}},
+        {"two texts drawn over each other",
+         [](Tree& t) {
+             auto* hand = Label("TxtHand", t.panel, {200, 40}, {0, 100}, "Full house", Color::Black(), 20);
+             hand->GetGameObject()->Look().geometry = true;
+             auto* jackpot = Label("TxtJackpot", t.panel, {200, 40}, {10, 105}, "1.234.567", Color::Black(), 20);
+             jackpot->GetGameObject()->Look().geometry = true;
+         },
+         {"layout: Lobby: Canvas/Panel/TxtJackpot: text drawn over the text Canvas/Panel/TxtHand"}},
+        {"texts apart, a shadow copy, and a label under a panel opened over it",
+         [](Tree& t) {
+             for (auto [name, at] : {std::pair{"TxtLeft", Vector2{-150, 100}}, {"TxtRight", {150, 100}}}) {
+                 auto* label = Label(name, t.panel, {200, 40}, at, "1.234.567", Color::Black(), 20);
+                 label->GetGameObject()->Look().geometry = true;
+             }
+             auto* shadow = Label("TxtShadow", t.panel, {200, 40}, {-148, 98}, "1.234.567", Grey, 20);
+             shadow->GetGameObject()->Look().geometry = true;
+             auto* popup = Box("Popup", t.panel, {300, 100}, {150, 100}, Grey)->GetGameObject();
+             MarkAll(popup);
+             auto* title = Label("TxtTitle", popup, {200, 40}, {}, "Leave the table?", Color::Black(), 20);
+             title->GetGameObject()->Look().geometry = true;
+         },
+         {}},
         {"a caption that is its object's name", [](Tree& t) { t.label->SetText("BtnOK"); },
          {"layout: Lobby: Canvas/Panel/BtnOK/Label: text is an object's name: \"BtnOK\""}},
         {"a caption that is a word, though an object is named so",
