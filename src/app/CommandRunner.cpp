@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <string_view>
 
 CommandRunner::CommandRunner(Platform::Engine& engine, std::ostream& out, std::ostream& err)
     : engine_(engine), out_(out), err_(err) {}
@@ -154,6 +155,8 @@ bool CommandRunner::CheckLayout() {
     lookChecked_.merge(report.checked);
     const auto& findings = report.findings;
     for (const std::string& line : findings) out_ << line << "\n";
+    // What shows at this instant only is told ("look: ..."), not failed: the run's timing decides it.
+    for (const std::string& line : report.moments) out_ << "look:" << line.substr(std::string_view("layout:").size()) << "\n";
     out_ << std::flush;
     if (findings.empty()) return true;
     return Fail("check-layout: " + std::to_string(findings.size()) + " layout fault" + (findings.size() == 1 ? "" : "s") +

@@ -143,10 +143,10 @@ struct Walk {
 
     static std::string Prefix(const Screen& screen, const GameObject& go) { return "layout: " + screen.name + ": " + go.Path() + ": "; }
 
-    void Add(const Screen& screen, const GameObject& go, const std::string& fault) {
+    void Add(const Screen& screen, const GameObject& go, const std::string& fault, bool moment = false) {
         std::string line = Prefix(screen, go) + fault;
         if (options.pendingFindings.count(line)) report.passed.insert(std::move(line));
-        else report.findings.push_back(std::move(line));
+        else (moment ? report.moments : report.findings).push_back(std::move(line));
     }
 
     size_t OpenScreen(const GameObject& go) {
@@ -591,7 +591,7 @@ struct Walk {
                     std::fabs(under.box.y - over.box.y) <= 4)
                     continue;
                 if (hidden(under, over, {both.x + both.width / 2, both.y + both.height / 2})) continue;
-                Add(screens[textScreen[over.go]], *over.go, "text drawn over the text " + under.go->Path());
+                Add(screens[textScreen[over.go]], *over.go, "text drawn over the text " + under.go->Path(), true);
                 break;
             }
     }
@@ -609,7 +609,11 @@ LayoutCheck::LayoutCheck(FontSet& fonts) : fonts_(fonts), pictures_(std::make_un
 
 LayoutCheck::~LayoutCheck() = default;
 
-std::vector<std::string> LayoutCheck::Run(Engine& engine, const Options& options) { return Check(engine, options).findings; }
+std::vector<std::string> LayoutCheck::Run(Engine& engine, const Options& options) {
+    Report report = Check(engine, options);
+    report.findings.insert(report.findings.end(), report.moments.begin(), report.moments.end());
+    return std::move(report.findings);
+}
 
 LayoutCheck::Report LayoutCheck::Check(Engine& engine, const Options& options) {
     pictures_->BeginFrame();

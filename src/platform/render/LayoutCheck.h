@@ -101,6 +101,10 @@ public:
     // What one run found and saw.
     struct Report {
         std::vector<std::string> findings;  // not pending, in tree order
+        // Findings about what shows at this instant rather than how a screen is laid out (a text
+        // drawn over another while an effect plays): a run's timing decides whether they show, so
+        // a script run prints them without failing; the census counts them as findings.
+        std::vector<std::string> moments;
         std::set<std::string> passed;       // pending findings that occurred
         std::set<std::string> checked;      // "layout: SCREEN: PATH: " of each object every kind looked at
     };
@@ -108,7 +112,7 @@ public:
     explicit LayoutCheck(FontSet& fonts);
     ~LayoutCheck();
 
-    // The findings on what `engine` shows, in tree order; empty when all is laid out.
+    // The findings on what `engine` shows (the moments after them); empty when all is laid out.
     std::vector<std::string> Run(Engine& engine, const Options& options);
     Report Check(Engine& engine, const Options& options);
 

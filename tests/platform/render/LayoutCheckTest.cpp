@@ -379,6 +379,20 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
     }
 }
 
+TEST_F(LayoutCheckTest, ATextOverAnotherIsAMomentNotAFault) {
+    Tree t = Build();
+    for (auto [name, at] : {std::pair{"TxtHand", Vector2{0, 100}}, {"TxtPrize", {10, 105}}}) {
+        auto* label = Label(name, t.panel, {200, 40}, at, "1.234.567", Color::Black(), 20);
+        label->GetGameObject()->Look().geometry = true;
+    }
+    t.panel->Find("TxtHand")->GetComponent<Text>()->SetText("Full house");
+    Step();
+    const auto report = LayoutCheck(fonts).Check(engine, {});
+    EXPECT_TRUE(report.findings.empty()) << report.findings.front();
+    EXPECT_EQ(report.moments,
+              std::vector<std::string>{"layout: Lobby: Canvas/Panel/TxtPrize: text drawn over the text Canvas/Panel/TxtHand"});
+}
+
 TEST_F(LayoutCheckTest, PassesOverPendingFindingsAndTellsTheStaleOnes) {
     Tree t = Build();
     t.label->SetText("BtnOK");
