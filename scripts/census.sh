@@ -2,7 +2,8 @@
 # The screen census against the demo sandbox: the program signs a player in (the census's start
 # script), loads the demo's bundle files and opens every screen it registers, checking each at
 # 1280x720 and 1920x1080 (`portal --check-screens`). Findings listed in the pending list (by default
-# scripts/look-pending*.txt) do not fail it; the others go to --new FILE (by family) when given.
+# scripts/look-pending*.txt) do not fail it; the others go to --new FILE (by family) when given. A
+# phrase key looked up without a text in some language fails it.
 #
 #   scripts/census.sh --build DIR [--pending FILE] [--new FILE] [--out FILE]
 set -euo pipefail
@@ -48,5 +49,10 @@ grep -E '^(census|layout):' "$folder/out.txt" || true
 if [ "$status" -ne 0 ]; then
   tail -n 40 "$folder/err.txt"
   echo "census: failed with status $status"
+fi
+# A phrase key looked up without a text in some language fails the census too.
+if ! "$top/scripts/phrase-gaps.sh" "$folder/err.txt"; then
+  echo "census: phrase keys without a text were looked up"
+  [ "$status" -ne 0 ] || status=1
 fi
 exit "$status"

@@ -90,7 +90,7 @@ NOT_A_MESSAGE = re.compile(r"/(NotifyEntry\d*|NotifyBar|NotifyUnreadMsg|PanelCon
 WAIT = re.compile(r"\[LoadingManager spinning\]|\[LoadingPanel loading|"
                   r"\[\w*(SpinManager|ReelCycle) [^\]]*(turning|spinning|result in|stopping|result held)|"
                   r"^(ObjLoading|Loading|Spinner|LoadingSpinner|WaitingMask)\b")
-RAW_KEY = re.compile(r'no phrase for the key "([^"]*)"; the key is shown')
+RAW_KEY = re.compile(r'no phrase for the key "([^"]*)"[^;\n]*; the key is shown')
 
 FAMILIES = [
     ("card tables", r"^(tienlen|samloc|catte|tablechat|poker|maubinh|bacay|tables|rooms|chips)$"),

@@ -147,6 +147,10 @@ def labelled_gate(w, h, base, draw, note):
     return p
 
 
+def unnamed(cr, cx, cy):
+    """The middle band of a gate whose name is a text of the table."""
+
+
 def caption(s, size, color=(1, 1, 1, 1), max_w=None):
     return lambda cr, cx, cy: text(cr, s, cx, cy, size, color, bold=True, max_w=max_w)
 
@@ -167,9 +171,10 @@ def sicbo_gates():
     """{name: Picture} of the Sicbo gates, 96x56, named by the gate's name in lower case."""
     W, H = 96, 56
     red, blue, green, navy = (0xB0, 0x3A, 0x2E), (0x2D, 0x6C, 0xDF), (0x16, 0x85, 0x5A), (0x1A, 0x4A, 0x99)
-    out = {"big": labelled_gate(W, H, red, caption("TÀI", 20), "Sicbo gate Big (Tài)"),
-           "small": labelled_gate(W, H, blue, caption("XỈU", 20), "Sicbo gate Small (Xỉu)"),
-           "any_triple": labelled_gate(W, H, (0x8E, 0x44, 0xAD), caption("BỘ BA", 16), "Sicbo gate any triple")}
+    # Big, Small and any triple carry no name: the table writes it over them in the player's language.
+    out = {"big": labelled_gate(W, H, red, unnamed, "Sicbo gate Big (its name is a text)"),
+           "small": labelled_gate(W, H, blue, unnamed, "Sicbo gate Small (its name is a text)"),
+           "any_triple": labelled_gate(W, H, (0x8E, 0x44, 0xAD), unnamed, "Sicbo gate any triple (its name is a text)")}
     for s in range(4, 18):
         out[f"sum_{s}"] = labelled_gate(W, H, green, caption(f"{s}", 20), f"Sicbo gate sum {s}")
     for d in range(1, 7):
@@ -199,8 +204,9 @@ def disc_row(reds, whites, s=18, gap=3):
 
 def sedie_gates():
     W, H = 220, 96
-    return {"even": labelled_gate(300, 110, (0xB0, 0x3A, 0x2E), caption("CHẴN", 28), "Sedie gate Even (chẵn)"),
-            "odd": labelled_gate(300, 110, (0x2D, 0x6C, 0xDF), caption("LẺ", 28), "Sedie gate Odd (lẻ)"),
+    # Even and Odd carry no name: the table writes it over them in the player's language.
+    return {"even": labelled_gate(300, 110, (0xB0, 0x3A, 0x2E), unnamed, "Sedie gate Even (its name is a text)"),
+            "odd": labelled_gate(300, 110, (0x2D, 0x6C, 0xDF), unnamed, "Sedie gate Odd (its name is a text)"),
             "threeup": labelled_gate(W, H, (0x7B, 0x24, 0x1C), disc_row(3, 1), "Sedie gate three red up"),
             "threedown": labelled_gate(W, H, (0x1A, 0x4A, 0x99), disc_row(1, 3), "Sedie gate three white up"),
             "fourup": labelled_gate(W, H, (0x7B, 0x24, 0x1C), disc_row(4, 0), "Sedie gate four red up"),
@@ -221,19 +227,16 @@ def baccarat_gates():
 
 def dragon_tiger_gates():
     """{gate name: Picture} of the Dragon Tiger gates at the sizes the table lays them out: the three
-    main gates (Dragon blue, Tie green, Tiger red) and the four parity gates of each side."""
+    main gates (Dragon blue, Tie green, Tiger red) and the four parity gates of each side. They carry
+    no name: the table writes each gate's name over it in the player's language."""
     dragon, tiger, tie = (0x2D, 0x6C, 0xDF), (0xB0, 0x3A, 0x2E), (0x1E, 0x84, 0x49)
-    return {"Gate_Dragon": labelled_gate(200, 96, dragon, caption("RỒNG", 22), "Dragon Tiger gate Dragon (rồng)"),
-            "Gate_Tie": labelled_gate(160, 96, tie, caption("HÒA", 22), "Dragon Tiger gate Tie (hòa)"),
-            "Gate_Tiger": labelled_gate(200, 96, tiger, caption("HỔ", 22), "Dragon Tiger gate Tiger (hổ)"),
-            "Gate_DragonEven": labelled_gate(140, 72, shade(dragon, 0.65), caption("RỒNG CHẴN", 15, max_w=128),
-                                             "Dragon Tiger gate Dragon even"),
-            "Gate_DragonOdd": labelled_gate(140, 72, shade(dragon, 0.65), caption("RỒNG LẺ", 15, max_w=128),
-                                            "Dragon Tiger gate Dragon odd"),
-            "Gate_TigerEven": labelled_gate(140, 72, shade(tiger, 0.7), caption("HỔ CHẴN", 15, max_w=128),
-                                            "Dragon Tiger gate Tiger even"),
-            "Gate_TigerOdd": labelled_gate(140, 72, shade(tiger, 0.7), caption("HỔ LẺ", 15, max_w=128),
-                                           "Dragon Tiger gate Tiger odd")}
+    return {"Gate_Dragon": labelled_gate(200, 96, dragon, unnamed, "Dragon Tiger gate Dragon"),
+            "Gate_Tie": labelled_gate(160, 96, tie, unnamed, "Dragon Tiger gate Tie"),
+            "Gate_Tiger": labelled_gate(200, 96, tiger, unnamed, "Dragon Tiger gate Tiger"),
+            "Gate_DragonEven": labelled_gate(140, 72, shade(dragon, 0.65), unnamed, "Dragon Tiger gate Dragon even"),
+            "Gate_DragonOdd": labelled_gate(140, 72, shade(dragon, 0.65), unnamed, "Dragon Tiger gate Dragon odd"),
+            "Gate_TigerEven": labelled_gate(140, 72, shade(tiger, 0.7), unnamed, "Dragon Tiger gate Tiger even"),
+            "Gate_TigerOdd": labelled_gate(140, 72, shade(tiger, 0.7), unnamed, "Dragon Tiger gate Tiger odd")}
 
 
 def plain_chip(base, n):

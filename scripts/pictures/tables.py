@@ -114,9 +114,9 @@ MAU_BINH_SUIT = {"S": "bich", "C": "tep", "H": "co", "D": "ro"}
 
 def bundles(pics):
     """{bundle folder under the demo's Android folder: [(resource path, PNG bytes)]}: the copies of
-    these pictures that a bundle carries under the names its screens load. The tables that ship
-    without a bundle of their own (Poker, Catte, Mau Binh, Ba Cay) load their pictures by name
-    from the common bundle."""
+    these pictures that a bundle carries under the names its screens load: Tien Len's and Sam
+    Loc's bundles their card faces and back. The tables that ship without a bundle of their own
+    (Poker, Catte, Mau Binh, Ba Cay) load their pictures by name from the common bundle."""
     def face(r, s):
         return pics[f"cards/{r}{s}"].png()
     cards = [(f"Sprites/card_{r}{s}", face(r, s)) for r in RANKS for s in SUITS]
@@ -137,4 +137,6 @@ def bundles(pics):
     for name in list(MAU_BINH_ROWS) + ["MauBinh_BinhLung"] + [f"bacay_score_{n}" for n in range(1, 11)] + \
             ["bacay_dealer", "bacay_chip", "bacay_sidebet_min", "bacay_sidebet_max"]:
         common.append((f"Sprites/{name}", pics[f"cards/{name}"].png()))
-    return {"games/tlmn": cards, "common": common}
+    # Sam Loc draws the same faces by the same names and may be opened before Tien Len, so its own
+    # bundle carries them too.
+    return {"games/tlmn": cards, "games/samloc": list(cards), "common": common}

@@ -1,5 +1,6 @@
 #include "core/VerrinLocalization.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "platform/engine/core/Log.h"
@@ -7,20 +8,42 @@
 
 namespace {
 
-// Keys already reported missing (main thread only). Once the sources have loaded, a key that no
-// language holds is reported the first time it is looked up; callers also look up texts that
-// came from the server, so the set is capped.
+// Keys already reported (main thread only). Once the sources have loaded, a key looked up that a
+// known language has no text for is reported the first time; callers also look up texts that came
+// from the server, so the set is capped.
 std::unordered_set<std::string>& ReportedMissing() {
     static std::unordered_set<std::string> keys;
     return keys;
 }
 constexpr size_t MaxReportedMissing = 256;
 
-void ReportMissing(const std::string& name) {
+// The text phrases that some known language has no text for, with those languages ("Vietnamese",
+// "English, Vietnamese"); rebuilt with the table.
+std::unordered_map<std::string, std::string>& Gaps() {
+    static std::unordered_map<std::string, std::string> gaps;
+    return gaps;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+void ReportMissing(const std::string& name, bool found) {
     if (!VerrinLocalization::IsLoadedText || name.empty()) return;
+    auto gap = Gaps().find(name);
+    if (found && gap == Gaps().end()) return;
     auto& keys = ReportedMissing();
     if (keys.size() >= MaxReportedMissing || !keys.insert(name).second) return;
-    Platform::Log::Warning("no phrase for the key \"" + name + "\"; the key is shown");
+    std::string languages;
+    if (gap != Gaps().end()) {
+        languages = gap->second;
+    } else if (auto instance = VerrinLocalization::Instance()) {
+        languages = Joined(instance->Languages);  // no phrase at all
+    }
+    Platform::Log::Warning("no phrase for the key \"" + name + "\"" + (languages.empty() ? "" : " in " + languages) +
+                           (found ? "" : "; the key is shown"));
 }
 
 }  // namespace
@@ -30,13 +53,16 @@ std::shared_ptr<VerrinTranslation> VerrinLocalization::GetTranslation(const std:
     return it == Translations.end() ? nullptr : it->second;
 }
 
-std::string VerrinLocalization::GetTranslationText(const std::string& name) {
+std::shared_ptr<VerrinTranslation> VerrinLocalization::LookUp(const std::string& name) {
     auto it = Translations.find(name);
-    if (it == Translations.end() || !it->second) {
-        ReportMissing(name);
-        return name;
-    }
-    return it->second->Text.value_or(std::string());
+    const bool found = it != Translations.end() && it->second;
+    ReportMissing(name, found);
+    return found ? it->second : nullptr;
+}
+
+std::string VerrinLocalization::GetTranslationText(const std::string& name) {
+    auto t = LookUp(name);
+    return t ? t->Text.value_or(std::string()) : name;
 }
 
 std::any VerrinLocalization::GetTranslationObject(const std::string& name) {
@@ -46,6 +72,8 @@ std::any VerrinLocalization::GetTranslationObject(const std::string& name) {
 
 void VerrinLocalization::UpdateTranslations() {
     Translations.clear();
+    auto& gaps = Gaps();
+    gaps.clear();
     auto instance = Instance();
     if (!instance) return;
     const std::string& current = instance->CurrentLanguage;
@@ -54,6 +82,14 @@ void VerrinLocalization::UpdateTranslations() {
     for (size_t i = phrases.size(); i-- > 0;) {
         const VerrinPhrasePtr& phrase = phrases[i];
         if (!phrase || Translations.count(phrase->Name)) continue;
+        // A phrase that is a picture or a sound may be one asset for every language; texts are
+        // written for each.
+        const bool asset = std::any_of(phrase->Translations.begin(), phrase->Translations.end(),
+                                       [](const auto& own) { return own && own->HasOwnObject(); });
+        std::vector<std::string> lacking;
+        for (const auto& language : instance->Languages)
+            if (auto own = phrase->FindTranslation(language); !asset && (!own || !own->HasOwnText())) lacking.push_back(language);
+        if (!lacking.empty()) gaps.emplace(phrase->Name, Joined(lacking));
         auto t = phrase->FindTranslation(current);
         if (!english) {
             auto e = phrase->FindTranslation(DefaultLanguage);
@@ -62,10 +98,13 @@ void VerrinLocalization::UpdateTranslations() {
                 t = e;
             } else if (e) {
                 // The fallback is written into the current language's record itself.
-                if (!t->Object.has_value() && e->Object.has_value())
+                if (!t->Object.has_value() && e->Object.has_value()) {
                     t->Object = e->Object;
-                else if ((!t->Text || t->Text->empty()) && e->Text)
+                    t->ObjectBorrowed = true;
+                } else if ((!t->Text || t->Text->empty()) && e->Text) {
                     t->Text = e->Text;
+                    t->TextBorrowed = true;
+                }
             }
         }
         Translations.emplace(phrase->Name, t);
@@ -79,6 +118,7 @@ void VerrinLocalization::ResetTable() {
     OnLocalizationTextLoaded.Clear();
     IsLoadedText = false;
     ReportedMissing().clear();
+    Gaps().clear();
 }
 
 void VerrinLocalization::SetLanguage(const std::string& language) {

@@ -26,7 +26,11 @@ public:
     static constexpr const char* LanguageSetting = "UserLanguage";
 
     // ---- the current language's table (works before any instance exists) ----
+    // The record of a phrase, or none; a probe, never reported.
     static std::shared_ptr<VerrinTranslation> GetTranslation(const std::string& name);
+    // The same for a phrase about to be shown: once the sources have loaded, a key that a known
+    // language has no text for is logged the first time it is looked up.
+    static std::shared_ptr<VerrinTranslation> LookUp(const std::string& name);
     static std::string GetTranslationText(const std::string& name);
     static std::any GetTranslationObject(const std::string& name);
     static void UpdateTranslations();

@@ -71,7 +71,9 @@ void VerrinLocalizationLoader::LoadText(std::string_view text, const std::string
         const std::string name(TrimView(line.substr(0, eq)));
         std::string value = ReplaceNewLineMarkers(std::string(TrimView(line.substr(eq + 1))));
         if (size_t comment = value.find("//"); comment != std::string::npos) value = std::string(TrimView(std::string_view(value).substr(0, comment)));
-        instance->AddTranslation(language, name)->Text = std::move(value);
+        auto translation = instance->AddTranslation(language, name);
+        translation->Text = std::move(value);
+        translation->TextBorrowed = false;
     }
 }
 

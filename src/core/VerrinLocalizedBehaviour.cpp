@@ -8,7 +8,9 @@ void VerrinLocalizedBehaviour::SetPhraseName(const std::string& name) {
     UpdateLocalization();
 }
 
-void VerrinLocalizedBehaviour::UpdateLocalization() { UpdateTranslation(VerrinLocalization::GetTranslation(PhraseName)); }
+void VerrinLocalizedBehaviour::UpdateLocalization() {
+    UpdateTranslation(ShowsText() ? VerrinLocalization::LookUp(PhraseName) : VerrinLocalization::GetTranslation(PhraseName));
+}
 
 void VerrinLocalizedBehaviour::OnEnable() {
     changed_ = VerrinLocalization::OnLocalizationChanged.Subscribe(this, [this] { UpdateLocalization(); });

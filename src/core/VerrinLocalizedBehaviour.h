@@ -23,6 +23,9 @@ public:
     std::string Describe() const override { return "phrase=" + PhraseName; }
 
 protected:
+    // A component that shows the phrase's text (not a picture or a sound) reports a key without a
+    // text when it looks it up.
+    virtual bool ShowsText() const { return false; }
     void OnEnable() override;
     void OnDisable() override;
 

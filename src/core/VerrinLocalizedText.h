@@ -16,4 +16,7 @@ public:
     bool IsUpper = false;
     bool IsLower = false;
     bool IsUpperFirstChar = false;
+
+protected:
+    bool ShowsText() const override { return true; }
 };

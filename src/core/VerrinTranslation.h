@@ -10,4 +10,11 @@ struct VerrinTranslation {
     std::string Language;
     std::optional<std::string> Text;  // absent until a source sets it
     std::any Object;                  // empty when the phrase has no asset
+    // Set when the text or the asset was filled in from the default language: the language itself
+    // has none.
+    bool TextBorrowed = false;
+    bool ObjectBorrowed = false;
+
+    bool HasOwnText() const { return Text && !Text->empty() && !TextBorrowed; }
+    bool HasOwnObject() const { return Object.has_value() && !ObjectBorrowed; }
 };

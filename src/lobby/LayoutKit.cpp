@@ -1,5 +1,6 @@
 #include "lobby/LayoutKit.h"
 
+#include "core/VerrinLocalizedText.h"
 #include "lobby/LobbyNeighbours.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -16,6 +17,14 @@ GameObject* Node(const std::string& name, GameObject* parent, bool active) {
 Platform::Text* AddText(GameObject* parent, const std::string& name, const std::string& text) {
     auto* t = Node(name, parent)->AddComponent<Platform::Text>();
     t->SetText(text);
+    return t;
+}
+
+Platform::Text* AddPhraseText(GameObject* parent, const std::string& name, const std::string& key, bool upper) {
+    auto* t = AddText(parent, name, "");
+    auto* shown = t->GetGameObject()->AddComponent<VerrinLocalizedText>();
+    shown->IsUpper = upper;
+    shown->SetPhraseName(key);
     return t;
 }
 

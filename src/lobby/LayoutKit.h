@@ -18,6 +18,10 @@ namespace LayoutKit {
 
 Platform::GameObject* Node(const std::string& name, Platform::GameObject* parent, bool active = true);
 Platform::Text* AddText(Platform::GameObject* parent, const std::string& name, const std::string& text);
+// A text that shows the phrase `key` in the player's language, kept current when the language
+// changes; `upper` shows it in capitals.
+Platform::Text* AddPhraseText(Platform::GameObject* parent, const std::string& name, const std::string& key,
+                              bool upper = false);
 // A button with an image and, when `label` is not empty, a caption child "Text".
 Platform::Button* AddButton(Platform::GameObject* parent, const std::string& name, const std::string& label,
                            bool active = true);

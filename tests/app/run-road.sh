@@ -2,7 +2,8 @@
 # One road of the demo through the real program, as a person runs it: the sandbox started by
 # scripts/sandbox-up.sh, a fresh device, the program headless with the road's script and the layout
 # check after every dump (passing over the findings of scripts/look-pending.txt). The road fails when
-# the script fails: a command that could not be carried out or a layout finding. The pending
+# the script fails (a command that could not be carried out or a layout finding) or when the
+# program looked up a phrase key that has no text in some language. The pending
 # findings whose objects it checked without finding them are listed at the end ("look-pending:").
 #
 #   tests/app/run-road.sh --build DIR [--size WxH] ROAD.txt
@@ -49,4 +50,9 @@ if [ "$status" -ne 0 ]; then
   echo "road $(basename "$road"): the script failed with status $status"
 fi
 grep '^look-pending:' "$folder/out.txt" || true
+# A phrase key looked up without a text in some language fails the road too.
+if ! "$top/scripts/phrase-gaps.sh" "$folder/err.txt"; then
+  echo "road $(basename "$road"): phrase keys without a text were looked up"
+  [ "$status" -ne 0 ] || status=1
+fi
 exit "$status"

@@ -301,4 +301,61 @@ TEST_F(MissingPhraseLog, AKeyWithoutAnyPhraseIsLoggedOnceAfterTheSourcesLoad) {
     VerrinLocalization::IsLoadedText = false;
 }
 
+TEST_F(MissingPhraseLog, AKeyOneLanguageHasNoTextForIsLoggedOnceWithThatLanguage) {
+    // The English fallback written into a Vietnamese record does not hide the gap, in either
+    // language and after switching back and forth.
+    struct Case {
+        const char* key;
+        const char* english;     // nullptr: no record
+        const char* vietnamese;  // nullptr: no record
+        const char* lacking;     // the languages logged; nullptr: nothing logged
+    };
+    const Case cases[] = {
+        {"both", "Both", "Cả hai", nullptr},
+        {"onlyEn", "Only English", nullptr, "in Vietnamese"},
+        {"emptyVi", "Empty Vietnamese", "", "in Vietnamese"},
+        {"onlyVi", nullptr, "Chỉ tiếng Việt", "in English"},
+        {"emptyEn", "", "Tiếng Anh trống", "in English"},
+        {"neither", nullptr, nullptr, "in English, Vietnamese"},
+    };
+    for (const char* language : kLanguages) table->AddLanguage(language);
+    for (const Case& c : cases) {
+        if (c.english) table->AddTranslation("English", c.key)->Text = c.english;
+        if (c.vietnamese) table->AddTranslation("Vietnamese", c.key)->Text = c.vietnamese;
+    }
+    // A picture phrase is one asset for every language.
+    table->AddTranslation("English", "picture")->Object = std::string("the picture");
+    VerrinLocalization::IsLoadedText = true;
+    Platform::LogCapture log;
+    for (const char* language : {"Vietnamese", "English", "Vietnamese", "English"}) {
+        table->SetLanguage(language);
+        for (const Case& c : cases) {
+            VerrinLocalization::GetTranslationText(c.key);
+            VerrinLocalization::LookUp(c.key);
+        }
+        VerrinLocalization::LookUp("picture");
+        EXPECT_TRUE(VerrinLocalization::GetTranslation("unprobed") == nullptr);  // a probe is not reported
+    }
+    std::map<std::string, std::vector<std::string>> logged;
+    for (const auto& line : log.Lines())
+        for (const Case& c : cases)
+            if (line.text.find(std::string("no phrase for the key \"") + c.key + "\"") != std::string::npos)
+                logged[c.key].push_back(line.text);
+    for (const Case& c : cases) {
+        if (!c.lacking) {
+            EXPECT_FALSE(logged.count(c.key)) << c.key;
+            continue;
+        }
+        ASSERT_EQ(logged[c.key].size(), 1u) << c.key << "\n" << log.Joined();
+        EXPECT_NE(logged[c.key].front().find(c.lacking), std::string::npos) << logged[c.key].front();
+    }
+    EXPECT_FALSE(log.Contains("picture")) << log.Joined();
+    EXPECT_FALSE(log.Contains("unprobed"));
+    // The text shown meanwhile: the other language's where there is one.
+    table->SetLanguage("Vietnamese");
+    EXPECT_EQ(VerrinLocalization::GetTranslationText("onlyEn"), "Only English");
+    EXPECT_EQ(VerrinLocalization::GetTranslationText("neither"), "neither");
+    VerrinLocalization::IsLoadedText = false;
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 // flights, the chip bar, the banner, the table's buttons with the extra-button, chat and rank
 // panels, and last the room picker and the lobby header over it all.
 
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 
@@ -63,6 +64,15 @@ public:
         controller->betGates = gates;
         gates->GetGameObject()->SetActive(true);
         flights->GetGameObject()->SetActive(true);
+    }
+
+    // The names of `named` gates ("TxtName" on each), the phrase `prefix` + the gate's number in
+    // the player's language; the other gates show their pieces (discs, dice) instead.
+    template <class M, class EGate>
+    static void AddGateNames(M* controller, const std::string& prefix, std::initializer_list<EGate> named) {
+        for (EGate gate : named)
+            if (auto* element = controller->betGates->GateOf(gate))
+                LayoutKit::AddPhraseText(element->GetGameObject(), "TxtName", prefix + std::to_string(static_cast<int>(gate)), true);
     }
 
     // The chip bar, the banner, the leave, chat and menu buttons, the extra-button panel (guide

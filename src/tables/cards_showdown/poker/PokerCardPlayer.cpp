@@ -88,10 +88,12 @@ PokerCardPlayer* PokerCardPlayer::Build(Platform::GameObject* parent, bool withB
     cards->PokerCard0 = PokerCard::Build(object, "Card0");
     cards->PokerCard1 = PokerCard::Build(object, "Card1");
     if (withBacks) {
+        // Another player's two cards face down: the card back of the common bundle.
+        const auto back = Platform::Sprite::Make("card_back", {60, 84});
         cards->CardHide0 = Platform::GameObject::Create("CardHide0", object, false);
-        cards->CardHide0->AddComponent<Platform::Image>();
+        cards->CardHide0->AddComponent<Platform::Image>()->SetSprite(back);
         cards->CardHide1 = Platform::GameObject::Create("CardHide1", object, false);
-        cards->CardHide1->AddComponent<Platform::Image>();
+        cards->CardHide1->AddComponent<Platform::Image>()->SetSprite(back);
     }
     return cards;
 }

@@ -26,6 +26,7 @@ void SedieScene::Build() {
     CasinoTableScene::AddSeats(controller, SeatCount, "Seat");
     CasinoTableScene::AddGates(controller);
     SedieBetGateManager* gates = controller->betGates.Get();
+    CasinoTableScene::AddGateNames(controller, "sdgate", {Sedie::EGate::Even, Sedie::EGate::Odd});
     for (const auto& gate : gates->LsBetGate) {
         look->lsTxtChange.emplace_back(gate->TxtMyBet);
         look->lsTxtChange.emplace_back(gate->TxtTotalBet);

@@ -27,6 +27,7 @@ void SicboScene::Build() {
     CasinoTableScene::AddGates(controller);
     SicboCasinoBetGateManager* gates = controller->betGates.Get();
     look->lsTxtChange.emplace_back(gates->txtTotalBet);
+    CasinoTableScene::AddGateNames(controller, "sbgate", {Sicbo::EGate::Big, Sicbo::EGate::Small, Sicbo::EGate::Any_Triple});
     auto* dice = SicboCasinoEffectManager::Build(game);
     dice->GetGameObject()->SetActive(true);
     controller->effectManager = dice;

@@ -157,6 +157,7 @@ DragonTigerGateElement* DragonTigerGateElement::Build(GameObject* parent, const 
     LayoutKit::AddText(object, "TxtTotalBet", "");
     LayoutKit::AddText(object, "TxtType", "");
     LayoutKit::AddText(object, "TxtPlayerBet", "");
+    LayoutKit::AddPhraseText(object, "TxtName", "dtgate" + std::to_string(gateId), true);
     auto* gate = object->AddComponent<DragonTigerGateElement>();
     gate->GateId = gateId;
     return gate;

@@ -48,7 +48,8 @@ public:
     Platform::Button* BtnBet() const { return _btnBet.Get(); }
     bool ShowsWin() const;
 
-    // A gate named `name` under `parent` with its parts.
+    // A gate named `name` under `parent` with its parts, its name ("TxtName") the phrase
+    // "dtgate" + its number in the player's language.
     static DragonTigerGateElement* Build(Platform::GameObject* parent, const std::string& name, int32_t gateId,
                                          Platform::Vector3 position);
     std::string Describe() const override;

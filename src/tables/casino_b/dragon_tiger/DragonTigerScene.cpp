@@ -19,8 +19,9 @@ void DragonTigerScene::Build() {
     GameObject* game = CasinoTableLayout::AddGamePanels(*t, root);
     GameObject* info = CasinoTableLayout::AddDealerAndRoomTexts(*t, game);
     t->TxtCardDeck = LayoutKit::AddText(info, "TxtCardDeck", "");
-    t->TxtRong = LayoutKit::AddText(game, "TxtRong", "Dragon");
-    t->TxtHo = LayoutKit::AddText(game, "TxtHo", "Tiger");
+    // The Dragon and Tiger labels over the cards: the gates' names.
+    t->TxtRong = LayoutKit::AddPhraseText(game, "TxtRong", "dtgate1");
+    t->TxtHo = LayoutKit::AddPhraseText(game, "TxtHo", "dtgate2");
     t->Timer = TimerCasino::Build(game);
 
     // The cards: faces by casino card code, the back.

@@ -144,6 +144,11 @@ TEST_F(PokerShowdownTest, TheDealGoesDownFromTheDealerTwoCardsASeatAndEndsWithTh
     EXPECT_EQ(Seat(0)->PlayerCard->PokerCard0->Describe(), "card 12");
     EXPECT_TRUE(Near(Seat(0)->PlayerCard->PokerCard1->GetTransform()->LocalEulerAngles(), {0, 0, -10}));
     for (int s : {1, 2, 4}) EXPECT_EQ(Seat(s)->PlayerCard->Describe(), "face down") << s;
+    // The backs are drawn as the card back, not as blank boxes.
+    for (const auto& back : {Seat(1)->PlayerCard->CardHide0, Seat(1)->PlayerCard->CardHide1}) {
+        const auto sprite = back->GetComponent<Platform::Image>()->GetSprite();
+        EXPECT_EQ(sprite ? sprite->name : "(none)", "card_back");
+    }
     EXPECT_FALSE(Seat(3)->PlayerCard->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Seat(0)->PlayerChip->TxtChip->GetText(), "500");
     EXPECT_EQ(Seat(1)->PlayerChip->TxtChip->GetText(), "1.000");

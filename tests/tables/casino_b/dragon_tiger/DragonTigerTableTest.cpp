@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "core/VerrinLocalization.h"
 #include "tables/casino_b/common/CasinoTableFixture.h"
 #include "tables/casino_b/dragon_tiger/DragonTigerManager.h"
 #include "tables/casino_b/dragon_tiger/DragonTigerScene.h"
@@ -261,6 +263,32 @@ TEST_F(DragonTigerTableTest, TheEventBarFollowsSnapshotsAndTheEventPayoutWaitsBy
     EXPECT_TRUE(Shown(table->PopupEvent));
     RunFor(5);
     EXPECT_EQ(Seat(0)->TxtEventPrize()->GetText(), DragonTigerPlayerManager::NoPrizeText);
+}
+
+TEST_F(DragonTigerTableTest, TheGatesNamesFollowThePlayersLanguage) {
+    // The names are our phrases, kept current when the player switches language.
+    Enter(RoomJson(1, 15, Both()));
+    auto* phrases = Platform::GameObject::Create("Localization")->AddComponent<VerrinLocalization>();
+    for (const auto& [key, english, vietnamese] : {std::tuple{"dtgate1", "Dragon", "Rồng"}, {"dtgate3", "Tie", "Hòa"},
+                                                   {"dtgate7", "Tiger odd", "Hổ lẻ"}}) {
+        phrases->AddTranslation("English", key)->Text = english;
+        phrases->AddTranslation("Vietnamese", key)->Text = vietnamese;
+    }
+    auto name = [&](EGate g) {
+        auto* text = Gate(g)->GetGameObject()->Find("TxtName");
+        return text ? text->GetComponent<Platform::Text>()->GetText() : std::string("(no name)");
+    };
+    phrases->SetLanguage("English");
+    EXPECT_EQ(name(EGate::Dragon), "DRAGON");
+    EXPECT_EQ(name(EGate::TigerOdd), "TIGER ODD");
+    phrases->SetLanguage("Vietnamese");
+    EXPECT_EQ(name(EGate::Dragon), "RỒNG");
+    EXPECT_EQ(name(EGate::Tie), "HÒA");
+    EXPECT_EQ(name(EGate::TigerOdd), "HỔ LẺ");
+    EXPECT_EQ(table->TxtRong->GetText(), "Rồng");  // the label over the Dragon's card
+    phrases->SetLanguage("English");
+    EXPECT_EQ(name(EGate::Tie), "TIE");
+    EXPECT_EQ(table->TxtRong->GetText(), "Dragon");
 }
 
 }  // namespace
