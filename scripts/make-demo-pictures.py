@@ -10,8 +10,10 @@ colours; one module a game family, each with pictures() and bundles()), rendered
                                              game pieces for the games without a bundle of their own
   the demo bundles (sandbox/scenarios/demo/bundles/1.0.0/Android):
     common      "Skins/<object>"   the lobby's tiles and buttons found by object name
-                "Sprites/<name>"   the chat window's pictures its code picks by name
-    games/tlmn  "Sprites/card_<rank><suit>", "Sprites/card_back"   the card tables' cards
+                "Sprites/<name>"   the chat window's pictures its code picks by name, the
+                                   history's currency marks, the tables' grounds and emoticons
+    games/tlmn  "Sprites/card_<rank><suit>", "Sprites/card_back"   the card tables' cards,
+                "Sprites/TLMN_<play>"   Tien Len's play banners
 
 A bundle's other resources are kept; its pictures are replaced on every run. The output is
 deterministic: running the script twice gives the same bytes. docs/pictures.md lists every name.
@@ -883,6 +885,8 @@ def outputs(pics):
               ("BtnAll", "BtnCardGame", "BtnCasinoGame", "BtnSlotGame", "BtnSkillGame", "BtnMiniGame")]
     skins += chat_bundle_pictures(pics)
     skins += [("Sprites/icon_" + n, pics["icons/" + n].png()) for n in ("account_found", "account_missing")]
+    # The history pages' currency marks beside each amount.
+    skins += [("Sprites/icon_" + n, pics["icons/coin_" + n].png()) for n in ("zul", "xu")]
     carried = {"common": skins}
     for m in FAMILIES:
         for folder, resources in m.bundles(pics).items():
