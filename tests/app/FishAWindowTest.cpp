@@ -186,8 +186,12 @@ TEST(FishAWindow, OfflineTableAimedAndFiredByMouseEndsAsTheRoadsTaps) {
             const auto shots = shotsHeld(clicked.Dump().value_or(""));
             return shots && *shots >= 3;
         };
-        ASSERT_TRUE(Platform::Testing::MouseHold(clicked, screen, target, press == 0 ? 20 : 1.5,
-                                                 press == 0 ? std::function<bool()>(threeShots) : nullptr));
+        const double seconds = press == 0 ? 20 : 1.5;
+        const std::function<bool()> until = press == 0 ? std::function<bool()>(threeShots) : nullptr;
+        bool held = Platform::Testing::MouseHold(clicked, screen, target, seconds, until);
+        // The fish may have been caught or swum off between the look and the press: the fire area then.
+        if (!held && target != kFireArea) held = Platform::Testing::MouseHold(clicked, screen, kFireArea, seconds, until);
+        ASSERT_TRUE(held);
         dump = clicked.Dump().value_or("");
         if (press == 0) {
             const auto shots = shotsHeld(dump);
