@@ -69,8 +69,8 @@ alone='^FishAWindow\.'
 # processors their waits leave idle.
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"cpu": [{"id": "0", "slots": %d}]}]}\n' \
   $((2 * jobs)) >"$root/asan/cpu-slots.json"
-ctest --test-dir "$root/asan" --output-on-failure -j $((2 * jobs)) --resource-spec-file "$root/asan/cpu-slots.json" \
-  --timeout 300 -E "$alone"
+CTEST_OUTPUT_ON_FAILURE=1 ctest -V -S "$top/scripts/ctest-slots.cmake" -D BUILD="$root/asan" -D JOBS=$((2 * jobs)) \
+  -D SLOTS="$root/asan/cpu-slots.json" -D EXCLUDE="$alone"
 stage "the asan tests"
 ctest --test-dir "$root/asan" --output-on-failure --timeout 300 -R "$alone"
 stage "the window test alone"

@@ -32,12 +32,6 @@ using Platform::Handle;
 
 namespace {
 
-std::string Trimmed(const std::string& s) {
-    const size_t begin = s.find_first_not_of(" \t\r");
-    if (begin == std::string::npos) return "";
-    return s.substr(begin, s.find_last_not_of(" \t\r") - begin + 1);
-}
-
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
@@ -51,13 +45,7 @@ constexpr int MaxDepth = 3;
 }  // namespace
 
 std::set<std::string> ScreenCensus::ParseFindings(const std::string& text) {
-    std::set<std::string> findings;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        line = Trimmed(line);
-        if (!line.empty() && line[0] != '#') findings.insert(line);
-    }
-    return findings;
+    return Platform::Render::LayoutCheck::ParsePendingLines(text);
 }
 
 std::string ScreenCensus::SampleText(const std::string& name) {
