@@ -1,27 +1,47 @@
 """Drawing helpers and the look's colours shared by every family of pictures."""
 import io
 import math
+import os
+import re
 
 import cairo
 
 FONT = "DejaVu Sans"
 
-# The look's colours.
-NAVY = (0x10, 0x18, 0x28)
-FELT = (0x0B, 0x5D, 0x3B)
-SEA = (0x0A, 0x3D, 0x62)
-NIGHT = (0x2B, 0x1B, 0x4A)
-GOLD = (0xF5, 0xB7, 0x00)
-SILVER = (0xC0, 0xC8, 0xD0)
-GREEN = (0x2E, 0xCC, 0x71)
-RED = (0xE7, 0x4C, 0x3C)
-BLUE = (0x2D, 0x6C, 0xDF)
-GREY = (0x8A, 0x90, 0x9A)
-WHITE = (0xFF, 0xFF, 0xFF)
-BLACK = (0x00, 0x00, 0x00)
-INK = (0x14, 0x1A, 0x24)
-CARD_RED = (0xC8, 0x14, 0x1E)
-CARD_BLACK = (0x19, 0x19, 0x1E)
+# The look's colours, by the names the layouts' theme gives them: assets/layouts/Theme.layout is
+# the one table of them, read here and by every layout that imports the theme.
+THEME = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                     "assets/layouts/Theme.layout")
+
+
+def read_palette(path=THEME):
+    """The theme's "color NAME #RRGGBB" lines as {name: (r, g, b)}."""
+    palette = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            m = re.match(r"color\s+(\S+)\s+#([0-9A-Fa-f]{6})(?:\s|$)", line)
+            if m:
+                h = m.group(2)
+                palette[m.group(1)] = tuple(int(h[i:i + 2], 16) for i in (0, 2, 4))
+    return palette
+
+
+PALETTE = read_palette()
+NAVY = PALETTE["navy"]
+FELT = PALETTE["felt"]
+SEA = PALETTE["sea"]
+NIGHT = PALETTE["night"]
+GOLD = PALETTE["gold"]
+SILVER = PALETTE["silver"]
+GREEN = PALETTE["green"]
+RED = PALETTE["red"]
+BLUE = PALETTE["blue"]
+GREY = PALETTE["grey"]
+WHITE = PALETTE["white"]
+BLACK = PALETTE["black"]
+INK = PALETTE["ink"]
+CARD_RED = PALETTE["card-red"]
+CARD_BLACK = PALETTE["card-black"]
 
 
 def rgb(c, a=1.0):

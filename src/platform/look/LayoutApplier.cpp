@@ -1,6 +1,7 @@
 #include "platform/look/LayoutApplier.h"
 
 #include <optional>
+#include <string_view>
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
@@ -16,7 +17,19 @@ namespace Platform {
 
 namespace {
 
-bool Matches(const std::string& term, const GameObject* g) { return term == "*" || term == g->Name(); }
+// A name in a path: "*" matches any one; a name matches the objects of that name and the copies
+// made of them, which the engine names after their original with a mark ("ChipFly(Clone)"), so that
+// a rule reaches a template's copies by the template's own name.
+bool Matches(std::string_view term, std::string_view name) {
+    static constexpr std::string_view kCopyMark = "(Clone)";
+    if (term == "*") return true;
+    if (name.substr(0, term.size()) != term) return false;
+    for (name.remove_prefix(term.size()); !name.empty(); name.remove_prefix(kCopyMark.size()))
+        if (name.substr(0, kCopyMark.size()) != kCopyMark) return false;
+    return true;
+}
+
+bool Matches(const std::string& term, const GameObject* g) { return Matches(term, g->Name()); }
 
 void MatchBelow(GameObject* node, const std::vector<std::string>& terms, size_t i, std::vector<GameObject*>& out) {
     if (i == terms.size()) {
@@ -113,7 +126,7 @@ void LayoutApplier::ApplyWithin(GameObject* added, const std::vector<std::string
     for (const LayoutRule& rule : file_.Rules()) {
         if (rule.segments.size() < names.size()) continue;
         bool prefix = true;
-        for (size_t i = 0; i < names.size() && prefix; ++i) prefix = rule.segments[i] == "*" || rule.segments[i] == names[i];
+        for (size_t i = 0; i < names.size() && prefix; ++i) prefix = Matches(rule.segments[i], names[i]);
         if (!prefix) continue;
         std::vector<GameObject*> found;
         MatchBelow(added, rule.segments, names.size(), found);

@@ -1,6 +1,6 @@
 #pragma once
 // LayoutApplier: puts one layout file on a tree. A rule's path is matched name by name ("*" for
-// any one name; every sibling of a matching name counts), and its keys go to the components the
+// any one name; every sibling of a matching name counts, and the copies made of it), and its keys go to the components the
 // object has: the rectangle and transform, the image's sprite, slice borders and type, a
 // graphic's colour, a text's settings, a layout group's settings (adding the group a "group" key
 // names when the object has none). Pictures and colours go to the layout layers of images and

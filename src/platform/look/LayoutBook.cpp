@@ -40,17 +40,22 @@ std::shared_ptr<const LayoutFile> LayoutBook::Find(const std::string& screen) {
     if (auto it = files_.find(path); it != files_.end() && it->second) return it->second;
     ForgetMissesIfBundlesChanged();
     if (auto it = files_.find(path); it != files_.end()) return it->second;
+    // A file's imports are found as screens are; one that leads back to a file being read finds
+    // nothing (the parser reports it).
+    if (!reading_.insert(path).second) return nullptr;
+    const LayoutFile::Importer importer = [this](const std::string& name) { return Find(name); };
     std::shared_ptr<const LayoutFile> file;
     if (auto text = engine_.Service<Resources>().FindText(path)) {
-        file = std::make_shared<const LayoutFile>(LayoutFile::Parse(path, text->text));
+        file = std::make_shared<const LayoutFile>(LayoutFile::Parse(path, text->text, importer));
     } else {
         for (const auto& bundle : AssetBundle::LoadedBundles()) {
             if (const BundleResource* r = bundle->FindResource(path)) {
-                file = std::make_shared<const LayoutFile>(LayoutFile::Parse(bundle->Name() + ":" + path, r->data));
+                file = std::make_shared<const LayoutFile>(LayoutFile::Parse(bundle->Name() + ":" + path, r->data, importer));
                 break;
             }
         }
     }
+    reading_.erase(path);
     if (file)
         for (const auto& p : file->Problems()) Report(*file, p.line, p.message);
     files_[path] = file;

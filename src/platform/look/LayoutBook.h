@@ -27,7 +27,8 @@ public:
 
     // The resource path of a screen's file, or "" when the name cannot be one.
     static std::string FilePath(const std::string& screen);
-    // The parsed file, or null when the screen has none.
+    // The parsed file, or null when the screen has none. The files it imports are found the same
+    // way (a theme in the app package serves the bundles' files too).
     std::shared_ptr<const LayoutFile> Find(const std::string& screen);
 
     // A picture by resource path (the asset folder, then the loaded bundles), or null.
@@ -49,6 +50,7 @@ private:
     std::map<std::string, std::shared_ptr<const LayoutFile>> files_;  // null: none found
     std::map<std::string, SpritePtr> sprites_;                        // null: none found
     std::vector<std::string> bundles_;                                // names when misses were cached
+    std::set<std::string> reading_;  // files being read (their imports are read first)
     std::set<std::pair<std::string, int>> reported_;
     std::map<std::string, int> counts_;
     PhraseShower phrases_;

@@ -157,6 +157,25 @@ bool PhraseName(std::string_view p) {
     return true;
 }
 
+// A colour's or an import's name: a letter, then letters, digits and "-_" (an import's may hold
+// "/" between such names, as screen names do).
+bool ValueName(std::string_view n, bool slashes = false) {
+    if (n.empty() || n.size() > 128 || !std::isalpha(static_cast<unsigned char>(n.front()))) return false;
+    char last = 0;
+    for (char c : n) {
+        const bool ok = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || (slashes && c == '/');
+        if (!ok || (c == '/' && last == '/')) return false;
+        last = c;
+    }
+    return last != '/';
+}
+
+size_t Indent(std::string_view line) {
+    size_t n = 0;
+    while (n < line.size() && IsSpace(line[n])) ++n;
+    return n;
+}
+
 // A key line of a style or object: a value, or a "use" of styles.
 struct Entry {
     LayoutLine key;
@@ -170,11 +189,20 @@ struct StyleDef {
     std::vector<Entry> entries;
 };
 
-enum class Block { None, Style, Object, Bad };
+// An open block: a style, an object (nested ones continue its path) or a bad header whose lines
+// are skipped.
+struct Open {
+    enum Kind { Style, Object, Bad } kind = Bad;
+    size_t indent = 0;
+    std::vector<Entry>* into = nullptr;
+    std::vector<std::string> segments;  // an object's whole path
+    size_t rule = 0;                    // an object's rule
+};
 
 class Parser {
 public:
-    Parser(std::vector<LayoutRule>& rules, std::vector<LayoutProblem>& problems) : rules_(rules), problems_(problems) {}
+    Parser(std::vector<LayoutRule>& rules, std::vector<LayoutProblem>& problems, const LayoutFile::Importer& importer)
+        : rules_(rules), problems_(problems), importer_(importer) {}
 
     void Run(std::string_view text) {
         if (text.size() > LayoutFile::MaxBytes) {
@@ -183,8 +211,7 @@ public:
         }
         int lineNo = 0;
         size_t pos = 0;
-        Block block = Block::None;
-        std::vector<Entry>* into = nullptr;
+        std::vector<Open> open;                        // the blocks enclosing the line, outermost first
         std::deque<std::vector<Entry>> objectEntries;  // one a rule (stable addresses)
         while (pos <= text.size()) {
             size_t nl = text.find('\n', pos);
@@ -198,32 +225,136 @@ public:
             }
             std::string_view line = StripComment(raw);
             if (Trim(line).empty()) continue;
-            const bool indented = IsSpace(line.front());
+            const size_t indent = Indent(line);
             line = Trim(line);
-            if (!indented) {
-                block = Header(lineNo, line, into, objectEntries);
+            // A line closes the blocks whose headers stand as far in as it or further.
+            while (!open.empty() && open.back().indent >= indent) open.pop_back();
+            const std::string_view head = Words(line).front();
+            if (head == "object" && (indent == 0 || !open.empty())) {
+                ObjectHeader(lineNo, Trim(line.substr(head.size())), indent, open, objectEntries);
                 continue;
             }
-            if (block == Block::Bad) continue;  // its header was reported
-            if (block == Block::None || !into) {
+            if (indent == 0) {
+                if (auto block = Header(lineNo, line)) open.push_back(*block);
+                continue;
+            }
+            if (open.empty()) {
                 Problem(lineNo, "a key line outside any style or object");
                 continue;
             }
-            if (auto e = KeyLine(lineNo, line)) into->push_back(std::move(*e));
+            if (open.back().kind == Open::Bad) continue;  // its header was reported
+            if (auto e = KeyLine(lineNo, line)) open.back().into->push_back(std::move(*e));
         }
+        // A block with nested blocks and no key lines of its own only gives them its path.
+        std::vector<LayoutRule> kept;
         for (size_t i = 0; i < rules_.size(); ++i) {
+            if (objectEntries[i].empty() && parents_.count(i)) continue;
             std::vector<LayoutLine> keys;
             Expand(objectEntries[i], keys, 0);
             rules_[i].keys = std::move(keys);
+            kept.push_back(std::move(rules_[i]));
         }
+        rules_ = std::move(kept);
     }
 
+    // Every style of the file expanded, for the files that import it (which also reports the
+    // problems of styles the file itself does not use), over the ones it imported.
+    std::map<std::string, std::vector<LayoutLine>> Export() {
+        std::map<std::string, std::vector<LayoutLine>> out = imported_;
+        for (const auto& [name, def] : styles_) {
+            std::vector<LayoutLine> keys;
+            UseStyle(name, def.line, keys, 0);
+            out[name] = std::move(keys);
+        }
+        return out;
+    }
+    const std::map<std::string, Color>& Colors() const { return colors_; }
+
 private:
-    Block Header(int lineNo, std::string_view line, std::vector<Entry>*& into, std::deque<std::vector<Entry>>& objects) {
-        into = nullptr;
-        auto words = Words(line);
+    void ObjectHeader(int lineNo, std::string_view rest, size_t indent, std::vector<Open>& open,
+                      std::deque<std::vector<Entry>>& objects) {
+        Open block;
+        block.indent = indent;
+        const Open* parent = open.empty() ? nullptr : &open.back();
+        if (parent && parent->kind == Open::Bad) {  // reported with its header
+            open.push_back(block);
+            return;
+        }
+        if (parent && parent->kind == Open::Style) {
+            Problem(lineNo, "an object block cannot stand inside a style");
+            open.push_back(block);
+            return;
+        }
+        if (rest.empty()) {
+            Problem(lineNo, "expected 'object PATH'");
+            open.push_back(block);
+            return;
+        }
+        LayoutRule rule;
+        rule.line = lineNo;
+        if (parent) rule.segments = parent->segments;
+        if (rest != "." || parent) {
+            size_t start = 0;
+            while (start <= rest.size()) {
+                size_t slash = rest.find('/', start);
+                if (slash == std::string_view::npos) slash = rest.size();
+                std::string_view part = Trim(rest.substr(start, slash - start));
+                if (part.empty() || part == "." || part == "..") {
+                    Problem(lineNo, "malformed path '" + std::string(rest) + "'");
+                    open.push_back(block);
+                    return;
+                }
+                rule.segments.emplace_back(part);
+                start = slash + 1;
+            }
+            if (rule.segments.size() > LayoutFile::MaxPathSegments) {
+                Problem(lineNo, "the path has more than " + std::to_string(LayoutFile::MaxPathSegments) + " parts");
+                open.push_back(block);
+                return;
+            }
+        }
+        for (const auto& part : rule.segments) rule.path += (rule.path.empty() ? "" : "/") + part;
+        if (rule.segments.empty()) rule.path = ".";
+        if (parent) parents_.insert(parent->rule);
+        block.kind = Open::Object;
+        block.segments = rule.segments;
+        block.rule = rules_.size();
+        rules_.push_back(std::move(rule));
+        objects.emplace_back();
+        block.into = &objects.back();
+        open.push_back(std::move(block));
+    }
+
+    // A line at the left edge other than an object's: a style's header (the block it opens, a bad
+    // one whose lines are skipped when it is malformed), an import or a named colour (nothing).
+    std::optional<Open> Header(int lineNo, std::string_view line) {
+        const Open bad;
+        const auto words = Words(line);
         const std::string_view head = words.front();
         std::string_view rest = Trim(line.substr(head.size()));
+        if (head == "import") {
+            if (words.size() != 2 || !ValueName(words[1], true)) {
+                Problem(lineNo, "expected 'import NAME', the name of a layout file such as Theme");
+                return std::nullopt;
+            }
+            auto file = importer_ ? importer_(std::string(words[1])) : nullptr;
+            if (!file) {
+                Problem(lineNo, "no layout '" + std::string(words[1]) + "' to import (or it imports this one)");
+                return std::nullopt;
+            }
+            for (const auto& [name, c] : file->Colors()) colors_[name] = c;
+            for (const auto& [name, keys] : file->Styles()) imported_[name] = keys;
+            return std::nullopt;
+        }
+        if (head == "color") {
+            std::optional<Color> c = words.size() == 3 ? ColourValue(words[2]) : std::nullopt;
+            if (words.size() != 3 || !ValueName(words[1]) || !c) {
+                Problem(lineNo, "expected 'color NAME #RRGGBB', '#RRGGBBAA' or another colour's name");
+                return std::nullopt;
+            }
+            colors_[std::string(words[1])] = *c;
+            return std::nullopt;
+        }
         if (head == "style") {
             std::string_view name = rest, base;
             if (size_t colon = rest.find(':'); colon != std::string_view::npos) {
@@ -233,7 +364,7 @@ private:
             if (name.empty() || Words(name).size() != 1 || (rest.find(':') != std::string_view::npos &&
                                                              (base.empty() || Words(base).size() != 1))) {
                 Problem(lineNo, "expected 'style NAME' or 'style NAME : BASE'");
-                return Block::Bad;
+                return bad;
             }
             std::string key(name);
             if (auto it = styles_.find(key); it != styles_.end())
@@ -241,42 +372,33 @@ private:
                                     "; this one replaces it");
             StyleDef& def = styles_[key];
             def = StyleDef{lineNo, std::string(base), {}};
-            into = &def.entries;
-            return Block::Style;
+            Open style;
+            style.kind = Open::Style;
+            style.into = &def.entries;
+            return style;
         }
-        if (head == "object") {
-            if (rest.empty()) {
-                Problem(lineNo, "expected 'object PATH'");
-                return Block::Bad;
-            }
-            LayoutRule rule;
-            rule.path = std::string(rest);
-            rule.line = lineNo;
-            if (rest != ".") {
-                size_t start = 0;
-                while (start <= rest.size()) {
-                    size_t slash = rest.find('/', start);
-                    if (slash == std::string_view::npos) slash = rest.size();
-                    std::string_view part = Trim(rest.substr(start, slash - start));
-                    if (part.empty() || part == "." || part == "..") {
-                        Problem(lineNo, "malformed path '" + rule.path + "'");
-                        return Block::Bad;
-                    }
-                    rule.segments.emplace_back(part);
-                    start = slash + 1;
-                }
-                if (rule.segments.size() > LayoutFile::MaxPathSegments) {
-                    Problem(lineNo, "the path has more than " + std::to_string(LayoutFile::MaxPathSegments) + " parts");
-                    return Block::Bad;
-                }
-            }
-            rules_.push_back(std::move(rule));
-            objects.emplace_back();
-            into = &objects.back();
-            return Block::Object;
+        Problem(lineNo, "expected 'style NAME', 'object PATH', 'import NAME' or 'color NAME VALUE' (key lines are indented)");
+        return bad;
+    }
+
+    // "#RRGGBB", "#RRGGBBAA", a named colour, or a named colour with another alpha ("white/CC").
+    std::optional<Color> ColourValue(std::string_view w) const {
+        if (!w.empty() && w.front() == '#') return Colour(w);
+        std::string_view name = w, alpha;
+        if (size_t slash = w.find('/'); slash != std::string_view::npos) {
+            name = w.substr(0, slash);
+            alpha = w.substr(slash + 1);
+            if (alpha.size() != 2 || !IsHex(alpha[0]) || !IsHex(alpha[1])) return std::nullopt;
         }
-        Problem(lineNo, "expected 'style NAME' or 'object PATH' (key lines are indented)");
-        return Block::Bad;
+        auto it = colors_.find(std::string(name));
+        if (it == colors_.end()) return std::nullopt;
+        Color c = it->second;
+        if (!alpha.empty()) {
+            Color a;
+            if (!Color::ParseHtml("#000000" + std::string(alpha), &a)) return std::nullopt;
+            c.a = a.a;
+        }
+        return c;
     }
 
     std::optional<Entry> KeyLine(int lineNo, std::string_view line) {
@@ -363,8 +485,8 @@ private:
                 v.text = std::string(args[0]);
                 break;
             case Args::Colour: {
-                auto c = args.size() == 1 ? Colour(args[0]) : std::nullopt;
-                if (!c) return bad("#RRGGBB or #RRGGBBAA");
+                auto c = args.size() == 1 ? ColourValue(args[0]) : std::nullopt;
+                if (!c) return bad("#RRGGBB, #RRGGBBAA or a named colour (gold, white/CC)");
                 v.color = *c;
                 break;
             }
@@ -395,14 +517,25 @@ private:
         }
     }
 
-    void UseStyle(const std::string& name, int line, std::vector<LayoutLine>& out, int depth) {
+    // The file's own style of that name, else an imported one; a style whose base has its own
+    // name starts from the imported style (a file's variant of a theme style).
+    void UseStyle(const std::string& name, int line, std::vector<LayoutLine>& out, int depth, bool importedOnly = false) {
         if (total_ >= kMaxKeys) {
             ++dropped_;
             return;
         }
-        auto it = styles_.find(name);
+        auto it = importedOnly ? styles_.end() : styles_.find(name);
         if (it == styles_.end()) {
-            Problem(line, "unknown style '" + name + "'");
+            auto imp = imported_.find(name);
+            if (imp == imported_.end()) {
+                Problem(line, "unknown style '" + name + "'");
+                return;
+            }
+            // An imported style's lines stand in another file: they are reported at the "use".
+            for (LayoutLine key : imp->second) {
+                key.line = line;
+                Add(out, key);
+            }
             return;
         }
         if (depth >= LayoutFile::MaxStyleDepth) {
@@ -410,7 +543,7 @@ private:
             return;
         }
         const StyleDef& def = it->second;
-        if (!def.base.empty()) UseStyle(def.base, def.line, out, depth + 1);
+        if (!def.base.empty()) UseStyle(def.base, def.line, out, depth + 1, def.base == name);
         Expand(def.entries, out, depth + 1);
     }
 
@@ -441,7 +574,11 @@ public:
 private:
     std::vector<LayoutRule>& rules_;
     std::vector<LayoutProblem>& problems_;
+    const LayoutFile::Importer& importer_;
     std::map<std::string, StyleDef> styles_;
+    std::map<std::string, std::vector<LayoutLine>> imported_;
+    std::map<std::string, Color> colors_;
+    std::set<size_t> parents_;  // rules with blocks nested in them
     std::set<std::pair<int, std::string>> seen_;
     size_t total_ = 0, dropped_ = 0, hidden_ = 0;
 };
@@ -470,11 +607,13 @@ const std::vector<std::string_view>& LayoutFile::GroupKinds() {
     return v;
 }
 
-LayoutFile LayoutFile::Parse(std::string name, std::string_view text) {
+LayoutFile LayoutFile::Parse(std::string name, std::string_view text, const Importer& importer) {
     LayoutFile f;
     f.name_ = std::move(name);
-    Parser p(f.rules_, f.problems_);
+    Parser p(f.rules_, f.problems_, importer);
     p.Run(text);
+    f.styles_ = p.Export();
+    f.colors_ = p.Colors();
     p.Finish();
     return f;
 }

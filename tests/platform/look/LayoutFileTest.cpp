@@ -2,6 +2,7 @@
 // lines are reported with their line numbers while the rest still counts.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -120,8 +121,41 @@ TEST(LayoutFile, ReadsRulesStylesAndBadLinesWithTheirLineNumbers) {
          "  use x\n"
          "  size 5 5\n",
          {"B@6:", "C@10: size@12"},
-         {"1: a key line outside", "2: expected 'style NAME' or 'object PATH'", "4: expected 'object PATH'",
-          "5: malformed path", "7: unknown style 'nothing'", "9: styles nest deeper"}},
+         {"1: a key line outside", "2: expected 'style NAME', 'object PATH'", "4: expected 'object PATH'",
+          "5: malformed path", "7: unknown style 'nothing'", "9: styles nest deeper",
+          "8: styles nest deeper"}},
+        {"nested object blocks continue their parent's path; a block of nested blocks only gives its path",
+         "object Canvas/Table\n"
+         "  object Seats/*\n"
+         "    size 10 10\n"
+         "    object Chip\n"
+         "      alpha 0.5\n"
+         "  object Gates\n"
+         "    pos 1 1\n"
+         "  pivot 0 0\n"
+         "object Canvas/Bar\n"
+         "  anchors 0 0 1 1\n"
+         "\tobject Btn\n"
+         "\t  scale 1 1\n",
+         {"Canvas/Table@1: pivot@8", "Canvas/Table/Seats/*@2: size@3", "Canvas/Table/Seats/*/Chip@4: alpha@5",
+          "Canvas/Table/Gates@6: pos@7", "Canvas/Bar@9: anchors@10", "Canvas/Bar/Btn@11: scale@12"},
+         {}},
+        {"a sub-screen's root with nested blocks, and blocks where none can stand",
+         "object .\n"
+         "  alpha 1\n"
+         "  object Panel\n"
+         "    object .\n"
+         "      alpha 1\n"
+         "    object Title\n"
+         "      font-size 20\n"
+         "style s\n"
+         "  object X\n"
+         "    size 1 1\n"
+         "object Bad//Path\n"
+         "  object Child\n"
+         "    size 1 1\n",
+         {".@1: alpha@2", "Panel/Title@6: font-size@7"},
+         {"4: malformed path", "9: an object block cannot stand inside a style", "11: malformed path"}},
         {"a colour is not a comment, a word starting with # is",
          "object A  # note\n  color #0A0B0C # comment\n  #size 1 1\n",
          {"A@1: color@2"},
@@ -136,6 +170,59 @@ TEST(LayoutFile, ReadsRulesStylesAndBadLinesWithTheirLineNumbers) {
         for (size_t i = 0; i < problems.size(); ++i)
             EXPECT_EQ(problems[i].rfind(c.problems[i], 0), 0u) << problems[i] << " vs " << c.problems[i];
     }
+}
+
+// A theme as files import it: named colours (with another alpha where used), styles whose own
+// bases stay the theme's, a file's own style of a theme name winning in that file, and what an
+// import cannot find.
+TEST(LayoutFile, ImportsAThemesColoursAndStyles) {
+    auto theme = std::make_shared<const LayoutFile>(LayoutFile::Parse("layouts/Theme.layout",
+        "color gold #F5B700\n"
+        "color shade gold/40\n"
+        "style fill\n"
+        "  anchors 0 0 1 1\n"
+        "style caption : fill\n"
+        "  color gold\n"
+        "style unused : missing\n"));
+    EXPECT_EQ(ProblemsOf(*theme), std::vector<std::string>{"7: unknown style 'missing'"});
+    const LayoutFile::Importer importer = [&](const std::string& name) {
+        return name == "Theme" ? theme : nullptr;
+    };
+    LayoutFile f = LayoutFile::Parse("layouts/T.layout",
+        "import Theme\n"
+        "import Nothing\n"
+        "style fill\n"
+        "  size 1 1\n"
+        "style caption : caption\n"
+        "  alpha 0.5\n"
+        "object A\n"
+        "  use fill\n"
+        "  color gold/80\n"
+        "object B\n"
+        "  use caption\n"
+        "  color shade\n"
+        "object C\n"
+        "  color silver\n"
+        "  color gold/8\n",
+        importer);
+    // The theme's caption keeps the theme's fill; its lines are reported where they come in (the
+    // file's variant of caption names it as its base on line 5).
+    EXPECT_EQ(RulesOf(f), (std::vector<std::string>{"A@7: size@4 color@9", "B@10: anchors@5 color@5 alpha@6 color@12", "C@13:"}));
+    auto problems = ProblemsOf(f);
+    ASSERT_EQ(problems.size(), 3u) << ::testing::PrintToString(problems);
+    EXPECT_EQ(problems[0].rfind("2: no layout 'Nothing' to import", 0), 0u);
+    EXPECT_EQ(problems[1].rfind("14: 'color' takes", 0), 0u);
+    EXPECT_EQ(problems[2].rfind("15: 'color' takes", 0), 0u);
+    const auto& a = f.Rules()[0].keys;
+    EXPECT_EQ(a[1].color, (Color{0xF5 / 255.f, 0xB7 / 255.f, 0, 0x80 / 255.f}));
+    const auto& b = f.Rules()[1].keys;
+    EXPECT_EQ(b[1].color, (Color{0xF5 / 255.f, 0xB7 / 255.f, 0, 1}));
+    EXPECT_EQ(b[3].color, (Color{0xF5 / 255.f, 0xB7 / 255.f, 0, 0x40 / 255.f}));
+    // What the file offers its own importers: its styles over the theme's, and the colours.
+    EXPECT_EQ(f.Styles().at("fill").size(), 1u);
+    EXPECT_EQ(f.Colors().count("shade"), 1u);
+    // Without an importer an import finds nothing.
+    EXPECT_EQ(ProblemsOf(LayoutFile::Parse("t", "import Theme\n")).size(), 1u);
 }
 
 TEST(LayoutFile, KeepsTheValuesItRead) {

@@ -389,6 +389,47 @@ TEST_F(LayoutsTest, RowsMadeAfterTheirScreenWasLaidOutGetTheirRulesOnce) {
     EXPECT_EQ(outside->FontSize(), 14);
 }
 
+// A rule names a template by its own name and reaches the copies made of it (which the engine
+// names with its copy mark), but not other names that start alike.
+TEST_F(LayoutsTest, ARuleByATemplatesNameReachesItsCopies) {
+    File("Test/Table",
+         "object Seats/*/ChipFly\n"
+         "  size 32 32\n");
+    GameObject* root = GameObject::Create("Table");
+    GameObject* seat = GameObject::Create("Seat1", GameObject::Create("Seats", root));
+    GameObject* chip = GameObject::Create("ChipFly", nullptr, false);
+    chip->AddComponent<Image>();
+    Layouts::Apply(root, "Test/Table");
+    GameObject* copy = Instantiate(chip, seat);
+    GameObject* copyOfCopy = Instantiate(copy, seat);
+    GameObject* other = GameObject::Create("ChipFlyer", seat);
+    GameObject* half = GameObject::Create("ChipFly(Clo", seat);
+    Step();
+    EXPECT_EQ(copy->Name(), "ChipFly(Clone)");
+    EXPECT_EQ(copy->GetTransform()->SizeDelta(), (Vector2{32, 32}));
+    EXPECT_EQ(copyOfCopy->GetTransform()->SizeDelta(), (Vector2{32, 32}));
+    EXPECT_NE(other->GetTransform()->SizeDelta(), (Vector2{32, 32}));
+    EXPECT_NE(half->GetTransform()->SizeDelta(), (Vector2{32, 32}));
+}
+
+// The theme is a layout file of its own that screens import; an import that leads back to the
+// file being read finds nothing and is reported, and the rest of the file applies.
+TEST_F(LayoutsTest, ScreensImportTheThemeThroughTheBookAndAnImportLoopIsReported) {
+    File("Theme", "color gold #F5B700\nstyle fill\n  anchors 0 0 1 1\n  size 0 0\n");
+    File("Test/A", "import Theme\nobject Panel\n  use fill\n  color gold/80\n");
+    File("Test/Loop", "import Test/Loop2\nobject Panel\n  size 5 5\n");
+    File("Test/Loop2", "import Test/Loop\n");
+    LogCapture log;
+    Popup a;
+    Layouts::Apply(a.root, "Test/A");
+    EXPECT_EQ(a.panel->GetTransform()->AnchorMax(), (Vector2{1, 1}));
+    EXPECT_EQ(a.panel->ShownColor(), Html("#F5B70080"));
+    Popup loop;
+    Layouts::Apply(loop.root, "Test/Loop");
+    EXPECT_EQ(loop.panel->GetTransform()->SizeDelta(), (Vector2{5, 5}));
+    EXPECT_EQ(CountLines(log, "layouts/Test/Loop2.layout:1: no layout 'Test/Loop' to import"), 1u);
+}
+
 TEST(LayoutsOnDisk, AFileChangedOnDiskChangesTheScreenAtTheNextStart) {
     namespace fs = std::filesystem;
     const fs::path root = fs::temp_directory_path() / ("layouts-test-" + std::to_string(::getpid()));
