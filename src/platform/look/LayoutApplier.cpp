@@ -9,6 +9,8 @@
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/Selectable.h"
+#include "platform/engine/ui/StateLooks.h"
 #include "platform/engine/core/LookOnly.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/look/LayoutBook.h"
@@ -51,7 +53,7 @@ bool HasWildcard(const LayoutRule& rule) {
 // The last line of each key kind, gathered before anything is set: geometry is set in one order
 // whatever the order of the lines, and a later line of a kind replaces an earlier one.
 struct Plan {
-    const LayoutLine* of[static_cast<int>(LayoutKey::Raycast) + 1] = {};
+    const LayoutLine* of[LayoutKeyCount] = {};
     const LayoutLine* operator[](LayoutKey k) const { return of[static_cast<int>(k)]; }
     bool Any(std::initializer_list<LayoutKey> keys) const {
         for (auto k : keys)
@@ -269,6 +271,23 @@ void LayoutApplier::ApplyKeys(const std::vector<LayoutLine>& keys, GameObject* g
             go->Look().color = true;
         }
         if (const LayoutLine* l = plan[K::Raycast]) graphic->SetRaycastTarget(on(l));
+    }
+
+    // Looks by state, on a control: every line counts, a later one of a state and kind wins. An
+    // object that is no control passes over them, so that a style can carry them to both.
+    for (const LayoutLine& k : keys) {
+        if ((k.key != K::StateSprite && k.key != K::StateTint) || !go->GetComponent<Selectable>()) continue;
+        auto* looks = go->GetComponent<StateLooks>();
+        if (!looks) looks = go->AddComponent<StateLooks>();
+        StateLooks::Look& look = looks->Of(static_cast<Selectable::State>(k.choice));
+        if (k.key == K::StateTint) {
+            look.tinted = true;
+            look.tint = k.color;
+        } else if (SpritePtr s = book_.FindSprite(k.text)) {
+            look.sprite = s;
+        } else {
+            Report(k.line, "no sprite '" + k.text + "'");
+        }
     }
 
     // Text settings are set on the text itself: dumps print only its content and colour.

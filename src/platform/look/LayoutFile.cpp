@@ -1,5 +1,6 @@
 #include "platform/look/LayoutFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -415,6 +416,8 @@ private:
             for (auto a : args) e.uses.emplace_back(a);
             return e;
         }
+        const auto& states = LayoutFile::States();
+        if (auto st = std::find(states.begin(), states.end(), name); st != states.end()) return StateLine(lineNo, name, args, st - states.begin());
         const KeyForm* form = nullptr;
         for (const auto& k : Keys())
             if (k.name == name) form = &k;
@@ -503,6 +506,25 @@ private:
                 v.num[0] = *n;
                 break;
             }
+        }
+        return e;
+    }
+
+    // "pressed sprite PATH", "disabled tint COLOUR": a control's look in one state.
+    std::optional<Entry> StateLine(int lineNo, std::string_view state, const std::vector<std::string_view>& args, long index) {
+        Entry e;
+        e.line = e.key.line = lineNo;
+        e.key.choice = static_cast<int>(index);
+        const std::string want = "'" + std::string(state) + "' takes 'sprite PATH' or 'tint COLOUR'";
+        if (args.size() != 2) return Problem(lineNo, want), std::nullopt;
+        if (args[0] == "sprite" && SafeSpritePath(args[1])) {
+            e.key.key = LayoutKey::StateSprite;
+            e.key.text = std::string(args[1]);
+        } else if (auto c = args[0] == "tint" ? ColourValue(args[1]) : std::nullopt) {
+            e.key.key = LayoutKey::StateTint;
+            e.key.color = *c;
+        } else {
+            return Problem(lineNo, want), std::nullopt;
         }
         return e;
     }
@@ -599,6 +621,11 @@ const std::vector<std::string_view>& LayoutFile::Alignments() {
     static const std::vector<std::string_view> v = {"upper-left",  "upper-center",  "upper-right",
                                                     "middle-left", "middle-center", "middle-right",
                                                     "lower-left",  "lower-center",  "lower-right"};
+    return v;
+}
+
+const std::vector<std::string_view>& LayoutFile::States() {
+    static const std::vector<std::string_view> v = {"normal", "highlighted", "pressed", "selected", "disabled"};
     return v;
 }
 

@@ -29,14 +29,16 @@ enum class LayoutKey {
     CellSize, CellSpacing, Constraint,
     Caption,
     Raycast,
+    StateSprite, StateTint,  // a control's look in one state (LayoutLine::choice)
 };
+constexpr int LayoutKeyCount = static_cast<int>(LayoutKey::StateTint) + 1;
 
 // One key line, its values checked and converted.
 struct LayoutLine {
     LayoutKey key;
     int line = 0;
     float num[4] = {0, 0, 0, 0};  // numbers, in the order written; on/off as 1/0
-    int choice = 0;               // the index of a named value (image type, align, group, ...)
+    int choice = 0;               // the index of a named value (image type, align, group, ...; a state)
     std::string text;             // the sprite path, the caption's phrase name
     Color color;
 };
@@ -79,6 +81,8 @@ public:
     static const std::vector<std::string_view>& FontStyles();     // normal bold italic bold-italic
     static const std::vector<std::string_view>& Alignments();     // upper-left ... lower-right
     static const std::vector<std::string_view>& GroupKinds();     // horizontal vertical grid
+    // normal highlighted pressed selected disabled: a control's states, in Selectable::State order.
+    static const std::vector<std::string_view>& States();
     // constraint: 0 flexible, 1 columns N, 2 rows N (N in num[0]).
 
 private:

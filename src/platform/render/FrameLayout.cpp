@@ -9,6 +9,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/StateLooks.h"
 #include "platform/engine/ui/Camera.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -265,7 +266,9 @@ struct Walk {
 
     void AddImage(State& s, const GameObject& go, const Image& image, const Corners& c) {
         DrawItem item;
-        item.sprite = image.ShownSprite();
+        // A control's target is drawn in the look of the control's state.
+        const StateLooks::Drawn look = StateLooks::Of(image, image.ShownSprite(), image.ShownColor());
+        item.sprite = look.sprite;
         item.kind = DrawItem::Kind::Picture;
         Corners quad = c;
         if (image.PreserveAspect() && item.sprite && item.sprite->size.x > 0 && item.sprite->size.y > 0) {
@@ -289,7 +292,7 @@ struct Walk {
                 item.unitScale = UnitScale(go, c);
             }
         }
-        AddItem(s, std::move(item), go, image.ShownColor());
+        AddItem(s, std::move(item), go, look.color);
     }
 
     void AddRawImage(State& s, const GameObject& go, const RawImage& raw, const Corners& c) {
@@ -297,7 +300,7 @@ struct Walk {
         item.kind = DrawItem::Kind::Picture;
         item.picture = raw.Texture();
         Emit(item, c, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, raw.UvRect());
-        AddItem(s, std::move(item), go, raw.ShownColor());
+        AddItem(s, std::move(item), go, StateLooks::Of(raw, nullptr, raw.ShownColor()).color);
     }
 
     void AddText(State& s, const GameObject& go, const Text& text, const Corners& c) {
@@ -317,7 +320,7 @@ struct Walk {
         item.alignment = text.Alignment();
         const Vector2 edge = c[3] - c[0];
         item.angle = std::atan2(edge.y, edge.x) * Mathf::Rad2Deg;
-        AddItem(s, std::move(item), go, text.ShownColor());
+        AddItem(s, std::move(item), go, StateLooks::Of(text, nullptr, text.ShownColor()).color);
     }
 
     void AddSpriteRenderer(const GameObject& go, const SpriteRenderer& r) {

@@ -12,6 +12,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/StateLooks.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/EventSystem.h"
@@ -263,7 +264,7 @@ struct Walk {
     void Shows(const Screen& screen, const GameObject& go, const Graphic& g) {
         DrawItem item;
         item.object = &go;
-        if (auto* image = dynamic_cast<const Image*>(&g)) item.sprite = image->ShownSprite();
+        if (auto* image = dynamic_cast<const Image*>(&g)) item.sprite = StateLooks::Of(*image, image->ShownSprite(), image->ShownColor()).sprite;
         else if (auto* raw = dynamic_cast<const RawImage*>(&g)) item.picture = raw->Texture();
         else return;
         const PictureSource::Found found = pictures.Find(item);
@@ -289,7 +290,7 @@ struct Walk {
     // A control that cannot be used but shows nothing of it (the header's rule).
     void StateShown(const Screen& screen, const GameObject& go, const Selectable& control, float alpha) {
         if (control.Interactable()) return;
-        if (control.GetTransition() == Selectable::Transition::SpriteSwap && control.GetSpriteState().disabledSprite) return;
+        if (StateLooks::ShowsDisabled(control)) return;  // a picture or tint of its disabled state
         const Graphic* target = control.TargetGraphic();
         if (!target || !target->Enabled() || !target->GetGameObject()->ActiveInHierarchy()) return;
         if (target->ShownColor().a * alpha < 0.99f) return;  // dimmed

@@ -16,7 +16,8 @@ const char* KeyName(LayoutKey k) {
                                   "slice", "native-size", "color", "alpha", "font-size", "font-style",
                                   "line-spacing", "align", "wrap", "overflow", "ellipsis", "group", "spacing",
                                   "padding", "child-align", "child-control", "child-expand", "reverse",
-                                  "cell-size", "cell-spacing", "constraint", "caption", "raycast"};
+                                  "cell-size", "cell-spacing", "constraint", "caption", "raycast",
+                                  "state-sprite", "state-tint"};
     return names[static_cast<int>(k)];
 }
 
@@ -156,6 +157,15 @@ TEST(LayoutFile, ReadsRulesStylesAndBadLinesWithTheirLineNumbers) {
          "    size 1 1\n",
          {".@1: alpha@2", "Panel/Title@6: font-size@7"},
          {"4: malformed path", "9: an object block cannot stand inside a style", "11: malformed path"}},
+        {"looks by state: a picture or a tint for a state of a control",
+         "object Btn\n"
+         "  pressed tint #D9D9D9\n"
+         "  disabled sprite Sprites/ui/tab_on\n"
+         "  highlighted tint nothing\n"
+         "  selected color #FFFFFF\n"
+         "  disabled sprite\n",
+         {"Btn@1: state-tint@2 state-sprite@3"},
+         {"4: 'highlighted' takes", "5: 'selected' takes", "6: 'disabled' takes"}},
         {"a colour is not a comment, a word starting with # is",
          "object A  # note\n  color #0A0B0C # comment\n  #size 1 1\n",
          {"A@1: color@2"},

@@ -11,10 +11,12 @@
 #include "platform/engine/assets/SceneDump.h"
 #include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/core/LookOnly.h"
+#include "platform/engine/ui/StateLooks.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/look/Layouts.h"
 #include "support/EngineTest.h"
@@ -428,6 +430,67 @@ TEST_F(LayoutsTest, ScreensImportTheThemeThroughTheBookAndAnImportLoopIsReported
     Layouts::Apply(loop.root, "Test/Loop");
     EXPECT_EQ(loop.panel->GetTransform()->SizeDelta(), (Vector2{5, 5}));
     EXPECT_EQ(CountLines(log, "layouts/Test/Loop2.layout:1: no layout 'Test/Loop' to import"), 1u);
+}
+
+// A control's looks by state: the window draws the current state's picture and tint over the
+// target's own, a picture the code gave the state wins, and dumps print what they printed.
+TEST_F(LayoutsTest, AControlsLooksByStateAreDrawnForItsCurrentStateAndDumpsStayTheCodes) {
+    resources.AddSprite("Sprites/ui/tab_on", Sprite::Make("ui/tab_on", {48, 48}));
+    resources.AddSprite("Sprites/ui/pressed", Sprite::Make("ui/pressed", {48, 48}));
+    File("Test/Tabs",
+         "style tab\n"
+         "  sprite Sprites/ui/panel\n"
+         "  pressed tint #D9D9D9\n"
+         "  pressed sprite Sprites/ui/pressed\n"
+         "  disabled sprite Sprites/ui/tab_on\n"
+         "object Bar/*\n"
+         "  use tab\n"
+         "object Label\n"
+         "  disabled tint #FFFFFF80\n");
+    GameObject* root = GameObject::Create("Tabs");
+    GameObject* bar = GameObject::Create("Bar", root);
+    Button* tabs[2];
+    for (int i = 0; i < 2; ++i) {
+        GameObject* tab = GameObject::Create(i == 0 ? "TabA" : "TabB", bar);
+        tab->AddComponent<Image>()->SetColor({0.5f, 1, 1, 1});
+        tabs[i] = tab->AddComponent<Button>();
+    }
+    GameObject::Create("Label", root)->AddComponent<Text>();
+    LogCapture log;
+    const std::string before = DumpObject(*root);
+    Layouts::Apply(root, "Test/Tabs");
+    Step();
+    auto drawn = [](Button* b) {
+        const Image* image = b->GetComponent<Image>();
+        return StateLooks::Of(*image, image->ShownSprite(), image->ShownColor());
+    };
+    EXPECT_EQ(drawn(tabs[0]).sprite->name, "ui/panel");
+    EXPECT_EQ(drawn(tabs[0]).color, (Color{0.5f, 1, 1, 1}));
+
+    // The current tab is made non-interactable: it shows as current; the dump says so and no more.
+    tabs[0]->SetInteractable(false);
+    EXPECT_EQ(drawn(tabs[0]).sprite->name, "ui/tab_on");
+    EXPECT_TRUE(StateLooks::ShowsDisabled(*tabs[0]));
+    EXPECT_EQ(tabs[0]->GetComponent<Image>()->GetSprite(), nullptr);
+    tabs[0]->SetInteractable(true);
+    EXPECT_EQ(DumpObject(*root), before);
+
+    // Pressed: the layout's picture and tint; a picture the code picks for the state wins.
+    PointerEventData e;
+    tabs[1]->OnPointerDown(e);
+    EXPECT_EQ(drawn(tabs[1]).sprite->name, "ui/pressed");
+    EXPECT_NEAR(drawn(tabs[1]).color.r, 0.5f * 0xD9 / 255.f, 1e-6);
+    tabs[1]->SetSpriteState({.pressedSprite = Sprite::Make("win_vip", {10, 10})});
+    EXPECT_EQ(drawn(tabs[1]).sprite->name, "win_vip");
+    tabs[1]->OnPointerUp(e);
+    EXPECT_EQ(drawn(tabs[1]).sprite->name, "ui/panel");
+    // A copy keeps the looks; state lines on something that is no control do nothing (a style
+    // may carry them to controls and other objects alike).
+    Button* copy = Instantiate(tabs[1]->GetGameObject(), bar)->GetComponent<Button>();
+    copy->SetInteractable(false);
+    EXPECT_EQ(drawn(copy).sprite->name, "ui/tab_on");
+    EXPECT_EQ(root->Find("Label")->GetComponent<StateLooks>(), nullptr);
+    EXPECT_EQ(CountLines(log, "Tabs.layout"), 0u);
 }
 
 TEST(LayoutsOnDisk, AFileChangedOnDiskChangesTheScreenAtTheNextStart) {

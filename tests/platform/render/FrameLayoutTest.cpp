@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/assets/SceneDump.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/ScrollRect.h"
+#include "platform/engine/ui/StateLooks.h"
 #include "platform/render/FrameLayout.h"
 #include "platform/render/RenderFixture.h"
 
@@ -243,6 +245,36 @@ TEST_F(FrameLayoutTest, BuildingLeavesTheTreeAsItWas) {
     const std::string before = DumpTree(engine, {true, true});
     for (int i = 0; i < 3; ++i) FrameLayout::Build(engine, 1280, 720);
     EXPECT_EQ(DumpTree(engine, {true, true}), before);
+}
+
+// A control's target is drawn in the look of the control's state: the state's picture and tint
+// from its looks by state, a picture the code gave the state first; the image keeps its own.
+TEST_F(FrameLayoutTest, AControlIsDrawnInTheLookOfItsState) {
+    GameObject* canvas = MakeCanvas("Canvas", {1280, 720});
+    GameObject* go = Rect("Btn", canvas, {200, 60});
+    auto* image = go->AddComponent<Image>();
+    image->SetSprite(Sprite::Make("ui/button", {200, 60}));
+    auto* button = go->AddComponent<Button>();
+    auto* looks = go->AddComponent<StateLooks>();
+    looks->Of(Selectable::State::Disabled) = {Sprite::Make("ui/button_off", {200, 60}), true, {0.5f, 0.5f, 0.5f, 0.5f}};
+    looks->Of(Selectable::State::Pressed).sprite = Sprite::Make("ui/button_down", {200, 60});
+    auto drawn = [&] {
+        DrawList list = FrameLayout::Build(engine, 1280, 720);
+        const DrawItem* item = ItemOf(list, "Btn");
+        return item ? std::pair{item->sprite->name, item->color} : std::pair{std::string(), Color{}};
+    };
+    EXPECT_EQ(drawn(), (std::pair{std::string("ui/button"), Color::White()}));
+    button->SetInteractable(false);
+    EXPECT_EQ(drawn(), (std::pair{std::string("ui/button_off"), Color{0.5f, 0.5f, 0.5f, 0.5f}}));
+    EXPECT_EQ(image->GetSprite()->name, "ui/button");
+    button->SetInteractable(true);
+    PointerEventData e;
+    button->OnPointerDown(e);
+    EXPECT_EQ(drawn().first, "ui/button_down");
+    button->SetSpriteState({.pressedSprite = Sprite::Make("ui/win_xu", {200, 60})});
+    EXPECT_EQ(drawn().first, "ui/win_xu");
+    button->OnPointerUp(e);
+    EXPECT_EQ(drawn().first, "ui/button");
 }
 
 }  // namespace

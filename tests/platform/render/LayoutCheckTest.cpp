@@ -9,6 +9,7 @@
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/ScrollRect.h"
+#include "platform/engine/ui/StateLooks.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/LayoutCheck.h"
 #include "platform/render/RenderFixture.h"
@@ -351,6 +352,13 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
              third->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
          },
          {"layout: Lobby: Canvas/Panel/BtnOK: picture \"ui/button_off\" does not load"}},
+        {"the current tab, made non-interactable, shown by its layout's disabled look",
+         [](Tree& t) {
+             LaidOutLook(t);
+             t.button->GetComponent<Button>()->SetInteractable(false);
+             t.button->AddComponent<StateLooks>()->Of(Selectable::State::Disabled).tinted = true;
+         },
+         {}},
         {"a pending screen is skipped",
          [](Tree& t) {
              t.button->Look() = {};
