@@ -86,12 +86,13 @@ GameObject* CaptionOf(GameObject* go) {
     return caption;
 }
 
-// Anchored positions of everything below `go`: a changed rectangle leaves its children where they
-// were anchored, as a parent's resize does with anchored children.
+// The anchored positions of the plain transforms below `go`. Rectangles keep theirs whatever
+// their parents' rectangles do; a layout that changes a rectangle leaves the plain transforms
+// below it where they sat against it too (against its centre, the default anchor).
 void SaveAnchored(GameObject* go, std::vector<std::pair<Transform*, Vector2>>& out) {
     for (size_t i = 0; i < go->ChildCount(); ++i) {
         GameObject* c = go->GetChild(i);
-        out.emplace_back(c->GetTransform(), c->GetTransform()->AnchoredPosition());
+        if (!c->GetTransform()->HasRectangle()) out.emplace_back(c->GetTransform(), c->GetTransform()->AnchoredPosition());
         SaveAnchored(c, out);
     }
 }

@@ -470,23 +470,17 @@ GameObject* Engine::CloneTree(const GameObject* original, GameObject* parent, Cl
     return raw;
 }
 
-void Engine::KeepAnchoredPositions(const GameObject* original, GameObject* copy) {
-    const Transform* from = original->GetTransform();
-    if (from->HasRectangle()) copy->GetTransform()->SetAnchoredPosition(from->AnchoredPosition());
-    const size_t n = std::min(original->ChildCount(), copy->ChildCount());
-    for (size_t i = 0; i < n; ++i) KeepAnchoredPositions(original->GetChild(i), copy->GetChild(i));
-}
-
 GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent, bool worldPositionStays) {
     CloneMap map;
     std::vector<Component*> made;
     const bool active = original->activeSelf_;
     Vector3 worldPos = original->GetTransform()->Position();
     // Built detached from activity first, so that OnCloned runs before any Awake.
-    GameObject* copy = CloneTree(original, parent, map, made);
     // A user-interface copy sits where the original sat against its parent's rectangle, however
-    // large the new parent is: its anchored positions are kept, not its local ones.
-    if (!worldPositionStays) KeepAnchoredPositions(original, copy);
+    // large the new parent is: it keeps the anchored positions it copied. One that keeps its
+    // world position keeps the local positions below its top instead.
+    GameObject* copy = CloneTree(original, parent, map, made);
+    if (worldPositionStays) copy->GetTransform()->ChildrenKeepLocal(original->GetTransform()->GetRect());
     copy->activeSelf_ = false;
     copy->SetName(original->Name() + "(Clone)");
     if (!parent) copy->sceneId_ = activeSceneId_;

@@ -146,7 +146,6 @@ private:
     void CallDestroyHooks(GameObject* go);
     void CompactLists();
     GameObject* CloneTree(const GameObject* original, GameObject* parent, CloneMap& map, std::vector<Component*>& made);
-    static void KeepAnchoredPositions(const GameObject* original, GameObject* copy);
     template <class T>
     static void Collect(const GameObject* go, bool includeInactive, std::vector<T*>& out, bool firstOnly);
 

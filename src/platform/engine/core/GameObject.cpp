@@ -114,6 +114,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         Log::Error("cannot move '" + Name() + "' under its own descendant '" + parent->Name() + "'");
         return;
     }
+    const Vector3 local = transform_->LocalPosition();
+    const Rect rect = transform_->GetRect();
     Vector3 worldPos = transform_->Position();
     Vector3 worldEuler = transform_->EulerAngles();
     Vector3 lossy = transform_->LossyScale();
@@ -129,6 +131,10 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         sceneId_ = scene;
         engine_->AdoptRoot(std::move(owned));
     }
+    // The local positions stay, the object's and those below it (a rectangle is anchored anew
+    // against its new parent), then the world place when asked for.
+    transform_->SetLocalPosition(local);
+    transform_->ChildrenKeepLocal(rect);
     if (worldPositionStays) {
         transform_->SetPosition(worldPos);
         transform_->SetEulerAngles(worldEuler);

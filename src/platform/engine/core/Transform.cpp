@@ -13,51 +13,90 @@ const Transform* ParentTransform(const Transform* t) {
 }
 }  // namespace
 
-const Transform::RectData Transform::kDefaultRect{};
+const Transform::Placement Transform::kDefaultPlacement{};
 
 Transform::Transform(const Transform& other)
     : Component(other), localPosition_(other.localPosition_), localEuler_(other.localEuler_), localScale_(other.localScale_) {
-    if (other.rect_) rect_ = new (ObjectPool::Allocate(sizeof(RectData))) RectData(*other.rect_);
+    // The stored rectangle goes along; what was derived depends on where the copy goes.
+    if (other.HasRectangle()) {
+        Placement& p = Block();
+        const Placement& o = *other.place_;
+        p.anchorMin = o.anchorMin;
+        p.anchorMax = o.anchorMax;
+        p.pivot = o.pivot;
+        p.sizeDelta = o.sizeDelta;
+        p.anchored = o.anchored;
+        p.rectangle = true;
+    }
 }
 
 Transform::~Transform() {
-    if (rect_) ObjectPool::Free(rect_, sizeof(RectData));
+    if (place_) ObjectPool::Free(place_, sizeof(Placement));
 }
 
-Transform::RectData& Transform::EditRectangle() {
-    if (!rect_) rect_ = new (ObjectPool::Allocate(sizeof(RectData))) RectData();
-    return *rect_;
+Transform::Placement& Transform::Block() const {
+    if (!place_) place_ = new (ObjectPool::Allocate(sizeof(Placement))) Placement();
+    return *place_;
 }
 
-Matrix4x4 Transform::LocalToWorld() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localEuler_, localScale_);
+const Transform::Placement& Transform::Derived() const {
+    Placement& d = Block();
+    if (d.clean) return d;
     const Transform* p = ParentTransform(this);
-    return p ? p->LocalToWorld() * local : local;
+    const Placement* up = p ? &p->Derived() : nullptr;
+    const Rect parentRect = up ? up->rect : Rect{};
+    d.rect = RectIn(d, parentRect);
+    Vector3 local = localPosition_;
+    if (d.rectangle) {
+        const Vector2 ref = AnchorReferenceIn(d, parentRect);
+        d.local = {ref.x + d.anchored.x, ref.y + d.anchored.y};
+        local.x = d.local.x;
+        local.y = d.local.y;
+    }
+    const Matrix4x4 own = Matrix4x4::TRS(local, localEuler_, localScale_);
+    if (up) {
+        d.world = up->world * own;
+        d.position = up->world.MultiplyPoint(local);
+        d.euler = up->euler + localEuler_;
+        d.lossyScale = Vector3::Scale(up->lossyScale, localScale_);
+    } else {
+        d.world = own;
+        d.position = local;
+        d.euler = localEuler_;
+        d.lossyScale = localScale_;
+    }
+    d.clean = true;
+    return d;
 }
 
-Vector3 Transform::Position() const {
-    const Transform* p = ParentTransform(this);
-    return p ? p->LocalToWorld().MultiplyPoint(localPosition_) : localPosition_;
+void Transform::Invalidate() {
+    if (!place_ || !place_->clean) return;
+    place_->clean = false;
+    GameObject* go = GetGameObject();
+    for (size_t i = 0; go && i < go->ChildCount(); ++i)
+        if (Transform* child = go->GetChild(i)->GetTransform()) child->Invalidate();
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    if (HasRectangle()) {
+        const Vector2 ref = AnchorReferenceIn(*place_, ParentRect());
+        place_->anchored = {p.x - ref.x, p.y - ref.y};
+        localPosition_.z = p.z;
+    } else {
+        localPosition_ = p;
+    }
+    Invalidate();
 }
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* p = ParentTransform(this);
-    localPosition_ = p ? p->WorldToLocal().MultiplyPoint(world) : world;
-}
-
-Vector3 Transform::EulerAngles() const {
-    const Transform* p = ParentTransform(this);
-    return p ? p->EulerAngles() + localEuler_ : localEuler_;
+    SetLocalPosition(p ? p->WorldToLocal().MultiplyPoint(world) : world);
 }
 
 void Transform::SetEulerAngles(Vector3 world) {
     const Transform* p = ParentTransform(this);
     localEuler_ = p ? world - p->EulerAngles() : world;
-}
-
-Vector3 Transform::LossyScale() const {
-    const Transform* p = ParentTransform(this);
-    return p ? Vector3::Scale(p->LossyScale(), localScale_) : localScale_;
+    Invalidate();
 }
 
 Rect Transform::ParentRect() const {
@@ -65,77 +104,73 @@ Rect Transform::ParentRect() const {
     return p ? p->GetRect() : Rect{};
 }
 
-Vector2 Transform::AnchorReferenceIn(const Rect& pr) const {
-    const RectData& r = Rectangle();
+Vector2 Transform::AnchorReferenceIn(const Placement& r, const Rect& pr) {
     Vector2 a{r.anchorMin.x + (r.anchorMax.x - r.anchorMin.x) * r.pivot.x,
               r.anchorMin.y + (r.anchorMax.y - r.anchorMin.y) * r.pivot.y};
     return {pr.x + pr.width * a.x, pr.y + pr.height * a.y};
 }
 
-Rect Transform::RectIn(const Rect& pr) const {
-    const RectData& r = Rectangle();
+Rect Transform::RectIn(const Placement& r, const Rect& pr) {
     float w = pr.width * (r.anchorMax.x - r.anchorMin.x) + r.sizeDelta.x;
     float h = pr.height * (r.anchorMax.y - r.anchorMin.y) + r.sizeDelta.y;
     return {-r.pivot.x * w, -r.pivot.y * h, w, h};
 }
 
 template <class Edit>
-void Transform::EditRectangleAndFollow(Edit edit) {
-    GameObject* go = GetGameObject();
-    // Objects without children (most, and every moving one) pay nothing for the following.
-    if (!go || go->ChildCount() == 0) {
-        edit(EditRectangle());
-        return;
-    }
-    const Rect pr = ParentRect();
-    const Rect before = RectIn(pr);
-    edit(EditRectangle());
-    const Rect after = RectIn(pr);
-    if (!(before == after)) ChildrenFollow(before, after);
+void Transform::EditRectangle(Edit edit) {
+    const Vector3 keep = LocalPosition();
+    Placement& r = Block();
+    edit(r);
+    r.rectangle = true;
+    SetLocalPosition(keep);
 }
 
-void Transform::ChildrenFollow(const Rect& before, const Rect& after) {
+void Transform::ChildrenKeepLocal(const Rect& before) {
+    const Rect after = GetRect();
+    if (before == after) return;
     GameObject* go = GetGameObject();
     for (size_t i = 0; go && i < go->ChildCount(); ++i) {
         Transform* child = go->GetChild(i)->GetTransform();
-        // A plain transform (no rectangle ever set) keeps its local position.
-        if (!child || !child->rect_) continue;
-        const Vector2 from = child->AnchorReferenceIn(before), to = child->AnchorReferenceIn(after);
-        child->localPosition_.x += to.x - from.x;
-        child->localPosition_.y += to.y - from.y;
-        // A child stretched between its anchors changes size too, and takes its own children along.
-        const Rect childBefore = child->RectIn(before), childAfter = child->RectIn(after);
-        if (!(childBefore == childAfter)) child->ChildrenFollow(childBefore, childAfter);
+        if (!child || !child->HasRectangle()) continue;  // a plain transform keeps its local position anyway
+        Placement& c = *child->place_;
+        const Vector2 from = AnchorReferenceIn(c, before), to = AnchorReferenceIn(c, after);
+        c.anchored = {c.anchored.x + from.x - to.x, c.anchored.y + from.y - to.y};
+        child->Invalidate();
+        child->ChildrenKeepLocal(RectIn(c, before));
     }
 }
 
 void Transform::SetAnchors(Vector2 min, Vector2 max) {
-    EditRectangleAndFollow([&](RectData& r) {
+    EditRectangle([&](Placement& r) {
         r.anchorMin = min;
         r.anchorMax = max;
     });
 }
 
 void Transform::SetPivot(Vector2 v) {
-    EditRectangleAndFollow([&](RectData& r) { r.pivot = v; });
+    EditRectangle([&](Placement& r) { r.pivot = v; });
 }
 
 void Transform::SetSizeDelta(Vector2 v) {
-    EditRectangleAndFollow([&](RectData& r) { r.sizeDelta = v; });
+    EditRectangle([&](Placement& r) { r.sizeDelta = v; });
 }
 
 Vector2 Transform::AnchoredPosition() const {
-    Vector2 ref = AnchorReference();
+    if (HasRectangle()) return place_->anchored;
+    const Vector2 ref = AnchorReferenceIn(kDefaultPlacement, ParentRect());
     return {localPosition_.x - ref.x, localPosition_.y - ref.y};
 }
 
 void Transform::SetAnchoredPosition(Vector2 p) {
-    Vector2 ref = AnchorReference();
-    localPosition_.x = ref.x + p.x;
-    localPosition_.y = ref.y + p.y;
+    if (HasRectangle()) {
+        place_->anchored = p;
+    } else {
+        const Vector2 ref = AnchorReferenceIn(kDefaultPlacement, ParentRect());
+        localPosition_.x = ref.x + p.x;
+        localPosition_.y = ref.y + p.y;
+    }
+    Invalidate();
 }
-
-Rect Transform::GetRect() const { return RectIn(ParentRect()); }
 
 void Transform::SetSizeWithCurrentAnchors(int axis, float size) {
     const Rect pr = ParentRect();

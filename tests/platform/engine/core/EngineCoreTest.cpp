@@ -375,6 +375,77 @@ TEST_F(ObjectTree, ChildRectanglesFollowTheirAnchorsWhenTheParentsRectangleChang
     }
 }
 
+// The world places a transform keeps between questions: asked, then changed anywhere above or
+// at the object in every way a place can change, each answer is the one the chain of local
+// values gives.
+TEST_F(ObjectTree, WorldPlacesKeptBetweenQuestionsFollowEveryChangeAbove) {
+    auto* screen = GameObject::Create("Screen");
+    screen->GetTransform()->SetSizeDelta({800, 600});
+    auto* panel = GameObject::Create("Panel", screen);
+    panel->GetTransform()->SetAnchors({0, 0}, {1, 1});
+    panel->GetTransform()->SetSizeDelta({-100, -100});
+    auto* holder = GameObject::Create("Holder", panel);  // a plain transform between rectangles
+    holder->GetTransform()->SetLocalPosition({10, 20, 0});
+    auto* item = GameObject::Create("Item", holder);
+    item->GetTransform()->SetAnchors({1, 1}, {1, 1});
+    item->GetTransform()->SetSizeDelta({30, 30});
+    item->GetTransform()->SetAnchoredPosition({-5, -5});
+    auto* corner = GameObject::Create("Corner", panel);
+    corner->GetTransform()->SetAnchors({1, 0}, {1, 0});
+    corner->GetTransform()->SetAnchoredPosition({-8, 8});
+    auto* other = GameObject::Create("Other");
+    other->GetTransform()->SetLocalPosition({-300, 40, 0});
+
+    // The world matrix from the local values, walked up the tree.
+    std::function<Matrix4x4(const GameObject*)> chain = [&](const GameObject* go) {
+        const Transform* t = go->GetTransform();
+        const Matrix4x4 own = Matrix4x4::TRS(t->LocalPosition(), t->LocalEulerAngles(), t->LocalScale());
+        return go->Parent() ? chain(go->Parent()) * own : own;
+    };
+    auto agree = [&] {
+        for (const GameObject* go : {screen, panel, holder, item, corner, other}) {
+            SCOPED_TRACE(go->Name());
+            const Matrix4x4 want = chain(go), got = go->GetTransform()->LocalToWorld();
+            for (int i = 0; i < 16; ++i) EXPECT_NEAR(got.m[i], want.m[i], 1e-3) << i;
+            const Vector3 p = go->GetTransform()->Position();
+            EXPECT_NEAR(p.x, want.m[12], 1e-3);
+            EXPECT_NEAR(p.y, want.m[13], 1e-3);
+            Vector3 c[4];
+            go->GetTransform()->GetWorldCorners(c);
+            const Rect r = go->GetTransform()->GetRect();
+            const Vector3 lowerLeft = want.MultiplyPoint({r.x, r.y, 0});
+            EXPECT_NEAR(c[0].x, lowerLeft.x, 1e-3);
+            EXPECT_NEAR(c[0].y, lowerLeft.y, 1e-3);
+        }
+    };
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"the root moved", [&] { screen->GetTransform()->SetLocalPosition({50, -20, 0}); }},
+        {"the root resized", [&] { screen->GetTransform()->SetSizeDelta({1000, 700}); }},
+        {"the stretched panel's pivot", [&] { panel->GetTransform()->SetPivot({0, 1}); }},
+        {"the plain holder turned and scaled", [&] {
+             holder->GetTransform()->SetLocalEulerAngles({0, 0, 30});
+             holder->GetTransform()->SetLocalScale({2, 0.5f, 1});
+         }},
+        {"the root turned", [&] { screen->GetTransform()->SetEulerAngles({0, 0, -15}); }},
+        {"an item placed by world position", [&] { item->GetTransform()->SetPosition({12, 34, 0}); }},
+        {"the holder moved under the corner", [&] { holder->SetParent(corner); }},
+        {"the corner moved under another root, keeping its local place", [&] { corner->SetParent(other, false); }},
+        {"the other root moved", [&] { other->GetTransform()->SetLocalPosition({0, 0, 0}); }},
+        {"the panel's anchors", [&] { panel->GetTransform()->SetAnchors({0.2f, 0.2f}, {0.6f, 0.9f}); }},
+        {"the corner back, keeping its world place", [&] { corner->SetParent(panel); }},
+        {"the screen's size along one axis", [&] { screen->GetTransform()->SetSizeWithCurrentAnchors(0, 640); }},
+    };
+    agree();
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        agree();
+    }
+}
+
 TEST_F(ObjectTree, DumpShowsActiveTreeWithComponentState) {
     auto* root = GameObject::Create("Canvas");
     GameObject::Create("Hidden", root, false);
