@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "core/VerrinLocalization.h"
 #include "platform/engine/core/Engine.h"
@@ -56,6 +57,7 @@ void MessageContext::Begin(MessageKey id) {
     id_ = id;
     active_ = true;
     staleLogged_ = false;
+    step_ = std::numeric_limits<int64_t>::min();
 }
 
 bool MessageContext::Enter(MessageKey id) {
@@ -65,6 +67,7 @@ bool MessageContext::Enter(MessageKey id) {
 }
 
 void MessageContext::End() {
+    if (active_ && !ended_.Seen(id_)) ended_.First(id_);
     active_ = false;
     std::vector<Owned> owned = std::move(owned_);
     owned_.clear();
@@ -84,6 +87,25 @@ bool MessageContext::Accepts(MessageKey id) {
                              (active_ ? std::to_string(id_) + " is current" : std::string("none is current")));
     }
     return false;
+}
+
+MessageContext::Arrival MessageContext::Arrive(MessageKey id, int64_t step) {
+    if (active_ && id == id_) {
+        if (step >= step_) {
+            step_ = step;
+            return Arrival::Current;
+        }
+        Platform::Log::Debug(what_ + ": a message of step " + std::to_string(step) + " of " + std::to_string(id) +
+                             " is ignored, step " + std::to_string(step_) + " is current");
+        return Arrival::Past;
+    }
+    if (ended_.Seen(id)) {
+        Accepts(id);  // logs it once
+        return Arrival::Past;
+    }
+    Begin(id);
+    step_ = step;
+    return Arrival::Began;
 }
 
 bool MessageContext::Once(MessageKey key) { return records_.First(key, active_ ? id_ : 0); }
