@@ -165,11 +165,11 @@ void MessageContext::Wait(Platform::Component& owner, std::string name, Deadline
     owner.Invoke(name, deadline.seconds, [what, name, deadline = std::move(deadline)] {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%g", deadline.seconds);
-        Platform::Log::Warning(what + ": no answer within " + seconds + " s (" + name + ")");
-        if (!deadline.messageKey.empty()) {
-            const std::string text = VerrinLocalization::GetTranslationText(deadline.messageKey);
-            if (!text.empty() && InstalledNotice()) InstalledNotice()(text);
-        }
+        const std::string text =
+            deadline.messageKey.empty() ? std::string() : VerrinLocalization::GetTranslationText(deadline.messageKey);
+        const bool told = !text.empty() && InstalledNotice();
+        Platform::Log::Warning(what + ": no answer within " + seconds + " s (" + name + ")" + (told ? "; the player is told" : ""));
+        if (told) InstalledNotice()(text);
         if (deadline.wayOn) deadline.wayOn();
     });
 }
