@@ -91,10 +91,13 @@ WAIT = re.compile(r"\[LoadingManager spinning\]|\[LoadingPanel loading|"
                   r"\[\w*(SpinManager|ReelCycle) [^\]]*(turning|spinning|result in|stopping|result held)|"
                   r"^(ObjLoading|Loading|Spinner|LoadingSpinner|WaitingMask)\b")
 RAW_KEY = re.compile(r'no phrase for the key "([^"]*)"[^;\n]*; the key is shown')
+# A wait's deadline that told the player (core/MessageContext): its notice is a message shown, even
+# when it has gone again by the time of the settled dump.
+TOLD = re.compile(r": no answer within [^\n]*; the player is told")
 
 FAMILIES = [
     ("card tables", r"^(tienlen|samloc|catte|tablechat|poker|maubinh|bacay|tables|rooms|chips)$"),
-    ("casino tables", r"^(baccarat|dragontiger|roulette|blackjack|sedie|sicbo|casino-rank)$"),
+    ("casino tables", r"^(baccarat|dragontiger|dragontiger-late|roulette|blackjack|blackjack-split|sedie|sicbo|casino-rank)$"),
     ("mini games", r"^(taixiu.*|baucua.*|hilo.*|minipoker|oantuti.*|lottery|luckywild|phucsinh)$"),
     ("slots and Predict", r"^(slots|multislot.*|dizuzad|dancing|kingdom.*|ocean|predict|jackpots)$"),
     ("fish A", r"^(fish|fish-offline|fish-a-.*)$"),
@@ -427,6 +430,7 @@ class Run:
         self.failed_steps = []
         self.layout = []
         self.raw_keys = set()
+        self.told = False  # a wait's deadline told the player (its notice logged)
         self.kinds = []
         self.finished = False
         self.differs = []
@@ -514,6 +518,7 @@ def _drive(run, args, plain, folder, sandbox, values):
     run.failed_steps = [l[len("portal: "):] for l in err.splitlines() if l.startswith("portal: ")
                         and not l.startswith("portal: check-layout:")]
     run.raw_keys = set(RAW_KEY.findall(err))
+    run.told = bool(TOLD.search(err))
 
 
 def _kinds_sent(road, sandbox):
@@ -575,7 +580,7 @@ def dropped_differs(run, plain):
     if waits:
         out.append("a wait left showing: " + ", ".join(waits[:3]))
     money = money_differs(run, plain)
-    if money and not messages_shown(run, plain):
+    if money and not messages_shown(run, plain) and not run.told:
         out.append("neither the end state nor a message: " + "; ".join(money[:3]))
     return out
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "core/VerrinLocalization.h"
 #include "platform/engine/core/Engine.h"
@@ -56,6 +57,7 @@ void MessageContext::Begin(MessageKey id) {
     id_ = id;
     active_ = true;
     staleLogged_ = false;
+    step_ = std::numeric_limits<int64_t>::min();
 }
 
 bool MessageContext::Enter(MessageKey id) {
@@ -65,6 +67,7 @@ bool MessageContext::Enter(MessageKey id) {
 }
 
 void MessageContext::End() {
+    if (active_ && !ended_.Seen(id_)) ended_.First(id_);
     active_ = false;
     std::vector<Owned> owned = std::move(owned_);
     owned_.clear();
@@ -84,6 +87,25 @@ bool MessageContext::Accepts(MessageKey id) {
                              (active_ ? std::to_string(id_) + " is current" : std::string("none is current")));
     }
     return false;
+}
+
+MessageContext::Arrival MessageContext::Arrive(MessageKey id, int64_t step) {
+    if (active_ && id == id_) {
+        if (step >= step_) {
+            step_ = step;
+            return Arrival::Current;
+        }
+        Platform::Log::Debug(what_ + ": a message of step " + std::to_string(step) + " of " + std::to_string(id) +
+                             " is ignored, step " + std::to_string(step_) + " is current");
+        return Arrival::Past;
+    }
+    if (ended_.Seen(id)) {
+        Accepts(id);  // logs it once
+        return Arrival::Past;
+    }
+    Begin(id);
+    step_ = step;
+    return Arrival::Began;
 }
 
 bool MessageContext::Once(MessageKey key) { return records_.First(key, active_ ? id_ : 0); }
@@ -143,11 +165,11 @@ void MessageContext::Wait(Platform::Component& owner, std::string name, Deadline
     owner.Invoke(name, deadline.seconds, [what, name, deadline = std::move(deadline)] {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%g", deadline.seconds);
-        Platform::Log::Warning(what + ": no answer within " + seconds + " s (" + name + ")");
-        if (!deadline.messageKey.empty()) {
-            const std::string text = VerrinLocalization::GetTranslationText(deadline.messageKey);
-            if (!text.empty() && InstalledNotice()) InstalledNotice()(text);
-        }
+        const std::string text =
+            deadline.messageKey.empty() ? std::string() : VerrinLocalization::GetTranslationText(deadline.messageKey);
+        const bool told = !text.empty() && InstalledNotice();
+        Platform::Log::Warning(what + ": no answer within " + seconds + " s (" + name + ")" + (told ? "; the player is told" : ""));
+        if (told) InstalledNotice()(text);
         if (deadline.wayOn) deadline.wayOn();
     });
 }

@@ -106,6 +106,17 @@ public:
     // Forgets the records applied (a window opened again shows its context's records again).
     void Forget() { records_.Forget(); }
 
+    // For contexts that follow one another and never come back (a table's rounds), each message
+    // naming its context and its step there (the round's phase), a step that only moves on:
+    enum class Arrival {
+        Began,    // a context not seen before: it is current now and the one before has ended
+        Current,  // the current context, at its step or a later one
+        Past,     // a context that has ended, or an earlier step of the current one: ignored
+    };
+    // What a message of context `id` at `step` is; a past one is logged once (per id). The ids
+    // ended are remembered in bounded memory (RecordOnce::Capacity).
+    Arrival Arrive(MessageKey id, int64_t step = 0);
+
     // A routine of the current context, stopped when it ends. Starting one in a named `slot`
     // stops the one before in the same slot (a dealer chat restarted within the round).
     Platform::RoutineHandle Start(Platform::Component& owner, Platform::Routine routine, std::string_view slot = {});
@@ -138,7 +149,9 @@ private:
     bool active_ = false;
     MessageKey lastStale_ = 0;
     bool staleLogged_ = false;
+    int64_t step_ = 0;
     RecordOnce records_;
+    RecordOnce ended_;  // the ids of contexts that ended (Arrive)
     std::vector<Owned> owned_;
     std::vector<std::function<void()>> undo_;
 };

@@ -32,6 +32,13 @@ protected:
     MessageContext round{"test round"};
 };
 
+Platform::Routine CountFrames(int* frames) {
+    for (;;) {
+        co_await Platform::NextFrame();
+        ++*frames;
+    }
+}
+
 // Each row sends messages to a context; `applied` is how many of the row's messages were taken.
 TEST_F(Discipline, AMessageCountsOnlyInItsContextAndOnce) {
     struct Row {
@@ -89,6 +96,46 @@ TEST_F(Discipline, AMessageCountsOnlyInItsContextAndOnce) {
         size_t ignored = 0;
         for (const auto& line : log.Lines()) ignored += line.text.find("test round: a message of") != std::string::npos;
         EXPECT_EQ(ignored, row.logged) << row.name;
+    }
+}
+
+// Rounds follow one another and never come back; each message names its round and its phase.
+// Each row: the messages after round 7 began at phase 1, what the last one is, and the round
+// current after it.
+TEST_F(Discipline, ARoundsMessagesOnlyMoveOn) {
+    using Arrival = MessageContext::Arrival;
+    struct Row {
+        const char* name;
+        std::function<Arrival(MessageContext&)> messages;
+        Arrival last;
+        MessageKey current;
+        bool kept;  // what round 7 began still runs
+    } rows[] = {
+        {"the round's next phase", [](MessageContext& c) { return c.Arrive(7, 2); }, Arrival::Current, 7, true},
+        {"the same phase again", [](MessageContext& c) { return c.Arrive(7, 1); }, Arrival::Current, 7, true},
+        {"an earlier phase of the round", [](MessageContext& c) { c.Arrive(7, 3); return c.Arrive(7, 2); }, Arrival::Past, 7, true},
+        {"the next round at its first phase", [](MessageContext& c) { return c.Arrive(8, 1); }, Arrival::Began, 8, false},
+        {"the round before's result after the next round began",
+         [](MessageContext& c) { c.Arrive(8, 1); return c.Arrive(7, 3); }, Arrival::Past, 8, false},
+        {"a round first seen at its result", [](MessageContext& c) { return c.Arrive(9, 3); }, Arrival::Began, 9, false},
+        {"the round left, then its result", [](MessageContext& c) { c.End(); return c.Arrive(7, 3); }, Arrival::Past, 7, false},
+        {"the round left and entered again (a rejoin)",
+         [](MessageContext& c) { c.End(); c.Begin(7); return c.Arrive(7, 1); }, Arrival::Current, 7, false},
+        {"a rejoin keeps the rounds before past",
+         [](MessageContext& c) { c.Arrive(8, 1); c.Begin(8); return c.Arrive(7, 3); }, Arrival::Past, 8, false},
+    };
+    for (const Row& row : rows) {
+        MessageContext c("test round");
+        c.Begin(7);
+        c.Arrive(7, 1);
+        int frames = 0;
+        c.Start(*host, CountFrames(&frames));
+        EXPECT_EQ(row.messages(c), row.last) << row.name;
+        EXPECT_EQ(c.Id(), row.current) << row.name;
+        Step();
+        Step();
+        EXPECT_EQ(frames > 0, row.kept) << row.name;
+        c.End();
     }
 }
 
@@ -152,13 +199,6 @@ TEST_F(Discipline, AnAnswerCountsOnlyForTheLatestRequestOfItsSession) {
     for (const Row& row : rows) {
         RequestGate gate("test request");
         EXPECT_EQ(row.answer(gate), row.fate) << row.name;
-    }
-}
-
-Platform::Routine CountFrames(int* frames) {
-    for (;;) {
-        co_await Platform::NextFrame();
-        ++*frames;
     }
 }
 

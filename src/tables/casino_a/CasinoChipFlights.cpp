@@ -6,9 +6,9 @@ void CasinoChipFlights::OnEnable() {
     if (!component) return;
     Platform::Handle<CasinoChipFlights> self(this);
     _subscribedTo = component;
-    _subscription = table->OnMoveChipPrize.Subscribe(this, [self] {
+    _subscription = table->OnMoveChipPrize.Subscribe(this, [self, table] {
         if (auto* flights = self.Get(); flights && flights->GetGameObject()->ActiveInHierarchy())
-            flights->StartCoroutine(flights->MovePrizeResult());
+            table->RunRoundRoutine(flights->MovePrizeResult(), *flights);
     });
 }
 

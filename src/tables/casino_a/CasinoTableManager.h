@@ -77,6 +77,10 @@ public:
     void UpdateBetMoney(const BetRecord& bet) override;
     void OwnBetReply(const BetRecord& bet) override;
     void GetChatMessage(const std::string& key, const std::string& name, const std::string& text) override;
+    // "roomData" (and the room of an entry): a snapshot of the current round, or of a new one, goes
+    // through the game's phase machine (PlayRoom); one of a round that has ended or of an earlier
+    // phase is ignored, and nothing is played before the local player's own entry is known.
+    void UpdateRoomInfo(const Room& room) final;
     void ShowMessage(int64_t code, const nlohmann::json& args) override { ICasinoTableBase::ShowCasinoMessage(code, args); }
     ICasinoBetGateManager* betGateManager() override { return betGates.Get(); }
 
@@ -107,12 +111,17 @@ public:
     CasinoHub* TableHub() override { return Hub(); }
     std::vector<CasinoPlayerManager*> Seats() override;
     void MyPlayerReady() override;
+    // The payout flights belong to the round: they stop when it ends.
+    void RunRoundRoutine(Platform::Routine routine, Platform::Component& owner) override { this->RunInRound(std::move(routine), &owner); }
     typename G::Hub* Hub() override;
 
 protected:
     void Start() override;
 
     // ---- what each game adds ----
+    // The game's phase machine over a snapshot of the current round (with its session and the
+    // local player's entry).
+    virtual void PlayRoom(const Room& room) = 0;
     // Binds the game's own buttons and readies its effects when the scene starts.
     virtual void StartTable() {}
     // The table's look for the room's currency.

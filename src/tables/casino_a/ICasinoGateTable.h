@@ -15,7 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Component.h"
 #include "platform/engine/core/Event.h"
+#include "platform/engine/core/Routine.h"
 #include "tables/framework/CasinoPlayerManager.h"
 #include "tables/framework/ICasinoChipTable.h"
 #include "tables/framework/PlayerGameState.h"
@@ -43,6 +45,9 @@ public:
 
     // Raised when the payout chips are to fly (the chip flights subscribe).
     Platform::Event<> OnMoveChipPrize;
+    // Runs a routine of the round on `owner` (the payout flights): the table stops it when the
+    // round ends; by default it only runs.
+    virtual void RunRoundRoutine(Platform::Routine routine, Platform::Component& owner) { owner.StartCoroutine(std::move(routine)); }
 
     int64_t CurrentBetValue() const { return CurChipValue(); }
     std::string MyKey() const {

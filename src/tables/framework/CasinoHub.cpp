@@ -19,6 +19,7 @@ void CasinoHub::OnClosed(HubConnection& connection) {
 }
 
 void CasinoHub::Reset() {
+    room_.Close();
     StopFollowing();
     BSignalRCore::Reset();
 }
@@ -29,7 +30,24 @@ void CasinoHub::StopFollowing() {
 }
 
 void CasinoHub::ExitRoom(std::function<void(CasinoResponse<CasinoPlayerLeave>)> callBackExitRoomSuccess) {
-    Call<CasinoResponse<CasinoPlayerLeave>>("ExitRoom", std::move(callBackExitRoomSuccess));
+    const RequestGate::Ticket ticket = room_.Send(*this, RoomWait());
+    Platform::Handle<CasinoHub> self(this);
+    Call<CasinoResponse<CasinoPlayerLeave>>("ExitRoom", [self, ticket, callBack = std::move(callBackExitRoomSuccess)](
+                                                            CasinoResponse<CasinoPlayerLeave> reply) {
+        CasinoHub* hub = self.Get();
+        if (RequestGate::Arrived(hub ? &hub->room_ : nullptr, ticket) == RequestGate::Fate::Stale) return;
+        if (callBack) callBack(std::move(reply));
+    });
+}
+
+MessageContext::Deadline CasinoHub::RoomWait() {
+    Platform::Handle<CasinoHub> self(this);
+    return {.seconds = RoomDeadline, .wayOn = [self] {
+                if (CasinoHub* hub = self.Get(); hub && hub->IsInit) {
+                    auto gm = GameManager::Instance();
+                    hub->OnChangeCurrency(gm ? gm->CurrencyId : 1);
+                }
+            }};
 }
 
 void CasinoHub::ExitGame() { Call("ExitGame", {}); }

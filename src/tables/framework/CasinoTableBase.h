@@ -3,8 +3,9 @@
 // Sedie and Sicbo on the first design's CasinoTableManager<G>; Dragon Tiger, Roulette and
 // Blackjack on the second design's CasinoTableDesign): the hub's connection, the room picker and
 // the lobby header around the table, finding a seat by index or player key, a seat's chat line,
-// the guide on the account's first visit, the ranking panel, the seats' payout shows, a round's
-// result applied once and the dealer's chat routine of the round.
+// the guide on the account's first visit, the ranking panel, the seats' payout shows and the
+// round: its snapshots taken only while it is current and only moving on, its result applied
+// once, and its routines (the result's show, the dealer's chat) stopped when it ends.
 //
 // `Derived` (CRTP) supplies SeatHandles() (its seats, seat 0 the local player's), GuideKey and
 // OpenGuide() (how its guide opens on a first visit); `Faces` are the table's hub faces. Each
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,7 +55,7 @@ public:
         return nullptr;
     }
     bool DealerChatRunning() const {
-        return dealerChat_.Active() && dealerChatRoutine_ && GetEngine().Routines().IsRunning(dealerChatRoutine_);
+        return round_.Active() && dealerChatRoutine_ && GetEngine().Routines().IsRunning(dealerChatRoutine_);
     }
 
 protected:
@@ -151,31 +153,52 @@ protected:
     }
 
     // ---- the round ----
-    // True the first time the result of round `sessionId` reaches the table (pushed or found on
+    // Every room snapshot names its round (the session id) and the round's phase: a snapshot of a
+    // round that has ended (a result after the next round's betting push, or after leaving) or of
+    // an earlier phase than the one shown is ignored; one of a new round ends the round before,
+    // and with it every routine, timer and flight the round started. True when the snapshot may
+    // change the table.
+    bool ArriveRound(int64_t sessionId, int32_t phase) {
+        return round_.Arrive(sessionId, phase) != MessageContext::Arrival::Past;
+    }
+    // True the first time the result of the current round reaches the table (pushed or found on
     // entering); a repeated result push shows nothing again.
-    bool FirstResultOf(int64_t sessionId) { return results_.First(sessionId); }
-    // Entering or leaving a room: no round's result has reached the table and the last round's
-    // dealer chat ends.
-    void ForgetRound() {
-        results_.Forget();
-        StopDealerChat();
+    bool FirstResultOf(int64_t sessionId) { return round_.Accepts(sessionId) && round_.Once(ResultRecord); }
+    // True the first time record `key` (a reply and its push alike) comes in the current round.
+    bool FirstInRound(MessageKey key) { return round_.Once(key); }
+    // Entering a room in round `sessionId` (a rejoin into the same round too): the round before
+    // and whatever it started end, and this one is current with nothing of it shown yet (a result
+    // found on entering shows again).
+    void EnterRound(int64_t sessionId) {
+        round_.Begin(sessionId);
+        round_.Forget();
     }
-    // The dealer's chat of round `sessionId`, owned by it: the one running stopped (a new round
-    // ends the last one's), `routine` started while the table is shown.
+    // Leaving a room: no round is current and whatever the last one started ends.
+    void ForgetRound() { round_.End(); }
+    // A routine of the current round on `owner` (this table when none), stopped when the round
+    // ends; started only while the table is shown.
+    Platform::RoutineHandle RunInRound(Platform::Routine routine, Platform::Component* owner = nullptr) {
+        if (!GetGameObject()->ActiveInHierarchy() || !round_.Active()) return {};
+        return round_.Start(owner ? *owner : *this, std::move(routine));
+    }
+    // An undo run when the current round ends (the round's flying chips put away).
+    void OnRoundEnd(std::function<void()> undo) { round_.OnEnd(std::move(undo)); }
+    // The dealer's chat of round `sessionId`, owned by it: the one running stopped, `routine`
+    // started while the table is shown.
     void RunDealerChat(int64_t sessionId, Platform::Routine routine) {
-        dealerChat_.Enter(sessionId);
-        dealerChatRoutine_ = {};
-        if (GetGameObject()->ActiveInHierarchy()) dealerChatRoutine_ = dealerChat_.Start(*this, std::move(routine), "dealer chat");
-        else StopDealerChat();
+        StopDealerChat();
+        if (!round_.Accepts(sessionId) || !GetGameObject()->ActiveInHierarchy()) return;
+        dealerChatRoutine_ = round_.Start(*this, std::move(routine), "dealer chat");
     }
-    // The round's dealer chat ends (a phase without it, entering, leaving).
+    // The round's dealer chat ends (a phase without it), the round going on.
     void StopDealerChat() {
-        dealerChat_.End();
+        round_.Stop(*this, "dealer chat");
         dealerChatRoutine_ = {};
     }
 
 private:
-    RecordOnce results_;
-    MessageContext dealerChat_{"casino dealer chat"};
+    // The record key of a round's result within its round.
+    static constexpr MessageKey ResultRecord = 1;
+    MessageContext round_{"casino round"};
     Platform::RoutineHandle dealerChatRoutine_;
 };

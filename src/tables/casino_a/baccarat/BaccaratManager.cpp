@@ -35,8 +35,7 @@ void BaccaratManager::SetTypeTable(int32_t moneyType) {
 
 // ---- the phase machine ----
 
-void BaccaratManager::UpdateRoomInfo(const BaccaratRoom& room) {
-    if (!room.Session || !_myPlayer) return;
+void BaccaratManager::PlayRoom(const BaccaratRoom& room) {
     const BaccaratSession& session = *room.Session;
     UpdateBalance(room.Players);
     CurrentPharse = session.Phrase;
@@ -86,9 +85,8 @@ void BaccaratManager::UpdateRoomInfo(const BaccaratRoom& room) {
             } else if (effects) {
                 effects->ShowWin(session.Result);
             }
-            if (auto* road = History.Get(); road && (road->IsAutoShow() || road->GetGameObject()->ActiveSelf()) &&
-                                            GetGameObject()->ActiveInHierarchy())
-                StartCoroutine(IEShowHistory());
+            if (auto* road = History.Get(); road && (road->IsAutoShow() || road->GetGameObject()->ActiveSelf()))
+                RunInRound(IEShowHistory());
             _currentSession = room.SessionId;
             if (gates) gates->SaveBetLog(session.BetLogs);
             Banner("me18");

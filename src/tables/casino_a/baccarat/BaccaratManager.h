@@ -31,7 +31,7 @@ public:
     Platform::Handle<Platform::Button> BtnShowHistory;
     Platform::Handle<Platform::Text> txtCardNumber, TxtCurrentTime;
 
-    void UpdateRoomInfo(const BaccaratRoom& room) override;
+    void PlayRoom(const BaccaratRoom& room) override;
     void UpDateCard(const BaccaratHand& hand) override;
     void ResetWhenExitRoom() override;
     void ResetNewSession();

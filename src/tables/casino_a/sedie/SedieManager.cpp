@@ -38,8 +38,7 @@ void SedieManager::CloseGates(const SedieRoom& room, bool joined) {
     if (gates && !session.BetLogs.empty()) gates->InitBetLogWhenEnterRoom(session.BetLogs, nullptr);
 }
 
-void SedieManager::UpdateRoomInfo(const SedieRoom& room) {
-    if (!room.Session || !_myPlayer) return;
+void SedieManager::PlayRoom(const SedieRoom& room) {
     const SedieSession& session = *room.Session;
     _moneyType = static_cast<int32_t>(room.Currency);
     ShowRoomTexts(room);

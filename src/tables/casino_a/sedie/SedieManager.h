@@ -31,7 +31,7 @@ public:
     Platform::Handle<SedieHistory> History;
     Platform::Handle<TimerCasino> timer;
 
-    void UpdateRoomInfo(const SedieRoom& room) override;
+    void PlayRoom(const SedieRoom& room) override;
     void ResetWhenExitRoom() override;
     void ResetNewSession();
     // Asks the room's road ("GetGameHistory"); the answer redraws it.

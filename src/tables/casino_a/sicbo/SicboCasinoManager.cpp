@@ -50,8 +50,7 @@ void SicboCasinoManager::EndBetting() {
     if (auto* dealer = DealerController.Get()) dealer->OnInvite();
 }
 
-void SicboCasinoManager::UpdateRoomInfo(const SicboRoom& room) {
-    if (!room.Session || !_myPlayer) return;
+void SicboCasinoManager::PlayRoom(const SicboRoom& room) {
     const SicboSession& session = *room.Session;
     _moneyType = static_cast<int32_t>(room.Currency);
     ShowRoomTexts(room);
@@ -107,7 +106,7 @@ void SicboCasinoManager::ShowResult() {
     if (_isShowResult || CurrentPharse != EPhrase::Result) return;
     _isShowResult = true;
     const bool quick = _currentRoomInfo && _currentRoomInfo->Session && _currentRoomInfo->Session->Timeout < QuickResultTimeout;
-    if (GetGameObject()->ActiveInHierarchy()) _corShowResult = StartCoroutine(IEShowResult(quick ? 0 : ResultWait));
+    _corShowResult = RunInRound(IEShowResult(quick ? 0 : ResultWait));
 }
 
 Platform::Routine SicboCasinoManager::IEShowResult(float wait) {

@@ -45,7 +45,7 @@ public:
     Platform::Handle<Platform::Button> BtnHistory, BtnDetailJackpot;
     std::vector<SicboBetGateInfoModel> GateConfig;
 
-    void UpdateRoomInfo(const SicboRoom& room) override;
+    void PlayRoom(const SicboRoom& room) override;
     void ResetWhenExitRoom() override;
     void ResetNewSession();
     // The dice effect's report that the dice are on the plate: the payout routine, once a round.

@@ -243,7 +243,9 @@ void BlackjackGateManager::RequestAction(const BlackjackPlayerAction& record) {
         case EAction::Split: {
             const int32_t moved = view->CodeAt(1);
             if (!hand.BettingLogs.empty()) {
-                const int64_t bet = hand.BettingLogs.front().Amount;
+                // The new hand stakes the whole of the hand split, however many lines (chips) it
+                // was made of.
+                const int64_t bet = HandStake(hand);
                 if (seat) seat->UpdateBetted(bet, seat->Balance - bet);
                 Amount += bet;
                 FlyStake(seat ? seat->GetGameObject() : nullptr);
@@ -259,7 +261,9 @@ void BlackjackGateManager::RequestAction(const BlackjackPlayerAction& record) {
             if (fresh) {
                 fresh->IsShow = true;
                 fresh->ShowCardAt(0, moved);
-                fresh->SetBestSum(hand.Sum, false, false);
+                // No total until a record of the new hand comes: the record's total is the other
+                // hand's.
+                fresh->SetBestSum({}, false, false);
             } else {
                 Platform::Log::Warning("BlackjackGateManager: no free view for the split hand");
             }

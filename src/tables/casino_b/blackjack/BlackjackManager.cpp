@@ -92,7 +92,6 @@ void BlackjackManager::EnterRoom(const CasinoResponse<BlackjackRoom>& reply, int
     CurRoom = room.Id;
     _currency = room.Currency;
     _curPhrase = EPhrase::None;
-    _appliedActions.clear();
     SetShown(PanelGame, true);
     ShowCurrencyLook();
     ResetEvent();
@@ -136,7 +135,7 @@ void BlackjackManager::FakeGamePlaying(const BlackjackRoom& room) {
 // ---- the phase machine ----
 
 void BlackjackManager::UpdateRoom(const CasinoResponse<BlackjackRoom>& envelope, bool isBegin) {
-    if (envelope.ErrorCode < 0 || !envelope.Result) return;
+    if (!TakesSnapshot(envelope)) return;
     const BlackjackRoom room = *envelope.Result;
     CurRoom = room.Id;
     MappingRoomInfo(room);
@@ -170,13 +169,11 @@ void BlackjackManager::UpdateRoom(const CasinoResponse<BlackjackRoom>& envelope,
             break;
         }
         case EPhrase::Dealing:
-            // A new deal: the action records of the rounds before are done with.
-            _appliedActions.clear();
             DisableAllButton();
             if (auto* t = Timer.Get()) t->Hide();
             for (const auto& seat : PlayerManagers)
                 if (auto* s = seat.Get()) s->HideAllEffInGate();
-            if (isBegin) StartCoroutine(IeDealing(room));
+            if (isBegin) RunInRound(IeDealing(room));
             SaveMyBetLog();
             break;
         case EPhrase::InsurancePhrase:
@@ -190,7 +187,7 @@ void BlackjackManager::UpdateRoom(const CasinoResponse<BlackjackRoom>& envelope,
                         if (Has(role.Actions, EAction::Insurance)) s->ShowInsurance();
                         if (Has(role.Actions, EAction::EvenMoney)) s->ShowEvenMoney();
                     }
-            StartCoroutine(IeAfterInsurance(static_cast<float>(session.Timeout)));
+            RunInRound(IeAfterInsurance(static_cast<float>(session.Timeout)));
             break;
         case EPhrase::PlayerActions:
             DisableAllButton();
@@ -228,8 +225,8 @@ void BlackjackManager::UpdateRoom(const CasinoResponse<BlackjackRoom>& envelope,
                 dealer->Run(dealer->IeMapValueCards(session.DealerHand.Cards, session.DealerHand.Sum, true, false));
             DisableAllButton();
             if (isBegin) {
-                if (!session.EventPrizes.empty()) StartCoroutine(ShowEventResult(room, ResultEventDelay));
-                if (!session.Prizes.empty()) StartCoroutine(IeShowResult(room));
+                if (!session.EventPrizes.empty()) RunInRound(ShowEventResult(room, ResultEventDelay));
+                if (!session.Prizes.empty()) RunInRound(IeShowResult(room));
                 else LoseUnpaidBoxes(true);
             } else if (!session.Prizes.empty()) {
                 ShowResult(room);
@@ -332,8 +329,9 @@ void BlackjackManager::Request(EAction action) {
 
 void BlackjackManager::PlayerRequest(const BlackjackPlayerAction& action) {
     // The reply to a request and the "playerAction" push carry the same record: it is applied
-    // once, however often it comes. A clear is applied each time (it only empties the box).
-    if (action.Action != EAction::Clear && !_appliedActions.insert(Platform::Json::Write(action)).second) return;
+    // once in its round, however often it comes. A clear is applied each time (it only empties
+    // the box).
+    if (action.Action != EAction::Clear && !FirstInRound(MessageKeyOf(Platform::Json::Write(action)))) return;
     const int32_t index = SeatIndexOf(action.Position);
     if (BlackjackPlayerManager* seat = index >= 0 ? SeatAt(static_cast<size_t>(index)) : nullptr) seat->RequestAction(action);
 }
@@ -605,7 +603,8 @@ Platform::Routine BlackjackManager::UpdatePrizes(std::vector<BlackjackPrize> pri
 }
 
 void BlackjackManager::FlyChips(GameObject* from, GameObject* to, std::function<void()> landed) {
-    StartCoroutine(IeMoveChip(Handle<GameObject>(from), Handle<GameObject>(to), PayFlight, PayChips, std::move(landed)));
+    // The round's flight: the next round's opening stops it before it lands.
+    RunInRound(IeMoveChip(Handle<GameObject>(from), Handle<GameObject>(to), PayFlight, PayChips, std::move(landed)));
 }
 
 void BlackjackManager::ShowResult(const BlackjackRoom& room) {
@@ -629,7 +628,7 @@ void BlackjackManager::ShowResult(const BlackjackRoom& room) {
             seat->ShowGateWin();
         }
     }
-    if (!session.EventPrizes.empty()) StartCoroutine(ShowEventResult(room, 0));
+    if (!session.EventPrizes.empty()) RunInRound(ShowEventResult(room, 0));
 }
 
 Platform::Routine BlackjackManager::IeShowResult(BlackjackRoom room) {
@@ -648,7 +647,7 @@ Platform::Routine BlackjackManager::IeShowResult(BlackjackRoom room) {
         if (payout.kind == Payout::None) continue;
         const int64_t balance = BalanceIn(room, seat->AccountId);
         if (payout.kind == Payout::Win) {
-            table->StartCoroutine(table->IeShowWinResult(seatHandle, payout.win, balance));
+            table->RunInRound(table->IeShowWinResult(seatHandle, payout.win, balance));
         } else {
             seat->ClearChip();
             table->FlyChips(seat->GetGatePos(), seat->GetGameObject());

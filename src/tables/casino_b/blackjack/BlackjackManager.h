@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -79,8 +78,6 @@ public:
     int64_t MyBetLogs = 0;
     CasinoChipPool PoolCardObj, PoolChipObj;
     int _siblingIndexCard = 0;
-    // The action records applied since the deal, as written.
-    std::set<std::string> _appliedActions;
 
     // ---- the hub's pushes and replies ----
     void EnterRoom(const CasinoResponse<BlackjackRoom>& reply, int64_t roomValue, uint8_t currency) override;

@@ -38,7 +38,10 @@ public:
     ECurrencyQuery _currency = ECurrencyQuery::XU;
 
     // ---- the hub's pushes and replies ----
+    // The "EnterGame" answer: the picker, and the room it names entered again; a table still open
+    // (the state asked again after a leave that got no answer) is left first.
     void EnterGame(const CasinoResponse<RoomRecord>& reply) override {
+        if (IsShown(PanelGame) && !(reply.ErrorCode == 1 && reply.Result)) LeaveTable();
         ShowPicker();
         if (reply.ErrorCode == 1 && reply.Result) Self().EnterRoom(reply, 0, 0);
     }
@@ -164,7 +167,7 @@ protected:
     // already running rebuilt and run through the phase machine.
     void SeatRoom(const CasinoResponse<RoomRecord>& reply) {
         const RoomRecord& room = *reply.Result;
-        this->ForgetRound();
+        this->EnterRound(room.SessionId);
         seating_.Reset(this->AccountKey());
         const auto* me = seating_.FindMe(room.Players);
         Self().MyPlayer = me ? std::optional(*me) : std::nullopt;
@@ -187,6 +190,14 @@ protected:
         Self().HideAllResult();
         for (const auto* panel : {&PanelExtendButton, &PanelGame, &PanelGuide, &PanelChat}) SetShown(*panel, false);
         ShowPicker();
+    }
+    // Whether a "roomData" snapshot may change the table: not one with an error code (its room may
+    // be partial or missing), nor one of a round that has ended or of an earlier phase of the
+    // current round; one of a new round ends the round before with whatever it started.
+    bool TakesSnapshot(const CasinoResponse<RoomRecord>& envelope) {
+        if (envelope.ErrorCode < 0 || !envelope.Result) return false;
+        const RoomRecord& room = *envelope.Result;
+        return !room.Session || this->ArriveRound(room.SessionId, static_cast<int32_t>(room.Session->Phrase));
     }
     void MappingRoomInfo(const RoomRecord& room) {
         CasinoTablePanels::MapRoomTexts(TxtRoomId.Get(), TxtRoomValue.Get(), TxtSessionId.Get(), room);

@@ -72,8 +72,7 @@ void DragonTigerManager::FakeGamePlaying(const DragonTigerRoom& room) {
 // ---- the phase machine ----
 
 void DragonTigerManager::UpdateRoom(const CasinoResponse<DragonTigerRoom>& envelope, bool isBegin) {
-    // An error snapshot replaces nothing: its room may be partial or missing.
-    if (envelope.ErrorCode < 0 || !envelope.Result) return;
+    if (!TakesSnapshot(envelope)) return;
     _roomData = envelope.Result;
     const DragonTigerRoom& room = *_roomData;
     CurRoom = room.Id;
@@ -97,8 +96,10 @@ void DragonTigerManager::UpdateRoom(const CasinoResponse<DragonTigerRoom>& envel
             if (MyBetLogs.empty()) SaveMyBetLog(room);
             for (DragonTiger::EGate g : session.Result.WinGates)
                 if (DragonTigerGateElement* gate = GateOf(static_cast<int32_t>(g))) gate->ShowWin();
-            if (!session.EventPrizes.empty()) StartCoroutine(ShowEventResult(room, session.Timeout < 6 ? 0.f : 5.f));
-            StartCoroutine(IeShowResult(room));
+            // The next round's opening stops the result's flights where they are: their chips go.
+            OnRoundEnd([this] { PoolChipObj.HideAll(); });
+            if (!session.EventPrizes.empty()) RunInRound(ShowEventResult(room, session.Timeout < 6 ? 0.f : 5.f));
+            RunInRound(IeShowResult(room));
             if (auto* v = VileManager.Get(); v && (v->GetGameObject()->ActiveSelf() || v->IsAutoShow)) ShowVile();
             break;
         }
@@ -389,8 +390,9 @@ Platform::Routine DragonTigerManager::IeShowResult(DragonTigerRoom room) {
         auto land = [seatHandle, balance] {
             if (auto* s = seatHandle.Get(); s && balance >= 0) s->SetBalance(balance);
         };
-        gate->StartCoroutine(IeMoveChip(Handle<GameObject>(gate->GetChipTrans()), Handle<GameObject>(seat->GetGameObject()),
-                                        FlightSeconds, prize.TotalPrize, false, land));
+        RunInRound(IeMoveChip(Handle<GameObject>(gate->GetChipTrans()), Handle<GameObject>(seat->GetGameObject()), FlightSeconds,
+                              prize.TotalPrize, false, land),
+                   gate);
     }
     SeatResults(room);
 }

@@ -106,7 +106,7 @@ void RouletteCasinoManager::FakeGamePlaying(const RouletteRoom& room) {
 // ---- the phase machine ----
 
 void RouletteCasinoManager::UpdateRoom(const CasinoResponse<RouletteRoom>& envelope, bool isBegin) {
-    if (envelope.ErrorCode < 0 || !envelope.Result) return;
+    if (!TakesSnapshot(envelope)) return;
     const RouletteRoom& room = *envelope.Result;
     _roomData = room;
     CurRoom = room.Value;
@@ -125,7 +125,9 @@ void RouletteCasinoManager::UpdateRoom(const CasinoResponse<RouletteRoom>& envel
             ShowMultiBet(false);
             EnableBetting(false);
             if (!session.BetLogs.empty()) SaveMyBetLog(session.BetLogs);
-            StartCoroutine(IeShowResult(room));
+            // The next round's opening stops the result's flights where they are: their chips go.
+            OnRoundEnd([this] { PoolChipObj.HideAll(); });
+            RunInRound(IeShowResult(room));
             break;
         case EPhrase::Betting:
             RenderPlayer(room.Players);
@@ -453,7 +455,7 @@ Platform::Routine RouletteCasinoManager::IeMoveChip(Platform::Vector3 from, Plat
 }
 
 void RouletteCasinoManager::MoveChip(Platform::Vector3 from, Platform::Vector3 to, int64_t total) {
-    StartCoroutine(IeMoveChip(from, to, FlightSeconds, total, nullptr));
+    RunInRound(IeMoveChip(from, to, FlightSeconds, total, nullptr));
 }
 
 // ---- the result ----
@@ -462,7 +464,14 @@ Platform::Routine RouletteCasinoManager::IeShowResult(RouletteRoom room) {
     if (!room.Session) co_return;
     const RouletteSession& session = *room.Session;
     if (session.Timeout >= SpinFrom) {
-        if (auto* spin = SpinManager.Get()) spin->StartSpin(session);
+        if (auto* spin = SpinManager.Get()) {
+            RunInRound(spin->StartSpin(session), spin);
+            // The round ends with the wheel still turning: it zooms out with its badge hidden.
+            Handle<RouletteSpinManager> wheel(spin);
+            OnRoundEnd([wheel] {
+                if (auto* w = wheel.Get()) w->ZoonOutSpin();
+            });
+        }
         co_await Platform::WaitForSeconds(SpinWait);
     }
     UpdateHistory();
@@ -489,10 +498,10 @@ Platform::Routine RouletteCasinoManager::IeShowResult(RouletteRoom room) {
         for (const auto& p : room.Players)
             if (p.AccountId == prize.AccountId) balance = p.Balance;
         Handle<RoulettePlayerManager> seatHandle(seat);
-        StartCoroutine(IeMoveChip(gate->GetPosChip(), seat->GetTransform()->Position(), FlightSeconds, prize.TotalPrize,
-                                  [seatHandle, balance] {
-                                      if (auto* s = seatHandle.Get(); s && balance >= 0) s->SetBalance(balance);
-                                  }));
+        RunInRound(IeMoveChip(gate->GetPosChip(), seat->GetTransform()->Position(), FlightSeconds, prize.TotalPrize,
+                              [seatHandle, balance] {
+                                  if (auto* s = seatHandle.Get(); s && balance >= 0) s->SetBalance(balance);
+                              }));
     }
     SeatResults(room);
     RenderPlayer(room.Players);

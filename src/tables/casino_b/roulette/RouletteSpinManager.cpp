@@ -23,11 +23,11 @@ Platform::Text* BadgeNumber(GameObject* badge) {
 const char* ColourName(int32_t index) { return index == RouletteWheel::Green ? "green" : index == RouletteWheel::Black ? "black" : "red"; }
 }  // namespace
 
-void RouletteSpinManager::StartSpin(const RouletteSession& session) {
+Platform::Routine RouletteSpinManager::StartSpin(const RouletteSession& session) {
     SetShown(Result, false);
     _rouletteResult = session.Result;
     SetResultBall(_rouletteResult.Value);
-    StartCoroutine(Spin());
+    return Spin();
 }
 
 void RouletteSpinManager::SetResultBall(int32_t number) {

@@ -26,7 +26,9 @@ public:
     // The badge colours by RouletteWheel index (green, red, black).
     std::vector<Platform::SpritePtr> SprVile;
 
-    void StartSpin(const RouletteSession& session);
+    // The wheel readied for the session's number; the returned spin is the caller's to run (the
+    // round's: a spin still turning when the next round opens stops and the wheel zooms out).
+    Platform::Routine StartSpin(const RouletteSession& session);
     void SetResultBall(int32_t number);
     void ZoonOutSpin();
 

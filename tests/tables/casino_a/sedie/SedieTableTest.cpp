@@ -113,13 +113,16 @@ TEST_F(SedieTableTest, ThePhaseMachineDrivesBowlCountdownGatesAndBanners) {
         EPhrase phase;
         const char* banner;
         bool countdown, gatesOpen, shaking;
+        int64_t round = 47001;
     };
     Enter(RoomJson(1, 3, TwoPlayers()));
     for (const Row& row : {Row{EPhrase::Shaking, "Shaking", false, false, true}, Row{EPhrase::Betting, "Bet now", true, true, false},
                            Row{EPhrase::OpenPlate, "Opening", false, false, false},
                            Row{EPhrase::Result, "Round over", false, false, false},
-                           Row{EPhrase::Shaking, "Shaking", false, false, true}}) {
-        Push("roomData", Envelope(RoomJson(static_cast<int32_t>(row.phase), 10, TwoPlayers(), {{"Result", 2}})));
+                           Row{EPhrase::Shaking, "Shaking", false, false, true, 47002}}) {
+        Json room = RoomJson(static_cast<int32_t>(row.phase), 10, TwoPlayers(), {{"Result", 2}});
+        room["SessionId"] = row.round;  // the next round has an id of its own
+        Push("roomData", Envelope(room));
         const int32_t phase = static_cast<int32_t>(row.phase);
         EXPECT_EQ(table->CurrentPharse, row.phase) << phase;
         EXPECT_EQ(Banner(), row.banner) << phase;
@@ -173,7 +176,9 @@ TEST_F(SedieTableTest, TheRoadIsAskedOnEntryAndOnEveryLaterUpdateAndItsAnswerRef
     EXPECT_EQ(table->History->TxtOdd->GetText(), "4");
     // A refused answer shows its text and leaves the road as it was.
     peer->results["GetGameHistory"] = Envelope(nullptr, -5);
-    Push("roomData", Envelope(RoomJson(1, 5, TwoPlayers())));
+    Json next = RoomJson(1, 5, TwoPlayers());
+    next["SessionId"] = 47002;  // the next round
+    Push("roomData", Envelope(next));
     EXPECT_EQ(ToastText(), "ca-5");
     EXPECT_EQ(table->History->TxtOdd->GetText(), "4");
 }

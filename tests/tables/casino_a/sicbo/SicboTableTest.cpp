@@ -37,6 +37,11 @@ Json RoomJson(int32_t phrase, int32_t timeout, Json session = Json::object(), in
     return {{"GameId", 51}, {"Id", 9}, {"Value", value}, {"Currency", currency}, {"SessionId", 51001},
             {"Players", TwoPlayers()}, {"Session", session}};
 }
+// The same snapshot in round `id` (each round has an id of its own).
+Json InRound(Json room, int64_t id) {
+    room["SessionId"] = id;
+    return room;
+}
 // A result of 5, 5, 1 with my bet on Big and the other player's on Small.
 Json ResultSession(Json dice = Json::array({5, 5, 1})) {
     return {{"Result", {{"Dices", dice}, {"WinGates", Json::array({1, 14, 23, 33})}}},
@@ -153,16 +158,16 @@ TEST_F(SicboTableTest, ThePayoutStartsOnceARoundAtOnceOrTwoSecondsAfterTheDice) 
 TEST_F(SicboTableTest, ABettingPushSoonAfterTheResultOpensTheNewRoundAndDropsTheOldPayout) {
     // The next round's betting push 1.5 s after the result (the dice still shaking) or 2.5 s after
     // it (the dice on the plate, the payout waiting its 2 s).
+    int64_t round = 51000;
     for (double after : {1.5, 2.5}) {
         SCOPED_TRACE(after);
-        Enter(RoomJson(1, 10));
+        round += 10;  // each pass's rounds are new to the table
+        Enter(InRound(RoomJson(1, 10), round));
         Settle();
-        Push("roomData", Envelope(RoomJson(2, 10, ResultSession())));
+        Push("roomData", Envelope(InRound(RoomJson(2, 10, ResultSession()), round)));
         RunFor(after - 0.1);
         EXPECT_EQ(table->ResultShown(), after > 2);
-        Json next = RoomJson(1, 15);
-        next["SessionId"] = 51002;
-        Push("roomData", Envelope(next));
+        Push("roomData", Envelope(InRound(RoomJson(1, 15), round + 1)));
         RunFor(4);
         EXPECT_FALSE(table->ResultShown()) << "no payout of the old round";
         EXPECT_TRUE(Dice().LitGates().empty());
@@ -209,7 +214,7 @@ TEST_F(SicboTableTest, TheJackpotIsAskedOnEntryAtPremiumRoundsAndAfterWinners) {
     EXPECT_TRUE(Seat(0)->ShowsJackpot());
     EXPECT_TRUE(Seat(1)->ShowsJackpot());
     EXPECT_NE(Dice().Describe().find("jackpot won"), std::string::npos);
-    Push("roomData", Envelope(RoomJson(1, 10)));
+    Push("roomData", Envelope(InRound(RoomJson(1, 10), 51002)));
     EXPECT_FALSE(Seat(0)->ShowsJackpot());
     EXPECT_EQ(Dice().Describe().find("jackpot won"), std::string::npos);
 
@@ -238,7 +243,7 @@ TEST_F(SicboTableTest, TheLitGatesAndTheSeatsJackpotMarkAreDrawnUntilTheNextRoun
     EXPECT_FALSE(drawn(Gate(EGate::Small)->effectWin.Get())) << "a losing gate stays dark";
     EXPECT_TRUE(drawn(jackpotMark(0)));
     EXPECT_FALSE(drawn(jackpotMark(1))) << "no jackpot for the other player";
-    Push("roomData", Envelope(RoomJson(1, 10)));
+    Push("roomData", Envelope(InRound(RoomJson(1, 10), 51002)));
     EXPECT_FALSE(drawn(Gate(EGate::Big)->effectWin.Get()));
     EXPECT_FALSE(drawn(jackpotMark(0)));
 }

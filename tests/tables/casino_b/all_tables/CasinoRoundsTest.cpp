@@ -1,8 +1,9 @@
 // The six casino tables (Baccarat, Sedie, Sicbo, Dragon Tiger, Roulette, Blackjack) as their
 // scenes lay them out, driven through their hubs on the in-memory peer and the manual clock, for
-// what every table must do alike with messages that come twice: the local player's own bet,
-// answered by the "Bet" reply and echoed again by "playerBet", counts once; a round's result
-// pushed twice shows once; the round's dealer chat stops when the player leaves.
+// what every table must do alike with messages that come twice or late: the local player's own
+// bet, answered by the "Bet" reply and echoed again by "playerBet", counts once; a round's result
+// pushed twice shows once; a result before or after the next round's betting push plays nothing
+// into the new round; the round's dealer chat stops when the player leaves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,11 +44,11 @@ Json Prize(const std::string& id, int64_t bet, int64_t prize, int gate) {
     return {{"AccountId", id}, {"Nickname", "N"}, {"TotalBet", bet}, {"TotalPrize", prize}, {"Position", gate}, {"IsPair", false}};
 }
 // A room of value 1,000 in premium currency, the local player at server position 2 beside one other.
-Json Room(int game, int phrase, int timeout, Json session) {
+Json Room(int game, int phrase, int timeout, Json session, int64_t sessionId = kSession) {
     session["Phrase"] = phrase;
     session["Timeout"] = timeout;
     session["Currency"] = 1;
-    return {{"GameId", game}, {"Id", 7}, {"Value", 1000}, {"Currency", 1}, {"SessionId", kSession}, {"Deck", 300},
+    return {{"GameId", game}, {"Id", 7}, {"Value", 1000}, {"Currency", 1}, {"SessionId", sessionId}, {"Deck", 300},
             {"EventEnabled", false}, {"RevenuePercent", 0},
             {"Players", Json::array({Player(kMe, 2, 50000), Player(kOther, 4, 9000)})}, {"Session", session}};
 }
@@ -90,6 +91,8 @@ struct TableCase {
     Json beforeSession, resultSession;
     int resultTimeout;
     bool (*dealerChatRunning)();
+    // The table's leave button's work (its hub's "ExitRoom").
+    void (*leave)();
 };
 
 // A case reads as its table's name in test output.
@@ -113,7 +116,7 @@ const TableCase kTables[] = {
       {"BankerHand", {{"Sum", 8}, {"Cards", {12, 25}}, {"IsPlayerHand", false}}},
       {"PlayerHand", {{"Sum", 3}, {"Cards", {1, 14}}, {"IsPlayerHand", true}}},
       {"BetLogs", Json::array({Line(kMe, 1000, 1)})}, {"Prizes", Json::array({Prize(kMe, 1000, 2000, 1)})}},
-     10, DealerChatRunning<BaccaratManager>},
+     10, DealerChatRunning<BaccaratManager>, [] { Find<BaccaratManager>()->ExitRoom(); }},
     {"Sedie", EGame::Sedie, &GameManager::SedieHub, [](DomainConfig& d) { d.SedieHubUrl = "http://tables.test/sedie/hub"; },
      SedieScene::Build, EnterA<SedieManager, SedieRoom>, 47, 2, 4,
      [] { Find<SedieManager>()->betGates->GateOf(Sedie::EGate::Even)->BtnBet()->OnClick().Invoke(); },
@@ -121,7 +124,7 @@ const TableCase kTables[] = {
      [] { return Find<SedieManager>()->betGates->GateOf(Sedie::EGate::Even)->MyBet(); }, 3,
      {{"Result", 2}, {"BetLogs", Json::array({Line(kMe, 1000, 1)})}},
      {{"Result", 2}, {"BetLogs", Json::array({Line(kMe, 1000, 1)})}, {"Prizes", Json::array({Prize(kMe, 1000, 2000, 1)})}}, 10,
-     DealerChatRunning<SedieManager>},
+     DealerChatRunning<SedieManager>, [] { Find<SedieManager>()->ExitRoom(); }},
     {"Sicbo", EGame::NewSicbo, &GameManager::SicboHub, [](DomainConfig& d) { d.SicboHubUrl = "http://tables.test/sicbo/hub"; },
      SicboScene::Build, EnterA<SicboCasinoManager, SicboRoom>, 51, 1, 2,
      [] { Find<SicboCasinoManager>()->betGates->GateOf(Sicbo::EGate::Big)->BtnBet()->OnClick().Invoke(); },
@@ -130,7 +133,7 @@ const TableCase kTables[] = {
      {{"BetLogs", Json::array({Line(kMe, 1000, 1)})}},
      {{"Result", {{"Dices", {5, 5, 1}}, {"WinGates", {1, 14}}}}, {"BetLogs", Json::array({Line(kMe, 1000, 1)})},
       {"Prizes", Json::array({Prize(kMe, 1000, 2000, 1)})}},
-     10, DealerChatRunning<SicboCasinoManager>},
+     10, DealerChatRunning<SicboCasinoManager>, [] { Find<SicboCasinoManager>()->ExitRoom(); }},
     {"DragonTiger", EGame::DragonTiger, &GameManager::DragonTigerHub,
      [](DomainConfig& d) { d.DragonTigerHubUrl = "http://tables.test/dragontiger/hub"; }, DragonTigerScene::Build,
      EnterB<DragonTigerManager, DragonTigerRoom>, 53, 1, 3,
@@ -142,7 +145,7 @@ const TableCase kTables[] = {
      {{"BetLogs", Json::array({Line(kMe, 1000, 1)})}, {"DragonHand", {{"Sum", 0}, {"Cards", {12}}}},
       {"TigerHand", {{"Sum", 0}, {"Cards", {30}}}}, {"Result", {{"WinGates", {1}}, {"Dragon", 14}, {"Tiger", 5}}},
       {"Prizes", Json::array({Prize(kMe, 1000, 2000, 1)})}},
-     8, DealerChatRunning<DragonTigerManager>},
+     8, DealerChatRunning<DragonTigerManager>, [] { Find<DragonTigerManager>()->Back(); }},
     {"Roulette", EGame::NewRoulette, &GameManager::RouletteHub,
      [](DomainConfig& d) { d.RouletteHubUrl = "http://tables.test/roulette/hub"; }, RouletteScene::Build,
      EnterB<RouletteCasinoManager, RouletteRoom>, 49, 1, 2,
@@ -152,7 +155,7 @@ const TableCase kTables[] = {
      {{"BetLogs", Json::array({Line(kMe, 1000, 30)})}},
      {{"Result", {{"Value", 17}, {"WinGates", {30}}}}, {"BetLogs", Json::array({Line(kMe, 1000, 30)})},
       {"Prizes", Json::array({Prize(kMe, 1000, 2000, 30)})}},
-     8, DealerChatRunning<RouletteCasinoManager>},
+     8, DealerChatRunning<RouletteCasinoManager>, [] { Find<RouletteCasinoManager>()->Back(); }},
     {"Blackjack", EGame::Blackjack, &GameManager::BlackjackHub,
      [](DomainConfig& d) { d.BlackjackHubUrl = "http://tables.test/blackjack/hub"; }, BlackjackScene::Build,
      EnterB<BlackjackManager, BlackjackRoom>, 45, 1, 6, [] { Find<BlackjackManager>()->SeatAt(0)->Gate()->Bet(); },
@@ -161,7 +164,7 @@ const TableCase kTables[] = {
      {{"Boxes", BlackjackBoxes()}, {"DealerHand", {{"Cards", {12, 5}}, {"Sum", {8, 18}}}}},
      {{"Boxes", BlackjackBoxes()}, {"DealerHand", {{"Cards", {12, 5}}, {"Sum", {8, 18}}}},
       {"Prizes", Json::array({{{"AccountId", kMe}, {"TotalPrize", 2000}, {"Type", 0}, {"Hand", 0}}})}},
-     8, DealerChatRunning<BlackjackManager>},
+     8, DealerChatRunning<BlackjackManager>, [] { Find<BlackjackManager>()->Back(); }},
 };
 
 class CasinoRoundsTest : public Platform::Testing::TableTestFixture, public ::testing::WithParamInterface<TableCase> {
@@ -216,6 +219,23 @@ protected:
         }
         return most;
     }
+    // How many floats of `text` begin over the local seat while `seconds` pass (those already
+    // rising when it starts are not counted).
+    size_t FloatsBegun(const std::string& text, double seconds) {
+        const auto count = [&] {
+            CasinoPlayerManager* seat = MySeat();
+            const auto floats = seat ? seat->FloatingTexts() : std::vector<std::string>{};
+            return static_cast<size_t>(std::count(floats.begin(), floats.end(), text));
+        };
+        size_t begun = 0, last = count();
+        for (double t = 0; t < seconds; t += 0.1) {
+            RunFor(0.1);
+            const size_t now = count();
+            if (now > last) begun += now - last;
+            last = now;
+        }
+        return begun;
+    }
     // Answers the oldest open call of `target` with `reply`.
     void Answer(const std::string& target, const Json& reply) {
         for (auto& m : peer->messages)
@@ -252,6 +272,80 @@ TEST_P(CasinoRoundsTest, AResultPushedTwiceShowsOnce) {
     Push("roomData", Json::array({result}), 0.2);
     Push("roomData", Json::array({result}), 0.05);
     EXPECT_EQ(MostFloats("+2.000", 12), 1u) << "the win floats once";
+}
+
+// The round's result paying 2,000 (the room then lists 52,000) comes at several times before and
+// after the next round's betting push (listing 50,000); from that push on the new round shows
+// nothing of the old one: no win floats, the balance is the push's, and a new bet counts on the
+// place the table keeps clickable.
+TEST_P(CasinoRoundsTest, AResultBeforeOrAfterTheNextBettingPushPlaysNothingIntoTheNewRound) {
+    const TableCase& c = GetParam();
+    const struct Row {
+        const char* name;
+        double resultAt;  // seconds from the next betting push
+    } rows[] = {
+        {"3 s before, its show still running", -3},
+        {"just before", -0.2},
+        {"just after", 0.2},
+        {"3 s after", 3},
+    };
+    int64_t round = kSession;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        round += 10;  // each row's rounds are new to the table
+        c.enter(Room(c.gameId, c.before, 10, c.beforeSession, round));
+        RunFor(0.2);
+        ASSERT_TRUE(MySeat());
+        Json result = Room(c.gameId, c.result, c.resultTimeout, c.resultSession, round);
+        result["Players"][0]["Balance"] = 52000;
+        const Json betting = Room(c.gameId, c.betting, 15, Json::object(), round + 1);
+        const auto push = [&](const Json& room) { Push("roomData", Json::array({Envelope(room)}), 0); };
+        RunFor(0.5);
+        if (row.resultAt < 0) {
+            push(result);
+            RunFor(-row.resultAt);
+            push(betting);
+        } else {
+            push(betting);
+            RunFor(row.resultAt);
+            push(result);
+        }
+        EXPECT_EQ(FloatsBegun("+2.000", 8), 0u) << "no win floats in the new round";
+        EXPECT_EQ(MySeat()->TxtBalance()->GetText(), "50.000") << "the new round's balance";
+        peer->ClearMessages();
+        c.tap();
+        RunFor(0.1);
+        Answer("Bet", Envelope(c.bet));
+        RunFor(1.5);
+        EXPECT_EQ(c.myStake(), 1000) << "the new round's bet stays";
+        EXPECT_EQ(MySeat()->TxtBalance()->GetText(), "49.000");
+        Push("leaveRoom", Json::array({Envelope(Json::array({{{"Id", kMe}, {"Reason", 0}}}))}), 1);
+    }
+}
+
+// Leaving a room whose "ExitRoom" gets no answer: 10 s later the player is told, the hub asks
+// "EnterGame" again, and its answer (no room) takes him to the picker.
+TEST_P(CasinoRoundsTest, ALeaveWithoutAnAnswerTellsThePlayerAndAsksTheRoomAgain) {
+    const TableCase& c = GetParam();
+    c.enter(Room(c.gameId, c.betting, 15, Json::object()));
+    RunFor(0.2);
+    ASSERT_TRUE(MySeat());
+    peer->ClearMessages();
+    c.leave();
+    RunFor(9.8);
+    EXPECT_EQ(peer->Calls(), (std::vector<std::string>{"ExitRoom()"}));
+    EXPECT_EQ(ToastText(), "");
+    RunFor(0.4);
+    EXPECT_EQ(ToastText(), "me12") << "the server did not answer in time";
+    const auto calls = peer->Calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].rfind("EnterGame(", 0), 0u) << "the room asked again";
+    Answer("EnterGame", Envelope(nullptr));
+    RunFor(0.2);
+    EXPECT_TRUE(!MySeat() || !MySeat()->GetGameObject()->ActiveInHierarchy()) << "back on the picker";
+    // The late "ExitRoom" answer changes nothing more.
+    Answer("ExitRoom", Envelope({{"Id", kMe}}));
+    EXPECT_TRUE(!MySeat() || !MySeat()->GetGameObject()->ActiveInHierarchy());
 }
 
 TEST_P(CasinoRoundsTest, ASignInElsewhereClosesTheGameThoughTheTableSceneGoesFirst) {

@@ -40,12 +40,14 @@ Json BoxJson(int position, const std::string& owner, Json hands, Json insurance 
 Json Role(const std::string& id, int position, int hand, Json actions) {
     return {{"AccountId", id}, {"Position", position}, {"Hand", hand}, {"Actions", actions}};
 }
-Json RoomJson(int phrase, int timeout, Json players, Json session = Json::object()) {
+Json RoomJson(int phrase, int timeout, Json players, Json session = Json::object(), int64_t round = 45001) {
     session["Phrase"] = phrase;
     session["Timeout"] = timeout;
-    return {{"Id", 5}, {"Value", 1000}, {"Currency", 1}, {"SessionId", 45001}, {"Deck", 260}, {"EventEnabled", false},
+    return {{"Id", 5}, {"Value", 1000}, {"Currency", 1}, {"SessionId", round}, {"Deck", 260}, {"EventEnabled", false},
             {"RevenuePercent", 0}, {"Players", players}, {"Session", session}};
 }
+// The next round's betting phase (each round has an id of its own).
+Json NextRound(int timeout, Json players) { return RoomJson(1, timeout, std::move(players), Json::object(), 45002); }
 // The local player at server position 2, the other at 4 (seat 2).
 Json Both(int64_t myBalance = 50000) { return Json::array({Player(kMe, 2, myBalance), Player(kOther, 4, 9000)}); }
 Json Action(const std::string& id, int action, int position, Json hand, Json split = nullptr) {
@@ -104,7 +106,7 @@ protected:
         Json boxes = Json::array({BoxJson(2, kMe, Json::array({Hand({8, 21}, {18}, 0, Json::array({Log(kMe, myStake)}))}))});
         if (otherStake)
             boxes.push_back(BoxJson(4, kOther, Json::array({Hand({1, 2}, {7}, 0, Json::array({Log(kOther, otherStake)}))})));
-        Enter(RoomJson(5, 10, Both(), {{"Boxes", boxes}, {"DealerHand", Hand({12, 5}, {8, 18})}}));
+        Enter(RoomJson(5, 10, Both(), {{"Boxes", boxes}, {"DealerHand", Hand({12, 5}, {8, 18})}}, round));
         RunFor(0.7);
         table->FlashMessage->Hide();
         boxes_ = boxes;
@@ -112,9 +114,11 @@ protected:
     // A pushed result with `prizes` over the entered boxes; the room then lists the local balance
     // 51,000.
     void PushResultPhase(Json prizes, Json eventPrizes = Json::array(), double seconds = 0.02) {
-        Snapshot(RoomJson(6, 8, Both(51000), {{"Boxes", boxes_}, {"Prizes", prizes}, {"EventPrizes", eventPrizes}}), seconds);
+        Snapshot(RoomJson(6, 8, Both(51000), {{"Boxes", boxes_}, {"Prizes", prizes}, {"EventPrizes", eventPrizes}}, round), seconds);
     }
     Json boxes_ = Json::array();
+    // The round EnterDealerTurn and PushResultPhase play (each round has an id of its own).
+    int64_t round = 45001;
     Platform::GameObject* DealerSpot() const { return table->Dealer.Get(); }
 };
 
@@ -263,7 +267,7 @@ TEST_F(BlackjackTableTest, APushedDealingDealsEachBoxInTheDealersOrderThenTheDea
     EXPECT_EQ(table->DealerCard->Describe(), "hand [30,back]") << "no dealer total while the hole card is down";
 
     // The next betting phase clears the table at the next frame.
-    Snapshot(RoomJson(1, 5, players), 0.05);
+    Snapshot(NextRound(5, players), 0.05);
     EXPECT_EQ(View(1, 0)->Describe(), "hand []");
     EXPECT_EQ(table->DealerCard->Describe(), "hand []");
     EXPECT_EQ(Box(1)->Status(), "Idle");
@@ -331,7 +335,7 @@ TEST_F(BlackjackTableTest, EnteringAResultShowsEachSeatsOutcomeAtOnceThenTheEven
     RunFor(5);
     EXPECT_EQ(Seat(0)->TxtEventPrize()->GetText(), "+1.500.000");
     // The next betting phase hides the popup and clears the boxes.
-    Snapshot(RoomJson(1, 5, players));
+    Snapshot(NextRound(5, players));
     EXPECT_FALSE(Shown(table->PopupEvent));
     EXPECT_EQ(Box(1)->Amount, 0);
 }
@@ -343,7 +347,7 @@ TEST_F(BlackjackTableTest, APushedResultWithoutPrizesLosesEveryStakedBoxAndClear
     EXPECT_EQ(Box(0)->Status(), "Thua");
     EXPECT_TRUE(View(0, 0)->IsGreyed());
     EXPECT_FALSE(table->PoolChipObj.Size() == 0) << "the stake flies to the dealer";
-    Snapshot(RoomJson(1, 15, Both()), 0.05);
+    Snapshot(NextRound(15, Both()), 0.05);
     size_t shown = 0;
     for (auto* chip : table->PanelGame->GetComponentsInChildren<Platform::Image>(false))
         if (chip->GetGameObject()->Name().rfind("ChipObj", 0) == 0) ++shown;
@@ -372,6 +376,7 @@ TEST_F(BlackjackTableTest, APushedResultShowsEachCaseWithItsFlightsStatusFloatAn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        round += 10;  // each case's rounds are new to the table
         EnterDealerTurn(1000, 0);
         PushResultPhase(c.prizes);
         RunFor(0.7);
@@ -395,7 +400,7 @@ TEST_F(BlackjackTableTest, APushedResultShowsEachCaseWithItsFlightsStatusFloatAn
             RunFor(0.3);
             EXPECT_GT(ChipsAt(Seat(0)->GetGameObject()), 0) << "then to the seat";
         }
-        Snapshot(RoomJson(1, 15, Both()), 0.05);  // the next betting clears the table
+        Snapshot(RoomJson(1, 15, Both(), Json::object(), round + 1), 0.05);  // the next betting clears the table
     }
 }
 
@@ -442,24 +447,27 @@ TEST_F(BlackjackTableTest, AnEventAfterAPushedResultShowsThreeSecondsLaterAndSta
     EXPECT_EQ(Seat(0)->TxtEventPrize()->GetText(), "+20.000");
     RunFor(4);
     EXPECT_TRUE(Shown(table->PopupEvent)) << "the popup stays";
-    Snapshot(RoomJson(1, 15, Both()), 0.05);
+    Snapshot(NextRound(15, Both()), 0.05);
     EXPECT_FALSE(Shown(table->PopupEvent));
     EXPECT_FALSE(Shown(table->ChipDealer));
 }
 
-TEST_F(BlackjackTableTest, TheNextBettingWhileAPayoutFliesHidesItsChipsAndTheFlightStillLands) {
+// The old round's payout stops with it: the new round's box shows none of it (this test once
+// expected the old payout drawn and the winner's show on the new round's box).
+TEST_F(BlackjackTableTest, TheNextBettingWhileAPayoutFliesHidesItsChipsAndEndsTheOldRoundsShow) {
     EnterDealerTurn(1000, 0);
     PushResultPhase(Json::array({Prize(kMe, 2000)}));
     RunFor(0.2);
     ASSERT_GT(ChipsShown(), 0);
-    Snapshot(RoomJson(1, 15, Both()), 0.05);
+    Snapshot(NextRound(15, Both()), 0.05);
     EXPECT_EQ(ChipsShown(), 0);
     EXPECT_EQ(View(0, 0)->Describe(), "hand []");
     EXPECT_EQ(table->DealerCard->Describe(), "hand []");
     RunFor(0.6);
-    EXPECT_EQ(Box(0)->ChipInGate()->Describe(), "2x1.000") << "the stream's landing still draws the payout";
+    EXPECT_EQ(Box(0)->Amount, 0) << "the old payout does not land on the new round's box";
     RunFor(0.5);
-    EXPECT_EQ(Box(0)->Status(), "Thang") << "a later push does not cancel the winner's show";
+    EXPECT_EQ(Box(0)->Status(), "Idle") << "nor does the winner's show go on";
+    EXPECT_FALSE(Seat(0)->ShowsWin());
 }
 
 TEST_F(BlackjackTableTest, EarlyPayoutsRunSeatBySeatOneAfterTheOtherWithoutChangingTheBalance) {
@@ -531,16 +539,18 @@ TEST_F(BlackjackTableTest, ReBetAndDoubleNeedTheLastStakeAndTheBalanceAndSendOne
         int64_t stake, balance;
         bool enabled;
     };
+    int64_t round = 45000;
     for (const Case& c : {Case{0, 50000, false}, Case{1500, 1400, false}, Case{1500, 1500, true}, Case{1500, 2999, true}}) {
         SCOPED_TRACE(std::to_string(c.stake) + " " + std::to_string(c.balance));
+        round += 10;  // each case's rounds are new to the table
         Json boxes = Json::array();
         if (c.stake) boxes.push_back(BoxJson(2, kMe, Json::array({Hand({1, 2}, {7}, 0, Json::array({Log(kMe, c.stake)}))})));
-        Enter(RoomJson(1, 5, Both(c.balance)));
-        Snapshot(RoomJson(2, 3, Both(c.balance), {{"Boxes", boxes}}));
+        Enter(RoomJson(1, 5, Both(c.balance), Json::object(), round));
+        Snapshot(RoomJson(2, 3, Both(c.balance), {{"Boxes", boxes}}, round));
         if (c.stake) EXPECT_EQ(table->MyBetLogs, 0) << "a pushed dealing saves what the box shows, not the wire";
         Box(0)->Init(c.stake);  // the stake the bets would have grown
-        Snapshot(RoomJson(2, 3, Both(c.balance)));
-        Snapshot(RoomJson(1, 5, Both(c.balance)));
+        Snapshot(RoomJson(2, 3, Both(c.balance), Json::object(), round));
+        Snapshot(RoomJson(1, 5, Both(c.balance), Json::object(), round + 1));
         EXPECT_EQ(On(table->BtnRebet), c.enabled);
         EXPECT_EQ(On(table->BtnBetX2), c.enabled);
         Settle();
@@ -590,9 +600,9 @@ TEST_F(BlackjackTableTest, ABetLandsAfterItsChipAndClearingRefundsOnlyABoxWithAS
 
 TEST_F(BlackjackTableTest, TheDealerChatsFromTwelveSecondsAtAFifthOfThePhase) {
     Enter(RoomJson(2, 5, Both()));
-    Snapshot(RoomJson(1, 11, Both()));
+    Snapshot(NextRound(11, Both()));
     EXPECT_FALSE(table->DealerChatRunning());
-    Snapshot(RoomJson(1, 12, Both()));
+    Snapshot(NextRound(12, Both()));
     RunFor(2.2);  // 2.3 s since the push
     EXPECT_EQ(TableToast(), "Bet now");
     RunFor(0.15);
@@ -602,10 +612,10 @@ TEST_F(BlackjackTableTest, TheDealerChatsFromTwelveSecondsAtAFifthOfThePhase) {
     RunFor(0.2);
     EXPECT_EQ(TableToast(), "Max 1.000 ZUL");
     // Dealing leaves a running chat, the insurance phase stops it.
-    Snapshot(RoomJson(1, 20, Both()));
-    Snapshot(RoomJson(2, 5, Both()));
+    Snapshot(NextRound(20, Both()));
+    Snapshot(RoomJson(2, 5, Both(), Json::object(), 45002));
     EXPECT_TRUE(table->DealerChatRunning());
-    Snapshot(RoomJson(3, 5, Both()));
+    Snapshot(RoomJson(3, 5, Both(), Json::object(), 45002));
     EXPECT_FALSE(table->DealerChatRunning());
 }
 
@@ -673,7 +683,7 @@ TEST_F(BlackjackTableTest, ASplitMovesTheSecondCardToTheFirstFreeViewAndAddsTheH
             EXPECT_EQ(View(0, 1)->Describe(), "hand [19,40] total 8/18");
         } else {
             EXPECT_EQ(View(0, 0)->Describe(), "hand [6,3] total 13");
-            EXPECT_EQ(View(0, 1)->Describe(), "hand [19] total 13");
+            EXPECT_EQ(View(0, 1)->Describe(), "hand [19]") << "no total before a record of the new hand";
         }
         EXPECT_EQ(Box(0)->ChipInGate()->Describe(), "2x1.000");
     }

@@ -126,7 +126,9 @@ TEST_F(DragonTigerTableTest, DealingSavesMyStakesAndTheResultShowsInFullOrAtOnce
     EXPECT_FALSE(Seat(2)->ShowsWin()) << "a prize line for gate 12 is skipped";
 
     // A result snapshot with 4 s left settles at once.
-    Snapshot(RoomJson(1, 15, Both()));
+    Json next = RoomJson(1, 15, Both());
+    next["SessionId"] = 53002;  // the next round
+    Snapshot(next);
     for (const Json& bet : {Json{{"Id", kOther}, {"Balance", 7000}, {"Amount", 300}, {"Gate", 2}}}) PushResult("playerBet", bet);
     Json late = {{"BetLogs", Json::array({Line(kOther, 300, 2)})}, {"DragonHand", Hand(3)}, {"TigerHand", Hand(30)},
                  {"Result", {{"WinGates", {2, 6}}, {"Dragon", 5}, {"Tiger", 6}}}};
@@ -152,9 +154,14 @@ TEST_F(DragonTigerTableTest, ATieHalvesTheSideStacksAfterTheyWentToTheDealer) {
 
 TEST_F(DragonTigerTableTest, TheDealerChatsOnlyFromTwelveSecondsOneRoutineAtATime) {
     Enter(RoomJson(2, 5, Both()));
-    Snapshot(RoomJson(1, 11, Both()));
+    // The next round (an id of its own) opens its betting.
+    const auto next = [](Json room) {
+        room["SessionId"] = 53002;
+        return room;
+    };
+    Snapshot(next(RoomJson(1, 11, Both())));
     EXPECT_FALSE(table->DealerChatRunning());
-    Snapshot(RoomJson(1, 12, Both()));
+    Snapshot(next(RoomJson(1, 12, Both())));
     EXPECT_EQ(TableToast(), "Bet now");
     RunFor(2.8);
     EXPECT_NE(TableToast(), "Dealer one");
@@ -163,8 +170,8 @@ TEST_F(DragonTigerTableTest, TheDealerChatsOnlyFromTwelveSecondsOneRoutineAtATim
     RunFor(5);
     EXPECT_EQ(TableToast(), "Dealer two");
     // Dealing stops a running chat.
-    Snapshot(RoomJson(1, 20, Both()));
-    Snapshot(RoomJson(2, 5, Both()));
+    Snapshot(next(RoomJson(1, 20, Both())));
+    Snapshot(next(RoomJson(2, 5, Both())));
     EXPECT_FALSE(table->DealerChatRunning());
 }
 

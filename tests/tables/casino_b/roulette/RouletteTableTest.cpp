@@ -36,6 +36,11 @@ Json RoomJson(int phrase, int timeout, Json players, Json session = Json::object
     if (!session.contains("BetLogs")) session["BetLogs"] = Json::array();
     return {{"Id", 9}, {"Value", 1000}, {"Currency", currency}, {"SessionId", 49001}, {"Players", players}, {"Session", session}};
 }
+// A snapshot of the next round (each round has an id of its own).
+Json NextRound(Json room) {
+    room["SessionId"] = 49002;
+    return room;
+}
 Json Both() { return Json::array({Player(kMe, 2, 50000, true), Player(kOther, 4, 9000)}); }
 Json Winner(const std::string& id, const std::string& name, int64_t prize) {
     return {{"AccountID", id}, {"Nickname", name}, {"ParValue", 1000}, {"PrizeValue", prize}, {"CreatedTime", "2024-03-07T09:05:33"}};
@@ -94,7 +99,7 @@ TEST_F(RouletteTableTest, EnteringARunningSessionRebuildsStakesInPlainDigitsAndB
         << "on entry and by the result settled at once";
 
     // A betting push of a later session wipes the board; a session without own lines keeps the stakes to re-bet.
-    Snapshot(RoomJson(1, 10, Both(), {{"BetLogs", Json::array({Line(kOther, 1234567, kRed)})}}));
+    Snapshot(NextRound(RoomJson(1, 10, Both(), {{"BetLogs", Json::array({Line(kOther, 1234567, kRed)})}})));
     EXPECT_EQ(Gate(kSeventeen)->BetAmount, 0);
     EXPECT_FALSE(Gate(kSeventeen)->ShowsChip());
     EXPECT_EQ((table->MyBetLogs), (std::map<int32_t, int64_t>{{kSeventeen, 2500}}));
@@ -218,7 +223,7 @@ TEST_P(RouletteResultTest, SettlesTheBoardWithOrWithoutTheWheel) {
     EXPECT_TRUE(Seat(2)->ShowsWin());
     EXPECT_FALSE(Gate(kSeventeen)->ShowsChip());
     // The next betting push resets the table.
-    Snapshot(RoomJson(1, 20, Both()));
+    Snapshot(NextRound(RoomJson(1, 20, Both())));
     EXPECT_EQ(Marked(), "");
     EXPECT_FALSE(Shown(table->EffWinJackpot));
     EXPECT_FALSE(Seat(0)->ShowsJackpot());
