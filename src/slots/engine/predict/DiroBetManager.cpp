@@ -108,11 +108,15 @@ void DiroBetManager::ShowMask(bool on) {
     Platform::GameObject* mask = MaskEvent.Get();
     if (!mask) return;
     mask->SetActive(on);
-    // While the mask catches the taps the panel's controls read as unusable.
+    // While the mask is up the panel's controls can neither be used nor be reached: a tap
+    // passes the panel by.
     if (Platform::GameObject* panel = mask->Parent()) {
         auto* group = panel->GetComponent<Platform::CanvasGroup>();
         if (!group && on) group = panel->AddComponent<Platform::CanvasGroup>();
-        if (group) group->SetInteractable(!on);
+        if (group) {
+            group->SetInteractable(!on);
+            group->SetBlocksRaycasts(!on);
+        }
     }
 }
 

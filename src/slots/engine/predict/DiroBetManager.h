@@ -51,7 +51,7 @@ protected:
     void Start() override;
 
 private:
-    // The input mask up or down; the panel's controls unusable while it is up.
+    // The input mask up or down; the panel's controls unusable and out of reach while it is up.
     void ShowMask(bool on);
     void MoveDumpBar(float target);
 
