@@ -287,7 +287,7 @@ def predict_gate(label, base, arrow):
     text(cr, label, 80, 20, 18, (1, 1, 1, 1), bold=True, max_w=110)
     if arrow:
         cr.set_source_rgba(1, 1, 1, 0.9)
-        y0, y1 = (30, 10) if arrow == "up" else (10, 30)
+        y0, y1 = (10, 30) if arrow == "up" else (30, 10)  # the tip, then the base
         polygon(cr, [(140, y0), (152, y1), (128, y1)]); cr.fill()
         polygon(cr, [(20, y0), (32, y1), (8, y1)]); cr.fill()
     return p

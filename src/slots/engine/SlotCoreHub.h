@@ -19,8 +19,18 @@
 // then reach the view; the spin result and the jackpot only while the root's object is active
 // in the hierarchy. With subscribers to the result event, a positive GoldBalance of the result is
 // copied to the app core's account, which is told to redraw. A push that does not read as its
-// record is logged and dropped; the connection stays up. No reconnection: a closed hub stays
-// closed and the theme is not told.
+// record is logged and dropped; the connection stays up. A spin result that comes again (the
+// id of the one before) is dropped before anything sees it.
+//
+// Spins: every spin sent is the spin the root waits for (SlotManagerBase::SpinAsked). A result
+// that comes after the theme gave that spin up at its time-out is late: its balance reaches the
+// app core's account and the theme's header, and its win is told (View::ShowLateResult), since
+// the reels have already stopped.
+//
+// No reconnection: a connection that closes by itself (not by Reset) stops the reels and tells
+// the app core (GameManager::OnGameClosed: the failed reconnect panel, its OK to the lobby), as
+// the card hubs do; a spin asked while not connected does the same at once instead of turning
+// until its time-out.
 
 #include <cstdint>
 #include <functional>
@@ -35,9 +45,13 @@
 #include "platform/json/Raw.h"
 #include "slots/engine/SlotManagerBase.h"
 #include "slots/engine/SlotRequest.h"
+#include "slots/engine/SlotThemeModels.h"
 
 // The name of a slot error code for debug lines ("SlotSpinTooFast"), or the number.
 std::string SlotErrorName(int32_t code);
+// A spin result's id (0 when it has none): the record's own, or the one in the record as sent.
+int64_t SlotSpinId(const SlotModel::LineListPlayer& result);
+int64_t SlotSpinId(const SlotModel::LineCountPlayer& result);
 
 template <class Root, class View>
 class SlotCoreHub : public BSignalRCore {
@@ -59,6 +73,11 @@ public:
         if (Root* root = Root::Instance().Get()) root->ShowMessage(SlotManagerBase::MapMessageErrorCode(code), 3);
     }
 
+    void OnClosed(HubConnection& connection) override {
+        BSignalRCore::OnClosed(connection);
+        LostConnection();
+    }
+
 protected:
     SlotCoreHub(PlayerEvent& joined, PlayerEvent& result, JackpotEvent& jackpot, const char* jackpotPush)
         : joined_(&joined), result_(&result), jackpot_(&jackpot), jackpotPush_(jackpotPush) {}
@@ -68,6 +87,7 @@ protected:
     }
     // `logCode`: the code goes to the debug log before the reels stop.
     void CallSpin(const char* method, const SlotRequest& request, bool logCode = false) {
+        MarkSpin();
         Reply(method, request, [logCode, method](int32_t code) {
             if (logCode) Platform::Log::Debug(std::string(method) + " code: " + std::to_string(code));
             if (code >= 0) return;
@@ -84,6 +104,7 @@ protected:
     // A spin that also reports its acceptance: a negative code as the spin kind, success as the
     // callback kind.
     void CallSpinBack(const char* method, const SlotRequest& request, std::function<void(bool)> callback) {
+        MarkSpin();
         Reply(method, request, [callback = std::move(callback)](int32_t code) {
             if (code < 0) {
                 if (View* view = ViewOf(false)) view->ForceStopSpin();
@@ -108,11 +129,26 @@ protected:
             if (View* view = ViewOf(false)) view->JoinGame(data);
         });
         On<Player>("ResultSpin", [this](Player data) {
+            // The same result again (the last one's id, no spin asked since) is applied once.
+            Root* root = Root::Instance().Get();
+            const int64_t id = SlotSpinId(data);
+            if (id > 0 && id == lastResult_ && !(root && root->SpinAwaited())) {
+                Platform::Log::Debug("slot: a spin result that came again was dropped: #" + std::to_string(id));
+                return;
+            }
+            lastResult_ = id;
+            const bool late = root && root->TakeLateResult();
             if (result_->HasSubscribers()) {
                 result_->Raise(data);
                 CopyBalance(data.Account.GoldBalance);
             }
-            if (View* view = ViewOf(true)) view->ResultSpin(data);
+            View* view = ViewOf(true);
+            if (view && late) {
+                CopyBalance(data.Account.GoldBalance);
+                view->ShowLateResult(data);
+                return;
+            }
+            if (view) view->ResultSpin(data);
         });
         ListenDirect("ResultBonusGame", &View::ResultBonusGame);
         On<int64_t>(jackpotPush_, [this](int64_t value) {
@@ -133,6 +169,22 @@ protected:
     }
 
 private:
+    // A spin sent is the one the root waits for. Without a connection nothing is sent: the reels
+    // stop at once, and after a lost connection the player is told again.
+    void MarkSpin() {
+        if (IsInit) {
+            if (Root* root = Root::Instance().Get()) root->SpinAsked();
+            return;
+        }
+        if (lost_) return LostConnection();
+        if (View* view = ViewOf(false)) view->ForceStopSpin();
+    }
+    void LostConnection() {
+        lost_ = true;
+        if (Root* root = Root::Instance().Get()) root->SpinEnded();
+        if (View* view = ViewOf(false)) view->ForceStopSpin();
+        if (auto gm = GameManager::Instance()) gm->OnGameClosed();
+    }
     template <class Handle>
     void Reply(const char* method, const SlotRequest& request, Handle handle) {
         Call<ClientMessage<>>(method, [handle = std::move(handle)](ClientMessage<> reply) {
@@ -151,4 +203,6 @@ private:
     PlayerEvent* result_;
     JackpotEvent* jackpot_;
     const char* jackpotPush_;
+    bool lost_ = false;  // the connection closed by itself (not by Reset)
+    int64_t lastResult_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "slots/engine/SlotManagerBase.h"
 
+#include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 #include "lobby/LobbyNeighbours.h"
@@ -92,6 +93,32 @@ void SlotManagerBase::CurGameLostConnect() {
 
 void SlotManagerBase::PauseCurGame() {
     if (ISubGame* current = Current("pause"); current && current->IsPlaying()) current->PlayPause();
+}
+
+void SlotManagerBase::SpinAsked() {
+    spinTicket_ = spin_.Send();
+    spinAwaited_ = true;
+}
+
+void SlotManagerBase::SpinTimedOut() {
+    ShowMessage(VerrinLocalization::GetTranslationText("me12"), 3);
+    SpinGivenUp();  // its result, should it still come, is late
+}
+
+void SlotManagerBase::SpinEnded() {
+    spin_.Close();
+    spinAwaited_ = false;
+}
+
+bool SlotManagerBase::TakeLateResult() {
+    // Results without a spin asked (the server's own auto spins) are never late.
+    if (!std::exchange(spinAwaited_, false)) return false;
+    return RequestGate::Arrived(&spin_, spinTicket_) == RequestGate::Fate::Superseded;
+}
+
+void SlotManagerBase::TellLateWin(int64_t prize) {
+    if (prize <= 0) return;
+    ShowMessage(VerrinLocalization::GetTranslationText("sl77") + " " + Utils::NumberGroup(prize), 4);
 }
 
 void SlotManagerBase::ShowMessage(const std::string& message, float time) {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "account/IShowMessage.h"
+#include "core/MessageContext.h"
 #include "platform/engine/core/Component.h"
 #include "slots/engine/ESlotErrorCode.h"
 #include "slots/engine/ISubGame.h"
@@ -79,6 +80,20 @@ public:
     // Makes the normal view current without calling it.
     void ChooseSubGame() { CurSubGame = NormalSpinGame; }
 
+    // The spin the player waits for. The hub marks each spin it sends (SpinAsked); the theme's
+    // time-out gives it up (SpinTimedOut: "me12"); a result that comes after that, with no spin
+    // asked since, is late (TakeLateResult, true once). SpinEnded: nothing is awaited (the
+    // connection closed).
+    void SpinAsked();
+    void SpinTimedOut();
+    // The same without the message (the theme showed its own).
+    void SpinGivenUp() { spin_.Close(); }
+    void SpinEnded();
+    bool TakeLateResult();
+    bool SpinAwaited() const { return spinAwaited_; }
+    // The win of a late result told to the player ("sl77" and the amount); nothing for no win.
+    void TellLateWin(int64_t prize);
+
     void SetShowMessage(IShowMessage* shower) { CurShowMessage = shower; }
     void ShowMessage(const std::string& message, float time) final;
     void HideMessage() final;
@@ -94,4 +109,8 @@ private:
     // The current sub-game, or none with an error naming `operation`.
     ISubGame* Current(const char* operation) const;
     void SwitchTo(const SlotRef<ISubGame>& target, const char* name);
+
+    RequestGate spin_{"slot spin"};
+    RequestGate::Ticket spinTicket_;
+    bool spinAwaited_ = false;
 };

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/MessageContext.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/ui/Button.h"
 
@@ -31,6 +32,8 @@ public:
     static constexpr double LineRepeatSeconds = 0.2;
     // The name of the line button's repetition while it is held.
     static constexpr const char* LineRepeat = "UpNumberLine";
+    // How long a statistics page is waited for.
+    static constexpr double SlotLogSeconds = 15;
 
     static inline Platform::Handle<Self> Instance;
     // Real play unless trial play is on; true whenever the scene is made.
@@ -95,4 +98,7 @@ private:
     Self& self() { return static_cast<Self&>(*this); }
     void PlayLook(bool real);
     void AskLog(int32_t type, int32_t page, bool openPanel, bool history);
+
+    // The statistics page asked last: only its answer draws, and the loading ends at its deadline.
+    RequestGate logPage_{"slot statistics page"};
 };

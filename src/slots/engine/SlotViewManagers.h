@@ -24,6 +24,9 @@ public:
     virtual void UpdateJackpot(int64_t value) = 0;
     // Stops the reels at once (a refused spin).
     virtual void ForceStopSpin() = 0;
+    // A spin result that came after its spin was given up at the time-out: the reels rest, so
+    // only the balance after it is shown and its win told (SlotManagerBase::TellLateWin).
+    virtual void ShowLateResult(const Player& game) = 0;
     // A server error outside a reply; SlotConnectionFromOtherDevice sends the player to the lobby.
     virtual void HandleMessage(ESlotErrorCode code) = 0;
 };

@@ -1,32 +1,45 @@
 #pragma once
 // SlotStatisticRequest: one page request of a second-family theme's statistics window: `ask` (a
 // transaction-log operation of the connector) for `page` in the app core's currency; the rows fill
-// the window through `fill` while the window lives. A failed request leaves the window as it was
-// (its loading shown until a later answer).
+// the window through `fill` while the window lives and the request is `current()` (the latest of
+// the front's). A page that cannot be read, or is not answered in time, ends the loading.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "core/appcore/GameManager.h"
 #include "net/records/SlotHistoryModel.h"
 #include "net/rest/Connector.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
+#include "slots/themes_b/SlotViewContainer.h"
 
 namespace SlotStatisticRequest {
 
 using Ask = void (ConnectorSlots::*)(int32_t, int32_t, ConnectorSlots::TakeMaybe<ConnectorSlots::List<SlotHistoryModel>>);
 
 template <class Window>
+void EndLoading(const Platform::Handle<Window>& window) {
+    if (Window* w = window.Get()) SlotViewContainer::Show(w->Loading, false);
+}
+
+template <class Window>
 void Send(Platform::Handle<Window> window, Ask ask, int32_t page, void (Window::*fill)(const std::vector<SlotHistoryModel>&),
-          const std::string& theme) {
+          const std::string& theme, std::function<bool()> current) {
     auto gm = GameManager::Instance();
     ::Connector* connector = gm ? gm->Connector.Get() : nullptr;
-    if (!connector) return;
-    (connector->*ask)(gm->CurrencyId, page, [window, fill, theme](const std::optional<std::vector<SlotHistoryModel>>& rows) {
-        if (!rows) return Platform::Log::Warning(theme + ": a statistics page could not be read");
+    if (!connector) return EndLoading(window);
+    (connector->*ask)(gm->CurrencyId, page,
+                      [window, fill, theme, current = std::move(current)](const std::optional<std::vector<SlotHistoryModel>>& rows) {
+        if (!current()) return;  // a later page was asked, or the window went
+        if (!rows) {
+            Platform::Log::Warning(theme + ": a statistics page could not be read");
+            return EndLoading(window);
+        }
         if (Window* w = window.Get()) (w->*fill)(*rows);
     });
 }
@@ -41,6 +54,8 @@ class SlotStatisticFront : public Platform::Component {
 public:
     Platform::Handle<Platform::GameObject> PanelStatistic;
     Platform::Handle<WindowT> Window;
+    // How long a page is waited for before the loading ends.
+    static constexpr double PageSeconds = 15;
 
     // From the header: the jackpot page (or the history page) at `page`.
     void Call_One_JackPot(int32_t page) {
@@ -75,6 +90,16 @@ private:
         return true;
     }
     void Request(SlotStatisticRequest::Ask ask, int32_t page, void (WindowT::*fill)(const std::vector<SlotHistoryModel>&)) {
-        SlotStatisticRequest::Send(Window, ask, page, fill, Theme());
+        const Platform::Handle<WindowT> window = Window;
+        const RequestGate::Ticket ticket =
+            page_.Send(*this, {.seconds = PageSeconds, .wayOn = [window] { SlotStatisticRequest::EndLoading(window); }});
+        const Platform::Handle<SlotStatisticFront> self(this);
+        SlotStatisticRequest::Send(Window, ask, page, fill, Theme(), [self, ticket] {
+            SlotStatisticFront* front = self.Get();
+            return RequestGate::IsCurrent(front ? &front->page_ : nullptr, ticket);
+        });
     }
+
+    // The page asked last: only its answer fills the window.
+    RequestGate page_{"slot statistics page"};
 };

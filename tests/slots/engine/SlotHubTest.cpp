@@ -233,6 +233,103 @@ TEST_F(SlotHubTest, PushesRaiseTheStaticEventsFirstThenReachTheViewWhileOnScreen
     EXPECT_EQ(redraws, 2);
 }
 
+TEST_F(SlotHubTest, AConnectionThatClosesStopsTheReelsAndShowsTheReconnectPanelAndSoDoesALaterSpin) {
+    auto* reconnecting = Platform::GameObject::Create("Reconnecting");
+    reconnecting->SetActive(false);
+    gm->Reconnecting = reconnecting;
+    Connect();
+    journal.Take();
+    struct Row {
+        const char* theme;
+        const char* path;
+        std::function<void()> spin;
+    };
+    const std::vector<Row> table = {
+        {"dizuzad", "/oracle/gamehub", [&] { hubs.dizuzad->Spin(1, 1, 20, 0); }},
+        {"dancing", "/dancing/gamehub", [&] { hubs.dancing->Spin(1, 1, 20, 0); }},
+        {"kingdom", "/kingdom/gamehub", [&] { hubs.kingdom->Spin(1, 1, "1", 0); }},
+        {"ocean", "/ocean/gamehub", [&] { hubs.ocean->Spin(1, 1, "1", 0); }},
+    };
+    for (const Row& row : table) {
+        Socket(row.path).Drop();
+        RunFor(0.2);
+        EXPECT_EQ(journal.Take(), (Strings{std::string(row.theme) + " reels stopped"})) << row.theme;
+        EXPECT_TRUE(reconnecting->ActiveSelf()) << row.theme;
+        reconnecting->SetActive(false);
+        // A spin afterwards sends nothing and does not turn until its time-out.
+        Platform::LogCapture log;
+        row.spin();
+        Step();
+        EXPECT_TRUE(log.Contains("Hub error: Spin")) << row.theme;
+        EXPECT_EQ(journal.Take(), (Strings{std::string(row.theme) + " reels stopped"})) << row.theme;
+        EXPECT_TRUE(reconnecting->ActiveSelf()) << row.theme;
+        reconnecting->SetActive(false);
+    }
+}
+
+TEST_F(SlotHubTest, AResultAfterTheSpinsTimeOutShowsItsBalanceAndWinInsteadOfSpinningAgain) {
+    Connect();
+    journal.Take();
+    peer->results["Spin"] = Json{{"c", 0}};
+    auto& oracle = Socket("/oracle/gamehub");
+    auto result = [&](int64_t balance) {
+        oracle.Push("ResultSpin", Json::array({Json::parse(Player(balance))}));
+        RunFor(0.1);
+        return journal.Take();
+    };
+    const std::string me12 = "dizuzad message " + VerrinLocalization::GetTranslationText("me12") + " 3";
+    // In time: the view's result.
+    hubs.dizuzad->Spin(1, 1, 20, 0);
+    RunFor(0.1);
+    EXPECT_EQ(result(600), (Strings{"dizuzad result balance 600"}));
+    // Given up at the time-out: the result after it is late, its balance reaches the app core.
+    hubs.dizuzad->Spin(1, 1, 20, 0);
+    RunFor(0.1);
+    dizuzad->SpinTimedOut();
+    EXPECT_EQ(journal.Take(), (Strings{me12}));
+    EXPECT_EQ(result(700), (Strings{"dizuzad late result balance 700"}));
+    EXPECT_EQ(gm->AccountInfo->GoldBalance, 700);
+    // Once: a result with no spin asked (the server's own auto spins) is the view's again.
+    EXPECT_EQ(result(800), (Strings{"dizuzad result balance 800"}));
+    // A new spin after a time-out waits for its own result.
+    hubs.dizuzad->Spin(1, 1, 20, 0);
+    RunFor(0.1);
+    dizuzad->SpinTimedOut();
+    journal.Take();
+    hubs.dizuzad->Spin(1, 1, 20, 0);
+    RunFor(0.1);
+    EXPECT_EQ(result(900), (Strings{"dizuzad result balance 900"}));
+}
+
+TEST_F(SlotHubTest, AResultThatComesAgainIsAppliedOnce) {
+    Connect();
+    journal.Take();
+    auto result = [&](const char* path, int64_t id, int64_t balance) {
+        Json player = Json::parse(Player(balance));
+        player["SpinData"] = {{"SpinID", id}};
+        Socket(path).Push("ResultSpin", Json::array({player}));
+        RunFor(0.1);
+        return journal.Take();
+    };
+    for (const std::string theme : {"dizuzad", "kingdom"}) {
+        const char* path = theme == "dizuzad" ? "/oracle/gamehub" : "/kingdom/gamehub";
+        EXPECT_EQ(result(path, 41, 500), (Strings{theme + " result balance 500"}));
+        EXPECT_TRUE(result(path, 41, 500).empty()) << theme;
+        EXPECT_EQ(result(path, 42, 600), (Strings{theme + " result balance 600"}));
+        // A later result with an earlier id is another spin (a served series starting over).
+        EXPECT_EQ(result(path, 41, 700), (Strings{theme + " result balance 700"}));
+    }
+}
+
+TEST_F(SlotHubTest, ALateWinIsToldWithItsAmount) {
+    Connect();
+    journal.Take();
+    dizuzad->TellLateWin(0);
+    EXPECT_TRUE(journal.Take().empty());
+    dizuzad->TellLateWin(125000);
+    EXPECT_EQ(journal.Take(), (Strings{"dizuzad message " + VerrinLocalization::GetTranslationText("sl77") + " 125.000 4"}));
+}
+
 TEST_F(SlotHubTest, EachHubListensToItsOwnPushesAndJackpotSpelling) {
     Connect();
     journal.Take();

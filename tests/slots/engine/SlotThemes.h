@@ -28,6 +28,7 @@ public:
     void ResultBonusGame(const Platform::Json::Raw& d) override { Note("bonus " + d.Text()); }
     void UpdateJackpot(int64_t v) override { Note("jackpot " + std::to_string(v)); }
     void ForceStopSpin() override { Note("reels stopped"); }
+    void ShowLateResult(const Player& g) override { Note("late result balance " + std::to_string(g.Account.GoldBalance)); }
     void HandleMessage(ESlotErrorCode code) override { Note("error " + std::to_string(static_cast<int32_t>(code))); }
     void ResultAccumulateGame(const Platform::Json::Raw& d) { Note("accumulate " + d.Text()); }
     void ResultX2Game(const Platform::Json::Raw& d) { Note("x2 " + d.Text()); }

@@ -3,6 +3,7 @@
 #include "core/TextNumberHelper.h"
 #include "lobby/LayoutKit.h"
 #include "lobby/LobbyNeighbours.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/ui/Camera.h"
 #include "platform/engine/ui/Canvas.h"
@@ -40,6 +41,11 @@ void MultiSlotScene::Build() {
     screen->BtnOcean = ScriptButtonSlot::Build(tiles, "BtnOcean", SlotGame::OCEAN);
     screen->BtnDancing = ScriptButtonSlot::Build(tiles, "BtnDancing", SlotGame::DANCING);
     screen->BtnLobby = AddButton(canvas, "BtnLobby", "Lobby");
+    // The tiles' status button offers what a tap does: to start while the tile is stopped, to
+    // stop while it spins on its own.
+    auto& resources = Platform::Resources::Current();
+    screen->SprStop = resources.FindSprite("Sprites/slots/spin_mark");
+    screen->SprStart = resources.FindSprite("Sprites/slots/stop_mark");
     auto* balance = Node("TextBalance", canvas)->AddComponent<TextNumberHelper>();
     balance->number = AddText(balance->GetGameObject(), "Text", "");
     screen->TextBalance = balance;

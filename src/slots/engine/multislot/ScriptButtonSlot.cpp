@@ -35,16 +35,31 @@ const char* StateName(ESlotState state) {
 
 }  // namespace
 
+namespace {
+// The phrase of a theme's name, the tile's caption.
+const char* NameKey(SlotGame game) {
+    switch (game) {
+        case SlotGame::KINGDOM: return "na8";
+        case SlotGame::DIZUZAD: return "na9";
+        case SlotGame::DANCING: return "na29";
+        case SlotGame::OCEAN: return "na31";
+        case SlotGame::NONE: break;
+    }
+    return "";
+}
+}  // namespace
+
 ScriptButtonSlot* ScriptButtonSlot::Build(GameObject* parent, const std::string& name, SlotGame game) {
     using LayoutKit::AddButton;
     using LayoutKit::AddText;
     using LayoutKit::Node;
-    GameObject* tile = AddButton(parent, name, name)->GetGameObject();
+    GameObject* tile = AddButton(parent, name, "")->GetGameObject();
+    if (*NameKey(game)) LayoutKit::AddPhraseText(tile, "Text", NameKey(game));
     AddText(tile, "TxtPrizeValue", "");
     auto* jackpot = Node("JackpotBg", tile)->AddComponent<TextNumberHelper>();
     jackpot->number = AddText(jackpot->GetGameObject(), "TxtJackpot", "");
     AddText(Node("BetBg", tile), "TxtBet", "");
-    AddButton(tile, "BtnStatus", "")->GetGameObject()->AddComponent<Platform::Image>();
+    AddButton(tile, "BtnStatus", "");  // its picture: the screen's start or stop face
     Node("ImgFocus", tile, false);
     GameObject* effect = Node("Effect", tile);
     AddText(Node("ImgEffectJackpot", effect, false), "TxtJackpot", "");

@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Text.h"
 #include "slots/engine/predict/DiroManager.h"
 #include "slots/engine/predict/DiroTrialPlay.h"
@@ -103,8 +104,24 @@ void DiroBetManager::OnClickStart() {
     }
 }
 
+void DiroBetManager::ShowMask(bool on) {
+    Platform::GameObject* mask = MaskEvent.Get();
+    if (!mask) return;
+    mask->SetActive(on);
+    // While the mask is up the panel's controls can neither be used nor be reached: a tap
+    // passes the panel by.
+    if (Platform::GameObject* panel = mask->Parent()) {
+        auto* group = panel->GetComponent<Platform::CanvasGroup>();
+        if (!group && on) group = panel->AddComponent<Platform::CanvasGroup>();
+        if (group) {
+            group->SetInteractable(!on);
+            group->SetBlocksRaycasts(!on);
+        }
+    }
+}
+
 void DiroBetManager::Spin(int32_t betType, int32_t locationId) {
-    if (auto* mask = MaskEvent.Get()) mask->SetActive(true);
+    ShowMask(true);
     SetUsable(btnDumpCart, false);
     DiroManager* table = DiroManager::Instance().Get();
     if (!table) return;
@@ -114,13 +131,11 @@ void DiroBetManager::Spin(int32_t betType, int32_t locationId) {
 
 void DiroBetManager::HideMask() {
     CancelInvoke("HideMask");
-    if (auto* mask = MaskEvent.Get()) mask->SetActive(false);
+    ShowMask(false);
 }
 
 void DiroBetManager::StartHideMask(double seconds) {
-    Invoke("HideMask", seconds, [this] {
-        if (auto* mask = MaskEvent.Get()) mask->SetActive(false);
-    });
+    Invoke("HideMask", seconds, [this] { ShowMask(false); });
 }
 
 void DiroBetManager::MoveDumpBar(float target) {

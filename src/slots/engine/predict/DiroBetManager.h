@@ -51,6 +51,8 @@ protected:
     void Start() override;
 
 private:
+    // The input mask up or down; the panel's controls unusable and out of reach while it is up.
+    void ShowMask(bool on);
     void MoveDumpBar(float target);
 
     std::vector<LocationInfo> _locationList;

@@ -152,13 +152,42 @@ void DiroManager::Spin(int32_t betType, int32_t locationId) {
         OnSpinRefused();
         return;
     }
-    _stepTicket = _step.Send();
+    _stepTicket = _step.Send(*this, {.seconds = StepSeconds, .wayOn = [this] { OnStepTimedOut(); }, .messageKey = ""});
 }
 
+namespace {
+// What tells one step answer from another: the answer carries no id of its own.
+MessageKey AnswerKey(const Predict::GamePlayer& data) {
+    const PredictSpinData spin = data.SpinData.value_or(PredictSpinData{});
+    const int64_t status = data.SlotInfo ? data.SlotInfo->ResponseStatus : 0;
+    MessageKey key = CombineKeys(spin.CurrentTurnID, spin.Step);
+    for (const int64_t part : {int64_t{spin.BetType}, int64_t{spin.Number}, spin.PrizeValue, spin.SafeBet,
+                               int64_t{spin.DumpCart}, status, data.Account.GoldBalance})
+        key = CombineKeys(key, part);
+    return key;
+}
+}  // namespace
+
 void DiroManager::ResultSpin(const Predict::GamePlayer& data) {
-    // The answer names no step: it is the asked step's while that one waits, and only once.
+    // The answer names no step: it is the asked step's while that one waits, and only once. An
+    // answer applied before comes again without taking the waiting step's place.
+    // A refusal moves nothing and may rightly come again: only a played step is keyed.
+    const bool played = data.SpinData && !(data.SlotInfo && data.SlotInfo->Failed());
+    const MessageKey key = AnswerKey(data);
+    if (played && _applied.Seen(key)) {
+        Platform::Log::Debug("Predict: a step answer applied before was dropped");
+        return;
+    }
     if (!RequestGate::IsCurrent(&_step, _stepTicket)) return;
+    if (played) _applied.First(key);
     UpdateStepInGame(data, BetType);
+}
+
+void DiroManager::OnStepTimedOut() {
+    ShowMessage(Tr("me12"), 3);
+    OnSpinRefused();
+    // The server may have played the step: the join brings the turn as it stands.
+    if (!IsTrial) PlayNow(RoomID);
 }
 
 void DiroManager::OnSpinRefused() {

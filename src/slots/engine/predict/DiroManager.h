@@ -46,6 +46,8 @@ public:
     static constexpr double JackpotSeconds = 6;
     static constexpr double AutoCloseSeconds = 4;
     static constexpr int64_t BigWinTimes = 10;
+    // How long a step's answer is waited for before the panel comes back and the turn is asked again.
+    static constexpr double StepSeconds = 15;
 
     int32_t RoomID = 0;
     int32_t BetType = 0;
@@ -76,8 +78,9 @@ public:
     void PlayNow(int32_t roomId);
     void JoinGame(const Predict::GamePlayer& data);
     void Spin(int32_t betType, int32_t locationId);
-    // The server's answer to the step asked last; an answer with no step waiting (a repeated or
-    // stale one) is dropped, so each step moves the turn once.
+    // The server's answer to the step asked last; an answer with no step waiting, or one applied
+    // before (the same step's answer again, even after the next step was asked), is dropped, so
+    // each step moves the turn once and the next step's own answer is still taken.
     void ResultSpin(const Predict::GamePlayer& data);
     void UpdateStepInGame(const Predict::GamePlayer& data, int32_t betType);
     void ConvertResponseMessenger(int32_t code);
@@ -112,6 +115,8 @@ private:
     void ShowBalance(int64_t balance);
     void StartHideMask();
     void ShowEffect(bool jackpot, int64_t value, double seconds);
+    // A step asked and not answered in time: the panel as before the bet, the turn asked again.
+    void OnStepTimedOut();
 
     std::optional<Predict::GamePlayer> _dataWhenStart;
     std::optional<Predict::GamePlayer> _dataStepInGame;
@@ -119,5 +124,7 @@ private:
     // step is refused.
     RequestGate _step{"Predict step"};
     RequestGate::Ticket _stepTicket;
+    // The step answers applied, by their turn, step, kind, number and amounts (they carry no id).
+    RecordOnce _applied;
     Platform::SubscriptionId accountEvent_{};
 };

@@ -146,15 +146,24 @@ void BonusManager::Chose_BonusItem(BonusObject* ball) {
 
 void BonusManager::PlayBonusOneStep(int32_t itemID) {
     DancingManager* root = DancingManager::Current();
-    if (DancingHub* hub = root ? root->Hub.Get() : nullptr; hub && root->GamePlayer)
+    if (DancingHub* hub = root ? root->Hub.Get() : nullptr; hub && root->GamePlayer) {
         hub->PlayBonusGame(root->GamePlayer->RoomID, root->GamePlayer->CurrencyID, itemID);
+        AwaitPick();
+    }
+}
+
+void BonusManager::AwaitPick() {
+    if (!_pick.Active()) _pick.Begin(1);
+    _pick.Wait(*this, "bonus pick", {.seconds = PickSeconds, .wayOn = [this] { Abandon("no answer to a pick in time"); }});
 }
 
 void BonusManager::PlayBonusAll() {
     _bonusType = BonusType::PlayAll;
     DancingManager* root = DancingManager::Current();
-    if (DancingHub* hub = root ? root->Hub.Get() : nullptr; hub && root->GamePlayer)
+    if (DancingHub* hub = root ? root->Hub.Get() : nullptr; hub && root->GamePlayer) {
         hub->PlayBonusGameAll(root->GamePlayer->RoomID, root->GamePlayer->CurrencyID);
+        AwaitPick();
+    }
 }
 
 void BonusManager::Update() {
@@ -190,6 +199,7 @@ void BonusManager::CheckResultBonusGame(const Platform::Json::Raw& raw) {
     std::string error;
     auto data = Platform::Json::Read<Model::BonusGameData>(raw, &error);
     if (!data) return Abandon("ResultBonusGame does not read: " + error);
+    _pick.Done("bonus pick");
     // The multi-slot screen keeps the step for when the theme is shown again.
     const bool last = data->CurrentTurn == data->TotalTurn;
     MultiSlotRecord::Update([&raw, last](nlohmann::ordered_json& player) {
@@ -384,6 +394,7 @@ void BonusManager::Abandon(const std::string& why) {
 }
 
 void BonusManager::StopBonusgame() {
+    _pick.End();
     View::ViewManager* view = DancingManager::CurrentView();
     DancingManager* root = DancingManager::Current();
     if (!view || !root) return;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "core/TextNumberHelper.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Component.h"
@@ -104,6 +105,11 @@ protected:
     void Update() override;
 
 private:
+    // A pick or the play-all sent: its answer is waited for until PickSeconds, then the game
+    // closes with "me12" (the next join brings a game the server still holds).
+    static constexpr double PickSeconds = 15;
+    MessageContext _pick{"Dancing bonus pick"};
+    void AwaitPick();
     void TakeStep(const Model::BonusGameData& step);
     void CountBalanceUp(int64_t goldBalance);
     // A record that cannot be played ends the game and resumes the one before.

@@ -155,14 +155,23 @@ void CrazyManager::PlayCrazyOneStep(int) {
     if (AccumulateData.TotalStep == AccumulateData.CurrentStep) return;
     DancingManager* root = DancingManager::Current();
     // The server decides the step's prize whichever box it is: the pick names the step.
-    if (DancingHub* hub = root ? root->Hub.Get() : nullptr; hub && root->GamePlayer)
+    if (DancingHub* hub = root ? root->Hub.Get() : nullptr; hub && root->GamePlayer) {
         hub->PlayCrazyGame(root->GamePlayer->RoomID, root->GamePlayer->CurrencyID, AccumulateData.CurrentStep + 1);
+        AwaitStep();
+    }
+}
+
+void CrazyManager::AwaitStep() {
+    if (!_step.Active()) _step.Begin(1);
+    _step.Wait(*this, "crazy step", {.seconds = StepSeconds, .wayOn = [this] { Abandon("no answer to a pick in time"); }});
 }
 
 void CrazyManager::PlayCrazyAll() {
     DancingManager* root = DancingManager::Current();
-    if (DancingHub* hub = root ? root->Hub.Get() : nullptr; hub && root->GamePlayer)
+    if (DancingHub* hub = root ? root->Hub.Get() : nullptr; hub && root->GamePlayer) {
         hub->PlayCrazyGameAll(root->GamePlayer->RoomID, root->GamePlayer->CurrencyID);
+        AwaitStep();
+    }
 }
 
 Platform::Routine CrazyManager::StartTimer() {
@@ -192,6 +201,7 @@ void CrazyManager::CheckResultAccumulate(const Platform::Json::Raw& raw) {
                              " already counted is dropped");
         return;
     }
+    _step.Done("crazy step");
     // The multi-slot screen keeps the step for when the theme is shown again.
     const bool last = data->CurrentStep == data->TotalStep;
     MultiSlotRecord::Update([&raw, last](nlohmann::ordered_json& player) {
@@ -272,6 +282,7 @@ void CrazyManager::Reset() {
             box->Reset();
         }
     StopTimer();
+    _step.End();
     // A result still on its way would write over the closed game or close it a second time.
     if (_resultRoutine) StopCoroutine(_resultRoutine);
     _resultRoutine = {};

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/BSingleton.h"
+#include "core/MessageContext.h"
 #include "core/TextNumberHelper.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
@@ -39,6 +40,7 @@ public:
     static constexpr double ResultSeconds = 2;
     static constexpr double ResultFillSeconds = 0.1;
     static constexpr double PlayAllCloseSeconds = 2;
+    static constexpr double StepSeconds = 15;
     static constexpr int32_t ShareTier = 6;
     static constexpr int64_t ShareTimesBet = 500;
 
@@ -105,6 +107,10 @@ private:
     Platform::Button* BoxButton(int index) const;
 
     Platform::RoutineHandle _timerRoutine, _resultRoutine;
+    // A pick or the play-all sent: its answer is waited for until StepSeconds, then the board
+    // closes with "me12" (the next join brings a game the server still holds).
+    MessageContext _step{"Dancing crazy step"};
+    void AwaitStep();
 };
 
 }  // namespace Dancing::Managers

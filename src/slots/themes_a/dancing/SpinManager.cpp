@@ -316,8 +316,7 @@ Platform::Routine SpinManager::ST_TimeOutSpin() {
     }
     _timeOutRoutine = {};
     if (!_setItemDone) {
-        if (DancingManager* root = DancingManager::Current())
-            root->ShowMessage(VerrinLocalization::GetTranslationText("me12"), 3);
+        if (DancingManager* root = DancingManager::Current()) root->SpinTimedOut();
         ForceStopSpin();
     }
 }

@@ -77,6 +77,17 @@ void ViewManager::ResultSpin(const SlotModel::DancingPlayer& game) {
     if (auto record = Own<Model::GamePlayer>(game.Source, "ResultSpin")) ResultSpin(*record);
 }
 
+void ViewManager::ShowLateResult(const SlotModel::DancingPlayer& game) {
+    DancingManager* root = DancingManager::Current();
+    auto record = Own<Model::GamePlayer>(game.Source, "ResultSpin");
+    if (!root || !record) return;
+    if (Managers::MenuManager::IsPlayReal) {
+        root->AccountInfo = record->Account;
+        if (auto* header = Header.Get()) header->ShowUpdateAccountInfo(record->Account);
+    }
+    root->TellLateWin(record->SpinData ? record->SpinData->TotalPrizeValue : 0);
+}
+
 void ViewManager::UpdateSlotAccountInfo(const Platform::Json::Raw& info) {
     if (auto record = Own<Model::SlotAccountInfo>(info, "UpdateSlotAccountInfo")) UpdateSlotAccountInfo(*record);
 }

@@ -82,6 +82,7 @@ public:
     void ResultBonusGame(const Platform::Json::Raw& data) override;
     void UpdateJackpot(int64_t value) override;
     void ForceStopSpin() override;
+    void ShowLateResult(const SlotModel::DancingPlayer& game) override;
     void HandleMessage(ESlotErrorCode code) override;
     void ResultAccumulateGame(const Platform::Json::Raw& data) override;
     void UpdateSlotAccountInfo(const Platform::Json::Raw& info) override;

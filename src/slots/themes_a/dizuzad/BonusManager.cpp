@@ -170,6 +170,11 @@ void BonusManager::Send(std::optional<int32_t> itemId) {
     const Model::GamePlayer& player = *root->GamePlayer;
     if (itemId) hub->PlayBonusGame(player.RoomID, player.CurrencyID, *itemId);
     else hub->PlayBonusGameAll(player.RoomID, player.CurrencyID);
+    if (!_pick.Active()) _pick.Begin(1);
+    _pick.Wait(*this, "bonus pick", {.seconds = PickSeconds, .wayOn = [this] {
+        Platform::Log::Error("Dizuzad bonus game ended: no answer to a pick in time");
+        StopBonusgame();
+    }});
 }
 
 void BonusManager::ChoseBonusItem(int index) {
@@ -224,6 +229,7 @@ void BonusManager::CheckResultBonusGame(const Platform::Json::Raw& raw) {
         Platform::Log::Error("Dizuzad ResultBonusGame skipped: " + error);
         return;
     }
+    _pick.Done("bonus pick");
     // The multi-slot screen keeps the step for when the theme is shown again.
     if (auto* multi = dynamic_cast<MultiSlotManager*>(IMultiSlotScreen::Current()); multi && multi->DizuzadData) {
         nlohmann::ordered_json tree = multi->DizuzadData->Source.Tree();
@@ -478,6 +484,7 @@ Platform::Routine BonusManager::BocapAttackAndHide() {
 }
 
 void BonusManager::StopBonusgame() {
+    _pick.End();
     View::ViewManager* view = Screen();
     DizuzadManager* root = DizuzadManager::Current();
     if (!view || !root) return;

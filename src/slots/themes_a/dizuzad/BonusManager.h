@@ -15,6 +15,7 @@
 
 #include "core/AnimationControl.h"
 #include "core/BSingleton.h"
+#include "core/MessageContext.h"
 #include "core/TextNumberHelper.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Routine.h"
@@ -104,6 +105,10 @@ protected:
     void OnDisable() override { ResetAnimBocap(); }
 
 private:
+    // A pick or the play-all sent: its answer is waited for until PickSeconds, then the game
+    // closes with "me12" (the next join brings a game the server still holds).
+    static constexpr double PickSeconds = 15;
+    MessageContext _pick{"Dizuzad bonus pick"};
     // Takes in one step's answer (from the server or the canned record).
     void TakeStep(int32_t prize, int32_t turn, int32_t groupId);
     void SetItemsInteractable(bool on);

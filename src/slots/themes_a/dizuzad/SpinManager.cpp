@@ -139,8 +139,7 @@ Platform::Routine SpinManager::ST_TimeOutSpin() {
     }
     _timeOutRoutine = {};
     if (!_isGetData) {
-        if (DizuzadManager* root = DizuzadManager::Current())
-            root->ShowMessage(VerrinLocalization::GetTranslationText("me12"), 3);
+        if (DizuzadManager* root = DizuzadManager::Current()) root->SpinTimedOut();
         ForceStopSpin();
     }
 }

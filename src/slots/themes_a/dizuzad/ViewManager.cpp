@@ -70,6 +70,17 @@ void ViewManager::ResultSpin(const SlotModel::LineCountPlayer& game) {
     if (auto record = Own(game, "ResultSpin")) ResultSpin(*record);
 }
 
+void ViewManager::ShowLateResult(const SlotModel::LineCountPlayer& game) {
+    DizuzadManager* root = DizuzadManager::Current();
+    auto record = Own(game, "ResultSpin");
+    if (!root || !record) return;
+    if (Managers::MenuManager::IsPlayReal) {
+        root->AccountInfo = record->Account;
+        if (auto* header = Header.Get()) header->ShowUpdateAccountInfo(record->Account);
+    }
+    root->TellLateWin(record->SpinData.PayLinePrizeValue);
+}
+
 void ViewManager::JoinGame(const Model::GamePlayer& joined) {
     DizuzadManager* root = DizuzadManager::Current();
     ViewContainer* c = Container.Get();

@@ -76,6 +76,7 @@ public:
     void ResultBonusGame(const Platform::Json::Raw& data) override;
     void UpdateJackpot(int64_t value) override;
     void ForceStopSpin() override;
+    void ShowLateResult(const SlotModel::LineCountPlayer& game) override;
     void HandleMessage(ESlotErrorCode code) override;
     void ResultAccumulateGame(const Platform::Json::Raw&) override {}
     void ResultX2Game(const Platform::Json::Raw& data) override;

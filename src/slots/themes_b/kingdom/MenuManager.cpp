@@ -53,6 +53,9 @@ void MenuManager::OnEnable() {
     Show();
     if (TopHeaderManager* header = Header.Get()) header->Show();
     if (ViewManager* view = Manager.Get()) {
+        // The background series stopped while the theme was hidden: its own auto ends with it.
+        const NormalGameManager* normal = Normal.Get();
+        if (normal && normal->IsAutoSpin && !multi->CheckIsGameAuto(SlotGame::KINGDOM)) view->StopAutoSpin();
         view->ShowSpinGame();
         view->JoinGame(*multi->KmxData);
     }

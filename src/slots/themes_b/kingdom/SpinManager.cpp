@@ -53,8 +53,7 @@ void SpinManager::OnReelsStopped() {
 }
 
 void SpinManager::OnSpinTimedOut() {
-    if (KingdomManager* root = KingdomManager::Instance().Get())
-        root->ShowMessage(VerrinLocalization::GetTranslationText("me12"), 3);
+    if (KingdomManager* root = KingdomManager::Instance().Get()) root->SpinTimedOut();
     if (IKingdomMenu* menu = Menu.Get()) menu->BackToSelectRoom();
 }
 

@@ -61,6 +61,12 @@ bool ViewManager::AutoRunning() const {
     return game && game->IsAutoSpin;
 }
 
+void ViewManager::ShowLateResult(const GamePlayer& game) {
+    // The app core's account already holds the result's balance.
+    if (ITopHeader* header = TopHeader.Get()) header->ShowUpdateAccountInfo();
+    if (KingdomManager* root = Kingdom()) root->TellLateWin(game.SpinData.TotalPrizeValue);
+}
+
 // ---- joining a room ----
 void ViewManager::JoinGame(const GamePlayer& game) {
     KingdomManager* root = Kingdom();

@@ -67,6 +67,7 @@ public:
     void OnShowWinDone();
     // Stops the reels at once, and a running auto spin.
     void ForceStopSpin() override;
+    void ShowLateResult(const GamePlayer& game) override;
     void ShowConnectFail();
     void RestartApp();
     void ShowListView(const std::vector<IView*>& views);

@@ -58,6 +58,8 @@ void MenuManager::OnEnable() {
     Show();
     if (TopHeaderManager* header = Header.Get()) header->Show();
     if (View::ViewManager* view = Manager.Get()) {
+        // The background series stopped while the theme was hidden: its own auto ends with it.
+        if (view->IsAutoSpin && !multi->CheckIsGameAuto(SlotGame::OCEAN)) view->StopAutoSpin();
         view->ShowSpinGame();
         view->JoinGame(*multi->OceanData);
     }

@@ -30,9 +30,13 @@ void SpinManager::OnReelsStopped() {
 }
 
 void SpinManager::OnSpinTimedOut() {
-    if (View::ViewManager* view = View.Get()) return view->FailSpin("me12");
-    if (OceanManager* root = OceanManager::Instance().Get())
-        root->ShowMessage(VerrinLocalization::GetTranslationText("me12"), 3);
+    OceanManager* root = OceanManager::Instance().Get();
+    if (View::ViewManager* view = View.Get()) {
+        view->FailSpin("me12");
+        if (root) root->SpinGivenUp();
+        return;
+    }
+    if (root) root->SpinTimedOut();
     if (Managers::MenuManager* menu = Menu.Get()) menu->BackToSelectRoom();
 }
 

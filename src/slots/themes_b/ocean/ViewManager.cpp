@@ -57,6 +57,11 @@ void ViewManager::ShowSpinGame() {
     if (auto* view = ViewSpin.Get()) view->Show();
 }
 
+void ViewManager::ShowLateResult(const GamePlayer& game) {
+    if (auto* header = TopHeader.Get()) header->ShowUpdateAccountInfo(game.Account);
+    if (OceanManager* root = Root()) root->TellLateWin(game.SpinData.TotalPrizeValue);
+}
+
 // ---- joining a room ----
 void ViewManager::JoinGame(const GamePlayer& game) {
     OceanManager* root = Root();

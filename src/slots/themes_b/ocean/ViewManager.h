@@ -67,6 +67,7 @@ public:
     void HandleMessage(ESlotErrorCode code) override;
     // Stops the reels (only the reels).
     void ForceStopSpin() override;
+    void ShowLateResult(const GamePlayer& game) override;
 
     void ShowStartPlay();
     void ShowSpinGame();

@@ -224,6 +224,60 @@ TEST_F(TableTest, AStepAnswerThatComesTwiceMovesTheTurnOnce) {
     EXPECT_EQ(strip->Count(), 2);
 }
 
+TEST_F(TableTest, AStepAnswerThatComesAgainAfterTheNextStepWasAskedIsNotTakenForIt) {
+    // The start's answer comes again once the gate step was asked: it is dropped, and the gate's
+    // own answer, coming after it, moves the turn.
+    Result(StepRecord(24, 1, 10000, Gates()), 0);
+    table->Spin(1, 1);
+    table->ResultSpin(StepRecord(24, 1, 10000, Gates()));
+    RunFor(2.1);
+    EXPECT_EQ(strip->Count(), 1);
+    EXPECT_EQ(carts->StepCounter(), 1);
+    table->ResultSpin(StepRecord(30, 2, 20000, Gates()));
+    RunFor(2.1);
+    EXPECT_EQ(strip->Count(), 2);
+    EXPECT_EQ(carts->StepCounter(), 2);
+    EXPECT_EQ(table->txtTotalPoint->GetText(), "30 / 200");
+}
+
+TEST_F(TableTest, AStepAnswerThatNeverComesGivesThePanelBackAtItsDeadline) {
+    // A gate step in a running turn and a start: each waits its deadline, then "me12", the mask
+    // goes, the panel is as before the bet and the turn is asked again with a join.
+    Result(StepRecord(24, 1, 10000, Gates("1.982", {6})), 0);
+    RunFor(0.5);
+    for (const bool running : {true, false}) {
+        if (!running) {
+            table->EndGame();
+            bets->ResetNewgame();
+        }
+        peer->ClearMessages();
+        (running ? bets->btnGates[0] : bets->btnStart)->OnClick().Invoke();
+        EXPECT_TRUE(Masked());
+        // Under the mask the panel's controls read as unusable.
+        EXPECT_FALSE(bets->btnFinish->IsInteractable());
+        RunFor(DiroManager::StepSeconds - 1);
+        EXPECT_TRUE(Masked()) << running;
+        EXPECT_NE(Toast(), Tr("me12"));
+        RunFor(1.1);
+        EXPECT_FALSE(Masked()) << running;
+        EXPECT_EQ(Toast(), Tr("me12"));
+        if (running) {
+            EXPECT_TRUE(bets->btnGates[0]->IsInteractable());
+            EXPECT_TRUE(Usable(bets->btnGates[0]));
+            EXPECT_FALSE(Usable(bets->btnGates[5]));
+        } else {
+            EXPECT_TRUE(Shown(bets->btnStart));
+        }
+        const auto calls = peer->Calls();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.back().rfind("PlayNow(", 0), 0u) << calls.back();
+        // Its answer after the deadline changes nothing.
+        table->ResultSpin(StepRecord(33, 2, 20000, Gates()));
+        RunFor(2.1);
+        EXPECT_EQ(strip->Count(), running ? 1 : 0);
+    }
+}
+
 TEST_F(TableTest, FailedStepsAndRefusedBetsRestoreThePanel) {
     Result(StepRecord(24, 1, 10000, Gates("1.982", {6})), 0);
     EXPECT_FALSE(Usable(bets->btnGates[5]));

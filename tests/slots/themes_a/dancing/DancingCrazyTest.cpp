@@ -116,6 +116,7 @@ TEST_F(DancingCrazyTest, TrialSpinsLeaveTheLetters) {
     Push("ResultSpin", result);
     EXPECT_EQ(LettersShown(), 0);
     Dancing::Managers::MenuManager::IsPlayReal = true;
+    result["SpinData"]["SpinID"] = 2;  // the next result (the same one again is dropped)
     Push("ResultSpin", result);
     EXPECT_EQ(LettersShown(), 4);
 }
@@ -389,6 +390,22 @@ TEST_F(DancingCrazyTest, ARefusedPickLeavesTheBoardAndTheBoxesOpenAgainAfter3s) 
     EXPECT_FALSE(Clickable(4));
     Pick(6);
     EXPECT_EQ(PickedSteps(), (std::vector<int>{1, 1}));
+}
+
+TEST_F(DancingCrazyTest, APickThatIsNeverAnsweredClosesTheBoardAtItsDeadline) {
+    Join(InCrazy(Game(3, 0)));
+    Pick(4);
+    RunFor(CrazyManager::StepSeconds - 1, Dt);
+    EXPECT_TRUE(BoardShown());
+    // An answer in time keeps the board; the next pick waits anew.
+    Push("ResultAccumulateGame", Game(3, 1, nullptr, Json::array({Entry(1000, 2, 103)})));
+    RunFor(3.1, Dt);
+    Pick(6);
+    RunFor(CrazyManager::StepSeconds - 1, Dt);
+    EXPECT_TRUE(BoardShown());
+    RunFor(1.5, Dt);
+    EXPECT_FALSE(BoardShown());
+    EXPECT_TRUE(BackToNormalPlay());
 }
 
 TEST_F(DancingCrazyTest, ARecordThatDoesNotReadEndsTheGameAndResumesTheOneBefore) {

@@ -5,7 +5,13 @@
 
 #include <string>
 
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
 #include "sandbox/hubs/HubScenario.h"
+#include "slots/themes_a/dizuzad/OLPDrawLine.h"
 
 namespace {
 
@@ -59,6 +65,53 @@ TEST(DizuzadScenario, SpinsGetTheSeriesInTurnAndStartOver) {
         turns.push_back(Sandbox::PlainNumbers(rule->pushes[0].arguments)[0]["CurrentTurn"].get<int>());
     }
     EXPECT_EQ(turns, (std::vector<int>{1, 2, 2}));
+}
+
+// The cells a line passes, one a reel: its path's corners joined column by column.
+std::set<int> CellsOf(const std::vector<int>& path) {
+    std::map<int, int> rowAt;
+    for (size_t i = 2; i < path.size(); ++i) {
+        const int c1 = (path[i - 1] - 1) % 5, r1 = (path[i - 1] - 1) / 5, c2 = (path[i] - 1) % 5, r2 = (path[i] - 1) / 5;
+        for (int c = std::min(c1, c2); c <= std::max(c1, c2); ++c)
+            rowAt[c] = c1 == c2 ? r1 : r1 + (r2 - r1) * (c - c1) / (c2 - c1);
+    }
+    std::set<int> cells;
+    for (auto [c, r] : rowAt) cells.insert(r * 5 + c + 1);
+    return cells;
+}
+
+// Every result of the served scenarios names winning cells on its line's path, each once (the
+// client draws the line by its id and marks the cells).
+TEST(DizuzadScenario, EveryWinningLineNamesCellsOnItsPath) {
+    const auto& paths = Dizuzad::OLPDrawLine::Paths();
+    EXPECT_EQ(CellsOf(paths[0]), (std::set<int>{6, 7, 8, 9, 10}));
+    EXPECT_EQ(CellsOf(paths[3]), (std::set<int>{11, 7, 3, 9, 15}));
+    for (const char* name : {"dizuzad.json", "multislot-dizuzad.json"}) {
+        std::ifstream in(std::string(PORTAL_SOURCE_DIR "/sandbox/scenarios/demo/") + name);
+        std::stringstream text;
+        text << in.rdbuf();
+        int lines = 0;
+        std::function<void(const Json&)> walk = [&](const Json& node) {
+            if (node.is_object() && node.contains("PrizeLines") && node["PrizeLines"].is_array()) {
+                for (const Json& line : node["PrizeLines"]) {
+                    const int id = line["LineID"].get<int>();
+                    ASSERT_GE(id, 1);
+                    ASSERT_LE(id, static_cast<int>(paths.size()));
+                    const std::set<int> on = CellsOf(paths[static_cast<size_t>(id - 1)]);
+                    std::set<int> seen;
+                    for (const Json& cell : line["Items"]) {
+                        EXPECT_TRUE(on.contains(cell.get<int>())) << name << " line " << id << " cell " << cell;
+                        EXPECT_TRUE(seen.insert(cell.get<int>()).second) << name << " line " << id << " cell " << cell << " twice";
+                    }
+                    ++lines;
+                }
+            }
+            if (node.is_structured())
+                for (const Json& child : node) walk(child);
+        };
+        walk(Json::parse(text.str()));
+        EXPECT_GT(lines, 3) << name;
+    }
 }
 
 }  // namespace

@@ -343,6 +343,7 @@ TEST_F(DizuzadScreenTest, ServerDrivenAutoSpinsTurnTheReelsOnTheirOwnWithoutATim
     // A result that says the server stopped ends the server-driven mode.
     result["IsAutoSpinServer"] = false;
     result["AutoSpin"] = false;
+    result["SpinData"]["SpinID"] = 78;  // the next result (the same one again is dropped)
     Push("ResultSpin", result);
     EXPECT_FALSE(view->IsAutoServer);
     EXPECT_EQ(menu->AutoSpinTime, 0);

@@ -43,7 +43,9 @@ protected:
         rest.AddRoute("GET", "/oracle/api/game/GetTransactionLogs", [](const Sandbox::SandboxRequest& r) {
             const std::string page = r.QueryValue("page");
             const Json body = page == "1" ? Page(500, 10) : page == "2" ? Page(510, 9) : Page(0, 0);
-            return Sandbox::SandboxAnswer::Text(200, body.dump(), "application/json");
+            auto answer = Sandbox::SandboxAnswer::Text(200, body.dump(), "application/json");
+            answer.neverAnswer = page == "9";  // an answer that does not come
+            return answer;
         });
         Join();
         panel = c->PanelStatistic->GetComponentInChildren<StatisticManager>(true);
@@ -107,6 +109,20 @@ TEST_F(DizuzadStatistics, HistoryPagesTenRowsAtATimeAndKeepsThemOnAnEmptyPage) {
     EXPECT_EQ(Session(0), "510");
     EXPECT_EQ(panel->ListHistoryEntry[0]->TxtTime->GetText(), "09:05 27/12/2026");
     EXPECT_EQ(panel->ListHistoryEntry[0]->TxtDescription->GetText(), "PayLine");
+}
+
+TEST_F(DizuzadStatistics, APageThatIsNotAnsweredEndsItsLoadingAtItsDeadline) {
+    engine.Service<Platform::EventSystem>().ClickObject(c->BtnHistory->GetGameObject());
+    Answer(1);
+    panel->pageNum = 8;
+    panel->OnClickNext();
+    ASSERT_TRUE(RunUntilReal([&] { return Logs().size() >= 2; }, 10, Dt));
+    EXPECT_EQ(Logs().back().QueryValue("page"), "9");
+    RunFor(Dizuzad::Managers::MenuManager::SlotLogSeconds - 1, Dt);
+    EXPECT_TRUE(panel->Loading->ActiveSelf());
+    RunFor(1.5, Dt);
+    EXPECT_FALSE(panel->Loading->ActiveSelf());
+    EXPECT_EQ(Session(0), "500");  // the rows shown before stay
 }
 
 TEST_F(DizuzadStatistics, RowKindsAndTabTexts) {

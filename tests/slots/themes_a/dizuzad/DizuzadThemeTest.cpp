@@ -152,6 +152,40 @@ TEST_F(DizuzadTheme, HidingTheThemeHandsItToItsTileAndShowingItReplaysTheStoredR
     }
 }
 
+TEST_F(DizuzadTheme, ShownAgainAfterItsBackgroundSeriesStoppedTheThemeIsNoLongerInAuto) {
+    // Hidden while auto-spinning, its tile's series then stopped (the status button, or a stop
+    // condition): shown again, the theme's own auto has ended with it; while the series still
+    // runs the theme stays in auto.
+    for (const bool stopped : {true, false}) {
+        auto* screen = Platform::GameObject::Create("MultiSlot", nullptr, false);
+        auto* multi = screen->AddComponent<MultiSlotManager>();
+        multi->BtnDizuzad = ScriptButtonSlot::Build(screen, "BtnDizuzad", SlotGame::DIZUZAD);
+        screen->SetActive(true);
+        RunFor(0.1, Dt);
+        Join();
+        view->StartAutoSpin();
+        RunFor(0.5, Dt);
+        ASSERT_TRUE(view->Normal->IsAutoSpin);
+        root->GetGameObject()->SetActive(false);
+        ASSERT_EQ(multi->BtnDizuzad->Status, ESlotState::MinimizeAuto);
+        if (stopped) multi->BtnDizuzad->OnClickBtnStatus();
+        multi->DizuzadData = Platform::Json::Read<SlotModel::LineCountPlayer>(Platform::Json::Raw(Player(1, 1)));
+        ASSERT_TRUE(multi->DizuzadData);
+        root->GetGameObject()->SetActive(true);
+        RunFor(0.1, Dt);
+        EXPECT_EQ(view->Normal->IsAutoSpin, !stopped) << stopped;
+        if (stopped) {
+            EXPECT_FALSE(view->AutoViewPlaying());
+            EXPECT_FALSE(multi->DizuzadData->AutoSpin);
+        }
+        Platform::Destroy(screen);
+        RunFor(0.1, Dt);
+        IMultiSlotScreen::SetCurrent(nullptr);
+        view->StopAutoSpin();
+        RunFor(0.1, Dt);
+    }
+}
+
 }  // namespace
 
 #include "slots/themes_a/dizuzad/X2Manager.h"

@@ -49,11 +49,13 @@ TEST_F(OceanRoad, SpinsThroughTheHubsCycleAndOpensTheStatistics) {
     EXPECT_TRUE(Has(dumps[6], "[DrawLine lines shown [2]]")) << dumps[6];
     EXPECT_TRUE(Has(dumps[6], "TxtWin [Text \"6.000.000\"]")) << dumps[6];
     EXPECT_TRUE(Has(dumps[6], "[EffectManager banners [jackpot coins]]")) << dumps[6];
-    // Three free spins: the first turns without a result, then the time-out sends back to the rooms.
+    // Three free spins: the first's result comes after the time-out sent back to the rooms: its
+    // balance and its win are shown in place of the time-out's message.
     EXPECT_TRUE(Has(dumps[7], "sub-game=free spin")) << dumps[7];
     EXPECT_TRUE(Has(dumps[7], "free=2 played=1")) << dumps[7];
     EXPECT_TRUE(Has(dumps[7], "[FreeSpinManager panel left=3]")) << dumps[7];
-    EXPECT_TRUE(Has(dumps[8], "TxtMessage [Text \"The server did not answer in time. Please try again.\"]")) << dumps[8];
+    EXPECT_TRUE(Has(dumps[8], "TxtMessage [Text \"Your spin's result came late; its win was credited: 400\"]")) << dumps[8];
+    EXPECT_TRUE(Has(dumps[8], "TxtBalance [TextNumberHelper value=8495400] [Text \"8.495.400\"]")) << dumps[8];
     EXPECT_TRUE(Has(dumps[8], "PanelSelectRoom")) << dumps[8];
     // Auto spin: the bonus game plays itself, then a jackpot ends the auto spin.
     EXPECT_TRUE(Has(dumps[9], "sub-game=bonus")) << dumps[9];
