@@ -37,6 +37,19 @@ void TextNumberHelper::Show(int64_t value) {
     if (auto* t = number.Get()) t->SetText(Utils::NumberGroup(value));
 }
 
+namespace {
+// The distance between two counts, and a share of it, wide enough for any two 64-bit amounts (a
+// jackpot near the top of the range would otherwise overflow and show as 0).
+__int128 Gap(int64_t from, int64_t to) { return static_cast<__int128>(to) - from; }
+int64_t Share(int64_t from, int64_t to, int64_t parts) { return static_cast<int64_t>(Gap(from, to) / parts); }
+// One step of `step` from `from` towards `target`, never past it.
+int64_t StepTowards(int64_t from, int64_t target, int64_t step) {
+    const __int128 gap = Gap(from, target);
+    if (gap >= 0) return gap > step ? from + step : target;
+    return -gap > step ? from - step : target;
+}
+}  // namespace
+
 bool TextNumberHelper::Visible() const { return GetGameObject()->ActiveInHierarchy() && !IsDestroying(); }
 
 void TextNumberHelper::SetTo(int64_t x) {
@@ -50,7 +63,7 @@ void TextNumberHelper::StartIncreaseTo(int64_t x) {
     if (!Visible()) return;
     Stop();
     if (x > curNum) {
-        diffPerSec = (x - curNum) / Steps();
+        diffPerSec = Share(curNum, x, Steps());
         targetNum = x;
         _IEIncreaseNumber = StartCoroutine(CountUp(0, Steps()));
     } else {
@@ -66,24 +79,24 @@ void TextNumberHelper::StartIncreaseTo(int64_t toNum, int runTime) {
         SetTo(toNum);
         return;
     }
-    curNum += (9 * (toNum - curNum)) / 10;
+    curNum += static_cast<int64_t>(Gap(curNum, toNum) * 9 / 10);
     Show(curNum);
-    diffPerSec = (toNum - curNum) / steps;
+    diffPerSec = Share(curNum, toNum, steps);
     targetNum = toNum;
     _IEIncreaseNumber = StartCoroutine(CountUp(0, steps));
 }
 
 void TextNumberHelper::StartSetValueWithDelay(int64_t x, int DelayTime) {
     if (x == 0) return;
-    if (curNum == 0 || x - curNum > curNum / 20) curNum = x + (curNum - x) / 20;  // not drawn
+    if (curNum == 0 || Gap(curNum, x) > curNum / 20) curNum = x + Share(x, curNum, 20);  // not drawn
     if (!Visible()) return;
     Stop();
     targetNum = x;
     if (curNum < x) {
-        diffPerSec = (x - curNum) / Steps();
+        diffPerSec = Share(curNum, x, Steps());
         _IEIncreaseNumber = StartCoroutine(CountUp(DelayTime, Steps()));
     } else {
-        diffPerSec = (curNum - x) / Steps();
+        diffPerSec = Share(x, curNum, Steps());
         _IEIncreaseNumber = StartCoroutine(CountDown(DelayTime, Steps()));
     }
 }
@@ -114,11 +127,11 @@ Platform::Routine TextNumberHelper::CountUp(int delay, int64_t steps) {
     if (!number) number = Platform::Handle<Platform::Text>(GetComponent<Platform::Text>());
     if (!number) co_return;
     counting_ = true;
-    curNum += diffPerSec;
+    curNum = StepTowards(curNum, targetNum, diffPerSec);
     for (int64_t step = 1; curNum < targetNum && (diffPerSec > 0 || step < steps); ++step) {
         Show(curNum);
         co_await Platform::WaitForSeconds(StepSeconds());
-        curNum += diffPerSec;
+        curNum = StepTowards(curNum, targetNum, diffPerSec);
     }
     curNum = targetNum;
     Show(curNum);
@@ -129,11 +142,11 @@ Platform::Routine TextNumberHelper::CountDown(int delay, int64_t steps) {
     if (delay > 0) co_await Platform::WaitForSeconds(delay);
     if (!number) co_return;
     counting_ = true;
-    curNum -= diffPerSec;
+    curNum = StepTowards(curNum, targetNum, diffPerSec);
     for (int64_t step = 1; curNum > targetNum && (diffPerSec > 0 || step < steps); ++step) {
         Show(curNum);
         co_await Platform::WaitForSeconds(StepSeconds());
-        curNum -= diffPerSec;
+        curNum = StepTowards(curNum, targetNum, diffPerSec);
     }
     curNum = targetNum;
     Show(curNum);

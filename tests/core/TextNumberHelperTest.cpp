@@ -1,7 +1,11 @@
 // The animated number text on the manual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "core/TextNumberHelper.h"
+#include "core/Utils.h"
 #include "platform/engine/ui/Text.h"
 #include "support/EngineTest.h"
 
@@ -61,6 +65,34 @@ TEST_F(Counter, IncreaseOverRunTimeJumpsNineTenthsFirst) {
     EXPECT_NE(text->GetText(), "1.000");  // 50 steps of 0.05 s
     RunFor(0.2);
     EXPECT_EQ(text->GetText(), "1.000");
+}
+
+// Amounts at the ends of the 64-bit range count as any other: every shown figure lies between
+// the start and the target, and the count ends on the target (a jackpot near the top once
+// overflowed and showed 0).
+TEST_F(Counter, CountsAtTheEndsOfTheRangeWithoutOverflow) {
+    constexpr int64_t top = std::numeric_limits<int64_t>::max();
+    struct Case {
+        int64_t from, to;
+        const char* how;  // "run": over a run time; "plain": the one-argument count; "delay"
+    };
+    const Case cases[] = {{1'500'000, top, "run"}, {-5, top, "run"}, {1, top, "plain"},
+                          {-top, top, "plain"}, {top, 1, "delay"}, {1, top, "delay"}};
+    for (const auto& c : cases) {
+        counter->SetTo(c.from);
+        const std::string how = c.how;
+        if (how == "run") counter->StartIncreaseTo(c.to, 1);
+        else if (how == "plain") counter->StartIncreaseTo(c.to);
+        else counter->StartSetValueWithDelay(c.to, 0);
+        const int64_t low = std::min(c.from, c.to), high = std::max(c.from, c.to);
+        for (int frame = 0; frame < 300; ++frame) {
+            EXPECT_GE(counter->GetValue(), low) << c.how << " " << c.from;
+            EXPECT_LE(counter->GetValue(), high) << c.how << " " << c.from;
+            Step(0.01);
+        }
+        EXPECT_EQ(counter->GetValue(), c.to) << c.how << " " << c.from;
+        EXPECT_EQ(text->GetText(), Utils::NumberGroup(c.to)) << c.how << " " << c.from;
+    }
 }
 
 TEST_F(Counter, DelayedValueJumpsUnseenAndCountsAfterTheDelay) {

@@ -1,5 +1,6 @@
 #include "fish_b/logic/InGameLogicManager.h"
 
+#include "core/VerrinLocalization.h"
 #include "fish_b/logic/IRoomViews.h"
 #include "fish_b/logic/PayloadReader.h"
 #include "fish_b/logic/SyncTimeControl.h"
@@ -80,6 +81,11 @@ void InGameLogicManager::InGameHandleResponse(const OperationResponse& response)
         case RESPONSE_CODE::MST_SERVER_PING:
             if (SyncTimeControl* clock = SyncTimeControl::Instance) clock->HandlePing(response);
             break;
+        case RESPONSE_CODE::MST_SERVER_LEAVEROOM:
+            // The leave answer always takes the player back to the lobby, with a room or not.
+            if (vurevGameLogic) HandleRoomMessage(*code, response);
+            else ShowScreen(SCREEN_CODE::LOBBY);
+            break;
         default:
             // Everything else needs a room.
             if (vurevGameLogic) HandleRoomMessage(*code, response);
@@ -89,9 +95,9 @@ void InGameLogicManager::InGameHandleResponse(const OperationResponse& response)
 
 void InGameLogicManager::HandleJoinGameResponse(const OperationResponse& response) {
     if (IPopupPanel* popups = UIManager::PopupPanel()) popups->HideLoading();
-    if (IRoomPopups* popups = RoomViews::Popups()) popups->HideAllPopup();
-    ShowScreen(SCREEN_CODE::INGAME);
-    SendPing();
+    // The whole answer is read before the screen changes: a join that does not read leaves the
+    // player where the join was asked (the lobby, or the room still shown), told so, never on a
+    // game screen without a room whose leave answer would then be ignored.
     PayloadReader read(response, Code(RESPONSE_CODE::MST_SERVER_JOINROOM));
     const StringArray* playerTexts = read.Texts(1);
     const StringArray* fish = playerTexts ? read.Texts(2) : nullptr;
@@ -100,15 +106,26 @@ void InGameLogicManager::HandleJoinGameResponse(const OperationResponse& respons
     const std::string* ownText = unused ? read.Get<std::string>(5) : nullptr;
     const int32_t* items = ownText ? read.Get<int32_t>(6) : nullptr;
     const int64_t* jackpot = items ? read.Get<int64_t>(7) : nullptr;
-    if (!jackpot) return;
-    // The records are read before the old room goes, so that one that does not read drops the
-    // message and leaves the room as it was.
-    auto players = ReadPlayers(*playerTexts);
-    auto own = ActorProperties::FromJson(*ownText);
-    std::string error;
-    auto room = Platform::Json::Read<RoomProperties>(*roomText, &error);
-    if (!room) Platform::Log::Warning("fish b: a room record that does not read: " + error);
-    if (!players || !own || !room) return;
+    std::optional<VurevGameLogic::Records> players;
+    std::optional<ActorProperties> own;
+    std::optional<RoomProperties> room;
+    if (jackpot) {
+        players = ReadPlayers(*playerTexts);
+        own = ActorProperties::FromJson(*ownText);
+        std::string error;
+        room = Platform::Json::Read<RoomProperties>(*roomText, &error);
+        if (!room) Platform::Log::Warning("fish b: a room record that does not read: " + error);
+    }
+    if (!players || !own || !room) {
+        Platform::Log::Warning("fish b: a join answer that does not read");
+        if (IPopupPanel* popups = UIManager::PopupPanel())
+            popups->ShowCommandPopup(VerrinLocalization::GetTranslationText("VTR_ROOM_LOGIC_ERROR"),
+                                     COMMAND_SERVER::NONE, POPUP_LEVEL_PRIORITY::NONE);
+        return;
+    }
+    if (IRoomPopups* popups = RoomViews::Popups()) popups->HideAllPopup();
+    ShowScreen(SCREEN_CODE::INGAME);
+    SendPing();
 
     if (vurevGameLogic) vurevGameLogic->HandleClearInGame();
     vurevGameLogic.reset();

@@ -208,7 +208,10 @@ void OflineLogicManager::ClearDoubleFish() {
 }
 
 void OflineLogicManager::StartTurnTarget() {
-    if (InTable()) vurevGameLogic->HandleResponseTurnTarget(vurevGameLogic->mainActor->Properties().peerId, true);
+    if (!InTable()) return;
+    // The local server starts a turn only when the player asked for one, and nothing reorders it.
+    vurevGameLogic->AskTurnTarget();
+    vurevGameLogic->HandleResponseTurnTarget(vurevGameLogic->mainActor->Properties().peerId, true);
 }
 
 void OflineLogicManager::EndturnTarget() {

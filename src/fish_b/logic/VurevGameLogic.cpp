@@ -102,6 +102,7 @@ void VurevGameLogic::HandleCreateInGame(const Records& players, const RoomProper
 
 void VurevGameLogic::HandleUpdateInfoGame(const Records& players, const std::vector<std::string>& fish) {
     std::shared_ptr<ActorProperties> remembered = mainActor ? mainActor->PropertiesRecord() : nullptr;
+    lastShot_.clear();
     bulletCollection.RemoveALlBullet();
     actorCollection.RemoveAllPlayer();
     fishCollection.RemoveALlFish();
@@ -199,6 +200,8 @@ void VurevGameLogic::SetBalance(const std::string& peerId, int64_t balance) {
 }
 
 void VurevGameLogic::HandleKillFish(int32_t fishId, const std::string& killer, int64_t balance, int64_t value) {
+    // A kill written twice would pay its coins and score again and set the killer's balance back.
+    if (!kills_.First(fishId)) return;
     SetBalance(killer, balance);
     Fish* fish = fishCollection.GetFishById(fishId);
     if (!fish) return;
@@ -246,6 +249,8 @@ Platform::Vector2 VurevGameLogic::GunPosition(const Actor& actor) const {
 }
 
 void VurevGameLogic::HandleTakeJackpot(const std::string& winner, int64_t balance, int64_t amount) {
+    // The same win pushed again shows no second banner (the balance it carries is the same).
+    if (!jackpots_.First(CombineKeys(MessageKeyOf(winner), CombineKeys(balance, amount)))) return;
     SetBalance(winner, balance);
     Actor* actor = actorCollection.GetActorByPlayerId(winner);
     IEffectViews* effects = RoomViews::Effects();
@@ -282,6 +287,10 @@ void VurevGameLogic::HandleCreateJackpot(const std::string& text) {
 
 void VurevGameLogic::HandleRewardElectricFish(const std::vector<int32_t>& killed, const std::vector<int32_t>& wins,
                                               int32_t total, const std::string& killer, int64_t balance, double now) {
+    // A chain pushed again would shock, draw and pay out again.
+    MessageKey chain = CombineKeys(MessageKeyOf(killer), CombineKeys(balance, total));
+    for (int32_t id : killed) chain = CombineKeys(chain, id);
+    if (!kills_.First(chain, /*scope: chains*/ 1)) return;
     for (int32_t id : killed)
         if (Fish* fish = fishCollection.GetFishById(id)) fish->SetFishSockWare();
     for (const auto& f : fishCollection.List())
@@ -377,6 +386,7 @@ void VurevGameLogic::HandleCreateOtherActor(std::shared_ptr<ActorProperties> rec
 }
 
 void VurevGameLogic::HandleOtherPlayerExit(const ActorProperties& record) {
+    lastShot_.erase(record.sittingId);  // the seat's next player shoots afresh
     actorCollection.RemoveActor(record);
     if (IInGamePanel* panel = Panel())
         panel->ShowRoomNotify(Utils::EscapeRichText(record.nickName) + " " + Phrase("VTR_LEFT_ROOM"));
@@ -387,6 +397,7 @@ void VurevGameLogic::HandleOtherPlayerShooting(const std::string& shot, int64_t 
     if (!record) return;
     Actor* shooter = actorCollection.GetActorBySittingId(record->sittingId);
     if (!shooter) return;
+    if (!NewestShot(record->sittingId, record->bulletId, record->createTimeString)) return;
     shooter->SetInGameBalance(balance);
     if (shooter == mainActor) return;  // the own bullet already flies
     const float length = std::hypot(record->velocityX, record->velocityY);
@@ -394,6 +405,18 @@ void VurevGameLogic::HandleOtherPlayerShooting(const std::string& shot, int64_t 
     shooter->EffectShootingOtherPlayer(record->velocityX / length, record->velocityY / length);
     const Platform::Vector2 from = GunPosition(*shooter);
     bulletCollection.AddBullet(std::make_unique<Bullet>(shooter, this, std::move(*record), from));
+}
+
+bool VurevGameLogic::NewestShot(int32_t seat, const std::string& bulletId, const std::string& createTime) {
+    const auto created = WireText::ParseDate(createTime);
+    auto [last, first] = lastShot_.try_emplace(seat);
+    if (!first) {
+        if (bulletId == last->second.bulletId) return false;        // the same echo again
+        if (created && *created < last->second.created) return false;  // an older shot, late
+    }
+    if (created) last->second.created = *created;
+    last->second.bulletId = bulletId;
+    return true;
 }
 
 void VurevGameLogic::ChangeGunInGame(int32_t gunId, const std::string& peerId) {
@@ -413,6 +436,13 @@ void VurevGameLogic::HandleResponseChatInGame(const std::string& peerId, const s
 void VurevGameLogic::HandleResponseTurnTarget(const std::string& peerId, bool starts) {
     Actor* actor = actorCollection.GetActorByPlayerId(peerId);
     if (!actor) return;
+    if (actor == mainActor) {
+        if (starts && !ownTurnAsked_.Pending()) {
+            Platform::Log::Info("fish b: an own target turn's start that no request awaits, dropped");
+            return;
+        }
+        ownTurnAsked_.Close();
+    }
     actor->ChangeTurnTarget(starts);
     if (actor != mainActor) return;
     TouchManager* touch = TouchManager::instance;

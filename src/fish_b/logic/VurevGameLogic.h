@@ -4,11 +4,13 @@
 // nothing itself but drives the room's views (IRoomViews.h).
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "fish_b/logic/ActorCollection.h"
 #include "fish_b/logic/Bullet.h"
 #include "fish_b/logic/LightingManager.h"
@@ -56,7 +58,10 @@ public:
     void HandleOtherPlayerShooting(const std::string& shot, int64_t balance);
     void ChangeGunInGame(int32_t gunId, const std::string& peerId);
     void HandleResponseChatInGame(const std::string& peerId, const std::string& text);
+    // A target turn's start or end. The own turn starts only as the answer to the own request
+    // (AskTurnTarget): a start that comes after its turn's end belongs to no request and is dropped.
     void HandleResponseTurnTarget(const std::string& peerId, bool starts);
+    void AskTurnTarget() { ownTurnAsked_.Send(); }
     void HandleEndTurnTargetClient() override;
     void HandleExchangeMoxToGem(int64_t inGameBalance);
     void HandleUIViewerBuyGold();
@@ -110,6 +115,18 @@ private:
     void KillEvery(Match match);
     void SetBalance(const std::string& peerId, int64_t balance);
     void ChooseViewerHud(bool viewer, int64_t money);
+    // False for a shot echo older than (or the same as) the last one applied for its seat, whose
+    // balance would set the seat back.
+    bool NewestShot(int32_t seat, const std::string& bulletId, const std::string& createTime);
+
+    RecordOnce kills_;     // a fish dies once, however often its kill comes
+    RecordOnce jackpots_;  // a jackpot win is shown once
+    struct LastShot {
+        double created = 0;
+        std::string bulletId;
+    };
+    std::map<int32_t, LastShot> lastShot_;  // by seat
+    RequestGate ownTurnAsked_{"fish b own target turn"};
 };
 
 }  // namespace Vantora

@@ -155,7 +155,8 @@ TEST_F(BodyRoomTest, ATargetTurnLocksThePressedFishAndFiresOnlyAtItOnTheCanvas) 
         up.pointerUp = true;
         touch.Update(SCREEN_CODE::INGAME, up, now + 1);
     };
-    // The server opens the turn: a press on fish 2 locks it and fires at it alone.
+    // The server opens the asked-for turn: a press on fish 2 locks it and fires at it alone.
+    room_->AskTurnTarget();
     Handle(Message(29, {{1, std::string("me")}}));
     EXPECT_TRUE(touch.isTurnTarget);
     press({300, 0});

@@ -137,6 +137,7 @@ TEST_F(RoomTest, ChatGunAndTargetTurnsNameAPlayerOfTheRoomOrChangeNothing) {
     Handle(Message(23, {{1, std::string("nobody")}, {2, std::string("spam")}}));
     Handle(Message(11, {{1, int32_t{2}}, {2, std::string("nobody")}, {3, int64_t{0}}, {4, int64_t{9}}}));
     Handle(Message(29, {{1, std::string("nobody")}}));
+    Room()->AskTurnTarget();  // the own turn starts as the answer to the own request
     Handle(Message(29, {{1, std::string("me")}}));
     Handle(Message(30, {{1, std::string("me")}}));
     EXPECT_EQ(room.calls, (std::vector<std::string>{"chat Coral: hi", "chat Me: hello (own)", "jackpot 9", "cooldown",
@@ -257,6 +258,49 @@ TEST_F(RoomTest, BadJoinsAreDroppedAndTheRoomStays) {
         EXPECT_EQ(Room(), first) << c.name;
         EXPECT_EQ(Seats(), (std::vector<std::string>{"me@5"})) << c.name;
     }
+}
+
+// A first join that does not read leaves the player in the lobby, told so; the game screen
+// never opens without a room (whose leave answer would then change nothing). A leave answer
+// without a room still shows the lobby.
+TEST_F(RoomTest, AJoinThatDoesNotReadLeavesThePlayerInTheLobbyWithAMessage) {
+    views.ShowScreen(SCREEN_CODE::LOBBY);
+    views.screens.clear();
+    Handle(Join({}, "[1,2"));
+    EXPECT_EQ(Room(), nullptr);
+    EXPECT_TRUE(views.screens.empty());
+    ASSERT_EQ(views.popups.size(), 1u);
+    EXPECT_EQ(views.popups[0].text, "VTR_ROOM_LOGIC_ERROR");
+    EXPECT_FALSE(views.loading);
+    views.ShowScreen(SCREEN_CODE::INGAME);
+    Handle(Message(3, {{1, int64_t{10}}, {2, int64_t{20}}}));
+    EXPECT_EQ(views.screen, SCREEN_CODE::LOBBY);
+}
+
+// Messages that come again or late: an older echo of a seat's shot does not set its balance back;
+// an own target turn's start that comes after its end is dropped.
+TEST_F(RoomTest, LateShotEchoesAndTurnStartsChangeNothing) {
+    Handle(Join({Player("me", 5, 500), Player("p-3", 3, 500)}, Player("me", 5, 500)));
+    Actor* other = Room()->actorCollection.GetActorBySittingId(3);
+    // Shots: seat 3's newer shot, then its older one late, then the newer one again.
+    Handle(Message(8, {{1, std::string("3,0,100,1,b2,01/01/2026 10:00:02.0000,-1")}, {2, int64_t{460}}}));
+    Handle(Message(8, {{1, std::string("3,0,100,1,b1,01/01/2026 10:00:01.0000,-1")}, {2, int64_t{480}}}));
+    Handle(Message(8, {{1, std::string("3,0,100,1,b2,01/01/2026 10:00:02.0000,-1")}, {2, int64_t{460}}}));
+    EXPECT_EQ(other->Properties().money, 460);
+    // The own seat the same.
+    Handle(Message(8, {{1, std::string("5,0,100,1,m2,01/01/2026 10:00:02.0000,-1")}, {2, int64_t{300}}}));
+    Handle(Message(8, {{1, std::string("5,0,100,1,m1,01/01/2026 10:00:01.0000,-1")}, {2, int64_t{320}}}));
+    EXPECT_EQ(Room()->mainActor->Properties().money, 300);
+    // The own target turn: its end, then its start late; a start asked for counts.
+    room.calls.clear();
+    Room()->AskTurnTarget();
+    Handle(Message(30, {{1, std::string("me")}}));
+    Handle(Message(29, {{1, std::string("me")}}));
+    EXPECT_EQ(room.calls, (std::vector<std::string>{"end target"}));
+    Room()->AskTurnTarget();
+    Handle(Message(29, {{1, std::string("me")}}));
+    Handle(Message(29, {{1, std::string("me")}}));
+    EXPECT_EQ(room.calls, (std::vector<std::string>{"end target", "cooldown"}));
 }
 
 TEST_F(RoomTest, ExchangeAndNotEnoughMoneyInTheRoom) {

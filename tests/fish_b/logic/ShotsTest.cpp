@@ -340,6 +340,37 @@ TEST_F(ShotRoomTest, KillsPayTheSeatWithCoinsScoresAndBigFishEffects) {
     EXPECT_EQ(std::count(effects.log.begin(), effects.log.end(), "energy"), 1);
 }
 
+// A kill, a chain or a jackpot win written twice pays, draws and sets the balance once: a repeat
+// that comes after a newer balance does not set it back.
+TEST_F(ShotRoomTest, AKillAChainOrAJackpotWinThatComesAgainCountsOnce) {
+    AddFish(1, 3, 0);
+    AddFish(2, 3, 10);
+    room_->HandleKillFish(1, "me", 700, 300);
+    room_->HandleKillFish(1, "me", 700, 300);
+    EXPECT_EQ(effects.log, (std::vector<std::string>{"coins 5", "score 300"}));
+    room_->HandleKillFish(2, "me", 800, 100);
+    room_->HandleKillFish(1, "me", 700, 300);
+    EXPECT_EQ(room_->mainActor->Properties().money, 800);
+
+    AddFish(3, 101, -100);
+    AddFish(4, 3, 20);
+    effects.log.clear();
+    room_->HandleRewardElectricFish({4}, {40}, 40, "me", 900, 10.0);
+    room_->HandleRewardElectricFish({4}, {40}, 40, "me", 900, 10.2);
+    room_->lightingManager.Update(12);
+    EXPECT_EQ(std::count_if(effects.log.begin(), effects.log.end(),
+                            [](const std::string& e) { return e.rfind("chain ", 0) == 0 && e.find("end") == std::string::npos; }),
+              1);
+    EXPECT_EQ(std::count(effects.log.begin(), effects.log.end(), "total 40"), 1);
+
+    AddFish(5, 1000, 0);
+    effects.log.clear();
+    room_->HandleTakeJackpot("me", 9000, 888);
+    room_->HandleTakeJackpot("me", 9000, 888);
+    EXPECT_EQ(std::count(effects.log.begin(), effects.log.end(), "banner 888 shake 4"), 1);
+    EXPECT_EQ(std::count(effects.log.begin(), effects.log.end(), "glow"), 1);
+}
+
 TEST_F(ShotRoomTest, TheJackpotBannerShowsOnlyOnTheWinnersClient) {
     AddFish(1, 1000, 0);
     room_->HandleTakeJackpot("other", 9000, 777);

@@ -1,6 +1,8 @@
 #include "fish_b/views/panels/InGamePanel.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
@@ -310,7 +312,13 @@ void InGamePanel::UpdateValueJackpot(int64_t totalJackporValue) {
     totalJackporValueOld = totalJackporValueNew;
     currentJackpotMainPlayerOld = currentJackpotMainPlayerNew;
     // In single precision, as the server's own figure is.
-    currentJackpotMainPlayerNew = static_cast<int64_t>(static_cast<float>(totalJackporValue) * ratius);
+    const float share = static_cast<float>(totalJackporValue) * ratius;
+    // A share past the 64-bit range (a total at its top, a rate of 1 or more) stays at its end.
+    constexpr float kEnd = 9.2233715e18f;  // the largest float below 2^63
+    currentJackpotMainPlayerNew = std::isnan(share)   ? 0
+                                  : share >= kEnd       ? std::numeric_limits<int64_t>::max()
+                                  : share <= -kEnd      ? std::numeric_limits<int64_t>::min()
+                                                        : static_cast<int64_t>(share);
     totalJackporValueNew = totalJackporValue;
     cacheValue = true;
 }

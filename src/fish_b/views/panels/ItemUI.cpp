@@ -3,6 +3,7 @@
 #include "core/Utils.h"
 #include "fish_b/logic/Codes.h"
 #include "fish_b/logic/Darorud2ApiConfig.h"
+#include "fish_b/logic/InGameLogicManager.h"
 #include "fish_b/logic/SendRequest.h"
 #include "fish_b/logic/VantoraCountTimeInGame.h"
 #include "fish_b/views/panels/HudRoute.h"
@@ -65,6 +66,7 @@ void ItemUI::SendRequestClickBtnTarget() {
     lastTimeClick = now;
     HudRoute::Route(
         [] {
+            if (VurevGameLogic* room = InGameLogicManager::Instance().vurevGameLogic.get()) room->AskTurnTarget();
             SendRequest::Table table{{1, static_cast<int32_t>(ITEM_TYPE::TARGET)}};
             SendRequest::MST_Client_Request_Use_Target_Item(table);
         },
