@@ -53,9 +53,21 @@ MessageContext::~MessageContext() {
 
 void MessageContext::Begin(MessageKey id) {
     End();
+    if (begun_ && id_ != id && !past_.Seen(id_)) past_.First(id_);
     id_ = id;
     active_ = true;
+    begun_ = true;
     staleLogged_ = false;
+}
+
+MessageContext::Step MessageContext::Advance(MessageKey id) {
+    if (active_ && id_ == id) return Step::Current;
+    if (past_.Seen(id)) {
+        Accepts(id);  // logs it once
+        return Step::Past;
+    }
+    Begin(id);
+    return Step::Began;
 }
 
 bool MessageContext::Enter(MessageKey id) {

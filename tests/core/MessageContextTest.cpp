@@ -75,6 +75,30 @@ TEST_F(Discipline, AMessageCountsOnlyInItsContextAndOnce) {
              return n + c.Apply(7, 1) + c.Apply(7, 1);
          },
          2, 0},
+        {"hands that move on: each begins once, a repeat stays current",
+         [](MessageContext& c) {
+             using Step = MessageContext::Step;
+             return int(c.Advance(7) == Step::Began) + int(c.Advance(7) == Step::Current) +
+                    int(c.Advance(8) == Step::Began) + c.Apply(8, 1);
+         },
+         4, 0},
+        {"a late message of the hand before begins nothing",
+         [](MessageContext& c) {
+             c.Advance(7);
+             c.Advance(8);
+             return int(c.Advance(7) != MessageContext::Step::Past) + c.Apply(8, 1) + c.Apply(7, 2);
+         },
+         1, 1},
+        {"after leaving, the hand left is past, but a rejoin makes it current",
+         [](MessageContext& c) {
+             c.Begin(7);
+             c.End();
+             c.Advance(8);
+             const int late = int(c.Advance(7) == MessageContext::Step::Began);
+             c.Begin(7);
+             return late + c.Apply(7, 1);
+         },
+         1, 1},
         {"a text id as the key",
          [](MessageContext& c) {
              c.Begin(MessageKeyOf("conv-a"));
@@ -100,6 +124,20 @@ TEST_F(Discipline, RecordsAreRememberedInBoundedMemory) {
     EXPECT_FALSE(results.First(100));  // still among the last Capacity
     EXPECT_TRUE(results.First(1000));  // pushes the oldest (100) out
     EXPECT_TRUE(results.First(100));
+}
+
+// A message before its context began: only the latest is kept, and handed over once.
+TEST_F(Discipline, AnEarlyMessageIsKeptUntilItsContextBegins) {
+    EarlyMessage<int> start;
+    EXPECT_FALSE(start.Take());
+    start.Keep(1);
+    start.Keep(2);
+    EXPECT_TRUE(start.Holds());
+    EXPECT_EQ(start.Take(), 2);
+    EXPECT_FALSE(start.Take());
+    start.Keep(3);
+    start.Forget();
+    EXPECT_FALSE(start.Take());
 }
 
 TEST_F(Discipline, AnAnswerCountsOnlyForTheLatestRequestOfItsSession) {

@@ -24,6 +24,7 @@
 
 #include "core/AnimationControl.h"
 #include "core/FlashMessageManager.h"
+#include "core/MessageContext.h"
 #include "net/config/GameIds.h"
 #include "net/records/AccountModel.h"
 #include "platform/engine/core/Component.h"
@@ -199,4 +200,8 @@ private:
     bool _isEndRound = false;
     bool _isLeaveRoom = true;
     Platform::RoutineHandle _coInvite{};
+    // The running hand: an account update is applied once in it.
+    MessageContext hand_{std::string(G::TableName) + " hand"};
+    // A hand's start that came before the seat at its table.
+    EarlyMessage<GameSession> earlyStart_;
 };

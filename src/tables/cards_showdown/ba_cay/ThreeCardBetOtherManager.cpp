@@ -68,6 +68,10 @@ void ThreeCardBetOtherManager::Confirm(int32_t amount) {
     GetGameObject()->SetActive(true);
     ShowBetPart(BtnMinBet.Get(), false);
     ShowBetPart(BtnMaxBet.Get(), false);
+    // The other player's offer to accept takes the place of the own offer's mark, whose answer may
+    // never come.
+    ShowBetPart(ImgMinBetted.Get(), false);
+    ShowBetPart(ImgMaxBetted.Get(), false);
     if (amount == _minBet) {
         ShowBetPart(BtnMinConfirm.Get(), true);
         ShowBetPart(BtnMaxConfirm.Get(), false);

@@ -52,9 +52,10 @@ void PokerBettingManager::Init(int32_t minBet, int64_t min, int64_t max, int64_t
     SetText(Txt3QMax, BetRound(static_cast<double>(fmin + range * 0.75f)));
     const float half = static_cast<float>(pot) * 0.5f, threeQuarters = static_cast<float>(pot) * 0.75f;
     const float fmax = static_cast<float>(max);
-    Utils::Enable(BtnHPot.Get(), fmin < half && half <= fmax);
-    Utils::Enable(Btn3QPot.Get(), fmin < threeQuarters && threeQuarters <= fmax);
-    Utils::Enable(BtnPot.Get(), min < pot && pot <= max);
+    // Dimmed, own picture too, when its amount is out of the allowed range.
+    Utils::EnableWithSprite(BtnHPot.Get(), fmin < half && half <= fmax);
+    Utils::EnableWithSprite(Btn3QPot.Get(), fmin < threeQuarters && threeQuarters <= fmax);
+    Utils::EnableWithSprite(BtnPot.Get(), min < pot && pot <= max);
 }
 
 int64_t PokerBettingManager::BetRound(double value) const {
