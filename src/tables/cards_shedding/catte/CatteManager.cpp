@@ -334,10 +334,10 @@ void CatteManager::SelectCard(bool select) {
 }
 
 void CatteManager::Disable(const Platform::Handle<Platform::Button>& button) {
-    if (auto* b = button.Get()) Utils::Disable(b);
+    if (auto* b = button.Get()) Utils::DisableWithSprite(b);
 }
 void CatteManager::Enable(const Platform::Handle<Platform::Button>& button) {
-    if (auto* b = button.Get()) Utils::Enable(b);
+    if (auto* b = button.Get()) Utils::EnableWithSprite(b);
 }
 
 void CatteManager::EnableButton() {

@@ -44,7 +44,7 @@ void PokerBettingManager::Init(int32_t minBet, int64_t min, int64_t max, int64_t
     _action = action;
     SetText(TxtBetValue1, _betValue);
     SetText(TxtBetValue2, _betValue);
-    Utils::Disable(BtnSub.Get());
+    Utils::DisableWithSprite(BtnSub.Get());
     SetText(TxtPotValue, BetRound(static_cast<double>(pot)));
     const float fmin = static_cast<float>(min), range = Range();
     SetText(TxtQMax, BetRound(static_cast<double>(fmin + range * 0.25f)));
@@ -78,8 +78,8 @@ void PokerBettingManager::SetSlider(float value) {
 void PokerBettingManager::OnBetValueChange() {
     const float slider = SdBetting.Get() ? SdBetting->Value() : 0;
     _betValue = BetRound(static_cast<double>(static_cast<float>(_minValue) + slider * Range()));
-    Utils::Enable(BtnAdd.Get(), _betValue < _maxValue);
-    Utils::Enable(BtnSub.Get(), _betValue > _minValue);
+    Utils::EnableWithSprite(BtnAdd.Get(), _betValue < _maxValue);
+    Utils::EnableWithSprite(BtnSub.Get(), _betValue > _minValue);
     SetText(TxtBetValue1, _betValue);
     SetText(TxtBetValue2, _betValue);
 }

@@ -161,6 +161,14 @@ protected:
         session["CurrentGameLoopId"] = hand;
         Push("startGame", Json::array({session}), seconds);
     }
+    // Dealt and checked, then the row swap and Done: Done waits on the swap's check.
+    void DoneDuringASwap() {
+        Deal();
+        CheckAnswer("10:1", kStraightPairHigh, Json::array({"sảnh", "đôi", "mậu thầu"}));
+        Wire();
+        table->BtnChangeChi->OnClick().Invoke();
+        table->BtnDone->OnClick().Invoke();
+    }
     void CheckAnswer(const std::string& who, const Ints& cards, Json names, int binhlung = 0) {
         Push("checkSortChi", Json::array({who, std::move(names), Json::array({4, 1, 0}), binhlung, Cards(cards)}));
     }

@@ -288,11 +288,7 @@ TEST_F(MauBinhTableTest, DoneFinishesTheSeatOnlyWhenTheServerAccepts) {
 TEST_F(MauBinhTableTest, DoneDuringAPendingCheckWaitsForItsAnswer) {
     OpenTable();
     JoinTwo();
-    Deal();
-    CheckAnswer("10:1", kStraightPairHigh, Json::array({"sảnh", "đôi", "mậu thầu"}));
-    Wire();
-    table->BtnChangeChi->OnClick().Invoke();
-    table->BtnDone->OnClick().Invoke();
+    DoneDuringASwap();
     EXPECT_EQ(Wire(), Strings{"CheckChi([" + Join(kSwapped) + "])"});
     EXPECT_FALSE(On(table->BtnDone));
     // Another player's answer is not the own check's.
@@ -320,11 +316,7 @@ TEST_F(MauBinhTableTest, ALostOrUnreadableCheckAnswerLeavesDoneUsable) {
     Platform::Testing::SetPhrases({{"me12", "No answer in time"}});
     OpenTable();
     JoinTwo();
-    Deal();
-    CheckAnswer("10:1", kStraightPairHigh, Json::array({"sảnh", "đôi", "mậu thầu"}));
-    Wire();
-    table->BtnChangeChi->OnClick().Invoke();
-    table->BtnDone->OnClick().Invoke();
+    DoneDuringASwap();
     Wire();  // the swap's check, never answered
     EXPECT_FALSE(On(table->BtnDone));
     RunFor(MauBinhNewManager::CheckAnswerSeconds + 0.1);
