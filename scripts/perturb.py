@@ -93,7 +93,7 @@ WAIT = re.compile(r"\[LoadingManager spinning\]|\[LoadingPanel loading|"
 RAW_KEY = re.compile(r'no phrase for the key "([^"]*)"[^;\n]*; the key is shown')
 
 FAMILIES = [
-    ("card tables", r"^(tienlen|samloc|catte|tablechat|poker|pokerreturn|maubinh|bacay|tables|rooms|chips)$"),
+    ("card tables", r"^(tienlen|samloc|catte|tablechat|samlocaccount|poker|pokerreturn|maubinh|bacay|tables|rooms|chips)$"),
     ("casino tables", r"^(baccarat|dragontiger|roulette|blackjack|sedie|sicbo|casino-rank)$"),
     ("mini games", r"^(taixiu.*|baucua.*|hilo.*|minipoker|oantuti.*|lottery|luckywild|phucsinh)$"),
     ("slots and Predict", r"^(slots|multislot.*|dizuzad|dancing|kingdom.*|ocean|predict|jackpots)$"),

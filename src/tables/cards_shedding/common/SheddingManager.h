@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/AnimationControl.h"
@@ -204,4 +205,8 @@ private:
     MessageContext hand_{std::string(G::TableName) + " hand"};
     // A hand's start that came before the seat at its table.
     EarlyMessage<GameSession> earlyStart_;
+    // Account updates that came before the seat, in order (a few at most).
+    using EarlyUpdates = std::vector<std::pair<AccountModelCardGame, int32_t>>;
+    static constexpr size_t EarlyUpdatesKept = 8;
+    EarlyMessage<EarlyUpdates> earlyUpdates_;
 };

@@ -380,6 +380,17 @@ TEST_F(TienLenTableTest, AnAccountUpdateAddsItsAmountOnce) {
     EXPECT_EQ(journal.Take(), (Strings{"seat1 UpdateCoin -300"}));
 }
 
+// An account update that comes before the seat (the join late) is added once the table is joined.
+TEST_F(TienLenTableTest, AnAccountUpdateBeforeTheJoinIsAddedOnceJoined) {
+    OpenTable();
+    Push("updateAccount", Json::array({Json::parse(R"({"AccountID": "11:1", "CoinBalance": 500})"), -300}));
+    EXPECT_TRUE(journal.Take().empty());
+    Push("joinGame", Json::array({Json::parse(Session(Player("10:1", 0, 2) + "," + Player("11:1", 1, 2), 2)),
+                                  Json::parse(R"({"Time": 0})")}));
+    const Strings lines = journal.Take();
+    EXPECT_EQ(lines.back(), "seat1 UpdateCoin -300");
+}
+
 // An emoticon arrives as the chat widget sends it: the marker "__<emoticon>" and the picture's
 // name; every marker is taken out. A text with only the marker's first letters is a chat line.
 TEST_F(TienLenTableTest, EmoticonsArriveAsTheChatWidgetSendsThem) {
