@@ -55,6 +55,8 @@ void ThreeCardBetOtherManager::Show() {
 }
 
 void ThreeCardBetOtherManager::ShowBetted(int32_t amount) {
+    // The other player's offer to accept, shown first, keeps its place: the mark would cover it.
+    if (BetPartShown(BtnMinConfirm.Get()) || BetPartShown(BtnMaxConfirm.Get())) return;
     if (amount == _minBet) {
         ShowBetPart(ImgMinBetted.Get(), true);
         ShowBetPart(BtnMaxBet.Get(), false);
