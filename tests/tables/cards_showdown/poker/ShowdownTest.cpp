@@ -429,6 +429,8 @@ TEST_F(PokerShowdownTest, LeavingDuringTheShowdownAndComingBackStopsTheOldShowdo
     OpenTable();
     Join(Session(ShowdownPlayers(false), 4, Loop(5, FullBoard)));
     Settle();
+    Push("notifyFinishActions", Json::array({"11:1", Json::parse(R"({"Action": 4, "Amount": 1000, "BetInRound": 1000})"), 0,
+                                              Json::parse(R"({"AccountId": "11:1"})")}));
     const double t0 = PushPhase(Session(ShowdownPlayers(), 4, Loop(6, FullBoard, Winners)));
     RunTo(t0 + 0.5);  // before the cards turn
     Push("playerLeave", Json::array({"10:1", nullptr}), 1);
@@ -442,6 +444,7 @@ TEST_F(PokerShowdownTest, LeavingDuringTheShowdownAndComingBackStopsTheOldShowdo
     EXPECT_EQ(Banner(), "none");
     EXPECT_EQ(Refunds(), "- - - - - -");
     EXPECT_EQ(BoardView()->Describe(), "board 7,8,9");
+    for (int i : {0, 1, 2}) EXPECT_FALSE(Seat(i)->EffectController->GetGameObject()->ActiveSelf()) << i;  // no old action label
 }
 
 // A phase that comes late, after a later phase or the next hand, changes nothing; a phase that
