@@ -96,7 +96,7 @@ RAW_KEY = re.compile(r'no phrase for the key "([^"]*)"[^;\n]*; the key is shown'
 TOLD = re.compile(r": no answer within [^\n]*; the player is told")
 
 FAMILIES = [
-    ("card tables", r"^(tienlen|samloc|catte|tablechat|poker|maubinh|bacay|tables|rooms|chips)$"),
+    ("card tables", r"^(tienlen|samloc|catte|tablechat|samlocaccount|poker|pokerreturn|maubinh|bacay|tables|rooms|chips)$"),
     ("casino tables", r"^(baccarat|dragontiger|dragontiger-late|roulette|blackjack|blackjack-split|sedie|sicbo|casino-rank)$"),
     ("mini games", r"^(taixiu.*|baucua.*|hilo.*|minipoker|oantuti.*|lottery|luckywild|phucsinh)$"),
     ("slots and Predict", r"^(slots|multislot.*|dizuzad|dancing|kingdom.*|ocean|predict|jackpots)$"),

@@ -7,12 +7,16 @@
 //
 //   MessageContext  a session, a table's hand/round/session, a spin or step, a call or
 //                   conversation: Begin(id) makes it current and ends the one before; a message of
-//                   another context is ignored (logged once, never shown); a record is applied
-//                   once, keyed by its id; the routines, timers, effects and waits started through
-//                   it belong to it and stop when it ends.
+//                   another context is ignored (logged once, never shown); a late message of a
+//                   context that was followed by another begins nothing (Advance); a record is
+//                   applied once, keyed by its id; the routines, timers, effects and waits started
+//                   through it belong to it and stop when it ends.
 //   RecordOnce      records applied once by their key, however often they come, in bounded memory
 //                   (a round's result keyed by its session id). Records without an id that may
 //                   rightly repeat (a second chip on the same gate) are never passed through it.
+//   EarlyMessage    a message that came before the context it belongs to could begin (a hand's
+//                   start before the seat at its table): the latest is kept and handed over when
+//                   the context begins, where the handler applies it if it is newer.
 //   RequestGate     the generations of one kind of request: only the answer to the latest one of
 //                   the signed-in session is current; an answer superseded by a newer request or
 //                   a closed form is told apart from one of an earlier session, so a money result
@@ -27,6 +31,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -154,6 +159,20 @@ private:
     RecordOnce ended_;  // the ids of contexts that ended (Arrive)
     std::vector<Owned> owned_;
     std::vector<std::function<void()>> undo_;
+};
+
+template <class Message>
+class EarlyMessage {
+public:
+    // Keeps `message`, replacing one kept before (only the latest state counts).
+    void Keep(Message message) { kept_ = std::move(message); }
+    // What was kept, once; nothing after.
+    std::optional<Message> Take() { return std::exchange(kept_, std::nullopt); }
+    void Forget() { kept_.reset(); }
+    bool Holds() const { return kept_.has_value(); }
+
+private:
+    std::optional<Message> kept_;
 };
 
 class RequestGate {

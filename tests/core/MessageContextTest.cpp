@@ -149,6 +149,20 @@ TEST_F(Discipline, RecordsAreRememberedInBoundedMemory) {
     EXPECT_TRUE(results.First(100));
 }
 
+// A message before its context began: only the latest is kept, and handed over once.
+TEST_F(Discipline, AnEarlyMessageIsKeptUntilItsContextBegins) {
+    EarlyMessage<int> start;
+    EXPECT_FALSE(start.Take());
+    start.Keep(1);
+    start.Keep(2);
+    EXPECT_TRUE(start.Holds());
+    EXPECT_EQ(start.Take(), 2);
+    EXPECT_FALSE(start.Take());
+    start.Keep(3);
+    start.Forget();
+    EXPECT_FALSE(start.Take());
+}
+
 TEST_F(Discipline, AnAnswerCountsOnlyForTheLatestRequestOfItsSession) {
     using Fate = RequestGate::Fate;
     struct Row {

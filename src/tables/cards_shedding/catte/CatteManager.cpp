@@ -174,6 +174,8 @@ void CatteManager::EnterRoom(const CasinoResponse<RoomModel>& response, int64_t 
     if (auto background = CardGameBackgroundManager::Instance(); background.IsAlive())
         background->SetBackGround(Room->Currency == Catte::MoneyType::ZUL);
     Init();
+    if (auto early = earlyRoom_.Take(); early && early->Id == Room->Id && early->SessionId >= Room->SessionId)
+        RoomData(*early);
 }
 
 void CatteManager::Init() {
@@ -255,10 +257,13 @@ void CatteManager::JoinRoom(const RoomModel& room) {
 
 void CatteManager::RoomData(const RoomModel& room) {
     if (!myPlayer_) {
-        Platform::Log::Warning("Catte: roomData before the own room is known; ignored");
+        // Before the answer that enters the room (late): drawn once the room is entered.
+        Platform::Log::Info("Catte: roomData before the own room is known; kept until then");
+        earlyRoom_.Keep(room);
         return;
     }
     Room = room;
+    EndPlayOnTheRoom();
     try {
         StepPhase();
     } catch (const std::exception& e) {
@@ -329,10 +334,10 @@ void CatteManager::SelectCard(bool select) {
 }
 
 void CatteManager::Disable(const Platform::Handle<Platform::Button>& button) {
-    if (auto* b = button.Get()) Utils::Disable(b);
+    if (auto* b = button.Get()) Utils::DisableWithSprite(b);
 }
 void CatteManager::Enable(const Platform::Handle<Platform::Button>& button) {
-    if (auto* b = button.Get()) Utils::Enable(b);
+    if (auto* b = button.Get()) Utils::EnableWithSprite(b);
 }
 
 void CatteManager::EnableButton() {
@@ -365,15 +370,32 @@ void CatteManager::ShowCard(bool faceDown) {
     CatteHub* hub = Hub();
     if (!hub) return;
     Platform::Handle<CatteManager> self(this);
-    hub->ShowCard(card, faceDown, [self, card](const ActionModel& reply) {
+    const RequestGate::Ticket ticket = play_.Send();
+    playing_ = card;
+    hub->ShowCard(card, faceDown, [self, card, ticket](const ActionModel& reply) {
         CatteManager* table = self.Get();
-        if (!table) return;
+        // After the room took the play or moved the turn on, the answer would fly the card a
+        // second time and take the new turn's timer and buttons.
+        if (!RequestGate::IsCurrent(table ? &table->play_ : nullptr, ticket)) return;
         ActionModel action = reply;
         // A face-down play comes back without its face: it is the card played.
         if (action.card < 0) action.card = card;
         table->showCard(action, false);
         table->CancelSelectedCard();
     });
+}
+
+void CatteManager::EndPlayOnTheRoom() {
+    if (!play_.Pending() || !Room || !Room->Session) return;
+    const std::string me = MyKey();
+    PlayerModel* own = PlayerOf(me);
+    const bool inHand = own && own->Hand &&
+                        std::find(own->Hand->HandCards.begin(), own->Hand->HandCards.end(), playing_) !=
+                            own->Hand->HandCards.end();
+    if (inHand && Room->Session->Role == me) return;  // the play is still the turn's
+    play_.Close();
+    if (CardValue == playing_) CancelSelectedCard();
+    if (CattePlayerManager* seat = SeatOf(me); seat && own && own->Hand) seat->ShowCard(*own->Hand, true);
 }
 
 // ---- leaving ----

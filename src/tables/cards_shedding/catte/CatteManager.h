@@ -26,6 +26,7 @@
 
 #include "core/BSingleton.h"
 #include "core/FlashMessageManager.h"
+#include "core/MessageContext.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Routine.h"
 #include "platform/engine/ui/Button.h"
@@ -161,4 +162,11 @@ private:
     std::vector<Platform::Handle<Platform::GameObject>> deckCards_, fightCards_;
     Platform::RoutineHandle hideResult_;
     std::set<int32_t> faceless_;  // codes without a face, logged once each
+    // The own play: its answer counts only until a pushed room has taken the play (the card left
+    // the own hand) or moved the turn on; then the room is what the table shows.
+    RequestGate play_{"Catte play"};
+    // A room pushed before the answer that entered it.
+    EarlyMessage<Catte::RoomModel> earlyRoom_;
+    int32_t playing_ = -1;
+    void EndPlayOnTheRoom();
 };

@@ -20,10 +20,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/AnimationControl.h"
 #include "core/FlashMessageManager.h"
+#include "core/MessageContext.h"
 #include "net/config/GameIds.h"
 #include "net/records/AccountModel.h"
 #include "platform/engine/core/Component.h"
@@ -199,4 +201,12 @@ private:
     bool _isEndRound = false;
     bool _isLeaveRoom = true;
     Platform::RoutineHandle _coInvite{};
+    // The running hand: an account update is applied once in it.
+    MessageContext hand_{std::string(G::TableName) + " hand"};
+    // A hand's start that came before the seat at its table.
+    EarlyMessage<GameSession> earlyStart_;
+    // Account updates that came before the seat, in order (a few at most).
+    using EarlyUpdates = std::vector<std::pair<AccountModelCardGame, int32_t>>;
+    static constexpr size_t EarlyUpdatesKept = 8;
+    EarlyMessage<EarlyUpdates> earlyUpdates_;
 };

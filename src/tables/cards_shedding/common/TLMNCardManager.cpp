@@ -89,7 +89,7 @@ Platform::Routine TLMNCardManager::SortingCard(std::vector<Card> cards) {
         StartCoroutine(IeMoveToNReverse(s->Value, static_cast<int>(i)));
         co_await Platform::WaitForSeconds(RevealGap);
     }
-    if (auto* table = Table()) Utils::Enable(table->SortButton());
+    if (auto* table = Table()) Utils::EnableWithSprite(table->SortButton());
 }
 
 Platform::Routine TLMNCardManager::IeMoveToNReverse(int32_t value, int pos) {

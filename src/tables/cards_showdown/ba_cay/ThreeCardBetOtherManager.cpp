@@ -55,6 +55,8 @@ void ThreeCardBetOtherManager::Show() {
 }
 
 void ThreeCardBetOtherManager::ShowBetted(int32_t amount) {
+    // The other player's offer to accept, shown first, keeps its place: the mark would cover it.
+    if (BetPartShown(BtnMinConfirm.Get()) || BetPartShown(BtnMaxConfirm.Get())) return;
     if (amount == _minBet) {
         ShowBetPart(ImgMinBetted.Get(), true);
         ShowBetPart(BtnMaxBet.Get(), false);
@@ -68,6 +70,10 @@ void ThreeCardBetOtherManager::Confirm(int32_t amount) {
     GetGameObject()->SetActive(true);
     ShowBetPart(BtnMinBet.Get(), false);
     ShowBetPart(BtnMaxBet.Get(), false);
+    // The other player's offer to accept takes the place of the own offer's mark, whose answer may
+    // never come.
+    ShowBetPart(ImgMinBetted.Get(), false);
+    ShowBetPart(ImgMaxBetted.Get(), false);
     if (amount == _minBet) {
         ShowBetPart(BtnMinConfirm.Get(), true);
         ShowBetPart(BtnMaxConfirm.Get(), false);

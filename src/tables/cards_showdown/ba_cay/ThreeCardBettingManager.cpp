@@ -38,7 +38,7 @@ void ThreeCardBettingManager::Init(int32_t min, int32_t max) {
     _maxBet = max;
     _unit = UnitOf(min);
     if (auto* slider = SdBetting.Get()) slider->SetValueWithoutNotify(0);
-    Utils::Disable(BtnSub.Get());
+    Utils::DisableWithSprite(BtnSub.Get());
     if (auto* t = TxtBetValue.Get()) t->SetText(Utils::NumberGroup(_betValue));
     Platform::Text* labels[3] = {TxtBet0.Get(), TxtBet1.Get(), TxtBet2.Get()};
     for (size_t i = 0; i < 3; ++i)
@@ -61,8 +61,8 @@ void ThreeCardBettingManager::OnBetValueChange() {
     const float value = SdBetting.Get() ? SdBetting->Value() : 0.f;
     const float raw = static_cast<float>(RoundHalfEven(value * static_cast<float>(_maxBet - _minBet)));
     _betValue = BetRound(static_cast<double>(_minBet) + raw);
-    Utils::Enable(BtnAdd.Get(), _betValue < _maxBet);
-    Utils::Enable(BtnSub.Get(), _betValue > _minBet);
+    Utils::EnableWithSprite(BtnAdd.Get(), _betValue < _maxBet);
+    Utils::EnableWithSprite(BtnSub.Get(), _betValue > _minBet);
     if (auto* t = TxtBetValue.Get()) t->SetText(Utils::NumberGroup(_betValue));
 }
 

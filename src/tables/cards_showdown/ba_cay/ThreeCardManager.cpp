@@ -4,6 +4,7 @@
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 #include "core/appcore/IQuickLinkLoader.h"
+#include "lobby/ChatInGameManager.h"
 #include "lobby/HeaderManager.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/animation/Tweens.h"
@@ -139,6 +140,8 @@ void ThreeCardManager::JoinGame(const GameSession& session, const CardTimer& tim
     timer_ = timer;
     _myPlayer = *me;
     seated_ = true;
+    // Joining (or rejoining) starts the hand afresh: what the hand before applied stays applied.
+    hand_.Begin(HandKey());
     if (auto* betting = BettingManager.Get()) betting->Hide();
     if (auto* bar = ButtonManager.Get()) bar->Init(session.MinBet, session.MaxBet);
     if (auto* betting = BettingManager.Get()) betting->Init(session.MinBet, session.MaxBet);
@@ -279,15 +282,31 @@ void ThreeCardManager::RoundStart(const CardTimer& timer) {
     ShowTimer(session_->OwnerId, timer);
 }
 
+MessageKey ThreeCardManager::HandKey() const {
+    return MessageKeyOf(session_ ? session_->CurrentGameLoopId : std::string());
+}
+
+void ThreeCardManager::EnterHand() { hand_.Enter(HandKey()); }
+
+bool ThreeCardManager::FirstInHand(std::string_view what, const std::string& accountId, int64_t amount) {
+    EnterHand();
+    const MessageKey key = CombineKeys(CombineKeys(MessageKeyOf(what), MessageKeyOf(accountId)), amount);
+    if (hand_.Once(key)) return true;
+    Platform::Log::Warning("ThreeCardManager: " + std::string(what) + " of " + accountId + " again in this hand; ignored");
+    return false;
+}
+
 void ThreeCardManager::StartGame(const GameSession& session, const CardTimer& timer) {
     if (!seated_) return;
     session_ = session;
+    EnterHand();
     RoundStart(timer);
 }
 
 void ThreeCardManager::StartBettingTime(const GameSession& session, const CardTimer& timer) {
     if (!seated_) return;
     session_ = session;
+    EnterHand();
     BetOtherLogs.clear();
     Flash("me25", RoundToastSeconds);
     if (auto* bar = ButtonManager.Get()) bar->Hide();
@@ -304,6 +323,8 @@ void ThreeCardManager::StartBettingTime(const GameSession& session, const CardTi
 
 void ThreeCardManager::UpdateBetting(const AccountModelCardGame& account, int32_t moneyAmount) {
     if (!seated_) return;
+    // A seat bets against the dealer once a hand: the same bet again charges nothing.
+    if (!FirstInHand("updateBetting", account.AccountID, moneyAmount)) return;
     if (IsMe(account.AccountID)) {
         auto* bar = ButtonManager.Get();
         if (session_->CountActivePlayer >= 3) {
@@ -325,6 +346,7 @@ void ThreeCardManager::UpdateBetting(const AccountModelCardGame& account, int32_
 void ThreeCardManager::StartAnimationTime(const GameSession& session, const CardTimer& timer) {
     if (!seated_) return;
     session_ = session;
+    EnterHand();
     BetOtherLogs.clear();
     if (auto* betting = BettingManager.Get()) betting->Hide();
     if (auto* bar = ButtonManager.Get()) bar->Hide();
@@ -358,6 +380,7 @@ void ThreeCardManager::FlipCards(const std::string& accountId, const ThreeCardsH
 void ThreeCardManager::ShowAllResult(const GameSession& session, const CardTimer& timer) {
     if (!seated_) return;
     session_ = session;
+    EnterHand();
     if (auto* flipping = FlippingManager.Get()) flipping->Hide();
     Flash("me18", RoundToastSeconds);
     for (const auto& [key, player] : Players()) {
@@ -372,6 +395,8 @@ void ThreeCardManager::ShowAllResult(const GameSession& session, const CardTimer
 void ThreeCardManager::ShowPrize(const std::optional<std::vector<ResultPrize>>& results,
                                  const std::optional<std::vector<BetOtherLog>>& betOthers) {
     if (!seated_) return;
+    // The hand's prizes are paid once: a repeated push pays nothing again.
+    if (!FirstInHand("showPrize", std::string(), 0)) return;
     for (const auto& result : results.value_or(std::vector<ResultPrize>{})) {
         auto* seat = SeatOf(result.AccountID);
         if (!seat) continue;
@@ -400,6 +425,8 @@ void ThreeCardManager::FeedChicken(const std::string& accountId, int32_t total) 
     if (!seated_) return;
     auto* seat = SeatOf(accountId);
     if (!seat) return;
+    // A seat feeds the chicken once a hand: the same feed again charges nothing.
+    if (!FirstInHand("feedChicken", accountId, 0)) return;
     StartCoroutine(IeMoveChipToPot(PositionOf(*seat), total));
     seat->ShowFeedChicken(true);
     seat->UpdateBetted(session_->MinBet);
@@ -442,13 +469,7 @@ void ThreeCardManager::AcceptedBet(const std::string& toAccountId, const std::st
                                    int32_t amount) {
     if (!seated_ || !isBetted) return;
     // A side bet is keyed by its offer within the hand: a new hand's are its own.
-    hand_.Enter(MessageKeyOf(session_ ? session_->CurrentGameLoopId : std::string()));
-    const MessageKey offer = CombineKeys(CombineKeys(MessageKeyOf(fromAccountId), MessageKeyOf(toAccountId)), amount);
-    if (!hand_.Once(offer)) {
-        Platform::Log::Warning("ThreeCardManager: acceptedBet of " + fromAccountId + " to " + toAccountId +
-                               " again in this hand; ignored");
-        return;
-    }
+    if (!FirstInHand("acceptedBet", fromAccountId + ">" + toAccountId, amount)) return;
     auto* from = SeatOf(fromAccountId);
     auto* to = SeatOf(toAccountId);
     if (from) from->UpdateBetted(amount);
@@ -685,14 +706,10 @@ void ThreeCardManager::RecieveMessage(const std::string& accountId, const std::s
     if (!seated_) return;
     auto* seat = SeatOf(accountId);
     if (!seat) return;
-    const std::string marker = EmotionMarker;
-    if (message.find(marker) != std::string::npos) {
-        std::string name = message;
-        for (size_t at; (at = name.find(marker)) != std::string::npos;) name.erase(at, marker.size());
-        if (ThreeCardPlayerManager::IsKnownEmotion(name)) {
-            seat->ShowEmotion(name, ChatSeconds);
-            return;
-        }
+    // An emoticon comes as the chat widget sends it; a name no emoticon has is a plain line.
+    if (const auto name = ChatInGameManager::EmoticonName(message); name && ThreeCardPlayerManager::IsKnownEmotion(*name)) {
+        seat->ShowEmotion(*name, ChatSeconds);
+        return;
     }
     seat->ShowMessage(message, ChatSeconds);
 }

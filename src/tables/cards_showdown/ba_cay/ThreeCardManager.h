@@ -9,13 +9,15 @@
 //
 // A "joinGame" whose players lack the own key is logged and leaves the room picker up; the table
 // pushes that follow are ignored until a join with the own entry arrives. A player at a server
-// position outside 0..7 gets no seat. A side bet is paid once a hand: a repeated "acceptedBet"
-// for the same offer changes nothing.
+// position outside 0..7 gets no seat. Within a hand each bet, chicken feed, side bet and the
+// prizes are applied once: a repeated "updateBetting", "feedChicken", "acceptedBet" or
+// "showPrize" changes nothing.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/BSingleton.h"
@@ -43,7 +45,6 @@ public:
     static constexpr float ChatSeconds = 3, OtherDeviceDelay = 3, OtherDeviceToastSeconds = 3.5f;
     static constexpr float PotSeconds = 0.5f, DealerSeconds = 0.5f, BadgeSeconds = 0.5f;
     static constexpr int PotChips = 12;
-    static constexpr const char* EmotionMarker = "__";
     static constexpr Platform::Vector3 BadgeStart{-45, 48, 0};
 
     // Set in the scene.
@@ -174,6 +175,12 @@ private:
     Platform::Routine BadgeFlight(int32_t amount, Platform::GameObject* parent, Platform::Vector3 fromPos,
                                   Platform::Vector3 toPos, float duration, bool zoom);
     const BaCay::PlayerMap& Players() const;
+    // The hand of the last pushed session; its records are applied once.
+    MessageKey HandKey() const;
+    void EnterHand();
+    // True the first time `what` of `accountId` at `amount` comes in the running hand; a repeat
+    // is logged.
+    bool FirstInHand(std::string_view what, const std::string& accountId, int64_t amount);
 
     EGame game_ = EGame::BaCay;
     std::optional<BaCay::GameSession> session_;
@@ -181,7 +188,6 @@ private:
     BaCay::PlayerModel _myPlayer;
     bool seated_ = false;
     bool _isLeaveRoom = true;
-    // The hand whose side bets are being paid; an "acceptedBet" repeated for one of them pays
-    // nothing again.
+    // The running hand: its bets, chicken feeds, side bets and prizes are applied once each.
     MessageContext hand_{"Ba Cay hand"};
 };

@@ -59,7 +59,8 @@ std::string NormaliseName(const std::string& name) {
     return out;
 }
 
-void EnableButton(const Handle<Platform::Button>& button, bool on) { Utils::Enable(button.Get(), on); }
+// A button that cannot be pressed is dimmed, its own picture too.
+void EnableButton(const Handle<Platform::Button>& button, bool on) { Utils::EnableWithSprite(button.Get(), on); }
 
 }  // namespace
 
@@ -302,6 +303,8 @@ void MauBinhNewManager::JoinGame(const GameSession& session, const CardTimer& ti
         if (auto* toast = gm->Message.Get()) toast->Hide();
     StopCountdown();
     StopCompareSequence();
+    // Joining (or coming back) starts the table's hand afresh.
+    _hand.Begin(session.CurrentGameLoopId);
     _checksPending = 0;
     _doneWaiting = false;
     if (gm && gm->AccountInfo) _accountInfo = gm->AccountInfo;
@@ -424,6 +427,7 @@ void MauBinhNewManager::PlayerLeave(const std::string& accountId) {
     if (accountId == _myPlayer.AccountId) {
         StopCountdown();
         StopCompareSequence();
+        _hand.End();
         if (auto* f = FlashMessage.Get()) f->Hide();
         if (auto* n = NotifyMessage.Get()) n->Hide();
         if (auto* panel = PanelGame.Get()) panel->SetActive(false);
@@ -482,8 +486,15 @@ void MauBinhNewManager::StartActionTimer(const std::string& accountId, int32_t i
 
 // ---- the hand ----
 
+bool MauBinhNewManager::OfPastHand(const GameSession& session, const char* what) {
+    if (_hand.Arrive(session.CurrentGameLoopId) != MessageContext::Arrival::Past) return false;
+    Platform::Log::Warning(std::string("MauBinhNewManager: ") + what + " of the earlier hand " +
+                           std::to_string(session.CurrentGameLoopId) + "; ignored");
+    return true;
+}
+
 void MauBinhNewManager::StartGame(const GameSession& session) {
-    if (!seated_) return;
+    if (!seated_ || OfPastHand(session, "startGame")) return;
     IsAllowResort = true;
     if (auto* f = FlashMessage.Get()) f->Hide();
     StopCountdown();
@@ -513,7 +524,7 @@ void MauBinhNewManager::StartGame(const GameSession& session) {
 }
 
 void MauBinhNewManager::KetThuc(const std::string& accountId, const GameSession& session) {
-    if (!seated_) return;
+    if (!seated_ || OfPastHand(session, "ketThuc")) return;
     StoreSession(session);
     UpdateMyPlayerModel();
     for (auto& seat : PlayerManagers)
@@ -521,18 +532,19 @@ void MauBinhNewManager::KetThuc(const std::string& accountId, const GameSession&
 }
 
 void MauBinhNewManager::UpdateGameSession(const std::string&, const GameSession& gameSession) {
-    if (!seated_) return;
+    if (!seated_ || OfPastHand(gameSession, "updateGameSession")) return;
     StoreSession(gameSession);
     UpdateMyPlayerModel();
 }
 
 void MauBinhNewManager::HaBai(const GameSession& session) {
-    if (!seated_) return;
+    if (!seated_ || OfPastHand(session, "haBai")) return;
     StoreSession(session);
     UpdateMyPlayerModel();
     IsAllowResort = false;
     _checksPending = 0;
     _doneWaiting = false;
+    _hand.Done(CheckWait);
     DisableAllButton();
     HidePanelZoom();
     UpdateMyPlayerModel();
@@ -544,7 +556,8 @@ void MauBinhNewManager::HaBai(const GameSession& session) {
 }
 
 void MauBinhNewManager::ShowAllResult(const GameSession& session) {
-    if (!seated_) return;
+    // The result of a hand the next one followed would close the new arrangement.
+    if (!seated_ || OfPastHand(session, "showResult")) return;
     Platform::Log::Debug("MauBinh showResult " + Platform::Json::Write(session));
     // The balances are settled by adding each result: a hand is settled once.
     if (!_settled.First(session.CurrentGameLoopId)) {
@@ -744,25 +757,38 @@ void MauBinhNewManager::ChangeChi() {
 }
 
 void MauBinhNewManager::Done() {
-    // A swap's check still out: the order it answers with is the one to lay down.
+    // A swap's check still out: the order it answers with is the one to lay down. An answer that
+    // never comes ends the wait at its deadline: the player is told and may press Done again,
+    // which lays down the last order the server confirmed.
     if (_checksPending > 0) {
         _doneWaiting = true;
         EnableButton(BtnDone, false);
+        Platform::Handle<MauBinhNewManager> self(this);
+        _hand.Wait(*this, CheckWait, {.seconds = CheckAnswerSeconds, .wayOn = [self] {
+                                          auto* m = self.Get();
+                                          if (!m) return;
+                                          m->_checksPending = 0;
+                                          m->_doneWaiting = false;
+                                          if (m->IsAllowResort) EnableButton(m->BtnDone, true);
+                                      }});
         return;
     }
     _doneWaiting = false;
+    _hand.Done(CheckWait);
     if (auto* hub = Hub()) hub->KetThuc(_cardValues);
 }
 
 void MauBinhNewManager::CheckSortChi(const std::string& accountId, const std::vector<std::string>& listResult,
                                      const std::vector<int32_t>&, int32_t binhlung, const std::vector<Card>& cards) {
     if (!IsMyKey(accountId)) return;
+    // An unreadable answer still answers its check: Done waiting on it lays down the order known.
+    if (_checksPending > 0) --_checksPending;
     if (!IsHand(cards)) {
         Platform::Log::Warning("MauBinhNewManager: checkSortChi with " + std::to_string(cards.size()) +
                                " cards or a card out of range; ignored");
+        if (_doneWaiting && _checksPending == 0) Done();
         return;
     }
-    if (_checksPending > 0) --_checksPending;
     if (auto* t = TxtMaubinhType.Get()) t->SetText(std::string());
     _myPlayer.BaiRac = cards;
     if (Session && Session->Players)

@@ -9,8 +9,10 @@
 // without the own key keeps the last own record; a hand that is not 13 cards of ordinals 0..51 is
 // never drawn or sent to the panel; a seat position outside 0..3 gets no seat; only emoticons the
 // scene registered become an emotion image. A repeated "showResult" of a hand settles nothing
-// again; a new hand stops the last one's compare sequence; Done pressed while a row check is
-// unanswered is sent once the answer has set the order.
+// again, and a push of a hand the next one followed changes nothing; a new hand stops the last
+// one's compare sequence; Done pressed while a row check is unanswered is sent once the answer
+// has set the order (an unreadable answer counts as one), and an answer that never comes ends the
+// wait after a few seconds with the server's no-answer message and Done pressable again.
 
 #include <array>
 #include <cstdint>
@@ -54,6 +56,9 @@ public:
     static constexpr float BackScaleSeconds = 0.4f, BackMoveSeconds = 0.5f;
     static constexpr float FanWait = 0.5f, FanMoveSeconds = 0.2f, FanInterval = 0.03f, FanSettle = 0.4f;
     static constexpr float FanScale = 0.75f, TurnWait = 1.5f;
+    // How long Done waits for the answer to the last row check.
+    static constexpr float CheckAnswerSeconds = 5;
+    static constexpr const char* CheckWait = "row check";
     static constexpr std::array<Platform::Vector3, 4> SeatTargets{{{0, 0, 0}, {430, -50, 0}, {214, 170, 0}, {-426, 33, 0}}};
 
     // Set in the scene.
@@ -210,6 +215,11 @@ private:
     // The compare sequence of the settled hand and its delayed clear of the table.
     MessageContext _compare{"Mau Binh compare"};
     RecordOnce _settled;  // the hands whose "showResult" was staged; a repeat is ignored
+    // The running hand: a push of a hand the next one followed changes nothing, and Done's wait
+    // for the row check belongs to it.
+    MessageContext _hand{"Mau Binh hand"};
+    // True (and logged) for a push of a hand that was followed by another.
+    bool OfPastHand(const MauBinh::GameSession& session, const char* what);
     // Checks of a whole own hand sent and not yet answered; Done waits for the last answer.
     int _checksPending = 0;
     bool _doneWaiting = false;

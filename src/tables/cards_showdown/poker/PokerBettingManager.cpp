@@ -44,7 +44,7 @@ void PokerBettingManager::Init(int32_t minBet, int64_t min, int64_t max, int64_t
     _action = action;
     SetText(TxtBetValue1, _betValue);
     SetText(TxtBetValue2, _betValue);
-    Utils::Disable(BtnSub.Get());
+    Utils::DisableWithSprite(BtnSub.Get());
     SetText(TxtPotValue, BetRound(static_cast<double>(pot)));
     const float fmin = static_cast<float>(min), range = Range();
     SetText(TxtQMax, BetRound(static_cast<double>(fmin + range * 0.25f)));
@@ -52,9 +52,10 @@ void PokerBettingManager::Init(int32_t minBet, int64_t min, int64_t max, int64_t
     SetText(Txt3QMax, BetRound(static_cast<double>(fmin + range * 0.75f)));
     const float half = static_cast<float>(pot) * 0.5f, threeQuarters = static_cast<float>(pot) * 0.75f;
     const float fmax = static_cast<float>(max);
-    Utils::Enable(BtnHPot.Get(), fmin < half && half <= fmax);
-    Utils::Enable(Btn3QPot.Get(), fmin < threeQuarters && threeQuarters <= fmax);
-    Utils::Enable(BtnPot.Get(), min < pot && pot <= max);
+    // Dimmed, own picture too, when its amount is out of the allowed range.
+    Utils::EnableWithSprite(BtnHPot.Get(), fmin < half && half <= fmax);
+    Utils::EnableWithSprite(Btn3QPot.Get(), fmin < threeQuarters && threeQuarters <= fmax);
+    Utils::EnableWithSprite(BtnPot.Get(), min < pot && pot <= max);
 }
 
 int64_t PokerBettingManager::BetRound(double value) const {
@@ -77,8 +78,8 @@ void PokerBettingManager::SetSlider(float value) {
 void PokerBettingManager::OnBetValueChange() {
     const float slider = SdBetting.Get() ? SdBetting->Value() : 0;
     _betValue = BetRound(static_cast<double>(static_cast<float>(_minValue) + slider * Range()));
-    Utils::Enable(BtnAdd.Get(), _betValue < _maxValue);
-    Utils::Enable(BtnSub.Get(), _betValue > _minValue);
+    Utils::EnableWithSprite(BtnAdd.Get(), _betValue < _maxValue);
+    Utils::EnableWithSprite(BtnSub.Get(), _betValue > _minValue);
     SetText(TxtBetValue1, _betValue);
     SetText(TxtBetValue2, _betValue);
 }

@@ -36,15 +36,15 @@ void PokerButtonManager::Awake() {
 }
 
 void PokerButtonManager::DisableButton() {
-    Utils::Disable(BtnAllin.Get());
-    Utils::Disable(BtnRaise.Get());
-    Utils::Disable(BtnBet.Get());
+    Utils::DisableWithSprite(BtnAllin.Get());
+    Utils::DisableWithSprite(BtnRaise.Get());
+    Utils::DisableWithSprite(BtnBet.Get());
     ShowBarPart(BtnConfirm, false);
     if (auto* panel = BettingManager.Get()) panel->GetGameObject()->SetActive(false);
     ShowBarPart(BtnFlipCard, false);
-    Utils::Disable(BtnCall.Get());
-    Utils::Disable(BtnCheck.Get());
-    Utils::Disable(BtnFold.Get());
+    Utils::DisableWithSprite(BtnCall.Get());
+    Utils::DisableWithSprite(BtnCheck.Get());
+    Utils::DisableWithSprite(BtnFold.Get());
     ShowBarPart(TxtCall, false);
     ShowBarPart(PanelButton, false);
 }
@@ -78,13 +78,13 @@ void PokerButtonManager::ShowAction(const std::vector<Poker::PokerActionDetail>&
                 ShowBarPart(BtnBet, true);
                 ShowBarPart(BtnCall, false);
                 ShowBarPart(BtnRaise, false);
-                Utils::Enable(BtnCheck.Get());
+                Utils::EnableWithSprite(BtnCheck.Get());
                 Utils::ClickListener(BtnCheck.Get(), send);
                 break;
             case PokerActions::Bet:
                 ShowBarPart(BtnBet, true);
                 ShowBarPart(BtnRaise, false);
-                Utils::Enable(BtnBet.Get());
+                Utils::EnableWithSprite(BtnBet.Get());
                 Utils::ClickListener(BtnBet.Get(), [self, d] {
                     if (auto* m = self.Get()) m->OpenPanel(d, m->BtnBet);
                 });
@@ -96,24 +96,24 @@ void PokerButtonManager::ShowAction(const std::vector<Poker::PokerActionDetail>&
                 ShowBarPart(BtnCall, true);
                 ShowBarPart(TxtCall, true);
                 if (auto* t = TxtCall.Get()) t->SetText(Utils::NumberGroup(detail.Min));
-                Utils::Enable(BtnCall.Get());
+                Utils::EnableWithSprite(BtnCall.Get());
                 Utils::ClickListener(BtnCall.Get(), send);
                 break;
             case PokerActions::Raise:
                 ShowBarPart(BtnRaise, true);
                 ShowBarPart(BtnBet, false);
-                Utils::Enable(BtnRaise.Get());
+                Utils::EnableWithSprite(BtnRaise.Get());
                 Utils::ClickListener(BtnRaise.Get(), [self, d] {
                     if (auto* m = self.Get()) m->OpenPanel(d, m->BtnRaise);
                 });
                 break;
             case PokerActions::Fold:
-                Utils::Enable(BtnFold.Get());
+                Utils::EnableWithSprite(BtnFold.Get());
                 Utils::ClickListener(BtnFold.Get(), send);
                 break;
             case PokerActions::AllIn:
                 ShowBarPart(BtnAllin, true);
-                Utils::Enable(BtnAllin.Get());
+                Utils::EnableWithSprite(BtnAllin.Get());
                 Utils::ClickListener(BtnAllin.Get(), send);
                 break;
             case PokerActions::Flip:

@@ -136,12 +136,29 @@ void PokerManager::JoinGame(const GameSession& session, const TimerPoker& timer)
     _minBet = session.MinBet;
     _myPlayer = *me;
     seated_ = true;
+    // Joining (or coming back) starts the table's hand afresh: whatever the hand before still ran
+    // (a showdown, chip flights) stops here.
+    hand_.Begin(MessageKeyOf(session.CurrentGameLoopId));
+    phase_.Begin(PhaseKey(session));
+    ownTurn_.reset();
     if (auto background = CardGameBackgroundManager::Instance(); background.IsAlive()) {
         background->SetBackGround(session.MoneyType == MoneyType::ZUL);
         background->SetGameName(Text("na2"));
     }
     Utils::EnableWithSprite(BtnBuyChip.Get(), me->Status != PlayerStatus::PLAYING);
     Init();
+    // What came before the seat (the join late): a later phase of this hand or a later hand, then
+    // the turn.
+    if (auto early = earlyPhase_.Take(); early && LaterThanJoin(*early, session)) NotifyChangePhrase(early->first, early->second);
+    if (auto turn = earlyTurn_.Take()) NotifyStartActions(turn->first, turn->second);
+}
+
+bool PokerManager::LaterThanJoin(const std::pair<GameSession, int32_t>& early, const GameSession& joined) {
+    const std::string& a = early.first.CurrentGameLoopId;
+    const std::string& b = joined.CurrentGameLoopId;
+    if (a != b) return a.size() != b.size() ? a.size() > b.size() : a > b;  // hand numbers
+    const auto phase = [](const GameSession& s) { return s.GameLoop ? s.GameLoop->Phrase : PokerPhrases::Waiting; };
+    return phase(early.first) > phase(joined);
 }
 
 void PokerManager::Init() {
@@ -225,8 +242,30 @@ void PokerManager::FakeCardsPlayer(const Players& players) {
 
 // ---- The phases and turns ----
 
-void PokerManager::NotifyChangePhrase(const GameSession& session, int32_t) {
-    if (!seated_) return;
+MessageKey PokerManager::PhaseKey(const GameSession& session) {
+    const auto phase = session.GameLoop ? session.GameLoop->Phrase : PokerPhrases::Waiting;
+    return CombineKeys(MessageKeyOf(session.CurrentGameLoopId), static_cast<MessageKey>(phase));
+}
+
+void PokerManager::NotifyChangePhrase(const GameSession& session, int32_t time) {
+    if (!seated_) {
+        earlyPhase_.Keep({session, time});
+        return;
+    }
+    // A phase of a hand that was followed by the next one, or a phase that was followed by a
+    // later one, changes nothing; the same phase again is a repeat (a waiting table's update
+    // excepted: its players may have changed). A new hand stops what the one before still ran.
+    const auto handStep = hand_.Arrive(MessageKeyOf(session.CurrentGameLoopId));
+    if (handStep == MessageContext::Arrival::Past) return;
+    if (handStep == MessageContext::Arrival::Began) ownTurn_.reset();
+    if (session.GameLoop && session.GameLoop->Phrase != PokerPhrases::Waiting) {
+        const auto step = phase_.Arrive(PhaseKey(session));
+        if (step == MessageContext::Arrival::Past) return;
+        if (step == MessageContext::Arrival::Current) {
+            Platform::Log::Debug("PokerManager: phase push of hand #" + session.CurrentGameLoopId + " again; ignored");
+            return;
+        }
+    }
     Session = session;
     for (auto& seat : PlayerManagers)
         if (auto* s = seat.Get()) s->EndBetRound();
@@ -238,9 +277,9 @@ void PokerManager::NotifyChangePhrase(const GameSession& session, int32_t) {
         MappingPlayer(SessionPlayers());
         if (auto* buttons = ButtonManager.Get())
             buttons->ShowAuto(_myPlayer.AutoList.value_or(std::vector<PokerAutoDetail>{}), _myPlayer.Auto);
-        StartCoroutine(HideEffectTimeOut());
+        hand_.Start(*this, HideEffectTimeOut());
     }
-    if (phase >= PokerPhrases::Flop) StartCoroutine(MoveChipToPot());
+    if (phase >= PokerPhrases::Flop) hand_.Start(*this, MoveChipToPot());
     if (phase >= PokerPhrases::PreFlop && phase <= PokerPhrases::River && _myPlayer.Status == PlayerStatus::PLAYING &&
         !HasFolded(_myPlayer)) {
         Utils::DisableWithSprite(BtnBuyChip.Get());
@@ -260,30 +299,41 @@ void PokerManager::NotifyChangePhrase(const GameSession& session, int32_t) {
             if (auto* f = FlashMessage.Get()) f->Hide();
             if (auto* b = CommunityCardManager.Get()) b->Init();
             if (auto* pot = ChipPot.Get()) pot->GetGameObject()->SetActive(false);
-            StartCoroutine(FlipCard(SessionPlayers()));
+            hand_.Start(*this, FlipCard(SessionPlayers()));
             break;
         case PokerPhrases::Flop:
         case PokerPhrases::Turn:
         case PokerPhrases::River:
-            StartCoroutine(ShowChipPot());
+            hand_.Start(*this, ShowChipPot());
             if (auto* b = CommunityCardManager.Get()) b->FlipCommunityCards(board);
             break;
         case PokerPhrases::Showdown:
-            StartCoroutine(ShowChipPot());
-            StartCoroutine(ShowResult(SessionPlayers(), board,
+            hand_.Start(*this, ShowChipPot());
+            hand_.Start(*this, ShowResult(SessionPlayers(), board,
                                       Session->GameLoop ? Session->GameLoop->ListWinnerIDs.value_or(std::vector<std::string>{})
                                                         : std::vector<std::string>{}));
             break;
         default: break;
     }
+    // A phase never moves on while the own turn is open (the own action comes first): this push
+    // came late, after the turn it leads to, and the turn's buttons stay.
+    if (ownTurn_ && phase >= PokerPhrases::PreFlop && phase <= PokerPhrases::River)
+        if (auto* buttons = ButtonManager.Get()) buttons->ShowAction(ownTurn_->Actions.value_or(std::vector<PokerActionDetail>{}));
 }
 
 void PokerManager::NotifyStartActions(int32_t time, const PokerState& state) {
-    if (!seated_) return;
+    if (!seated_) {
+        earlyTurn_.Keep({time, state});
+        return;
+    }
     StopInvite();
     _coInvite = StartCoroutine(ShowAniInvite(time));
     ShowTimer(state.Account, time);
     if (auto* seat = SeatOf(state.Account)) seat->HideEffect();
+    if (IsMe(state.Account))
+        ownTurn_ = state;
+    else
+        ownTurn_.reset();
     if (auto* buttons = ButtonManager.Get()) {
         buttons->DisableButton();
         if (IsMe(state.Account)) buttons->ShowAction(state.Actions.value_or(std::vector<PokerActionDetail>{}));
@@ -304,6 +354,7 @@ void PokerManager::NotifyFinishActions(const std::string& accountId, const Poker
     seat->ShowAction(roundDetail);
     seat->HideTimer();
     if (IsMe(accountId)) {
+        ownTurn_.reset();
         if (auto* buttons = ButtonManager.Get()) buttons->DisableButton();
         if (roundDetail.Action == PokerActions::Fold) {
             Utils::EnableWithSprite(BtnBuyChip.Get());
@@ -408,6 +459,12 @@ void PokerManager::PlayerLeave(const std::string& accountId) {
         if (auto* n = NotifyMessage.Get()) n->Hide();
         _isLeaveRoom = true;
         seated_ = false;
+        // The hand's routines (the showdown's pay-outs) stop with the table left.
+        hand_.End();
+        phase_.End();
+        earlyPhase_.Forget();
+        earlyTurn_.Forget();
+        ownTurn_.reset();
         ShowTablePart(PanelGame, false);
         if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Show();
         if (auto gm = GameManager::Instance()) gm->IsInLobby = true;

@@ -10,20 +10,24 @@
 // change nothing. A player whose server position is outside the six seats, or who claims the own
 // position, is logged and gets no seat.
 //
-// The deal, the chip flights, the card moves and the showdown are routines started by the phase
-// machine; none is stopped by a later push except the invite cue, and a seat's bet flight that
-// lands after its betting round ended leaves no stack. Only the own player's finished action
-// redraws (and so registers) the own pre-selections.
+// The deal, the chip flights, the card moves and the showdown are routines of the hand they were
+// started in: the next hand, leaving the table or coming back into it stops them, so an old
+// showdown never paints over a new hand nor sets a balance afterwards. A phase push of a hand or
+// phase already followed by a later one changes nothing, and a seat's bet flight that lands after
+// its betting round ended leaves no stack. Only the own player's finished action redraws (and so
+// registers) the own pre-selections.
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/BSingleton.h"
 #include "core/FlashMessageManager.h"
+#include "core/MessageContext.h"
 #include "net/records/AccountModel.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
@@ -179,6 +183,7 @@ private:
     Platform::Routine PayOut(CardGameChip* stack, std::string key);
     Platform::GameObject* FromPool(std::vector<Platform::Handle<Platform::GameObject>>& pool,
                                    const Platform::GameObject* temp);
+    static MessageKey PhaseKey(const Poker::GameSession& session);
 
     Poker::PlayerModel _myPlayer;
     std::optional<AccountModel> _accountInfo;
@@ -188,4 +193,12 @@ private:
     bool seated_ = false;
     int64_t _currentBalance = 0;
     Platform::RoutineHandle _coInvite{};
+    MessageContext hand_{"Poker hand"};    // owns the phase machine's routines
+    MessageContext phase_{"Poker phase"};  // the hand's phases, which only move on
+    // A phase and a turn that came before the seat (the join late).
+    EarlyMessage<std::pair<Poker::GameSession, int32_t>> earlyPhase_;
+    EarlyMessage<std::pair<int32_t, Poker::PokerState>> earlyTurn_;
+    // The own turn from its start to the own action (or another player's turn, or the next hand).
+    std::optional<Poker::PokerState> ownTurn_;
+    static bool LaterThanJoin(const std::pair<Poker::GameSession, int32_t>& early, const Poker::GameSession& joined);
 };

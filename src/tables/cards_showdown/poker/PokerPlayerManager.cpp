@@ -179,7 +179,11 @@ void PokerPlayerManager::BlearPlayer(bool isBlear) {
 
 void PokerPlayerManager::HideEffect() {
     effect_.clear();
-    if (auto* fx = EffectController.Get()) fx->Stop();
+    // Stopped and hidden: a stopped effect would still show its last frame (an action's label).
+    if (auto* fx = EffectController.Get()) {
+        fx->Stop();
+        fx->GetGameObject()->SetActive(false);
+    }
     SetShown(RotationEffect, false);
 }
 

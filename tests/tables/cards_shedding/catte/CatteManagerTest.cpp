@@ -129,6 +129,23 @@ TEST_F(CatteManagerTest, ARoomWithoutTheOwnEntryIsNotTakenAndPushesWaitForOne) {
     EXPECT_FALSE(PickerShown());
 }
 
+// A room pushed before the answer that enters it (the answer late) is drawn once the room is
+// entered: the own turn it gives is taken; another room's is not.
+TEST_F(CatteManagerTest, ARoomPushedBeforeTheEnteringAnswerIsDrawnOnceEntered) {
+    for (int id : {31, 32}) {
+        SCOPED_TRACE(id);
+        StartTable();
+        Json pushed = RoomJson(FourPlayers(), 5, {{"Phrase", 3}, {"Role", kMe}, {"Timeout", 15}, {"Actions", {0, 1}}});
+        pushed["Id"] = id;
+        Push("roomData", Json::array({{{"c", 0}, {"r", pushed}}}));
+        EXPECT_FALSE(table->Room);
+        Enter();
+        ASSERT_TRUE(table->Room);
+        EXPECT_EQ(table->MyAllowActions().empty(), id != 31);
+        Restart();
+    }
+}
+
 TEST_F(CatteManagerTest, NotConfirmedOnEnteringShowsTheWaitingText) {
     StartTable();
     Enter(RoomJson(Json::array({Player(kMe, 0, nullptr, false)})));
@@ -283,6 +300,46 @@ TEST_F(CatteManagerTest, PlayingACard) {
     EXPECT_EQ(HandRow(0), "8 | 30");
     EXPECT_EQ(table->CardValue, 8);
     EXPECT_EQ(ToastText(), "ca-10007");
+}
+
+// The answer to the own play that comes after a pushed room took the play is an old answer: it
+// flies no second card, and after the next own turn began it takes neither its timer nor its
+// buttons.
+TEST_F(CatteManagerTest, ThePlaysAnswerAfterTheRoomTookThePlayChangesNothing) {
+    StartTable();
+    const auto room = [&](std::vector<int> hand, Json shown, const std::string& role) {
+        return Json::array({{{"c", 0},
+                             {"r", RoomJson(Json::array({Player("7001:1", 0), Player(kMe, 2, Hand(hand, shown)),
+                                                         Player("7003:1", 3), Player("7004:1", 4)}),
+                                            5, {{"Phrase", 3}, {"Role", role}, {"Timeout", 15}, {"Actions", {0, 1}}})}}});
+    };
+    Enter(RoomJson(Json::array({Player("7001:1", 0), Player(kMe, 2, Hand({8, 17, 30})), Player("7003:1", 3),
+                                Player("7004:1", 4)}),
+                   5, {{"Phrase", 3}, {"Role", kMe}, {"Actions", {0, 1}}}));
+    peer->results.erase("ShowCard");
+    table->CardValue = 17;
+    table->ShowCard(false);
+    RunFor(0.2);
+    std::optional<std::string> invocation;
+    for (const auto& m : peer->messages)
+        if (m.target == "ShowCard") invocation = m.invocationId;
+    ASSERT_TRUE(invocation);
+    // The room has the card played and the turn with the next player, then back with the own seat.
+    Push("roomData", room({8, 30}, Shown({{17, 0}}), "7003:1"));
+    RunFor(0.6);
+    const std::string played = PlayedRow(0);
+    EXPECT_EQ(HandRow(0), "8 | 30");
+    Push("roomData", room({8, 30}, Shown({{17, 0}}), kMe));
+    peer->LastSocket().Complete(*invocation, {{"c", 0}, {"r", {{"id", kMe}, {"card", 17}, {"faceDown", false}}}});
+    Settle();
+    EXPECT_TRUE(Flights().empty());
+    RunFor(0.6);
+    EXPECT_EQ(PlayedRow(0), played);
+    EXPECT_EQ(HandRow(0), "8 | 30");
+    EXPECT_FALSE(table->MyAllowActions().empty());
+    table->CardValue = 8;
+    table->SelectCard(true);
+    EXPECT_TRUE(Lit(table->BtnFight));
 }
 
 TEST_F(CatteManagerTest, TheLeaveReplyAndPushShareOneHandler) {

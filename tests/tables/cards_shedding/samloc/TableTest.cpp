@@ -269,4 +269,15 @@ TEST_F(SamLocTableTest, AWatcherIsDealtNoHandAndNoHandButtons) {
 }
 
 }  // namespace
+// An account update adds its amount to the seat once, however often it comes.
+TEST_F(SamLocTableTest, ARepeatedAccountUpdateAddsOnce) {
+    OpenTable();
+    JoinHolding();
+    const auto before = Seat(1)->Balance();
+    const auto update = Json::array({Json::parse(R"({"AccountID": "11:1", "CoinBalance": 500, "GoldBalance": 900})"), -200});
+    Push("updateAccount", update);
+    Push("updateAccount", update);
+    EXPECT_EQ(Seat(1)->Balance(), before - 200);
+}
+
 }  // namespace SamLocTest

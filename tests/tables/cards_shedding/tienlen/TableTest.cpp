@@ -84,6 +84,22 @@ TEST_F(TienLenTableTest, JoiningARunningHandRebuildsItAndStartsTheClockOnce) {
     EXPECT_TRUE(table->Timer().State.AccountId.empty());  // cleared after use
 }
 
+// The hand's start that comes before the seat (the join late) starts the hand once the table
+// is joined; a start of the hand the join already shows starts nothing again.
+TEST_F(TienLenTableTest, AStartBeforeTheJoinStartsTheHandOnceJoined) {
+    for (int64_t hand : {78, 77}) {
+        SCOPED_TRACE(hand);
+        OpenTable();
+        Push("startGame", Json::array({Json::parse(Session(Player("10:1", 0, 1) + "," + Player("11:1", 1, 1), 2, true, hand))}));
+        EXPECT_TRUE(journal.Take().empty());
+        JoinTwo();  // hand 77
+        EXPECT_EQ(table->Session()->CurrentGameLoopId, 78 == hand ? 78 : 77);
+        EXPECT_EQ(table->Session()->IsPlaying, hand == 78);  // the start's session, not the join's
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(TienLenTableTest, TurnClockSetsTheButtons) {
     OpenTable();
     JoinTwo(1);
@@ -337,6 +353,42 @@ TEST_F(TienLenTableTest, SeatEventsReachTheFirstMatchingSeat) {
                                        "seat1 Chat hi there 3"}));
     Push("playerJoin", Json::array({Json::parse("{" + Player("12:1", 3, 0) + "}").begin().value()}));
     EXPECT_EQ(journal.Take(), (Strings{"seat3 SetPlayerInfo 12:1 n12:1 500", "seat3 Blear 1"}));
+}
+
+// An account update adds its amount once: the same update again adds nothing, another update of
+// the same amount adds it, and the next hand's updates are its own.
+TEST_F(TienLenTableTest, AnAccountUpdateAddsItsAmountOnce) {
+    OpenTable();
+    JoinTwo();
+    // A coin table: the coin balance names the update.
+    const auto update = [&](int64_t coin, int amount) {
+        Push("updateAccount", Json::array({Json::parse(R"({"AccountID": "11:1", "GoldBalance": 900, "CoinBalance": )" +
+                                                       std::to_string(coin) + "}"),
+                                           amount}));
+    };
+    update(500, -300);
+    update(500, -300);  // the same update twice
+    update(200, -300);  // the next one
+    EXPECT_EQ(journal.Take(), (Strings{"seat1 UpdateCoin -300", "seat1 UpdateCoin -300"}));
+    // The own turn draws the seats again from the session, which holds the amounts too.
+    Push("startActionTimer", Json::array({"10:1", 20, Json::array({1, 2})}));
+    const Strings redrawn = journal.Take();
+    EXPECT_NE(std::find(redrawn.begin(), redrawn.end(), "seat1 SetPlayerInfo 11:1 n11:1 -100"), redrawn.end());
+    Push("startGame", Json::array({Json::parse(Session(Player("10:1", 0, 1) + "," + Player("11:1", 1, 1), 2, true, 78))}));
+    journal.Take();
+    update(500, -300);
+    EXPECT_EQ(journal.Take(), (Strings{"seat1 UpdateCoin -300"}));
+}
+
+// An account update that comes before the seat (the join late) is added once the table is joined.
+TEST_F(TienLenTableTest, AnAccountUpdateBeforeTheJoinIsAddedOnceJoined) {
+    OpenTable();
+    Push("updateAccount", Json::array({Json::parse(R"({"AccountID": "11:1", "CoinBalance": 500})"), -300}));
+    EXPECT_TRUE(journal.Take().empty());
+    Push("joinGame", Json::array({Json::parse(Session(Player("10:1", 0, 2) + "," + Player("11:1", 1, 2), 2)),
+                                  Json::parse(R"({"Time": 0})")}));
+    const Strings lines = journal.Take();
+    EXPECT_EQ(lines.back(), "seat1 UpdateCoin -300");
 }
 
 // An emoticon arrives as the chat widget sends it: the marker "__<emoticon>" and the picture's

@@ -96,7 +96,8 @@ TEST_F(BaCayFlightsTest, TwoFeedsAtOnceUseTwentyFourChipsThatLaterFlightsReuse) 
     EXPECT_EQ(table->PoolChipObj.size(), 24u);
     EXPECT_FALSE(PotShown());  // the single feed went back
     // A new join puts every pooled object away (a flight still running goes on with new chips).
-    Push("feedChicken", Json::array({"12:1", 1000}), 0.2);
+    // (A seat that has not fed yet in this hand: a seat's feed counts once a hand.)
+    Push("feedChicken", Json::array({"11:1", 1000}), 0.2);
     EXPECT_GT(Chips(), 2u);
     peer->LastSocket().Push("joinGame", Json::array({Session(FourPlayers(), 4), Timer()}));
     RunUntil([&] { return Chips() <= 1; }, 0.1);

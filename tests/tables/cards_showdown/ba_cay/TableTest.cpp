@@ -216,7 +216,9 @@ TEST_F(BaCayTableTest, PrizesPayEachSeatAndShowTheirEffects) {
     EXPECT_EQ(SeatAt(3)->Coin, 100000);  // what it paid comes back
     EXPECT_FALSE(Shown(SeatAt(2)->BetChips()));
     // The dealer's loss shows the lose-all effect; a dealer at 0 shows nothing.
-    Push("startGame", Json::array({Session(FourPlayers(), 4), Timer()}));
+    auto next = Session(FourPlayers(), 4);
+    next["CurrentGameLoopId"] = "502";
+    Push("startGame", Json::array({next, Timer()}));
     Push("showPrize", Json::parse(R"([{"ResultList": [{"AccountID": "11:1", "Change": -10, "OwnerText": "x"},
                                                       {"AccountID": "12:1", "Change": 0, "OwnerText": "x"}]}])"));
     EXPECT_EQ(SeatAt(1)->Effect(), "lose-all");
@@ -287,11 +289,12 @@ TEST_F(BaCayTableTest, ChatShowsKnownEmoticonsAndOtherwiseABubble) {
                                              Platform::Sprite::Make("smile", {64, 64}));
     OpenTable();
     Join(Session(FourPlayers(), 4));
-    Push("recieveMessage", Json::array({"12:1", "n12", "__smile"}));
+    Push("recieveMessage", Json::array({"12:1", "n12", "__<emoticon>smile"}));
     EXPECT_EQ(SeatAt(2)->EmotionName(), "smile");
-    Push("recieveMessage", Json::array({"13:1", "n13", "__../../etc/passwd"}));
+    EXPECT_EQ(SeatAt(2)->ChatText(), "");
+    Push("recieveMessage", Json::array({"13:1", "n13", "__<emoticon>../../etc/passwd"}));
     EXPECT_EQ(SeatAt(3)->EmotionName(), "");
-    EXPECT_EQ(SeatAt(3)->ChatText(), "__../../etc/passwd");
+    EXPECT_EQ(SeatAt(3)->ChatText(), "__<emoticon>../../etc/passwd");
     Push("recieveMessage", Json::array({"13:1", "n13", "hello"}));
     EXPECT_EQ(SeatAt(3)->ChatText(), "hello");  // a new message restarts the bubble
     RunFor(3.1);
@@ -303,4 +306,32 @@ TEST_F(BaCayTableTest, ChatShowsKnownEmoticonsAndOtherwiseABubble) {
 }
 
 }  // namespace
+// Pushes that come twice (a repeat on the wire) pay and charge once a hand; the next hand's are
+// its own.
+TEST_F(BaCayTableTest, ARepeatedBetFeedOrPrizeCountsOnce) {
+    OpenTable();
+    Join(Session(FourPlayers(), 4));
+    for (int i = 0; i < 2; ++i) {
+        Push("updateBetting", Json::array({Player("10:1", 0)["Account"], 1000}));
+        Push("feedChicken", Json::array({"10:1", 1000}));
+        Push("updateBetting", Json::array({Player("12:1", 2)["Account"], 2000}));
+    }
+    RunFor(1);
+    EXPECT_EQ(SeatAt(0)->Coin, 98000);
+    EXPECT_EQ(SeatAt(0)->TotalBetted(), 2000);
+    EXPECT_EQ(SeatAt(2)->Coin, 98000);
+    const auto prize = Json::parse(R"([{"ResultList": [{"AccountID": "10:1", "Change": -1000, "Sum": 2},
+                                                      {"AccountID": "12:1", "Change": 1900, "Sum": 8}]}])");
+    Push("showPrize", prize);
+    Push("showPrize", prize);
+    RunFor(1.5);
+    EXPECT_EQ(SeatAt(0)->Coin, 98000 + 2000 - 1000);  // the losing seat ends below its start
+    EXPECT_EQ(SeatAt(2)->Coin, 100000 + 1900);
+    auto next = Session(FourPlayers(), 4);
+    next["CurrentGameLoopId"] = "502";
+    Push("startGame", Json::array({next, Timer()}));
+    Push("updateBetting", Json::array({Player("12:1", 2)["Account"], 2000}));
+    EXPECT_EQ(SeatAt(2)->Coin, 98000);  // the next hand's bet is its own
+}
+
 }  // namespace BaCayTest

@@ -147,6 +147,20 @@ TEST_F(BaCayWidgetsTest, TheOwnOffersMarkTheTargetAndSideBetsBetweenOthersOnlyPa
     EXPECT_EQ(BadgeOf(2), "");
 }
 
+// An offer from the seat the own player offered to replaces the own offer's mark, in either
+// order: with the answer to the own offer lost, the accept button is not drawn under the mark.
+TEST_F(BaCayWidgetsTest, AnOfferBackReplacesTheOwnOffersMark) {
+    OpenSideBets();
+    Tap(SeatAt(2)->BetOtherWidget()->BtnMinBet);
+    Push("betOther", Json::array({"10:1", "12:1", 1000}));
+    EXPECT_EQ(WidgetOf(2), "side bets 12:1 offer-min offered-min");
+    Push("betOther", Json::array({"12:1", "10:1", 1000}));
+    EXPECT_EQ(WidgetOf(2), "side bets 12:1 accept-min");
+    // The own offer's echo after the other's offer: the accept button stays uncovered.
+    Push("betOther", Json::array({"10:1", "12:1", 1000}));
+    EXPECT_EQ(WidgetOf(2), "side bets 12:1 accept-min");
+}
+
 // Each side bet's payment is taken off the seats' balances as it is announced: the same
 // "acceptedBet" again changes nothing, whoever the two parties are; the next hand pays again.
 TEST_F(BaCayWidgetsTest, ARepeatedAcceptedBetPaysOnce) {

@@ -154,9 +154,20 @@ protected:
         peer->ClearMessages();
     }
     // A hand dealt to both: the own hand `mine`, and the deal run out (panel open, first check sent).
-    void Deal(const Ints& mine = kStraightPairHigh, double seconds = 5) {
+    // Deals hand `hand` (77 unless told) to 10:1 and 11:1.
+    void Deal(const Ints& mine = kStraightPairHigh, double seconds = 5, int hand = 77) {
         Json players{{"10:1", Player("10:1", 0, 1, mine)}, {"11:1", Player("11:1", 1, 1)}};
-        Push("startGame", Json::array({Session(players, 1, 30)}), seconds);
+        Json session = Session(players, 1, 30);
+        session["CurrentGameLoopId"] = hand;
+        Push("startGame", Json::array({session}), seconds);
+    }
+    // Dealt and checked, then the row swap and Done: Done waits on the swap's check.
+    void DoneDuringASwap() {
+        Deal();
+        CheckAnswer("10:1", kStraightPairHigh, Json::array({"sảnh", "đôi", "mậu thầu"}));
+        Wire();
+        table->BtnChangeChi->OnClick().Invoke();
+        table->BtnDone->OnClick().Invoke();
     }
     void CheckAnswer(const std::string& who, const Ints& cards, Json names, int binhlung = 0) {
         Push("checkSortChi", Json::array({who, std::move(names), Json::array({4, 1, 0}), binhlung, Cards(cards)}));

@@ -288,11 +288,7 @@ TEST_F(MauBinhTableTest, DoneFinishesTheSeatOnlyWhenTheServerAccepts) {
 TEST_F(MauBinhTableTest, DoneDuringAPendingCheckWaitsForItsAnswer) {
     OpenTable();
     JoinTwo();
-    Deal();
-    CheckAnswer("10:1", kStraightPairHigh, Json::array({"sảnh", "đôi", "mậu thầu"}));
-    Wire();
-    table->BtnChangeChi->OnClick().Invoke();
-    table->BtnDone->OnClick().Invoke();
+    DoneDuringASwap();
     EXPECT_EQ(Wire(), Strings{"CheckChi([" + Join(kSwapped) + "])"});
     EXPECT_FALSE(On(table->BtnDone));
     // Another player's answer is not the own check's.
@@ -309,6 +305,45 @@ TEST_F(MauBinhTableTest, DoneDuringAPendingCheckWaitsForItsAnswer) {
     Wire();
     Deal(kRivalHand);
     CheckAnswer("10:1", kRivalHand, Json::array({"sám chi", "thú", "đôi"}));
+    Wire();
+    table->BtnDone->OnClick().Invoke();
+    EXPECT_EQ(Wire(), Strings{"KetThuc([" + Join(kRivalHand) + "])"});
+}
+
+// Done waiting on a row check whose answer is lost ends its wait at the deadline with the
+// no-answer message and can be pressed again; an unreadable answer counts as the answer.
+TEST_F(MauBinhTableTest, ALostOrUnreadableCheckAnswerLeavesDoneUsable) {
+    Platform::Testing::SetPhrases({{"me12", "No answer in time"}});
+    OpenTable();
+    JoinTwo();
+    DoneDuringASwap();
+    Wire();  // the swap's check, never answered
+    EXPECT_FALSE(On(table->BtnDone));
+    RunFor(MauBinhNewManager::CheckAnswerSeconds + 0.1);
+    EXPECT_EQ(ToastText(), "No answer in time");
+    EXPECT_TRUE(On(table->BtnDone));
+    table->BtnDone->OnClick().Invoke();
+    EXPECT_EQ(Wire(), Strings{"KetThuc([" + Join(kStraightPairHigh) + "])"});
+    table->BtnChangeChi->OnClick().Invoke();
+    table->BtnDone->OnClick().Invoke();
+    Wire();
+    CheckAnswer("10:1", {1, 2, 3}, Json::array({"x"}));  // unreadable: three cards
+    EXPECT_EQ(Wire(), Strings{"KetThuc([" + Join(kStraightPairHigh) + "])"});
+}
+
+// The result of a hand that comes after the next hand was dealt changes nothing: the new
+// arrangement stays open and its Done still sends.
+TEST_F(MauBinhTableTest, TheLastHandsResultAfterTheNextDealLeavesTheArrangementOpen) {
+    OpenTable();
+    JoinTwo();
+    Deal();
+    Deal(kRivalHand, 5, 78);
+    ASSERT_TRUE(Arranging());
+    CheckAnswer("10:1", kRivalHand, Json::array({"sám chi", "thú", "đôi"}));
+    Json players{{"10:1", Player("10:1", 0, 1, kStraightPairHigh)}, {"11:1", Player("11:1", 1, 1)}};
+    Push("showResult", Json::array({Session(players, 3)}), 1);  // hand 77's, late
+    Push("haBai", Json::array({Session(players, 3)}), 0.1);
+    EXPECT_TRUE(Arranging());
     Wire();
     table->BtnDone->OnClick().Invoke();
     EXPECT_EQ(Wire(), Strings{"KetThuc([" + Join(kRivalHand) + "])"});

@@ -2,6 +2,7 @@
 // cards, the board's flop, turn and river, the hole cards' reveal and marks, the chip flights and
 // shower, the invite cue, the showdown's waits with two winners and a refund to a non-winner, and
 // the pools over two hands.
+#include <algorithm>
 #include <cmath>
 
 #include "PokerFixture.h"
@@ -43,6 +44,11 @@ protected:
     static std::string Loop(int phase, const std::string& board = "[]", const std::string& extra = "") {
         return "{\"Phrase\": " + std::to_string(phase) + ", \"TempPot\": 12000, \"CommunityCards\": " + board + extra +
                "}";
+    }
+    // `session` as a session of hand `id`.
+    static Json Hand(Json session, const std::string& id) {
+        session["CurrentGameLoopId"] = id;
+        return session;
     }
     static bool Near(Vector3 a, Vector3 b) {
         return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f && std::abs(a.z - b.z) < 0.01f;
@@ -403,15 +409,70 @@ TEST_F(PokerShowdownTest, TheNextHandResetsTheTableUnderARunningShowdown) {
     // 11:1 leaves and the next hand waits while the first winner's chips still fly.
     const std::string waiting = PokerFixture::Player("10:1", 0, 1, 66000) + "," + PokerFixture::Player("14:1", 4, 1, 7000);
     EXPECT_EQ(table->ChipPot->TxtChip->GetText(), "12.000");
-    PushPhase(Session(waiting, 2, Loop(1)));
+    PushPhase(Hand(Session(waiting, 2, Loop(1)), "78"));
     EXPECT_EQ(Refunds(), "- - - - - -");
     EXPECT_FALSE(table->ChipPot->GetGameObject()->ActiveSelf()) << "the paid-out pot goes";
     EXPECT_EQ(Seat(2)->AccountId, "14:1");
     RunTo(t0 + 15);
     EXPECT_TRUE(Seat(1)->AccountId.empty());
-    EXPECT_EQ(Seat(2)->TxtCoin->GetText(), "7.000") << "the old showdown found no seat of 12:1";
+    EXPECT_EQ(Seat(2)->TxtCoin->GetText(), "7.000");
     EXPECT_EQ(Seat(0)->TxtCoin->GetText(), "66.000");
-    EXPECT_EQ(Banner(), "Two pairs");  // the second winner is still shown: its seat is found by account
+    // The old showdown stopped with its hand: no second winner, banner or pay-out follows.
+    EXPECT_EQ(Banner(), "none");
+    EXPECT_EQ(Refunds(), "- - - - - -");
+}
+
+// Leaving during the showdown and coming back into a running hand: the old showdown stops with
+// the table left, so it neither paints its cards, marks and banner over the new hand nor sets a
+// seat's balance to its old figure.
+TEST_F(PokerShowdownTest, LeavingDuringTheShowdownAndComingBackStopsTheOldShowdown) {
+    OpenTable();
+    Join(Session(ShowdownPlayers(false), 4, Loop(5, FullBoard)));
+    Settle();
+    Push("notifyFinishActions", Json::array({"11:1", Json::parse(R"({"Action": 4, "Amount": 1000, "BetInRound": 1000})"), 0,
+                                              Json::parse(R"({"AccountId": "11:1"})")}));
+    const double t0 = PushPhase(Session(ShowdownPlayers(), 4, Loop(6, FullBoard, Winners)));
+    RunTo(t0 + 0.5);  // before the cards turn
+    Push("playerLeave", Json::array({"10:1", nullptr}), 1);
+    const std::string running = Player("10:1", 0, 1, 30000, Cards2(1, 2)) + "," + Player("12:1", 4, 1, 12345) + "," +
+                                Player("11:1", 5, 1, 23456);
+    Join(Hand(Session(running, 3, Loop(3, R"([{"OrdinalValue": 7}, {"OrdinalValue": 8}, {"OrdinalValue": 9}])")), "78"));
+    RunTo(t0 + 20);
+    EXPECT_EQ(Seat(2)->TxtCoin->GetText(), "12.345");
+    EXPECT_EQ(Seat(1)->TxtCoin->GetText(), "23.456");
+    EXPECT_EQ(Seat(0)->TxtCoin->GetText(), "30.000");
+    EXPECT_EQ(Banner(), "none");
+    EXPECT_EQ(Refunds(), "- - - - - -");
+    EXPECT_EQ(BoardView()->Describe(), "board 7,8,9");
+    for (int i : {0, 1, 2}) EXPECT_FALSE(Seat(i)->EffectController->GetGameObject()->ActiveSelf()) << i;  // no old action label
+}
+
+// A phase that comes late, after a later phase or the next hand, changes nothing; a phase that
+// comes twice deals or pays nothing twice.
+TEST_F(PokerShowdownTest, ALateOrRepeatedPhaseChangesNothing) {
+    OpenTable();
+    Join(Session(ShowdownPlayers(false), 4, Loop(5, FullBoard)));
+    Settle();
+    const Json showdown = Session(ShowdownPlayers(), 4, Loop(6, FullBoard, Winners));
+    const double t0 = PushPhase(showdown);
+    Push("notifyChangePhrase", Json::array({showdown, 20}), 1);  // the same showdown again
+    RunTo(t0 + 1.5);
+    const std::string stacks = Refunds();
+    EXPECT_EQ(std::count(stacks.begin(), stacks.end(), '='), 3) << stacks;  // one refund stack a player
+    RunTo(t0 + 20);
+    EXPECT_EQ(Seat(0)->TxtCoin->GetText(), "66.000");
+    EXPECT_EQ(Refunds(), "- - - - - -");
+    const std::string players = Player("10:1", 0, 1, 66000, Cards2(1, 2)) + "," + Player("11:1", 5, 1, 44000);
+    PushPhase(Hand(Session(players, 2, Loop(2)), "78"));
+    RunFor(3, Dt);
+    // The river of the hand before, late: the new hand's table stays.
+    Push("notifyChangePhrase", Json::array({Session(ShowdownPlayers(false), 4, Loop(5, FullBoard)), 20}), 1);
+    EXPECT_EQ(table->Session->CurrentGameLoopId, "78");
+    EXPECT_EQ(Seat(0)->TxtCoin->GetText(), "66.000");
+    PushPhase(Hand(Session(players, 2, Loop(3, R"([{"OrdinalValue": 7}, {"OrdinalValue": 8}, {"OrdinalValue": 9}])")), "78"));
+    // The pre-flop of this hand after its flop: ignored.
+    Push("notifyChangePhrase", Json::array({Hand(Session(players, 2, Loop(2)), "78"), 20}), 1);
+    EXPECT_EQ(static_cast<int>(table->Session->GameLoop->Phrase), 3);
 }
 
 TEST_F(PokerShowdownTest, TwoHandsInARowCreateNoNewPooledObjects) {
@@ -419,7 +480,12 @@ TEST_F(PokerShowdownTest, TwoHandsInARowCreateNoNewPooledObjects) {
     const std::string players = Player("10:1", 0, 1, 50000, Cards2(12, 25)) + "," + Player("11:1", 5, 1, 40000);
     Join(Session(players, 2));
     Settle();
+    int number = 80;
     auto hand = [&] {
+        const std::string id = std::to_string(++number);
+        const auto Session = [&](const std::string& p, int count, const std::string& loop) {
+            return Hand(PokerFixture::Session(p, count, loop), id);
+        };
         PushPhase(Session(players, 2, Loop(2)));
         RunFor(3, Dt);
         // Bets on the seats go to the pot at the flop.

@@ -93,6 +93,49 @@ TEST_F(PokerTableTest, JoiningAtTheFlopRebuildsTheHand) {
     EXPECT_FALSE(table->BtnBuyChip->Interactable());  // playing
 }
 
+// A phase and a turn that come before the seat (the join late) are played once the table is
+// joined; a phase the join already shows, or an earlier one, is not.
+TEST_F(PokerTableTest, APhaseAndTurnBeforeTheJoinArePlayedOnceJoined) {
+    struct Case {
+        int phaseBefore;
+        int joinedAt;
+        int phaseAfter;
+    } cases[] = {{2, 1, 2}, {1, 2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phaseBefore);
+        OpenTable();
+        const std::string players = Player("10:1", 2, 1, 50000) + "," + Player("11:1", 1, 1, 40000);
+        Push("notifyChangePhrase", Json::array({Session(players, 2, "{\"Phrase\": " + std::to_string(c.phaseBefore) + "}"), 20}));
+        Push("notifyStartActions", Json::array({20, Json::parse(R"({"Account": "10:1", "Actions": [{"Action": 5}]})")}));
+        EXPECT_FALSE(table->IsSeated());
+        Join(Session(players, 2, "{\"Phrase\": " + std::to_string(c.joinedAt) + "}"));
+        Settle();
+        EXPECT_EQ(static_cast<int>(table->Session->GameLoop->Phrase), c.phaseAfter);
+        EXPECT_TRUE(Buttons()->BtnFold->Interactable()) << "the own turn";
+        TearDown();
+        SetUp();
+    }
+}
+
+// A phase that comes after the own turn it leads to (late) leaves the turn's buttons up; after
+// the own action the next phase leaves them down.
+TEST_F(PokerTableTest, ALatePhaseKeepsTheOwnTurnsButtons) {
+    OpenTable();
+    const std::string players = Player("10:1", 2, 1, 50000) + "," + Player("11:1", 1, 1, 40000);
+    Join(Session(players, 2));
+    Settle();
+    Push("notifyStartActions",
+         Json::array({20, Json::parse(R"({"Account": "10:1", "Actions": [{"Action": 5}, {"Action": 3, "Min": 500}]})")}));
+    ASSERT_TRUE(Buttons()->PanelButton->ActiveSelf());
+    Push("notifyChangePhrase", Json::array({Session(players, 2, R"({"Phrase": 2})"), 20}));
+    EXPECT_TRUE(Buttons()->PanelButton->ActiveSelf());
+    EXPECT_TRUE(Buttons()->BtnFold->Interactable());
+    Push("notifyFinishActions", Json::array({"10:1", Json::parse(R"({"Action": 3, "Amount": 500, "BetInRound": 500})"), 0,
+                                              Json::parse(R"({"AccountId": "10:1"})")}));
+    Push("notifyChangePhrase", Json::array({Session(players, 2, R"({"Phrase": 3})"), 20}));
+    EXPECT_FALSE(Buttons()->PanelButton->ActiveSelf());
+}
+
 TEST_F(PokerTableTest, JoinGuardsMissingOwnKeyBadPositionsAndUnseatedAccounts) {
     OpenTable();
     Join(Session(Player("11:1", 1, 1, 100), 1));
