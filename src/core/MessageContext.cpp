@@ -229,3 +229,35 @@ RequestGate::Fate RequestGate::Arrived(RequestGate* gate, Ticket ticket) {
     gate->context_.End();  // answered: nothing of this kind is pending now
     return Fate::Current;
 }
+
+// ---- SpinAnswers ----
+
+void SpinAnswers::Send() {
+    // A spin unanswered while this many were sent after it is not awaited any more.
+    if (awaited_.size() >= RecordOnce::Capacity) awaited_.pop_front();
+    awaited_.push_back(gate_.Send());
+}
+
+RequestGate::Fate SpinAnswers::Arrived(MessageKey id) {
+    // Every id is remembered, a dropped one's too: coming again later it is still no new spin's.
+    const bool again = id != 0 && !shown_.First(id);
+    if (again || awaited_.empty()) {
+        Platform::Log::Debug(gate_.What() + ": a result for no spin awaited was dropped: #" + std::to_string(id));
+        return RequestGate::Fate::Stale;
+    }
+    const RequestGate::Ticket ticket = awaited_.front();
+    awaited_.pop_front();
+    return RequestGate::Arrived(&gate_, ticket);
+}
+
+void SpinAnswers::Refused() {
+    if (awaited_.empty()) return;
+    RequestGate::Arrived(&gate_, awaited_.front());
+    awaited_.pop_front();
+}
+
+void SpinAnswers::Forget() {
+    gate_.Close();
+    awaited_.clear();
+    shown_.Forget();
+}

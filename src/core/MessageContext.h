@@ -21,6 +21,9 @@
 //                   the signed-in session is current; an answer superseded by a newer request or
 //                   a closed form is told apart from one of an earlier session, so a money result
 //                   still reaches the player as a notice while a stale answer is dropped.
+//   SpinAnswers     spins whose results name the spin but not the request (a mini game's spin
+//                   push): results answer the spins sent in order; one already shown (by its id)
+//                   or one that comes when no spin is awaited is a repeat and dropped.
 //
 // Every wait a player sees (a spinner, a masked panel, a disabled button) goes through Wait with a
 // Deadline: when it passes the player gets its message and the screen its way on.
@@ -30,6 +33,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -108,6 +112,8 @@ public:
     bool Once(MessageKey key);
     // Accepts(id) and Once(key): a record of context `id`, applied once.
     bool Apply(MessageKey id, MessageKey key) { return Accepts(id) && Once(key); }
+    // Whether record `key` was applied in the current context (a request for it is not needed).
+    bool Applied(MessageKey key) const { return records_.Seen(key, active_ ? id_ : 0); }
     // Forgets the records applied (a window opened again shows its context's records again).
     void Forget() { records_.Forget(); }
 
@@ -198,6 +204,7 @@ public:
     // The form closed: no answer is current any more; its wait ends.
     void Close() { context_.End(); }
     bool Pending() const { return context_.Active(); }
+    const std::string& What() const { return context_.What(); }
 
     // What the answer to `ticket` may still do; `gate` is null when the form that asked is gone.
     // Each answer counts once: the current one ends the gate's wait (nothing is pending after
@@ -218,4 +225,29 @@ private:
     MessageContext context_;
     RecordOnce answered_;
     uint64_t sent_ = 0;
+};
+
+class SpinAnswers {
+public:
+    explicit SpinAnswers(std::string what) : gate_(std::move(what)) {}
+
+    // A spin sent: its result is awaited after those of the spins before.
+    void Send();
+    // What result `id` (0 when it names none) may still do: Current for the result of the spin
+    // the player waits for, Superseded for one of a spin given up or followed by a later one
+    // (only its balance counts), Stale for a repeat or a result when no spin is awaited.
+    RequestGate::Fate Arrived(MessageKey id);
+    // The oldest spin awaited was refused without a result: none follows for it.
+    void Refused();
+    // The spins sent are given up (the window reset, a deadline): their results bring only
+    // their balance.
+    void Close() { gate_.Close(); }
+    // Nothing awaited and nothing remembered (the window closed: a new game starts).
+    void Forget();
+    bool Awaiting() const { return !awaited_.empty(); }
+
+private:
+    RequestGate gate_;
+    std::deque<RequestGate::Ticket> awaited_;
+    RecordOnce shown_;
 };

@@ -40,6 +40,25 @@ void DragObject::OnDrag(Platform::PointerEventData& e) {
     Platform::Transform* target = Target();
     const Platform::Vector3 at = target->Position();
     target->SetPosition({point.x + _tempPos.x, point.y + _tempPos.y, at.z});
+    if (KeepOnScreen) KeepInside(target);
+}
+
+void DragObject::KeepInside(Platform::Transform* target) {
+    const Platform::Transform* screen = nullptr;
+    for (const Platform::GameObject* g = target->GetGameObject()->Parent(); g; g = g->Parent())
+        if (g->GetComponent<Platform::Canvas>()) screen = g->GetTransform();
+    if (!screen || !target->HasRectangle()) return;
+    const Platform::Rect bounds = screen->WorldRect(), r = target->WorldRect();
+    // Past the right or top edge first, then the left or bottom: a window larger than the screen
+    // keeps its left and top edges (its title) in view.
+    float dx = 0, dy = 0;
+    if (r.XMax() > bounds.XMax()) dx = bounds.XMax() - r.XMax();
+    if (r.x + dx < bounds.x) dx = bounds.x - r.x;
+    if (r.y < bounds.y) dy = bounds.y - r.y;
+    if (r.YMax() + dy > bounds.YMax()) dy = bounds.YMax() - r.YMax();
+    if (dx == 0 && dy == 0) return;
+    const Platform::Vector3 at = target->Position();
+    target->SetPosition({at.x + dx, at.y + dy, at.z});
 }
 
 void DragObject::OnEndDrag(Platform::PointerEventData&) {

@@ -3,7 +3,8 @@
 // set). At the start of a drag it keeps the offset between the element and the pointer, the
 // element then follows the pointer at that offset (projected through the canvas's camera when the
 // canvas has one), and at the end its local depth becomes 0 and Finish runs. A pointer that cannot
-// be projected onto the element's plane skips that step.
+// be projected onto the element's plane skips that step. With KeepOnScreen (a floating window) the
+// element's rectangle stays inside its root canvas, its top edge first when it is taller.
 
 #include <functional>
 #include <string>
@@ -21,6 +22,7 @@ class DragObject : public Platform::Component,
 public:
     Platform::Handle<Platform::GameObject> TargetObject;
     std::function<void()> Finish;
+    bool KeepOnScreen = false;
 
     void OnBeginDrag(Platform::PointerEventData& e) override;
     void OnDrag(Platform::PointerEventData& e) override;
@@ -36,6 +38,8 @@ private:
     Platform::Transform* Target();
     // The pointer on the target's plane; false when it cannot be projected.
     bool PointerPoint(const Platform::PointerEventData& e, Platform::Vector3* out);
+    // Moves the target back inside its root canvas.
+    void KeepInside(Platform::Transform* target);
 
     Platform::Handle<Platform::Canvas> _myCanvas;
     Platform::Vector3 _tempPos{};

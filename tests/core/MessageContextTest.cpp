@@ -1,6 +1,6 @@
 // The message discipline as tables: what a message of a context may still change, records applied
-// once, answers by request, what a phase owns stopping with it, and waits past their deadline, on
-// the manual clock.
+// once, answers by request, spin results in order, what a phase owns stopping with it, and waits
+// past their deadline, on the manual clock.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -213,6 +213,98 @@ TEST_F(Discipline, AnAnswerCountsOnlyForTheLatestRequestOfItsSession) {
     for (const Row& row : rows) {
         RequestGate gate("test request");
         EXPECT_EQ(row.answer(gate), row.fate) << row.name;
+    }
+}
+
+// Each row sends spins and then one last result; the fate is that result's.
+TEST_F(Discipline, ASpinResultAnswersTheOldestSpinAwaitedOnce) {
+    using Fate = RequestGate::Fate;
+    struct Row {
+        const char* name;
+        std::function<Fate(SpinAnswers&)> result;
+        Fate fate;
+    } rows[] = {
+        {"the result of the spin sent", [](SpinAnswers& s) { s.Send(); return s.Arrived(11); }, Fate::Current},
+        {"a result when no spin was sent", [](SpinAnswers& s) { return s.Arrived(11); }, Fate::Stale},
+        {"a result already shown, during the next spin",
+         [](SpinAnswers& s) {
+             s.Send();
+             s.Arrived(11);
+             s.Send();
+             return s.Arrived(11);
+         },
+         Fate::Stale},
+        {"the next spin's own result after that repeat",
+         [](SpinAnswers& s) {
+             s.Send();
+             s.Arrived(11);
+             s.Send();
+             s.Arrived(11);
+             return s.Arrived(12);
+         },
+         Fate::Current},
+        {"the first of two spins in flight: only its balance",
+         [](SpinAnswers& s) {
+             s.Send();
+             s.Send();
+             return s.Arrived(11);
+         },
+         Fate::Superseded},
+        {"the second of two spins in flight",
+         [](SpinAnswers& s) {
+             s.Send();
+             s.Send();
+             s.Arrived(11);
+             return s.Arrived(12);
+         },
+         Fate::Current},
+        {"a result that came when no spin was awaited, again during a spin",
+         [](SpinAnswers& s) {
+             s.Arrived(11);
+             s.Send();
+             return s.Arrived(11);
+         },
+         Fate::Stale},
+        {"a result after its spin was refused", [](SpinAnswers& s) { s.Send(); s.Refused(); return s.Arrived(11); },
+         Fate::Stale},
+        {"a result after the spins were given up", [](SpinAnswers& s) { s.Send(); s.Close(); return s.Arrived(11); },
+         Fate::Superseded},
+        {"a result after the window closed and a spin was sent again: the new spin's",
+         [](SpinAnswers& s) {
+             s.Send();
+             s.Forget();
+             s.Send();
+             return s.Arrived(11);
+         },
+         Fate::Current},
+        {"a result after the window closed", [](SpinAnswers& s) { s.Send(); s.Forget(); return s.Arrived(11); },
+         Fate::Stale},
+        {"results without ids answer a spin each",
+         [](SpinAnswers& s) {
+             s.Send();
+             s.Arrived(0);
+             s.Send();
+             return s.Arrived(0);
+         },
+         Fate::Current},
+        {"a result after signing out",
+         [](SpinAnswers& s) {
+             s.Send();
+             RequestGate::EndAccountSession();
+             return s.Arrived(11);
+         },
+         Fate::Stale},
+    };
+    for (const Row& row : rows) {
+        SpinAnswers spins("test spin");
+        EXPECT_EQ(row.result(spins), row.fate) << row.name;
+    }
+}
+
+Platform::Routine CountFrames(int* frames) {
+    for (;;) {
+        co_await Platform::NextFrame();
+        ++*frames;
     }
 }
 

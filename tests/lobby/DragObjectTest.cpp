@@ -59,4 +59,47 @@ TEST_F(DragObjectTest, ATargetObjectMovesInsteadOfTheHandle) {
     EXPECT_EQ(finished, 1);
 }
 
+// A floating window kept on the screen: dragged past any edge it stops at that edge; one larger
+// than the screen keeps its left and top edges in view. Without the flag it goes where it is taken.
+TEST_F(DragObjectTest, AWindowKeptOnScreenStopsAtTheEdges) {
+    auto* canvas = handle->Parent()->GetTransform();
+    canvas->SetSizeDelta({1280, 720});
+    Step();
+    const auto edges = [&] { return handle->GetTransform()->WorldRect(); };
+    const Platform::Rect screen = canvas->WorldRect();
+    drag->KeepOnScreen = true;
+    struct Row {
+        const char* name;
+        Platform::Vector2 by;
+        Platform::Vector2 size;
+    } rows[] = {
+        {"right", {2000, 0}, {200, 200}},  {"left", {-2000, 0}, {200, 200}}, {"top", {0, 1500}, {200, 200}},
+        {"bottom", {0, -1500}, {200, 200}}, {"far corner", {3000, 3000}, {200, 200}},
+        {"larger than the screen", {-2000, -2000}, {1500, 900}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        handle->GetTransform()->SetSizeDelta(row.size);
+        handle->GetTransform()->SetLocalPosition({0, 0, 0});
+        Platform::EventSystem::Current().DragOn(handle, row.by);
+        const Platform::Rect r = edges();
+        if (row.size.x <= screen.width) {
+            EXPECT_GE(r.x, screen.x - 0.5f);
+            EXPECT_LE(r.XMax(), screen.XMax() + 0.5f);
+            EXPECT_GE(r.y, screen.y - 0.5f);
+            EXPECT_LE(r.YMax(), screen.YMax() + 0.5f);
+        } else {
+            EXPECT_NEAR(r.x, screen.x, 0.5f);
+            EXPECT_NEAR(r.YMax(), screen.YMax(), 0.5f);
+        }
+        if (row.by.x > 0) EXPECT_NEAR(r.XMax(), screen.XMax(), 0.5f);
+        if (row.by.y > 0) EXPECT_NEAR(r.YMax(), screen.YMax(), 0.5f);
+    }
+    drag->KeepOnScreen = false;
+    handle->GetTransform()->SetSizeDelta({200, 200});
+    handle->GetTransform()->SetLocalPosition({0, 0, 0});
+    Platform::EventSystem::Current().DragOn(handle, {2000, 0});
+    EXPECT_GT(edges().XMax(), screen.XMax() + 100);
+}
+
 }  // namespace

@@ -41,6 +41,8 @@ public:
     void OnCloned(const Platform::CloneMap& map) override;
     std::string Describe() const override;
     std::string TypeName() const override { return "HistoryMiniGame"; }
+    // Whether `text` is a list of the panel's game (not an error page or an error answer).
+    bool ReadsAsList(const std::string& text) { return ReadAnswer(text); }
 
 protected:
     void OnEnable() override;

@@ -223,8 +223,9 @@ GameObject* MiniGameAssetBundle::MakeWindow(const std::string& name) {
     if (!go) return nullptr;
     // Each window is a screen of its own, laid out by its own file.
     Platform::Layouts::Apply(go, "MiniGames/" + name);
-    // A window floats: dragged by its title (or any bare part of its ground), it follows the pointer.
-    go->AddComponent<DragObject>();
+    // A window floats: dragged by its title (or any bare part of its ground), it follows the
+    // pointer and stays on the screen.
+    go->AddComponent<DragObject>()->KeepOnScreen = true;
     Platform::Transform* t = go->GetTransform();
     t->SetLocalPosition({0, 0, 0});
     t->SetLocalScale({1, 1, 1});

@@ -8,6 +8,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/device/Application.h"
+#include "platform/engine/device/ApplicationPause.h"
 #include "platform/engine/ui/Camera.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Input.h"
@@ -168,6 +169,16 @@ void DesktopWindow::HandleEvent(const SDL_Event& e) {
                 width_ = e.window.data1;
                 height_ = e.window.data2;
                 Screen::SetSize(width_, height_);
+            }
+            // Minimised is the desktop's background: every component that listens for the pause
+            // hears it, and the return when the window comes back.
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
+                minimised_ = true;
+                SendApplicationPause(engine_, true);
+            } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED) &&
+                       minimised_) {
+                minimised_ = false;
+                SendApplicationPause(engine_, false);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

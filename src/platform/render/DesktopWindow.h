@@ -4,7 +4,8 @@
 // paths the headless program's commands use: the left mouse button presses, moves and releases the
 // event system's pointer (clicks and drags on the topmost raycast target), the wheel scrolls the
 // scroll view under the pointer, typed text, Backspace and Enter go to the selected input field,
-// keys reach Input (Escape is the device's back key), and the close button calls OnCloseRequested.
+// keys reach Input (Escape is the device's back key), the close button calls OnCloseRequested,
+// and minimising and restoring the window pause and resume the program (SendApplicationPause).
 // While open, the screen has the window's size, screen captures read the window and labels are
 // measured with the real fonts. Main thread only; one window at a time.
 
@@ -81,6 +82,7 @@ private:
     std::string rendererName_;
     uint64_t drawHook_ = 0, pumpHook_ = 0;
     bool leftDown_ = false;
+    bool minimised_ = false;  // paused until the window is restored
     Vector2 pointer_;  // the last pointer position, in screen points
 };
 

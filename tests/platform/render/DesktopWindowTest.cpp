@@ -1,11 +1,14 @@
 // The window's input and capture, on SDL's display-less video driver: events from the window go
-// through the event system as the headless commands do, and captures read what is drawn.
+// through the event system as the headless commands do, minimising pauses the program, and
+// captures read what is drawn.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <cstdlib>
+#include <vector>
 
+#include "platform/engine/device/ApplicationPause.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Input.h"
@@ -131,6 +134,35 @@ TEST_F(DesktopWindowTest, DraggingAndTheWheelScrollTheViewUnderThePointer) {
     }
     window->HandleEvent(Mouse(SDL_MOUSEBUTTONUP, {200, 90}));
     EXPECT_LT(scroll->VerticalNormalizedPosition(), 1.f);
+}
+
+class PauseListener : public Component, public IApplicationPause {
+public:
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+    std::vector<bool> heard;
+};
+
+// Minimising pauses every listening component once; restoring (or maximising from the task bar)
+// resumes it; other window events and a restore without a minimise tell nothing.
+TEST_F(DesktopWindowTest, MinimisingAndRestoringPauseAndResumeTheListeners) {
+    auto* a = canvas->AddComponent<PauseListener>();
+    auto* b = GameObject::Create("Other")->AddComponent<PauseListener>();
+    const auto event = [&](Uint8 kind) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = kind;
+        window->HandleEvent(e);
+    };
+    event(SDL_WINDOWEVENT_RESTORED);
+    event(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_TRUE(a->heard.empty());
+    event(SDL_WINDOWEVENT_MINIMIZED);
+    event(SDL_WINDOWEVENT_MINIMIZED);
+    event(SDL_WINDOWEVENT_RESTORED);
+    event(SDL_WINDOWEVENT_MINIMIZED);
+    event(SDL_WINDOWEVENT_MAXIMIZED);
+    EXPECT_EQ(a->heard, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(b->heard, a->heard);
 }
 
 TEST_F(DesktopWindowTest, CapturesReadTheWindowUntilItCloses) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "minigames/frame/Cells.h"
 #include "core/Utils.h"
@@ -193,7 +194,13 @@ void TaiXiuManager::ResetNewSession() {
 
 void TaiXiuManager::CurrentSessionTaiXiu(const CurrentSessionModel& session) {
     const int64_t id = session.SessionId();
+    // Sessions only go forward: a push of an earlier session, come after a later one, is ignored.
+    if (session_.Active() && id < session_.Id()) {
+        session_.Accepts(id);  // logged once
+        return;
+    }
     MiniGameHub* hub = Hub();
+    if (id != staked_) SettleStakes();  // the session staked in is over, whether its dice came or not
     if ((_isNewOpen && session.GameStatus == 1) || id != gameSessionID) {
         ResetNewSession();
         if (::Connector* connector = Rest()) {
@@ -280,6 +287,7 @@ void TaiXiuManager::Timer(float dt) {
 
     if (timeWait <= 0) {
         timeWait = WaitRestart;
+        if (gameStatus == 2) SettleStakes();  // the wait after the dice ran out
         ResetNewSession();
         SetShown(showWaitTimePanel, false);
         SetShown(resultPanel, false);
@@ -299,6 +307,7 @@ void TaiXiuManager::Timer(float dt) {
 
 void TaiXiuManager::UpdateBetOfAccount(const std::vector<BetOfAccount>& bets, int64_t balance) {
     if (bets.empty() || gameStatus == 2) return;
+    staked_ = gameSessionID;
     for (const BetOfAccount& bet : bets) {
         if (auto* money = updateMoney.Get()) money->UpdateAfterFinishBetMoney(balance, bet.BetType);
         if (bet.BetValue > 0 && (bet.BetType == 1 || bet.BetType == 2) && (bet.LocationID == 1 || bet.LocationID == 2))
@@ -327,12 +336,26 @@ void TaiXiuManager::PlayWinner() {
     }
 }
 
-void TaiXiuManager::AskPayout() {
-    if (MiniGameHub* hub = Hub()) hub->GetAccountResult(CurrencyId(), gameSessionID);
+void TaiXiuManager::AskPayout() { AskPayout(gameSessionID); }
+
+void TaiXiuManager::AskPayout(int64_t session) {
+    if (MiniGameHub* hub = Hub()) hub->GetAccountResult(CurrencyId(), session);
+}
+
+void TaiXiuManager::SettleStakes() {
+    // A session the player staked in settles even when its dice never came (or came after the
+    // next session opened): its payout is asked once more when it ends.
+    const int64_t session = std::exchange(staked_, 0);
+    if (session > 0 && !paid_.Seen(session)) AskPayout(session);
 }
 
 void TaiXiuManager::UpdateResultTaiXiu(const CurrentResultModel& r) {
-    if (!GetGameObject()->ActiveInHierarchy() || r.gameSessionID < gameSessionID) return;
+    if (!GetGameObject()->ActiveInHierarchy()) return;
+    if (r.gameSessionID < gameSessionID) {
+        // Dice of a session already over are not shown; its payout still counts.
+        if (r.locationIdWin != 0 && r.gameSessionID > 0 && !paid_.Seen(r.gameSessionID)) AskPayout(r.gameSessionID);
+        return;
+    }
     gameSessionID = r.gameSessionID;
     session_.Enter(gameSessionID);
     if (r.locationIdWin == 0) return;

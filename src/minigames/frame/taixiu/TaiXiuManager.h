@@ -163,6 +163,9 @@ private:
     void StopSideAnimations();
     void PlayWinner();
     void AskPayout();
+    void AskPayout(int64_t session);
+    // The payout of the session staked in is asked when that session ends unpaid.
+    void SettleStakes();
     bool PeekMode() const;
     int64_t& Stake(int32_t betType, int32_t side);
     MiniGameHub* Hub() const;
@@ -174,5 +177,6 @@ private:
     // session starts. Payouts count once by their session, whichever session is shown.
     MessageContext session_{"Tai Xiu session"};
     RecordOnce paid_;
+    int64_t staked_ = 0;  // the session the player's stakes are in, until it settles
     Platform::SubscriptionId _currencySubscription = 0;
 };

@@ -25,7 +25,7 @@ ChatHub* TaixiuChatManager::Hub() {
 void TaixiuChatManager::Start() { LayoutKit::Bind(this, btnSendChat, &TaixiuChatManager::SendMessage); }
 
 void TaixiuChatManager::OnEnable() {
-    if (auto* input = inputChatMessage.Get()) input->SetInteractable(false);
+    LayoutKit::SetUsable(inputChatMessage.Get(), false);  // dimmed until the channel is joined
     ChatHub* hub = Hub();
     if (!hub) return;
     if (!hub->IsInit) hub->Init();
@@ -73,7 +73,7 @@ void TaixiuChatManager::SetHint(const std::string& text) {
 void TaixiuChatManager::OnRegisterChatDone(int32_t status) {
     const Hint hint = HintFor(status);
     SetHint(hint.text);
-    if (auto* input = inputChatMessage.Get()) input->SetInteractable(hint.open);
+    LayoutKit::SetUsable(inputChatMessage.Get(), hint.open);
 }
 
 void TaixiuChatManager::AppendLine(std::string& text, int& count, const std::string& line) {

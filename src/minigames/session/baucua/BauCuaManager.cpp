@@ -141,12 +141,16 @@ void BauCuaManager::GetCurrentSession(const std::optional<CurrentSessionBauCua>&
         ShowMessage(103);
         return;
     }
+    // Sessions only go forward: a push of an earlier session, come after a later one, is ignored.
+    if (session_.Active() && s->GameSessionID < session_.Id()) {
+        session_.Accepts(s->GameSessionID);  // logged once
+        return;
+    }
     // A new session begins here; its result and dice count only while it is current.
     const bool newSession = session_.Enter(s->GameSessionID);
     if (newSession) ResetNewGame();
     Cells::SetText(txtSession, "#" + std::to_string(s->GameSessionID));
     if (s->GameStatus == 1) {
-        isLoadResult = false;
         if (s->RemainBetting > CloseBetAt) {
             ActiveBet();
             isTimeOutBet = false;
@@ -164,7 +168,6 @@ void BauCuaManager::GetCurrentSession(const std::optional<CurrentSessionBauCua>&
         isHaveAccountResult = false;
         isLoadResultTest = false;
     } else if (s->GameStatus == 2) {
-        if (newSession) isLoadResult = false;
         gameStatus = 2;
         timeCount = s->RemainWaiting;
         timeRun = 1;
@@ -193,8 +196,11 @@ void BauCuaManager::TimeRun(float dt) {
         if (timeCount <= AskAccountResultAt && !isHaveAccountResult) {
             if (hub) hub->GetAccountResultCF(currentGameSession);
             isHaveAccountResult = true;
+            // Prizes that do not come leave the balance as it was before the dice: it is asked again.
+            if (!session_.Applied(PrizeRecord))
+                session_.Wait(*this, "prizes", {.seconds = AnswerSeconds, .wayOn = AskBalance, .messageKey = ""});
         }
-        if (timeCount <= AskResultAt && !isLoadResult && !isLoadResultTest) {
+        if (timeCount <= AskResultAt && !DiceTaken() && !isLoadResultTest) {
             if (hub) hub->GetCurrentResultCF(_room, _betType);
             isLoadResultTest = true;
         }
@@ -219,8 +225,7 @@ void BauCuaManager::GetCurrentResult(const std::optional<CurrentResultBauCua>& r
         return;
     }
     // The server scopes the dice to the player's room, so their room is not compared.
-    if (!session_.Accepts(r->GameSessionID) || isLoadResult) return;
-    isLoadResult = true;
+    if (!session_.Apply(r->GameSessionID, DiceRecord)) return;
     Cells::SetText(txtSession, "#" + std::to_string(r->GameSessionID));
     // The faces index the gates and pictures: dice that are not three faces 1..6 roll nothing
     // and set no badge.
@@ -259,13 +264,28 @@ void BauCuaManager::GetBetInfoAccount(const std::vector<BetOfAccountBauCua>& lis
     if (gameStatus == 1) {
         if (board) board->UpdateMyMoneyBetInGate(list);
         if (auto* last = lastBet.Get()) last->GetLastBetInfo(list);
-        if (confirmed) UpdateMoneyBauCuaManager::UpdateAfterFinishBetMoney(balance, _betType);
+    }
+    // The confirmed stakes left the balance whenever their echo comes, also after betting closed,
+    // unless the session's prizes, paid onto a later balance, came first.
+    if (confirmed && (gameStatus == 1 || !session_.Applied(PrizeRecord))) {
+        UpdateMoneyBauCuaManager::UpdateAfterFinishBetMoney(balance, _betType);
+        confirm_.Done("confirmation");
     }
     CurrentTypeBet = TypeOfBet::None;
 }
 
 void BauCuaManager::GetAccountResult(const std::vector<ResultOfAccountBauCua>& list) {
+    // The push names no session: the player's prizes are paid once in the session shown.
+    if (!session_.Once(PrizeRecord)) {
+        Platform::Log::Debug("Bau Cua: the prizes came again, not paid twice");
+        return;
+    }
+    session_.Done("prizes");
     if (auto* money = updateMoney.Get()) money->GetPrize(list);
+}
+
+void BauCuaManager::AskBalance() {
+    if (auto gm = GameManager::Instance()) gm->GetAccountInfo();
 }
 
 void BauCuaManager::GetExtendRoom(const std::vector<ExtendRoomBauCua>& list) {
@@ -303,6 +323,9 @@ void BauCuaManager::SendBet(uint8_t gate, int64_t stake) {
 void BauCuaManager::FinishBet() {
     CurrentTypeBet = TypeOfBet::FinishBet;
     if (MiniGameHub* hub = Hub()) hub->FinishBetCF(_room, _betType);
+    // An echo that never comes leaves the stakes in the header: the balance is asked again.
+    confirm_.Begin(static_cast<MessageKey>(++confirms_));
+    confirm_.Wait(*this, "confirmation", {.seconds = AnswerSeconds, .wayOn = AskBalance, .messageKey = ""});
 }
 
 void BauCuaManager::ResetBetGateEvent() {

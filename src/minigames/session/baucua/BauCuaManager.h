@@ -80,11 +80,16 @@ public:
     bool isRunClock = false;
     uint8_t gameStatus = 0;  // 1 betting, 2 result phase, 0 before the first session push
     int64_t currentGameSession = 0;  // the session shown and asked about
+    // The session shown: its dice and the player's prizes are applied once in it.
     MessageContext session_{"Bau Cua session"};
+    static constexpr MessageKey DiceRecord = 1, PrizeRecord = 2;
+    // How long a confirmation or the prizes asked for may take before the balance is asked again.
+    static constexpr double AnswerSeconds = 5;
     bool isHaveAccountResult = false;
     bool isTimeOutBet = false;
-    bool isLoadResult = false;
     bool isLoadResultTest = false;
+    // Whether the shown session's dice were taken.
+    bool DiceTaken() const { return session_.Applied(DiceRecord); }
 
     // ---- IBauCuaManager ----
     uint8_t room() const override { return _room; }
@@ -147,7 +152,13 @@ private:
     // Hides the dice (the roll and the result panel).
     void HideDice();
 
+    // Asks the account again (an answer about money that did not come).
+    static void AskBalance();
+
     uint8_t _room = 1, _betType = 1;
     bool _hubTaken = false;
+    // The confirmation sent last, waiting for its echo.
+    MessageContext confirm_{"Bau Cua confirmation"};
+    uint64_t confirms_ = 0;
     Platform::SubscriptionId _currencySubscription = 0;
 };

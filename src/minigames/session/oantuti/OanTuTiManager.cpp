@@ -126,10 +126,16 @@ void OanTuTiManager::OpenHistory() {
     const bool arena = _modeGame == OTT_MODE::ARENA;
     Handle<GameObject> target = arena ? panelHistoryArena : panelHistory;
     const bool gold = _betType == BET_TYPE::GOLD;
-    auto answer = [target, gold](std::string text) {
+    Handle<OanTuTiManager> self(this);
+    auto answer = [self, target, gold](std::string text) {
         GameObject* panel = target.Get();
         auto* history = panel ? panel->GetComponent<HistoryMiniGame>() : nullptr;
         if (!history) return;
+        if (!history->ReadsAsList(text)) {
+            // An error page or an error answer: a message instead of an empty panel.
+            if (auto* w = self.Get()) w->ShowText(VerrinLocalization::GetTranslationText("me-999002"));
+            return;
+        }
         history->responseText = std::move(text);
         history->isMox = gold;
         // The panel of the mode asked for, placed and shown afresh so that it reads the answer; a

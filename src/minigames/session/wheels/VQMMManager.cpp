@@ -69,8 +69,11 @@ void VQMMManager::ShowTurns() {
 void VQMMManager::Spin() {
     SetClickable(BtnSpin, false);
     Handle<VQMMManager> self(this);
-    WheelService::Current().LuckyWheelSpin([self](int32_t code, const std::optional<LuckyWheelSpinModel>& data) {
-        if (auto* w = self.Get()) w->CallSpin(code, data);
+    const RequestGate::Ticket ticket = spin_.Send();
+    // One spin, one result: an answer that comes again, or after the window is gone, turns nothing.
+    WheelService::Current().LuckyWheelSpin([self, ticket](int32_t code, const std::optional<LuckyWheelSpinModel>& data) {
+        auto* w = self.Get();
+        if (RequestGate::IsCurrent(w ? &w->spin_ : nullptr, ticket)) w->CallSpin(code, data);
     });
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/FlashMessageManager.h"
+#include "core/MessageContext.h"
 #include "net/config/VQMMConfig.h"
 #include "net/records/LuckyWheelSpinModel.h"
 #include "platform/engine/animation/Ease.h"
@@ -76,6 +77,7 @@ private:
 
     float _stopPosCoin = 0, _stopPosFree = 0, _stopPosPrize = 0;
     VQMMConfig _configCoin, _configFree, _configPrize;
+    RequestGate spin_{"Lucky wheel spin"};  // the spin asked, answered once
     bool _isSpinCoin = false, _isSpinFree = false, _isSpinPrize = false;
     int32_t _turnNumber = 0;
 };

@@ -90,8 +90,11 @@ void VipVqmmManager::GetTurn() {
 void VipVqmmManager::CallSpin() {
     DisableSpin();
     Handle<VipVqmmManager> self(this);
-    WheelService::Current().VipVqmmGetSpin([self](const VipVqmmResultModel& result) {
-        if (auto* m = self.Get()) m->StartSpin(result);
+    const RequestGate::Ticket ticket = spin_.Send();
+    // One spin, one result: an answer that comes again, or after the window is gone, turns nothing.
+    WheelService::Current().VipVqmmGetSpin([self, ticket](const VipVqmmResultModel& result) {
+        auto* m = self.Get();
+        if (RequestGate::IsCurrent(m ? &m->spin_ : nullptr, ticket)) m->StartSpin(result);
     });
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/BSingleton.h"
+#include "core/MessageContext.h"
 #include "minigames/session/wheels/VipVqmmHistoryEntry.h"
 #include "minigames/session/wheels/VipVqmmRankEntry.h"
 #include "net/records/VipVqmmHistoryModel.h"
@@ -97,6 +98,7 @@ private:
     void WirePaging(void (VipVqmmManager::*next)(), void (VipVqmmManager::*prev)());
 
     bool _isRotationDone = false, _isMultiDone = false;
+    RequestGate spin_{"VIP wheel spin"};  // the spin asked, answered once
     VipVqmmResultModel _result;
     std::vector<VipVqmmHistoryModel> _historyResult;
     std::vector<VipVqmmRankModel> _rankResult;

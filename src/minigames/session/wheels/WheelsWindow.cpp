@@ -154,7 +154,7 @@ GameObject* WheelsWindow::BuildVipWheel(GameObject* parent) {
 
 void WheelsWindow::AddVipWheel(GameObject* launcher, GameObject* menu) {
     GameObject* window = BuildVipWheel(launcher);
-    window->AddComponent<DragObject>();  // floats like the other mini-game windows
+    window->AddComponent<DragObject>()->KeepOnScreen = true;  // floats like the other mini-game windows
     auto* opener = AddButton(menu, VipButtonName, "VIP wheel")->GetGameObject()->AddComponent<VipVqmmOpener>();
     opener->Window = window;
 }

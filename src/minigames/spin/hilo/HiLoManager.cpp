@@ -158,6 +158,7 @@ void HiLoManager::OnEnable() {
 
 void HiLoManager::OnDisable() {
     GameManager::OnChangeCurrency.Unsubscribe(currencySub_);
+    step_.Forget();  // a result after closing answers no step
     ResetNewGame();
 }
 
@@ -251,6 +252,7 @@ void HiLoManager::ShowEventByCurrency(int32_t currencyId) {
 // ---- the player's choices ----
 
 void HiLoManager::SetBet(StepType type, int32_t locationId) {
+    step_.Send();
     if (MiniGameHub* hub = Hub())
         hub->SetBetHiLo(CurrencyId(), _betType, static_cast<int32_t>(type), locationId, _roomId);
 }
@@ -473,6 +475,13 @@ void HiLoManager::UpdatejackpotHiLo(const Platform::Json::Raw& jackpot) {
 }
 
 void HiLoManager::UpdateHiLoSetBet(const SetBetModel& r) {
+    // A step result already taken (its turn, step and whether it deals) or one when no step was
+    // asked is dropped. One for an earlier of several steps asked still counts: it names its turn
+    // and step, which the order below judges.
+    // A refusal may carry the turn without being its step's result: it is keyed by nothing.
+    const bool named = r.turnId != 0 && r.responseStatus >= 1;
+    const MessageKey key = named ? CombineKeys(CombineKeys(r.turnId, r.step), r.betValue == 0 ? 1 : 2) : 0;
+    if (step_.Arrived(key) == RequestGate::Fate::Stale) return;
     StopWaitResponse();
     if (r.responseStatus < 1) {
         Handle<HiLoManager> self(this);

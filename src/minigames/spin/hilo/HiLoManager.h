@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "core/FlashMessageManager.h"
 #include "minigames/frame/HistoryMiniGame.h"
 #include "minigames/frame/MiniGameControllers.h"
@@ -163,5 +164,7 @@ private:
     Platform::Routine IEShowJackpot(int64_t from, int64_t loop);
 
     Platform::SubscriptionId currencySub_{};
+    // The steps asked of the server (play, guess, collect), each answered by one result.
+    SpinAnswers step_{"Hi-Lo step"};
     Platform::RoutineHandle _IESpinCard, _IEShowJackpot;
 };

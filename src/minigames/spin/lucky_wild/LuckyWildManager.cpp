@@ -167,9 +167,7 @@ void LuckyWildManager::OnClickSpin() {
 
 void LuckyWildManager::CallSpin() {
     AutoSlotMiniGame& record = AutoSlotConfig();
-    // Results come in order; a spin unanswered this long is not awaited any more.
-    if (awaited_.size() >= RecordOnce::Capacity) awaited_.pop_front();
-    awaited_.push_back(spin_.Send());
+    spin_.Send();
     auto gm = GameManager::Instance();
     if (MiniGameHubBase* hub = gm ? gm->MiniGameHub.Get() : nullptr) hub->LWSpin(record.BetType, record.RoomId);
     if (record.IsAutoSlot && record.AutoSpinTimes >= 1) {
@@ -197,15 +195,7 @@ void LuckyWildManager::ResultSpin(const LWSpinData& data) {
     // A result that came before (by its spin id) or answers no spin is dropped; results answer
     // spins in order, and one for a spin that is no longer the current one (given up, or followed
     // by a later request) only brings its balance.
-    const bool again = data.SpinID > 0 && data.SpinID == lastResult_;
-    if (data.SpinID > 0) lastResult_ = data.SpinID;
-    if (again || awaited_.empty()) {
-        Platform::Log::Debug("Lucky Wild: a result for no spin awaited was dropped: #" + std::to_string(data.SpinID));
-        return;
-    }
-    const RequestGate::Ticket ticket = awaited_.front();
-    awaited_.pop_front();
-    switch (RequestGate::Arrived(&spin_, ticket)) {
+    switch (spin_.Arrived(data.SpinID)) {
         case RequestGate::Fate::Stale: return;
         case RequestGate::Fate::Superseded:
             if (data.ResponseStatus >= 0) WriteBalance(data);
@@ -235,10 +225,7 @@ void LuckyWildManager::ResultSpin(const LWSpinData& data) {
 
 void LuckyWildManager::ForceStopSpinByErrorServer() {
     // The refusal answers the oldest spin awaited: no result follows for it.
-    if (!awaited_.empty()) {
-        RequestGate::Arrived(&spin_, awaited_.front());
-        awaited_.pop_front();
-    }
+    spin_.Refused();
     OnClickStopAuto();  // the hub may already have turned auto spin off in the record
     StopAutoTimer();
     if (auto* reels = LWSpinManager.Get()) reels->ForceStopSpin();
@@ -477,7 +464,7 @@ void LuckyWildManager::OnClickCloseGame() {
 }
 
 void LuckyWildManager::SetSpinUsable(bool usable) {
-    if (auto* b = BtnSpin.Get()) b->SetInteractable(usable);
+    LayoutKit::SetUsable(BtnSpin.Get(), usable);  // dimmed while a spin runs
 }
 
 // ---- resets and messages ----

@@ -13,7 +13,6 @@
 // outlives a window that is gone. The widgets are given by the window's layout. Main thread.
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -142,10 +141,7 @@ private:
     bool created_ = false;
     // The spins asked of the server, oldest first: results (or refusals) answer them in order.
     // Only the answer to the latest spin still awaited shows; an earlier one brings its balance.
-    RequestGate spin_{"Lucky Wild spin"};
-    std::deque<RequestGate::Ticket> awaited_;
-    // The last result's spin id, so one that comes twice is not taken for the next spin's.
-    int64_t lastResult_ = 0;
+    SpinAnswers spin_{"Lucky Wild spin"};
     int64_t winShown_ = 0;
     Platform::RoutineHandle display_;
 };

@@ -1,5 +1,7 @@
 #include "minigames/spin/mini_poker/MiniPokerManager.h"
 
+#include <algorithm>
+
 #include <numeric>
 
 #include "core/Utils.h"
@@ -181,6 +183,7 @@ void MiniPokerManager::OnHidden() {
 }
 
 void MiniPokerManager::SpinWith(const AutoSlotMiniGame& record) {
+    spin_.Send();
     auto gm = GameManager::Instance();
     if (MiniGameHub* hub = Hub()) hub->Spin(gm ? gm->CurrencyId : 1, record.BetType, record.RoomId);
 }
@@ -344,6 +347,26 @@ Platform::Routine MiniPokerManager::IeShowJackpot(int64_t jackpot, int64_t loop)
 }
 
 void MiniPokerManager::ResultSpinMiniPoker(const MiniPokerSpinResponse& r) {
+    // A result already dealt (by its spin id) or one when no spin is awaited is dropped; one of a
+    // spin followed by a later one brings only its balance.
+    switch (spin_.Arrived(r.SpinID)) {
+        case RequestGate::Fate::Stale: return;
+        case RequestGate::Fate::Superseded:
+            if (r.ResponseStatus < 0) return;
+            WriteBalance(r.Balance);
+            if (IsJackpotHand(r.Cards.CardTypeID)) AutoSlotConfig().IsAutoSlot = false;
+            return;
+        case RequestGate::Fate::Current: break;
+    }
+    if (r.ResponseStatus >= 0 && !ReadableHand(r.Cards)) {
+        // Cards outside the deck cannot be dealt: the result is refused with a message, and the
+        // header asks for the account, since the spin was charged.
+        Platform::Log::Warning("Mini Poker: a hand with cards outside the deck was refused: #" + std::to_string(r.SpinID));
+        ShowMessage(-99);
+        SetPokerText(TxtSessionId, "");
+        if (auto gm = GameManager::Instance()) gm->GetAccountInfo();
+        return;
+    }
     if (r.ResponseStatus < 0) {
         ShowMessage(r.ResponseStatus);
         SetPokerText(TxtSessionId, "");
@@ -371,6 +394,17 @@ void MiniPokerManager::ResultSpinMiniPoker(const MiniPokerSpinResponse& r) {
     } else {
         _balance = r.Balance;
     }
+}
+
+void MiniPokerManager::WriteBalance(int64_t balance) {
+    _balance = balance;
+    if (int64_t* b = AccountBalance()) *b = balance;
+    if (auto gm = GameManager::Instance()) gm->UpdateAccountInfo();
+}
+
+bool MiniPokerManager::ReadableHand(const MiniPokerListCardModel& cards) {
+    const auto ids = cards.Ids();
+    return std::all_of(ids.begin(), ids.end(), [](int32_t id) { return id >= 0 && id <= 51; });
 }
 
 // ---- board ----

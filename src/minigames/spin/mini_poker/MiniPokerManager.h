@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/FlashMessageManager.h"
+#include "core/MessageContext.h"
 #include "minigames/frame/MiniGameControllers.h"
 #include "minigames/spin/SpinMiniGameWindow.h"
 #include "minigames/spin/mini_poker/MiniPokerJackpotData.h"
@@ -51,6 +52,8 @@ public:
     static std::string ConvertCardType(int32_t type);
     static std::string ConvertResponseStatus(int32_t status);
     static bool IsJackpotHand(int32_t type) { return type == 1 || type == 12; }
+    // Whether every card of a hand is of the deck (0..51).
+    static bool ReadableHand(const MiniPokerListCardModel& cards);
     static bool IsStraightFlushHand(int32_t type) { return type == 2 || type == 13; }
     // Stake labels of a money type (1 gold, 2 coin).
     static std::vector<std::string> StakeLabels(int32_t betType);
@@ -123,12 +126,15 @@ protected:
 private:
     void Spin();
     int64_t* AccountBalance() const;  // the account's balance in the window's money type
+    void WriteBalance(int64_t balance);  // the account's balance, the header redrawn
     void ShowMoneyType();
     void ShowFace(size_t position, int32_t id);
     void SetControls(bool on);  // stake toggles and money switch
     void StopWinDisplay();
 
     bool started_ = false;
+    // The spins sent, answered in order by their results.
+    SpinAnswers spin_{"Mini Poker spin"};
     Platform::SubscriptionId currencySub_{};
     Platform::RoutineHandle _ieShowJackpot, deal_, result_, cardType_, amount_;
 };

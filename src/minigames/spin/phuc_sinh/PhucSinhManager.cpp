@@ -226,12 +226,12 @@ void PhucSinhManager::CallSpin() {
     _spinStatus = -1;
     const AutoSlotMiniGame& record = AutoSlotConfig();
     auto gm = GameManager::Instance();
-    spinTicket_ = spin_.Send();
+    // The reels the player sees wait for the answer until the deadline (SpinTimedOut).
+    spinTicket_ = Visible() ? spin_.Send(*this, {.seconds = _timeOutSecond, .wayOn = [this] { SpinTimedOut(); }})
+                            : spin_.Send();
     if (MiniGameHub* hub = Hub()) hub->PhucSinh_Spin(gm ? gm->CurrencyId : 1, record.BetType, record.RoomId, LineData);
     if (!Visible()) return;
-    if (timeOut_) StopCoroutine(timeOut_);
     if (watcher_) StopCoroutine(watcher_);
-    timeOut_ = StartCoroutine(TimeOutSpin());
     watcher_ = StartCoroutine(CheckStopSpin());
 }
 
@@ -308,11 +308,18 @@ Platform::Routine PhucSinhManager::CheckStopSpin() {
     }
 }
 
-Platform::Routine PhucSinhManager::TimeOutSpin() {
-    for (int second = 0; second < static_cast<int>(_timeOutSecond); ++second) co_await WaitForSeconds(1);
-    timeOut_ = {};
-    // A spin costs money: it is never sent again. The window keeps waiting for its answer.
-    if (!_isGetData) Utils::Log("TimeOut");
+void PhucSinhManager::SpinTimedOut() {
+    // A spin costs money: it is never sent again (a second one could charge twice). The reels stop
+    // on the resting board, auto spin ends, and the balance is asked again since the spin may have
+    // been charged; an answer after this brings only its balance.
+    Utils::Log("TimeOut");
+    StopSpinRoutines();
+    StopSpinImmediate();
+    ForceStopSpin();
+    DrawCells(_listSlotItem);
+    _isAutoSpin = AutoSlotConfig().IsAutoSlot = false;
+    SetAutoLabel();
+    if (auto gm = GameManager::Instance()) gm->GetAccountInfo();
 }
 
 void PhucSinhManager::DrawCells(const std::vector<int32_t>& symbols) {
@@ -346,9 +353,8 @@ Platform::Routine PhucSinhManager::IeStopSpin() {
 }
 
 void PhucSinhManager::SpinDone() {
-    if (timeOut_) StopCoroutine(timeOut_);
     if (watcher_) StopCoroutine(watcher_);
-    timeOut_ = watcher_ = {};
+    watcher_ = {};
     SetRandomBlur();
     if (_spinStatus != 0) return;
     if (showLine_) StopCoroutine(showLine_);
@@ -365,7 +371,7 @@ void PhucSinhManager::SetRandomBlur() {
 }
 
 void PhucSinhManager::StopSpinRoutines() {
-    for (auto* h : {&timeOut_, &watcher_, &reels_}) {
+    for (auto* h : {&watcher_, &reels_}) {
         if (*h) StopCoroutine(*h);
         *h = {};
     }
@@ -563,12 +569,25 @@ void PhucSinhManager::JackpotData(const Platform::Json::Raw& data) {
 }
 
 void PhucSinhManager::ResultSpinData(const PhucSinhSpinData& r) {
-    // An answer repeated, or for a spin no longer awaited, would show a board and write a
-    // balance twice.
-    if (!RequestGate::IsCurrent(&spin_, spinTicket_)) {
-        Platform::Log::Warning("Phuc Sinh: a result for no spin in flight was ignored: #" + std::to_string(r.SpinID));
+    // The answer names no spin: a result already shown (by its spin id) is a repeat, refused
+    // before it is taken for the spin in flight. One for a spin no longer awaited (stopped at its
+    // deadline, or the window closed) brings only its balance.
+    const bool named = r.SpinID > 0 && r.ResponseStatus >= 0;  // a refusal may name no spin of its own
+    if (named && shown_.Seen(r.SpinID)) {
+        Platform::Log::Warning("Phuc Sinh: a result already shown was ignored: #" + std::to_string(r.SpinID));
         return;
     }
+    switch (RequestGate::Arrived(&spin_, spinTicket_)) {
+        case RequestGate::Fate::Stale:
+            Platform::Log::Warning("Phuc Sinh: a result for no spin in flight was ignored: #" + std::to_string(r.SpinID));
+            return;
+        case RequestGate::Fate::Superseded:
+            if (named) shown_.First(r.SpinID);
+            if (r.ResponseStatus >= 0) WriteBalance(r.Balance);
+            return;
+        case RequestGate::Fate::Current: break;
+    }
+    if (named) shown_.First(r.SpinID);
     _spinStatus = r.ResponseStatus;
     if (r.ResponseStatus < 0) {
         // A refused spin: back to idle with the reels at rest, nothing written.

@@ -79,7 +79,7 @@ public:
     bool _isJackpot = false, _isX2 = false, _isBigWin = false;
     int64_t _spinStatus = -1;
     bool _isGetData = false, _setItemDone = false, _isSpin = false, _isAutoSpin = false, _isShowLineSlow = false;
-    float _timeOutSecond = 15;  // seconds before an unanswered spin is logged
+    float _timeOutSecond = 15;  // seconds the reels wait for a spin's answer
     std::vector<int32_t> _listSlotItem, _listPrizeLine;
     std::string _strDateTime, _strDate, _strTime;
     int _responseJackpotCount = 0;
@@ -132,6 +132,8 @@ public:
     int64_t BetValue();
     void SetItem();
     void SpinDone();
+    // No answer by the deadline: the reels stop, the balance is asked again.
+    void SpinTimedOut();
     void SetRandomBlur();
     void ShowPrizeValue();
     void ShowEffectDone();
@@ -166,7 +168,6 @@ private:
     Platform::Routine IeSpin();
     Platform::Routine IeStopSpin();
     Platform::Routine CheckStopSpin();
-    Platform::Routine TimeOutSpin();
     Platform::Routine ShowLine();
     Platform::Routine IeShowLineSlow();
     Platform::Routine ShowSlotLine(int id);
@@ -185,6 +186,7 @@ private:
     // The spin sent last: its answer is taken once, until a forced stop.
     RequestGate spin_{"Phuc Sinh spin"};
     RequestGate::Ticket spinTicket_;
+    RecordOnce shown_;  // the spin ids whose results were taken
     uint64_t message_ = 0;  // the latest message: an older one's end leaves the panel alone
-    Platform::RoutineHandle timeOut_, watcher_, reels_, showLine_;
+    Platform::RoutineHandle watcher_, reels_, showLine_;
 };

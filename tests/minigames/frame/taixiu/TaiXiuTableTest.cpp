@@ -176,9 +176,10 @@ TEST_F(TaiXiuTableTest, ResultsThatChangeNothing) {
         std::function<void()> before;
         int64_t session;
         int d1, d2, d3, win;
+        size_t payouts = 0;  // an older session's dice still have its payout asked
     };
     const std::vector<Row> rows = {
-        {"older session", [] {}, 6, 1, 2, 3, 1},
+        {"older session", [] {}, 6, 1, 2, 3, 1, 1},
         {"no winner yet", [] {}, 7, 1, 2, 3, 0},
         {"die 0", [] {}, 7, 0, 2, 3, 1},
         {"die 7", [] {}, 7, 1, 7, 3, 2},
@@ -199,7 +200,7 @@ TEST_F(TaiXiuTableTest, ResultsThatChangeNothing) {
         Platform::LogCapture log;
         Result(row.session, row.d1, row.d2, row.d3, row.win);
         EXPECT_FALSE(Shown(table->resultPanel)) << row.label;
-        EXPECT_TRUE(PayoutCalls().empty()) << row.label;
+        EXPECT_EQ(PayoutCalls().size(), row.payouts) << row.label;
         if (row.d1 == 0 || row.d2 == 7) EXPECT_TRUE(log.Contains("outside 1..6")) << row.label;
     }
 }
@@ -300,6 +301,48 @@ TEST_F(TaiXiuTableTest, APayoutCountsOncePerSession) {
     Session(13, 1, 30);
     Payout(gold);
     EXPECT_EQ(gm->AccountInfo->GoldBalance, 1050000);
+}
+
+// A session the player staked in settles whether its dice come late, after the next session
+// opened, or never: its payout is asked when it ends, and paid once.
+TEST_F(TaiXiuTableTest, ASessionStakedInSettlesWhenItsDiceComeLateOrNever) {
+    const auto payoutsOf = [this](int64_t session) {
+        size_t n = 0;
+        for (const auto& c : PayoutCalls()) n += c.find("," + std::to_string(session) + ")") != std::string::npos;
+        return n;
+    };
+    // The dice never come; the next session opens.
+    Session(20, 1, 30);
+    Bet(1, 1, 20000, 980000);
+    Waiting(20, 15);
+    peer->ClearMessages();
+    Session(21, 1, 60);
+    Step();
+    EXPECT_EQ(payoutsOf(20), 1u) << ::testing::PrintToString(PayoutCalls()) << table->Describe();
+    Session(20, 2, 10);  // the session before, its push held back until after this one's: ignored
+    EXPECT_EQ(Text(table->TxtSession), "#21");
+    EXPECT_EQ(table->gameStatus, 1);
+    const json gold = json::array({{{"gameSessionId", 20}, {"BetType", 1}, {"prizeValue", 39200}}});
+    Payout(gold);
+    EXPECT_EQ(gm->AccountInfo->GoldBalance, 1019200);
+    // Its dice after that: not shown, and paid already, so not asked again.
+    peer->ClearMessages();
+    Result(20, 2, 3, 6, 2);
+    EXPECT_FALSE(Shown(table->resultPanel));
+    EXPECT_EQ(payoutsOf(20), 0u);
+
+    // The wait runs out before any dice: the payout is asked then.
+    Bet(1, 2, 10000, 1009200);
+    Waiting(21, 2);
+    peer->ClearMessages();
+    RunFor(3);
+    EXPECT_EQ(payoutsOf(21), 1u);
+    // A session without stakes asks nothing when it ends.
+    Waiting(22, 2);
+    peer->ClearMessages();
+    RunFor(3);
+    Session(23, 1, 60);
+    EXPECT_TRUE(PayoutCalls().empty());
 }
 
 TEST_F(TaiXiuTableTest, HistoryFillsOnlyTheStripTiles) {

@@ -6,6 +6,7 @@
 #include "TaiXiuFixture.h"
 #include "core/Utils.h"
 #include "net/config/LoadedConfig.h"
+#include "platform/engine/ui/CanvasGroup.h"
 
 namespace MiniGameTest {
 namespace {
@@ -72,6 +73,10 @@ TEST_F(TaixiuChatTest, TheRegistrationAnswerSetsTheHint) {
         Chat()->OnRegisterChatDone(row.status);
         EXPECT_EQ(Hint(), row.hint) << row.status;
         EXPECT_EQ(Chat()->inputChatMessage->IsInteractable(), row.open) << row.status;
+        // A closed input looks closed: dimmed.
+        auto* group = Chat()->inputChatMessage->GetGameObject()->GetComponent<Platform::CanvasGroup>();
+        ASSERT_NE(group, nullptr) << row.status;
+        EXPECT_EQ(group->Alpha(), row.open ? 1.f : 0.5f) << row.status;
     }
 }
 

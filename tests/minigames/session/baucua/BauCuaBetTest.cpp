@@ -126,7 +126,9 @@ TEST_F(BauCuaBetTest, TheEchoWalkDecidesWhetherTheBalanceIsWritten) {
     EXPECT_EQ(gm->AccountInfo->CoinBalance, 432100);
 }
 
-TEST_F(BauCuaBetTest, EchoesOfTheResultPhaseOnlyApplyTheCancelReset) {
+// After betting closed an echo draws nothing on the board, but a confirmation's balance is still
+// written (the stake left the balance), until the session's prizes were paid.
+TEST_F(BauCuaBetTest, EchoesOfTheResultPhaseOnlyApplyTheCancelResetAndTheConfirmedBalance) {
     w->CurrentTypeBet = TypeOfBet::FinishBet;
     Echo(json::array({Stake(2, 3000, false)}), 997000);
     Echo(json::array({Stake(2, 8000, true)}), 997000);
@@ -136,7 +138,7 @@ TEST_F(BauCuaBetTest, EchoesOfTheResultPhaseOnlyApplyTheCancelReset) {
     w->CurrentTypeBet = TypeOfBet::FinishBet;
     Echo(json::array({Stake(2, 9000, false)}), 111);
     EXPECT_EQ(StackOf(2)->_currenbetMoney, 3000);
-    EXPECT_EQ(gm->AccountInfo->GoldBalance, 5);
+    EXPECT_EQ(gm->AccountInfo->GoldBalance, 111);
     StackOf(2)->_currentTempBetMoney = 8000;
     w->CurrentTypeBet = TypeOfBet::RemoveBet;
     Echo(json::array(), 111);
@@ -144,6 +146,13 @@ TEST_F(BauCuaBetTest, EchoesOfTheResultPhaseOnlyApplyTheCancelReset) {
     EXPECT_EQ(StackOf(2)->_currenbetMoney, 3000);
     EXPECT_EQ(Text(StackOf(2)->txtMoneyBet), "3.000");
     EXPECT_EQ(w->CurrentTypeBet, TypeOfBet::None);
+    // Once the prizes were paid, a confirmation's late balance would undo them: not written.
+    Push("resultOfAccountCF", json::array({json::array({{{"BetType", 1}, {"RoomID", 1}, {"LocationID", 2},
+                                                         {"BetValue", 1000}, {"PrizeValue", 4000}}})}));
+    ASSERT_EQ(gm->AccountInfo->GoldBalance, 4111);
+    w->CurrentTypeBet = TypeOfBet::FinishBet;
+    Echo(json::array({Stake(2, 9000, false)}), 111);
+    EXPECT_EQ(gm->AccountInfo->GoldBalance, 4111);
 }
 
 TEST_F(BauCuaBetTest, StacksShowTheStakeInChipsOfTheRoomOneGoldScale) {

@@ -109,9 +109,9 @@ TEST_F(BauCuaClockTest, OpenedInTheResultPhaseItClosesBettingAsksOnceForDiceAndR
 TEST_F(BauCuaClockTest, DiceOfTheShownSessionAreTakenOnceAndStopTheRequestForThem) {
     Session(800, 2, 28);
     Dice(799);  // another session: ignored
-    EXPECT_FALSE(w->isLoadResult);
+    EXPECT_FALSE(w->DiceTaken());
     Dice(800);
-    EXPECT_TRUE(w->isLoadResult);
+    EXPECT_TRUE(w->DiceTaken());
     EXPECT_EQ(Message(), "me-207");
     EXPECT_FALSE(ControlsOpen());
     w->messengerBauCua->UpdateMessenger("");
@@ -121,9 +121,13 @@ TEST_F(BauCuaClockTest, DiceOfTheShownSessionAreTakenOnceAndStopTheRequestForThe
     EXPECT_TRUE(CallsOf("GetCurrentResultCF").empty());
     // A result-phase push of the same session keeps the dice; the next betting push forgets them.
     Session(800, 2, 17);
-    EXPECT_TRUE(w->isLoadResult);
+    EXPECT_TRUE(w->DiceTaken());
     Session(801, 1, 60);
-    EXPECT_FALSE(w->isLoadResult);
+    EXPECT_FALSE(w->DiceTaken());
+    // A push of the session before, come after this one's (held back): ignored.
+    Session(800, 2, 3);
+    EXPECT_EQ(Text(w->txtSession), "#801");
+    EXPECT_EQ(w->gameStatus, 1);
 }
 
 TEST_F(BauCuaClockTest, TheClockStepsOncePerWholeSecondOfFrameTimeDroppingTheRest) {

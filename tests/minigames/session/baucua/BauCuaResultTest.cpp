@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "BauCuaFixture.h"
+#include "minigames/frame/AccountService.h"
 #include "minigames/session/baucua/AnimationDiceBauCuaManager.h"
 #include "minigames/session/baucua/UpdateMoneyBauCuaManager.h"
 
@@ -137,7 +138,7 @@ TEST_F(BauCuaResultTest, DiceOrGatesTheBoardCannotShowAreSkipped) {
         Session(++id, 2, 28);
         DiceWith(id, faces, 2, 3);
         EXPECT_FALSE(DiceObject()->isPlay);
-        EXPECT_TRUE(w->isLoadResult);  // the session's dice are taken: no second request
+        EXPECT_TRUE(w->DiceTaken());  // the session's dice are taken: no second request
         EXPECT_EQ(GateOf(2)->extend, 0);
         Run(AnimationDiceBauCuaManager::RollSeconds + 0.1);
         EXPECT_EQ(Board(), "0 0 0 0 0 0");
@@ -239,8 +240,10 @@ TEST_F(BauCuaResultTest, PrizesGoToTheirOwnKindAndFloatOnlyForTheKindShown) {
         {false, json::array({Prize(1, 2, 0), Prize(1, 3, -500), Prize(2, 1, 9000)}), 1000000, 509000, ""},
         {false, json::array({Prize(3, 2, 8000)}), 1000000, 500000, ""},  // an unknown kind is no money
     };
+    int64_t session = 600;
     for (const Row& row : table) {
         SCOPED_TRACE(row.prizes.dump());
+        Session(++session, 2, 20);  // prizes are paid once a session
         gm->AccountInfo->GoldBalance = 1000000;
         gm->AccountInfo->CoinBalance = 500000;
         if ((w->betType() == 2) != row.coinShown) w->ChangeBetType();
@@ -265,6 +268,42 @@ TEST_F(BauCuaResultTest, PrizesGoToTheirOwnKindAndFloatOnlyForTheKindShown) {
         Run(0.1);
         EXPECT_FALSE(PrizeText()->GetGameObject()->ActiveSelf());
     }
+}
+
+// The prize push names no session: it is paid once in the session shown, and prizes or a
+// confirmation that never come have the balance asked again.
+TEST_F(BauCuaResultTest, PrizesArePaidOnceASessionAndMoneyThatDoesNotComeIsAskedAgain) {
+    AccountService account;
+    ASSERT_TRUE(account.Started());
+    Session(700, 2, 20);
+    Prizes(json::array({Prize(1, 2, 15000)}));
+    Prizes(json::array({Prize(1, 2, 15000)}));
+    EXPECT_EQ(Gold(), 1015000);
+    Session(700, 2, 19);  // the same session again
+    Prizes(json::array({Prize(1, 2, 15000)}));
+    EXPECT_EQ(Gold(), 1015000);
+    Session(701, 2, 20);
+    Prizes(json::array({Prize(1, 2, 5000)}));
+    EXPECT_EQ(Gold(), 1020000);
+
+    // Prizes asked at 8 s that do not come: the balance is asked 5 s later, not before.
+    Session(702, 2, 9);
+    Tick(1);
+    ASSERT_EQ(CallsOf("GetAccountResultCF").size(), 1u);
+    Tick(4);
+    EXPECT_EQ(account.Asked(), 0);
+    Tick(2);
+    EXPECT_TRUE(RunUntilReal([&] { return account.Asked() == 1; }));
+
+    // A confirmation whose echo does not come: the balance is asked again; one that comes does not.
+    Session(703, 1, 30);
+    w->FinishBet();
+    Tick(6);
+    EXPECT_TRUE(RunUntilReal([&] { return account.Asked() == 2; }));
+    w->FinishBet();
+    Echo(json::array({Stake(2, 3000, false)}), 997000);
+    Tick(6);
+    EXPECT_EQ(account.Asked(), 2);
 }
 
 TEST_F(BauCuaResultTest, TheEchoBalanceIsWrittenOnlyWhenNotNegative) {

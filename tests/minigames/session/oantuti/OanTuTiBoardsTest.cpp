@@ -8,6 +8,7 @@
 #include <string>
 
 #include "OanTuTiFixture.h"
+#include "core/VerrinLocalization.h"
 #include "minigames/session/oantuti/OanTuTiBXH.h"
 #include "net/config/LoadedConfig.h"
 #include "platform/engine/core/Log.h"
@@ -122,6 +123,28 @@ TEST_F(OanTuTiBoardsTest, TheHistoryButtonOpensThePanelOfThePlayedModeOnceAnswer
     EXPECT_TRUE(Asked().empty());
     EXPECT_FALSE(Shown(w->panelHistory));
     EXPECT_FALSE(Shown(w->panelHistoryArena));
+}
+
+// An error page or an error answer opens no empty panel: the player is told instead.
+TEST_F(OanTuTiBoardsTest, AHistoryThatCannotBeReadOpensNoPanelAndSaysSo) {
+    const std::pair<int, std::string> answers[] = {
+        {500, "<html><body>Internal Server Error</body></html>"},
+        {200, R"({"c":-99,"m":"error","d":null})"},
+    };
+    int n = 0;
+    for (const auto& [status, body] : answers) {
+        SCOPED_TRACE(body);
+        const std::string path = "/broken-history-" + std::to_string(++n);
+        LoadedConfig::Domain()->OTTGetAccountHistory = server.BaseUrl() + path;
+        server.AddRoute("POST", path, [status, body](const Sandbox::SandboxRequest&) {
+            return Sandbox::SandboxAnswer::Text(status, body, status == 200 ? "application/json" : "text/html");
+        });
+        w->toast->Hide();
+        w->btnHistory->OnClick().Invoke();
+        ASSERT_TRUE(RunUntilReal([&] { return !ToastText().empty(); }));
+        EXPECT_FALSE(Shown(w->panelHistory));
+        EXPECT_EQ(ToastText(), VerrinLocalization::GetTranslationText("me-999002"));
+    }
 }
 
 TEST_F(OanTuTiBoardsTest, TheRankingListsTheTopOfTheModeAndKindInAlternatingRows) {

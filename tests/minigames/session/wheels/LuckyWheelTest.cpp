@@ -1,10 +1,11 @@
 // The lucky wheel: stop angles, the spin-down landing on every slot, the one result after the last
-// circle, the prize text, the turn count, refusals, the first-open hint, hiding mid-spin and the
-// history rows.
+// circle, the prize text, the turn count, a spin answer that comes again (both wheels), refusals,
+// the first-open hint, hiding mid-spin and the history rows.
 
 #include <gtest/gtest.h>
 
 #include "minigames/session/wheels/WheelsFixture.h"
+#include "platform/engine/core/Log.h"
 
 namespace WheelsTest {
 namespace {
@@ -156,6 +157,27 @@ TEST_F(LuckyWheelTest, TheTurnCountDropsAtOnceAndNeverShowsBelowZero) {
         wheel->Spin();
         EXPECT_EQ(Text(wheel->TxtTurnNumber), c.afterSpin) << c.turns;
     }
+}
+
+// One spin, one result: the answer coming again turns nothing more on either wheel.
+TEST_F(LuckyWheelTest, ASpinAnswerThatComesAgainIsDropped) {
+    service.spinAnswersTwice = true;
+    service.luckyTurns = 5;
+    lucky->SetActive(false);
+    OpenLucky();
+    service.luckySpins.push_back({0, Drawn(1, 1, 1)});
+    service.luckySpins.push_back({0, Drawn(2, 2, 2)});
+    wheel->Spin();
+    EXPECT_EQ(Text(wheel->TxtTurnNumber), "4");
+    EXPECT_EQ(service.luckySpins.size(), 1u);
+
+    OpenVip();
+    service.vipSpin.SpinBalance = 3;
+    Platform::LogCapture log;
+    vipWheel->CallSpin();
+    size_t taken = 0;
+    for (const auto& line : log.Lines()) taken += line.text.rfind("VIP wheel spin: ", 0) == 0;
+    EXPECT_EQ(taken, 1u);
 }
 
 TEST_F(LuckyWheelTest, RefusalsShowTheirTextAndChangeNothing) {

@@ -50,6 +50,7 @@ public:
     };
     std::vector<Receive> received;
     std::vector<int64_t> captchaIds;
+    bool spinAnswersTwice = false;  // each spin's answer comes again at once
 
     size_t Count(const std::string& op) const {
         size_t n = 0;
@@ -65,6 +66,7 @@ public:
         auto [code, spin] = luckySpins.front();
         luckySpins.pop_front();
         cb(code, spin);
+        if (spinAnswersTwice) cb(code, spin);
     }
     void LuckyWheelGetHistory(int32_t, int32_t, Take<std::vector<LuckyWheelSpinModel>> cb) override {
         if (Ask("LuckyWheelGetHistory")) cb(luckyHistory);
@@ -73,7 +75,9 @@ public:
         if (Ask("VipVqmmGetTurn")) cb(vipTurn);
     }
     void VipVqmmGetSpin(Take<VipVqmmResultModel> cb) override {
-        if (Ask("VipVqmmGetSpin")) cb(vipSpin);
+        if (!Ask("VipVqmmGetSpin")) return;
+        cb(vipSpin);
+        if (spinAnswersTwice) cb(vipSpin);
     }
     void VipVqmmGetHistory(int32_t, Take<std::vector<VipVqmmHistoryModel>> cb) override {
         if (Ask("VipVqmmGetHistory")) cb(vipHistory);

@@ -190,14 +190,18 @@ TEST_F(HiLoWindowTest, StepResultsAreFilteredInOrder) {
         int64_t gold;
         int step;
         bool dealing;
+        bool asked = true;     // a step was asked for the result
+        bool waiting = false;  // the step asked is still awaited (the result was a repeat)
     };
     const Case cases[] = {
         {"refused", nullptr, Bet(5, 1, 1000, 1000, -51), 1000000, 0, false},
         {"first card", nullptr, Bet(5, 1, 1000), 999000, 0, true},
         {"card already shown", Bet(5, 1, 1000), Bet(5, 2, 1150), 1000000, 1, false},
-        {"step not newer", Bet(5, 1, 1000), Bet(9, 1, 1150), 1000000, 1, false},
+        {"step not newer (a step already taken)", Bet(5, 1, 1000), Bet(9, 1, 1150), 1000000, 1, false, true, true},
         {"jackpot", nullptr, Bet(5, 1, 900000, 1000, 1, 1), 1000000, 0, false},
         {"no card to deal", nullptr, Bet(5, 1, 1000, 0), 999000, 0, false},
+        {"no step asked", nullptr, Bet(5, 1, 1000), 1000000, 0, false, false},
+        {"the result taken, again", Bet(5, 1, 1000), Bet(5, 1, 1000), 1000000, 1, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,20 +209,26 @@ TEST_F(HiLoWindowTest, StepResultsAreFilteredInOrder) {
         window->SetActive(true);
         gm->AccountInfo->GoldBalance = 1000000;
         Push("resultHiLoAccountInfo", Turn(0, 0, ""));
-        if (!c.before.is_null()) Deal(c.before);
+        if (!c.before.is_null()) {
+            hilo->Play();
+            Deal(c.before);
+        }
+        if (c.asked) hilo->Play();
         Push("resultHiLoSetBet", c.result);
         EXPECT_EQ(Gold(), c.gold);
         EXPECT_EQ(hilo->_step, c.step);
         EXPECT_EQ(!Usable(hilo->btnPlay), c.dealing || hilo->_step > 0);
-        EXPECT_FALSE(hilo->_isWaitResponse);
+        EXPECT_EQ(hilo->_isWaitResponse, c.waiting);
         RunFor(1.5);
     }
     // The refusal's message and the jackpot panel.
     hilo->Close();
     window->SetActive(true);
     Push("resultHiLoAccountInfo", Turn(0, 0, ""));
+    hilo->Play();
     Push("resultHiLoSetBet", Bet(5, 1, 1000, 1000, -51));
     EXPECT_EQ(Toast(), Phrase("mn4"));
+    hilo->Play();
     Push("resultHiLoSetBet", Bet(7, 1, 900000, 1000, 1, 1));
     EXPECT_TRUE(hilo->panelWinJackpot->ActiveSelf());
     EXPECT_EQ(Text(hilo->txtWinJackpot), "900.000");

@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "core/VerrinLocalization.h"
+#include "minigames/frame/AccountService.h"
 #include "minigames/frame/MiniGameHubFixture.h"
 #include "minigames/spin/mini_poker/MiniPokerEventManager.h"
 #include "minigames/spin/mini_poker/MiniPokerManager.h"
@@ -103,6 +104,7 @@ TEST_F(MiniPokerWindowTest, AResultWritesTheBalanceTwiceAndDealsInOrder) {
     std::vector<int64_t> seen;
     auto sub = GameManager::OnGetAccountInfo.Subscribe([&] { seen.push_back(gm->AccountInfo->GoldBalance); ++redraws; });
     poker->_balance = 1000000;
+    poker->OnClickSpin();
     Push("resultSpinMiniPoker", Result(7, 1500, 100, 1001400));
     EXPECT_EQ(Text(poker->TxtSessionId), "#77");
     EXPECT_EQ(gm->AccountInfo->GoldBalance, 1001400);
@@ -130,7 +132,7 @@ TEST_F(MiniPokerWindowTest, AResultWritesTheBalanceTwiceAndDealsInOrder) {
     Record().IsAutoSlot = true;
     window->SetActive(false);
     Step();
-    Push("resultSpinMiniPoker", Result(12, 5000000, 100, 6001300));
+    Push("resultSpinMiniPoker", Result(12, 5000000, 100, 6001300, 0, 78));
     EXPECT_EQ(seen, (std::vector<int64_t>{6001300}));
     EXPECT_EQ(poker->_balance, 6001300);
     EXPECT_FALSE(Record().IsAutoSlot);
@@ -138,7 +140,8 @@ TEST_F(MiniPokerWindowTest, AResultWritesTheBalanceTwiceAndDealsInOrder) {
     Step();
     GameManager::OnGetAccountInfo.Unsubscribe(sub);
     // A refused spin: its message, the spin label emptied, nothing else.
-    Push("resultSpinMiniPoker", Result(7, 0, 100, 5, -51));
+    poker->OnClickSpin();
+    Push("resultSpinMiniPoker", Result(7, 0, 100, 5, -51, 79));
     EXPECT_EQ(Text(poker->TxtSessionId), "");
     EXPECT_EQ(gm->AccountInfo->GoldBalance, 6001300);
     EXPECT_FALSE(Record().IsAutoSlot);
@@ -155,14 +158,60 @@ TEST_F(MiniPokerWindowTest, HandsCardsAndMessagesFollowTheirTables) {
     for (int type : {1, 2, 12, 13, 0, 14}) EXPECT_EQ(MiniPokerManager::ConvertCardType(type), "") << type;
     EXPECT_EQ(MiniPokerManager::ConvertResponseStatus(-7), "-7");
     EXPECT_EQ(MiniPokerManager::ConvertResponseStatus(-51), VerrinLocalization::GetTranslationText("me-51"));
-    // A card id outside 0..51 draws an empty face.
-    Push("resultSpinMiniPoker", json{{"BetValue", 0}, {"Balance", 1000000}, {"Cards", {{"CardID1", 90}, {"CardTypeID", 0}}}});
-    RunFor(4);
-    EXPECT_EQ(poker->listCardShow[0]->GetSprite(), nullptr);
     // An unreadable push is skipped.
     peer->LastSocket().Push("resultSpinMiniPoker", json::array({"not a result"}));
     Step();
     EXPECT_FALSE(poker->_isSpinning);
+}
+
+// Lucky Wild's repeat rule: a result already dealt, or one with no spin awaited, is dropped; a hand
+// with a card outside the deck is refused with a message and the account asked again.
+TEST_F(MiniPokerWindowTest, RepeatsUnawaitedResultsAndCardsOutsideTheDeckAreNotDealt) {
+    AccountService account;
+    ASSERT_TRUE(account.Started());
+    poker->OnClickSpin();
+    Push("resultSpinMiniPoker", Result(7, 1500, 100, 1001400, 0, 90));
+    RunFor(5);
+    ASSERT_FALSE(poker->_isSpinning);
+    int redraws = 0;
+    auto sub = GameManager::OnGetAccountInfo.Subscribe([&] { ++redraws; });
+    // #90 again, with and without a spin in flight: no second deal, name or prize.
+    for (bool spinning : {false, true}) {
+        SCOPED_TRACE(spinning);
+        if (spinning) poker->OnClickSpin();
+        Push("resultSpinMiniPoker", Result(7, 1500, 100, 1001400, 0, 90));
+        RunFor(1);
+        EXPECT_FALSE(poker->_isSpinning);
+        EXPECT_FALSE(poker->TxtResult->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(redraws, 0);
+    }
+    // The spin in flight still takes its own result; a result when none is awaited is dropped.
+    Push("resultSpinMiniPoker", Result(7, 0, 100, 1001300, 0, 91));
+    EXPECT_EQ(Text(poker->TxtSessionId), "#91");
+    RunFor(5);
+    Push("resultSpinMiniPoker", Result(7, 0, 100, 1001200, 0, 92));
+    EXPECT_EQ(Text(poker->TxtSessionId), "#91");
+    EXPECT_EQ(gm->AccountInfo->GoldBalance, 1001300);
+
+    // A card outside the deck: refused with a message, no face blanked, the account asked.
+    auto* before = poker->listCardShow[0]->GetSprite().get();
+    poker->OnClickSpin();
+    json bad = Result(7, 0, 100, 1001200, 0, 93);
+    bad["Cards"]["CardID1"] = 90;
+    Push("resultSpinMiniPoker", bad);
+    EXPECT_TRUE(poker->FlashMessage_->GetGameObject()->ActiveSelf());
+    RunFor(4);
+    EXPECT_FALSE(poker->_isSpinning);
+    EXPECT_EQ(poker->listCardShow[0]->GetSprite().get(), before);
+    EXPECT_EQ(Text(poker->TxtSessionId), "");
+    EXPECT_TRUE(RunUntilReal([&] { return account.Asked() == 1; }));
+    MiniPokerListCardModel hand{.CardID1 = 0, .CardID2 = 51, .CardID3 = 1, .CardID4 = 2, .CardID5 = 3};
+    EXPECT_TRUE(MiniPokerManager::ReadableHand(hand));
+    for (int32_t id : {-1, 52}) {
+        hand.CardID5 = id;
+        EXPECT_FALSE(MiniPokerManager::ReadableHand(hand)) << id;
+    }
+    GameManager::OnGetAccountInfo.Unsubscribe(sub);
 }
 
 TEST_F(MiniPokerWindowTest, TheJackpotCountsFromTheLastFundEvenAfterAHiddenPush) {

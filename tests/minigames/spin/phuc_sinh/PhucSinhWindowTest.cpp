@@ -2,7 +2,7 @@
 // the spin and win-display timings, the time-out and late results, refused results, the X2
 // period labels, who owns auto spin while the window is shown, hidden or destroyed, the pay-line
 // picker, and the history and top-win pages. Against the sandbox hub: an unanswered spin is never
-// sent again.
+// sent again; it stops at its deadline.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "minigames/spin/phuc_sinh/PhucSinhWindow.h"
 #include "minigames/spin/phuc_sinh/SelectLineManager.h"
 #include "minigames/spin/phuc_sinh/TopWinManager.h"
+#include "minigames/frame/AccountService.h"
 #include "sandbox/hubs/CoreHubServer.h"
 
 namespace MiniGameTest {
@@ -187,7 +188,7 @@ TEST_F(PhucSinhWindowTest, BigWinAndJackpotEffects) {
         if (c.jack) ps->AutoSpin();
         else Press(ps->BtnSpin);
         now = 0;
-        Push("resultISpin", Result("6,6,6,1,2,3,4,5,1", "2,6,1", c.prize, 2000000, 0, c.jackpot));
+        Push("resultISpin", Result("6,6,6,1,2,3,4,5,1", "2,6,1", c.prize, 2000000, 0, c.jackpot, 600 + c.prize % 97));
         To(3.8);
         EXPECT_EQ(ps->EffectBigWin->ActiveSelf(), c.big);
         EXPECT_EQ(ps->EffectJackpot->ActiveSelf(), c.jack);
@@ -212,21 +213,22 @@ TEST_F(PhucSinhWindowTest, ALateResultIsTakenAtTheNextCheckAndASpinIsNeverSentAg
     EXPECT_EQ(Board(), "222222222");
     To(10);
 
-    // One press, one spin: the answer 16 s late is still this spin's, and nothing is sent again.
+    // One press, one spin: the answer 14 s late (within the 15 s deadline) is still this spin's,
+    // and nothing is sent again.
     peer->ClearMessages();
     now = 0;
     Press(ps->BtnSpin);
-    To(15.1);
+    To(14);
     EXPECT_EQ(SpinCalls().size(), 1u);
     EXPECT_TRUE(ps->_isSpin);
     EXPECT_EQ(SpinSprite(), "ps_spin_off");
-    To(16);
+    To(14.2);
     Push("resultISpin", Result("1,1,1,1,1,1,1,1,1", "", 0, 1000100, 0, 0, 601));
     // The same answer again, and one for no spin in flight: neither board nor balance changes.
     Push("resultISpin", Result("1,1,1,1,1,1,1,1,1", "", 0, 1000100, 0, 0, 601));
     Push("resultISpin", Result("3,3,3,3,3,3,3,3,3", "", 0, 1000200, 0, 0, 602));
     EXPECT_EQ(ps->_listSlotItem, std::vector<int32_t>(9, 1));
-    To(17.55);
+    To(16);
     EXPECT_EQ(Board(), "111111111");
     To(30);
     EXPECT_EQ(Board(), "111111111");
@@ -234,6 +236,55 @@ TEST_F(PhucSinhWindowTest, ALateResultIsTakenAtTheNextCheckAndASpinIsNeverSentAg
     EXPECT_EQ(SpinCalls().size(), 1u);
     EXPECT_FALSE(ps->_isSpin);
     EXPECT_EQ(ps->TxtSessionId->GetText(), "#601");
+}
+
+// The spin answer names no spin: a result whose spin id was already shown, coming again while the
+// next spin is in flight, is not taken for that spin's.
+TEST_F(PhucSinhWindowTest, AResultAlreadyShownIsNotTakenForTheNextSpin) {
+    Press(ps->BtnSpin);
+    Push("resultISpin", Result("2,2,2,2,2,2,2,2,2", "", 0, 1000100, 0, 0, 701));
+    To(10);
+    ASSERT_EQ(Board(), "222222222");
+    now = 0;
+    Press(ps->BtnSpin);
+    Push("resultISpin", Result("2,2,2,2,2,2,2,2,2", "", 0, 1000100, 0, 0, 701));  // #701 again
+    EXPECT_FALSE(ps->_isGetData);
+    EXPECT_EQ(ps->TxtSessionId->GetText(), "");
+    Push("resultISpin", Result("3,3,3,3,3,3,3,3,3", "1,1,400", 400, 1000500, 0, 0, 702));
+    To(10);
+    EXPECT_EQ(Board(), "333333333");
+    EXPECT_EQ(gm->AccountInfo->GoldBalance, 1000500);
+    EXPECT_EQ(SpinCalls().size(), 2u);
+}
+
+// A spin unanswered by its deadline: the reels stop with a message, auto spin ends, the balance is
+// asked again, nothing is sent again; the answer after that brings only its balance.
+TEST_F(PhucSinhWindowTest, AnUnansweredSpinStopsAtItsDeadlineAndTheBalanceIsAskedAgain) {
+    AccountService account;
+    ASSERT_TRUE(account.Started());
+    std::vector<std::string> told;
+    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
+    Record().IsAutoSlot = ps->_isAutoSpin = true;
+    ps->AutoSpin();
+    To(14.9);
+    EXPECT_TRUE(ps->_isSpin);
+    EXPECT_TRUE(told.empty());
+    To(15.1);
+    EXPECT_EQ(told, std::vector<std::string>{"me12"});
+    EXPECT_FALSE(ps->_isSpin);
+    EXPECT_FALSE(Record().IsAutoSlot);
+    EXPECT_EQ(SpinSprite(), "ps_spin_on");
+    for (int reel = 0; reel < 3; ++reel) EXPECT_FALSE(Blurred(reel)) << reel;
+    EXPECT_TRUE(RunUntilReal([&] { return account.Asked() == 1; }));
+    To(18);
+    Push("resultISpin", Result("4,4,4,4,4,4,4,4,4", "1,1,400", 400, 1000400, 0, 0, 801));
+    To(30);
+    EXPECT_EQ(gm->AccountInfo->GoldBalance, 1000400);
+    EXPECT_NE(Board(), "444444444");
+    EXPECT_EQ(ps->TxtSessionId->GetText(), "");
+    EXPECT_EQ(SpinCalls().size(), 1u);
+    EXPECT_EQ(told.size(), 1u);
+    MessageContext::SetNotice({});
 }
 
 TEST_F(PhucSinhWindowTest, RefusedResultsAndBadBoardsEndTheSpin) {
@@ -265,12 +316,13 @@ TEST_F(PhucSinhWindowTest, RefusedResultsAndBadBoardsEndTheSpin) {
     EXPECT_EQ(SpinCalls().size(), 1u);
 
     // A board that is not nine symbols of 1..6 stops on the default symbols.
+    int64_t spin = 900;  // each spin its own id
     for (const char* bad : {"1,2,3", "1,2,3,4,5,6,7,1,2", "1,2,x,4,5,6,1,2,3"}) {
         SCOPED_TRACE(bad);
         now = 0;
         ps->ListItem[0]->SetSprite(ps->ListSprite[0]);
         Press(ps->BtnSpin);
-        Push("resultISpin", Result(bad, "", 0));
+        Push("resultISpin", Result(bad, "", 0, 1000500, 0, 0, ++spin));
         To(5);
         EXPECT_EQ(Board(), "234563456");
         EXPECT_FALSE(ps->_isSpin);
@@ -634,7 +686,7 @@ TEST_F(PhucSinhSilentHubTest, AnUnansweredSpinIsNeverSentAgain) {
     const auto spins = server->Invocations("ISpin");
     ASSERT_EQ(spins.size(), 1u);
     EXPECT_EQ(spins[0].arguments.dump(), R"([1,1,1,"1"])");
-    EXPECT_TRUE(ps->_isSpin);  // still waiting for its answer
+    EXPECT_FALSE(ps->_isSpin);  // stopped at its deadline, not sent again
 }
 
 }  // namespace
