@@ -1,6 +1,6 @@
 #include "account/BaoMatDangNhap.h"
 
-#include "account/AmountInput.h"
+#include "core/AmountInput.h"
 #include "account/FormFields.h"
 #include "account/Visibility.h"
 #include "core/Utils.h"

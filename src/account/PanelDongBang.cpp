@@ -1,6 +1,6 @@
 #include "account/PanelDongBang.h"
 
-#include "account/AmountInput.h"
+#include "core/AmountInput.h"
 #include "account/FormFields.h"
 #include "account/Visibility.h"
 #include "core/Utils.h"
@@ -119,8 +119,10 @@ void PanelDongBang::Apply(const StockBalance& b, const char* doneKey) {
     Say(notify, Phrase(doneKey));
     auto gm = GameManager::Instance();
     if (!gm) return;
-    if (gm->AccountInfo) gm->AccountInfo->GoldBalance = b.Balance;
-    gm->UpdateAccountInfo();
+    if (gm->AccountInfo && gm->Balances.Take()) {
+        gm->AccountInfo->GoldBalance = b.Balance;
+        gm->UpdateAccountInfo();
+    }
     SetText(valueMox, Utils::NumberGroupAll(b.Balance));
     SetText(valueMoxSeal, Utils::NumberGroupAll(b.Stock));
     if (!gm->StockAccount) {

@@ -17,6 +17,11 @@
 //                   the signed-in session is current; an answer superseded by a newer request or
 //                   a closed form is told apart from one of an earlier session, so a money result
 //                   still reaches the player as a notice while a stale answer is dropped.
+//                   Every REST answer is tied to the session it was asked in (the connector
+//                   drops one of an earlier session before its handler runs).
+//   NewestAnswer    a value the answers of many requests carry (the account's balance): an
+//                   answer replaces it only when its request was asked after the one whose value
+//                   stands, so an older answer that comes later never overwrites a newer one.
 //
 // Every wait a player sees (a spinner, a masked panel, a disabled button) goes through Wait with a
 // Deadline: when it passes the player gets its message and the screen its way on.
@@ -159,7 +164,8 @@ public:
 
     explicit RequestGate(std::string what) : context_(std::move(what)) {}
 
-    // A new request of this kind: every earlier one is superseded (its wait ends).
+    // A new request of this kind: every earlier one is superseded (its wait ends). Every ticket's
+    // number comes from one sequence, so tickets of any kinds compare by when they were asked.
     Ticket Send();
     // The same, with a wait the player sees until the answer (a timer of `owner`).
     Ticket Send(Platform::Component& owner, MessageContext::Deadline deadline);
@@ -181,9 +187,41 @@ public:
     // A ticket that names only the session, for an answer that no newer request replaces.
     static Ticket OfSession() { return {AccountSession(), 0}; }
     static bool SameSession(Ticket ticket) { return ticket.session == AccountSession(); }
+    // A ticket of the session with the next number of the shared sequence, for a request of no
+    // gate (every REST operation gets one).
+    static Ticket Issue();
+
+    // The request whose answer is being handled, for as long as its handler runs (the connector
+    // marks every REST answer so); outside one, a ticket of number 0 (of no request).
+    class Answering {
+    public:
+        explicit Answering(Ticket ticket);
+        ~Answering();
+        Answering(const Answering&) = delete;
+        Answering& operator=(const Answering&) = delete;
+
+    private:
+        Ticket before_;
+    };
+    static Ticket AnsweredNow();
 
 private:
     MessageContext context_;
     RecordOnce answered_;
     uint64_t sent_ = 0;
+};
+
+class NewestAnswer {
+public:
+    explicit NewestAnswer(std::string what) : what_(std::move(what)) {}
+
+    // Whether the answer being handled now may replace the value; when it may, its request
+    // becomes the one whose value stands. A value of no request (a push, a local change) always
+    // may and leaves the mark; an answer of an earlier session never may.
+    bool Take() { return Take(RequestGate::AnsweredNow()); }
+    bool Take(RequestGate::Ticket ticket);
+
+private:
+    std::string what_;
+    RequestGate::Ticket shown_;
 };

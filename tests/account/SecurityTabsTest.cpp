@@ -1,7 +1,7 @@
 // The security window's further tabs in the lobby scene, against scripted answers of the sandbox:
 // the confirmed contacts with their change and cancel forms, SMS Plus, the safe and game blocking.
 
-#include "account/AmountInput.h"
+#include "core/AmountInput.h"
 #include "account/BaoMatDangNhap.h"
 #include "account/BlockGame.h"
 #include "account/HeaderBaoMat.h"

@@ -69,8 +69,13 @@ void VQMMManager::ShowTurns() {
 void VQMMManager::Spin() {
     SetClickable(BtnSpin, false);
     Handle<VQMMManager> self(this);
-    WheelService::Current().LuckyWheelSpin([self](int32_t code, const std::optional<LuckyWheelSpinModel>& data) {
-        if (auto* w = self.Get()) w->CallSpin(code, data);
+    // The player waits for the wheel: past the deadline they are told and may spin again.
+    const RequestGate::Ticket ticket = spin_.Send(*this, {.wayOn = [self] {
+        if (auto* w = self.Get()) w->EnableSpin();
+    }});
+    WheelService::Current().LuckyWheelSpin([self, ticket](int32_t code, const std::optional<LuckyWheelSpinModel>& data) {
+        auto* w = self.Get();
+        if (w && RequestGate::IsCurrent(&w->spin_, ticket)) w->CallSpin(code, data);
     });
 }
 

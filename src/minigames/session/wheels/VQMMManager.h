@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/FlashMessageManager.h"
+#include "core/MessageContext.h"
 #include "net/config/VQMMConfig.h"
 #include "net/records/LuckyWheelSpinModel.h"
 #include "platform/engine/animation/Ease.h"
@@ -71,6 +72,7 @@ protected:
     void OnDisable() override;
 
 private:
+    RequestGate spin_{"lucky wheel spin"};  // the spin the player waits for
     void ShowTurns();
     Platform::GameObject* Circle(CircleType type) const;
 

@@ -90,8 +90,13 @@ void VipVqmmManager::GetTurn() {
 void VipVqmmManager::CallSpin() {
     DisableSpin();
     Handle<VipVqmmManager> self(this);
-    WheelService::Current().VipVqmmGetSpin([self](const VipVqmmResultModel& result) {
-        if (auto* m = self.Get()) m->StartSpin(result);
+    // The player waits for the wheel: past the deadline they are told and may spin again.
+    const RequestGate::Ticket ticket = spin_.Send(*this, {.wayOn = [self] {
+        if (auto* m = self.Get()) m->ResetSpin();
+    }});
+    WheelService::Current().VipVqmmGetSpin([self, ticket](const VipVqmmResultModel& result) {
+        auto* m = self.Get();
+        if (m && RequestGate::IsCurrent(&m->spin_, ticket)) m->StartSpin(result);
     });
 }
 

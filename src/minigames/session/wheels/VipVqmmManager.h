@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/BSingleton.h"
+#include "core/MessageContext.h"
 #include "minigames/session/wheels/VipVqmmHistoryEntry.h"
 #include "minigames/session/wheels/VipVqmmRankEntry.h"
 #include "net/records/VipVqmmHistoryModel.h"
@@ -88,6 +89,7 @@ protected:
     void OnDisable() override;
 
 private:
+    RequestGate spin_{"VIP wheel spin"};  // the spin the player waits for
     // The history (rank false) or the ranking: emptied rows; the loaded list's page count and
     // first page; a step of one page (nothing past either end).
     void ClearList(bool rank);
