@@ -68,6 +68,14 @@ protected:
         Field(path)->SetText(text);
         Field(path)->OnEndEdit().Invoke(text);
     }
+    // The gold-to-coin form opened and `amount` sent with the captcha.
+    void SendGoldToCoin(const char* amount) {
+        Open("BtnZulToCoin");
+        const std::string form = kGoldToCoin;
+        Field(form + "/Input/IfGoldTranfer")->SetText(amount);
+        Field(form + "/Input/InputCaptcha")->SetText("4821");
+        Press(std::string(kNap) + "/" + form + "/Input/BtnOk");
+    }
 
     Platform::SubscriptionId redraws = 0;
     int redrawCount = 0;
@@ -136,11 +144,8 @@ TEST_F(ExchangeTest, GoldToCoinChecksSendsOnceAndWritesTheAnswersBalances) {
 // A success whose balances do not read ({"c":0}) is a success all the same: the success panel, no
 // red notice, and the account asked again for the balances.
 TEST_F(ExchangeTest, AGoldToCoinSuccessWithoutBalancesShowsAsSuccessAndAsksTheAccount) {
-    Open("BtnZulToCoin");
+    SendGoldToCoin("12");
     const std::string form = kGoldToCoin;
-    Field(form + "/Input/IfGoldTranfer")->SetText("12");
-    Field(form + "/Input/InputCaptcha")->SetText("4821");
-    Press(std::string(kNap) + "/" + form + "/Input/BtnOk");
     ASSERT_TRUE(shop.Answer("TransferGoldToCoin", std::optional<TranferGoldToCoinModel>()));
     EXPECT_TRUE(ShownAt(form + "/Success"));
     EXPECT_FALSE(ShownAt(form + "/Notify"));
@@ -150,11 +155,8 @@ TEST_F(ExchangeTest, AGoldToCoinSuccessWithoutBalancesShowsAsSuccessAndAsksTheAc
 }
 
 TEST_F(ExchangeTest, AGoldToCoinRefusalIsRedWithANewCaptchaAndNoBalanceChange) {
-    Open("BtnZulToCoin");
+    SendGoldToCoin("99");
     const std::string form = kGoldToCoin;
-    Field(form + "/Input/IfGoldTranfer")->SetText("99");
-    Field(form + "/Input/InputCaptcha")->SetText("4821");
-    Press(std::string(kNap) + "/" + form + "/Input/BtnOk");
     const int captchas = shop.captchas;
     redrawCount = 0;
     ASSERT_TRUE(shop.Refuse("TransferGoldToCoin", "Wait 30 seconds (2 attempts left)."));

@@ -56,30 +56,22 @@ protected:
 // A money operation's success is a success whatever its payload: balances that are missing or
 // text come as none (the screens ask the account again), never as a failure with the raw answer.
 TEST_F(RestOperationMoneyTest, ASuccessWithoutReadableBalancesIsStillASuccess) {
+    // A transfer's confirmation with the code that picks the scenario's answer.
+    auto transfer = [](const char* otp) {
+        return [otp](Connector& c, Result& r) {
+            c.TransferAccountConfirm(
+                otp, "1", [&r](const auto& b) { r.Ok(b ? std::to_string(*b) : "none"); }, r.Fail());
+        };
+    };
     const struct {
         const char* name;
         std::function<void(Connector&, Result&)> call;
         bool ok;
         const char* text;  // the balances, "none", or the failure's text
     } rows[] = {
-        {"a transfer's balance missing",
-         [](Connector& c, Result& r) {
-             c.TransferAccountConfirm(
-                 "no-balance", "1", [&r](const auto& b) { r.Ok(b ? std::to_string(*b) : "none"); }, r.Fail());
-         },
-         true, "none"},
-        {"a transfer's balance as text",
-         [](Connector& c, Result& r) {
-             c.TransferAccountConfirm(
-                 "text-balance", "1", [&r](const auto& b) { r.Ok(b ? std::to_string(*b) : "none"); }, r.Fail());
-         },
-         true, "none"},
-        {"a refused transfer",
-         [](Connector& c, Result& r) {
-             c.TransferAccountConfirm(
-                 "refused", "1", [&r](const auto& b) { r.Ok(b ? std::to_string(*b) : "none"); }, r.Fail());
-         },
-         false, "me-7"},
+        {"a transfer's balance missing", transfer("no-balance"), true, "none"},
+        {"a transfer's balance as text", transfer("text-balance"), true, "none"},
+        {"a refused transfer", transfer("refused"), false, "me-7"},
         {"gold to coin with no balances",
          [](Connector& c, Result& r) {
              c.TransferGoldToCoin(
