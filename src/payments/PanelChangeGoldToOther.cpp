@@ -143,11 +143,14 @@ void PanelChangeGoldToOther::sendTranferRequest() {
     sentAmount_ = amount;
     sentReason_ = why;
     Handle<PanelChangeGoldToOther> self(this);
-    // The player waits behind the loading sign: past the shared deadline they are told and the
-    // form is usable again.
+    // The player waits behind the loading sign: past the shared deadline they are told (the form
+    // keeps saying so) and the form is usable again.
     const RequestGate::Ticket ticket = step_.Send(*this, {.wayOn = [self] {
         PaymentForm::HideLoading();
-        if (PanelChangeGoldToOther* form = self.Get(); form && form->Btnsend) form->Btnsend->SetInteractable(true);
+        PanelChangeGoldToOther* form = self.Get();
+        if (!form) return;
+        PaymentForm::Notice(form->notify.Get(), PaymentForm::Phrase("me12"), true);
+        if (form->Btnsend) form->Btnsend->SetInteractable(true);
     }});
     IShopConnector::Current().TransferPartner(
         static_cast<int32_t>(kindMoney), name, amount, why, captcha,
