@@ -13,9 +13,66 @@ using json = nlohmann::json;
 
 namespace {
 
-// An 8 x 4 white picture: what the captcha endpoint shows.
+// What the captcha endpoint shows: an 86 x 30 picture of the demo's captcha text "4821" in
+// coloured digits on a speckled light ground, crossed by two lines, as a player sees one.
 constexpr const char* kCaptchaPng =
-    "iVBORw0KGgoAAAANSUhEUgAAAAgAAAAECAYAAACzzX7wAAAAD0lEQVR4nGP4TwAw0F4BAOFkf4EPmMbcAAAAAElFTkSuQmCC";
+    "iVBORw0KGgoAAAANSUhEUgAAAFYAAAAeCAIAAAA5P36hAAAQ9klEQVR42pWZPYsuW7X9+5Pc+H4I43+sYCCCigbHQBBM5AgKRgZyFUU5"
+    "giYKmqhgpomRiH6Jen9Za8653l+rwjue/zm3n75764HbFHvT3dVVtcaac47fqOelXkqH+Qc/+EGileOkmy15oLQEOoJdsx+ztXwp6qyr"
+    "1WXqRVVvQjGmrNlOTKa6nfrZwhysGDMkI9GN6lJVTL5Vb8rmSbFqxHSdXsQXUpabM7FOyp+KtyyU743dqoPVfnPWGMctjIy78OHdooPi"
+    "64hGeqUkhs0okdhraw9xa2xHSYO7xflRyWKChHszYTa0Zz/rsNsyxm5Cl3Yvtp5NJKdRmeGb3/ymr/xiig5iSprjZVM89M2BiBPkUKUN"
+    "Dk98rYnO3KjLQmxrPSweOqlsN+OOGJSh08Td9Kk8br+KVfpaSmRHh3hKaVdM3ioqNtOQi3HV9rgw5Etz8sJhh6bKKWyGS0OKo46UeIld"
+    "//GPf8xkxRt/n0zKRFxlTG3xiZwzUkdO3NPo3OEzd2t8Vp6Iimk0MnThXUhTs8nNhbjRrC+pVXPcv/a1r6m6Y1NV3F+6DFi2ufde8Dem"
+    "56VVpWUIbfCi9U3Onjmt1tvK/POf/9y2U8lenOld6U6dptw34wcXTL3X73//++Ya//KXv+i8cxPXVuLNJuK8oCJUFkPMmfnWTVaqh8pU"
+    "45rvo/oVqmk+pK41TS0MymLboZQou7GZxO6RzxwXaG385JIu9vT5yHEO/TQorHuMYfNOpzBoGr2xcm06z7la3048lQuDhMmY3aXZCbdL"
+    "rJ1I5MWaKUGFOqZMLR+uChSyYS5W53v+8Y9/LNfcHFczajd6Fifnf/6/j7785S/jX1eOZCdpUzO2G0kFl7b5HqrfokgxlGklUi7Pgc5S"
+    "JZhZlzGFWee1VfP3v/+9pLOIsbdJdaK0NiZdlv/45mf+3SHWaLvpvigzOT6pUMmTJ+GLa9Oh2Bhna1aLu5a1+F1hJ1D2944LNxZKyoap"
+    "RNP8kaL54IMPTKeX5FS4DibyeddRp8ukS3/44YfhPnXS5I242V9oAdF2wSBwlbD4jw+xpPoEdXDv7FfUs/Qzxo0f/TaoeqRkHQYH+jyf"
+    "oZGS+ac//WkrnIO1dtWoBWwpb1wmU87OYsIZ6v4pEiRa0KS24EnWSmu6ja9j5kP7yQrmlVSahMl6zLQxxikX7eXQGf2ooztYZsF54dRl"
+    "5rK7Nth7e3F2CwUjYKxF6N7+/Oc/19u6PlayptvstGOqyZp0qHsslrRsrxJkXEhm42wniZF8o2gPb7d4b9Q2bbg0SxkKDp4g0OTyEUSV"
+    "i2qdo7fQvT+6Y/GyhNtg/0PHvs2fJoHj3kWHM/FueGQao2MVj2j3Hiepxz/+8Q9Kg+rGd875bAWz/EBnoeIkrYIudhNhcNBm0mM5JOcL"
+    "8cJxRDObKvEefV6rzLGuVESzpbhhWNakMeFfV/56UNfoNOaDZEp9ZKMlS/KzSWKL+eg/P/PvDlQmebFdebiIo3pTCPK6zhBHVwfJs8Pw"
+    "46NZIwwLOLXXr+eo29o8JI+G3zPN8CY4S3F74z2Z88PP/NfHR06wGGP6lklbv3DTqIpmhi/+z5d2y4vjJdkdLuB5wmyHH8R4lht1oXxS"
+    "NUztZl83Cfv7EhR/9rxaPq3FmjELVCkWlqfrlO7jUySgawjO6HRWY5rRIYwoh9flWdoFgiaqcIO8xDiEsHa/J3lKEJ2UNokfIy/BnfbC"
+    "iN0aD57n5LZXCVyY4Sme7Bf/95eSwaGJZTJheSlGpabYrN7oX3/4mY+PSmOA8cNC8q6qrWmtvL0vgb5hFCiBkTu2i1ybqh2NsRZjs+5f"
+    "+cpX/p0E6t7lhpuaVtBoujRO8SmBoAfrRn7o9dGezR24bHSwYXo9p6LsO4d7slWVirE4s7HJbqnhkR4SvLNmZzCn4eWnClquIbVDV9i8"
+    "jZd5qbhNW1Tj4mdfFucelvuqBY7XBWOuGG+AN68/cW32Gf48AzP8xdIOTP7XdTYvJk4lU5BFSKXr8LKDLFSY35TD3KxEhsTKlRMs8JOf"
+    "/EQymnJjO3TZxejmdJcxyJri0yxQJg5A0ebGpvTJX/s7a/64CkLW8EsFxxWw0BTgW551U+0Cy0y5osbHlz/84Q+Z99/85jclSS+j8pza"
+    "ENOO9lNGGZG3cvRrdbI8Z8FlS+DOZ2y7izBGFdr6ujwGVj5c4OxyGq9DVFKWmPDvc0wkN+V4yL24WxMBqyYNNLwJS8LDaRQXJkI7UVCl"
+    "rIHWVwm++N4X+uW1/l+PEI7Ytu6m2K0Dm7gh+913qRhG4ewgN7EvMMZ0z92vsey+YQ176uwuWMhsb/7d73737PxreSsHDpOW/GjUDWUf"
+    "+gqaYm9fl4eFwSB/9rOfZcOwS4qivMQssS7Pc8KJ6ZShYB19NalP+sY8popHtxtVJTRx3Eqe31kwSNrV3fnDlQ11BOZRt3pfgk4wjs1Y"
+    "FO+g+dQAJ2Co2GoNg9Pa0gy/tKo1eMbPGS4fRjyxrYaCcv6524EBPwtGnYoDpnctn/zqrRyOTu9X/7YRrCl+a7eYPrt7KRaGPWWHBT8l"
+    "QOv5S3u39biLzOmaHqNBTqjwzpqfUyCNXVRkCvbktpg8qjjruBSDpACRR3fxqwRf/epXOy5OxmXVvfn1r3+t62Yb20swyBqc+1Iv8Sbr"
+    "ZlyL0CEgZA+YPtNtVXkiUA7D17/+dX9Zm3TKY03y+qvajbpn2OdbOT5eHliD7/NPf/oTIsbnPve5DDdyK6Y6wOY5C9zYDNj/JNbvrDmn"
+    "LV4jBoHzp6QnLMAvddr9g0FJrtOasxHBNi16B30bHr3zKgHYo4UNm+5QNV4Zf7Y+K/cA355ZrjHa9QVZzciihShgQh/gPMsjEptv83Od"
+    "hHobcjvRnNLWUD9hhF/96lfOAuzG1gXPpOPgy8ML3+mXb3zjG0hIyeGa1Mpk2yfN8m5t06jsQHzYpkui7LbWN1+RkuaUp1cJmh3KPaCf"
+    "JT5mlhFt7J7AJOC/bFRWX/jCF14lIDpA6SabXBfdBsQfjhT6puqpEeRQbnF4UbeOF2BuBj/ZBBXBDyt6B6P+fRf8lAOwB/IL0fi2fOlL"
+    "XwpOS/lk8qMaX+V4XTCmzGPYokYJlLZ3eAqZCIDNI4CSK8bYot0TliGfdaqzceWxDbDJhD7GT8D8PBB6FJV7rVGW7s6WzHMciKSA/I4a"
+    "38G4f/vb31o6jEFsB1ODBraXlI5WH3cNaS5tDtcCsAe6RRr+TxK0y+h7s3Hr+ZQLpsvFne/s8zsF0tHxZdZ2sAi2Zu1pgMMhs9V7bGWu"
+    "IF96uiCYB4moic6RMbmCG2y0McDYx5x2uleArLnV45JtLvVJR8HBmk5Eg1iWhlbmR3awfkdOtX4Afb0o/DIIzMv2w+Q1I1oDV65ReP+/"
+    "SdC2LOv7a/53R+nnx0L8/ve//4TH2ilxagAgPkuUcO+6mCcI5Id94jnJGczzXnSqgHcEnAHxWUeb2qhRVvBgP7b0NMh2TwJwuncbyHtd"
+    "+laghRzuOmuQ733vey8EPjcn+pyzjn2ga3wwFi9kVOwY45oqGcTFrGA8DiwYdwDMx8t+35xR1vmi13U63qKdEZxjWGFy2CPmXeEIb84x"
+    "W4PFdX5bIE8Q9rj/lB9ANdiCKYCoc9CtxR29zQQ07hSvFQPbWEFDkQFfUTbrk5G7TgloIC3tIQy1wUpstzN66lvf+pYWDVPEgJ2sObo9"
+    "beHIo72Rc9B1K90HtyFb0BX4bIvm3cJ+MHJklTjTYVn5Mpcu3J5o4Ipi7F6CL7Im8XSg5tB6uT8l0Ohe1GdFvKF4Lz6Mnse3cqhrCQme"
+    "g/iHwIpAqfy1BT/2OuS+xSAuArGBx2zMWsucy+n4eJpCE5XWckEhBD7UP2ObS9yhXQqYCPNL4aXRGdhyxMlDogGmEJpBR/VreWfNPh4O"
+    "0CDT85XBPX/nO9/BgEGNtDy6zEzqmQgvVTxQTGqfyKDFJJEEmvW9v8kLWzEYojYYRmxXdql9e5sX3srx3e9+V2FWE+CeTR3Q1VJGSwPL"
+    "GtEgZYH5SwT26DezAPLZmhdGpTw8Gd+tti8OThGEL4Rlu2BN6MxQYa3vJiq5wDNzQUyyyGHGXoe6JBlRZJ9TIGrpB8Ocrjm0CSq8Ls/c"
+    "OvPwi1/8IiWNcV/RTUYJ2OaNTMUeHY+SsZ9TsP/ilRG84+23/6tA4pHvobUJaeevf/0rglBLM5mp8fKUoGjNi8EWF3DEJnHveQ+sWkYs"
+    "OUm2FzCZr+ppzsG6YnLUKF5Hc2CSeqq6t2Cyh/Eglu+1AyX1qwQ9G+MmmEirsB9s0Pi6vHCDsMbSB0uW/d6SshbB44xvzvE0eVQHbhQ0"
+    "ZfmU9yXvH2/lEL+5AkZcE43JP6ughcFd9vEK6+G1Y2EiNymgcZnatVq/vEC2Dgq4rYZb0An+cyQOsHEh/BqLNV9cwF88kqCdjxD0L3/5"
+    "Sx3kTWRGVjUxzAKfrlsJ5re//e0nywsK/P54q51FCiWa6PG6dcjyDIs4x9cJo6ReG4fzUxb8wx/+8J2f9Gh6HPq9Vaff4bE3EpiKQe4m"
+    "zAstjDSlgwJxUFbBDtLGF4NGtVME/7EyeQkes2qtILO4RqOxN5E2W2bHpC2lyxLW6U+2M92bJ528dYBCenxY4DqyDdKH7Wkx9+jvMZbh"
+    "85///L/zRUAOXwcCkrGzhD34jWUoCN95LVF99NFH9Z5cWCLvzU/IcimyyAhAUsUott0s1c/dLqYyW+N47UhE//O+5F/KUfpRwNRl02GK"
+    "EVFwgRu8SN9VNK0b7LSzS7kfr2I4wDakw2ntbgVB7eioEbckP4VKj7CE2onY0uHxToU3hCift5SPStjJTTXQxugxX9P2KWiASEYNhke4"
+    "eEJn2qVnVYTNfWj0jj2dlceHK1gzDbqfURiPB78QOkD+P/rRjxCQvEFla0bEMqq0jd3yfl58K4dGkAgGK4p1M5d4P79wxsYpuY5sd8kw"
+    "jpHaYBhZCLNN1bJnt0Y/8GNeI24IGJ7aAdKssFaP2+4p7OYeYMquzIbUhx9+qEVlRGCSHB4G+dnPfvZfSmDbTt3oC+Wlfdzchc1fO1Fu"
+    "j8+dxCq+9oKQ7Y8HufPKnUMHDqiULZyrpg0TS9wgdghZa7uAzSqf70vwZAR6vv7AjOwZfswv6T5iN7XrykuCzqz9dRSEUCATWK0KTMhU"
+    "8AZXM1ezCmEcUo4AEjTOnvICg9FZl4sRVerFuSIRbtofPVqUg3ZDvZbednF7T3vmLdjHXYyZ4COmbwlRh0QIwHcY+E59vK17vNWI4wcf"
+    "fFBFchwdiqI/PmLSlynpDBfg/gx5Mm5B0M4ysUyQoFyLcnMsu6sGdGAdNmxNmZxnGJ9heMFSo0Wit+0MYc91KpFejFPYARRTNDsjPzuO"
+    "4M2KuWpr2R7vLc1JeaHrMHjuZiGVQS9hw+OpzOJkUMFEMtoACoYUT0jZ3F4eHwTttXLxIJAluBWrYlD/re09psdL6klZqsUiC3JZWyYM"
+    "rZxXnwcE1oR4TwwO0hYVqnRBoELJQMETT1vi0f1s2uNjkhLE/n/CIUDn400sEHBV9ihBKbuBILsbQQ0ofptH0GHrShBJ0/Htb3+7Y9cr"
+    "TBFoGNZAi5jVC/ZjKY8QCpY+030iZnp0+zVj2cxCXuWbezfQ29GjGnt/oETHIgsVM8V7r22o3UaEWE+ubAB7/FWAZG7OZlEdEGlAEOQO"
+    "JGvyVByphqC3WD9COCRC9holwKjSYEuZhScAtZcl9hn/+a4Vrb3AYnHCZuHQaXKNzIVnRr9uxdngBwTNiAnqt3yNHumzLwDTf/7zn9y0"
+    "dSvU7NfDEUDL/w1m3I29YYjgqAAAAABJRU5ErkJggg==";
 constexpr const char* kCookieName = "ASP.NET_SessionId";
 
 constexpr int kDone = 0, kOtpRequired = 2, kNicknameRequired = 3, kOtpInvalid = -7, kAccountExisted = -46,

@@ -189,7 +189,11 @@ ScenarioParts ReadParts(const json& doc, const fs::path& baseDir, int depth, std
 ScenarioParts ReadBase(const json& doc, const fs::path& baseDir, int depth, std::string& where) {
     where = "extends";
     if (depth >= kMaxBaseDepth) throw std::runtime_error("bases nested too deep (a scenario that extends itself?)");
-    const fs::path file = baseDir / Text(doc["extends"], "\"extends\"");
+    // "@HERE@" is the folder of the file that names its base (a base that extends a base of its
+    // own is read where it lies, not copied with its marks replaced).
+    std::string name = Text(doc["extends"], "\"extends\"");
+    for (size_t at; (at = name.find("@HERE@")) != std::string::npos;) name.replace(at, 6, baseDir.string());
+    const fs::path file = baseDir / name;
     std::string text;
     if (!ReadFile(file, text)) throw std::runtime_error("cannot read " + file.string());
     json base = json::parse(text, nullptr, false);

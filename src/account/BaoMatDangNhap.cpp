@@ -1,8 +1,8 @@
 #include "account/BaoMatDangNhap.h"
 
-#include "account/AmountInput.h"
 #include "account/FormFields.h"
 #include "account/Visibility.h"
+#include "core/AmountInput.h"
 #include "core/Utils.h"
 #include "core/appcore/GameManager.h"
 #include "net/rest/Connector.h"

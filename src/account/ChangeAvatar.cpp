@@ -4,6 +4,7 @@
 
 #include "account/PanelProfile.h"
 #include "account/Visibility.h"
+#include "core/Utils.h"
 #include "core/appcore/GameManager.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/Transform.h"
@@ -38,8 +39,9 @@ void ChangeAvatar::Awake() {
 
 void ChangeAvatar::ShowPage(int page) {
     _currentPage = page;
-    if (auto* back = btnBack.Get()) back->SetInteractable(page != 1);
-    if (auto* follow = btnFollow.Get()) follow->SetInteractable(page == 1 || page != _totalPage);
+    // A page button that cannot be used is drawn dimmed.
+    Utils::EnableWithSprite(btnBack.Get(), page != 1);
+    Utils::EnableWithSprite(btnFollow.Get(), page == 1 || page != _totalPage);
     SetShown(ImgForcusAvatar, false);
     for (auto& button : lsAvatar) SetShown(button, false);
     auto gm = GameManager::Instance();

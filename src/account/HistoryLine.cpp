@@ -48,7 +48,7 @@ void HistoryLine::Fill(const HistoryModel& record, const Platform::SpritePtr& ic
     for (auto* picture : {&iconMoney, &iconMoney2})
         if (auto* p = picture->Get()) p->SetSprite(icon);
     const auto kind = DetailKind(record);
-    if (auto* button = BtnDetail.Get()) button->SetInteractable(kind.has_value());
+    Utils::EnableWithSprite(BtnDetail.Get(), kind.has_value());  // dimmed when there is no detail
     if (auto* text = textDescription.Get()) text->SetColor(kind ? kCyan : Platform::Color::White());
     if (kind) {
         kindhistory = *kind;

@@ -116,7 +116,11 @@ void LoginOTP::OnConfirmAnswer(const Platform::Http::Response& answer) {
     }
     if (static_cast<int32_t>(m->Code) < 0 || !m->Data) {
         Refused();
-        if (gm) gm->ShowMessage(RestAnswer::CodeText(*m), 3.5f);
+        // A "success" without the account is no sign-in: it ends as the password sign-in's does.
+        const bool emptySuccess = m->Code == ClientMessageCode::Done;
+        if (gm)
+            gm->ShowMessage(emptySuccess ? VerrinLocalization::GetTranslationText("me11") : RestAnswer::CodeText(*m),
+                            3.5f);
         return;
     }
     // Any code from 0 up with an account signs in: the server hands the token over with it.

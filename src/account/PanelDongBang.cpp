@@ -1,8 +1,8 @@
 #include "account/PanelDongBang.h"
 
-#include "account/AmountInput.h"
 #include "account/FormFields.h"
 #include "account/Visibility.h"
+#include "core/AmountInput.h"
 #include "core/Utils.h"
 #include "core/appcore/GameManager.h"
 #include "net/rest/Connector.h"
@@ -80,13 +80,14 @@ void PanelDongBang::SealBalance() {
     if (!amount) return;
     Empty(moxSealValueInput);
     Handle<PanelDongBang> self(this);
+    const RequestGate::Ticket ticket = safe_.Send(*gm, {});
     connector->LockZul(
         gm->CurrencyId, std::to_string(*amount),
-        [self](const StockBalance& b) {
-            if (auto* panel = self.Get()) panel->Apply(b, "se49");
+        [self, ticket](const StockBalance& b) {
+            if (auto* panel = Answered(self, ticket)) panel->Apply(b, "se49");
         },
-        [self](const std::string& text) {
-            if (auto* panel = self.Get()) panel->Fail(text);
+        [self, ticket](const std::string& text) {
+            if (auto* panel = Answered(self, ticket)) panel->Fail(text);
         });
 }
 
@@ -105,22 +106,41 @@ void PanelDongBang::OpenSealBalance() {
     Empty(otpInput);
     const std::string kind = lsOTP ? lsOTP->Kind() : std::string();
     Handle<PanelDongBang> self(this);
+    const RequestGate::Ticket ticket = safe_.Send(*gm, {});
     connector->UnLockZul(
         gm->CurrencyId, std::to_string(*amount), otp, kind,
-        [self](const StockBalance& b) {
-            if (auto* panel = self.Get()) panel->Apply(b, "se50");
+        [self, ticket](const StockBalance& b) {
+            if (auto* panel = Answered(self, ticket)) panel->Apply(b, "se50");
         },
-        [self](const std::string& text) {
-            if (auto* panel = self.Get()) panel->Fail(text);
+        [self, ticket](const std::string& text) {
+            if (auto* panel = Answered(self, ticket)) panel->Fail(text);
         });
 }
 
+PanelDongBang* PanelDongBang::Answered(const Handle<PanelDongBang>& self, RequestGate::Ticket ticket) {
+    PanelDongBang* panel = self.Get();
+    if (RequestGate::Arrived(panel ? &panel->safe_ : nullptr, ticket) == RequestGate::Fate::Stale) return nullptr;
+    return panel;
+}
+
+void PanelDongBang::Tell(const std::string& text) {
+    // The player may have gone to another tab while the safe's answer travelled: the money's
+    // outcome still reaches them, as a toast.
+    if (GetGameObject()->ActiveInHierarchy()) {
+        Say(notify, text);
+    } else if (auto gm = GameManager::Instance()) {
+        gm->ShowMessage(text, 3.5f);
+    }
+}
+
 void PanelDongBang::Apply(const StockBalance& b, const char* doneKey) {
-    Say(notify, Phrase(doneKey));
+    Tell(Phrase(doneKey));
     auto gm = GameManager::Instance();
     if (!gm) return;
-    if (gm->AccountInfo) gm->AccountInfo->GoldBalance = b.Balance;
-    gm->UpdateAccountInfo();
+    if (gm->AccountInfo && gm->Balances.Take()) {
+        gm->AccountInfo->GoldBalance = b.Balance;
+        gm->UpdateAccountInfo();
+    }
     SetText(valueMox, Utils::NumberGroupAll(b.Balance));
     SetText(valueMoxSeal, Utils::NumberGroupAll(b.Stock));
     if (!gm->StockAccount) {
@@ -134,7 +154,7 @@ void PanelDongBang::Apply(const StockBalance& b, const char* doneKey) {
     gm->StockAccount->StockBalance = b.Stock;
 }
 
-void PanelDongBang::Fail(const std::string& text) { Say(notify, text); }
+void PanelDongBang::Fail(const std::string& text) { Tell(text); }
 
 std::string PanelDongBang::Describe() const {
     if (Visibility::IsShown(panelSealMox)) return "lock view";

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "account/OtpSelector.h"
+#include "core/MessageContext.h"
 #include "net/records/StockBalance.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Toggle.h"
@@ -47,4 +48,10 @@ protected:
 private:
     void Apply(const StockBalance& balance, const char* doneKey);
     void Fail(const std::string& text);
+    // An answer's text on the panel's notice, or a toast when the panel is no longer shown.
+    void Tell(const std::string& text);
+    // The panel, when the answer to `ticket` may still count (not one of an earlier session).
+    static PanelDongBang* Answered(const Platform::Handle<PanelDongBang>& self, RequestGate::Ticket ticket);
+    // The lock or release on its way: past the shared deadline the player is told.
+    RequestGate safe_{"the safe"};
 };

@@ -200,14 +200,30 @@ uint64_t& SessionNumber() {
     static uint64_t session = 1;  // main thread only
     return session;
 }
+uint64_t& RequestNumber() {
+    static uint64_t number = 0;  // main thread only; shared by every gate and REST operation
+    return number;
+}
+RequestGate::Ticket& AnsweredTicket() {
+    static RequestGate::Ticket ticket;  // main thread only
+    return ticket;
+}
 }  // namespace
 
 uint64_t RequestGate::AccountSession() { return SessionNumber(); }
 void RequestGate::EndAccountSession() { ++SessionNumber(); }
 
+RequestGate::Ticket RequestGate::Issue() { return {AccountSession(), ++RequestNumber()}; }
+
+RequestGate::Answering::Answering(Ticket ticket) : before_(AnsweredTicket()) { AnsweredTicket() = ticket; }
+RequestGate::Answering::~Answering() { AnsweredTicket() = before_; }
+RequestGate::Ticket RequestGate::AnsweredNow() { return AnsweredTicket(); }
+
 RequestGate::Ticket RequestGate::Send() {
-    context_.Begin(static_cast<MessageKey>(++sent_));
-    return {AccountSession(), sent_};
+    const Ticket ticket = Issue();
+    sent_ = ticket.number;
+    context_.Begin(static_cast<MessageKey>(sent_));
+    return ticket;
 }
 
 RequestGate::Ticket RequestGate::Send(Platform::Component& owner, MessageContext::Deadline deadline) {
@@ -260,4 +276,20 @@ void SpinAnswers::Forget() {
     gate_.Close();
     awaited_.clear();
     shown_.Forget();
+}
+
+// ---- NewestAnswer ----
+
+bool NewestAnswer::Take(RequestGate::Ticket ticket) {
+    if (ticket.number == 0) return true;
+    if (!RequestGate::SameSession(ticket)) {
+        Platform::Log::Debug(what_ + ": an answer of an earlier session is not taken");
+        return false;
+    }
+    if (shown_.session == ticket.session && ticket.number <= shown_.number) {
+        Platform::Log::Debug(what_ + ": an answer to an older request is not taken, a newer one stands");
+        return false;
+    }
+    shown_ = ticket;
+    return true;
 }

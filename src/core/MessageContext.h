@@ -8,7 +8,7 @@
 //   MessageContext  a session, a table's hand/round/session, a spin or step, a call or
 //                   conversation: Begin(id) makes it current and ends the one before; a message of
 //                   another context is ignored (logged once, never shown); a late message of a
-//                   context that was followed by another begins nothing (Advance); a record is
+//                   context that was followed by another begins nothing (Arrive); a record is
 //                   applied once, keyed by its id; the routines, timers, effects and waits started
 //                   through it belong to it and stop when it ends.
 //   RecordOnce      records applied once by their key, however often they come, in bounded memory
@@ -21,9 +21,14 @@
 //                   the signed-in session is current; an answer superseded by a newer request or
 //                   a closed form is told apart from one of an earlier session, so a money result
 //                   still reaches the player as a notice while a stale answer is dropped.
+//                   Every REST answer is tied to the session it was asked in (the connector
+//                   drops one of an earlier session before its handler runs).
 //   SpinAnswers     spins whose results name the spin but not the request (a mini game's spin
 //                   push): results answer the spins sent in order; one already shown (by its id)
 //                   or one that comes when no spin is awaited is a repeat and dropped.
+//   NewestAnswer    a value the answers of many requests carry (the account's balance): an
+//                   answer replaces it only when its request was asked after the one whose value
+//                   stands, so an older answer that comes later never overwrites a newer one.
 //
 // Every wait a player sees (a spinner, a masked panel, a disabled button) goes through Wait with a
 // Deadline: when it passes the player gets its message and the screen its way on.
@@ -197,7 +202,8 @@ public:
 
     explicit RequestGate(std::string what) : context_(std::move(what)) {}
 
-    // A new request of this kind: every earlier one is superseded (its wait ends).
+    // A new request of this kind: every earlier one is superseded (its wait ends). Every ticket's
+    // number comes from one sequence, so tickets of any kinds compare by when they were asked.
     Ticket Send();
     // The same, with a wait the player sees until the answer (a timer of `owner`).
     Ticket Send(Platform::Component& owner, MessageContext::Deadline deadline);
@@ -220,6 +226,23 @@ public:
     // A ticket that names only the session, for an answer that no newer request replaces.
     static Ticket OfSession() { return {AccountSession(), 0}; }
     static bool SameSession(Ticket ticket) { return ticket.session == AccountSession(); }
+    // A ticket of the session with the next number of the shared sequence, for a request of no
+    // gate (every REST operation gets one).
+    static Ticket Issue();
+
+    // The request whose answer is being handled, for as long as its handler runs (the connector
+    // marks every REST answer so); outside one, a ticket of number 0 (of no request).
+    class Answering {
+    public:
+        explicit Answering(Ticket ticket);
+        ~Answering();
+        Answering(const Answering&) = delete;
+        Answering& operator=(const Answering&) = delete;
+
+    private:
+        Ticket before_;
+    };
+    static Ticket AnsweredNow();
 
 private:
     MessageContext context_;
@@ -250,4 +273,19 @@ private:
     RequestGate gate_;
     std::deque<RequestGate::Ticket> awaited_;
     RecordOnce shown_;
+};
+
+class NewestAnswer {
+public:
+    explicit NewestAnswer(std::string what) : what_(std::move(what)) {}
+
+    // Whether the answer being handled now may replace the value; when it may, its request
+    // becomes the one whose value stands. A value of no request (a push, a local change) always
+    // may and leaves the mark; an answer of an earlier session never may.
+    bool Take() { return Take(RequestGate::AnsweredNow()); }
+    bool Take(RequestGate::Ticket ticket);
+
+private:
+    std::string what_;
+    RequestGate::Ticket shown_;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 #include "lobby/FullMessageScript.h"
@@ -50,13 +51,14 @@ void MessageEntry::ShowActions(const InboxMessageModel& message, Platform::Butto
     const bool accepted = message.ConfirmStatus == 1;
     if (acceptCaption) acceptCaption->SetText(InboxPhrase(accepted ? "ib10" : "ib9"));
     if (!accept) return;
+    // An accept that cannot be used is drawn dimmed.
     if (accepted) {
-        accept->SetInteractable(false);
+        Utils::EnableWithSprite(accept, false);
         return;
     }
     const Platform::Json::DateTime today = Now();
     const Platform::Json::DateTime& sent = message.CreatedDate;
-    accept->SetInteractable(today.Year() == sent.Year() && today.Month() == sent.Month() && today.Day() == sent.Day());
+    Utils::EnableWithSprite(accept, today.Year() == sent.Year() && today.Month() == sent.Month() && today.Day() == sent.Day());
 }
 
 void MessageEntry::Start() {

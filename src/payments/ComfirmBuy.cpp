@@ -50,13 +50,20 @@ void ComfirmBuy::Buy() {
         return;
     }
     Handle<ComfirmBuy> self(this);
+    PaymentForm::ShowLoading();
+    const RequestGate::Ticket ticket = buy_.Send(*this, {.wayOn = [] { PaymentForm::HideLoading(); }});
     IShopConnector::Current().ConfirmBuyItem(
         code, Kind(),
-        [self](const std::vector<CardInfo>& cards) {
+        [self, ticket](const std::vector<CardInfo>& cards) {
             ComfirmBuy* view = self.Get();
-            if (!view) return;
+            const auto fate = RequestGate::Arrived(view ? &view->buy_ : nullptr, ticket);
+            if (fate == RequestGate::Fate::Stale) return;
+            PaymentForm::HideLoading();
             // A confirmation without cards is a failure (the connector says so); kept for safety.
-            if (cards.empty()) return;
+            if (!view || cards.empty()) return;
+            // Bought cards count even after the wait's deadline: they get their own panel, the
+            // purchase steps go.
+            if (Platform::GameObject* input = view->panelMua.Get()) input->SetActive(false);
             if (Platform::GameObject* display = view->showResult.Get()) {
                 if (auto* info = display->GetComponent<ShowCardInfo>()) info->buyCardInfoResponse = cards;
                 display->SetActive(true);
@@ -65,8 +72,11 @@ void ComfirmBuy::Buy() {
             if (view->notify) view->notify->SetText("");
             PaymentForm::Clear(view->otp.Get());
         },
-        [self](const std::string& text) {
-            if (ComfirmBuy* view = self.Get()) PaymentForm::Notice(view->notify.Get(), text, false);
+        [self, ticket](const std::string& text) {
+            ComfirmBuy* view = self.Get();
+            if (RequestGate::Arrived(view ? &view->buy_ : nullptr, ticket) == RequestGate::Fate::Stale) return;
+            PaymentForm::HideLoading();
+            if (view) PaymentForm::Notice(view->notify.Get(), text, false);
         });
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // ComfirmBuy: the confirmation of a card purchase: the order summary, the one-time-password kind
 // (with its get-code button and note) and the typed code. Confirming empties the code before the
-// request starts; the bought cards go to the card display.
+// request starts; the player waits behind the loading sign (with the shared deadline) and the
+// bought cards go to the card display, in place of the purchase steps.
 
+#include "core/MessageContext.h"
 #include "lobby/ShowListObject.h"
 #include "net/records/BuyItemModel.h"
 #include "platform/engine/core/Component.h"
@@ -40,4 +42,5 @@ private:
     void Buy();
     std::string Kind() const { return optKind ? optKind->ValueObject() : std::string(); }
     Platform::SubscriptionId otpListener_ = 0;
+    RequestGate buy_{"card purchase"};  // the confirmation on its way
 };

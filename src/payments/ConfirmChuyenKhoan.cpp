@@ -109,7 +109,7 @@ void ConfirmChuyenKhoan::Send(const std::string& otp) {
     Handle<ConfirmChuyenKhoan> self(this);
     IShopConnector::Current().TransferAccountConfirm(
         otp, OtpKind(),
-        [self](int64_t balance) {
+        [self](const std::optional<int64_t>& balance) {
             PaymentForm::HideLoading();
             ConfirmChuyenKhoan* step = self.Get();
             // The new balance counts whatever is open: the success view writes it when it shows; a

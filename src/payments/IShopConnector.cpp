@@ -73,7 +73,7 @@ public:
                         Fail fail) override {
         if (auto* c = Rest()) c->ConfirmBuyItem(otp, otpType, std::move(ok), std::move(fail));
     }
-    void TransferGoldToCoin(const std::string& gold, const std::string& captcha, Take<TranferGoldToCoinModel> ok,
+    void TransferGoldToCoin(const std::string& gold, const std::string& captcha, TakeMaybe<TranferGoldToCoinModel> ok,
                             Fail fail) override {
         if (auto* c = Rest()) c->TransferGoldToCoin(gold, captcha, std::move(ok), std::move(fail));
     }
@@ -93,7 +93,7 @@ public:
         if (auto* c = Rest())
             c->TransferAccount(currencyId, nickName, amount, reason, captcha, std::move(ok), std::move(fail));
     }
-    void TransferAccountConfirm(const std::string& otp, const std::string& otpType, Take<int64_t> ok,
+    void TransferAccountConfirm(const std::string& otp, const std::string& otpType, TakeMaybe<int64_t> ok,
                                 Fail fail) override {
         if (auto* c = Rest()) c->TransferAccountConfirm(otp, otpType, std::move(ok), std::move(fail));
     }
@@ -190,7 +190,12 @@ public:
         if (auto* c = Rest()) c->VipVqmmGetHistory(page, std::move(callback));
     }
     void GetAccountInfo() override {
-        if (auto gm = GameManager::Instance()) gm->GetAccountInfo();
+        // The account asked again after a money step: when it does not come the player is told,
+        // since the balances shown may be out of date.
+        if (auto gm = GameManager::Instance())
+            gm->GetAccountInfo({}, [](const std::string& text) {
+                if (auto core = GameManager::Instance()) core->ShowMessage(text, 3.5f);
+            });
     }
 
 private:

@@ -42,6 +42,9 @@ public:
     using Fail = std::function<void(const std::string&)>;
     template <class T>
     using Take = std::function<void(const T&)>;
+    // For a money answer whose success may carry no readable balances.
+    template <class T>
+    using TakeMaybe = std::function<void(const std::optional<T>&)>;
     template <class T>
     using List = std::vector<T>;
     using Captcha = std::function<void(const Platform::Picture&)>;
@@ -87,7 +90,7 @@ public:
 
     // ---- exchanges, gift codes and transfers ----
     virtual void TransferGoldToCoin(const std::string& gold, const std::string& captcha,
-                                    Take<TranferGoldToCoinModel> ok, Fail fail) = 0;
+                                    TakeMaybe<TranferGoldToCoinModel> ok, Fail fail) = 0;
     virtual void TransferZulToRu(const std::string& ruAmount, const std::string& captcha, Take<ResponseModel> ok,
                                  Fail fail) = 0;
     virtual void UseGiftCode(const std::string& code, const std::string& captcha, Take<List<GiftCodeResponse>> ok,
@@ -95,8 +98,8 @@ public:
     virtual void CheckAccountExist(const std::string& nickName, Take<AccountModel> ok, Fail fail) = 0;
     virtual void TransferAccount(int32_t currencyId, const std::string& nickName, const std::string& amount,
                                  const std::string& reason, const std::string& captcha, Done ok, Fail fail) = 0;
-    // Success gives the player's balance after the transfer.
-    virtual void TransferAccountConfirm(const std::string& otp, const std::string& otpType, Take<int64_t> ok,
+    // Success gives the player's balance after the transfer (none when the answer's does not read).
+    virtual void TransferAccountConfirm(const std::string& otp, const std::string& otpType, TakeMaybe<int64_t> ok,
                                         Fail fail) = 0;
     virtual void GetSmsOtp(int32_t currencyId, int32_t serviceId, Done ok, Fail fail) = 0;
     virtual void GetTavloOtp(int32_t isVerify, Done ok, Fail fail) = 0;

@@ -35,16 +35,15 @@ void InputNapSau::OnRates(const GetTelcoExchange& rates) {
 }
 
 void InputNapSau::GetValueMox(const std::string& valueMoney) {
-    if (valueMoney.empty()) return;
+    // The amount as the screen shows it ("50.000" is fifty thousand); a text that does not read
+    // prices nothing, and the order refuses it rather than sending an earlier amount.
     const std::optional<int64_t> amount = PaymentForm::WholeNumber(valueMoney);
-    if (!amount) return;
-    Amount = *amount;
-    if (txtTotalMoney) txtTotalMoney->SetText(Utils::NumberGroupAll(PriceOf(Amount, ExchangeRate)));
+    Amount = amount.value_or(0);
+    if (txtTotalMoney) txtTotalMoney->SetText(amount ? Utils::NumberGroupAll(PriceOf(*amount, ExchangeRate)) : "");
 }
 
 std::optional<int64_t> InputNapSau::AmountToSend() const {
-    if (PaymentForm::Read(moneyInput.Get()).empty()) return std::nullopt;
-    return Amount;
+    return PaymentForm::WholeNumber(PaymentForm::Read(moneyInput.Get()));
 }
 
 void InputNapSau::ResetInputs() {

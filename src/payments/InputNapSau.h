@@ -10,7 +10,8 @@ public:
     float ExchangeRate = 0;
     int64_t Amount = 0;
 
-    // Reads a typed amount and shows its price; an empty or non-number text changes nothing.
+    // Reads a typed amount (the screens' thousands dots pass) and shows its price; an empty or
+    // non-number text shows none. The order sends the field's amount as it reads then.
     void GetValueMox(const std::string& valueMoney);
 
     static int64_t PriceOf(int64_t amount, float rate);

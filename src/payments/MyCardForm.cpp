@@ -68,16 +68,16 @@ void MyCardForm::Back() { PaymentForm::BackToGold(); }
 std::string MyCardForm::GetErrorstring() { return PaymentForm::Read(inputCaptcha.Get()).empty() ? NoCaptcha : ""; }
 
 void MyCardForm::Ready() {
-    if (btnNap) btnNap->SetInteractable(true);
+    Utils::EnableWithSprite(btnNap.Get(), true);
     Getcaptcha();
 }
 
 void MyCardForm::Submit(const std::string& paymentType, ETradeType tradeType, const std::string& seri,
                         const std::string& code) {
-    if (btnNap) btnNap->SetInteractable(false);
+    Utils::EnableWithSprite(btnNap.Get(), false);
     if (const std::string error = GetErrorstring(); !error.empty()) {
         PaymentForm::Toast(error);
-        if (btnNap) btnNap->SetInteractable(true);
+        Utils::EnableWithSprite(btnNap.Get(), true);
         return;
     }
     Handle<MyCardForm> self(this);

@@ -8,7 +8,7 @@ void MyCardWalletTopUp::Start() {
 }
 
 void MyCardWalletTopUp::OnEnable() {
-    if (btnNap) btnNap->SetInteractable(true);
+    Utils::EnableWithSprite(btnNap.Get(), true);
     MyCardForm::OnEnable();
 }
 

@@ -143,14 +143,29 @@ void PanelChangeGoldToOther::sendTranferRequest() {
     sentAmount_ = amount;
     sentReason_ = why;
     Handle<PanelChangeGoldToOther> self(this);
+    // The player waits behind the loading sign: past the shared deadline they are told (the form
+    // keeps saying so) and the form is usable again.
+    const RequestGate::Ticket ticket = step_.Send(*this, {.wayOn = [self] {
+        PaymentForm::HideLoading();
+        PanelChangeGoldToOther* form = self.Get();
+        if (!form) return;
+        PaymentForm::Notice(form->notify.Get(), PaymentForm::Phrase("me12"), true);
+        if (form->Btnsend) form->Btnsend->SetInteractable(true);
+    }});
     IShopConnector::Current().TransferPartner(
         static_cast<int32_t>(kindMoney), name, amount, why, captcha,
-        [self] {
-            if (PanelChangeGoldToOther* form = self.Get()) form->ResultTranfer(true, "");
+        [self, ticket] {
+            if (PanelChangeGoldToOther* form = Answered(self, ticket)) form->ResultTranfer(true, "");
         },
-        [self](const std::string& text) {
-            if (PanelChangeGoldToOther* form = self.Get()) form->ResultTranfer(false, text);
+        [self, ticket](const std::string& text) {
+            if (PanelChangeGoldToOther* form = Answered(self, ticket)) form->ResultTranfer(false, text);
         });
+}
+
+PanelChangeGoldToOther* PanelChangeGoldToOther::Answered(const Platform::Handle<PanelChangeGoldToOther>& self,
+                                                         RequestGate::Ticket ticket) {
+    PanelChangeGoldToOther* form = self.Get();
+    return RequestGate::Arrived(form ? &form->step_ : nullptr, ticket) == RequestGate::Fate::Stale ? nullptr : form;
 }
 
 void PanelChangeGoldToOther::ResultTranfer(bool accepted, const std::string& text) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "lobby/ShowListObject.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Component.h"
@@ -76,4 +77,8 @@ private:
     // The request as sent, for the confirmation panel.
     std::string sentName_, sentAmount_, sentReason_;
     uint64_t accountListener_ = 0;
+    // The form, when the answer to `ticket` may still count (not one of an earlier session).
+    static PanelChangeGoldToOther* Answered(const Platform::Handle<PanelChangeGoldToOther>& self,
+                                            RequestGate::Ticket ticket);
+    RequestGate step_{"partner transfer"};  // the request step on its way
 };

@@ -52,23 +52,30 @@ void PanelGoldToCoin::TranferZulToXu() {
     Handle<PanelGoldToCoin> self(this);
     IShopConnector::Current().TransferGoldToCoin(
         amount, captcha,
-        [self](const TranferGoldToCoinModel& answer) {
+        [self](const std::optional<TranferGoldToCoinModel>& answer) {
             PaymentForm::HideLoading();
             PanelGoldToCoin* form = self.Get();
             if (!form) return;
+            // A success without readable balances is still a success: the account is asked again.
+            auto number = [&answer](int64_t TranferGoldToCoinModel::*member) {
+                return answer ? Utils::NumberGroupAll((*answer).*member) : std::string();
+            };
             if (SuccessTranferGoldToCoin* done = form->showSuccessPanel.Get()) {
-                if (done->ZulValue) done->ZulValue->SetText(Utils::NumberGroupAll(answer.GoldBalance));
-                if (done->XuValue) done->XuValue->SetText(Utils::NumberGroupAll(answer.CoinBalance));
+                if (done->ZulValue) done->ZulValue->SetText(number(&TranferGoldToCoinModel::GoldBalance));
+                if (done->XuValue) done->XuValue->SetText(number(&TranferGoldToCoinModel::CoinBalance));
                 done->GetGameObject()->SetActive(true);
             }
             if (auto* label = form->notify.Get()) label->GetGameObject()->SetActive(false);
-            if (form->TxtGold) form->TxtGold->SetText(Utils::NumberGroupAll(answer.GoldBalance));
+            if (form->TxtGold && answer) form->TxtGold->SetText(number(&TranferGoldToCoinModel::GoldBalance));
             PaymentForm::Clear(form->IfGoldTranfer.Get());
             PaymentForm::Clear(form->inputCaptcha.Get());
             if (form->TxtCoin) form->TxtCoin->SetText("0");
             if (form->BtnOk) form->BtnOk->SetInteractable(true);
             if (auto* group = form->input.Get()) group->SetActive(false);
-            PaymentForm::WriteBalances(answer.GoldBalance, answer.CoinBalance);
+            if (answer)
+                PaymentForm::WriteBalances(answer->GoldBalance, answer->CoinBalance);
+            else
+                PaymentForm::FetchAccount();
             form->GetCaptcha();
         },
         [self](const std::string& text) {

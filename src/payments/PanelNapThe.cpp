@@ -77,6 +77,14 @@ void PanelNapThe::InitListCard(const std::string& telcolCode) {
 }
 
 void PanelNapThe::MenhGia(const std::string& telName) {
+    // The network before's values go at once: none is offered until the new list is in.
+    listPrice.clear();
+    pricesOf_.clear();
+    if (ShowListObject* values = CardPrice.Get()) {
+        values->listKindObject.clear();
+        values->ClearChoice();
+    }
+    ShowPrices();
     Handle<PanelNapThe> self(this);
     const RequestGate::Ticket ticket = values_.Send();
     IShopConnector::Current().GetProduct(

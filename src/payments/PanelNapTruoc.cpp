@@ -30,10 +30,7 @@ void PanelNapTruoc::OnRates(const GetTelcoExchange& rates) {
 }
 
 std::optional<int64_t> PanelNapTruoc::AmountToSend() const {
-    std::string shown = Shown(lsMoneyvalue.Get());
-    std::erase(shown, '.');
-    if (shown.empty()) return std::nullopt;
-    return PaymentForm::WholeNumber(shown);
+    return PaymentForm::WholeNumber(Shown(lsMoneyvalue.Get()));
 }
 
 void PanelNapTruoc::AfterOrder() {

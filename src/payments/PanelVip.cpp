@@ -117,7 +117,7 @@ void PanelVip::UpdateTableTrade(const GetVipModel& vip) {
         }
         line->GetGameObject()->SetActive(true);
         if (Platform::Button* trade = line->btnTrade.Get()) {
-            trade->SetInteractable(level.Passed);
+            Utils::EnableWithSprite(trade, level.Passed);  // dimmed for a level not reached
             trade->OnClick().RemoveAllListeners();
             Handle<PanelVip> self(this);
             trade->OnClick().AddListener(this, [self] {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "account/PanelProfile.h"
+#include "core/AmountInput.h"
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
@@ -89,9 +90,14 @@ bool PaymentForm::Seen(const Platform::Component* form) {
     return form && form->GetGameObject()->ActiveInHierarchy();
 }
 
-void PaymentForm::TransferDone(const Platform::Component* form, int64_t gold) {
+void PaymentForm::TransferDone(const Platform::Component* form, std::optional<int64_t> gold) {
+    if (!gold) {
+        FetchAccount();
+        if (!Seen(form)) Toast(Utils::MappingMessage(static_cast<int32_t>(0)));
+        return;
+    }
     WriteBalances(gold, std::nullopt);
-    if (!Seen(form)) Toast(Utils::FormatPhrase("app012", {Utils::NumberGroupAll(gold)}));
+    if (!Seen(form)) Toast(Utils::FormatPhrase("app012", {Utils::NumberGroupAll(*gold)}));
 }
 
 void PaymentForm::OpenPage(const std::string& page, const char* what) {
@@ -99,21 +105,7 @@ void PaymentForm::OpenPage(const std::string& page, const char* what) {
         Platform::Log::Warning(std::string(what) + ": the browser could not be opened");
 }
 
-std::optional<int64_t> PaymentForm::WholeNumber(std::string_view text) {
-    // As the connector reads amounts: surrounding white space and one leading plus sign pass.
-    constexpr std::string_view space = " \t\r\n\v\f";
-    const size_t first = text.find_first_not_of(space);
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(space) - first + 1);
-    if (text.front() == '+') {
-        text.remove_prefix(1);
-        if (text.empty() || text.front() == '+' || text.front() == '-') return std::nullopt;
-    }
-    int64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+std::optional<int64_t> PaymentForm::WholeNumber(std::string_view text) { return AmountInput::ParseTyped(text); }
 
 std::optional<int32_t> PaymentForm::WholeNumber32(std::string_view text) {
     const auto value = WholeNumber(text);
@@ -135,7 +127,7 @@ int64_t PaymentForm::GoldBalance() {
 
 void PaymentForm::WriteBalances(std::optional<int64_t> gold, std::optional<int64_t> coin) {
     auto gm = GameManager::Instance();
-    if (!gm || !gm->AccountInfo) return;
+    if (!gm || !gm->AccountInfo || !gm->Balances.Take()) return;
     if (gold) gm->AccountInfo->GoldBalance = *gold;
     if (coin) gm->AccountInfo->CoinBalance = *coin;
     gm->UpdateAccountInfo();

@@ -49,11 +49,14 @@ public:
     static bool Seen(const Platform::Component* form);
     // A transfer's success whatever is open: the gold balance is written at once and, when the
     // form is no longer seen, the player is told by a toast ("app012" with the balance).
-    static void TransferDone(const Platform::Component* form, int64_t gold);
+    // Without a balance (the answer's did not read) the account is asked again and the toast
+    // names none.
+    static void TransferDone(const Platform::Component* form, std::optional<int64_t> gold);
     // Hands `page` to the system browser (a warning in the log when none opens).
     static void OpenPage(const std::string& page, const char* what);
     // A typed amount read as a signed 64-bit whole number, as the connector reads amounts
-    // (surrounding white space and a leading sign pass); and the same within 32 bits.
+    // (AmountInput: the screens' thousands dots, white space around and a leading sign pass);
+    // and the same within 32 bits.
     static std::optional<int64_t> WholeNumber(std::string_view text);
     static std::optional<int32_t> WholeNumber32(std::string_view text);
     // `amount` × `numerator` / `denominator` with the fraction dropped; none when the text is not
@@ -62,7 +65,8 @@ public:
     // The signed-in player's gold and coin balances (0 when signed out).
     static int64_t GoldBalance();
     // Writes the balances an answer carried into the signed-in account and tells every balance
-    // display; nothing while signed out.
+    // display; nothing while signed out, nor for the answer to an older request than the one
+    // whose balances stand.
     static void WriteBalances(std::optional<int64_t> gold, std::optional<int64_t> coin);
     // Asks the server for the account again (the displays redraw when it arrives).
     static void FetchAccount();

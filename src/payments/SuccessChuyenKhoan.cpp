@@ -8,8 +8,11 @@
 void SuccessChuyenKhoan::Start() { LayoutKit::Bind(this, back, &SuccessChuyenKhoan::Back); }
 
 void SuccessChuyenKhoan::OnEnable() {
-    if (TxtGoldValue) TxtGoldValue->SetText(Utils::NumberGroupAll(TotalGold));
-    PaymentForm::WriteBalances(TotalGold, std::nullopt);
+    if (TxtGoldValue) TxtGoldValue->SetText(TotalGold ? Utils::NumberGroupAll(*TotalGold) : std::string());
+    if (TotalGold)
+        PaymentForm::WriteBalances(TotalGold, std::nullopt);
+    else
+        PaymentForm::FetchAccount();
 }
 
 void SuccessChuyenKhoan::Back() {

@@ -167,6 +167,21 @@ TEST_F(HistoryTest, AnAnswerWithoutAReadableListHidesRowsAndPager) {
     }
 }
 
+TEST_F(HistoryTest, AMalformedRecordIsSkippedAndTheOthersAreShown) {
+    LoadLobby(ProfileConfig());
+    SignIn(AccountModel{});
+    auto answer = nlohmann::json::parse(Records(4));
+    auto& list = answer["d"];
+    list.insert(list.begin() + 1, nlohmann::json{{"TransID", "many"}});
+    list.insert(list.begin() + 3, nlohmann::json(17));
+    ShowWith(answer.dump());
+    EXPECT_EQ(RowsShown(), 4);
+    EXPECT_TRUE(PagerShown());
+    EXPECT_EQ(Row(0, "TransID"), "1000");
+    EXPECT_EQ(Row(1, "TransID"), "1001");
+    EXPECT_EQ(Row(3, "TransID"), "1003");
+}
+
 TEST_F(HistoryTest, AnAnswerForAnEarlierListArrivingLateIsDropped) {
     LoadLobby(ProfileConfig());
     SignIn(AccountModel{});

@@ -287,7 +287,8 @@ TEST_F(LoginFormsTest, CodeConfirmationAnswers) {
         const char* toast;
     } cases[] = {
         {"done", R"({"c":0,"m":"tok-0","p":["voice"],"d":)" + account + "}", true, "tok-0", ""},
-        {"done-without-account", R"({"c":0,"m":"tok-x"})", false, std::nullopt, "me0"},
+        // A "success" without an account ends as the password sign-in does: the sign-in failed.
+        {"done-without-account", R"({"c":0,"m":"tok-x"})", false, std::nullopt, "me11"},
         {"otp-with-account", R"({"c":2,"m":"tok-2","d":)" + account + "}", true, "tok-2", ""},
         {"nickname-with-account", R"({"c":3,"d":)" + account + "}", true, std::nullopt, ""},
         {"refused", R"({"c":-5,"m":"tok-r"})", false, std::nullopt, "me-5"},

@@ -60,7 +60,7 @@ TEST(RegisterEndToEnd, ANewPlayerRegistersChoosesANicknameAndChangesTheAvatar) {
     const std::string terms = Panel(dumps[0], "PanelRegister");
     EXPECT_TRUE(Has(terms, "TxtMessage [Text \"Please accept the terms of use.\"]")) << terms;
     EXPECT_TRUE(Has(terms, "InputUserName [Image sprite=none] [InputField text=\"newbie\"]"));
-    EXPECT_TRUE(Has(terms, "ImgCaptcha [RawImage picture=8x4]"));
+    EXPECT_TRUE(Has(terms, "ImgCaptcha [RawImage picture=86x30]"));
     EXPECT_TRUE(Has(dumps[0], "[PanelProfile closed]"));
 
     // Registered: the form emptied, the nickname form open, nobody signed in yet.

@@ -1,14 +1,15 @@
 // The security window's further tabs in the lobby scene, against scripted answers of the sandbox:
 // the confirmed contacts with their change and cancel forms, SMS Plus, the safe and game blocking.
 
-#include "account/AmountInput.h"
 #include "account/BaoMatDangNhap.h"
 #include "account/BlockGame.h"
 #include "account/HeaderBaoMat.h"
 #include "account/PanelDongBang.h"
 #include "account/SMSPlusPanel.h"
 #include "account/SecurityFixture.h"
+#include "core/AmountInput.h"
 #include "core/Utils.h"
+#include "support/Phrases.h"
 
 namespace {
 
@@ -216,6 +217,48 @@ TEST_F(SecurityTabsTest, TheSafeShowsPlaceholdersUntilTheRecordArrivesThenLocksA
     Send("PanelKetAnToan/PanelDongBang/PanelOpenSealMox/BtnOpenSealMox", "/test/release1");
     EXPECT_EQ(Lock().notify->GetText(), Utils::MappingMessage(-600));
     EXPECT_EQ(Core()->StockAccount->StockBalance, 0);
+}
+
+// The player moves to another tab while the safe's answer travels: its outcome, done or refused,
+// still reaches them, as a toast.
+TEST_F(SecurityTabsTest, ASafeAnswerAfterThePlayerLeftTheTabReachesThemAsAToast) {
+    const struct {
+        const char* answer;
+        std::string told;
+    } rows[] = {{R"({"c":0,"d":{"Balance":900,"Stock":100}})", Phrase("se49")},
+                {R"({"c":-600})", Utils::MappingMessage(-600)}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.answer);
+        OpenLock();
+        Answer(&DomainConfig::LockBalance, "lock", row.answer);
+        const size_t before = Requests("/test/lock");
+        Lock().moxSealValueInput->SetText("100");
+        Press(Tab("PanelKetAnToan/PanelDongBang/PanelSealMox/BtnSealMox"));
+        OpenTab("BtnQuanLiGame");
+        ASSERT_TRUE(UntilRequests("/test/lock", before + 1));
+        EXPECT_FALSE(Lock().GetGameObject()->ActiveInHierarchy());
+        EXPECT_EQ(Toast(), row.told);
+    }
+}
+
+// A lock whose answer does not come: past the shared deadline the player is told; the answer that
+// comes after all still counts.
+TEST_F(SecurityTabsTest, ASafeAnswerThatDoesNotComeEndsInTheDeadlinesMessage) {
+    Platform::Testing::SetPhrases({{"me12", "No answer in time."}});
+    OpenLock();
+    Answer(&DomainConfig::LockBalance, "lock", R"({"c":0,"d":{"Balance":900,"Stock":100}})");
+    HoldNext("lock");
+    Lock().moxSealValueInput->SetText("100");
+    Press(Tab("PanelKetAnToan/PanelDongBang/PanelSealMox/BtnSealMox"));
+    ASSERT_TRUE(Until([&] { return Held("lock"); }));
+    RunFor(19);
+    EXPECT_NE(Toast(), "No answer in time.");
+    RunFor(2);
+    EXPECT_EQ(Toast(), "No answer in time.");
+    Release("lock");
+    ASSERT_TRUE(UntilRequests("/test/lock", 1));
+    EXPECT_EQ(Lock().notify->GetText(), Phrase("se49"));
+    EXPECT_EQ(Core()->AccountInfo->GoldBalance, 900);
 }
 
 TEST_F(SecurityTabsTest, BlockingReadsTheLatestAnswerOnly) {

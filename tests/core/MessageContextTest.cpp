@@ -299,6 +299,46 @@ TEST_F(Discipline, ASpinResultAnswersTheOldestSpinAwaitedOnce) {
         SpinAnswers spins("test spin");
         EXPECT_EQ(row.result(spins), row.fate) << row.name;
     }
+// Each row lets answers to two requests asked in order (a, then b) come in its own order, with
+// pushes (p), a sign-out (o) and a request of the next session (n) between; a capital letter is
+// the answer as the connector marks it (being handled now). `taken` lists what replaced the value.
+TEST_F(Discipline, AValueManyAnswersCarryIsTheNewestRequestsWhateverTheOrderTheyCome) {
+    using Ticket = RequestGate::Ticket;
+    struct Row {
+        const char* name;
+        const char* order;
+        const char* taken;
+    } rows[] = {
+        {"in order", "ab", "ab"},
+        {"crossed: the older comes last", "ba", "b"},
+        {"one answer twice", "aa", "a"},
+        {"a push between them always stands and leaves the mark", "bpa", "bp"},
+        {"answers of the session before a sign-out", "oab", ""},
+        {"the next session's first answer after the last one of the session before", "bon", "bn"},
+        {"the answers being handled now, as the connector marks them", "BA", "B"},
+    };
+    for (const Row& row : rows) {
+        NewestAnswer value("test balance");
+        RequestGate gate("test request");
+        const Ticket a = RequestGate::Issue();
+        const Ticket b = gate.Send();  // a gate's tickets and the connector's share one order
+        std::string taken;
+        for (const char* step = row.order; *step; ++step) {
+            switch (*step) {
+            case 'o': RequestGate::EndAccountSession(); continue;
+            case 'a': taken += value.Take(a) ? "a" : ""; break;
+            case 'b': taken += value.Take(b) ? "b" : ""; break;
+            case 'p': taken += value.Take(Ticket{}) ? "p" : ""; break;
+            case 'n': taken += value.Take(RequestGate::Issue()) ? "n" : ""; break;
+            default: {
+                RequestGate::Answering now(*step == 'A' ? a : b);
+                if (value.Take()) taken += *step;
+            }
+            }
+        }
+        EXPECT_EQ(taken, row.taken) << row.name;
+    }
+    EXPECT_EQ(RequestGate::AnsweredNow().number, 0u);  // no answer is being handled outside one
 }
 
 Platform::Routine CountFrames(int* frames) {

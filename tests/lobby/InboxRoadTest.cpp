@@ -21,14 +21,16 @@ TEST(InboxRoad, TheInboxPagesOpensAndClosesAndThePickerChatShowsBothTabs) {
     const auto dumps = Platform::Testing::ScreenDumps(run.out);
     ASSERT_EQ(dumps.size(), 6u) << run.out;
     // Page 1 of 3: titles, senders and dates; read rows dimmed; the accepted gift and the earlier
-    // day's gift both without an enabled accept button.
+    // day's gift both without an enabled accept button, drawn dimmed.
     const std::string& first = dumps[0];
     for (const char* part : {"[InboxManager page 1 of 3, 12 messages]", "TxtTitle [Text \"Inbox\"]",
                              "Row1 [MessageEntry #7001 Welcome to the portal]",
                              "TxtDecription [Text \"From System - Date 20/03/2024 09:00:00\"]",
                              "TxtTitle [Text \"Weekly event results\" color=#32323264]",
-                             "BtnAcceptPrize [Image sprite=none] [Button not interactable]\n                  Text [Text \"Accepted\"]",
-                             "BtnAcceptPrize [Image sprite=none] [Button not interactable]\n                  Text [Text \"Accept\"]",
+                             "BtnAcceptPrize [Image sprite=none color=#FFFFFF66] [Button not interactable]\n"
+                             "                  Text [Text \"Accepted\" color=#32323266]",
+                             "BtnAcceptPrize [Image sprite=none color=#FFFFFF66] [Button not interactable]\n"
+                             "                  Text [Text \"Accept\" color=#32323266]",
                              "TxtUnReadMsg [Text \"3\"]"})
         EXPECT_TRUE(Has(first, part)) << part << "\n" << first;
     // Page 2's first message open, then back on page 2, then closed: the badge counted again.

@@ -153,7 +153,7 @@ TEST_F(LobbyEndToEnd, TheLoginScriptSignsInWithACaptchaAndASecondFactor) {
     const std::string& captcha = dumps[0];
     EXPECT_TRUE(Has(captcha, "TxtLoginMessage [Text \"Please type the characters of the picture.\"]")) << captcha;
     EXPECT_TRUE(Has(captcha, "InputCaptcha [Image sprite=none] [InputField text=\"\" placeholder=\"Captcha\"]"));
-    EXPECT_TRUE(Has(captcha, "ImgCaptcha [RawImage picture=8x4]"));
+    EXPECT_TRUE(Has(captcha, "ImgCaptcha [RawImage picture=86x30]"));
     EXPECT_TRUE(Has(captcha, "[Connector signed out"));
 
     // With the captcha: signed in, the forms gone.

@@ -221,6 +221,34 @@ TEST_F(CardTopupTest, OnlyAValueOfTheChosenNetworksLatestListIsAskedAboutAndSent
     EXPECT_EQ(shop.Lines("Topup"), std::vector<std::string>{"Topup Mobifone 20000 S-1 C-1 4821"});
 }
 
+TEST_F(CardTopupTest, TheOldNetworksValuesGoWhileTheNewListIsOnItsWayOrEmpty) {
+    Networks();
+    Values({Card(50000, 110), Card(100000, 110)});
+    auto& form = Form();
+    auto nothingOffered = [&] {
+        EXPECT_EQ(form.CardPrice->ValueObject(), "");
+        EXPECT_TRUE(form.CardPrice->listKindObject.empty());
+        for (auto& row : form.listPriceCard) EXPECT_FALSE(row->ActiveSelf());
+    };
+    ASSERT_EQ(form.CardPrice->ValueObject(), "50000");
+    form.MenhGia("Mobifone");
+    {
+        SCOPED_TRACE("on its way");
+        nothingOffered();
+    }
+    Values({});
+    {
+        SCOPED_TRACE("empty");
+        nothingOffered();
+    }
+    Type("InputSeri", "S-1");
+    Type("InputCode", "C-1");
+    Type("InputCaptcha", "4821");
+    Press(std::string(kNap) + "/" + kCard + "/Input/BtnNap");
+    EXPECT_FALSE(DialogShown());
+    EXPECT_EQ(Notice(), "Fill in every field.");
+}
+
 TEST_F(CardTopupTest, AFailedListShowsItsTextAndLeavesTheFormUsable) {
     shop.Refuse("GetListTelco", "me11 text");
     EXPECT_EQ(Notice(), "me11 text");

@@ -191,6 +191,50 @@ TEST_F(CashOutFormsTest, ASecondPressDuringAnOpenOrderSendsNothing) {
     }
 }
 
+// Each row types amounts into the postpaid form, one after the other, and orders: what is sent is
+// the amount the screen shows ("50.000" is fifty thousand); one that does not read is refused,
+// never replaced by an earlier one.
+TEST_F(CashOutFormsTest, APostpaidAmountIsSentAsTheScreenShowsIt) {
+    const struct {
+        std::vector<std::string> typed;
+        const char* price;  // shown beside the amount at the rate 1
+        const char* sent;   // the order's amount, or "" when refused
+    } rows[] = {
+        {{"50.000"}, "50.000", "50000"},
+        {{"100000", "50.000"}, "50.000", "50000"},
+        {{"1.000.000"}, "1.000.000", "1000000"},
+        {{"100000", "50.00"}, "", ""},
+        {{"100000", "fifty"}, "", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed.back());
+        Open(&ShopForms::BuildNapSau);
+        ::GetTelcoExchange rates;
+        rates.TelcoCode = "096|097";
+        TieuMox::Prize rate = Prize(0, 0);
+        rate.ExchangeRate = 1;
+        rates.Prize = {rate};
+        ASSERT_TRUE(shop.Answer("GetTelcoExchange", rates));
+        for (const std::string& text : row.typed) {
+            Type("Input/InputMoney", text);
+            In("Input/InputMoney")->GetComponent<Platform::InputField>()->OnEndEdit().Invoke(text);
+        }
+        EXPECT_EQ(Says("Input/TxtTotalMoney"), row.price);
+        OrderPrepaid();
+        const auto orders = shop.Lines("TopupTelco");
+        if (*row.sent) {
+            ASSERT_EQ(orders.size(), 1u);
+            EXPECT_EQ(orders[0].substr(0, orders[0].find(' ', 11)), std::string("TopupTelco ") + row.sent);
+        } else {
+            EXPECT_TRUE(orders.empty());
+            EXPECT_EQ(Says("Input/Notify"), PhoneTopupForm::NotFilled);
+        }
+        Platform::Destroy(form_->Parent());
+        RunFor(0.1);
+        shop.calls.clear();
+    }
+}
+
 TEST_F(CashOutFormsTest, ATelcoWithoutCardsIsRefusedUntilOneOfItsValuesIsChosen) {
     OpenCards();
     ASSERT_EQ(shop.Lines("GetPrice"), std::vector<std::string>{"GetPrice 31 1"});
@@ -257,6 +301,46 @@ TEST_F(CashOutFormsTest, ThreeCardsFillTwoRowsAndOneMoreBoughtNowOrFromTheHistor
     ShopForms::Uninstall();
     EXPECT_FALSE(HistoryForms::BuildCardInfo);
     ShopForms::Install();
+}
+
+// Each row confirms a purchase and lets time pass before the cards come; the player waits behind
+// the loading sign, is told when the deadline passes, and the cards come in their own panel.
+TEST_F(CashOutFormsTest, ALateCardConfirmationIsWaitedForAndItsCardsGetTheirOwnPanel) {
+    Platform::Testing::SetPhrases({{"me-999000", "Fill in every field."}, {"me11", "Try again"}, {"se26", "sms"},
+                                   {"se33", "app"}, {"se81", "tavlo"}, {"me12", "No answer in time."}});
+    const struct {
+        const char* name;
+        double before;    // seconds before the answer
+        bool backFirst;   // the player went back to the purchase form after the deadline
+        bool told;
+    } rows[] = {{"in time", 2, false, false}, {"after the deadline", 25, false, true}, {"after going back", 25, true, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        OpenCards();
+        Type("Input/InputCaptcha", "4821");
+        Tap("Input/BtnBuy");
+        ASSERT_TRUE(shop.Answer("BuyItem", Order()));
+        RunFor(0.1);
+        Type("Confirm/InputOtp", "246810");
+        Tap("Confirm/BtnConfirm");
+        EXPECT_TRUE(LoadingShown());
+        RunFor(row.before);
+        EXPECT_EQ(LoadingShown(), !row.told);
+        if (row.told) EXPECT_EQ(Toast(), "No answer in time.");
+        if (row.backFirst) {
+            Tap("Confirm/BtnBack");
+            ASSERT_TRUE(Visible("Input"));
+        }
+        ASSERT_TRUE(shop.Answer("ConfirmBuyItem", Cards(2)));
+        RunFor(0.1);
+        EXPECT_FALSE(LoadingShown());
+        EXPECT_TRUE(Visible("CardInfo"));
+        EXPECT_FALSE(Visible("Input"));
+        EXPECT_FALSE(Visible("Confirm"));
+        Tap("CardInfo/BtnBack");
+        EXPECT_TRUE(Visible("Input"));
+        shop.calls.clear();
+    }
 }
 
 TEST_F(CashOutFormsTest, TheCardConfirmationOffersTheKindsOfOneTimePassword) {

@@ -68,7 +68,14 @@ protected:
         Field(path)->SetText(text);
         Field(path)->OnEndEdit().Invoke(text);
     }
-    bool LoadingShown() { return Core()->Loading && Core()->Loading->ActiveInHierarchy(); }
+    // The gold-to-coin form opened and `amount` sent with the captcha.
+    void SendGoldToCoin(const char* amount) {
+        Open("BtnZulToCoin");
+        const std::string form = kGoldToCoin;
+        Field(form + "/Input/IfGoldTranfer")->SetText(amount);
+        Field(form + "/Input/InputCaptcha")->SetText("4821");
+        Press(std::string(kNap) + "/" + form + "/Input/BtnOk");
+    }
 
     Platform::SubscriptionId redraws = 0;
     int redrawCount = 0;
@@ -116,7 +123,7 @@ TEST_F(ExchangeTest, GoldToCoinChecksSendsOnceAndWritesTheAnswersBalances) {
     answer.CoinBalance = 151200;
     redrawCount = 0;
     const int captchas = shop.captchas;
-    ASSERT_TRUE(shop.Answer("TransferGoldToCoin", answer));
+    ASSERT_TRUE(shop.Answer("TransferGoldToCoin", std::optional(answer)));
     EXPECT_EQ(Core()->AccountInfo->GoldBalance, 2499988);
     EXPECT_EQ(Core()->AccountInfo->CoinBalance, 151200);
     EXPECT_EQ(redrawCount, 1);
@@ -134,12 +141,22 @@ TEST_F(ExchangeTest, GoldToCoinChecksSendsOnceAndWritesTheAnswersBalances) {
     EXPECT_EQ(Text(Find("Canvas/Header/Frame/HeaderAfferLogin/ImgXuObject/TxtNumberXu")), "151.200");
 }
 
-TEST_F(ExchangeTest, AGoldToCoinRefusalIsRedWithANewCaptchaAndNoBalanceChange) {
-    Open("BtnZulToCoin");
+// A success whose balances do not read ({"c":0}) is a success all the same: the success panel, no
+// red notice, and the account asked again for the balances.
+TEST_F(ExchangeTest, AGoldToCoinSuccessWithoutBalancesShowsAsSuccessAndAsksTheAccount) {
+    SendGoldToCoin("12");
     const std::string form = kGoldToCoin;
-    Field(form + "/Input/IfGoldTranfer")->SetText("99");
-    Field(form + "/Input/InputCaptcha")->SetText("4821");
-    Press(std::string(kNap) + "/" + form + "/Input/BtnOk");
+    ASSERT_TRUE(shop.Answer("TransferGoldToCoin", std::optional<TranferGoldToCoinModel>()));
+    EXPECT_TRUE(ShownAt(form + "/Success"));
+    EXPECT_FALSE(ShownAt(form + "/Notify"));
+    EXPECT_EQ(shop.Lines("GetAccountInfo").size(), 1u);
+    EXPECT_EQ(Core()->AccountInfo->GoldBalance, 2500000);  // until the account answers
+    EXPECT_FALSE(LoadingShown());
+}
+
+TEST_F(ExchangeTest, AGoldToCoinRefusalIsRedWithANewCaptchaAndNoBalanceChange) {
+    SendGoldToCoin("99");
+    const std::string form = kGoldToCoin;
     const int captchas = shop.captchas;
     redrawCount = 0;
     ASSERT_TRUE(shop.Refuse("TransferGoldToCoin", "Wait 30 seconds (2 attempts left)."));

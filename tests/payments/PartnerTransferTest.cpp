@@ -104,6 +104,25 @@ TEST_F(PartnerTransferTest, ChecksComeFirstAndOnlyQebChecksTheReceiver) {
     EXPECT_EQ(Form().ishave->GetSprite(), Form().noHaveAccount);
 }
 
+// A request step that is never answered: past the shared deadline the player is told (a toast, and
+// the form keeps saying so), the loading sign goes and the form is usable again.
+TEST_F(PartnerTransferTest, ARequestNeverAnsweredEndsAtTheDeadline) {
+    Platform::Testing::SetPhrases({{"me12", "No answer in time."}});
+    Tieu()->ShowZulToQb();
+    Form().Back();
+    Fill("bob", "bob", "1000", "gift");
+    Press(At("Input/Btnsend"));
+    EXPECT_TRUE(LoadingShown());
+    RunFor(19);
+    EXPECT_TRUE(LoadingShown());
+    EXPECT_FALSE(Form().Btnsend->Interactable());
+    RunFor(2);
+    EXPECT_FALSE(LoadingShown());
+    EXPECT_TRUE(Form().Btnsend->Interactable());
+    EXPECT_EQ(Notice(), "No answer in time.");
+    EXPECT_EQ(Toast(), "No answer in time.");
+}
+
 TEST_F(PartnerTransferTest, TheSendButtonWaitsForTheAnswerAndTheConfirmationMovesTheGold) {
     struct {
         const char* what;

@@ -1,7 +1,8 @@
 #pragma once
 // A stand-in for the shop's connector: it records every call with its arguments as one line
 // ("Topup Viettel 50000 S1 C1 4821") and keeps the call's callbacks, so a test answers each
-// request when and how it likes. Captcha fetches answer at once with a 2x2 picture.
+// request when and how it likes, each answer handled as the connector marks it (the request's
+// ticket being answered). Captcha fetches answer at once with a 2x2 picture.
 
 #include <any>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "payments/IShopConnector.h"
 
 class RecordingShop : public IShopConnector {
@@ -17,6 +19,7 @@ public:
         std::string line;
         std::any ok;    // the success callback, as the operation takes it
         Fail fail;
+        RequestGate::Ticket ticket;  // the request's place among all requests
     };
     std::vector<Call> calls;
     int captchas = 0;
@@ -42,6 +45,7 @@ public:
     bool Answer(const std::string& name, const T& value) {
         Call* c = Last(name);
         if (!c) return false;
+        RequestGate::Answering now(c->ticket);
         std::any_cast<Take<T>>(c->ok)(value);
         return true;
     }
@@ -50,6 +54,7 @@ public:
     bool AnswerNth(const std::string& name, size_t k, const T& value) {
         for (auto& c : calls)
             if ((c.line == name || c.line.rfind(name + " ", 0) == 0) && k-- == 0) {
+                RequestGate::Answering now(c.ticket);
                 std::any_cast<Take<T>>(c.ok)(value);
                 return true;
             }
@@ -58,12 +63,14 @@ public:
     bool AnswerDone(const std::string& name) {
         Call* c = Last(name);
         if (!c) return false;
+        RequestGate::Answering now(c->ticket);
         std::any_cast<Done>(c->ok)();
         return true;
     }
     bool Refuse(const std::string& name, const std::string& text) {
         Call* c = Last(name);
         if (!c || !c->fail) return false;
+        RequestGate::Answering now(c->ticket);
         c->fail(text);
         return true;
     }
@@ -120,7 +127,7 @@ public:
     void ConfirmBuyItem(const std::string& otp, const std::string& type, Take<List<CardInfo>> ok, Fail fail) override {
         Record("ConfirmBuyItem " + otp + " " + type, ok, fail);
     }
-    void TransferGoldToCoin(const std::string& gold, const std::string& captcha, Take<TranferGoldToCoinModel> ok,
+    void TransferGoldToCoin(const std::string& gold, const std::string& captcha, TakeMaybe<TranferGoldToCoinModel> ok,
                             Fail fail) override {
         Record("TransferGoldToCoin " + gold + " " + captcha, ok, fail);
     }
@@ -139,7 +146,7 @@ public:
         Record("TransferAccount " + std::to_string(currency) + " " + nick + " " + amount + " [" + reason + "] " + captcha,
                ok, fail);
     }
-    void TransferAccountConfirm(const std::string& otp, const std::string& type, Take<int64_t> ok, Fail fail) override {
+    void TransferAccountConfirm(const std::string& otp, const std::string& type, TakeMaybe<int64_t> ok, Fail fail) override {
         Record("TransferAccountConfirm " + otp + " " + type, ok, fail);
     }
     void GetSmsOtp(int32_t currency, int32_t service, Done ok, Fail fail) override {
@@ -209,7 +216,7 @@ public:
 private:
     template <class F>
     void Record(std::string line, F ok, Fail fail) {
-        calls.push_back({std::move(line), std::any(std::move(ok)), std::move(fail)});
+        calls.push_back({std::move(line), std::any(std::move(ok)), std::move(fail), RequestGate::Issue()});
     }
     void GiveCaptcha(const Captcha& callback) {
         ++captchas;

@@ -101,6 +101,7 @@ protected:
     bool ShownAt(const std::string& relative) { return Shown(std::string(kNap) + "/" + relative); }
     void Press(const std::string& path) { Find(path)->GetComponent<Platform::Button>()->Press(); }
     static std::string Text(Platform::GameObject* go) { return go ? go->GetComponent<Platform::Text>()->GetText() : "<none>"; }
+    bool LoadingShown() { return Core()->Loading && Core()->Loading->ActiveInHierarchy(); }
     // The toast's latest text.
     std::string Toast() {
         Step();

@@ -176,7 +176,7 @@ TEST_F(TransferTest, TheCodeKindsTheEscapedQuestionAndTheBalanceWrittenBack) {
     Field("Confirm/InputOtp")->SetText("246800");
     Press(P("Confirm/BtnConfirm"));
     Press("Canvas/MessageYesNoConfirmer/BtnOK");
-    ASSERT_TRUE(shop.Answer<int64_t>("TransferAccountConfirm 246800 1", 2499000));
+    ASSERT_TRUE(shop.Answer<std::optional<int64_t>>("TransferAccountConfirm 246800 1", 2499000));
     GameManager::OnGetAccountInfo.Unsubscribe(listener);
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(Core()->AccountInfo->GoldBalance, 2499000);
@@ -219,13 +219,44 @@ TEST_F(TransferTest, AnAnswerAfterTheShopClosedStillWritesTheBalanceAndTellsTheP
         int redraws = 0;
         auto listener = GameManager::OnGetAccountInfo.Subscribe([&redraws] { ++redraws; });
         if (c.accepted)
-            ASSERT_TRUE(shop.Answer<int64_t>("TransferAccountConfirm", 2499000));
+            ASSERT_TRUE(shop.Answer<std::optional<int64_t>>("TransferAccountConfirm", 2499000));
         else
             ASSERT_TRUE(shop.Refuse("TransferAccountConfirm", "The code is wrong."));
         GameManager::OnGetAccountInfo.Unsubscribe(listener);
         EXPECT_EQ(Core()->AccountInfo->GoldBalance, c.balance);
         EXPECT_EQ(redraws, c.accepted ? 1 : 0);
         EXPECT_EQ(Toast(), c.toast);
+    }
+}
+
+// Two transfers whose answers cross: the newest transfer's balance stands in the account (and the
+// header), whatever order the answers come in; the success panel shows the answer it came with.
+TEST_F(TransferTest, WhenTwoTransfersAnswersCrossTheNewestBalanceStands) {
+    Open();
+    const struct {
+        const char* name;
+        std::vector<size_t> order;  // which confirmation answers first (0 the older)
+    } rows[] = {{"in order", {0, 1}}, {"crossed", {1, 0}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        shop.calls.clear();
+        if (!ShownAt(std::string(kForm) + "/Input")) {
+            Press(std::string(kNap) + "/Header/BtnNapZul");
+            Press(std::string(kNap) + "/Header/BtnChuyenKhoan");
+            Step();
+        }
+        ToConfirmation();
+        for (const char* code : {"111111", "222222"}) {
+            Field("Confirm/InputOtp")->SetText(code);
+            Press(P("Confirm/BtnConfirm"));
+            Press("Canvas/MessageYesNoConfirmer/BtnOK");
+        }
+        const int64_t balances[] = {2499000, 2498000};  // after the first, after the second
+        for (size_t k : row.order)
+            ASSERT_TRUE(shop.AnswerNth<std::optional<int64_t>>("TransferAccountConfirm", k, balances[k]));
+        RunFor(0.1);
+        EXPECT_EQ(Core()->AccountInfo->GoldBalance, 2498000);
+        EXPECT_EQ(Text(Find("Canvas/Header/Frame/HeaderAfferLogin/ImgGObject/TxtNumberSao")), "2.498.000");
     }
 }
 

@@ -380,6 +380,15 @@ void GameManager::GetAccountInfo(std::function<void()> callback, std::function<v
         connector->GetAccountInfo(CurrencyId, std::move(callback), std::move(refused));
 }
 
+void GameManager::SetAccountInfo(std::optional<AccountModel> account) {
+    const bool same = account && AccountInfo && account->AccountID == AccountInfo->AccountID;
+    if (!Balances.Take() && same) {
+        account->GoldBalance = AccountInfo->GoldBalance;
+        account->CoinBalance = AccountInfo->CoinBalance;
+    }
+    AccountInfo = std::move(account);
+}
+
 void GameManager::UpdateAccountInfo() {
     if (OnGetAccountInfo.HasSubscribers()) OnGetAccountInfo.Raise();
 }

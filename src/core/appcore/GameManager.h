@@ -36,6 +36,7 @@
 #include "core/FlashMessageManager.h"
 #include "core/IGameManagerServices.h"
 #include "core/MessageConfirm.h"
+#include "core/MessageContext.h"
 #include "core/MoneyType.h"
 #include "core/appcore/AutoSlotMiniGame.h"
 #include "core/appcore/ICardGameHub.h"
@@ -84,6 +85,9 @@ public:
     // ---- instance fields (scene) and (overlay) are set by the menu scene and the overlay ----
     bool IsUseAlphaConfig = false;
     std::optional<AccountModel> AccountInfo;
+    // Which answer's balances the account shows: a writer of a balance an answer carried asks it
+    // first (Take), so an older answer that comes later does not overwrite a newer one.
+    NewestAnswer Balances{"the account's balances"};
     std::optional<::StockAccount> StockAccount;
     int32_t CurrencyId = 1;
     // A JSON array of texts whose first element is the configuration key (Base64 of 32 bytes).
@@ -270,7 +274,9 @@ public:
     std::string CurGameChatChannel() const override { return ChatChannelCurGame; }
 
     // ---- IConnectorHost ----
-    void SetAccountInfo(std::optional<AccountModel> account) override { AccountInfo = std::move(account); }
+    // The account an answer carried; an answer to an older request than the one whose balances
+    // stand keeps those balances (the rest of the account is taken).
+    void SetAccountInfo(std::optional<AccountModel> account) override;
     void OnLogout() override;
     // ---- IConnectorServices (ShowMessage, ShowLoading and HideLoading above serve it too) ----
     int32_t ChosenCurrencyId() const override { return CurrencyId; }

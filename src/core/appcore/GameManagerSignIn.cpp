@@ -105,7 +105,11 @@ void GameManager::CheckAuthencation() {
     if (auto* connector = Connector.Get()) connector->CheckAuthencation([](bool) {});
 }
 
-void GameManager::OnLogout() { CancelInvoke(kRefreshTimer); }
+void GameManager::OnLogout() {
+    CancelInvoke(kRefreshTimer);
+    // Every answer of the old session is dropped, so no wait of it may stay on screen.
+    HideLoading();
+}
 
 void GameManager::CheckCondition() {
     IsSatisfyCondition = false;

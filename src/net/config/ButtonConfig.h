@@ -1,6 +1,7 @@
 #pragma once
 // ButtonConfig: the feature switches of the shop, the profile and the lobby header, keyed by
-// EButtonConfig. A key the map lacks counts as off. Documents may write keys by name or number.
+// EButtonConfig. A key the map lacks counts as off. Documents may write keys by name or number;
+// a key that names no switch is skipped, one by one.
 
 #include <cstdint>
 
@@ -31,6 +32,8 @@ enum class EButtonConfig : int32_t {
 PORTAL_JSON_ENUM_NAMES(EButtonConfig, TheNap, MyCard, IAP, IAPCoin, ChangeZulToCoin, BuyCard, NapTruoc, ChuyenKhoan,
                        NapSau, TranferZulToZ, ButtonNap, ButtonTieu, ButtonNapCoin, ButtonSecurity, ButtonVip,
                        ButtonBank, TranferZulToP, TranferZulToZn, ButtonGiftCode, ChangeCurrency)
+// A switch this client does not know is skipped; the others still count.
+PORTAL_JSON_SKIP_UNKNOWN_KEYS(EButtonConfig)
 
 struct ButtonConfig {
     Platform::Json::OrderedMap<EButtonConfig, bool> EnableButton;

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <type_traits>
 
+#include "core/MessageContext.h"
 #include "net/config/Deployment.h"
 #include "net/config/LoadedConfig.h"
 #include "platform/crypto/Digest.h"
@@ -238,7 +239,27 @@ void BaseConnector::Send(const RestRow& row, std::string urlSuffix, Table body, 
 
 void BaseConnector::SendTo(const RestRow& row, std::string url, Table body, RestAnswer::Handler onAnswer,
                            RestAnswer::FailText onFailure) {
-    auto onTransport = RestAnswer::Transport(row.transport, std::move(onFailure), row.name);
+    // The answer belongs to the account session it was asked in: after a sign-out (and perhaps
+    // another player's sign-in) neither it nor its failure changes anything. While its handler
+    // runs it is the answer being handled, so a value many answers carry takes the newest.
+    const RequestGate::Ticket ticket = RequestGate::Issue();
+    const char* name = row.name;
+    auto inSession = [ticket, name]() {
+        if (RequestGate::SameSession(ticket)) return true;
+        Platform::Log::Debug(std::string(name) + ": the answer of an earlier session is dropped");
+        return false;
+    };
+    onAnswer = [inSession, ticket, onAnswer = std::move(onAnswer)](const Http::Response& answer) {
+        if (!inSession()) return;
+        RequestGate::Answering now(ticket);
+        if (onAnswer) onAnswer(answer);
+    };
+    auto onTransport = [inSession, ticket,
+                        failed = RestAnswer::Transport(row.transport, std::move(onFailure), row.name)]() {
+        if (!inSession()) return;
+        RequestGate::Answering now(ticket);
+        if (failed) failed();
+    };
     if (row.verb == HttpVerb::Get && row.deliverEmptyAnswer) {
         StartCoroutine(RunGet(std::move(url), GetOptions{.deliverEmpty = true}, std::move(onAnswer),
                               std::move(onTransport)));

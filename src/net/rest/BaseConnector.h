@@ -90,7 +90,8 @@ public:
 
     // One REST operation: the row's endpoint from the loaded address table, then `urlSuffix`
     // (a query the operation built); a POST sends `body`. The answer goes to `onAnswer` (a
-    // RestAnswer variant), a transport failure to the row's action with `onFailure`.
+    // RestAnswer variant), a transport failure to the row's action with `onFailure`. Both belong
+    // to the account session the request was sent in: after a sign-out neither runs.
     void Send(const RestRow& row, std::string urlSuffix, Table body, RestAnswer::Handler onAnswer,
               RestAnswer::FailText onFailure);
     // The same to an address the operation built itself (not from the address table).

@@ -236,13 +236,12 @@ void Connector::Logout() {
 
 void Connector::CheckAuthencation(std::function<void(bool)> callback) {
     Platform::Handle<Connector> self(this);
-    const RequestGate::Ticket session = RequestGate::OfSession();
     Send(CheckAuthencationRow, "", nullptr,
          RestAnswer::DataAnswer<Raw>(
              CheckAuthencationRow.answer,
-             [self, session, callback = std::move(callback)](const ClientMessage<Raw>& m) {
+             [self, callback = std::move(callback)](const ClientMessage<Raw>& m) {
                  Connector* c = self.Get();
-                 if (!c || !RequestGate::SameSession(session)) return;  // signed out since: nothing is stored
+                 if (!c) return;
                  if (m.Code == ClientMessageCode::Done) {
                      c->SetToken(m.Message);
                      if (callback) callback(true);
@@ -357,18 +356,15 @@ void Connector::UpdateAccount(const std::string& mobile, const std::string& pass
 void Connector::GetAccountInfo(int32_t currencyId, std::function<void()> callback,
                                std::function<void(const std::string&)> refused) {
     Platform::Handle<Connector> self(this);
-    const RequestGate::Ticket session = RequestGate::OfSession();
-    // A refusal counts only for the session that asked.
-    auto refuse = [self, session, refused](const std::string& text) {
-        Connector* c = self.Get();
-        if (c && RequestGate::SameSession(session) && refused) refused(text);
+    auto refuse = [self, refused](const std::string& text) {
+        if (self.Get() && refused) refused(text);
     };
     Send(GetAccountInfoRow, "?currencyID=" + std::to_string(currencyId), nullptr,
          RestAnswer::DataAnswer<AccountModel>(
              GetAccountInfoRow.answer,
-             [self, session, callback = std::move(callback), refuse](const ClientMessage<AccountModel>& m) {
+             [self, callback = std::move(callback), refuse](const ClientMessage<AccountModel>& m) {
                  Connector* c = self.Get();
-                 if (!c || !RequestGate::SameSession(session)) return;  // signed out since: nothing is stored
+                 if (!c) return;
                  if (m.Code != ClientMessageCode::Done) return refuse(RestAnswer::CodeText(m));
                  const AccountModel& account = RestAnswer::Require(m.Data, "the account answer has no account");
                  if (IConnectorHost* host = c->Manager()) {

@@ -257,10 +257,15 @@ void ConnectorInbox::GetTransactionLogs(const std::string& culture, int32_t curr
                                   .Add("&pageSize=", recordPerPage)
                                   .Add("&historyType=", historyType);
     SendRow(row, query, nullptr,
-            RestAnswer::DataAnswer<List<HistoryModel>>(
+            RestAnswer::DataAnswer<List<Platform::Json::Raw>>(
                 row.answer,
-                [callBackSuccess](const ClientMessage<List<HistoryModel>>& m) {
-                    if (callBackSuccess) callBackSuccess(m.Data);
+                [callBackSuccess](const ClientMessage<List<Platform::Json::Raw>>& m) {
+                    if (!callBackSuccess) return;
+                    if (!m.Data) return callBackSuccess(std::nullopt);
+                    // A malformed record is skipped; a list none of whose records read is unreadable.
+                    auto records = RestAnswer::ReadableRecords<HistoryModel>(*m.Data, "the transaction history");
+                    if (records.empty() && !m.Data->empty()) return callBackSuccess(std::nullopt);
+                    callBackSuccess(std::move(records));
                 },
                 callBackFail),
             callBackFail);

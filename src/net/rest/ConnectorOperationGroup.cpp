@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "core/AmountInput.h"
 #include "core/VerrinLocalization.h"
 #include "net/config/LoadedConfig.h"
 #include "platform/engine/core/Engine.h"
@@ -59,20 +60,7 @@ std::string ConnectorOperationGroup::PhraseOf(const char* key) {
     return VerrinLocalization::GetTranslationText(key);
 }
 
-std::optional<int64_t> ConnectorOperationGroup::WholeNumber64(std::string_view text) {
-    constexpr std::string_view space = " \t\r\n\v\f";
-    const size_t first = text.find_first_not_of(space);
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(space) - first + 1);
-    if (text.front() == '+') {
-        text.remove_prefix(1);
-        if (text.empty() || text.front() == '+' || text.front() == '-') return std::nullopt;
-    }
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+std::optional<int64_t> ConnectorOperationGroup::WholeNumber64(std::string_view text) { return AmountInput::ParseTyped(text); }
 
 std::optional<int32_t> ConnectorOperationGroup::WholeNumber32(std::string_view text) {
     const auto value = WholeNumber64(text);

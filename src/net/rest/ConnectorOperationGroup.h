@@ -57,8 +57,8 @@ protected:
 
     // The captcha token as a body value: its text, or null while none was fetched.
     BaseConnector::Table CaptchaValue() const;
-    // A typed whole number: optional white space around, an optional sign, decimal digits, within
-    // range; none otherwise.
+    // A typed whole number (AmountInput): optional white space around, an optional sign, decimal
+    // digits grouped by thousands or not, within range; none otherwise.
     static std::optional<int64_t> WholeNumber64(std::string_view text);
     static std::optional<int32_t> WholeNumber32(std::string_view text);
 

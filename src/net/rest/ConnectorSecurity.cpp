@@ -50,11 +50,22 @@ constexpr RestRow ConfirmCancelMobile{
     .name = "ConfirmCancelMobile", .verb = Post, .endpoint = &DomainConfig::ConfirmCancelMobile, .answer = kNegative};
 constexpr RestRow ConfirmCancelTavlo{
     .name = "ConfirmCancelTavlo", .verb = Post, .endpoint = &DomainConfig::ConfirmCancelTavlo, .answer = kNegative};
-constexpr RestRow LockZul{.name = "LockZul", .verb = Post, .endpoint = &DomainConfig::LockBalance, .answer = kZero};
-constexpr RestRow UnLockZul{
-    .name = "UnLockZul", .verb = Post, .endpoint = &DomainConfig::UnLockBalance, .answer = kZero};
-constexpr RestRow ConfirmUnLockZul{
-    .name = "ConfirmUnLockZul", .verb = Post, .endpoint = &DomainConfig::ConfirmUnLockBalance, .answer = kZero};
+// The safe moves money: a request that fails in transport tells the player ("me11").
+constexpr RestRow LockZul{.name = "LockZul",
+                          .verb = Post,
+                          .endpoint = &DomainConfig::LockBalance,
+                          .answer = kZero,
+                          .transport = TransportAction::FailMe11};
+constexpr RestRow UnLockZul{.name = "UnLockZul",
+                            .verb = Post,
+                            .endpoint = &DomainConfig::UnLockBalance,
+                            .answer = kZero,
+                            .transport = TransportAction::FailMe11};
+constexpr RestRow ConfirmUnLockZul{.name = "ConfirmUnLockZul",
+                                   .verb = Post,
+                                   .endpoint = &DomainConfig::ConfirmUnLockBalance,
+                                   .answer = kZero,
+                                   .transport = TransportAction::FailMe11};
 constexpr RestRow ChangeMobile{
     .name = "ChangeMobile", .verb = Post, .endpoint = &DomainConfig::ChangeMobile, .transport = TransportAction::FailMe11};
 constexpr RestRow ChangePassword{.name = "ChangePassword",

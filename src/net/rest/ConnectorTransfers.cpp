@@ -9,9 +9,11 @@ using T = TransportAction;
 using enum HttpVerb;
 constexpr AnswerRule kTransferBodyError{.guard = G::BodyError};
 
+// Every step that moves money tells its form when its request fails in transport ("me11"), so
+// the player is never left without an answer.
 namespace Rows {
 constexpr RestRow TransferGoldToCoin{
-    .name = "TransferGoldToCoin", .verb = Post, .endpoint = &DomainConfig::TransferGoldToCoin, .answer = kTransferBodyError};
+    .name = "TransferGoldToCoin", .verb = Post, .endpoint = &DomainConfig::TransferGoldToCoin, .answer = kTransferBodyError, .transport = T::FailMe11};
 constexpr RestRow CheckAccountExist{
     .name = "CheckAccountExist", .verb = Get, .endpoint = &DomainConfig::CheckAccountExist, .answer = kTransferBodyError};
 constexpr RestRow TransferAccount{.name = "TransferAccount",
@@ -22,27 +24,28 @@ constexpr RestRow TransferAccount{.name = "TransferAccount",
 constexpr RestRow TransferAccountConfirm{.name = "TransferAccountConfirm",
                                          .verb = Post,
                                          .endpoint = &DomainConfig::TranferAccountConfirm,
-                                         .answer = {.guard = G::BodyError, .codeTextWithParameters = false}};
+                                         .answer = {.guard = G::BodyError, .codeTextWithParameters = false},
+                                         .transport = T::FailMe11};
 constexpr RestRow CheckAccountQeb{
     .name = "CheckAccountQeb", .verb = Post, .endpoint = &DomainConfig::CheckAccountQeb, .answer = kTransferBodyError};
 constexpr RestRow CheckAccountVel{
     .name = "CheckAccountVel", .verb = Post, .endpoint = &DomainConfig::CheckAccountVel, .answer = kTransferBodyError};
 constexpr RestRow TransferQeb{
-    .name = "TransferQeb", .verb = Post, .endpoint = &DomainConfig::TranferQeb, .answer = kTransferBodyError};
+    .name = "TransferQeb", .verb = Post, .endpoint = &DomainConfig::TranferQeb, .answer = kTransferBodyError, .transport = T::FailMe11};
 constexpr RestRow TransferKaj{
-    .name = "TransferKaj", .verb = Post, .endpoint = &DomainConfig::TranferKaj, .answer = kTransferBodyError};
+    .name = "TransferKaj", .verb = Post, .endpoint = &DomainConfig::TranferKaj, .answer = kTransferBodyError, .transport = T::FailMe11};
 constexpr RestRow TranferVel{
-    .name = "TranferVel", .verb = Post, .endpoint = &DomainConfig::TranferVel, .answer = kTransferBodyError};
+    .name = "TranferVel", .verb = Post, .endpoint = &DomainConfig::TranferVel, .answer = kTransferBodyError, .transport = T::FailMe11};
 constexpr RestRow TransferQebConfirm{
-    .name = "TransferQebConfirm", .verb = Post, .endpoint = &DomainConfig::TranferQebConfirm, .answer = kTransferBodyError};
+    .name = "TransferQebConfirm", .verb = Post, .endpoint = &DomainConfig::TranferQebConfirm, .answer = kTransferBodyError, .transport = T::FailMe11};
 constexpr RestRow TranferVelConfirm{
-    .name = "TranferVelConfirm", .verb = Post, .endpoint = &DomainConfig::TranferVelConfirm, .answer = kTransferBodyError};
+    .name = "TranferVelConfirm", .verb = Post, .endpoint = &DomainConfig::TranferVelConfirm, .answer = kTransferBodyError, .transport = T::FailMe11};
 constexpr RestRow TransferKajConfirm{
-    .name = "TransferKajConfirm", .verb = Post, .endpoint = &DomainConfig::TranferKajConfirm, .answer = kTransferBodyError};
+    .name = "TransferKajConfirm", .verb = Post, .endpoint = &DomainConfig::TranferKajConfirm, .answer = kTransferBodyError, .transport = T::FailMe11};
 constexpr RestRow TransferZulToRu{
-    .name = "TransferZulToRu", .verb = Post, .endpoint = &DomainConfig::TransferMoxToRu, .answer = kTransferBodyError};
+    .name = "TransferZulToRu", .verb = Post, .endpoint = &DomainConfig::TransferMoxToRu, .answer = kTransferBodyError, .transport = T::FailMe11};
 constexpr RestRow DeductPoint{
-    .name = "DeductPoint", .verb = Post, .endpoint = &DomainConfig::DeductPoint, .answer = kTransferBodyError};
+    .name = "DeductPoint", .verb = Post, .endpoint = &DomainConfig::DeductPoint, .answer = kTransferBodyError, .transport = T::FailMe11};
 }  // namespace Rows
 
 constexpr long kTransferHttpOk = 200;
@@ -57,18 +60,12 @@ std::string InvalidAmountText() {
 // ---- exchange and transfer within the portal ----
 
 void ConnectorTransfers::TransferGoldToCoin(const std::string& gold, const std::string& userCaptcha,
-                                            Take<TranferGoldToCoinModel> callBackSuccess, Fail callBackFail) {
+                                            TakeMaybe<TranferGoldToCoinModel> callBackSuccess, Fail callBackFail) {
     const RestRow& row = Rows::TransferGoldToCoin;
     BaseConnector::Table body{{"GoldAmount", gold}, {"captcha", userCaptcha}, {"verify", CaptchaValue()}};
     AppCore().ShowLoading();
     SendRow(row, "", std::move(body),
-            RestAnswer::Checked<TranferGoldToCoinModel>(
-                row.answer,
-                [callBackSuccess](const ClientMessage<TranferGoldToCoinModel>& m) {
-                    const auto& balances = RestAnswer::Require(m.Data);
-                    if (callBackSuccess) callBackSuccess(balances);
-                },
-                callBackFail),
+            RestAnswer::Settled<TranferGoldToCoinModel>(row.answer, std::move(callBackSuccess), callBackFail),
             callBackFail);
 }
 
@@ -116,16 +113,10 @@ void ConnectorTransfers::TransferAccount(int32_t /*currencyId*/, const std::stri
 }
 
 void ConnectorTransfers::TransferAccountConfirm(const std::string& otp, const std::string& otpType,
-                                                Take<int64_t> callBackSuccess, Fail callbackFail) {
+                                                TakeMaybe<int64_t> callBackSuccess, Fail callbackFail) {
     const RestRow& row = Rows::TransferAccountConfirm;
     SendRow(row, "", {{"OTP", otp}, {"OTPType", otpType}},
-            RestAnswer::Checked<int64_t>(
-                row.answer,
-                [callBackSuccess](const ClientMessage<int64_t>& m) {
-                    const int64_t balance = RestAnswer::Require(m.Data);
-                    if (callBackSuccess) callBackSuccess(balance);
-                },
-                callbackFail),
+            RestAnswer::Settled<int64_t>(row.answer, std::move(callBackSuccess), callbackFail),
             callbackFail);
 }
 

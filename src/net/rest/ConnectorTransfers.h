@@ -28,13 +28,13 @@ public:
     // ---- exchange and transfer within the portal ----
     // Shows the loading overlay; the exchange panel hides it when called back.
     void TransferGoldToCoin(const std::string& gold, const std::string& userCaptcha,
-                            Take<TranferGoldToCoinModel> callBackSuccess, Fail callBackFail);
+                            TakeMaybe<TranferGoldToCoinModel> callBackSuccess, Fail callBackFail);
     void CheckAccountExist(const std::string& nickName, Take<AccountModel> callBackSuccess, Fail callBackFail);
     void TransferAccount(int32_t currencyId, const std::string& nickName, const std::string& amount,
                          const std::string& reason, const std::string& userCaptcha, Done callbackSuccess,
                          Fail callBackFail);
-    // Success gives the player's balance after the transfer.
-    void TransferAccountConfirm(const std::string& otp, const std::string& otpType, Take<int64_t> callBackSuccess,
+    // Success gives the player's balance after the transfer (none when the answer's does not read).
+    void TransferAccountConfirm(const std::string& otp, const std::string& otpType, TakeMaybe<int64_t> callBackSuccess,
                                 Fail callbackFail);
 
     // ---- transfers to partner platforms ----

@@ -7,6 +7,8 @@
 // Variants (the success callback handed to BaseConnector::GET / POST):
 //   Checked      the envelope ClientMessage<T>; failure when the failure test holds (callback
 //                with the code text), else success with the envelope.
+//   Settled      a money operation's: as Checked, but a success goes through whatever its
+//                payload (none when it does not read).
 //   DataAnswer   the envelope, handed over whatever its code says.
 //   BareModel    the text read directly as T, no envelope.
 //   RawText      the answer text unchanged.
@@ -88,6 +90,29 @@ public:
         };
     }
 
+    // A money operation's answer: the failure test decides as Checked does, but a success is a
+    // success whatever its payload: the balances it reports when they read, none when they are
+    // missing or do not fit T (the caller then asks the account again).
+    template <class T>
+    static Handler Settled(AnswerRule rule, std::function<void(const std::optional<T>&)> onSuccess,
+                           FailText onFailure) {
+        return [rule, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](
+                   const Platform::Http::Response& answer) {
+            const std::string& text = answer.Text();
+            Guarded(rule, text, onFailure, [&] {
+                const ClientMessage<Platform::Json::Raw> m = ReadEnvelope<Platform::Json::Raw>(text);
+                if (Fails(rule.failureTest, m.Code)) {
+                    if (onFailure) onFailure(CodeText(m, rule.codeTextWithParameters));
+                    return;
+                }
+                std::optional<T> payload;
+                if (m.Data) payload = Platform::Json::Read<T>(*m.Data);
+                if (!payload) Platform::Log::Warning("a money answer's success carries no readable balances");
+                if (onSuccess) onSuccess(payload);
+            });
+        };
+    }
+
     template <class T = void>
     static Handler DataAnswer(AnswerRule rule, EnvelopeFn<T> onAnswer, FailText onFailure = {}) {
         return [rule, onAnswer = std::move(onAnswer), onFailure = std::move(onFailure)](
@@ -150,6 +175,22 @@ public:
     static bool Fails(FailureTest test, ClientMessageCode code) {
         const auto value = static_cast<int32_t>(code);
         return test == FailureTest::NegativeCode ? value < 0 : value != 0;
+    }
+
+    // The records of a list payload that read as T, in order: one that does not read is logged
+    // and skipped, so a malformed record does not hide the others.
+    template <class T>
+    static std::vector<T> ReadableRecords(const std::vector<Platform::Json::Raw>& records, std::string_view what) {
+        std::vector<T> out;
+        out.reserve(records.size());
+        for (const Platform::Json::Raw& record : records) {
+            std::string error;
+            if (std::optional<T> value = Platform::Json::Read<T>(record, &error))
+                out.push_back(std::move(*value));
+            else
+                Platform::Log::Warning(std::string(what) + ": a record that does not read is skipped: " + error);
+        }
+        return out;
     }
 
     // The payload, or Unreadable when it is absent (for handlers that read a member of it).

@@ -62,6 +62,9 @@ class Raw;
 
 // Names of an enumeration's values, so that texts may carry them by name as well as by number.
 // Use at namespace scope, in the namespace of the enumeration (or of its enclosing class).
+#define PORTAL_JSON_SKIP_UNKNOWN_KEYS(Enum) \
+    [[maybe_unused]] inline constexpr bool PortalJsonSkipUnknownKeys(Enum*) { return true; }
+
 #define PORTAL_JSON_ENUM_NAMES(Enum, ...)                                          \
     [[maybe_unused]] inline std::span<const ::Platform::Json::EnumName<Enum>>      \
     PortalJsonEnumNames(Enum*) {                                                   \
@@ -102,6 +105,11 @@ template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E* e) {
     { PortalJsonEnumNames(e) } -> std::convertible_to<std::span<const EnumName<E>>>;
 };
+
+// An enumeration whose maps skip an entry whose key is none of its values (a switch a newer
+// server knows) instead of failing the whole read; declared by PORTAL_JSON_SKIP_UNKNOWN_KEYS.
+template <class E>
+concept SkipsUnknownKeys = std::is_enum_v<E> && requires(E* e) { PortalJsonSkipUnknownKeys(e); };
 
 namespace Detail {
 

@@ -254,16 +254,20 @@ template <class E>
     requires std::is_enum_v<E>
 struct MapKey<E> {
     using U = std::underlying_type_t<E>;
-    static bool Parse(ReadContext& ctx, std::string& text, E& out) {
+    // A name or a number in range; false for anything else.
+    static bool Read(const std::string& text, E& out) {
         if (EnumFromName(TrimSpace(text), out)) return true;
         __int128 value = 0;
         if (IntegerFromString(text, value) != IntegerParse::Ok ||
             value < static_cast<__int128>(std::numeric_limits<U>::min()) ||
             value > static_cast<__int128>(std::numeric_limits<U>::max())) {
-            return ctx.Fail("map key \"" + text + "\" is not a value of the enumeration");
+            return false;
         }
         out = static_cast<E>(static_cast<U>(value));
         return true;
+    }
+    static bool Parse(ReadContext& ctx, std::string& text, E& out) {
+        return Read(text, out) || ctx.Fail("map key \"" + text + "\" is not a value of the enumeration");
     }
     static std::string Text(E key) { return std::to_string(static_cast<U>(key)); }
 };
@@ -275,18 +279,25 @@ public:
     using V = typename M::mapped_type;
     explicit MapFrame(M* map) : map_(map) {}
     bool OnKey(ReadContext& ctx, std::string& key) override {
-        keyValid_ = false;
-        if (!MapKey<K>::Parse(ctx, key, key_)) return false;
+        keyValid_ = skip_ = false;
+        if constexpr (SkipsUnknownKeys<K>) {
+            skip_ = !MapKey<K>::Read(key, key_);
+            if (skip_) return true;  // its value is read past; the other entries count
+        } else if (!MapKey<K>::Parse(ctx, key, key_)) {
+            return false;
+        }
         keyValid_ = true;
         return true;
     }
     bool OnScalar(ReadContext& ctx, ScalarValue& v) override {
+        if (skip_) return true;
         V value{};
         if (!ValueIO<V>::ReadScalar(ctx, value, v)) return false;
         (*map_)[key_] = std::move(value);
         return true;
     }
     bool OnBegin(ReadContext& ctx, bool isObject) override {
+        if (skip_) return ctx.Push<SkipFrame>();
         // A key present in the text replaces that entry whole; other entries stay.
         V& slot = (*map_)[key_];
         slot = V{};
@@ -302,6 +313,7 @@ private:
     M* map_;
     K key_{};
     bool keyValid_ = false;
+    bool skip_ = false;
 };
 
 // The first value of a read: the target itself.

@@ -123,6 +123,27 @@ TEST_F(GameConfigTest, TextThatIsNoJsonObjectIsRefused) {
     }
 }
 
+// A switch of a newer server among the known ones is skipped by itself: the others count, in
+// any place of the map, by name or number, with a nested value too.
+TEST_F(GameConfigTest, AButtonSwitchTheClientDoesNotKnowIsSkippedAndTheOthersCount) {
+    const char* cases[] = {
+        R"({"ButtonConfig":{"EnableButton":{"NewWallet":true,"ButtonVip":true,"ButtonGiftCode":true,"ButtonBank":true}}})",
+        R"({"ButtonConfig":{"EnableButton":{"ButtonVip":true,"NewWallet":{"on":[1,2]},"18":true,"ButtonBank":true}}})",
+        R"({"ButtonConfig":{"EnableButton":{"14":true,"ButtonGiftCode":true,"ButtonBank":true,"Later":false}}})",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        std::string error;
+        auto c = GameConfig::FromJson(text, &error);
+        ASSERT_TRUE(c) << error;
+        ASSERT_TRUE(c->ButtonConfig);
+        EXPECT_TRUE(c->ButtonConfig->IsEnabled(EButtonConfig::ButtonVip));
+        EXPECT_TRUE(c->ButtonConfig->IsEnabled(EButtonConfig::ButtonGiftCode));
+        EXPECT_TRUE(c->ButtonConfig->IsEnabled(EButtonConfig::ButtonBank));
+        EXPECT_EQ(c->ButtonConfig->EnableButton.size(), 3u);
+    }
+}
+
 TEST_F(GameConfigTest, AMemberOfTheWrongKindKeepsItsDefaultAndTheRestIsUsed) {
     // Each document has one member that cannot be read, beside good ones.
     const char* cases[] = {

@@ -70,7 +70,8 @@ TEST_F(ConnectorSignInTest, MapLoginResultBranches) {
         if (c.captcha == "") {
             // A new captcha is fetched and shown on the login form.
             ASSERT_TRUE(Until([&] { return screens->captcha.has_value(); }));
-            EXPECT_EQ(screens->captcha->Width(), 8);
+            EXPECT_EQ(screens->captcha->Width(), 86);  // the sandbox's captcha picture
+            EXPECT_EQ(screens->captcha->Height(), 30);
             EXPECT_EQ(connector->_captcha, identity->LastCaptchaToken());
         }
     }
@@ -162,7 +163,7 @@ TEST_F(ConnectorSignInTest, RequestsCarryTheirExactBodies) {
     std::optional<std::string> token;
     connector->GetCaptchaPaymentAndAccount(server.BaseUrl() + "/api/profileCaptcha/Get?length=4", false,
                                            [&](const Platform::Picture& image, const std::string& t) {
-                                               EXPECT_EQ(image.Height(), 4);
+                                               EXPECT_EQ(image.Height(), 30);  // the sandbox's captcha
                                                token = t;
                                            });
     ASSERT_TRUE(Until([&] { return token.has_value(); }));
@@ -208,6 +209,42 @@ TEST_F(ConnectorSignInTest, AnswersToRequestsBeforeASignOutStoreNothing) {
     EXPECT_FALSE(refreshed);
     EXPECT_FALSE(fetched);
     EXPECT_FALSE(host->account);
+}
+
+// A money answer belongs to the session that asked: a transfer one player confirmed, answered
+// after they signed out and another player signed in, reaches nobody, whichever way it ends.
+TEST_F(ConnectorSignInTest, AMoneyAnswerOfASignedOutSessionReachesNobody) {
+    identity->AddUser("tester", Tester());
+    Sandbox::IdentityService::User second = Tester();
+    second.account = {{"AccountID", 2002}, {"Nickname", "Second"}, {"GoldBalance", 777}};
+    identity->AddUser("second", second);
+    server.AddRoute("POST", "/api/Payment/TransferAccoutConfirm", [](const Sandbox::SandboxRequest& r) {
+        const bool bad = r.body.find(R"("OTP":"bad")") != std::string::npos;
+        auto a = Sandbox::SandboxAnswer::Text(200, bad ? R"({"c":-7})" : R"({"c":0,"d":2548988})", "application/json");
+        a.delaySeconds = 0.5;
+        return a;
+    });
+    ServeIdentity();
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "done");
+        connector->Login("tester", "secret", "");
+        ASSERT_TRUE(Until([&] { return HostSaw("loginok"); }));
+        bool answered = false, failed = false;
+        connector->TransferAccountConfirm(
+            refused ? "bad" : "135790", "1", [&](const auto&) { answered = true; },
+            [&](const std::string&) { failed = true; });
+        Step();  // the request goes out on the next frame
+        connector->Logout();
+        host->calls.clear();
+        connector->Login("second", "secret", "");
+        ASSERT_TRUE(Until([&] { return HostSaw("loginok"); }));
+        ASSERT_TRUE(WaitForRequests(server.RequestCount()));
+        EXPECT_FALSE(answered);
+        EXPECT_FALSE(failed);
+        ASSERT_TRUE(host->account);
+        EXPECT_EQ(host->account->AccountID, 2002);
+        connector->Logout();
+    }
 }
 
 TEST_F(ConnectorSignInTest, RefreshAndProfileAnswerCodes) {

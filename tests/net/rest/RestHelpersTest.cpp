@@ -67,6 +67,13 @@ TEST(RestHelpersTest, TypedWholeNumbers) {
         {"1.5", std::nullopt, std::nullopt},
         {"+-1", std::nullopt, std::nullopt},
         {"1 000", std::nullopt, std::nullopt},
+        // As the screens group amounts: read whole; any other use of the dots is not an amount.
+        {"50.000", 50000, 50000},
+        {" 1.000.000 ", 1000000, 1000000},
+        {"2,500", 2500, 2500},
+        {"50.00", std::nullopt, std::nullopt},
+        {"1..000", std::nullopt, std::nullopt},
+        {".500", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Numbers::WholeNumber64(c.text), c.as64) << c.text;

@@ -357,6 +357,9 @@ TEST_F(RestOperationAnswersTest, TransportActionsOfTheRows) {
     Domain().TopupMyCard = nowhere;
     Domain().EventBombUrl = nowhere;
     Domain().ChangeMobile = nowhere;
+    Domain().LockBalance = nowhere;
+    Domain().UnLockBalance = nowhere;
+    Domain().ConfirmUnLockBalance = nowhere;
     Deployment d = Deployment::Current();
     d.OrveloSiteAddress = nowhere;
     Deployment::Install(d);
@@ -421,6 +424,30 @@ TEST_F(RestOperationAnswersTest, TransportActionsOfTheRows) {
         {"event fails without a text",
          [](C& c, Outcome& o) { c.GetEventBomb([&o](const auto&) { o.Ok(); }, o.FailNoText()); },
          Fails(""),
+         {},
+         0},
+        {"the safe's lock fails with me11",
+         [](C& c, Outcome& o) {
+             c.LockZul(
+                 1, "10", [&o](const auto&) { o.Ok(); }, o.Fail());
+         },
+         Fails(me11),
+         {},
+         0},
+        {"the safe's release fails with me11",
+         [](C& c, Outcome& o) {
+             c.UnLockZul(
+                 1, "10", "1", "1", [&o](const auto&) { o.Ok(); }, o.Fail());
+         },
+         Fails(me11),
+         {},
+         0},
+        {"the safe's release code fails with me11",
+         [](C& c, Outcome& o) {
+             c.ConfirmUnLockZul(
+                 "1", "1", [&o](const auto&) { o.Ok(); }, o.Fail());
+         },
+         Fails(me11),
          {},
          0},
         {"mobile change reports nothing",

@@ -53,6 +53,54 @@ protected:
     }
 };
 
+// A money operation's success is a success whatever its payload: balances that are missing or
+// text come as none (the screens ask the account again), never as a failure with the raw answer.
+TEST_F(RestOperationMoneyTest, ASuccessWithoutReadableBalancesIsStillASuccess) {
+    // A transfer's confirmation with the code that picks the scenario's answer.
+    auto transfer = [](const char* otp) {
+        return [otp](Connector& c, Result& r) {
+            c.TransferAccountConfirm(
+                otp, "1", [&r](const auto& b) { r.Ok(b ? std::to_string(*b) : "none"); }, r.Fail());
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(Connector&, Result&)> call;
+        bool ok;
+        const char* text;  // the balances, "none", or the failure's text
+    } rows[] = {
+        {"a transfer's balance missing", transfer("no-balance"), true, "none"},
+        {"a transfer's balance as text", transfer("text-balance"), true, "none"},
+        {"a refused transfer", transfer("refused"), false, "me-7"},
+        {"gold to coin with no balances",
+         [](Connector& c, Result& r) {
+             c.TransferGoldToCoin(
+                 "no-balance", "c", [&r](const auto& b) { r.Ok(b ? std::to_string(b->GoldBalance) : "none"); }, r.Fail());
+         },
+         true, "none"},
+        {"gold to coin with its balances",
+         [](Connector& c, Result& r) {
+             c.TransferGoldToCoin(
+                 "with-balance", "c",
+                 [&r](const auto& b) { r.Ok(b ? std::to_string(b->GoldBalance) + " " + std::to_string(b->CoinBalance) : "none"); },
+                 r.Fail());
+         },
+         true, "900 1005"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        server.ClearRequests();
+        Result r;
+        row.call(*ops, r);
+        Await(r);
+        EXPECT_EQ(r.ok, row.ok);
+        if (std::string(row.text) == "me-7")
+            EXPECT_EQ(r.text, Utils::MappingMessage(static_cast<int32_t>(-7)));
+        else
+            EXPECT_EQ(r.text, row.text);
+    }
+}
+
 TEST_F(RestOperationMoneyTest, PartnerTransferNeedsBalanceAndStatus200) {
     struct Case {
         const char* receiver;
@@ -128,7 +176,8 @@ TEST_F(RestOperationMoneyTest, PlayerTransferAndCardPurchaseInTwoSteps) {
     server.ClearRequests();
     Result confirm;
     ops->TransferAccountConfirm(
-        "1234", "1", [&](int64_t balance) { confirm.Ok(std::to_string(balance)); }, confirm.Fail());
+        "1234", "1", [&](const std::optional<int64_t>& balance) { confirm.Ok(std::to_string(balance.value_or(-1))); },
+        confirm.Fail());
     Await(confirm);
     EXPECT_EQ(confirm.text, "9007199254740993") << "the balance after the transfer, exact";
 
@@ -142,7 +191,7 @@ TEST_F(RestOperationMoneyTest, PlayerTransferAndCardPurchaseInTwoSteps) {
     server.ClearRequests();
     Result emptyConfirm;
     ops->TransferAccountConfirm(
-        "empty", "1", [&](int64_t) { emptyConfirm.Ok(); }, emptyConfirm.Fail());
+        "empty", "1", [&](const auto&) { emptyConfirm.Ok(); }, emptyConfirm.Fail());
     Await(emptyConfirm);
     EXPECT_EQ(emptyConfirm.text, me11);
 

@@ -110,6 +110,7 @@ protected:
             {&DomainConfig::UpdateNicknameUrl, "/api/Account/UpdateNickName"},
             {&DomainConfig::UpdateAccountUrl, "/api/Profile/UpdateSecurityInfo"},
             {&DomainConfig::GetAccountInfoUrl, "/api/Account/GetAccountInfo"},
+            {&DomainConfig::TranferAccountConfirm, "/api/Payment/TransferAccoutConfirm"},
             {&DomainConfig::UpdateAvatar, "/api/Account/UpdateAvatar"},
             {&DomainConfig::GetCaptchaUrl, "/api/Captcha/Get?length=4&height=30&width=86"},
             {&DomainConfig::GetAccountCaptcha, "/api/Captcha/Get?length=4&width=80&height=26"},

@@ -79,6 +79,23 @@ TEST_F(ScenarioBase, AChildKeepsTheBaseBehindItsOwnRoutesAndPatchesTheConfigurat
                             R"({"Status":0,"Games":[{"Id":1,"On":true},{"Id":2,"On":false},{"Id":3,"On":true,"Name":"three"}]})"));
 }
 
+// A base that names its own base by "@HERE@" (its folder) is read where it lies: a scenario
+// elsewhere may extend it, and the chain reaches the first base.
+TEST_F(ScenarioBase, ABaseNamingItsBaseFromItsOwnFolderCanBeExtendedFromAnother) {
+    Write("child/middle.json", R"({
+      "extends": "@HERE@/../base.json",
+      "routes": [ { "path": "/middle", "answer": { "body": "middle" } } ] })");
+    Write("top.json", R"({
+      "extends": "child/middle.json",
+      "routes": [ { "path": "/shared", "answer": { "body": "top" } } ] })");
+    std::string error;
+    ASSERT_TRUE(Scenario::Load(folder / "top.json", server, error)) << error;
+    ASSERT_TRUE(server.Start());
+    EXPECT_EQ(Get("/shared").Text(), "top");
+    EXPECT_EQ(Get("/middle").Text(), "middle");
+    EXPECT_EQ(Get("/base-only").Text(), "base only");
+}
+
 TEST_F(ScenarioBase, ARouteMarkedAfterAnotherAnswersOnlyOnceThatOneHasAnswered) {
     // The mark is raised by a route of the child and read by one of the base: one scenario.
     Write("marks-base.json", R"({

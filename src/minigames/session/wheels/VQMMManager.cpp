@@ -69,11 +69,13 @@ void VQMMManager::ShowTurns() {
 void VQMMManager::Spin() {
     SetClickable(BtnSpin, false);
     Handle<VQMMManager> self(this);
-    const RequestGate::Ticket ticket = spin_.Send();
-    // One spin, one result: an answer that comes again, or after the window is gone, turns nothing.
+    // The player waits for the wheel: past the deadline they are told and may spin again.
+    const RequestGate::Ticket ticket = spin_.Send(*this, {.wayOn = [self] {
+        if (auto* w = self.Get()) w->EnableSpin();
+    }});
     WheelService::Current().LuckyWheelSpin([self, ticket](int32_t code, const std::optional<LuckyWheelSpinModel>& data) {
         auto* w = self.Get();
-        if (RequestGate::IsCurrent(w ? &w->spin_ : nullptr, ticket)) w->CallSpin(code, data);
+        if (w && RequestGate::IsCurrent(&w->spin_, ticket)) w->CallSpin(code, data);
     });
 }
 

@@ -72,12 +72,12 @@ protected:
     void OnDisable() override;
 
 private:
+    RequestGate spin_{"lucky wheel spin"};  // the spin the player waits for
     void ShowTurns();
     Platform::GameObject* Circle(CircleType type) const;
 
     float _stopPosCoin = 0, _stopPosFree = 0, _stopPosPrize = 0;
     VQMMConfig _configCoin, _configFree, _configPrize;
-    RequestGate spin_{"Lucky wheel spin"};  // the spin asked, answered once
     bool _isSpinCoin = false, _isSpinFree = false, _isSpinPrize = false;
     int32_t _turnNumber = 0;
 };

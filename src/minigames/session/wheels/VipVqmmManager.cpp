@@ -90,11 +90,13 @@ void VipVqmmManager::GetTurn() {
 void VipVqmmManager::CallSpin() {
     DisableSpin();
     Handle<VipVqmmManager> self(this);
-    const RequestGate::Ticket ticket = spin_.Send();
-    // One spin, one result: an answer that comes again, or after the window is gone, turns nothing.
+    // The player waits for the wheel: past the deadline they are told and may spin again.
+    const RequestGate::Ticket ticket = spin_.Send(*this, {.wayOn = [self] {
+        if (auto* m = self.Get()) m->ResetSpin();
+    }});
     WheelService::Current().VipVqmmGetSpin([self, ticket](const VipVqmmResultModel& result) {
         auto* m = self.Get();
-        if (RequestGate::IsCurrent(m ? &m->spin_ : nullptr, ticket)) m->StartSpin(result);
+        if (m && RequestGate::IsCurrent(&m->spin_, ticket)) m->StartSpin(result);
     });
 }
 

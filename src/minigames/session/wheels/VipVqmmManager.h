@@ -89,6 +89,7 @@ protected:
     void OnDisable() override;
 
 private:
+    RequestGate spin_{"VIP wheel spin"};  // the spin the player waits for
     // The history (rank false) or the ranking: emptied rows; the loaded list's page count and
     // first page; a step of one page (nothing past either end).
     void ClearList(bool rank);
@@ -98,7 +99,6 @@ private:
     void WirePaging(void (VipVqmmManager::*next)(), void (VipVqmmManager::*prev)());
 
     bool _isRotationDone = false, _isMultiDone = false;
-    RequestGate spin_{"VIP wheel spin"};  // the spin asked, answered once
     VipVqmmResultModel _result;
     std::vector<VipVqmmHistoryModel> _historyResult;
     std::vector<VipVqmmRankModel> _rankResult;

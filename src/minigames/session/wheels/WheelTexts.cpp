@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 
@@ -23,7 +24,8 @@ void SetShown(const Platform::Handle<Platform::Button>& button, bool on) {
 }
 
 void SetClickable(const Platform::Handle<Platform::Button>& button, bool on) {
-    if (auto* b = button.Get()) b->SetInteractable(on);
+    // A button that cannot be used is drawn dimmed.
+    Utils::EnableWithSprite(button.Get(), on);
 }
 
 void AppToast(const std::string& text, float seconds) {

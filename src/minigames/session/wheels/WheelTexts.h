@@ -17,7 +17,7 @@ namespace WheelTexts {
 std::string Phrase(const std::string& key);
 // Writes `value` into the text when it is there.
 void Set(const Platform::Handle<Platform::Text>& text, const std::string& value);
-// Shows or hides an object, makes a button clickable or not, when it is there.
+// Shows or hides an object, makes a button clickable or not (dimmed when not), when it is there.
 void SetShown(const Platform::Handle<Platform::GameObject>& go, bool on);
 void SetShown(const Platform::Handle<Platform::Button>& button, bool on);
 void SetClickable(const Platform::Handle<Platform::Button>& button, bool on);

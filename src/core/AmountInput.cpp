@@ -1,4 +1,4 @@
-#include "account/AmountInput.h"
+#include "core/AmountInput.h"
 
 #include <charconv>
 #include <string>
@@ -31,6 +31,7 @@ std::optional<int64_t> Parse(std::string_view text) {
             run = 0;
             continue;
         }
+        if (c < '0' || c > '9') return std::nullopt;  // one sign only, then digits
         digits.push_back(c);
         ++run;
     }
@@ -41,6 +42,18 @@ std::optional<int64_t> Parse(std::string_view text) {
     const auto [stop, error] = std::from_chars(digits.data(), end, value);
     if (error != std::errc() || stop != end) return std::nullopt;
     return value;
+}
+
+std::optional<int64_t> ParseTyped(std::string_view text) {
+    constexpr std::string_view space = " \t\r\n\v\f";
+    const size_t first = text.find_first_not_of(space);
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(space) - first + 1);
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+        if (text.empty() || text.front() == '-') return std::nullopt;
+    }
+    return Parse(text);
 }
 
 }  // namespace AmountInput
