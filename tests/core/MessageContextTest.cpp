@@ -299,6 +299,8 @@ TEST_F(Discipline, ASpinResultAnswersTheOldestSpinAwaitedOnce) {
         SpinAnswers spins("test spin");
         EXPECT_EQ(row.result(spins), row.fate) << row.name;
     }
+}
+
 // Each row lets answers to two requests asked in order (a, then b) come in its own order, with
 // pushes (p), a sign-out (o) and a request of the next session (n) between; a capital letter is
 // the answer as the connector marks it (being handled now). `taken` lists what replaced the value.
