@@ -343,12 +343,6 @@ TEST_F(Discipline, AValueManyAnswersCarryIsTheNewestRequestsWhateverTheOrderThey
     EXPECT_EQ(RequestGate::AnsweredNow().number, 0u);  // no answer is being handled outside one
 }
 
-Platform::Routine CountFrames(int* frames) {
-    for (;;) {
-        co_await Platform::NextFrame();
-        ++*frames;
-    }
-}
 
 // Each row ends (or keeps) the phase its own way; what the phase owned stops with it.
 TEST_F(Discipline, WhatAPhaseOwnsStopsWhenItEnds) {
