@@ -200,10 +200,11 @@ void VurevGameLogic::SetBalance(const std::string& peerId, int64_t balance) {
 }
 
 void VurevGameLogic::HandleKillFish(int32_t fishId, const std::string& killer, int64_t balance, int64_t value) {
-    // A kill written twice would pay its coins and score again and set the killer's balance back.
-    if (!kills_.First(fishId)) return;
-    SetBalance(killer, balance);
+    // A kill written twice finds its fish already dying: its coins, score and the killer's balance
+    // were applied, and the balance it carries may be older than one set since.
     Fish* fish = fishCollection.GetFishById(fishId);
+    if (fish && fish->fishProperties.currentFishStatus == FISH_STATUS::PLAY_ANIMTION_DIE) return;
+    SetBalance(killer, balance);
     if (!fish) return;
     Actor* actor = actorCollection.GetActorByPlayerId(killer);
     const int32_t type = fish->fishProperties.fishType;
@@ -290,7 +291,7 @@ void VurevGameLogic::HandleRewardElectricFish(const std::vector<int32_t>& killed
     // A chain pushed again would shock, draw and pay out again.
     MessageKey chain = CombineKeys(MessageKeyOf(killer), CombineKeys(balance, total));
     for (int32_t id : killed) chain = CombineKeys(chain, id);
-    if (!kills_.First(chain, /*scope: chains*/ 1)) return;
+    if (!chains_.First(chain)) return;
     for (int32_t id : killed)
         if (Fish* fish = fishCollection.GetFishById(id)) fish->SetFishSockWare();
     for (const auto& f : fishCollection.List())

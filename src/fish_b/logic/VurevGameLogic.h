@@ -119,7 +119,7 @@ private:
     // balance would set the seat back.
     bool NewestShot(int32_t seat, const std::string& bulletId, const std::string& createTime);
 
-    RecordOnce kills_;     // a fish dies once, however often its kill comes
+    RecordOnce chains_;    // an electric chain pays once, however often it comes
     RecordOnce jackpots_;  // a jackpot win is shown once
     struct LastShot {
         double created = 0;
