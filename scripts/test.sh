@@ -61,9 +61,10 @@ demo="$top/sandbox/scenarios/demo"
   "$demo/login.txt" "$demo/chat-window.txt"
 stage "the perturbation sample"
 
-# The window test that plays a timed game (fish game A's 60-second offline table) runs alone after
-# the rest: beside them a sanitized build draws that table too slowly for the game's clock.
-alone='^FishAWindow\.'
+# The tests that play a timed game against the real clock run alone after the rest: beside them a
+# sanitized build draws too slowly for the game's clock (fish game A's 60-second offline table;
+# fish game B's shots road, whose ten taps must meet a fast fish).
+alone='^(FishAWindow\..*|FishBRoad\.ShotsHitsKillsCoinsAndTheElectricChain)$'
 # Two "cpu" slots a processor: a test of a program takes two, a road test one (its program mostly
 # waits on the real clock; cmake/Portal.cmake), so twice as many roads run at a time, on the
 # processors their waits leave idle.
