@@ -65,12 +65,14 @@ stage "the perturbation sample"
 # sanitized build draws too slowly for the game's clock (fish game A's 60-second offline table;
 # fish game B's shots road, whose ten taps must meet a fast fish).
 alone='^(FishAWindow\..*|FishBRoad\.ShotsHitsKillsCoinsAndTheElectricChain)$'
-# Two "cpu" slots a processor: a test of a program takes two, a road test one (its program mostly
-# waits on the real clock; cmake/Portal.cmake), so twice as many roads run at a time, on the
-# processors their waits leave idle.
+# Three "cpu" slots for two processors: a test of a program takes two, a road test one (its program
+# mostly waits on the real clock; cmake/Portal.cmake), so more roads run at a time, on the
+# processors their waits leave idle, but not so many that the sanitized programs fall behind the
+# servers' real clocks.
+slots=$((3 * jobs / 2))
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"cpu": [{"id": "0", "slots": %d}]}]}\n' \
-  $((2 * jobs)) >"$root/asan/cpu-slots.json"
-CTEST_OUTPUT_ON_FAILURE=1 ctest -V -S "$top/scripts/ctest-slots.cmake" -D BUILD="$root/asan" -D JOBS=$((2 * jobs)) \
+  "$slots" >"$root/asan/cpu-slots.json"
+CTEST_OUTPUT_ON_FAILURE=1 ctest -V -S "$top/scripts/ctest-slots.cmake" -D BUILD="$root/asan" -D JOBS="$slots" \
   -D SLOTS="$root/asan/cpu-slots.json" -D EXCLUDE="$alone"
 stage "the asan tests"
 ctest --test-dir "$root/asan" --output-on-failure --timeout 300 -R "$alone"
