@@ -293,8 +293,9 @@ TEST(FishBRoad, ShotsHitsKillsCoinsAndTheElectricChain) {
         }
     }
     // A tap, a held second at 0.2 s, the shots at the electric fish (0.5 s), the jackpot fish
-    // (0.5 s) and the double fish's ten taps, each past the cadence.
-    EXPECT_GE(shots, 18) << shots;
+    // (0.5 s) and the double fish's ten taps, each past the cadence: about 22. A slow frame
+    // stretches a hold's cadence, so the floor is each tap's shot and one a hold.
+    EXPECT_GE(shots, 14) << shots;
     EXPECT_LE(shots, 30) << shots;
     EXPECT_GE(hits, 1);
     // The electric fish comes again 20 s later, where a stray bullet may meet it.

@@ -1,5 +1,7 @@
 #include "fish_b/views/table/BulletUI.h"
 
+#include <cmath>
+
 #include "fish_b/views/table/GunTable.h"
 #include "fish_b/views/table/TableSprites.h"
 #include "platform/engine/core/GameObject.h"
@@ -19,9 +21,14 @@ void BulletUI::Setup(const BulletProperties& bullet, Platform::Vector3 gunWorld)
     const GunTable::BulletBox box = GunTable::Box(bullet.gunType);
     size = box.size;
     offset = box.offset;
+    Sweep(0);
+}
+
+void BulletUI::Sweep(float travelled) {
+    if (!(travelled >= 0) || !std::isfinite(travelled)) travelled = 0;
     if (auto* collider = GetGameObject()->GetComponent<Platform::BoxCollider2D>()) {
-        collider->SetSize(size);
-        collider->SetOffset(offset);
+        collider->SetSize({size.x, size.y + travelled});
+        collider->SetOffset({offset.x, offset.y - travelled / 2});
     }
 }
 

@@ -16,6 +16,9 @@ class BulletUI : public Platform::Component {
 public:
     // `gunWorld` is the world position of the owner's gun view.
     void Setup(const BulletProperties& bullet, Platform::Vector3 gunWorld);
+    // The hit box covers the way flown since the last frame (`travelled` canvas units behind the
+    // bullet, which points along local +y), so a slow frame does not carry it past a fish unseen.
+    void Sweep(float travelled);
 
     BulletProperties bulletProperties;
     Platform::Image* imgBullet = nullptr;

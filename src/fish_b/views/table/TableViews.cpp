@@ -263,9 +263,11 @@ public:
     void SetPose(Platform::Vector2 position, Platform::Vector2 velocity) override {
         BulletUI* view = view_.Get();
         if (!view) return;
-        view->GetTransform()->SetLocalPosition({position.x, position.y, 0});
-        if (velocity.x != 0 || velocity.y != 0)
-            view->GetTransform()->SetLocalEulerAngles({0, 0, GunUI::AngleOf(velocity.x, velocity.y)});
+        Platform::Transform* transform = view->GetTransform();
+        const Platform::Vector3 was = transform->LocalPosition();
+        transform->SetLocalPosition({position.x, position.y, 0});
+        if (velocity.x != 0 || velocity.y != 0) transform->SetLocalEulerAngles({0, 0, GunUI::AngleOf(velocity.x, velocity.y)});
+        view->Sweep(std::hypot(position.x - was.x, position.y - was.y));
     }
     GameObject* Body() const override {
         BulletUI* view = view_.Get();

@@ -7,6 +7,7 @@
 #include "fish_b/views/table/KillJackpotUI.h"
 #include "fish_b/views/table/StartJackpotUI.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/ui/Image.h"
 
 namespace FishBTable {
@@ -139,6 +140,51 @@ TEST_F(TableViewsTest, BulletsAndEffectsAreTheTablesAloneAndTheViewsBeforeComeBa
     table = nullptr;
     Step();
     EXPECT_EQ(Vantora::RoomViews::Effects(), nullptr);
+}
+
+// A fish's body that counts the bullets entering it.
+class CountingFishBody : public Platform::Component, public Platform::ITriggerHandler2D {
+public:
+    void OnTriggerEnter2D(Platform::Collider2D*) override { ++entered; }
+    int entered = 0;
+};
+
+// A slow frame moves a bullet a long way: its hit box covers the way it flew, so a fish it passed
+// within the frame is met; a fish beside the way is not.
+TEST_F(TableViewsTest, ABulletMeetsAFishItFlewPastWithinOneFrame) {
+    auto bullet = Vantora::RoomViews::Effects()->CreateBulletUI();
+    ASSERT_NE(bullet, nullptr);
+    bullet->Setup(1, {0, -300});
+    bullet->SetPose({0, -300}, {0, 900});
+    GameObject* body = bullet->Body();
+    ASSERT_NE(body, nullptr);
+    auto fishAt = [&](const char* name, float x) {
+        GameObject* fish = GameObject::Create(name);
+        fish->SetParent(body->Parent(), false);
+        fish->GetTransform()->SetLocalPosition({x, 0, 0});
+        fish->SetTag("Fish");
+        fish->AddComponent<Platform::BoxCollider2D>()->SetSize({80, 40});
+        fish->GetComponent<Platform::BoxCollider2D>()->SetIsTrigger(true);
+        return fish->AddComponent<CountingFishBody>();
+    };
+    CountingFishBody* onTheWay = fishAt("OnTheWay", 0);
+    CountingFishBody* beside = fishAt("Beside", 200);
+    Step();
+    EXPECT_EQ(onTheWay->entered, 0);
+    // A fifth of a second at 900 a second: from 300 below the fish to 300 above it.
+    bullet->SetPose({0, 300}, {0, 900});
+    Step();
+    EXPECT_EQ(onTheWay->entered, 1);
+    EXPECT_EQ(beside->entered, 0);
+    // The next frame's box covers only that frame's way.
+    bullet->SetPose({0, 320}, {0, 900});
+    Step();
+    bullet->SetPose({0, 340}, {0, 900});
+    Step();
+    EXPECT_EQ(onTheWay->entered, 1);
+    bullet.reset();
+    Platform::Destroy(onTheWay->GetGameObject());
+    Platform::Destroy(beside->GetGameObject());
 }
 
 TEST_F(TableViewsTest, EffectViewsWakingAfterTheTableGetNothingAndAreTheRoomsWhenItGoes) {
