@@ -135,8 +135,13 @@ void X2Manager::SetShieldsInteractable(bool on) {
 void X2Manager::ChoseX2Item(int id) {
     if (id < 0 || id >= static_cast<int>(listX2Object.size())) return;
     _tmpId = id;
-    if (Managers::MenuManager::IsPlayReal) TellHub(false);
-    else CheckResultTrial();
+    if (Managers::MenuManager::IsPlayReal) {
+        TellHub(false);
+        _step.Begin(++_asked);
+        _step.Wait(*this, "double-up step", {.seconds = StepAnswerSeconds, .wayOn = [this] { Abandon(); }});
+    } else {
+        CheckResultTrial();
+    }
     if (X2ItemObject* item = listX2Object[static_cast<size_t>(id)].Get()) {
         item->OpenEffect();
         item->HighLight();
@@ -159,6 +164,14 @@ void X2Manager::CheckResultTrial() {
 }
 
 Platform::Routine X2Manager::CheckResult() {
+    // The answer of the pick awaited names the next step; one again, one of an earlier step or
+    // one after the deadline changes nothing.
+    const DizuzadManager* asked = DizuzadManager::Current();
+    if (!_step.Waiting("double-up step") || !asked || !asked->X2Data || asked->X2Data->CurrentStep <= _curStep) {
+        Platform::Log::Debug("Dizuzad double-up: a step answer with no pick awaited changes nothing");
+        co_return;
+    }
+    _step.Done("double-up step");
     Platform::Handle<X2Manager> self(this);
     co_await Platform::WaitForSeconds(AnswerDelay);
     DizuzadManager* root = DizuzadManager::Current();
@@ -245,6 +258,13 @@ Platform::Routine X2Manager::StopX2Game() {
     Platform::Handle<X2Manager> self(this);
     co_await Platform::WaitForSeconds(LoseCloseDelay);
     if (self) self->OnClick_StopX2Game(false);
+}
+
+void X2Manager::Abandon() {
+    Platform::Log::Error("Dizuzad double-up closed: no answer to a pick in time");
+    if (View::X2GameView* game = GameView()) game->Hide();
+    EndTurn();
+    if (View::ViewManager* view = Screen()) view->CanPlayX2Game = false;
 }
 
 void X2Manager::OnClick_X2_Next() { ResetItem(); }

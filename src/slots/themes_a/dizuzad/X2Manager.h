@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "core/TextNumberHelper.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Component.h"
@@ -25,6 +26,9 @@ public:
     static constexpr int Items = 4;
     static constexpr int MaxSteps = 3;
     static constexpr double AnswerDelay = 0.1, StepShowDelay = 2, LoseCloseDelay = 4, FinishDelay = 2, PopupSeconds = 5;
+    // A real pick's answer is waited for this long; then the player is told and the panel
+    // closes (the server keeps the turn, which a join resumes).
+    static constexpr double StepAnswerSeconds = 10;
 
     static inline Platform::Handle<X2Manager> Instance;
 
@@ -74,15 +78,22 @@ protected:
     void OnEnable() override {
         if (!Instance) Instance = Platform::Handle<X2Manager>(this);
     }
+    // Hidden (the theme left or minimised), nothing waits for an answer here any more.
+    void OnDisable() override { _step.End(); }
 
 private:
     void SetShieldsInteractable(bool on);
+    void Abandon();
 
     int64_t _startX2Value = 0;
     int64_t _x2Value = 0;
     int32_t _tmpId = 0;
     bool _isWin = false;
     int32_t _curStep = 0;
+    // The real pick whose answer the shields wait for: an answer with no pick awaited (again,
+    // or after the deadline) changes nothing here.
+    MessageContext _step{"Dizuzad double-up step"};
+    MessageKey _asked = 0;
 };
 
 }  // namespace Dizuzad

@@ -40,6 +40,22 @@ protected:
         Step(Dt);
     }
 
+    // The multi-slot screen open with the theme's tile, and the theme joined.
+    MultiSlotManager* OpenMultiSlot() {
+        auto* screen = Platform::GameObject::Create("MultiSlot", nullptr, false);
+        auto* multi = screen->AddComponent<MultiSlotManager>();
+        multi->BtnDizuzad = ScriptButtonSlot::Build(screen, "BtnDizuzad", SlotGame::DIZUZAD);
+        screen->SetActive(true);
+        RunFor(0.1, Dt);
+        Join();
+        return multi;
+    }
+    void CloseMultiSlot(MultiSlotManager* multi) {
+        Platform::Destroy(multi->GetGameObject());
+        RunFor(0.1, Dt);
+        IMultiSlotScreen::SetCurrent(nullptr);
+    }
+
     Platform::Settings store;
     Recorder vibrator;
 };
@@ -113,12 +129,7 @@ TEST_F(DizuzadTheme, TheAccumulateAndAngelCelebrationsRunOnTheirTimelines) {
 
 TEST_F(DizuzadTheme, HidingTheThemeHandsItToItsTileAndShowingItReplaysTheStoredRecord) {
     for (const bool autoSpin : {false, true}) {
-        auto* screen = Platform::GameObject::Create("MultiSlot", nullptr, false);
-        auto* multi = screen->AddComponent<MultiSlotManager>();
-        multi->BtnDizuzad = ScriptButtonSlot::Build(screen, "BtnDizuzad", SlotGame::DIZUZAD);
-        screen->SetActive(true);
-        RunFor(0.1, Dt);
-        Join();
+        MultiSlotManager* multi = OpenMultiSlot();
         // A bet change shows on the tile.
         menu->SetBetValue(1000);
         EXPECT_EQ(multi->BtnDizuzad->BetValue, 1000);
@@ -145,9 +156,7 @@ TEST_F(DizuzadTheme, HidingTheThemeHandsItToItsTileAndShowingItReplaysTheStoredR
         EXPECT_EQ(root->GamePlayer->RoomID, 2);
         EXPECT_EQ(menu->GetBetValue(), 1000);
         EXPECT_EQ(root->AccountInfo->GoldBalance, 777000);
-        Platform::Destroy(screen);
-        RunFor(0.1, Dt);
-        IMultiSlotScreen::SetCurrent(nullptr);
+        CloseMultiSlot(multi);
         menu->SetBetValue(100);
     }
 }
@@ -157,12 +166,7 @@ TEST_F(DizuzadTheme, ShownAgainAfterItsBackgroundSeriesStoppedTheThemeIsNoLonger
     // condition): shown again, the theme's own auto has ended with it; while the series still
     // runs the theme stays in auto.
     for (const bool stopped : {true, false}) {
-        auto* screen = Platform::GameObject::Create("MultiSlot", nullptr, false);
-        auto* multi = screen->AddComponent<MultiSlotManager>();
-        multi->BtnDizuzad = ScriptButtonSlot::Build(screen, "BtnDizuzad", SlotGame::DIZUZAD);
-        screen->SetActive(true);
-        RunFor(0.1, Dt);
-        Join();
+        MultiSlotManager* multi = OpenMultiSlot();
         view->StartAutoSpin();
         RunFor(0.5, Dt);
         ASSERT_TRUE(view->Normal->IsAutoSpin);
@@ -178,9 +182,7 @@ TEST_F(DizuzadTheme, ShownAgainAfterItsBackgroundSeriesStoppedTheThemeIsNoLonger
             EXPECT_FALSE(view->AutoViewPlaying());
             EXPECT_FALSE(multi->DizuzadData->AutoSpin);
         }
-        Platform::Destroy(screen);
-        RunFor(0.1, Dt);
-        IMultiSlotScreen::SetCurrent(nullptr);
+        CloseMultiSlot(multi);
         view->StopAutoSpin();
         RunFor(0.1, Dt);
     }
@@ -332,6 +334,48 @@ TEST_F(DizuzadX2, TheThirdWinOpensThePopupAndAnswersPastTheLastStepChangeNothing
         EXPECT_EQ(Images(), "----") << step;
         EXPECT_EQ(x2->TxtNotify->GetText(), Phrase("ol3")) << step;
     }
+}
+
+// A real pick waits for its answer until the deadline: then the player is told and the panel
+// closes, and the answer coming after changes nothing; an answer that comes twice, the second
+// time while the next pick waits, is not that pick's.
+TEST_F(DizuzadX2, APickUnansweredInTimeClosesThePanelAndAnAnswerAgainIsNoLaterPicks) {
+    std::vector<std::string> told;
+    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
+    struct Quiet {
+        ~Quiet() { MessageContext::SetNotice({}); }
+    } quiet;
+    Open(1000);
+    Pick(0);
+    RunFor(X2Manager::StepAnswerSeconds - 0.1, Dt);
+    EXPECT_TRUE(c->PanelX2Game->ActiveSelf());
+    EXPECT_TRUE(told.empty());
+    RunFor(0.2, Dt);
+    EXPECT_FALSE(c->PanelX2Game->ActiveSelf());
+    EXPECT_EQ(told, std::vector<std::string>{Phrase("me12")});
+    EXPECT_FALSE(view->CanPlayX2Game);
+    Answer(1, 1990);
+    After(3);
+    EXPECT_EQ(x2->StartValue(), 1000);
+    EXPECT_FALSE(c->PanelX2Game->ActiveSelf());
+
+    Open(1000);
+    Pick(0);
+    Answer(1, 1990);
+    After(2.2);
+    ASSERT_TRUE(x2->BtnX2->GetGameObject()->ActiveSelf());
+    x2->BtnX2->OnClick().Invoke();
+    Step(Dt);
+    Pick(1);
+    Answer(1, 1990);
+    After(3);
+    EXPECT_EQ(Images(), "----");
+    EXPECT_EQ(x2->CurStep(), 1);
+    EXPECT_EQ(x2->StartValue(), 1990);
+    Answer(2, 3960);
+    After(0.15);
+    EXPECT_EQ(Images(), "LWLW");
+    EXPECT_EQ(x2->CurStep(), 2);
 }
 
 TEST_F(DizuzadX2, StoppingBeforeAPickClosesAtOnceAndAJoinResumesTheServersTurn) {
