@@ -275,6 +275,23 @@ TEST_F(FrameLayoutTest, AControlIsDrawnInTheLookOfItsState) {
     EXPECT_EQ(drawn().first, "ui/win_xu");
     button->OnPointerUp(e);
     EXPECT_EQ(drawn().first, "ui/button");
+
+    // A copy is drawn in its own control's state, not the original's; a control that takes
+    // another target leaves the image in its own look.
+    GameObject* copy = Instantiate(go, canvas);
+    copy->SetName("Copy");
+    copy->GetComponent<Button>()->SetInteractable(false);
+    auto drawnCopy = [&] {
+        DrawList list = FrameLayout::Build(engine, 1280, 720);
+        const DrawItem* item = ItemOf(list, "Copy");
+        return item && item->sprite ? item->sprite->name : std::string();
+    };
+    EXPECT_EQ(drawnCopy(), "ui/button_off");
+    EXPECT_EQ(drawn().first, "ui/button");
+    button->SetInteractable(false);
+    GameObject* other = Rect("Other", go, {10, 10});
+    button->SetTargetGraphic(other->AddComponent<Image>());
+    EXPECT_EQ(drawn().first, "ui/button");
 }
 
 }  // namespace

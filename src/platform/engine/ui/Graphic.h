@@ -13,6 +13,7 @@
 namespace Platform {
 
 class Canvas;
+class Selectable;
 
 class Graphic : public Component {
 public:
@@ -48,6 +49,10 @@ public:
     // Whether the pointer at this world point lands on the graphic (see the class comment).
     virtual bool Raycast(Vector2 worldPoint) const;
 
+    // The control of this object that last took this graphic as its target (it may have taken
+    // another since, or be gone): the drawing asks it which state to show without searching.
+    Selectable* ClaimedBy() const { return claimedBy_.Get(); }
+
 protected:
     explicit Graphic(Color defaultColor = Color::White()) : color_(defaultColor), defaultColor_(defaultColor) {}
     // " color=#RRGGBBAA" when the colour differs from the class default, for Describe.
@@ -60,6 +65,8 @@ private:
     bool hasLayoutColor_ = false;
     bool raycastTarget_ = true;
     std::string material_;
+    Handle<Selectable> claimedBy_;
+    friend class Selectable;
 };
 
 

@@ -9,6 +9,11 @@ namespace Platform {
 
 void Selectable::Awake() {
     if (!target_) target_ = Handle<Graphic>(GetComponent<Graphic>());
+    Claim();
+}
+
+void Selectable::Claim() {
+    if (Graphic* g = target_.Get()) g->claimedBy_ = Handle<Selectable>(this);
 }
 
 void Selectable::SetInteractable(bool on) {
@@ -94,6 +99,7 @@ void Selectable::OnDisable() {
 
 void Selectable::OnCloned(const CloneMap& map) {
     map.Remap(target_);
+    Claim();
     pressed_ = hovered_ = selected_ = false;
 }
 

@@ -39,7 +39,12 @@ public:
     Transition GetTransition() const { return transition_; }
     void SetTransition(Transition t) { transition_ = t; ApplyState(); }
     Graphic* TargetGraphic() const { return target_.Get(); }
-    void SetTargetGraphic(Graphic* g) { target_ = Handle<Graphic>(g); appliedSprite_.reset(); ApplyState(); }
+    void SetTargetGraphic(Graphic* g) {
+        target_ = Handle<Graphic>(g);
+        Claim();
+        appliedSprite_.reset();
+        ApplyState();
+    }
     Image* GetImage() const;
     const SpriteState& GetSpriteState() const { return spriteState_; }
     void SetSpriteState(SpriteState s) { spriteState_ = std::move(s); ApplyState(); }
@@ -65,6 +70,9 @@ protected:
     void ApplyState();
 
 private:
+    // Marks the target graphic as this control's (Graphic::ClaimedBy).
+    void Claim();
+
     bool interactable_ = true;
     Transition transition_ = Transition::ColorTint;
     Handle<Graphic> target_;

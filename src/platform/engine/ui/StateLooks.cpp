@@ -20,13 +20,11 @@ SpritePtr CodeSprite(const Selectable& control, Selectable::State state) {
     return nullptr;
 }
 
-// The control on the graphic's object that draws its state on it.
+// The control on the graphic's object that draws its state on it: the one that claimed it, while
+// it still targets it (asked for every graphic drawn, each frame, so no search of the components).
 const Selectable* ControlOf(const Graphic& graphic) {
-    const GameObject* go = graphic.GetGameObject();
-    if (!go) return nullptr;
-    for (const auto& c : go->Components())
-        if (auto* s = dynamic_cast<const Selectable*>(c.get()); s && s->TargetGraphic() == &graphic) return s;
-    return nullptr;
+    const Selectable* s = graphic.ClaimedBy();
+    return s && s->TargetGraphic() == &graphic && s->GetGameObject() == graphic.GetGameObject() ? s : nullptr;
 }
 
 }  // namespace
