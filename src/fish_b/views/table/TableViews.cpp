@@ -289,7 +289,10 @@ void TableViews::Install() { VantoraScene::buildTable = [](GameObject* room) { r
 
 GameObject* TableViews::Build(GameObject* room) {
     if (!room) return nullptr;
-    for (const char* name : {"Boards", "Seats", "Guns", "Fish", "Bullets", "Coins", "Lightning", "Banners"})
+    // Bottom to top: the fish and the bullets, the seats' boards, panels and guns over them (a fish
+    // passing under a seat does not hide its name and balance), the coins flying to the seats, the
+    // chains and the banners.
+    for (const char* name : {"Fish", "Bullets", "Boards", "Seats", "Guns", "Coins", "Lightning", "Banners"})
         if (!room->Find(name)) GameObject::Create(name, room);
     // Fish swim in from past the edge and bullets, nets, chains and the lucky energy follow them
     // there: what lies past the table's edge is clipped (the layout makes these layers fill the table).
@@ -298,9 +301,9 @@ GameObject* TableViews::Build(GameObject* room) {
             layer->AddComponent<Platform::RectMask2D>();
     // The boards lie under the panels.
     room->Find("Boards")->SetSiblingIndex(room->Find("Seats")->SiblingIndex());
-    // The fire area over the fish and bullets, under the guns and the seat panels.
+    // The fire area over the fish and bullets, under the boards, the seat panels and the guns.
     FireControl::Build(room);
-    room->Find("FireControl")->SetSiblingIndex(room->Find("Guns")->SiblingIndex());
+    room->Find("FireControl")->SetSiblingIndex(room->Find("Boards")->SiblingIndex());
     auto* go = GameObject::Create("VantoraTable", nullptr, false);
     go->AddComponent<TableViews>()->room_ = Handle<GameObject>(room);
     return go;
