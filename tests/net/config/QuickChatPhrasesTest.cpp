@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/AssetPaths.h"
 #include "core/PhraseFixture.h"
-#include "core/VerrinLocalizationLoader.h"
 #include "net/config/ChatConfig.h"
 #include "platform/engine/core/Log.h"
 
@@ -17,11 +15,7 @@ namespace {
 class QuickChatPhrases : public PhraseFixture {
 protected:
     QuickChatPhrases() {
-        AssetPaths::SetRoot(std::string(PORTAL_SOURCE_DIR) + "/assets");
-        for (const char* language : {"English", "Vietnamese"})
-            Platform::GameObject::Create(language)->AddComponent<VerrinLocalizationLoader>(
-                language, VerrinLocalizationLoader::DefaultSourcePath(language));
-        Step();
+        LoadShippedPhrases();
     }
 };
 
