@@ -136,6 +136,9 @@ public:
     // Outside text for a rich-text widget: a zero-width space after every "<" keeps the character
     // on screen but ends any tag it would open, so a name or message cannot restyle the line.
     static std::string EscapeRichText(std::string_view text);
+    // A player's own text alone in a widget (a chat bubble): shown as typed, its tags plain
+    // characters, and read back unchanged.
+    static void SetTypedText(Platform::Text& widget, std::string text);
     // Senders of level 4 and above keep their colours; below that every markup tag is removed
     // (until none is left, so nested tags cannot reassemble) and the rest keeps its letter case.
     static std::string ReplaceMessage(int level, std::string_view message);

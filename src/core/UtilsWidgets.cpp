@@ -29,6 +29,11 @@ void SetOwnImageAlpha(Platform::Selectable* control, float alpha) {
 
 }  // namespace
 
+void Utils::SetTypedText(Platform::Text& widget, std::string text) {
+    widget.SetSupportRichText(false);
+    widget.SetText(std::move(text));
+}
+
 void Utils::SetAlpha(Platform::Graphic* graphic, float alpha) {
     if (graphic) graphic->SetAlpha(alpha);
 }

@@ -3,10 +3,13 @@
 // app core installed.
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "FakeGameManager.h"
+#include "core/AssetPaths.h"
 #include "core/VerrinLocalization.h"
+#include "core/VerrinLocalizationLoader.h"
 #include "platform/engine/core/Settings.h"
 #include "support/EngineTest.h"
 
@@ -25,6 +28,14 @@ protected:
     void English(std::initializer_list<std::pair<const char*, const char*>> phrases) {
         for (auto& [name, text] : phrases) table->AddTranslation("English", name)->Text = text;
         VerrinLocalization::UpdateTranslations();
+    }
+    // The shipped phrase files of both languages, read through their loaders on one frame.
+    void LoadShippedPhrases() {
+        AssetPaths::SetRoot(std::string(PORTAL_SOURCE_DIR) + "/assets");
+        for (const char* language : {"English", "Vietnamese"})
+            Platform::GameObject::Create(language)->AddComponent<VerrinLocalizationLoader>(
+                language, VerrinLocalizationLoader::DefaultSourcePath(language));
+        Step();
     }
 
     FakeGameManager app;

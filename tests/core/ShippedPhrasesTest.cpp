@@ -16,11 +16,7 @@ namespace {
 class ShippedPhrases : public PhraseFixture {
 protected:
     ShippedPhrases() {
-        AssetPaths::SetRoot(std::string(PORTAL_SOURCE_DIR) + "/assets");
-        for (const char* language : {"English", "Vietnamese"})
-            Platform::GameObject::Create(language)->AddComponent<VerrinLocalizationLoader>(
-                language, VerrinLocalizationLoader::DefaultSourcePath(language));
-        Step();
+        LoadShippedPhrases();
     }
     bool Has(const std::string& language, const std::string& key) const {
         for (auto& p : table->Phrases)

@@ -29,6 +29,7 @@ public:
 protected:
     // The background colour: `twoColor` when `two`, else `oneColor`.
     void Paint(bool two);
+    // A row's values are data (names as the players typed them): their own tags stay plain characters.
     static void Put(const Platform::Handle<Platform::Text>& label, const std::string& text, bool highlight);
     // Adds to `row` a rich text child for each name, in order, and its background image.
     static void AddTexts(Platform::GameObject* row, std::initializer_list<std::pair<Platform::Handle<Platform::Text>*, const char*>> texts,

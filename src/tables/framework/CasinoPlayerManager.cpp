@@ -194,7 +194,7 @@ void CasinoPlayerManager::ShowMessage(const std::string& message, float timer) {
     bubble->GetGameObject()->SetActive(true);
     if (_coShowMessage) StopCoroutine(_coShowMessage);
     _chatTextFade.Kill();
-    if (auto* text = _txtChatMessage.Get()) text->SetText(message);
+    if (auto* text = _txtChatMessage.Get()) Utils::SetTypedText(*text, message);
     if (GetGameObject()->ActiveInHierarchy()) _coShowMessage = StartCoroutine(ChatRoutine(timer));
 }
 

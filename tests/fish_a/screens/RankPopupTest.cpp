@@ -5,6 +5,7 @@
 
 #include "ListRequests.h"
 #include "ScreenFixture.h"
+#include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "fish_a/screens/CommandPopup.h"
 #include "fish_a/screens/ItemRank.h"
@@ -73,7 +74,7 @@ TEST_F(RankPopupTest, WithTheCaptchaSwitchOnItOpensOnTheTopWinnersTab) {
     EXPECT_TRUE(Shown("LoadingPanel"));
 
     Answer(List::TopWin, R"([{"rank":7,"NickName":"Ann","PrizeValue":1500000},{"NickName":"Bob","PrizeValue":20},
-        {"NickName":"Cy","PrizeValue":3},{"NickName":"Di","PrizeValue":4}])");
+        {"NickName":"Cy","PrizeValue":3},{"NickName":"<b>Di</b>","PrizeValue":4}])");
     EXPECT_FALSE(Shown("LoadingPanel"));
     const auto rows = ShownRows(Rows(2));
     ASSERT_EQ(rows.size(), 4u);
@@ -86,7 +87,7 @@ TEST_F(RankPopupTest, WithTheCaptchaSwitchOnItOpensOnTheTopWinnersTab) {
     EXPECT_EQ(rows[1]->GetComponent<Vurev::ItemRankTopWin>()->background->GetColor(), kOne);
     auto* fourth = rows[3]->GetComponent<Vurev::ItemRankTopWin>();
     EXPECT_EQ(Text(fourth->rank), "4");
-    EXPECT_EQ(Text(fourth->userName), "Di");
+    EXPECT_EQ(Text(fourth->userName), Utils::EscapeRichText("<b>Di</b>"));  // as typed
 }
 
 TEST_F(RankPopupTest, WithTheSwitchOffOnlyTheOlderListIsAskedAndDrawn) {

@@ -104,6 +104,9 @@ TEST_F(CasinoSeatTest, ANicknameWithMarkupShowsAsTyped) {
     auto* name = seat->GetGameObject()->Find("MyBasicPlayer/ActivePlayer/BGInfo/TxtUsername");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->GetComponent<Platform::Text>()->GetText(), Utils::EscapeRichText(typed));
+    // So does a chat line in the seat's bubble.
+    seat->ShowMessage(typed, 3);
+    EXPECT_EQ(seat->ChatText()->PlainText(), typed);
 }
 
 TEST_F(CasinoSeatTest, BadInputKeepsTheSeatDrawable) {

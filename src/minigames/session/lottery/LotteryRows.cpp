@@ -47,6 +47,6 @@ void LotteryHistoryEntry::SetData(const LotteryBetOfAccount& bet) {
 }
 
 void LotteryRankEntry::SetData(const LotteryTopProfit& row) {
-    WriteRow(TxtAccount, row.Nickname);
+    WriteRow(TxtAccount, Utils::EscapeRichText(row.Nickname));
     WriteRow(TxtPrize, Utils::NumberGroup(row.PrizeValue));
 }

@@ -120,7 +120,7 @@ void StatisticManager::ShowTopAccount(int page) {
     for (size_t i = static_cast<size_t>(std::max(page - 1, 0)) * RowsPerPage; i < _rankResponse.size() && i < static_cast<size_t>(page) * RowsPerPage; ++i) {
         const LWRankModel& r = _rankResponse[i];
         cols[0].second += SpinRows::FormatTime(r.CreatedTime) + "\n";
-        cols[1].second += r.Nickname + "\n";
+        cols[1].second += Utils::EscapeRichText(r.Nickname) + "\n";
         cols[2].second += SetBetValue(r.RoomID) + "\n";
         cols[3].second += Utils::NumberGroup(r.PrizeValue) + "\n";
         cols[4].second += (r.WildMultiplier > 0 && r.PrizeValue > 0 ? std::to_string(r.WildMultiplier) + "x" : "") + "\n";

@@ -341,7 +341,7 @@ Platform::Routine CattePlayerManager::ShowMessageRoutine(std::string message, fl
     Platform::Text* text = _txtChatMessage.Get();
     Platform::Image* bubble = _chatBg.Get();
     if (!text || !bubble) co_return;
-    text->SetText(message);
+    Utils::SetTypedText(*text, message);
     StartCoroutine(Utils::FadeIn(text, timer / 4));
     co_await Utils::FadeIn(bubble, timer / 4);
     co_await Platform::WaitForSeconds(timer / 2);

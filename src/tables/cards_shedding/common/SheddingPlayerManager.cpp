@@ -325,7 +325,7 @@ void SheddingPlayerManager::ShowMessage(const std::string& text, float seconds) 
 
 Platform::Routine SheddingPlayerManager::ChatRoutine(std::string text, float seconds) {
     if (auto* t = _txtChatMessage.Get()) {
-        t->SetText(text);
+        Utils::SetTypedText(*t, text);
         StartCoroutine(Utils::FadeIn(t, seconds / 4));
     }
     co_await Utils::FadeIn(_chatBg.Get(), seconds / 4);

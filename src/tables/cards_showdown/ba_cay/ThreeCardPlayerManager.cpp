@@ -326,7 +326,7 @@ void ThreeCardPlayerManager::ShowMessage(const std::string& message, float timer
 Platform::Routine ThreeCardPlayerManager::MessageRoutine(std::string message, float timer) {
     Platform::Text* text = _txtChatMessage.Get();
     Platform::Image* bubble = _chatBg.Get();
-    if (text) text->SetText(message);
+    if (text) Utils::SetTypedText(*text, message);
     if (text) StartCoroutine(Utils::FadeIn(text, timer / 4));
     if (bubble) co_await Utils::FadeIn(bubble, timer / 4);
     co_await Platform::WaitForSeconds(timer / 2);
@@ -359,7 +359,7 @@ void ThreeCardPlayerManager::HideChat() {
 }
 
 std::string ThreeCardPlayerManager::ChatText() const {
-    return Shown(_chatBg.Get()) && _txtChatMessage.Get() ? _txtChatMessage->GetText() : std::string();
+    return Shown(_chatBg.Get()) && _txtChatMessage.Get() ? _txtChatMessage->PlainText() : std::string();
 }
 
 std::string ThreeCardPlayerManager::EmotionName() const {

@@ -215,7 +215,7 @@ void MauBinhPlayerManager::ShowMessage(const std::string& text, float seconds) {
 Platform::Routine MauBinhPlayerManager::ChatRoutine(std::string text, float seconds) {
     Text* label = _txtChatMessage.Get();
     Image* bubble = _chatBg.Get();
-    if (label) label->SetText(std::move(text));
+    if (label) Utils::SetTypedText(*label, std::move(text));
     if (label) StartCoroutine(Utils::FadeIn(label, seconds / 4));
     if (bubble) co_await Utils::FadeIn(bubble, seconds / 4);
     co_await Platform::WaitForSeconds(seconds / 2);
@@ -491,7 +491,7 @@ bool MauBinhPlayerManager::RotationShown() const {
     auto* r = _rotationEffect.Get();
     return r && r->ActiveSelf();
 }
-std::string MauBinhPlayerManager::ChatText() const { return Shown(_chatBg) && _txtChatMessage ? _txtChatMessage->GetText() : ""; }
+std::string MauBinhPlayerManager::ChatText() const { return Shown(_chatBg) && _txtChatMessage ? _txtChatMessage->PlainText() : ""; }
 std::string MauBinhPlayerManager::EmotionName() const {
     return Shown(_chatEmotion) ? _chatEmotion->SpriteName() : "";
 }

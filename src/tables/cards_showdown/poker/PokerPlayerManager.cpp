@@ -267,7 +267,7 @@ void PokerPlayerManager::ShowMessage(const std::string& message, float timer) {
 Platform::Routine PokerPlayerManager::IeShowMessage(std::string message, float timer) {
     auto* text = TxtChatMessage.Get();
     auto* bubble = ChatBg.Get();
-    if (text) text->SetText(message);
+    if (text) Utils::SetTypedText(*text, message);
     if (text) StartCoroutine(Utils::FadeIn(text, timer / 4));
     if (bubble) co_await Utils::FadeIn(bubble, timer / 4);
     co_await Platform::WaitForSeconds(timer / 2);
@@ -318,7 +318,7 @@ void PokerPlayerManager::HideChat() {
 
 std::string PokerPlayerManager::ChatText() const {
     const auto* bubble = ChatBg.Get();
-    return bubble && bubble->GetGameObject()->ActiveSelf() && TxtChatMessage.Get() ? TxtChatMessage->GetText() : "";
+    return bubble && bubble->GetGameObject()->ActiveSelf() && TxtChatMessage.Get() ? TxtChatMessage->PlainText() : "";
 }
 
 std::string PokerPlayerManager::FlyText() const {

@@ -81,7 +81,7 @@ void RouletteJackpotManager::MapData(int32_t page) {
     for (size_t i = from; i < to; ++i) {
         const JackpotPrizeDetailDTO& row = _jackpots[i];
         time += FormatTime(row.CreatedTime) + "\n";
-        nickname += row.Nickname + "\n";
+        nickname += Utils::EscapeRichText(row.Nickname) + "\n";
         bet += Utils::NumberGroup(row.ParValue) + "\n";
         win += Utils::NumberGroup(row.PrizeValue) + "\n";
     }

@@ -20,11 +20,7 @@ using namespace Vurev;
 class FishPhrases : public PhraseFixture {
 protected:
     FishPhrases() {
-        AssetPaths::SetRoot(std::string(PORTAL_SOURCE_DIR) + "/assets");
-        for (const char* language : {"English", "Vietnamese"})
-            Platform::GameObject::Create(language)->AddComponent<VerrinLocalizationLoader>(
-                language, VerrinLocalizationLoader::DefaultSourcePath(language));
-        Step();
+        LoadShippedPhrases();
     }
     // The texts as a player sees them, each beside the key or code it came from.
     static std::vector<std::pair<std::string, std::string>> Shown() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Utils.h"
 #include "minigames/session/lottery/LotteryFixture.h"
 #include "minigames/session/lottery/LotteryHistoryManager.h"
 #include "minigames/session/lottery/LotteryResultDate.h"
@@ -167,7 +168,7 @@ TEST_F(LotteryBoardsTest, BetTypesAndPrizesNameTheirLines) {
 }
 
 TEST_F(LotteryBoardsTest, TheRankingTabAsksItsPeriodEveryTime) {
-    Answer("GetTopProfit", json::array({{{"AccountID", 1}, {"Nickname", "Lan"}, {"Type", 1}, {"PrizeValue", 1500000}},
+    Answer("GetTopProfit", json::array({{{"AccountID", 1}, {"Nickname", "<b>Lan</b>"}, {"Type", 1}, {"PrizeValue", 1500000}},
                                         {{"AccountID", 2}, {"Nickname", "Minh"}, {"Type", 1}, {"PrizeValue", 900000}}}));
     Open();
     auto types = [&] {
@@ -188,6 +189,7 @@ TEST_F(LotteryBoardsTest, TheRankingTabAsksItsPeriodEveryTime) {
     EXPECT_FLOAT_EQ(x->PanelRankContent->SizeDelta().y, 90);
     EXPECT_EQ(Text(x->ListRankContentPool[1]->TxtSort), "2");
     EXPECT_EQ(Text(x->ListRankContentPool[1]->TxtPrize), "900.000");
+    EXPECT_EQ(Text(x->ListRankContentPool[0]->TxtAccount), Utils::EscapeRichText("<b>Lan</b>"));  // as typed
     EXPECT_FALSE(x->ListBxhButtons[0]->IsInteractable());
     EXPECT_TRUE(x->ListBxhButtons[2]->IsInteractable());
 }

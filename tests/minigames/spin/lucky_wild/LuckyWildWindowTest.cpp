@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "core/Utils.h"
 #include "minigames/frame/MiniGameHubFixture.h"
 #include "minigames/spin/lucky_wild/EffectManager.h"
 #include "minigames/spin/lucky_wild/LuckyWildManager.h"
@@ -623,6 +624,11 @@ TEST_F(LuckyWildWindowTest, StatisticsShowTenRowsAPageAndTheirOwnLabels) {
     EXPECT_EQ(Text(s->TxtRankType).substr(0, 5), "sl33\n");
     s->OnClickPage(3);
     EXPECT_EQ(Text(s->TxtRankName), "p21\np22\np23\n");
+    // A nickname with markup shows as typed.
+    auto marked = RankRows(1);
+    marked[0].Nickname = "<color=red>Big</color>";
+    s->TopAccountAnswer(marked);
+    EXPECT_EQ(Text(s->TxtRankName), Utils::EscapeRichText(marked[0].Nickname) + "\n");
     // An empty or refused answer shows "sl76" and a pager without pages.
     s->HistoryAnswer(std::vector<LWHistoryModel>{});
     EXPECT_EQ(Text(s->TxtNotify), "sl76");

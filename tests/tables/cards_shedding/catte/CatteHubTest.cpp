@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CatteFixture.h"
+#include "platform/engine/ui/Text.h"
 
 namespace CatteTest {
 namespace {
@@ -75,6 +76,9 @@ TEST_F(CatteHubTest, APushThatDoesNotReadIsSkippedAndTheTableGoesOn) {
     EXPECT_EQ(HandRow(3), "3");
     Push("recieveMessage", Json::array({"7001:1", "n7001", "hello"}));
     EXPECT_TRUE(seats[3]->ChatBubble()->GetGameObject()->ActiveSelf());
+    // A line with markup reads as typed.
+    Push("recieveMessage", Json::array({"7001:1", "n7001", "<color=red><size=80>hi</size>"}));
+    EXPECT_EQ(seats[3]->ChatBubble()->GetGameObject()->GetComponentInChildren<Platform::Text>()->PlainText(), "<color=red><size=80>hi</size>");
 }
 
 TEST_F(CatteHubTest, NoKeepAliveIsSent) {

@@ -251,6 +251,9 @@ TEST_F(TienLenViewsTest, ANicknameWithMarkupShowsAsTyped) {
     const std::string typed = "<color=red><size=80>bob</size>";
     Seat(1)->SetPlayerInfo("11:1", typed, 1000, "0");
     EXPECT_EQ(TextAt(1, "BasicPlayer/BGInfo/TxtUsername"), Utils::EscapeRichText(typed));
+    // So does a chat line in the seat's bubble.
+    Push("recieveMessage", Json::array({"11:1", "bob", typed}), 0.02);
+    EXPECT_EQ(Child(1, "ChatMessage/Text")->GetComponent<Platform::Text>()->PlainText(), typed);
 }
 
 TEST_F(TienLenViewsTest, BalanceChangesFlyTheirAmountAndPremiumTablesColourIt) {

@@ -297,6 +297,8 @@ TEST_F(BaCayTableTest, ChatShowsKnownEmoticonsAndOtherwiseABubble) {
     EXPECT_EQ(SeatAt(3)->ChatText(), "__<emoticon>../../etc/passwd");
     Push("recieveMessage", Json::array({"13:1", "n13", "hello"}));
     EXPECT_EQ(SeatAt(3)->ChatText(), "hello");  // a new message restarts the bubble
+    Push("recieveMessage", Json::array({"13:1", "n13", "<color=red><size=80>hi</size>"}));
+    EXPECT_EQ(SeatAt(3)->ChatText(), "<color=red><size=80>hi</size>");  // read as typed
     RunFor(3.1);
     EXPECT_EQ(SeatAt(3)->ChatText(), "");
     EXPECT_EQ(SeatAt(2)->EmotionName(), "");

@@ -466,7 +466,8 @@ TEST_F(MauBinhTableTest, ChatShowsKnownEmotionsAndEverythingElseAsABubble) {
     };
     for (const auto& c : {Case{"__<emoticon>3", "", "emotion_3"}, Case{"hello", "hello", ""},
                           Case{"__<emoticon>../../secret", "__<emoticon>../../secret", ""},
-                          Case{"__<emoticon>99", "__<emoticon>99", ""}}) {
+                          Case{"__<emoticon>99", "__<emoticon>99", ""},
+                          Case{"<color=red><size=80>hi</size>", "<color=red><size=80>hi</size>", ""}}) {
         SCOPED_TRACE(c.text);
         Seat(1)->HideChat();
         Push("recieveMessage", Json::array({"11:1", "n11", c.text}));

@@ -293,7 +293,8 @@ TEST_F(PokerTableTest, ChatEmoticonsAndMessages) {
     EXPECT_TRUE(Seat(1)->ChatEmotion->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Seat(1)->ChatEmotion->SpriteName(), "smile");
     // A name no emoticon has, or one naming a path, is plain text.
-    for (const char* text : {"__<emoticon>../../secret", "__<emoticon>frown", "hello"}) {
+    // A text with markup reads as typed.
+    for (const char* text : {"__<emoticon>../../secret", "__<emoticon>frown", "hello", "<color=red><size=80>hi</size>"}) {
         Push("recieveMessage", Json::array({"10:1", "x", text}));
         const std::string shown = std::string(text).starts_with("__") ? std::string(text).substr(12) : text;
         EXPECT_EQ(Seat(0)->ChatText(), shown);

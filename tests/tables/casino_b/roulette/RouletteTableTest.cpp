@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Utils.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
 #include "tables/casino_b/common/CasinoTableFixture.h"
@@ -285,12 +286,13 @@ TEST_F(RouletteTableTest, JackpotTextsWinnerPagesAndButtons) {
         many[i].Nickname = "W" + std::to_string(i);
         many[i].CreatedTime = *Platform::Json::DateTime::Parse("2024-03-07T09:05:33");
     }
+    many[24].Nickname = "<b>W24</b>";  // shown as typed
     list->Show(many);
     list->NextPage();
     EXPECT_TRUE(list->BtnPrev->Interactable());
     EXPECT_EQ(list->TxtNickname->GetText().substr(0, 4), "W10\n");
     list->NextPage();
-    EXPECT_EQ(list->TxtNickname->GetText(), "W20\nW21\nW22\nW23\nW24\n");
+    EXPECT_EQ(list->TxtNickname->GetText(), "W20\nW21\nW22\nW23\n" + Utils::EscapeRichText("<b>W24</b>") + "\n");
     EXPECT_FALSE(list->BtnNext->Interactable());
     list->NextPage();
     EXPECT_EQ(list->CurPage(), 3);
