@@ -65,22 +65,28 @@ struct OfflineDemo {
     }
 };
 
-// The player's balance on the table, from its figure's line (`TxtMoney [Text "994500"]`).
+// Digits with the dots between their groups left out: "994.500" -> 994500.
+long long Figure(std::string text) {
+    std::erase(text, '.');
+    return std::stoll(text);
+}
+
+// The player's balance on the table, from its figure's line (`TxtMoney [Text "994.500"]`).
 std::optional<long long> Money(const std::string& dump) {
-    static const std::regex figure(R"re(\[Text "(-?\d+)"\])re");
+    static const std::regex figure(R"re(\[Text "(-?[\d.]+)"\])re");
     std::smatch m;
     const std::string line = Line(dump, kMoney);
     if (!std::regex_search(line, m, figure)) return std::nullopt;
-    return std::stoll(m[1]);
+    return Figure(m[1]);
 }
 
-// The kills and their pay, from `TxtKills [Text "3 kills, 9000 won"]`; 0 0 when not shown.
+// The kills and their pay, from `TxtKills [Text "3 kills, 9.000 won"]`; 0 0 when not shown.
 std::pair<long long, long long> Kills(const std::string& dump) {
-    static const std::regex figure(R"re("(\d+) kills, (\d+) won")re");
+    static const std::regex figure(R"re("(\d+) kills, ([\d.]+) won")re");
     std::smatch m;
     const std::string line = Line(dump, kKills);
     if (!std::regex_search(line, m, figure)) return {0, 0};
-    return {std::stoll(m[1]), std::stoll(m[2])};
+    return {std::stoll(m[1]), Figure(m[2])};
 }
 
 double CentreX(const Platform::Render::PixelRect& r) { return r.x + r.width / 2.0; }

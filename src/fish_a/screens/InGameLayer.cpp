@@ -54,6 +54,7 @@ void BuildTitle(InGameUI& ui, GameObject* node) {
     name->AddComponent<Platform::Image>();
     title->nameLbl = name->AddComponent<VerrinLocalizedImage>();
     title->nameRoomObj = name;
+    title->tierName = AddText(name, "TxtTier", "");
     title->moneyRoom = AddText(root, "TxtMoney", "");
     title->moneyRoom->GetGameObject()->SetActive(false);
     title->roomId = AddText(root, "TxtRoomId", "");

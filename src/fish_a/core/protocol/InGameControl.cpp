@@ -465,6 +465,8 @@ void InGameControl::HandleResponseViewBattle(const Response& response) {
 }
 
 void InGameControl::ReturnGame(const Response& response) {
+    // The state the server returns the player with answers the reconnect: its wait ends here.
+    HideLoading();
     SendPing();
     const auto& p = response.parameters;
     const int32_t* status = p.Get<int32_t>(1);

@@ -5,6 +5,7 @@
 #include "fish_a/core/model/GameData.h"
 #include "fish_a/core/model/MainPlayerInfo.h"
 #include "fish_a/core/model/SyncTimeControl.h"
+#include "fish_a/core/model/UpdateTimeForServer.h"
 #include "core/appcore/GameManager.h"
 #include "net/records/AccountModel.h"
 #include "platform/engine/core/GameObject.h"
@@ -61,6 +62,41 @@ TEST_F(SyncTime, APingSetsTheClockToTheServerTimePlusHalfTheRoundTrip) {
     double seconds = 0;
     ASSERT_TRUE(Vurev::SyncTimeControl::ReadSecondsText(Vurev::SyncTimeControl::SecondsText(12.25), seconds));
     EXPECT_EQ(seconds, 12.25);
+}
+
+TEST_F(SyncTime, ACountDownKeepsItsElapsedTimeWhenAPingMovesTheClock) {
+    // The count starts on the device's clock (no ping yet) or on an earlier estimate; the ping
+    // that comes 2 s later sets a clock far ahead, a little ahead or behind it.
+    struct Row {
+        const char* what;
+        bool syncedBefore;
+        double serverAhead;  // milliseconds the server's clock stands ahead of the device's
+    };
+    const Row rows[] = {
+        {"far ahead, first ping", false, 3600e3}, {"a little ahead, first ping", false, 10e3},
+        {"behind, first ping", false, -30e3},     {"on time, first ping", false, 0},
+        {"far ahead, a later ping", true, 3600e3}, {"behind, a later ping", true, -30e3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Vurev::SyncTimeControl* clock = Clock();
+        if (row.syncedBefore) ASSERT_TRUE(clock->SetReceivePingTime("1.0", "1.0", FishTime::Format(wall)));
+        auto* count = Platform::GameObject::Create("Count")->AddComponent<Vurev::UpdateTimeForServer>();
+        count->syncTime = clock;
+        count->SetStartTime(60);
+        EXPECT_EQ(count->Remaining(), 60);
+        RunFor(2.2);
+        wall += 2200;
+        EXPECT_EQ(count->Remaining(), 58);
+        const std::string now = Vurev::SyncTimeControl::SecondsText(clock->MonotonicSeconds());
+        ASSERT_TRUE(clock->SetReceivePingTime(now, now, FishTime::Format(wall + row.serverAhead)));
+        Step();
+        EXPECT_EQ(count->Remaining(), 58);
+        RunFor(3);
+        wall += 3000;
+        EXPECT_EQ(count->Remaining(), 55);
+        EXPECT_TRUE(count->Counting());
+    }
 }
 
 struct RecordingBar : Vurev::IFishTopBar {
