@@ -3,7 +3,8 @@
 // lobby's grid to the Fish A tile and click it, click the lobby's offline button, then click on
 // the table left and right of the gun (the gun turns toward each point and each click costs a
 // shot; the table's fire area takes the pointer through a clear look image), hold the button over a fish (the gun keeps firing) until a catch pays the seat, and wait
-// for the time-out. A second, headless run of the program plays the offline road by taps (auto
+// for the time-out; then leave a second offline table and the game by clicks on their back
+// buttons and the questions' yes. A second, headless run of the program plays the offline road by taps (auto
 // fire); both must end on the same time-out command with kills paid and back in the lobby.
 #include <gtest/gtest.h>
 
@@ -226,6 +227,33 @@ TEST(FishAWindow, OfflineTableAimedAndFiredByMouseEndsAsTheRoadsTaps) {
     for (const std::string* d : {&lobbyInWindow, &lobby}) {
         EXPECT_TRUE(Has(*d, "ScreenManager screen layer: MENU_SCREEN,")) << *d;
         EXPECT_FALSE(Has(*d, "TxtMoneyAI")) << *d;
+    }
+
+    // A table and the game left by clicks: the offline table again, its back button and yes to
+    // the question; then the lobby's back button and yes lead out of the game to the portal.
+    const std::string question = "/FishCanvas/BelowPopup/ConfirmPopup";
+    ASSERT_TRUE(click("/FishCanvas/Lobby/MidLobby/PlayofflineBtn")) << clicked.Errors();
+    both("wait-until-shown " + kTable + " 10");
+    both("wait 1");
+    ASSERT_TRUE(click(kTable + "/BtnBack")) << clicked.Errors();
+    ASSERT_TRUE(click(question + "/BtnOK")) << clicked.Errors();
+    both("wait-until-shown /FishCanvas/Lobby/MidLobby 10");
+    both("wait 1");
+    for (const std::string& d : {clicked.Dump().value_or(""), tapped.Dump().value_or("")}) {
+        EXPECT_TRUE(Has(d, "ScreenManager screen layer: MENU_SCREEN,")) << d;
+        EXPECT_FALSE(Has(d, "SeatPlayer")) << d;
+    }
+    ASSERT_TRUE(click("/FishCanvas/Lobby/TopBar/Rim/BackBtn")) << clicked.Errors();
+    both("wait-until-shown " + question + " 10");
+    ASSERT_TRUE(click(question + "/BtnOK")) << clicked.Errors();
+    both("wait-until-shown /Canvas/PanelGameSelect 30");
+    // The fish scene is gone with its canvas: the portal's marks what was carried out again.
+    tapped.SetSyncObject("/Canvas");
+    clicked.SetSyncObject("/Canvas");
+    both("wait 1");
+    for (const std::string& d : {clicked.Dump().value_or(""), tapped.Dump().value_or("")}) {
+        EXPECT_TRUE(Has(d, "PanelGameSelect")) << d;
+        EXPECT_FALSE(Has(d, "FishCanvas")) << d;
     }
 
     EXPECT_EQ(tapped.Finish(), 0) << tapped.Errors();

@@ -175,7 +175,7 @@ ScreenManager* ScreenLayer::Build(GameObject* canvas) {
     ProfilePopup::Build(AddPopup<ProfilePopup>(above, "PlayerProfile")->GetGameObject());
     ShopPopup::Build(AddPopup<ShopPopup>(above, "ShopPopup")->GetGameObject());
     EventWordPopup::Build(AddPopup<EventWordPopup>(above, "EventWordPopup")->GetGameObject());
-    GameObject* toastNode = Node("ToastPopup", above, false);
+    GameObject* toastNode = Platform::LookImage::On(Node("ToastPopup", above, false));
     auto* toast = toastNode->AddComponent<ToastPopup>();
     toast->contentLbl = AddText(toastNode, "TxtToast", "");
 

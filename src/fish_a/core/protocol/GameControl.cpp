@@ -72,7 +72,7 @@ void GameControl::ReturnGame(const Response& response) {
 }
 
 void GameControl::HandleUpdateMoney(const Response& response) {
-    if (const int64_t* gem = response.parameters.Get<int64_t>(1)) MainPlayerInfo::Instance().SetGemBalance(*gem);
+    if (const int64_t* gem = response.parameters.Get<int64_t>(1)) MainPlayerInfo::Instance().SetGemFromPush(*gem);
 }
 
 void GameControl::SendRequestDeathFishStore() { SendRequest::MST_CLIENT_DEATH_FISH_STORE({}); }

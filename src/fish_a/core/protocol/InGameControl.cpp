@@ -810,7 +810,7 @@ void InGameControl::HandleResponseShowNotify(const Response& response) {
 void InGameControl::HandleUpdateMoney(const Response& response) {
     const int64_t* gem = response.parameters.Get<int64_t>(1);
     if (!gem) return;
-    MainPlayerInfo::Instance().SetGemBalance(*gem);
+    MainPlayerInfo::Instance().SetGemFromPush(*gem);
     const float* progress = response.parameters.Get<float>(2);
     if (!progress) return;
     if (ITableSeat* local = LocalSeat()) local->UpdateProgress(*progress, local->PeerId());

@@ -98,6 +98,7 @@ void PhotonServer::SendRequestReconnect() {
     auto table = SendRequest::LoginTable(PortalSession::CurrencyId(), PortalSession::Token(),
                                          MainPlayerInfo::Instance().jsonStr);
     if (Config::isBuildBoot) table.Set(6, true);
+    MainPlayerInfo::Instance().LoginSent();
     SendRequest::MST_Client_Reconnect(std::move(table));
 }
 

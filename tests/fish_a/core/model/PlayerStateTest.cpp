@@ -105,6 +105,38 @@ struct RecordingBar : Vurev::IFishTopBar {
     void SetMox(int64_t v) override { moxes.push_back(v); }
 };
 
+// The login answer's gem balance against the balance pushes: an answer that comes late (after a
+// push) or again never brings back the older balance; a login sent later is taken again.
+TEST(MainPlayer, ALoginAnswerLateOrTwiceNeverBringsBackAnOlderGemBalance) {
+    auto& player = MainPlayerInfo::Instance();
+    struct Step {
+        char what;  // 'L' login sent, 'A' its answer, 'P' a push
+        int64_t gem;
+    };
+    struct Row {
+        const char* what;
+        std::vector<Step> steps;
+        int64_t shown;
+    };
+    const Row rows[] = {
+        {"in order", {{'L', 0}, {'A', 120000}, {'P', 125000}}, 125000},
+        {"the answer late, after the push", {{'L', 0}, {'P', 125000}, {'A', 120000}}, 125000},
+        {"the answer twice", {{'L', 0}, {'A', 120000}, {'P', 125000}, {'A', 120000}}, 125000},
+        {"the answer alone", {{'L', 0}, {'A', 120000}}, 120000},
+        {"a later login's answer", {{'L', 0}, {'A', 120000}, {'P', 125000}, {'L', 0}, {'A', 130000}}, 130000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        player.gem = 0;
+        for (const Step& step : row.steps) {
+            if (step.what == 'L') player.LoginSent();
+            if (step.what == 'A') player.SetGemFromLogin(step.gem);
+            if (step.what == 'P') player.SetGemFromPush(step.gem);
+        }
+        EXPECT_EQ(player.gem, row.shown);
+    }
+}
+
 TEST(MainPlayer, BalancesDefaultsAndThePortalFill) {
     MainPlayerInfo& player = MainPlayerInfo::Instance();
     RecordingBar bar;
