@@ -136,6 +136,7 @@ void BuildBar(InGameUI& ui, GameObject* node, ChatInGameManager* chat) {
 
 void BuildNotices(InGameUI& ui, GameObject* node, ITweenService* tweens) {
     GameObject* root = Node("InGameNotify", node);
+    root->AddComponent<Platform::RectMask2D>();  // the winner's line slides through its box
     auto* banner = root->AddComponent<InGameNotifyController>();
     GameObject* content = Node("Content", root, false);
     banner->content = content;

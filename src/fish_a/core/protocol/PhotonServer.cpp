@@ -125,11 +125,13 @@ void PhotonServer::SendPing() {
     }
     if (IsInvoking(kPingRetry)) return;
     InvokeRepeating(kPingRetry, kPingRetrySeconds, kPingRetrySeconds, [this] {
-        if (pingAnswered_ || !isConnect || !ScreenIs(SCREEN_CODE::IN_GAME_SCREEN)) {
+        if (pingAnswered_ || !ScreenIs(SCREEN_CODE::IN_GAME_SCREEN)) {
             if (!pingAnswered_) pingWait_.End();
             return CancelInvoke(kPingRetry);
         }
-        SendPingOnce();
+        // A link that dropped meanwhile sends nothing; the table still waits, and its deadline
+        // asks to reconnect or leave.
+        if (isConnect) SendPingOnce();
     });
 }
 
