@@ -77,6 +77,8 @@ ChatInGameManager* BuildChat(GameObject* node) {
     chat->maskTextChat = mask;
     chat->chatBox = AddText(mask, "TxtChat", "");
     chat->inputChat = LayoutKit::AddInput(root, "InputChat", "Chat", false);
+    // A line typed longer than the field runs on under its edge.
+    chat->inputChat->GetGameObject()->AddComponent<Platform::RectMask2D>();
     Button(chat, root, "BtnSend", "Send", &ChatInGameManager::SendMessenger);
     Button(chat, root, "BtnClose", "Close", &ChatInGameManager::ClickBtnHide);
     auto* icons = LayoutKit::AddToggle(root, "BtnIcon", ":)");
