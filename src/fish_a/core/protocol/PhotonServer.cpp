@@ -116,7 +116,6 @@ void PhotonServer::SendPing() {
                             pingWait_.End();
                             IScreenManager* s = Screens();
                             if (!s || !ScreenIs(SCREEN_CODE::IN_GAME_SCREEN)) return;
-                            s->HiddenLoadingScreen();
                             s->ShowConfirmPopup("CONTENT_DISCONNECT", [this] { HandleReconnect(); },
                                                 [this] { QuitGame(); }, "BUTTON_ACCEPT_DISCONNECT");
                         },

@@ -58,7 +58,9 @@ public:
     // Sends the ping, and again every kPingRetrySeconds until one is answered on the table.
     void SendPing();
     static constexpr double kPingRetrySeconds = 1;
-    static constexpr double kPingDeadlineSeconds = 15;
+    // Past the loading panel's own time-out (Config::TIMEOUT_LOADING), which leads a table that
+    // never opened back to the lobby first.
+    static constexpr double kPingDeadlineSeconds = 25;
     void HandlePing(const Platform::Realtime::OperationResponse& response);
     // The fish scene came back to the foreground: on the table or in the waiting room with a live
     // connection, ask the server for the player's current state.
