@@ -3,7 +3,8 @@
 // lobby's grid to the Fish A tile and click it, click the lobby's offline button, then click on
 // the table left and right of the gun (the gun turns toward each point and each click costs a
 // shot; the table's fire area takes the pointer through a clear look image), hold the button over a fish (the gun keeps firing) until a catch pays the seat, and wait
-// for the time-out. A second, headless run of the program plays the offline road by taps (auto
+// for the time-out; then leave a second offline table and the game by clicks on their back
+// buttons and the questions' yes. A second, headless run of the program plays the offline road by taps (auto
 // fire); both must end on the same time-out command with kills paid and back in the lobby.
 #include <gtest/gtest.h>
 
@@ -65,22 +66,28 @@ struct OfflineDemo {
     }
 };
 
-// The player's balance on the table, from its figure's line (`TxtMoney [Text "994500"]`).
+// Digits with the dots between their groups left out: "994.500" -> 994500.
+long long Figure(std::string text) {
+    std::erase(text, '.');
+    return std::stoll(text);
+}
+
+// The player's balance on the table, from its figure's line (`TxtMoney [Text "994.500"]`).
 std::optional<long long> Money(const std::string& dump) {
-    static const std::regex figure(R"re(\[Text "(-?\d+)"\])re");
+    static const std::regex figure(R"re(\[Text "(-?[\d.]+)"\])re");
     std::smatch m;
     const std::string line = Line(dump, kMoney);
     if (!std::regex_search(line, m, figure)) return std::nullopt;
-    return std::stoll(m[1]);
+    return Figure(m[1]);
 }
 
-// The kills and their pay, from `TxtKills [Text "3 kills, 9000 won"]`; 0 0 when not shown.
+// The kills and their pay, from `TxtKills [Text "3 kills, 9.000 won"]`; 0 0 when not shown.
 std::pair<long long, long long> Kills(const std::string& dump) {
-    static const std::regex figure(R"re("(\d+) kills, (\d+) won")re");
+    static const std::regex figure(R"re("(\d+) kills, ([\d.]+) won")re");
     std::smatch m;
     const std::string line = Line(dump, kKills);
     if (!std::regex_search(line, m, figure)) return {0, 0};
-    return {std::stoll(m[1]), std::stoll(m[2])};
+    return {std::stoll(m[1]), Figure(m[2])};
 }
 
 double CentreX(const Platform::Render::PixelRect& r) { return r.x + r.width / 2.0; }
@@ -220,6 +227,33 @@ TEST(FishAWindow, OfflineTableAimedAndFiredByMouseEndsAsTheRoadsTaps) {
     for (const std::string* d : {&lobbyInWindow, &lobby}) {
         EXPECT_TRUE(Has(*d, "ScreenManager screen layer: MENU_SCREEN,")) << *d;
         EXPECT_FALSE(Has(*d, "TxtMoneyAI")) << *d;
+    }
+
+    // A table and the game left by clicks: the offline table again, its back button and yes to
+    // the question; then the lobby's back button and yes lead out of the game to the portal.
+    const std::string question = "/FishCanvas/BelowPopup/ConfirmPopup";
+    ASSERT_TRUE(click("/FishCanvas/Lobby/MidLobby/PlayofflineBtn")) << clicked.Errors();
+    both("wait-until-shown " + kTable + " 10");
+    both("wait 1");
+    ASSERT_TRUE(click(kTable + "/BtnBack")) << clicked.Errors();
+    ASSERT_TRUE(click(question + "/BtnOK")) << clicked.Errors();
+    both("wait-until-shown /FishCanvas/Lobby/MidLobby 10");
+    both("wait 1");
+    for (const std::string& d : {clicked.Dump().value_or(""), tapped.Dump().value_or("")}) {
+        EXPECT_TRUE(Has(d, "ScreenManager screen layer: MENU_SCREEN,")) << d;
+        EXPECT_FALSE(Has(d, "SeatPlayer")) << d;
+    }
+    ASSERT_TRUE(click("/FishCanvas/Lobby/TopBar/Rim/BackBtn")) << clicked.Errors();
+    both("wait-until-shown " + question + " 10");
+    ASSERT_TRUE(click(question + "/BtnOK")) << clicked.Errors();
+    both("wait-until-shown /Canvas/PanelGameSelect 30");
+    // The fish scene is gone with its canvas: the portal's marks what was carried out again.
+    tapped.SetSyncObject("/Canvas");
+    clicked.SetSyncObject("/Canvas");
+    both("wait 1");
+    for (const std::string& d : {clicked.Dump().value_or(""), tapped.Dump().value_or("")}) {
+        EXPECT_TRUE(Has(d, "PanelGameSelect")) << d;
+        EXPECT_FALSE(Has(d, "FishCanvas")) << d;
     }
 
     EXPECT_EQ(tapped.Finish(), 0) << tapped.Errors();

@@ -57,7 +57,7 @@ TEST(FishOfflineRoad, PlaysSixtySecondsAgainstTheComputerAndReturnsToTheLobby) {
     EXPECT_EQ(timedOut.find("TxtCountDown"), std::string::npos) << timedOut;
     EXPECT_NE(timedOut.find("TxtState [Text \"off\"]"), std::string::npos) << timedOut;  // auto fire stopped
     EXPECT_EQ(timedOut.find("TxtKills [Text \"0 kills"), std::string::npos) << timedOut;
-    EXPECT_EQ(timedOut.find("TxtMoney [Text \"1000000\"]"), std::string::npos) << timedOut;
+    EXPECT_EQ(timedOut.find("TxtMoney [Text \"1.000.000\"]"), std::string::npos) << timedOut;
     // Back in the lobby.
     EXPECT_NE(lobby.find("ScreenManager screen layer: MENU_SCREEN,"), std::string::npos) << lobby;
     EXPECT_EQ(lobby.find("TxtMoneyAI"), std::string::npos) << lobby;

@@ -16,6 +16,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/LookImage.h"
 #include "platform/json/Json.h"
 
 namespace Vurev {
@@ -47,7 +48,8 @@ void Play(GameObject* figure, std::vector<Vector3> path) {
 }  // namespace
 
 EffectTreasure* EffectTreasure::Build(GameObject* parent, GameObject* burstTemplate, GameObject* burstParent) {
-    GameObject* node = LayoutKit::Node("EffectTreasure", parent, false);
+    // Its ground dims the live table under the chests: a look image the layout draws.
+    GameObject* node = Platform::LookImage::On(LayoutKit::Node("EffectTreasure", parent, false));
     auto* self = node->AddComponent<EffectTreasure>();
     self->burstTemplate = burstTemplate;
     self->burstParent = burstParent;

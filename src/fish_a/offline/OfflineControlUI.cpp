@@ -1,6 +1,7 @@
 #include "fish_a/offline/OfflineControlUI.h"
 
 #include "fish_a/battle/ObjectPool.h"
+#include "fish_a/core/model/MoneyText.h"
 #include "fish_a/core/protocol/Codes.h"
 #include "fish_a/core/protocol/IScreenManager.h"
 #include "fish_a/offline/CountDownOffline.h"
@@ -133,10 +134,10 @@ void OfflineControlUI::Update() {
     if (!gameLogic) return;
     const OfflineActor* me = gameLogic->GetActorById(OfflineConfig::OFFLINE_PEER_ID);
     const OfflineActor* ai = gameLogic->GetActorById(OfflineConfig::OFFLINE_PEER_ID_AI);
-    if (auto* t = moneyText_.Get()) t->SetText(me ? std::to_string(me->GetMoney()) : "-");
-    if (auto* t = moneyAIText_.Get()) t->SetText(ai ? std::to_string(ai->GetMoney()) : "-");
+    if (auto* t = moneyText_.Get()) t->SetText(me ? MoneyText::FormatMoney4(me->GetMoney()) : "-");
+    if (auto* t = moneyAIText_.Get()) t->SetText(ai ? MoneyText::FormatMoney4(ai->GetMoney()) : "-");
     if (auto* t = gunText_.Get()) t->SetText(me ? "gun " + std::to_string(me->property.currentGunID) : "-");
-    if (auto* t = killText_.Get()) t->SetText(std::to_string(gameLogic->kills) + " kills, " + std::to_string(gameLogic->wins) + " won");
+    if (auto* t = killText_.Get()) t->SetText(std::to_string(gameLogic->kills) + " kills, " + MoneyText::FormatMoney4(gameLogic->wins) + " won");
     ShowToggles();
 }
 

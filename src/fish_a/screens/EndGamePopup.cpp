@@ -23,6 +23,19 @@ void TopEndGameInfoView::FillDataTopEndGame(int64_t money) {
     if (Platform::GameObject* badge = winImg.Get()) badge->SetActive(money > 0);
 }
 
+void TopEndGameInfoView::FillName(const std::string& name) {
+    if (Platform::Text* t = playerName.Get()) t->SetText(AppUtils::FormatUsername(name, 11));
+}
+
+namespace {
+
+const std::string& NameAt(const std::vector<std::string>& names, size_t i) {
+    static const std::string none;
+    return i < names.size() ? names[i] : none;
+}
+
+}  // namespace
+
 EndGamePopup* EndGamePopup::Build(Platform::GameObject* parent) {
     // The veil over the table under the results is a look image: the layout draws it.
     Platform::GameObject* node = Platform::LookImage::On(LayoutKit::Node("EndGamePopup", parent, false));
@@ -55,7 +68,7 @@ void EndGamePopup::ClearTopEndGameInfo() {
         for (Platform::GameObject* child : c->Children()) Platform::Destroy(child);
 }
 
-void EndGamePopup::AddView(int32_t sittingId, int64_t money) {
+void EndGamePopup::AddView(int32_t sittingId, int64_t money, const std::string& name) {
     const auto at = PositionOf(sittingId);
     Platform::GameObject* parent = content.Get();
     if (!at || !parent) return;
@@ -63,22 +76,26 @@ void EndGamePopup::AddView(int32_t sittingId, int64_t money) {
     node->GetTransform()->SetLocalPosition(*at);
     auto* view = node->AddComponent<TopEndGameInfoView>();
     view->winImg = LayoutKit::Node("WinImg", node, false);
+    view->playerName = LayoutKit::AddText(node, "TxtName", "");
     view->playerCoin = LayoutKit::AddText(node, "TxtCoin", "");
+    view->FillName(name);
     view->FillDataTopEndGame(money);
 }
 
-void EndGamePopup::ShowEndGame(const std::vector<int64_t>& money, const std::vector<std::string>& ids) {
+void EndGamePopup::ShowEndGame(const std::vector<int64_t>& money, const std::vector<std::string>& ids,
+                               const std::vector<std::string>& names) {
     draw_.End();
     CreatePosArray();
     GetGameObject()->SetActive(true);
     ClearTopEndGameInfo();
     for (size_t i = 0; i < money.size() && i < ids.size(); ++i) {
         const std::optional<int32_t> seat = sittingIdOf ? sittingIdOf(ids[i]) : std::nullopt;
-        if (seat) AddView(*seat, money[i]);  // a player without a seat has left: no result
+        if (seat) AddView(*seat, money[i], NameAt(names, i));  // a player without a seat has left: no result
     }
 }
 
-void EndGamePopup::ShowEndGameEqual(const std::vector<int64_t>& money, const std::vector<std::string>& ids) {
+void EndGamePopup::ShowEndGameEqual(const std::vector<int64_t>& money, const std::vector<std::string>& ids,
+                                    const std::vector<std::string>& names) {
     draw_.Begin(draw_.Id() + 1);
     GetGameObject()->SetActive(true);
     Platform::GameObject* parent = content.Get();
@@ -92,14 +109,14 @@ void EndGamePopup::ShowEndGameEqual(const std::vector<int64_t>& money, const std
     const Platform::Handle<EndGamePopup> self(this);
     const Platform::Handle<CoinScript> coinHandle(coin);
     // The draw's steps are timers of its sequence: a hide or a new result cancels those not yet run.
-    draw_.Invoke(*this, "EqualBurst", kSpinSeconds, [self, coinHandle, money, ids] {
+    draw_.Invoke(*this, "EqualBurst", kSpinSeconds, [self, coinHandle, money, ids, names] {
         EndGamePopup* p = self.Get();
         CoinScript* c = coinHandle.Get();
         if (!p || !c) return;
         if (EffectManager* effects = EffectManager::instance.Get())
             effects->CreateBoomEffect02(c->GetTransform()->Position(), p->content.Get());
         c->PauseRotation();
-        p->draw_.Invoke(*p, "EqualFly", kBurstSeconds, [self, coinHandle, money, ids] {
+        p->draw_.Invoke(*p, "EqualFly", kBurstSeconds, [self, coinHandle, money, ids, names] {
             EndGamePopup* p = self.Get();
             CoinScript* c = coinHandle.Get();
             if (!p || !c) return;
@@ -119,17 +136,19 @@ void EndGamePopup::ShowEndGameEqual(const std::vector<int64_t>& money, const std
                 tweens->PlayTween(c->GetTransform(), TweenType::localScale,
                                   Platform::Vector3{kCoinEndScale, kCoinEndScale, kCoinEndScale}, kFlySeconds, true);
             }
-            p->draw_.Invoke(*p, "EqualResults", kFlySeconds, [self, money, ids] {
-                if (EndGamePopup* p = self.Get()) p->ShowEffectEndGameEqual(money, ids);
+            p->draw_.Invoke(*p, "EqualResults", kFlySeconds, [self, money, ids, names] {
+                if (EndGamePopup* p = self.Get()) p->ShowEffectEndGameEqual(money, ids, names);
             });
         });
     });
 }
 
-void EndGamePopup::ShowEffectEndGameEqual(const std::vector<int64_t>& money, const std::vector<std::string>& ids) {
+void EndGamePopup::ShowEffectEndGameEqual(const std::vector<int64_t>& money, const std::vector<std::string>& ids,
+                                          const std::vector<std::string>& names) {
     CreatePosArray();
     StorageActorCollection& seats = StorageActorCollection::Instance();
-    for (size_t i = 0; i < money.size() && i < ids.size(); ++i) AddView(seats.GetSittingIdById(ids[i]), money[i]);
+    for (size_t i = 0; i < money.size() && i < ids.size(); ++i)
+        AddView(seats.GetSittingIdById(ids[i]), money[i], NameAt(names, i));
     seats.ClearList();
 }
 

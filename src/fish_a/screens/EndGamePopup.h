@@ -1,6 +1,6 @@
 #pragma once
-// EndGamePopup: a battle's result at each player's seat corner (+money with the win badge for a
-// winner). A drawn match first spins a coin for 3 s, bursts it, puts the winners first on the
+// EndGamePopup: a battle's result at each player's seat corner, the player's name over it
+// (+money with the win badge for a winner). A drawn match first spins a coin for 3 s, bursts it, puts the winners first on the
 // board, flies the coin to the last winner's remembered seat over 2 s, then shows the results
 // from the remembered seats (players who left before the end included).
 
@@ -25,8 +25,9 @@ class TweenManager;
 class TopEndGameInfoView : public Platform::Component {
 public:
     Platform::Handle<Platform::GameObject> winImg;
-    Platform::Handle<Platform::Text> playerCoin;
+    Platform::Handle<Platform::Text> playerCoin, playerName;
     void FillDataTopEndGame(int64_t money);
+    void FillName(const std::string& name);
 };
 
 class EndGamePopup : public Platform::Component {
@@ -41,9 +42,13 @@ public:
     // The seat number of a player seated at the table now; none without a seat.
     std::function<std::optional<int32_t>(const std::string& id)> sittingIdOf;
 
-    void ShowEndGame(const std::vector<int64_t>& money, const std::vector<std::string>& ids);
-    void ShowEndGameEqual(const std::vector<int64_t>& money, const std::vector<std::string>& ids);
-    void ShowEffectEndGameEqual(const std::vector<int64_t>& money, const std::vector<std::string>& ids);
+    // `names` in the order of `ids` (none: the results without names).
+    void ShowEndGame(const std::vector<int64_t>& money, const std::vector<std::string>& ids,
+                     const std::vector<std::string>& names = {});
+    void ShowEndGameEqual(const std::vector<int64_t>& money, const std::vector<std::string>& ids,
+                          const std::vector<std::string>& names = {});
+    void ShowEffectEndGameEqual(const std::vector<int64_t>& money, const std::vector<std::string>& ids,
+                                const std::vector<std::string>& names = {});
     void Hide();
     bool IsShown() const;
     void ClearTopEndGameInfo();
@@ -54,7 +59,7 @@ public:
     std::string Describe() const override;
 
 private:
-    void AddView(int32_t sittingId, int64_t money);
+    void AddView(int32_t sittingId, int64_t money, const std::string& name);
     MessageContext draw_{"Fish end-game draw"};  // a hide or a new result drops the draw sequence's later steps
 };
 

@@ -54,6 +54,7 @@ void BuildTitle(InGameUI& ui, GameObject* node) {
     name->AddComponent<Platform::Image>();
     title->nameLbl = name->AddComponent<VerrinLocalizedImage>();
     title->nameRoomObj = name;
+    title->tierName = AddText(name, "TxtTier", "");
     title->moneyRoom = AddText(root, "TxtMoney", "");
     title->moneyRoom->GetGameObject()->SetActive(false);
     title->roomId = AddText(root, "TxtRoomId", "");
@@ -76,6 +77,8 @@ ChatInGameManager* BuildChat(GameObject* node) {
     chat->maskTextChat = mask;
     chat->chatBox = AddText(mask, "TxtChat", "");
     chat->inputChat = LayoutKit::AddInput(root, "InputChat", "Chat", false);
+    // A line typed longer than the field runs on under its edge.
+    chat->inputChat->GetGameObject()->AddComponent<Platform::RectMask2D>();
     Button(chat, root, "BtnSend", "Send", &ChatInGameManager::SendMessenger);
     Button(chat, root, "BtnClose", "Close", &ChatInGameManager::ClickBtnHide);
     auto* icons = LayoutKit::AddToggle(root, "BtnIcon", ":)");
@@ -135,6 +138,7 @@ void BuildBar(InGameUI& ui, GameObject* node, ChatInGameManager* chat) {
 
 void BuildNotices(InGameUI& ui, GameObject* node, ITweenService* tweens) {
     GameObject* root = Node("InGameNotify", node);
+    root->AddComponent<Platform::RectMask2D>();  // the winner's line slides through its box
     auto* banner = root->AddComponent<InGameNotifyController>();
     GameObject* content = Node("Content", root, false);
     banner->content = content;

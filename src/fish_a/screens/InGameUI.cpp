@@ -368,15 +368,17 @@ void InGameUI::ResetBattleInfo() {
 }
 void InGameUI::CancelBattleCountTime() { SetTimeCount(0); }
 void InGameUI::SetWaitingRoomLabels(const std::string&, const std::string&) {}
-void InGameUI::ShowEndGamePopup(const std::vector<std::string>&, const std::vector<int64_t>&,
+void InGameUI::ShowEndGamePopup(const std::vector<std::string>& names, const std::vector<int64_t>& points,
                                 const std::vector<int64_t>& money, const std::vector<std::string>& ids, bool isEqual) {
     battleOver_ = true;
     ShowPart(backBtn, true);
+    // The board stands at the match's final points.
+    for (size_t i = 0; i < points.size() && i < ids.size(); ++i) UpdatePointPlayer(ids[i], points[i]);
     EndGamePopup* end = endGamePopup.Get();
     if (!end) return;
     end->ClearTopEndGameInfo();
-    if (isEqual) end->ShowEndGameEqual(money, ids);
-    else end->ShowEndGame(money, ids);
+    if (isEqual) end->ShowEndGameEqual(money, ids, names);
+    else end->ShowEndGame(money, ids, names);
 }
 void InGameUI::HideEndGamePopup() {
     if (EndGamePopup* end = endGamePopup.Get()) end->Hide();

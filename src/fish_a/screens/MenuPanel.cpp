@@ -139,6 +139,7 @@ void MenuPanel::ConnectToServerLogic() {
 }
 
 void MenuPanel::requestLogin(int32_t currencyId, const std::string& token) {
+    MainPlayerInfo::Instance().LoginSent();
     Send(REQUEST_CODE::MST_CLIENT_LOGIN, SendRequest::LoginTable(currencyId, token, MainPlayerInfo::Instance().jsonStr));
 }
 

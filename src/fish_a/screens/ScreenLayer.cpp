@@ -28,6 +28,7 @@
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/LookImage.h"
+#include "platform/engine/ui/RectMask2D.h"
 
 namespace Vurev {
 
@@ -96,6 +97,7 @@ void BuildLowerLayer(GameObject* layer) {
 void BuildHelp(GameObject* layer) {
     auto* help = AddPopup<HelpPopup>(layer, "HelpPopup");
     GameObject* node = help->GetGameObject();
+    node->AddComponent<Platform::RectMask2D>();  // the pages beside the current one slide past its edges
     GameObject* strip = Node("Strip", node);
     help->scroll = strip;
     const char* pages[] = {"Rules", "FishValues", "Guns", "LuckyBox"};
@@ -150,10 +152,11 @@ ScreenManager* ScreenLayer::Build(GameObject* canvas) {
     OfflineControlUI* offline = OfflineControlUI::Build(canvas);
     InGameUI* table = InGameLayer::Build(canvas);
     GameObject* inviteNode = Node("InvitePopup", canvas, false);
-    GameObject* mark = Node("Mark", canvas, false);
+    // The dim behind an open popup and the loading panel's: look images (the layout's picture).
+    GameObject* mark = Platform::LookImage::On(Node("Mark", canvas, false));
     GameObject* below = Node("BelowPopup", canvas);
     GameObject* above = Node("AbovePopup", canvas);
-    GameObject* loading = Node("LoadingPanel", canvas, false);
+    GameObject* loading = Platform::LookImage::On(Node("LoadingPanel", canvas, false));
 
     auto* screens = canvas->AddComponent<ScreenManager>();
     screens->mark = mark;
@@ -172,7 +175,7 @@ ScreenManager* ScreenLayer::Build(GameObject* canvas) {
     ProfilePopup::Build(AddPopup<ProfilePopup>(above, "PlayerProfile")->GetGameObject());
     ShopPopup::Build(AddPopup<ShopPopup>(above, "ShopPopup")->GetGameObject());
     EventWordPopup::Build(AddPopup<EventWordPopup>(above, "EventWordPopup")->GetGameObject());
-    GameObject* toastNode = Node("ToastPopup", above, false);
+    GameObject* toastNode = Platform::LookImage::On(Node("ToastPopup", above, false));
     auto* toast = toastNode->AddComponent<ToastPopup>();
     toast->contentLbl = AddText(toastNode, "TxtToast", "");
 
@@ -194,7 +197,7 @@ ScreenManager* ScreenLayer::Build(GameObject* canvas) {
     screens->currentScreen = menu;
 
     auto* panel = loading->AddComponent<LoadingPanel>();
-    panel->loadingImage = Node("Spinner", loading);
+    panel->loadingImage = Platform::LookImage::On(Node("Spinner", loading));
     panel->description = AddText(loading, "TxtDescription", "");
     panel->progressLoaded = AddText(loading, "TxtProgress", "");
     screens->loadingPanel = panel;

@@ -1,5 +1,6 @@
 #include "fish_a/screens/TitleNameRoomControl.h"
 
+#include "core/VerrinLocalization.h"
 #include "core/VerrinLocalizedImage.h"
 #include "fish_a/core/util/AppUtils.h"
 
@@ -16,6 +17,8 @@ void TitleNameRoomControl::SetTexts(int64_t money, int64_t idRoom, bool battle) 
 
 void TitleNameRoomControl::SetTitleRoom(const std::string& name, int64_t money, int64_t idRoom) {
     if (auto* image = nameLbl.Get()) image->SetPhraseName(name);
+    if (auto* t = tierName.Get())
+        t->SetText(VerrinLocalization::GetTranslationText(AppUtils::GetRoomNameFromMoney(static_cast<int32_t>(money))));
     SetTexts(money, idRoom, false);
 }
 

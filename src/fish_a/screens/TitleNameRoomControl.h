@@ -1,7 +1,8 @@
 #pragma once
 // TitleNameRoomControl: the table's room title. A normal room shows its tier picture (a phrase
-// naming the picture) with the base money kept hidden, a battle its bet; both show "#" and the
-// room id.
+// naming the picture) with the tier's name written on it (where no picture of the phrase is
+// packaged the name is what the player reads) and the base money kept hidden, a battle its bet;
+// both show "#" and the room id.
 
 #include <cstdint>
 #include <string>
@@ -16,7 +17,7 @@ namespace Vurev {
 
 class TitleNameRoomControl : public Platform::Component {
 public:
-    Platform::Handle<Platform::Text> moneyRoom, roomId;
+    Platform::Handle<Platform::Text> moneyRoom, roomId, tierName;
     Platform::Handle<Platform::GameObject> nameRoomObj;
     Platform::Handle<VerrinLocalizedImage> nameLbl;
 

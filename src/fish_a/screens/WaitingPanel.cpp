@@ -121,6 +121,7 @@ void WaitingPanel::HandleOtherPlayerJoinWaitingRoom(const Response& response) {
 
 void WaitingPanel::HandleOtherLeaveRoomInWaiting(const Response& response) {
     if (CreatePlayerInWaitingRoom(response, 1, 2, 5, 6, 8)) return;
+    start_.End();
     if (UpdateTimeForServer* c = countTime.Get()) c->CancelCountTime();
     if (Platform::GameObject* icon = iconSearch.Get()) icon->SetActive(true);
 }
@@ -150,6 +151,15 @@ void WaitingPanel::HandleResponseLeaveRoom(const Response& response) {
 
 void WaitingPanel::SetCountDown(int32_t seconds) {
     if (UpdateTimeForServer* c = countTime.Get()) c->SetStartTime(std::max(seconds, 0));
+    start_.Begin(start_.Id() + 1);
+    start_.Wait(*this, "start", {.seconds = std::max(seconds, 0) + kStartGraceSeconds, .wayOn = [] {
+        MenuPanel::Send(REQUEST_CODE::MST_CLIENT_UPDATE_INFO, {});
+    }});
+}
+
+void WaitingPanel::Hide() {
+    start_.End();  // the battle started, or the player left the room
+    BaseScreen::Hide();
 }
 
 void WaitingPanel::OnBack() {

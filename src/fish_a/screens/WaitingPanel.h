@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "fish_a/screens/BaseScreen.h"
 #include "platform/engine/core/Math.h"
 #include "platform/engine/ui/Text.h"
@@ -42,7 +43,11 @@ public:
     void HandleResponseLeaveRoom(const Response& response);           // 4
     void HandleRematchGame(const Response& response);                 // 19
     void HandleViewer(const Response& response);                      // 45
+    // Counts down to the battle's start; when the start has not come `kStartGraceSeconds` after
+    // the count ran out, the player is told and the server is asked for the player's state.
     void SetCountDown(int32_t seconds);
+    static constexpr double kStartGraceSeconds = 10;
+    void Hide() override;
     void OnBack() override;
     void HandleClickYesPopup() override;
     void SetIconViewer(bool viewer);
@@ -61,6 +66,8 @@ private:
     void StartFrom(const Response& response, uint8_t secondsKey, bool started);
     void SetRoomLabels(const Response& response, uint8_t betKey, uint8_t roomKey);
     void CreatePosArray();
+
+    MessageContext start_{"fish battle start"};  // a count-down waiting for the battle to start
 };
 
 }  // namespace Vurev

@@ -6,6 +6,7 @@
 #include "OfflineFixture.h"
 #include "fish_a/battle/PathStore.h"
 #include "fish_a/core/model/Config.h"
+#include "fish_a/core/model/MoneyText.h"
 #include "fish_a/core/model/RivuDazaruApiConfig.h"
 #include "fish_a/core/protocol/Codes.h"
 #include "fish_a/core/util/SettingAudio.h"
@@ -118,8 +119,8 @@ TEST_F(OfflineScreenTest, OfflineButtonPlaysSixtySecondsThenTheTimeOutLeadsToThe
     EXPECT_EQ(screens->GetCurrentScreenCode(), SCREEN_CODE::OFFLINE);
     EXPECT_TRUE(Shown("Offline"));
     EXPECT_FALSE(Shown("Lobby"));
-    EXPECT_EQ(TextOf("Offline/TxtMoney"), "1000000");
-    EXPECT_EQ(TextOf("Offline/TxtMoneyAI"), "1000000");
+    EXPECT_EQ(TextOf("Offline/TxtMoney"), "1.000.000");
+    EXPECT_EQ(TextOf("Offline/TxtMoneyAI"), "1.000.000");
     EXPECT_EQ(TextOf("Offline/InfoPlayer/MoneyPlayer"), "1.000.000");
     EXPECT_EQ(TextOf("Offline/InfoComputer/MoneyPlayer"), "1.000.000");
     EXPECT_TRUE(Shown("Offline/InfoPlayer") && Shown("Offline/InfoComputer"));
@@ -144,7 +145,7 @@ TEST_F(OfflineScreenTest, OfflineButtonPlaysSixtySecondsThenTheTimeOutLeadsToThe
     const int64_t shots = Logic()->shots;
     RunFor(2);
     EXPECT_EQ(Logic()->shots, shots);  // nobody shoots behind the command window
-    EXPECT_EQ(TextOf("Offline/TxtMoney"), std::to_string(me->GetMoney()));
+    EXPECT_EQ(TextOf("Offline/TxtMoney"), Vurev::MoneyText::FormatMoney4(me->GetMoney()));
     // The back key while the command shows presses its OK: the lobby, with lobby type NONE.
     BackKey();
     EXPECT_EQ(screens->GetCurrentScreenCode(), SCREEN_CODE::MENU_SCREEN);
@@ -166,7 +167,7 @@ TEST_F(OfflineScreenTest, BackAsksBeforeLeavingAndTheComputerCanBeSentAway) {
     Tap("Offline/BtnAI");
     EXPECT_EQ(TextOf("Offline/TxtMoneyAI"), "-");
     Tap("Offline/BtnAI");
-    EXPECT_EQ(TextOf("Offline/TxtMoneyAI"), "10000");  // seated again with 10,000
+    EXPECT_EQ(TextOf("Offline/TxtMoneyAI"), "10.000");  // seated again with 10,000
     Tap("Offline/BtnBack");
     EXPECT_EQ(screens->GetCurrentScreenCode(), SCREEN_CODE::OFFLINE);
     EXPECT_TRUE(Shown("ConfirmPopup"));
@@ -175,7 +176,7 @@ TEST_F(OfflineScreenTest, BackAsksBeforeLeavingAndTheComputerCanBeSentAway) {
     EXPECT_EQ(screens->GetLobbyType(), Vurev::LOBBY_TYPE::NONE);
     // A second game starts afresh, with its own count of kills.
     Tap("Lobby/BtnOffline");
-    EXPECT_EQ(TextOf("Offline/TxtMoney"), "1000000");
+    EXPECT_EQ(TextOf("Offline/TxtMoney"), "1.000.000");
     EXPECT_EQ(TextOf("Offline/TxtKills"), "0 kills, 0 won");
     EXPECT_EQ(TextOf("Offline/CountDown/TxtCountDown"), "60");
 }

@@ -119,6 +119,24 @@ TEST_F(BattleBoard, AWonMatchShowsResultsAtTheFourCornersForSeatedPlayersOnly) {
     EXPECT_FALSE(end->IsShown());
 }
 
+// The end of a match as the table shows it: each result under its player's name, and the board
+// at the match's final points (the kills' points may not all have come before the end).
+TEST_F(BattleBoard, TheEndOfAMatchNamesEachResultAndPutsTheFinalPointsOnTheBoard) {
+    seats = {{"a:7", 2}, {"b:7", 3}};
+    for (const char* who : {"a:7", "b:7"}) board->AddPlayerToLeaderBoard(who, std::string(who).substr(0, 1) == "a" ? "Ann" : "Bob");
+    TableScreen()->ShowEndGamePopup({"Ann", "Bob"}, {1200, 3400}, {-600, 1800}, {"a:7", "b:7"}, false);
+    Step();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Bob", "Ann"}));
+    EXPECT_EQ(board->listUser[0].point, 3400);
+    EXPECT_EQ(board->listUser[1].point, 1200);
+    std::map<std::string, std::string> named;  // name -> result
+    for (Platform::GameObject* child : end->content->Children()) {
+        auto* view = child->GetComponent<Vurev::TopEndGameInfoView>();
+        if (view && !child->IsDestroying()) named[view->playerName->GetText()] = view->playerCoin->GetText();
+    }
+    EXPECT_EQ(named, (std::map<std::string, std::string>{{"Ann", "-600"}, {"Bob", "+1.800"}}));
+}
+
 TEST_F(BattleBoard, ADrawSpinsBurstsFliesToTheLastWinnerAndThenShowsTheRememberedSeats) {
     for (const char* who : {"x", "y", "z"}) board->AddPlayerToLeaderBoard(who, who);
     auto& store = Vurev::StorageActorCollection::Instance();

@@ -2,6 +2,9 @@
 // and viewer icons, unequal and overlong arrays, a mistyped key, and the back key's question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "BattleFixture.h"
 
 namespace {
@@ -144,6 +147,44 @@ TEST_F(WaitingRoom, BackAsksAndItsOkSendsTheLeaveWhoseAnswerOpensTheBattlePage) 
     EXPECT_EQ(screens->GetCurrentScreenCode(), SCREEN_CODE::MENU_SCREEN);
     EXPECT_EQ(screens->GetLobbyType(), Vurev::LOBBY_TYPE::BATTLE);
     EXPECT_TRUE(page->IsShown());
+}
+
+}  // namespace
+
+namespace {
+
+// A count-down whose battle start never comes: 10 s after it ran out the player is told and the
+// player's state is asked again; a start in time (the table screen) or a leave ends the wait.
+TEST_F(WaitingRoom, AStartThatNeverComesIsToldAndTheStateAskedAgain) {
+    const auto updateInfo = static_cast<int32_t>(REQUEST_CODE::MST_CLIENT_UPDATE_INFO);
+    const auto asked = [this, updateInfo] {
+        const auto codes = Codes();
+        return std::count(codes.begin(), codes.end(), updateInfo);
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> then;
+        long asks;
+    };
+    const Row rows[] = {
+        {"no start", [] {}, 1},
+        {"the battle starts", [this] { screens->ShowScreen(SCREEN_CODE::IN_GAME_SCREEN, Vurev::LOBBY_TYPE::NONE); }, 0},
+        {"the other player leaves", [this] { screens->WaitingHandleOtherLeave(Room({"1001:7"})); }, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        sent.clear();
+        screens->WaitingHandlePlayerJoin(Room({"1001:7", "2002:7"}, 3));
+        Step();
+        RunFor(2);
+        row.then();
+        RunFor(3 + Vurev::WaitingPanel::kStartGraceSeconds - 2 - 0.5);
+        EXPECT_EQ(asked(), 0);
+        RunFor(1);
+        EXPECT_EQ(asked(), row.asks);
+        screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, Vurev::LOBBY_TYPE::NONE);
+        Step();
+    }
 }
 
 }  // namespace

@@ -17,6 +17,17 @@ void MainPlayerInfo::SetGemBalance(int64_t value) {
     if (actor && !actor->IsBattleTable()) actor->SetMoney(gem);
 }
 
+bool MainPlayerInfo::SetGemFromLogin(int64_t value) {
+    if (!gemShown.Take(loginSent)) return false;
+    SetGemBalance(value);
+    return true;
+}
+
+void MainPlayerInfo::SetGemFromPush(int64_t value) {
+    gemShown.Take(RequestGate::Issue());
+    SetGemBalance(value);
+}
+
 void MainPlayerInfo::SetZulBalance(int64_t value, bool) {
     mox = value;
     if (topBar) topBar->SetMox(mox);

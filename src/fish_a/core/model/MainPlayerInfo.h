@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/MessageContext.h"
 #include "fish_a/core/model/IFishSeat.h"
 
 struct AccountModel;
@@ -34,6 +35,14 @@ public:
 
     // Stores max(value, 0), shows it on the top bar and, outside a battle, on the local seat.
     void SetGemBalance(int64_t value);
+    // The login (or reconnect) request goes: its answer's gem balance belongs to this moment.
+    void LoginSent() { loginSent = RequestGate::Issue(); }
+    // The gem balance a login answer carries: shown unless a balance push came since the login
+    // was sent, or this answer came before (an answer late or twice never brings back an older
+    // balance). False when it is not taken.
+    bool SetGemFromLogin(int64_t value);
+    // The gem balance a push carries: always shown, and newer than any answer asked before it.
+    void SetGemFromPush(int64_t value);
     // Stores the gem balance only (a negative value as 0), for answers that redraw it themselves.
     void StoreGem(int64_t value) { gem = value < 0 ? 0 : value; }
     void SetZulBalance(int64_t value, bool isNotifyToServer = false);
@@ -53,4 +62,8 @@ public:
     void FillFromAccount(const AccountModel& account);
     // Makes the app core call FillFromAccount when the player chooses fish game A.
     static void RegisterPortalFill();
+
+private:
+    RequestGate::Ticket loginSent;
+    NewestAnswer gemShown{"fish gem balance"};
 };

@@ -41,8 +41,10 @@ bool SyncTimeControl::SetReceivePingTime(std::string_view sendClientTime, std::s
     double sent = 0, received = 0;
     if (!server || !ReadSecondsText(sendClientTime, sent) || !ReadSecondsText(receiveClientTime, received))
         return false;
+    const double before = GetCurrentTimeServer();
     receivePingTime = lastUpdateTime = *server + (received - sent) * 0.5 * 1000;
     beginReceivePingTime = MonotonicSeconds() * 1000;
+    shift += GetCurrentTimeServer() - before;
     return true;
 }
 

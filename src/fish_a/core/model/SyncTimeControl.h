@@ -33,12 +33,17 @@ public:
     double GetCurrentTimeServer() const;
     // True once a ping has set the clock.
     bool IsUpdateTime() const { return lastUpdateTime != 0; }
+    // How far the pings have moved the estimate in all (milliseconds): each setting adds the
+    // new estimate minus the one it replaces (the device's clock before the first). A count-down
+    // started before a ping keeps its elapsed time by moving its start by the same amount.
+    double Shift() const { return shift; }
 
     std::string Describe() const override;
 
     double receivePingTime = 0;
     double beginReceivePingTime = 0;  // monotonic milliseconds when the clock was set
     double lastUpdateTime = 0;
+    double shift = 0;
 
     // For tests: where "wall clock now" comes from (milliseconds since 0001-01-01).
     std::function<double()> wallClock;

@@ -66,11 +66,13 @@ void GameControl::HandleResponseKickPlayer(const Response& response) {
 }
 
 void GameControl::ReturnGame(const Response& response) {
+    // The state the server returns the player with answers the reconnect: its wait ends here.
+    if (IScreenManager* screens = IScreenManager::getInst()) screens->HiddenLoadingScreen();
     if (const int64_t* gem = response.parameters.Get<int64_t>(2)) MainPlayerInfo::Instance().SetGemBalance(*gem);
 }
 
 void GameControl::HandleUpdateMoney(const Response& response) {
-    if (const int64_t* gem = response.parameters.Get<int64_t>(1)) MainPlayerInfo::Instance().SetGemBalance(*gem);
+    if (const int64_t* gem = response.parameters.Get<int64_t>(1)) MainPlayerInfo::Instance().SetGemFromPush(*gem);
 }
 
 void GameControl::SendRequestDeathFishStore() { SendRequest::MST_CLIENT_DEATH_FISH_STORE({}); }

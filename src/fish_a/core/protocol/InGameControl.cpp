@@ -465,6 +465,8 @@ void InGameControl::HandleResponseViewBattle(const Response& response) {
 }
 
 void InGameControl::ReturnGame(const Response& response) {
+    // The state the server returns the player with answers the reconnect: its wait ends here.
+    HideLoading();
     SendPing();
     const auto& p = response.parameters;
     const int32_t* status = p.Get<int32_t>(1);
@@ -808,7 +810,7 @@ void InGameControl::HandleResponseShowNotify(const Response& response) {
 void InGameControl::HandleUpdateMoney(const Response& response) {
     const int64_t* gem = response.parameters.Get<int64_t>(1);
     if (!gem) return;
-    MainPlayerInfo::Instance().SetGemBalance(*gem);
+    MainPlayerInfo::Instance().SetGemFromPush(*gem);
     const float* progress = response.parameters.Get<float>(2);
     if (!progress) return;
     if (ITableSeat* local = LocalSeat()) local->UpdateProgress(*progress, local->PeerId());

@@ -25,7 +25,7 @@ void OutGameControl::HandleResponseLogin(const Response& response) {
     ModeController::Current().SetFakeInfo(response);
     const int64_t* gem = response.parameters.Get<int64_t>(5);
     if (!gem) return;
-    MainPlayerInfo::Instance().SetGemBalance(*gem);
+    MainPlayerInfo::Instance().SetGemFromLogin(*gem);
     const std::string* settings = response.parameters.Get<std::string>(8);
     if (!settings) return;
     std::string error;

@@ -1,6 +1,7 @@
 #include "fish_a/core/protocol/PhotonServer.h"
 
 #include "core/VerrinLocalization.h"
+#include "fish_a/core/model/FishTime.h"
 #include "fish_a/core/model/MainPlayerInfo.h"
 #include "fish_a/core/model/SyncTimeControl.h"
 #include "fish_a/core/protocol/CountTimeInGame.h"
@@ -60,6 +61,8 @@ bool PhotonServer::sendMsg(REQUEST_CODE requestCode, Platform::Realtime::Paramet
 }
 
 void PhotonServer::LeaveTable() {
+    pingWait_.End();
+    CancelInvoke(kPingRetry);
     if (IGameLogic* table = IGameLogic::instance()) table->LeaveTable();
     MainPlayerInfo::Instance().actor = nullptr;
 }
@@ -95,25 +98,49 @@ void PhotonServer::SendRequestReconnect() {
     auto table = SendRequest::LoginTable(PortalSession::CurrencyId(), PortalSession::Token(),
                                          MainPlayerInfo::Instance().jsonStr);
     if (Config::isBuildBoot) table.Set(6, true);
+    MainPlayerInfo::Instance().LoginSent();
     SendRequest::MST_Client_Reconnect(std::move(table));
 }
 
 void PhotonServer::SendPing() {
     SendPingOnce();
     // Pings go unreliably and the table's fish wait for the clock: until an answer comes, the
-    // ping goes again every second while the table is open on a live link.
+    // ping goes again every second while the table is open on a live link, up to the deadline.
     pingAnswered_ = false;
+    if (!pingWait_.Waiting("ping")) {
+        pingWait_.Begin(++pingSeries_);
+        pingWait_.Wait(*this, "ping",
+                       {.seconds = kPingDeadlineSeconds,
+                        .wayOn = [this] {
+                            CancelInvoke(kPingRetry);
+                            pingWait_.End();
+                            IScreenManager* s = Screens();
+                            if (!s || !ScreenIs(SCREEN_CODE::IN_GAME_SCREEN)) return;
+                            s->ShowConfirmPopup("CONTENT_DISCONNECT", [this] { HandleReconnect(); },
+                                                [this] { QuitGame(); }, "BUTTON_ACCEPT_DISCONNECT");
+                        },
+                        // The question is the word the player gets.
+                        .messageKey = ""});
+    }
     if (IsInvoking(kPingRetry)) return;
     InvokeRepeating(kPingRetry, kPingRetrySeconds, kPingRetrySeconds, [this] {
-        if (pingAnswered_ || !isConnect || !ScreenIs(SCREEN_CODE::IN_GAME_SCREEN)) return CancelInvoke(kPingRetry);
-        SendPingOnce();
+        if (pingAnswered_ || !ScreenIs(SCREEN_CODE::IN_GAME_SCREEN)) {
+            if (!pingAnswered_) pingWait_.End();
+            return CancelInvoke(kPingRetry);
+        }
+        // A link that dropped meanwhile sends nothing; the table still waits, and its deadline
+        // asks to reconnect or leave.
+        if (isConnect) SendPingOnce();
     });
 }
 
 void PhotonServer::SendPingOnce() {
     const auto* clock = SyncTimeControl::instance;
     const double seconds = clock ? clock->MonotonicSeconds() : 0;
-    SendRequest::MST_Client_Ping({{1, SyncTimeControl::SecondsText(seconds)}});
+    std::string text = SyncTimeControl::SecondsText(seconds);
+    pingsSent_.emplace_back(text, RequestGate::Issue());
+    if (pingsSent_.size() > kPingsKept) pingsSent_.pop_front();
+    SendRequest::MST_Client_Ping({{1, std::move(text)}});
 }
 
 void PhotonServer::HandlePing(const Platform::Realtime::OperationResponse& response) {
@@ -121,11 +148,25 @@ void PhotonServer::HandlePing(const Platform::Realtime::OperationResponse& respo
     const std::string* server = response.parameters.Get<std::string>(2);
     SyncTimeControl* clock = SyncTimeControl::instance;
     if (!sent || !server || !clock || !ScreenIs(SCREEN_CODE::IN_GAME_SCREEN)) return;
-    if (!clock->SetReceivePingTime(*sent, SyncTimeControl::SecondsText(clock->MonotonicSeconds()), *server)) {
+    // Which ping it answers, by the text it echoes (the newest of that text).
+    const RequestGate::Ticket* ticket = nullptr;
+    for (auto it = pingsSent_.rbegin(); it != pingsSent_.rend() && !ticket; ++it)
+        if (it->first == *sent) ticket = &it->second;
+    if (!ticket) {
+        Platform::Log::Debug("fish: a ping answer for no ping sent is ignored");
+        return;
+    }
+    // Once, and never one of a ping older than the one whose answer set the clock: the clock
+    // does not go back.
+    double sentSeconds = 0;
+    if (!SyncTimeControl::ReadSecondsText(*sent, sentSeconds) || !FishTime::Parse(*server)) {
         Platform::Log::Warning("fish: a ping answer that does not read");
         return;
     }
+    if (!pingClock_.Take(*ticket)) return;
+    clock->SetReceivePingTime(*sent, SyncTimeControl::SecondsText(clock->MonotonicSeconds()), *server);
     pingAnswered_ = true;
+    pingWait_.End();
     CancelInvoke(kPingRetry);
 }
 

@@ -5,18 +5,23 @@
 // peer once a frame; hands every operation-100 response to the response reader; turns status
 // changes into popups and reconnects; runs a one-shot action once a connection is established
 // (the login or the reconnect request); and sends the ping that sets the server clock, again
-// until one is answered.
+// until one is answered. A ping's answer counts once, by the send time it echoes, and only when
+// its ping was sent after the one whose answer set the clock; when none is answered within
+// kPingDeadlineSeconds the player is asked to reconnect or leave.
 //
 // The one-shot action is first-set-wins: it stays pending through failed connects, runs on the
 // first 1024 that finds the game not yet connected, and only then can another be set.
 //
 // Logs carry status codes and ParameterTable::Describe() only, never a token or account text.
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/BSingleton.h"
+#include "core/MessageContext.h"
 #include "fish_a/core/protocol/Codes.h"
 #include "platform/engine/core/Routine.h"
 #include "platform/realtime/RealtimePeer.h"
@@ -53,6 +58,9 @@ public:
     // Sends the ping, and again every kPingRetrySeconds until one is answered on the table.
     void SendPing();
     static constexpr double kPingRetrySeconds = 1;
+    // Past the loading panel's own time-out (Config::TIMEOUT_LOADING), which leads a table that
+    // never opened back to the lobby first.
+    static constexpr double kPingDeadlineSeconds = 25;
     void HandlePing(const Platform::Realtime::OperationResponse& response);
     // The fish scene came back to the foreground: on the table or in the waiting room with a live
     // connection, ask the server for the player's current state.
@@ -77,7 +85,15 @@ private:
     void SendPingOnce();
 
     static constexpr const char* kPingRetry = "PingRetry";
+    static constexpr size_t kPingsKept = 32;
     bool pingAnswered_ = true;
+    // The pings sent, by the text they carry, newest last; the answer of the newest ping whose
+    // answer set the clock stands.
+    std::deque<std::pair<std::string, RequestGate::Ticket>> pingsSent_;
+    NewestAnswer pingClock_{"fish table clock"};
+    // The table waiting for its clock: from the first ping of a series to its first answer.
+    MessageContext pingWait_{"fish table clock"};
+    MessageKey pingSeries_ = 0;
 
     std::unique_ptr<Platform::Realtime::RealtimePeer> peer_;
 };

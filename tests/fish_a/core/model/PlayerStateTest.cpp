@@ -5,6 +5,7 @@
 #include "fish_a/core/model/GameData.h"
 #include "fish_a/core/model/MainPlayerInfo.h"
 #include "fish_a/core/model/SyncTimeControl.h"
+#include "fish_a/core/model/UpdateTimeForServer.h"
 #include "core/appcore/GameManager.h"
 #include "net/records/AccountModel.h"
 #include "platform/engine/core/GameObject.h"
@@ -63,11 +64,78 @@ TEST_F(SyncTime, APingSetsTheClockToTheServerTimePlusHalfTheRoundTrip) {
     EXPECT_EQ(seconds, 12.25);
 }
 
+TEST_F(SyncTime, ACountDownKeepsItsElapsedTimeWhenAPingMovesTheClock) {
+    // The count starts on the device's clock (no ping yet) or on an earlier estimate; the ping
+    // that comes 2 s later sets a clock far ahead, a little ahead or behind it.
+    struct Row {
+        const char* what;
+        bool syncedBefore;
+        double serverAhead;  // milliseconds the server's clock stands ahead of the device's
+    };
+    const Row rows[] = {
+        {"far ahead, first ping", false, 3600e3}, {"a little ahead, first ping", false, 10e3},
+        {"behind, first ping", false, -30e3},     {"on time, first ping", false, 0},
+        {"far ahead, a later ping", true, 3600e3}, {"behind, a later ping", true, -30e3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Vurev::SyncTimeControl* clock = Clock();
+        if (row.syncedBefore) ASSERT_TRUE(clock->SetReceivePingTime("1.0", "1.0", FishTime::Format(wall)));
+        auto* count = Platform::GameObject::Create("Count")->AddComponent<Vurev::UpdateTimeForServer>();
+        count->syncTime = clock;
+        count->SetStartTime(60);
+        EXPECT_EQ(count->Remaining(), 60);
+        RunFor(2.2);
+        wall += 2200;
+        EXPECT_EQ(count->Remaining(), 58);
+        const std::string now = Vurev::SyncTimeControl::SecondsText(clock->MonotonicSeconds());
+        ASSERT_TRUE(clock->SetReceivePingTime(now, now, FishTime::Format(wall + row.serverAhead)));
+        Step();
+        EXPECT_EQ(count->Remaining(), 58);
+        RunFor(3);
+        wall += 3000;
+        EXPECT_EQ(count->Remaining(), 55);
+        EXPECT_TRUE(count->Counting());
+    }
+}
+
 struct RecordingBar : Vurev::IFishTopBar {
     std::vector<int64_t> gems, moxes;
     void SetGem(int64_t v) override { gems.push_back(v); }
     void SetMox(int64_t v) override { moxes.push_back(v); }
 };
+
+// The login answer's gem balance against the balance pushes: an answer that comes late (after a
+// push) or again never brings back the older balance; a login sent later is taken again.
+TEST(MainPlayer, ALoginAnswerLateOrTwiceNeverBringsBackAnOlderGemBalance) {
+    auto& player = MainPlayerInfo::Instance();
+    struct Step {
+        char what;  // 'L' login sent, 'A' its answer, 'P' a push
+        int64_t gem;
+    };
+    struct Row {
+        const char* what;
+        std::vector<Step> steps;
+        int64_t shown;
+    };
+    const Row rows[] = {
+        {"in order", {{'L', 0}, {'A', 120000}, {'P', 125000}}, 125000},
+        {"the answer late, after the push", {{'L', 0}, {'P', 125000}, {'A', 120000}}, 125000},
+        {"the answer twice", {{'L', 0}, {'A', 120000}, {'P', 125000}, {'A', 120000}}, 125000},
+        {"the answer alone", {{'L', 0}, {'A', 120000}}, 120000},
+        {"a later login's answer", {{'L', 0}, {'A', 120000}, {'P', 125000}, {'L', 0}, {'A', 130000}}, 130000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        player.gem = 0;
+        for (const Step& step : row.steps) {
+            if (step.what == 'L') player.LoginSent();
+            if (step.what == 'A') player.SetGemFromLogin(step.gem);
+            if (step.what == 'P') player.SetGemFromPush(step.gem);
+        }
+        EXPECT_EQ(player.gem, row.shown);
+    }
+}
 
 TEST(MainPlayer, BalancesDefaultsAndThePortalFill) {
     MainPlayerInfo& player = MainPlayerInfo::Instance();

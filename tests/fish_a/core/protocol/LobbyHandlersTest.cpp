@@ -65,6 +65,7 @@ TEST_F(FishLobby, ScriptedAnswersChangeBalancesScreensAndTheCache) {
     auto& player = MainPlayerInfo::Instance();
     auto& cache = CacheResponseControl::GetInstance();
     // Login: gem, then a fresh configuration from key 8; the lobby opens.
+    player.LoginSent();
     lobby->HandleResponseLogin(Message({{5, int64_t{120000}}, {8, std::string(R"({"battleBetArray":[7]})")}}));
     EXPECT_EQ(player.gem, 120000);
     EXPECT_EQ(Config::GetInstance()->configSetting->battleBetArray, std::vector<int32_t>{7});
