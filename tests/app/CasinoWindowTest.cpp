@@ -4,7 +4,10 @@
 // the Banker wins and pays, the road opens with its counters. Then Roulette: the second premium
 // room, 10K on number 17 and on Red clicked on the board; the wheel lands on 17 and the board pays
 // as in the headless road (tests/tables/casino_b/roulette/RoulettePortalRoadTest.cpp,
-// tests/app/EndToEndTest.cpp), and the hubs saw the same bets.
+// tests/app/EndToEndTest.cpp), and the hubs saw the same bets. Sicbo and Blackjack the same way:
+// the 5K chip on Big, the dice, the jackpot and the payout; the 1K chip on the own box, insurance,
+// Hit and Stand, the dealer's draws and the result, as their headless roads play them
+// (tests/tables/casino_a/sicbo/SicboRoadTest.cpp, tests/tables/casino_b/blackjack/BlackjackPortalRoadTest.cpp).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -34,7 +37,11 @@ void ExpectLines(const std::string& dump, std::initializer_list<const char*> lin
 class CasinoWindow : public Platform::Testing::WindowTest {
 protected:
     void SetUp() override {
-        StartDemo("casino-window", {{"chat.json", "/chatHub"}, {"baccarat.json", "/baccarat/hub"}, {"roulette.json", "/roulette/hub"}});
+        StartDemo("casino-window", {{"chat.json", "/chatHub"},
+                                    {"baccarat.json", "/baccarat/hub"},
+                                    {"roulette.json", "/roulette/hub"},
+                                    {"sicbo.json", "/sicbo/hub"},
+                                    {"blackjack.json", "/blackjack/hub"}});
     }
 
 
@@ -44,6 +51,27 @@ protected:
         run.Send("wait-until-shown " + table + " 10");
         run.Send("wait 1");
         return run.Where(table).has_value();
+    }
+    // The lobby's tile of a game clicked (the first click may download its bundle) until its room
+    // picker shows.
+    bool OpenPicker(DrivenPortal& run, const std::string& game) {
+        const std::string tile = "/Canvas/PanelGameSelect/ScrollView/Content/" + game;
+        const auto picker = [](const std::string& d) { return Has(d, "PanelRoomVip"); };
+        std::string dump;
+        for (int i = 0; i < 10 && !picker(dump); ++i) {
+            if (!ScrollIntoView(run, tile) || !Click(run, tile)) return false;
+            dump = WaitFor(run, picker, 2);
+        }
+        run.Send("wait 1");
+        return picker(dump);
+    }
+    // Back from a table's picker to the lobby by the header's button.
+    void BackToLobby(DrivenPortal& run) {
+        run.Send("wait-until-shown /Canvas/ChooseRoom/Panel/PanelRoomVip 10");
+        run.Send("wait 1");
+        ASSERT_TRUE(Click(run, "/Canvas/Header/Frame/BtnBack"));
+        run.Send("wait-until-shown /Canvas/PanelGameSelect 30");
+        run.Send("wait 1");
     }
 };
 
@@ -55,16 +83,8 @@ TEST_F(CasinoWindow, ABaccaratRoundAndARouletteBetByMouseEndAsTheRoadsDo) {
     ASSERT_TRUE(Platform::Testing::SignInByHand(run, display.Name())) << run.Errors();
 
     // Baccarat: the first click downloads its bundle, the next opens the room picker.
-    const std::string tile = "/Canvas/PanelGameSelect/ScrollView/Content/Game_Baccarat";
-    const auto picker = [](const std::string& d) { return Has(d, "PanelRoomVip"); };
+    ASSERT_TRUE(OpenPicker(run, "Game_Baccarat")) << run.Errors();
     std::string dump;
-    for (int i = 0; i < 10 && !picker(dump); ++i) {
-        ASSERT_TRUE(ScrollIntoView(run, tile)) << run.Errors();
-        ASSERT_TRUE(Click(run, tile)) << run.Errors();
-        dump = WaitFor(run, picker, 2);
-    }
-    ASSERT_TRUE(picker(dump)) << dump;
-    run.Send("wait 1");
     ASSERT_TRUE(EnterRoom(run, "Room1", "/Canvas/BaccaratTable/PanelGame"));
     const std::string table = "/Canvas/BaccaratTable/PanelGame/";
     ASSERT_TRUE(Click(run, table + "ChipBar/BtnChip3"));
@@ -99,11 +119,7 @@ TEST_F(CasinoWindow, ABaccaratRoundAndARouletteBetByMouseEndAsTheRoadsDo) {
     ASSERT_TRUE(Click(run, table + "History/BtnClose"));
     run.Send("wait 1");
     ASSERT_TRUE(Click(run, table + "BtnExitRoom"));
-    run.Send("wait-until-shown /Canvas/ChooseRoom/Panel/PanelRoomVip 10");
-    run.Send("wait 1");
-    ASSERT_TRUE(Click(run, "/Canvas/Header/Frame/BtnBack"));
-    run.Send("wait-until-shown /Canvas/PanelGameSelect 30");
-    run.Send("wait 1");
+    ASSERT_NO_FATAL_FAILURE(BackToLobby(run));
 
     // Roulette: the second premium room; 10K on 17 and on Red clicked on the board.
     ASSERT_TRUE(ScrollIntoView(run, "/Canvas/PanelGameSelect/ScrollView/Content/Game_Roulette"));
@@ -136,6 +152,67 @@ TEST_F(CasinoWindow, ABaccaratRoundAndARouletteBetByMouseEndAsTheRoadsDo) {
     run.Send("wait-until-shown /Canvas/ChooseRoom/Panel/PanelRoomVip 10");
     EXPECT_EQ(run.Finish(), 0) << run.Errors();
     EXPECT_TRUE(Has(run.Errors(), "window: 1280x720 opened")) << run.Errors();
+}
+
+TEST_F(CasinoWindow, ASicboRoundAndABlackjackRoundByMouseEndAsTheRoadsDo) {
+    DrivenPortal run(folder / "clicked", folder / "deployment.json", {"--window", "--size", "1280x720"}, display.Name());
+    ASSERT_TRUE(run.Running()) << run.Errors();
+    ASSERT_TRUE(Platform::Testing::SignInByHand(run, display.Name())) << run.Errors();
+
+    // Sicbo: the second premium room, the 5K chip chosen on entering, clicked on Big.
+    ASSERT_TRUE(OpenPicker(run, "Game_Sicbo")) << run.Errors();
+    ASSERT_TRUE(EnterRoom(run, "Room2", "/Canvas/SicboTable/PanelGame"));
+    const std::string sicbo = "/Canvas/SicboTable/PanelGame/";
+    ASSERT_TRUE(Click(run, sicbo + "BetGates/PanelBetNormal/Gate_Big"));
+    std::string dump = WaitForLine(run, "[SicboCasinoBetGateElement gate Big mine 5.000 total 5.000", 5);
+    ASSERT_TRUE(Has(dump, "[SicboCasinoBetGateElement gate Big mine 5.000 total 5.000")) << dump;
+    EXPECT_TRUE(Has(dump, "Seat0 [SicboPlayerManager seat 1001:7 balance 2.495.000 me]")) << dump;
+    const auto sicboBets = demo.hubs->Invocations("Bet", "/sicbo/hub");
+    ASSERT_EQ(sicboBets.size(), 1u);
+    EXPECT_EQ(sicboBets[0].arguments, Sandbox::Json::array({5000, 1}));
+    // The dice roll 5, 5, 1: Big and the jackpot won, the payout on the seat.
+    dump = WaitForLine(run, "dice 5 5 1 sum 11 by the timer lit Big", 15);
+    ASSERT_TRUE(Has(dump, "dice 5 5 1 sum 11 by the timer lit Big")) << dump;
+    dump = WaitForLine(run, "Seat0 [SicboPlayerManager seat 1001:7 balance 2.805.000 me win jackpot]", 10);
+    ASSERT_TRUE(Has(dump, "Seat0 [SicboPlayerManager seat 1001:7 balance 2.805.000 me win jackpot]")) << dump;
+    ASSERT_TRUE(Click(run, sicbo + "BtnExitRoom"));
+    ASSERT_NO_FATAL_FAILURE(BackToLobby(run));
+
+    // Blackjack: the first premium room, the 1K chip on the own box, betting finished.
+    ASSERT_TRUE(OpenPicker(run, "Game_Blackjack")) << run.Errors();
+    ASSERT_TRUE(EnterRoom(run, "Room1", "/Canvas/BlackjackTable/PanelGame"));
+    const std::string blackjack = "/Canvas/BlackjackTable/PanelGame/";
+    ASSERT_TRUE(Click(run, blackjack + "ChipBar/BtnChip1"));
+    ASSERT_TRUE(Click(run, blackjack + "Seats/Player0/Gate/PlayerBet"));
+    dump = WaitForLine(run, "box 0 stake 1.000 chips 1x1.000", 5);
+    ASSERT_TRUE(Has(dump, "box 0 stake 1.000 chips 1x1.000")) << dump;
+    EXPECT_TRUE(Has(dump, "seat 1001:7 balance 2.499.000 me")) << dump;
+    ASSERT_TRUE(Click(run, blackjack + "PanelButtonBet/BtnFinishBet"));
+    // Dealt with the insurance offer: taken.
+    run.Send("wait-until-shown " + blackjack + "Seats/Player0/Gate/Popup/Popup_Insurrance 10");
+    run.Send("wait 0.5");
+    ASSERT_TRUE(Click(run, blackjack + "Seats/Player0/Gate/Popup/Popup_Insurrance/Btn_Yes"));
+    dump = WaitForLine(run, "stake 1.000 insurance 500", 5);
+    ASSERT_TRUE(Has(dump, "stake 1.000 insurance 500")) << dump;
+    // The turn: Hit brings an eight (20), then Stand; the dealer draws to 18 and the 20 wins.
+    run.Send("wait-until-shown " + blackjack + "PanelButtonAction 10");
+    run.Send("wait 0.5");
+    ASSERT_TRUE(Click(run, blackjack + "PanelButtonAction/BtnHit"));
+    dump = WaitForLine(run, "MainCard [BlackjackGateCardElement hand [3,18,32] total 20 turn]", 5);
+    ASSERT_TRUE(Has(dump, "MainCard [BlackjackGateCardElement hand [3,18,32] total 20 turn]")) << dump;
+    ASSERT_TRUE(Click(run, blackjack + "PanelButtonAction/BtnStand"));
+    dump = WaitForLine(run, "seat 1001:7 balance 2.500.500 me win", 15);
+    ASSERT_TRUE(Has(dump, "seat 1001:7 balance 2.500.500 me win")) << dump;
+    EXPECT_TRUE(Has(dump, "DealerCard [BlackjackGateCardElement hand [12,1,0,13] total 18")) << dump;
+    const auto requests = demo.hubs->Invocations("Request", "/blackjack/hub");
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].arguments, Sandbox::Json::array({7, true}));
+    EXPECT_EQ(requests[1].arguments, Sandbox::Json::array({3, false}));
+    EXPECT_EQ(requests[2].arguments, Sandbox::Json::array({2, false}));
+
+    ASSERT_TRUE(Click(run, blackjack + "BtnBack"));
+    run.Send("wait-until-shown /Canvas/ChooseRoom/Panel/PanelRoomVip 10");
+    EXPECT_EQ(run.Finish(), 0) << run.Errors();
 }
 
 }  // namespace

@@ -159,8 +159,21 @@ protected:
     // and with it every routine, timer and flight the round started. True when the snapshot may
     // change the table.
     bool ArriveRound(int64_t sessionId, int32_t phase) {
-        return round_.Arrive(sessionId, phase) != MessageContext::Arrival::Past;
+        if (round_.Arrive(sessionId, phase) == MessageContext::Arrival::Past) return false;
+        roundPhase_ = phase;
+        return true;
     }
+    // Whether a push that names no round (a dealt card, an early payout, an action record) may
+    // still change the table: only while a round is current and shown in one of its phases from
+    // `first` to `last`. One that comes before the round began (on the picker, before the room's
+    // snapshot, in the betting phase) or after it ended (its result shown, the next round begun)
+    // changes nothing.
+    bool InRoundPhases(int32_t first, int32_t last) const {
+        return round_.Active() && roundPhase_ >= first && roundPhase_ <= last;
+    }
+    // Whether round `sessionId` is still the current one (a routine of it checks after a pause).
+    bool StillInRound(int64_t sessionId) const { return round_.Active() && round_.Id() == sessionId; }
+    int64_t CurrentRound() const { return round_.Active() ? round_.Id() : 0; }
     // True the first time the result of the current round reaches the table (pushed or found on
     // entering); a repeated result push shows nothing again.
     bool FirstResultOf(int64_t sessionId) { return round_.Accepts(sessionId) && round_.Once(ResultRecord); }
@@ -172,9 +185,13 @@ protected:
     void EnterRound(int64_t sessionId) {
         round_.Begin(sessionId);
         round_.Forget();
+        roundPhase_ = 0;
     }
     // Leaving a room: no round is current and whatever the last one started ends.
-    void ForgetRound() { round_.End(); }
+    void ForgetRound() {
+        round_.End();
+        roundPhase_ = 0;
+    }
     // A routine of the current round on `owner` (this table when none), stopped when the round
     // ends; started only while the table is shown.
     Platform::RoutineHandle RunInRound(Platform::Routine routine, Platform::Component* owner = nullptr) {
@@ -200,5 +217,6 @@ private:
     // The record key of a round's result within its round.
     static constexpr MessageKey ResultRecord = 1;
     MessageContext round_{"casino round"};
+    int32_t roundPhase_ = 0;  // the current round's phase shown (0 before its first snapshot)
     Platform::RoutineHandle dealerChatRoutine_;
 };

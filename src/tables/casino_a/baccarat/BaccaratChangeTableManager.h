@@ -14,7 +14,7 @@
 class BaccaratChangeTableManager : public Platform::Component {
 public:
     static constexpr const char* VipChangeColor = "#12C8C9FF";
-    static constexpr const char* VipTotalBetColor = "#EA1672FF";
+    static constexpr const char* VipTotalBetColor = "#F8B4D0FF";  // a pale rose, readable on the felt
     static constexpr const char* NormalColor = "#F2CEA0FF";
 
     Platform::Handle<Platform::Image> imgBg;

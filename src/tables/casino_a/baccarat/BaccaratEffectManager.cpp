@@ -314,6 +314,10 @@ BaccaratEffectManager* BaccaratEffectManager::Build(GameObject* parent) {
                                {&effects->WinPPlayerGateEffect, "WinPPlayerGateEffect"},
                                {&effects->WinPBankerGateEffect, "WinPBankerGateEffect"}})
         part(*field, name, false);
+    // The winning gates' marks are frames the layout lays over the gates.
+    for (const auto* mark : {&effects->WinPlayerGateEffect, &effects->WinBankerGateEffect, &effects->WinTieGateEffect,
+                             &effects->WinPPlayerGateEffect, &effects->WinPBankerGateEffect})
+        (*mark)->AddComponent<Platform::Image>();
     static const char* const suits[] = {"clubs", "hearts", "spades", "diamonds"};
     static const char* const ranks[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
     for (int code = 0; code < 52; ++code)

@@ -130,6 +130,12 @@ std::vector<std::string> BaccaratManager::DealerLines(const std::vector<int64_t>
 
 void BaccaratManager::UpDateCard(const BaccaratHand& hand) {
     if (!_myPlayer) return;
+    // A hand's third card names no round: it belongs to the round being dealt when it comes, and
+    // is drawn once there. One before the round was dealt, after its result or in the next round
+    // changes nothing (the result's snapshot holds every card).
+    const int32_t dealing = static_cast<int32_t>(EPhrase::Dealing);
+    if (!InRoundPhases(dealing, dealing)) return;
+    if (!FirstInRound(CombineKeys(BonusCardRecord, hand.IsPlayerHand ? 1 : 2))) return;
     if (auto* effects = effectManager.Get()) effects->StartMoveBonuscard(hand);
 }
 

@@ -23,6 +23,8 @@ class BaccaratManager : public CasinoTableManager<BaccaratGates> {
 public:
     static constexpr const char* SAVE_ACCOUNT_BACCARAT_KEY = BaccaratGates::GuideKey;
     static constexpr float HistoryDelay = 4;
+    // The record key of a hand's third card within its round (one per side).
+    static constexpr MessageKey BonusCardRecord = 3;
 
     Platform::Handle<BaccaratChangeTableManager> tableManager;
     Platform::Handle<BaccaratEffectManager> effectManager;

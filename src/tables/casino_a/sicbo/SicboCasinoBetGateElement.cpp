@@ -5,6 +5,7 @@
 #include "core/UITouch.h"
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
+#include "lobby/LayoutKit.h"
 #include "platform/engine/core/Transform.h"
 #include "tables/casino_a/ColChipCasinoManager.h"
 #include "tables/casino_a/sicbo/SicboCasinoBetGateManager.h"
@@ -25,6 +26,13 @@ void SicboCasinoBetGateElement::ResetToNewGame() {
     DisableAllCoin();
     _lsBetLog.clear();
     _mybet = _totalBet = 0;
+    ShowAmounts();
+}
+
+void SicboCasinoBetGateElement::ShowAmounts() {
+    const auto grouped = [](int64_t value) { return value > 0 ? Utils::NumberGroup(value) : std::string(); };
+    if (auto* t = TxtMyBet.Get()) t->SetText(grouped(_mybet));
+    if (auto* t = TxtTotalBet.Get()) t->SetText(grouped(_totalBet));
 }
 
 void SicboCasinoBetGateElement::RefreshInfo() {
@@ -115,6 +123,8 @@ void SicboCasinoBetGateElement::Lay(SicboCasinoChipMoveManager* flights) {
     };
     auto* chip = Platform::GameObject::Create("ImgChip", GetGameObject(), false);
     ImgChip = chip->AddComponent<Platform::Image>();
+    TxtMyBet = LayoutKit::AddText(GetGameObject(), "TxtMyBet", "");
+    TxtTotalBet = LayoutKit::AddText(GetGameObject(), "TxtTotalBet", "");
     effectWin = Platform::LookImage::On(Platform::GameObject::Create("EffectWin", GetGameObject(), false));
     if (flights) flights->lsGateElement.emplace_back(this);
 }
@@ -127,6 +137,7 @@ void SicboCasinoBetGateElement::InitChipValue(int32_t moneyType, int64_t roomVal
 }
 
 void SicboCasinoBetGateElement::SetChip(int64_t betvalue) {
+    ShowAmounts();
     Platform::Image* image = ImgChip.Get();
     if (!image) return;
     image->GetGameObject()->SetActive(true);
@@ -149,6 +160,7 @@ void SicboCasinoBetGateElement::RunToZero() {
     if (_totalBet <= 0) return;
     _totalBet = 0;
     DisableAllCoin();
+    ShowAmounts();
 }
 
 std::string SicboCasinoBetGateElement::GetGateInfo() const {

@@ -15,6 +15,7 @@
 #include "platform/engine/core/Math.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 #include "tables/casino_a/CasinoGateStakes.h"
 #include "tables/casino_a/sicbo/SicboGates.h"
 #include "tables/framework/CasinoPlayerClearBet.h"
@@ -32,6 +33,8 @@ public:
 
     Platform::Handle<Platform::Image> ImgChip;
     Platform::Handle<Platform::GameObject> effectWin;
+    // The gate's amounts: the local player's stake above its name, the table's total below.
+    Platform::Handle<Platform::Text> TxtMyBet, TxtTotalBet;
 
     void ResetToNewGame();
     // An echoed bet of one chip, flown from the bettor's seat at `playerPosition`.
@@ -68,6 +71,8 @@ public:
 private:
     // The info line after a stake changed: this gate's while a gate is touched, else my total.
     void RefreshInfo();
+    // The amounts drawn on the gate as they stand (none for a gate without stakes).
+    void ShowAmounts();
 
     std::vector<int64_t> chipValues;
     std::vector<CasinoConfig> _configs;

@@ -21,7 +21,8 @@ class SicboCasinoEffectManager : public Platform::Component {
 public:
     static constexpr float ShakeSeconds = 2;
     static constexpr Platform::Vector3 TablePlace{0, 24, 0};
-    static constexpr Platform::Vector3 TimerPlace{186, 284, 0};
+    // Beside the countdown (right of it, the sum first), in the dice's own frame under the rail.
+    static constexpr Platform::Vector3 TimerPlace{268, 208, 0};
     static constexpr float TimerScale = 0.4f;
 
     Platform::Handle<Platform::GameObject> PlateAnim, PlateReuslt, rectDice, panelJackpot;

@@ -60,6 +60,9 @@ size_t SicboCasinoHistory::ShownRows() const {
 SicboCasinoHistory* SicboCasinoHistory::Build(GameObject* parent) {
     auto* panel = Platform::LookImage::On(GameObject::Create("PanelHistory", parent, false));
     auto* road = panel->AddComponent<SicboCasinoHistory>();
+    // The dim over the table while the list is open: it takes the taps meant for the gates and
+    // buttons the list covers; the list's own close button lies over it.
+    GameObject::Create("Veil", panel)->AddComponent<Platform::Image>();
     road->lsSprite = {Platform::Sprite::Make("sicbo_mark_big", {20, 20}), Platform::Sprite::Make("sicbo_mark_small", {20, 20}),
                       Platform::Sprite::Make("sicbo_mark_triple", {20, 20})};
     road->txtSession = LayoutKit::AddText(panel, "TxtSession", "");

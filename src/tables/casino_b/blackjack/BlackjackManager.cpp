@@ -331,7 +331,11 @@ void BlackjackManager::PlayerRequest(const BlackjackPlayerAction& action) {
     // The reply to a request and the "playerAction" push carry the same record: it is applied
     // once in its round, however often it comes. A clear is applied each time (it only empties
     // the box).
-    if (action.Action != EAction::Clear && !FirstInRound(MessageKeyOf(Platform::Json::Write(action)))) return;
+    // An action record names no round: one that comes outside the round's dealing and turns
+    // (before it was dealt, or after its result or in the next round) changes nothing.
+    if (action.Action != EAction::Clear &&
+        (!InPlay() || !FirstInRound(MessageKeyOf(Platform::Json::Write(action)))))
+        return;
     const int32_t index = SeatIndexOf(action.Position);
     if (BlackjackPlayerManager* seat = index >= 0 ? SeatAt(static_cast<size_t>(index)) : nullptr) seat->RequestAction(action);
 }
@@ -563,7 +567,15 @@ Platform::Routine BlackjackManager::IeDealing(BlackjackRoom room) {
         dealer->Run(dealer->IeDealingCard(session.DealerHand.Cards, {0}, true));
 }
 
+bool BlackjackManager::InPlay() const {
+    return InRoundPhases(static_cast<int32_t>(EPhrase::Dealing), static_cast<int32_t>(EPhrase::DealerActions));
+}
+
 void BlackjackManager::UpdateDealerHand(const BlackjackHand& hand) {
+    // The dealer's hand names no round: it grows only from the round's dealing to its result
+    // (a card late past the result still belongs to the hand shown); before it was dealt or in
+    // the next round it changes nothing.
+    if (!InRoundPhases(static_cast<int32_t>(EPhrase::Dealing), static_cast<int32_t>(EPhrase::Result))) return;
     for (const auto& seat : PlayerManagers)
         if (auto* s = seat.Get()) {
             s->HideTimer();
@@ -577,14 +589,25 @@ void BlackjackManager::UpdateDealerHand(const BlackjackHand& hand) {
 }
 
 Platform::Routine BlackjackManager::UpdatePrizes(std::vector<BlackjackPrize> prizes) {
+    // Early payouts name no round: they belong to the round in play when they come, and one that
+    // comes outside its dealing and turns (before it was dealt, after its result, in the next
+    // round) pays nothing.
+    if (!InPlay()) return NoPayout();
+    return PayEarly(std::move(prizes), CurrentRound());
+}
+
+Platform::Routine BlackjackManager::NoPayout() { co_return; }
+
+Platform::Routine BlackjackManager::PayEarly(std::vector<BlackjackPrize> prizes, int64_t round) {
     // May run on the hub's object, which outlives the scene: after every pause the table and the
-    // seat are looked up again, and the payout ends quietly once they are gone.
+    // seat are looked up again, and the payout ends quietly once they are gone or their round
+    // has ended.
     Handle<BlackjackManager> self(this);
     const std::vector<Handle<BlackjackPlayerManager>> seats = PlayerManagers;
     for (const auto& seatHandle : seats)
         for (const BlackjackPrize& prize : prizes) {
             BlackjackManager* table = self.Get();
-            if (!table) co_return;
+            if (!table || !table->StillInRound(round)) co_return;
             BlackjackPlayerManager* seat = seatHandle.Get();
             if (!seat || seat->IsEmpty() || prize.AccountId != seat->AccountId) continue;
             const int64_t amount = prize.TotalPrize;
@@ -594,7 +617,7 @@ Platform::Routine BlackjackManager::UpdatePrizes(std::vector<BlackjackPrize> pri
             co_await Platform::WaitForSeconds(EarlyPayShow);
             table = self.Get();
             seat = seatHandle.Get();
-            if (!table || !seat) co_return;
+            if (!table || !seat || !table->StillInRound(round)) co_return;
             seat->ClearChip();
             table->FlyChips(seat->GetGatePos(), seat->GetGameObject());
             seat->ShowWin(amount, true, -1);

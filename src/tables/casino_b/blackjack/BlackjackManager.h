@@ -88,7 +88,8 @@ public:
     // As every table, and a leaving player's box is cleared.
     void PlayerLeave(const std::vector<CasinoPlayerLeave>& leavers) override;
     void UpdateDealerHand(const BlackjackHand& hand) override;
-    // Early payouts, seat by seat, 1.8 s on the box each; safe to run on an object outliving the table.
+    // Early payouts, seat by seat, 1.8 s on the box each, while their round lasts; safe to run on
+    // an object outliving the table. Outside the round's dealing and turns they pay nothing.
     Platform::Routine UpdatePrizes(std::vector<BlackjackPrize> prizes) override;
     void PlayerRequest(const BlackjackPlayerAction& action) override;
     void Bet(const BlackjackBet& bet);
@@ -160,6 +161,10 @@ private:
     void SetUpGameByCurrency(ECurrencyQuery currency);
     void FakeGamePlaying(const BlackjackRoom& room);
     void ShowTurn(const BlackjackSession& session);
+    // Whether the current round is being dealt or played (its dealing to the dealer's actions).
+    bool InPlay() const;
+    Platform::Routine PayEarly(std::vector<BlackjackPrize> prizes, int64_t round);
+    static Platform::Routine NoPayout();
     void LoseUnpaidBoxes(bool fly);
     void LoseBoxesWithoutPrize(const BlackjackSession& session);
     // Ten chips from `from` to `to` in a stream of the table's.

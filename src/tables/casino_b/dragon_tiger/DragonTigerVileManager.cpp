@@ -15,7 +15,8 @@ using DragonTiger::EGate;
 namespace {
 bool Has(const DragonTigerSessionResult& r, EGate g) { return std::find(r.WinGates.begin(), r.WinGates.end(), g) != r.WinGates.end(); }
 constexpr Platform::Vector3 Parked{0, 480, 0};
-constexpr Platform::Vector3 Shown{0, 265, 0};
+// Open, the drawer hangs below the top buttons and the event panel (they stay reachable).
+constexpr Platform::Vector3 Shown{0, 144, 0};
 }  // namespace
 
 // ---- the road, apart from the widgets ----

@@ -6,6 +6,7 @@
 #include "core/Utils.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LookImage.h"
 
 using Platform::Handle;
@@ -93,6 +94,9 @@ void RouletteJackpotManager::MapData(int32_t page) {
 RouletteJackpotManager* RouletteJackpotManager::Build(Platform::GameObject* parent) {
     auto* panel = Platform::LookImage::On(Platform::GameObject::Create("PanelJackpot", parent, false));
     auto* j = panel->AddComponent<RouletteJackpotManager>();
+    // The dim over the table while the list is open: it takes the taps meant for the board, which
+    // the list covers; the list's own buttons lie over it.
+    Platform::GameObject::Create("Veil", panel)->AddComponent<Platform::Image>();
     j->TxtTime = LayoutKit::AddText(panel, "TxtTime", "");
     j->TxtNickname = LayoutKit::AddText(panel, "TxtNickname", "");
     j->TxtBetValue = LayoutKit::AddText(panel, "TxtBetValue", "");

@@ -281,6 +281,57 @@ TEST_F(BaccaratTableTest, AResultFetchesTheRoadFourSecondsLaterOnlyWithAutoShowO
     EXPECT_EQ(Wire(), (Strings{"GetGameHistory(7)"}));
 }
 
+// A hand's third card names no round: it is drawn only while the round it comes in is being
+// dealt, once per hand; before the deal, after the result and in the next round it changes
+// nothing.
+TEST_F(BaccaratTableTest, AThirdCardIsDrawnOnlyWhileItsRoundIsDealtAndOnce) {
+    const Json players = Json::array({Player(kMe, 0, 90000)});
+    const Json dealt = {{"BankerHand", Hand({12, 25}, 2, false)}, {"PlayerHand", Hand({8, 17}, 5, true)}};
+    const auto roundOf = [&](int32_t phrase, int64_t id, Json session = Json::object()) {
+        Json room = RoomJson(phrase, 8, players, std::move(session));
+        room["SessionId"] = id;
+        return Envelope(room);
+    };
+    Json result = dealt;
+    result["Result"] = {{"Winner", 1}, {"BankerSum", 2}, {"PlayerSum", 5}};
+    const struct Row {
+        const char* name;
+        int32_t phrase;  // the phase shown when the card comes
+        bool next;       // the next round's betting pushed before it
+        bool drawn;
+    } rows[] = {
+        {"the betting, before the deal", 1, false, false},
+        {"the dealing", 2, false, true},
+        {"the result shown", 3, false, false},
+        {"the next round's betting", 2, true, false},
+    };
+    int64_t id = 600;
+    Enter(RoomJson(1, 10, players));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        id += 10;
+        Push("roomData", roundOf(1, id));
+        RunFor(0.5);
+        if (row.phrase >= 2) Push("roomData", roundOf(2, id, dealt));
+        RunFor(1.5);
+        if (row.phrase == 3) Push("roomData", roundOf(3, id, result));
+        if (row.next) Push("roomData", roundOf(1, id + 1));
+        RunFor(1);
+        const std::string before = table->effectManager->State();
+        Push("updateHand", Hand({8, 17, 23}, 6, true));
+        RunFor(0.1);
+        EXPECT_EQ(table->effectManager->State() == "Fase2", row.drawn) << table->effectManager->State() << " after " << before;
+        if (!row.drawn) continue;
+        RunFor(1);
+        Push("updateHand", Hand({12, 25, 3}, 6, false));
+        RunFor(0.1);
+        EXPECT_EQ(table->effectManager->State(), "Fase4");
+        Push("updateHand", Hand({8, 17, 23}, 6, true));
+        RunFor(0.1);
+        EXPECT_EQ(table->effectManager->State(), "Fase4") << "the Player's third card again draws nothing";
+    }
+}
+
 // ---- the card effects ----
 
 TEST(BaccaratCards, FirstCardPoints) {

@@ -319,6 +319,11 @@ TEST_F(SicboTableTest, GatesShowOneChipAndFlightsPickTheLargestChipNotAbove) {
     Push("playerBet", Envelope({{"id", kOther}, {"balance", 1}, {"amount", 10000}, {"gate", 2}}));
     RunFor(0.5);
     EXPECT_EQ(Chip(EGate::Small), Face(10000));
+    // Each gate draws the amounts beside its chip: the own stake and the table's total.
+    const auto amounts = [&](EGate gate) { return Gate(gate)->TxtMyBet->GetText() + "/" + Gate(gate)->TxtTotalBet->GetText(); };
+    EXPECT_EQ(amounts(EGate::Big), "5.000/5.000");
+    EXPECT_EQ(amounts(EGate::Small), "/17.000");
+    EXPECT_EQ(amounts(EGate::Triple_1), "/");
 
     // A coin room's faces come from the coin rows; a room without a row flies nothing.
     table->ResetWhenExitRoom();

@@ -512,6 +512,59 @@ TEST_F(BlackjackTableTest, AnEarlyPayoutOnTheHubsObjectEndsQuietlyOnceTheSceneIs
     EXPECT_FALSE(engine.FindObjectOfType<BlackjackManager>(true));
 }
 
+// Early payouts, the dealer's hand and action records name no round: each belongs to the round
+// in play when it comes. Before the round was dealt, after its result (a payout or an action)
+// and in the next round they change nothing.
+TEST_F(BlackjackTableTest, PushesThatNameNoRoundChangeOnlyTheRoundInPlay) {
+    const struct Row {
+        const char* name;
+        int phase;        // the phase shown when the pushes come
+        bool nextRound;   // the next round's betting pushed after it
+        bool pays, hand, acts;
+    } rows[] = {
+        {"the betting, before the deal", 1, false, false, false, false},
+        {"the players' turns", 4, false, true, true, true},
+        {"the dealer's turn", 5, false, true, true, true},
+        {"the result shown", 6, false, false, true, false},
+        {"the next round's betting", 4, true, false, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        round += 10;
+        const Json boxes = Json::array({BoxJson(2, kMe, Json::array({Hand({8, 21}, {18}, 0, Json::array({Log(kMe, 1000)}))}))});
+        Json session = {{"Boxes", boxes}, {"DealerHand", Hand({12, 5}, {8, 18})}};
+        if (row.phase == 6) session["Prizes"] = Json::array({Prize(kMe, 2000)});
+        Enter(RoomJson(row.phase == 6 ? 5 : row.phase, 10, Both(), session, round));
+        RunFor(0.7);
+        if (row.phase == 6) Snapshot(RoomJson(6, 8, Both(), session, round), 4);
+        if (row.nextRound) Snapshot(RoomJson(1, 15, Both(), Json::object(), round + 1), 0.7);
+        table->FlashMessage->Hide();
+        const std::string dealer = table->DealerCard->Describe(), box = View(0, 0)->Describe();
+
+        PushResult("playerAction", Action(kMe, 3, 2, Hand({8, 21, 1}, {19}, 0, Json::array({Log(kMe, 1000)}))), 1.3);
+        EXPECT_EQ(View(0, 0)->Describe() != box, row.acts) << "the hit's card: " << View(0, 0)->Describe();
+        Push("updateHand", Json::array({{{"Cards", {12, 22, 3}}, {"Sum", {24}}, {"Status", 1}}}), 1.3);
+        EXPECT_EQ(table->DealerCard->Describe() != dealer, row.hand) << "the dealer's card: " << table->DealerCard->Describe();
+        Push("updatePrizes", Json::array({Json::array({Prize(kMe, 1500, 2)})}), 2.5);
+        const Strings floats = Seat(0)->FloatingTexts();
+        EXPECT_EQ(std::count(floats.begin(), floats.end(), "+1.500"), row.pays ? 1 : 0) << "the early payout";
+        EXPECT_EQ(Seat(0)->TxtBalance()->GetText(), "50.000");
+        PushResult("leaveRoom", Json::array({{{"Id", kMe}, {"Reason", 0}}}), 0.5);
+    }
+}
+
+// An early payout still flying when the next round begins stops with its round.
+TEST_F(BlackjackTableTest, AnEarlyPayoutEndsWithItsRound) {
+    EnterDealerTurn(1000, 1000);
+    Push("updatePrizes", Json::array({Json::array({Prize(kMe, 1500, 2), Prize(kOther, 2500, 1)})}), 0.5);
+    Snapshot(NextRound(15, Both()), 0.1);
+    RunFor(5);
+    EXPECT_FALSE(Seat(0)->ShowsWin());
+    EXPECT_FALSE(Seat(2)->ShowsWin()) << "the other seat's payout does not follow in the new round";
+    EXPECT_EQ(Box(0)->Amount, 0);
+    EXPECT_EQ(Box(2)->Amount, 0);
+}
+
 // ---- leaving ----
 
 TEST_F(BlackjackTableTest, ARemovedPlayerLeavesAnEmptyBoxAndTheLocalPlayersRemovalClosesTheTable) {
