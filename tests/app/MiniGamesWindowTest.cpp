@@ -35,6 +35,14 @@ const std::string kTaiXiu = kLauncher + "/TaiXiu";
 const std::string kMiniPoker = kLauncher + "/MiniPoker";
 const std::string kHiLo = kLauncher + "/HiLo";
 
+// The part of the dump line of `path` that `pattern` matches, "" when none.
+std::string Described(const std::string& dump, const std::string& path, const char* pattern) {
+    const std::regex re(pattern);
+    std::smatch m;
+    const std::string line = Line(dump, path);
+    return std::regex_search(line, m, re) ? m.str() : std::string();
+}
+
 bool Overlap(const PixelRect& a, const PixelRect& b) {
     return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
 }
@@ -134,12 +142,7 @@ TEST(MiniGamesWindow, TaiXiuStakeAndPayoutMiniPokerSpinTitleDragAndAHiLoTurnAsHe
     const auto spun = tapped.Dump(), spunInWindow = clicked.Dump();
     ASSERT_TRUE(spun && spunInWindow) << tapped.Errors() << clicked.Errors();
     // The dealt cards and the hand (the jackpot beside them follows the hub's pushes, not the spin).
-    auto dealt = [](const std::string& dump) {
-        static const std::regex cards(R"(cards \S+, hand \d+)");
-        std::smatch m;
-        const std::string line = Line(dump, kMiniPoker);
-        return std::regex_search(line, m, cards) ? m.str() : std::string();
-    };
+    auto dealt = [](const std::string& dump) { return Described(dump, kMiniPoker, R"(cards \S+, hand \d+)"); };
     EXPECT_NE(dealt(*spun), "") << *spun;
     EXPECT_EQ(dealt(*spunInWindow), dealt(*spun)) << *spunInWindow;
 
@@ -176,12 +179,7 @@ TEST(MiniGamesWindow, TaiXiuStakeAndPayoutMiniPokerSpinTitleDragAndAHiLoTurnAsHe
     run.Both("wait 2.5");
     const auto turned = tapped.Dump(), turnedInWindow = clicked.Dump();
     ASSERT_TRUE(turned && turnedInWindow) << tapped.Errors() << clicked.Errors();
-    auto turn = [](const std::string& dump) {
-        static const std::regex cards(R"(step \d+, prize \S+, cards \[[^\]]*\])");
-        std::smatch m;
-        const std::string line = Line(dump, kHiLo);
-        return std::regex_search(line, m, cards) ? m.str() : std::string();
-    };
+    auto turn = [](const std::string& dump) { return Described(dump, kHiLo, R"(step \d+, prize \S+, cards \[[^\]]*\])"); };
     EXPECT_NE(turn(*turned).find("step 2,"), std::string::npos) << *turned;
     EXPECT_EQ(turn(*turnedInWindow), turn(*turned)) << *turnedInWindow;
     // The three windows are open at once.

@@ -334,15 +334,18 @@ void TaiXiuManager::UpdateBetOfAccount(const std::vector<BetOfAccount>& bets, in
 }
 
 void TaiXiuManager::StopSideAnimations() {
-    if (auto* a = animatorXiu.Get()) a->Stop();
-    if (auto* a = animatorTai.Get()) a->Stop();
+    for (auto* side : {&animatorXiu, &animatorTai})
+        if (auto* a = side->Get()) {
+            a->Stop();
+            if (GameObject* glow = a->GetGameObject()->Find("Glow")) glow->SetActive(false);
+        }
 }
 
 void TaiXiuManager::PlayWinner() {
-    if (resultTaiOrXiu == 1) {
-        if (auto* a = animatorXiu.Get()) a->Play("Show");
-    } else if (resultTaiOrXiu == 2) {
-        if (auto* a = animatorTai.Get()) a->Play("Show");
+    const Handle<AnimationControl>* side = resultTaiOrXiu == 1 ? &animatorXiu : resultTaiOrXiu == 2 ? &animatorTai : nullptr;
+    if (auto* a = side ? side->Get() : nullptr) {
+        a->Play("Show");
+        if (GameObject* glow = a->GetGameObject()->Find("Glow")) glow->SetActive(true);
     }
 }
 

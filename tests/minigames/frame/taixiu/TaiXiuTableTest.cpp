@@ -169,6 +169,15 @@ TEST_F(TaiXiuTableTest, AResultWithNineteenSecondsShowsAtOnce) {
     EXPECT_TRUE(Shown(table->showWaitTimePanel));
     EXPECT_EQ(table->animatorXiu->CurrentState(), "Show");
     EXPECT_EQ(PayoutCalls(), (Strings{"GetAccountResult(1,7)"}));
+    // The winning side glows, the other does not, until the next session.
+    auto glows = [](const Platform::Handle<AnimationControl>& side) {
+        const Platform::GameObject* glow = side->GetGameObject()->Find("Glow");
+        return glow && glow->ActiveInHierarchy();
+    };
+    EXPECT_TRUE(glows(table->animatorXiu));
+    EXPECT_FALSE(glows(table->animatorTai));
+    Session(8, 1, 30);
+    EXPECT_FALSE(glows(table->animatorXiu));
 }
 
 TEST_F(TaiXiuTableTest, ResultsThatChangeNothing) {
