@@ -57,10 +57,10 @@ public:
     // The app going to the background (true) and coming back (false), told by the program.
     void OnApplicationPause(bool paused) override;
 
-    // The wait of a session game's window (`session` its session context) for the hub's first
-    // session push, named "first session": at each deadline, while the window shows, the player
-    // is told and `askAgain` gets the connected hub to ask for the pushes once more. The window
-    // ends it with Done("first session") when a session push comes and when it hides.
+    // The wait of a session game's window (on `session`, a context of the window's own) for the
+    // hub's first session push, named "first session": at each deadline, while the window shows,
+    // the player is told and `askAgain` gets the connected hub to ask for the pushes once more.
+    // The window ends it with Done("first session") when a session push comes and when it hides.
     static void AwaitFirstSession(MessageContext& session, Platform::Component& window, double seconds,
                                   std::function<void(MiniGameHub&)> askAgain);
 

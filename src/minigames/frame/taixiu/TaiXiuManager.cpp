@@ -142,7 +142,7 @@ void TaiXiuManager::Start() {
 }
 
 void TaiXiuManager::OnDisable() {
-    session_.Done("first session");
+    firstSession_.Done("first session");
     GameManager::OnChangeCurrency.Unsubscribe(_currencySubscription);
     _currencySubscription = 0;
     ClearClose();
@@ -182,7 +182,7 @@ void TaiXiuManager::ShowMessage(int32_t code) {
 
 void TaiXiuManager::AwaitSession() {
     Handle<TaiXiuManager> self(this);
-    MiniGameHub::AwaitFirstSession(session_, *this, FirstSessionSeconds, [self](MiniGameHub& hub) {
+    MiniGameHub::AwaitFirstSession(firstSession_, *this, FirstSessionSeconds, [self](MiniGameHub& hub) {
         if (auto* t = self.Get()) hub.GetCurrentRooms(CurrencyId(), t->BetType());
     });
 }
@@ -222,7 +222,7 @@ void TaiXiuManager::CurrentSessionTaiXiu(const CurrentSessionModel& session) {
     }
     SetText(TxtSession, "#" + std::to_string(id));
     session_.Enter(id);
-    session_.Done("first session");
+    firstSession_.Done("first session");
     if (session.GameStatus == 2) {
         timeWait = session.RemainWaiting;
         if (_isNewOpen && hub) hub->GetCurrentResult();

@@ -188,6 +188,9 @@ private:
     MessageContext session_{"Tai Xiu session"};
     RecordOnce paid_;
     MessageContext payout_{"Tai Xiu payout"};  // the staked session whose payout is awaited
+    // The wait for the first session push since the window showed: only a session push ends it (a
+    // result alone does not give the table its clock).
+    MessageContext firstSession_{"Tai Xiu first session"};
     int64_t staked_ = 0;  // the session the player's stakes are in, until it settles
     Platform::SubscriptionId _currencySubscription = 0;
 };

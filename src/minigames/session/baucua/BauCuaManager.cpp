@@ -68,7 +68,7 @@ void BauCuaManager::OnEnable() {
 
 void BauCuaManager::AwaitSession() {
     Handle<BauCuaManager> self(this);
-    MiniGameHub::AwaitFirstSession(session_, *this, FirstSessionSeconds, [self](MiniGameHub& hub) {
+    MiniGameHub::AwaitFirstSession(firstSession_, *this, FirstSessionSeconds, [self](MiniGameHub& hub) {
         if (auto* w = self.Get()) hub.GetCurrentRoomsCF(w->_room, w->_betType);
     });
 }
@@ -104,7 +104,7 @@ void BauCuaManager::Start() {
 }
 
 void BauCuaManager::OnDisable() {
-    session_.Done("first session");
+    firstSession_.Done("first session");
     GameManager::OnChangeCurrency.Unsubscribe(_currencySubscription);
     _currencySubscription = 0;
     isRunClock = false;
@@ -157,7 +157,7 @@ void BauCuaManager::GetCurrentSession(const std::optional<CurrentSessionBauCua>&
     }
     // A new session begins here; its result and dice count only while it is current.
     const bool newSession = session_.Enter(s->GameSessionID);
-    session_.Done("first session");
+    firstSession_.Done("first session");
     if (newSession) ResetNewGame();
     Cells::SetText(txtSession, "#" + std::to_string(s->GameSessionID));
     if (s->GameStatus == 1) {

@@ -83,6 +83,8 @@ public:
     int64_t stakedSession = 0;       // the last session whose stakes were confirmed
     // The session shown: its dice and the player's prizes are applied once in it.
     MessageContext session_{"Bau Cua session"};
+    // The wait for the first session push since the window showed: only a session push ends it.
+    MessageContext firstSession_{"Bau Cua first session"};
     static constexpr MessageKey DiceRecord = 1, PrizeRecord = 2;
     // How long a confirmation or the prizes asked for may take before the balance is asked again.
     static constexpr double AnswerSeconds = 5;

@@ -429,17 +429,24 @@ TEST_F(TaiXiuTableTest, TheHelpButtonShowsTheRulesAtTheCentreAndTheirCloseHidesT
 }
 
 // No session push since the window showed: at each deadline the player is told and the rooms
-// (which start the pushes) are asked again; a session push ends the wait, and so does hiding.
+// (which start the pushes) are asked again; dice alone do not end the wait (they give the table no
+// clock), a session push does, and so does hiding.
 TEST_F(TaiXiuTableTest, AFirstSessionThatNeverComesIsToldAndAskedAgain) {
     std::vector<std::string> told;
     MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
+    const auto roomCalls = [this] {
+        size_t n = 0;
+        for (const auto& c : Calls()) n += c.rfind("GetCurrentRooms(", 0) == 0;
+        return n;
+    };
     const double deadline = TaiXiuManager::FirstSessionSeconds;
     RunFor(deadline - 1);
+    Result(41206, 1, 2, 4, 1);
     EXPECT_TRUE(told.empty());
-    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(roomCalls(), 0u);
     RunFor(2);
     EXPECT_EQ(told, std::vector<std::string>{"me12"});
-    EXPECT_EQ(Calls(), (Strings{"GetCurrentRooms(1,1)"}));
+    EXPECT_EQ(roomCalls(), 1u);
     RunFor(deadline);
     EXPECT_EQ(told.size(), 2u);
     // The session comes: nothing more is told.
@@ -447,7 +454,7 @@ TEST_F(TaiXiuTableTest, AFirstSessionThatNeverComesIsToldAndAskedAgain) {
     peer->ClearMessages();
     RunFor(deadline * 2);
     EXPECT_EQ(told.size(), 2u);
-    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(roomCalls(), 0u);
     // Hidden before any session of its next showing: the wait ends with the window.
     window->SetActive(false);
     window->SetActive(true);
