@@ -86,6 +86,14 @@ def baucua_face(key, title, color):
 CHIP_COLOURS = [GREY, RED, BLUE, GREEN, (0x22, 0x22, 0x28)]
 
 
+def window_ground():
+    """A floating mini-game window's ground: the lighter panel's slate, opaque, so the lobby does
+    not show through it."""
+    p = Picture(48, 48, (16, 16, 16, 16), "mini-game window ground: opaque slate, light border, 12 px corners")
+    frame(p, rgb((0x2A, 0x34, 0x46)), (1, 1, 1, 0x40 / 255))
+    return p
+
+
 def plain_chip(n):
     """A chip without a value: the window writes the value of its room over it."""
     p = Picture(64, 64, None, f"mini-game chip {n} (no value; the window writes it)")
@@ -441,6 +449,7 @@ def pictures():
         m[f"ps_symbol_{s}"] = symbol_tile(kind, base, f"Phuc Sinh symbol {s}: {kind}")
     m["spin_on"] = round_button("SPIN", GOLD, "round spin button")
     m["spin_off"] = round_button("SPIN", GREY, "round spin button, disabled")
+    m["window"] = window_ground()
     m["room_on"] = badge("", GOLD, 80, 40, note="room tab, chosen")
     m["room_off"] = badge("", GREY, 80, 40, note="room tab")
     m["line_small_on"] = disc(GOLD, "pay-line marker, on")

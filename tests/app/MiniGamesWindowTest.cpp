@@ -1,9 +1,10 @@
 // The mini-game windows in the desktop window, played as a person plays them, by real mouse clicks
 // and key presses of the X server at the rectangles `where` gives: sign in, open Tai Xiu from the
 // launcher, click Tai, type a stake on the window's keypad and confirm, wait for the dice and the
-// payout; then open Mini Poker beside it and spin once; last, drag Tai Xiu by its title across the
-// screen. A second, headless run of the program does the same by taps (and the `drag` command) on
-// a sandbox of its own; both must come to the same stake, dice, payout and hand.
+// payout; then open Mini Poker beside it and spin once; drag Tai Xiu by its title across the
+// screen; last, open Hi-Lo as the third window and play a turn: its first card, then higher. A
+// second, headless run of the program does the same by taps (and the `drag` command) on a sandbox
+// of its own; both must come to the same stake, dice, payout, hand and cards.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -32,6 +33,15 @@ using Platform::Testing::ReadFile;
 const std::string kLauncher = "/Canvas/QuickLinkPanel";
 const std::string kTaiXiu = kLauncher + "/TaiXiu";
 const std::string kMiniPoker = kLauncher + "/MiniPoker";
+const std::string kHiLo = kLauncher + "/HiLo";
+
+// The part of the dump line of `path` that `pattern` matches, "" when none.
+std::string Described(const std::string& dump, const std::string& path, const char* pattern) {
+    const std::regex re(pattern);
+    std::smatch m;
+    const std::string line = Line(dump, path);
+    return std::regex_search(line, m, re) ? m.str() : std::string();
+}
 
 bool Overlap(const PixelRect& a, const PixelRect& b) {
     return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
@@ -78,7 +88,7 @@ struct Pair {
     }
 };
 
-TEST(MiniGamesWindow, TaiXiuStakeAndPayoutThenMiniPokerSpinAsHeadlessThenTheTitleDrags) {
+TEST(MiniGamesWindow, TaiXiuStakeAndPayoutMiniPokerSpinTitleDragAndAHiLoTurnAsHeadless) {
     Platform::Testing::SideBySide sides;
     if (!sides.Start("minigames-window", {{"chat.json", "/chatHub"}, {"taixiu.json", "/miniGameHub"}})) return;
     DrivenPortal &tapped = *sides.tapped, &clicked = *sides.clicked;
@@ -132,12 +142,7 @@ TEST(MiniGamesWindow, TaiXiuStakeAndPayoutThenMiniPokerSpinAsHeadlessThenTheTitl
     const auto spun = tapped.Dump(), spunInWindow = clicked.Dump();
     ASSERT_TRUE(spun && spunInWindow) << tapped.Errors() << clicked.Errors();
     // The dealt cards and the hand (the jackpot beside them follows the hub's pushes, not the spin).
-    auto dealt = [](const std::string& dump) {
-        static const std::regex cards(R"(cards \S+, hand \d+)");
-        std::smatch m;
-        const std::string line = Line(dump, kMiniPoker);
-        return std::regex_search(line, m, cards) ? m.str() : std::string();
-    };
+    auto dealt = [](const std::string& dump) { return Described(dump, kMiniPoker, R"(cards \S+, hand \d+)"); };
     EXPECT_NE(dealt(*spun), "") << *spun;
     EXPECT_EQ(dealt(*spunInWindow), dealt(*spun)) << *spunInWindow;
 
@@ -163,6 +168,22 @@ TEST(MiniGamesWindow, TaiXiuStakeAndPayoutThenMiniPokerSpinAsHeadlessThenTheTitl
     EXPECT_NEAR(afterHeadless->x + afterHeadless->width / 2 - centreX, (screen->x + screen->width / 2 - centreX) * followedHeadless, 3);
     EXPECT_NEAR(afterHeadless->y + afterHeadless->height / 2 - centreY, (screen->y + screen->height / 2 - centreY) * followedHeadless, 3);
     EXPECT_EQ(after->width, before->width);
+
+    // Hi-Lo opened as the third window, over the others: a turn started at the lowest gold stake,
+    // then higher. Both come to the same step, prize and cards.
+    ASSERT_TRUE(run.Open("BtnHiLo"));
+    run.WaitFor(kHiLo + "/rectPanelResult", 30, 1.5);
+    ASSERT_TRUE(run.Click(kHiLo + "/btnPlay"));
+    run.Both("wait 2.5");
+    ASSERT_TRUE(run.Click(kHiLo + "/btnBetUp"));
+    run.Both("wait 2.5");
+    const auto turned = tapped.Dump(), turnedInWindow = clicked.Dump();
+    ASSERT_TRUE(turned && turnedInWindow) << tapped.Errors() << clicked.Errors();
+    auto turn = [](const std::string& dump) { return Described(dump, kHiLo, R"(step \d+, prize \S+, cards \[[^\]]*\])"); };
+    EXPECT_NE(turn(*turned).find("step 2,"), std::string::npos) << *turned;
+    EXPECT_EQ(turn(*turnedInWindow), turn(*turned)) << *turnedInWindow;
+    // The three windows are open at once.
+    for (const std::string& window : {kTaiXiu, kMiniPoker, kHiLo}) EXPECT_NE(Line(*turnedInWindow, window), "") << window;
 
     EXPECT_EQ(tapped.Finish(), 0) << tapped.Errors();
     EXPECT_EQ(clicked.Finish(), 0) << clicked.Errors();

@@ -82,6 +82,18 @@ void MiniGameHub::OnConnected(HubConnection& connection) {
     SendEnterCall(_typeGame, true);
 }
 
+void MiniGameHub::AwaitFirstSession(MessageContext& session, Platform::Component& window, double seconds,
+                                    std::function<void(MiniGameHub&)> askAgain) {
+    Platform::Handle<Platform::Component> owner(&window);
+    MessageContext* context = &session;  // a member of `window`: alive while the window is
+    session.Wait(window, "first session", {.seconds = seconds, .wayOn = [owner, context, seconds, askAgain] {
+        Platform::Component* w = owner.Get();
+        if (!w || !w->GetGameObject()->ActiveInHierarchy()) return;
+        if (MiniGameHub* hub = Current(); hub && hub->IsInit) askAgain(*hub);
+        AwaitFirstSession(*context, *w, seconds, askAgain);  // still no session: told again at the next deadline
+    }});
+}
+
 void MiniGameHub::SendEnterCall(EMiniGame id, bool onConnect) {
     const int32_t currency = PlayingCurrencyId();
     switch (id) {

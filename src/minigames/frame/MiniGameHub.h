@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "core/appcore/MiniGameHubBase.h"
 #include "minigames/frame/BetInfoBauCua.h"
 #include "minigames/frame/OanTuTiTypes.h"
@@ -55,6 +56,13 @@ public:
     Platform::Routine AutoClose();
     // The app going to the background (true) and coming back (false), told by the program.
     void OnApplicationPause(bool paused) override;
+
+    // The wait of a session game's window (on `session`, a context of the window's own) for the
+    // hub's first session push, named "first session": at each deadline, while the window shows,
+    // the player is told and `askAgain` gets the connected hub to ask for the pushes once more.
+    // The window ends it with Done("first session") when a session push comes and when it hides.
+    static void AwaitFirstSession(MessageContext& session, Platform::Component& window, double seconds,
+                                  std::function<void(MiniGameHub&)> askAgain);
 
     // ---- Mini Poker ----
     void GetJackpot(int32_t currencyId, int32_t betType, int32_t roomId);

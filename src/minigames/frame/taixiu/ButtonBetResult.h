@@ -18,8 +18,12 @@ public:
     int64_t sessionID = 0;
     Platform::Handle<PanelResultTaiXiu> panelResult;  // the session-results panel, when present
 
+    // A session's mark, drawn in its own colours (an empty tile is a faint slot of the layout's).
     void SetSprite(Platform::SpritePtr picture) {
-        if (auto* image = GetComponent<Platform::Image>()) image->SetSprite(std::move(picture));
+        if (auto* image = GetComponent<Platform::Image>()) {
+            image->SetSprite(std::move(picture));
+            image->SetColor(Platform::Color::White());
+        }
     }
 
     void OnCloned(const Platform::CloneMap& map) override { map.Remap(panelResult); }

@@ -81,6 +81,7 @@ void TaiXiuManager::OnEnable() {
     // Opened again, the window shows the current session's result again (payouts still count once).
     session_.End();
     session_.Forget();
+    AwaitSession();
     if (auto* toast = messageToast.Get()) toast->Hide();  // left showing when the window hid
     Handle<TaiXiuManager> self(this);
     _currencySubscription = GameManager::OnChangeCurrency.Subscribe(this, [self](int32_t currency) {
@@ -141,6 +142,7 @@ void TaiXiuManager::Start() {
 }
 
 void TaiXiuManager::OnDisable() {
+    firstSession_.Done("first session");
     GameManager::OnChangeCurrency.Unsubscribe(_currencySubscription);
     _currencySubscription = 0;
     ClearClose();
@@ -178,6 +180,13 @@ void TaiXiuManager::ShowMessage(int32_t code) {
 
 // ---- sessions ----
 
+void TaiXiuManager::AwaitSession() {
+    Handle<TaiXiuManager> self(this);
+    MiniGameHub::AwaitFirstSession(firstSession_, *this, FirstSessionSeconds, [self](MiniGameHub& hub) {
+        if (auto* t = self.Get()) hub.GetCurrentRooms(CurrencyId(), t->BetType());
+    });
+}
+
 void TaiXiuManager::ResetNewSession() {
     SetShown(animationDice, false);
     SetButtonUsable(btnBetXiu, true);
@@ -213,6 +222,7 @@ void TaiXiuManager::CurrentSessionTaiXiu(const CurrentSessionModel& session) {
     }
     SetText(TxtSession, "#" + std::to_string(id));
     session_.Enter(id);
+    firstSession_.Done("first session");
     if (session.GameStatus == 2) {
         timeWait = session.RemainWaiting;
         if (_isNewOpen && hub) hub->GetCurrentResult();
@@ -324,15 +334,18 @@ void TaiXiuManager::UpdateBetOfAccount(const std::vector<BetOfAccount>& bets, in
 }
 
 void TaiXiuManager::StopSideAnimations() {
-    if (auto* a = animatorXiu.Get()) a->Stop();
-    if (auto* a = animatorTai.Get()) a->Stop();
+    for (auto* side : {&animatorXiu, &animatorTai})
+        if (auto* a = side->Get()) {
+            a->Stop();
+            if (GameObject* glow = a->GetGameObject()->Find("Glow")) glow->SetActive(false);
+        }
 }
 
 void TaiXiuManager::PlayWinner() {
-    if (resultTaiOrXiu == 1) {
-        if (auto* a = animatorXiu.Get()) a->Play("Show");
-    } else if (resultTaiOrXiu == 2) {
-        if (auto* a = animatorTai.Get()) a->Play("Show");
+    const Handle<AnimationControl>* side = resultTaiOrXiu == 1 ? &animatorXiu : resultTaiOrXiu == 2 ? &animatorTai : nullptr;
+    if (auto* a = side ? side->Get() : nullptr) {
+        a->Play("Show");
+        if (GameObject* glow = a->GetGameObject()->Find("Glow")) glow->SetActive(true);
     }
 }
 
@@ -340,13 +353,22 @@ void TaiXiuManager::AskPayout() { AskPayout(gameSessionID); }
 
 void TaiXiuManager::AskPayout(int64_t session) {
     if (MiniGameHub* hub = Hub()) hub->GetAccountResult(CurrencyId(), session);
+    if (session > 0 && session == staked_) AwaitPayout(session);
+}
+
+void TaiXiuManager::AwaitPayout(int64_t session) {
+    if (paid_.Seen(session) || !payout_.Enter(session)) return;  // paid, or awaited already
+    payout_.Wait(*this, "payout", {.seconds = PayoutSeconds, .wayOn = [] {
+        if (auto gm = GameManager::Instance()) gm->GetAccountInfo();
+    }});
 }
 
 void TaiXiuManager::SettleStakes() {
     // A session the player staked in settles even when its dice never came (or came after the
     // next session opened): its payout is asked once more when it ends.
-    const int64_t session = std::exchange(staked_, 0);
+    const int64_t session = staked_;
     if (session > 0 && !paid_.Seen(session)) AskPayout(session);
+    staked_ = 0;
 }
 
 void TaiXiuManager::UpdateResultTaiXiu(const CurrentResultModel& r) {
@@ -450,6 +472,7 @@ void TaiXiuManager::ResultOfAccount(const std::vector<AccountResultModel>& resul
     // Asked again at each uncovering of the bowl; a session's payout is added once.
     const int64_t of = !results.empty() && results.front().SessionId() > 0 ? results.front().SessionId() : gameSessionID;
     if (!paid_.First(of)) return;
+    if (payout_.Active() && payout_.Id() == of) payout_.Done("payout");
     if (auto* money = updateMoney.Get()) money->GetPrize(results);
 }
 

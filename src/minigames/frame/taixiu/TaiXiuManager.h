@@ -56,6 +56,12 @@ public:
     static constexpr float UncoverDistance = 228;
     static constexpr int WaitRestart = 30;
     static constexpr MessageKey ResultShown = 1;  // the session's record: its result was shown
+    // How long the window waits for the hub's first session push before it tells the player and
+    // asks for the rooms (which start the pushes) again.
+    static constexpr double FirstSessionSeconds = 15;
+    // How long the payout of a session the player staked in may take once asked before the player
+    // is told and the balance is asked again (nothing is asked of the hub twice for it).
+    static constexpr double PayoutSeconds = 5;
 
     // ---- state ----
     bool isGold = true;
@@ -157,6 +163,8 @@ protected:
 
 private:
     void ResetNewSession();
+    // The wait for the first session push since the window showed, with its deadline.
+    void AwaitSession();
     void ClearWhenChange();
     void ActiveAndDeActiveBtnBet();
     void ShowMyBets();
@@ -164,6 +172,8 @@ private:
     void PlayWinner();
     void AskPayout();
     void AskPayout(int64_t session);
+    // The payout of `session`, staked in, is awaited with its deadline (once per session).
+    void AwaitPayout(int64_t session);
     // The payout of the session staked in is asked when that session ends unpaid.
     void SettleStakes();
     bool PeekMode() const;
@@ -177,6 +187,10 @@ private:
     // session starts. Payouts count once by their session, whichever session is shown.
     MessageContext session_{"Tai Xiu session"};
     RecordOnce paid_;
+    MessageContext payout_{"Tai Xiu payout"};  // the staked session whose payout is awaited
+    // The wait for the first session push since the window showed: only a session push ends it (a
+    // result alone does not give the table its clock).
+    MessageContext firstSession_{"Tai Xiu first session"};
     int64_t staked_ = 0;  // the session the player's stakes are in, until it settles
     Platform::SubscriptionId _currencySubscription = 0;
 };

@@ -35,6 +35,8 @@ AnimationControl* SideAnimation(GameObject* parent, const std::string& name) {
     auto controller = std::make_shared<Platform::AnimatorController>();
     controller->states = {{name + "_Idle", 1, true}, {name + "_Show", 0.8f, true}};
     go->AddComponent<Platform::Animator>()->SetController(std::move(controller));
+    // What a player sees of "Show": the side's glow, over its gate, while the state plays.
+    Node("Glow", go, false)->AddComponent<Platform::Image>();
     return go->AddComponent<AnimationControl>();
 }
 

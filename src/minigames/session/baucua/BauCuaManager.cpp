@@ -59,10 +59,18 @@ void BauCuaManager::OnEnable() {
         if (auto* w = self.Get()) w->ShowEventByCurrency(currency);
     });
     ShowEventByCurrency(PlayingCurrency());
+    AwaitSession();
     if (MiniGameHub* hub = Hub()) {
         hub->GetCurrentResultCF(_room, _betType);
         hub->GetCurrentRoomsCF(_room, _betType);
     }
+}
+
+void BauCuaManager::AwaitSession() {
+    Handle<BauCuaManager> self(this);
+    MiniGameHub::AwaitFirstSession(firstSession_, *this, FirstSessionSeconds, [self](MiniGameHub& hub) {
+        if (auto* w = self.Get()) hub.GetCurrentRoomsCF(w->_room, w->_betType);
+    });
 }
 
 void BauCuaManager::Start() {
@@ -96,6 +104,7 @@ void BauCuaManager::Start() {
 }
 
 void BauCuaManager::OnDisable() {
+    firstSession_.Done("first session");
     GameManager::OnChangeCurrency.Unsubscribe(_currencySubscription);
     _currencySubscription = 0;
     isRunClock = false;
@@ -148,6 +157,7 @@ void BauCuaManager::GetCurrentSession(const std::optional<CurrentSessionBauCua>&
     }
     // A new session begins here; its result and dice count only while it is current.
     const bool newSession = session_.Enter(s->GameSessionID);
+    firstSession_.Done("first session");
     if (newSession) ResetNewGame();
     Cells::SetText(txtSession, "#" + std::to_string(s->GameSessionID));
     if (s->GameStatus == 1) {
@@ -196,9 +206,11 @@ void BauCuaManager::TimeRun(float dt) {
         if (timeCount <= AskAccountResultAt && !isHaveAccountResult) {
             if (hub) hub->GetAccountResultCF(currentGameSession);
             isHaveAccountResult = true;
-            // Prizes that do not come leave the balance as it was before the dice: it is asked again.
+            // Prizes that do not come leave the balance as it was before the dice: it is asked again,
+            // and a player who staked in the session is told.
             if (!session_.Applied(PrizeRecord))
-                session_.Wait(*this, "prizes", {.seconds = AnswerSeconds, .wayOn = AskBalance, .messageKey = ""});
+                session_.Wait(*this, "prizes", {.seconds = AnswerSeconds, .wayOn = AskBalance,
+                                                .messageKey = stakedSession == currentGameSession ? "me12" : ""});
         }
         if (timeCount <= AskResultAt && !DiceTaken() && !isLoadResultTest) {
             if (hub) hub->GetCurrentResultCF(_room, _betType);
@@ -270,6 +282,7 @@ void BauCuaManager::GetBetInfoAccount(const std::vector<BetOfAccountBauCua>& lis
     if (confirmed && (gameStatus == 1 || !session_.Applied(PrizeRecord))) {
         UpdateMoneyBauCuaManager::UpdateAfterFinishBetMoney(balance, _betType);
         confirm_.Done("confirmation");
+        if (!list.empty()) stakedSession = currentGameSession;
     }
     CurrentTypeBet = TypeOfBet::None;
 }
@@ -323,9 +336,10 @@ void BauCuaManager::SendBet(uint8_t gate, int64_t stake) {
 void BauCuaManager::FinishBet() {
     CurrentTypeBet = TypeOfBet::FinishBet;
     if (MiniGameHub* hub = Hub()) hub->FinishBetCF(_room, _betType);
-    // An echo that never comes leaves the stakes in the header: the balance is asked again.
+    // An echo that never comes leaves the stakes in the header: the player is told and the balance
+    // is asked again.
     confirm_.Begin(static_cast<MessageKey>(++confirms_));
-    confirm_.Wait(*this, "confirmation", {.seconds = AnswerSeconds, .wayOn = AskBalance, .messageKey = ""});
+    confirm_.Wait(*this, "confirmation", {.seconds = AnswerSeconds, .wayOn = AskBalance});
 }
 
 void BauCuaManager::ResetBetGateEvent() {

@@ -80,11 +80,17 @@ public:
     bool isRunClock = false;
     uint8_t gameStatus = 0;  // 1 betting, 2 result phase, 0 before the first session push
     int64_t currentGameSession = 0;  // the session shown and asked about
+    int64_t stakedSession = 0;       // the last session whose stakes were confirmed
     // The session shown: its dice and the player's prizes are applied once in it.
     MessageContext session_{"Bau Cua session"};
+    // The wait for the first session push since the window showed: only a session push ends it.
+    MessageContext firstSession_{"Bau Cua first session"};
     static constexpr MessageKey DiceRecord = 1, PrizeRecord = 2;
     // How long a confirmation or the prizes asked for may take before the balance is asked again.
     static constexpr double AnswerSeconds = 5;
+    // How long the window waits for the hub's first session push before it tells the player and
+    // asks for the rooms (which start the pushes) again.
+    static constexpr double FirstSessionSeconds = 15;
     bool isHaveAccountResult = false;
     bool isTimeOutBet = false;
     bool isLoadResultTest = false;
@@ -131,6 +137,8 @@ public:
     void TimeRun(float dt);
     // The shared hub once the window has started, else none.
     MiniGameHub* Hub() const;
+    // The wait for the first session push since the window showed, with its deadline.
+    void AwaitSession();
 
     void OnCloned(const Platform::CloneMap& map) override;
     std::string Describe() const override;

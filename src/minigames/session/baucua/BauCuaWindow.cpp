@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lobby/LayoutKit.h"
+#include "minigames/frame/MarkToggle.h"
 #include "minigames/frame/MiniGameAssetBundle.h"
 #include "minigames/session/baucua/BauCuaEventManager.h"
 #include "minigames/session/baucua/BauCuaManager.h"
@@ -117,9 +118,9 @@ GameObject* BauCuaWindow::Build(GameObject* parent) {
 
     auto* roomsGo = Node("Rooms", table);
     auto* rooms = roomsGo->AddComponent<RoomBauCuaManager>();
-    rooms->room1 = LayoutKit::AddToggle(roomsGo, "Room1", "");
-    rooms->room2 = LayoutKit::AddToggle(roomsGo, "Room2", "");
-    rooms->room3 = LayoutKit::AddToggle(roomsGo, "Room3", "");
+    rooms->room1 = AddMarkToggle(roomsGo, "Room1");
+    rooms->room2 = AddMarkToggle(roomsGo, "Room2");
+    rooms->room3 = AddMarkToggle(roomsGo, "Room3");
     rooms->room1->SetIsOnWithoutNotify(true);
     rooms->room2->SetIsOnWithoutNotify(false);
     rooms->room3->SetIsOnWithoutNotify(false);

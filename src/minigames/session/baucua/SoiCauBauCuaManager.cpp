@@ -43,6 +43,8 @@ SoiCauBauCuaManager* SoiCauBauCuaManager::Build(GameObject* parent, const std::v
     auto* counters = one->AddComponent<SoiCauBauCuaType1>();
     for (int g = 1; g <= BauCuaDice::Gates; ++g) {
         GameObject* column = Node("Gate" + std::to_string(g), one);
+        // The animal the column counts, over its bar (its picture is the layout's).
+        Node("Face", column)->AddComponent<Platform::Image>();
         counters->lsResultCount.emplace_back(AddText(column, "TxtCount", "0"));
         auto* bar = Node("Bar", column)->AddComponent<Platform::Image>();
         bar->SetType(Platform::Image::Type::Filled);

@@ -59,17 +59,17 @@ inline void SetHeight(Platform::Transform* container, float height) {
     if (container) container->SetSizeDelta({container->SizeDelta().x, height});
 }
 
-// A button bar's choice: every button usable but the chosen one, whose label turns yellow while
-// the others turn white.
+// A button bar's choice: every button usable but the chosen one. The chosen one is drawn as current
+// on gold, so its label turns dark to read there, while the others' labels are white.
 inline void MarkChosen(const std::vector<Platform::Handle<Platform::Button>>& buttons, int32_t index) {
-    constexpr Platform::Color kYellow{1, 0.92f, 0.016f, 1};
+    constexpr Platform::Color kOnGold{0x1A / 255.f, 0x1A / 255.f, 0x1A / 255.f, 1};
     for (size_t i = 0; i < buttons.size(); ++i) {
         auto* b = buttons[i].Get();
         if (!b) continue;
         const bool chosen = static_cast<int32_t>(i) == index;
         b->SetInteractable(!chosen);
         if (auto* label = b->GetGameObject()->GetComponentInChildren<Platform::Text>(true))
-            label->SetColor(chosen ? kYellow : Platform::Color::White());
+            label->SetColor(chosen ? kOnGold : Platform::Color::White());
     }
 }
 

@@ -75,8 +75,7 @@ void XoSoManager::SetLoading(bool shown) {
 void XoSoManager::ShowButtonAction(int32_t index) {
     for (auto& p : ListPanelTabs)
         if (p) p->SetActive(false);
-    for (size_t i = 0; i < ListTabButtons.size(); ++i)
-        if (auto* b = ListTabButtons[i].Get()) b->SetInteractable(static_cast<int32_t>(i) != index);
+    LotteryRowPool::MarkChosen(ListTabButtons, index);
     if (index < 0 || index >= static_cast<int32_t>(ListPanelTabs.size())) return;
     if (auto* p = ListPanelTabs[index].Get()) p->SetActive(true);
     if (index == RankingTab) ShowBxhButton(0);

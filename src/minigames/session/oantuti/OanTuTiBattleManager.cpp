@@ -15,7 +15,9 @@ void OanTuTiBattleManager::LoadBattleInformation(const Model::OanTuTi::OttMatch&
     Cells::SetText(txtSession, "#" + std::to_string(match.GameSessionID));
     Cells::SetText(txtValue, Utils::NumberGroup(match.BetValue));
     for (const auto& player : match.Players)
-        if (!OttAccount::IsMe(player.AccountID)) {
+        if (OttAccount::IsMe(player.AccountID)) {
+            Cells::SetText(txtMyName, Utils::EscapeRichText(player.Nickname));
+        } else {
             Cells::SetText(txtEnemyName, Utils::EscapeRichText(player.Nickname));
             if (auto* stats = soiCau.Get()) stats->accountID = player.AccountID;
         }
@@ -33,6 +35,7 @@ void OanTuTiBattleManager::OnDisable() { Cells::SetShown(soiCau, false); }
 void OanTuTiBattleManager::OnCloned(const Platform::CloneMap& map) {
     map.Remap(txtSession);
     map.Remap(txtEnemyName);
+    map.Remap(txtMyName);
     map.Remap(txtValue);
     map.Remap(btnSoicau);
     map.Remap(soiCau);

@@ -15,6 +15,7 @@
 class OanTuTiBattleManager : public Platform::Component {
 public:
     Platform::Handle<Platform::Text> txtSession, txtEnemyName, txtValue;
+    Platform::Handle<Platform::Text> txtMyName;  // the player's own name, over their hand
     Platform::Handle<Platform::Button> btnSoicau;
     Platform::Handle<OanTuTiSoiCau> soiCau;  // the opponent's statistics
     Platform::Handle<Platform::GameObject> toggleAutoPlay;

@@ -1,5 +1,7 @@
 #include "minigames/session/oantuti/OanTuTiRoundManager.h"
 
+#include <optional>
+
 #include <algorithm>
 
 #include "core/Utils.h"
@@ -176,7 +178,7 @@ Platform::Routine OanTuTiRoundManager::IEShowResult(OttMatch match) {
                 mark->GetGameObject()->SetActive(true);
             }
     }
-    Cells::SetText(txtResult, ConvertResult(my, enemy));
+    Cells::Write(txtResult, ConvertResult(my, enemy), ResultColor(my, enemy));
     Cells::SetShown(txtResult, true);
     Cells::SetShown(imgMyResult, true);
     Cells::SetShown(imgEnemyResult, true);
@@ -187,15 +189,30 @@ Platform::Routine OanTuTiRoundManager::IEShowResult(OttMatch match) {
     Cells::SetShown(_imgAuto, myRandom);
 }
 
-std::string OanTuTiRoundManager::ConvertResult(OTT_PLAY_RESULT my, OTT_PLAY_RESULT enemy) {
+namespace {
+// The round from the player's side: 1 won, -1 lost, 0 a draw, nullopt hands that are no round's.
+std::optional<int> Outcome(OTT_PLAY_RESULT my, OTT_PLAY_RESULT enemy) {
     using R = OTT_PLAY_RESULT;
     auto beats = [](R a, R b) {
         return (a == R::ONE_BUA && b == R::THREE_KEO) || (a == R::THREE_KEO && b == R::TWO_LA) || (a == R::TWO_LA && b == R::ONE_BUA);
     };
-    if (my == enemy) return VerrinLocalization::GetTranslationText("ca42");
-    if (beats(my, enemy)) return VerrinLocalization::GetTranslationText("ca85");
-    if (beats(enemy, my)) return VerrinLocalization::GetTranslationText("ca84");
-    return "";
+    if (my == enemy) return 0;
+    if (beats(my, enemy)) return 1;
+    if (beats(enemy, my)) return -1;
+    return std::nullopt;
+}
+}  // namespace
+
+std::string OanTuTiRoundManager::ConvertResult(OTT_PLAY_RESULT my, OTT_PLAY_RESULT enemy) {
+    const std::optional<int> outcome = Outcome(my, enemy);
+    if (!outcome) return "";
+    return VerrinLocalization::GetTranslationText(*outcome == 0 ? "ca42" : *outcome > 0 ? "ca85" : "ca84");
+}
+
+Platform::Color OanTuTiRoundManager::ResultColor(OTT_PLAY_RESULT my, OTT_PLAY_RESULT enemy) {
+    constexpr Platform::Color kWin{0x2E / 255.f, 0xCC / 255.f, 0x71 / 255.f, 1}, kLoss{0xE7 / 255.f, 0x4C / 255.f, 0x3C / 255.f, 1};
+    const int outcome = Outcome(my, enemy).value_or(0);
+    return outcome > 0 ? kWin : outcome < 0 ? kLoss : kWhite;
 }
 
 // ---- quick chat ----

@@ -45,6 +45,8 @@ public:
     void ChosseResult(OTT_PLAY_RESULT value);
     // The outcome text of a round for the player's and the opponent's hands.
     static std::string ConvertResult(OTT_PLAY_RESULT my, OTT_PLAY_RESULT enemy);
+    // Its colour: a win green, a loss red, a draw (or hands that are no round's) white.
+    static Platform::Color ResultColor(OTT_PLAY_RESULT my, OTT_PLAY_RESULT enemy);
     Platform::Button* ConvertButtonPlay(OTT_PLAY_RESULT value) const;
     void ToggleChat();
 

@@ -204,6 +204,7 @@ GameObject* OanTuTiWindow::Build(GameObject* parent) {
     auto* battle = battleGo->AddComponent<OanTuTiBattleManager>();
     battle->txtSession = AddText(battleGo, "TxtSession", "");
     battle->txtEnemyName = AddText(battleGo, "TxtEnemyName", "");
+    battle->txtMyName = AddText(battleGo, "TxtMyName", "");
     battle->txtValue = AddText(battleGo, "TxtValue", "");
     battle->btnSoicau = AddButton(battleGo, "BtnSoiCau", "Stats");
     battle->soiCau = SoiCau(battleGo);

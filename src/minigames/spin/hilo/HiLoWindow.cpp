@@ -2,6 +2,7 @@
 
 #include "core/FlashMessageManager.h"
 #include "lobby/LayoutKit.h"
+#include "minigames/frame/MarkToggle.h"
 #include "minigames/frame/HelpPanel.h"
 #include "minigames/frame/MiniGameAssetBundle.h"
 #include "minigames/spin/hilo/HiLoManager.h"
@@ -27,7 +28,7 @@ GameObject* HiLoWindow::Build(GameObject* parent) {
     Platform::Handle<Platform::Text>* values[] = {&w->valueRoom1, &w->valueRoom2, &w->valueRoom3, &w->valueRoom4, &w->valueRoom5};
     auto* group = window->AddComponent<Platform::ToggleGroup>();  // one stake at a time
     for (int i = 0; i < 5; ++i) {
-        *rooms[i] = LayoutKit::AddToggle(window, "room" + std::to_string(i + 1), "");
+        *rooms[i] = AddMarkToggle(window, "room" + std::to_string(i + 1));
         (*rooms[i])->SetGroup(group);
         (*rooms[i])->SetIsOnWithoutNotify(i == 0);
         *values[i] = AddText((*rooms[i])->GetGameObject(), "valueRoom" + std::to_string(i + 1), labels[i]);

@@ -2,6 +2,7 @@
 
 #include "core/FlashMessageManager.h"
 #include "lobby/LayoutKit.h"
+#include "minigames/frame/MarkToggle.h"
 #include "minigames/frame/MiniGameAssetBundle.h"
 #include "minigames/spin/mini_poker/MiniPokerEventManager.h"
 #include "minigames/spin/mini_poker/MiniPokerManager.h"
@@ -37,7 +38,7 @@ GameObject* MiniPokerWindow::Build(GameObject* parent) {
     handle->GetTransform()->SetLocalPosition({0, 72, 0});
     w->ImgSpin = handle;
     w->BtnSpin = AddButton(window, "BtnSpin", "Spin");
-    w->TgAutoSpin = LayoutKit::AddToggle(window, "TgAutoSpin", "");
+    w->TgAutoSpin = AddMarkToggle(window, "TgAutoSpin");
     w->TxtAuto = AddText(w->TgAutoSpin->GetGameObject(), "TxtAuto", "");
     w->BtnSwitchGame = AddButton(window, "BtnSwitchGame", "");
     w->ImgGold = Node("ImgGold", w->BtnSwitchGame->GetGameObject());
@@ -45,7 +46,7 @@ GameObject* MiniPokerWindow::Build(GameObject* parent) {
     w->BgGold = Node("BgGold", window);
     w->BgCoin = Node("BgCoin", window, false);
     auto stake = [&](const char* name, const char* label, Platform::Handle<Platform::Toggle>& tg, Platform::Handle<Platform::Text>& text) {
-        tg = LayoutKit::AddToggle(window, name, "");
+        tg = AddMarkToggle(window, name);
         text = AddText(tg->GetGameObject(), "Txt", label);
     };
     stake("TgBet1", "100", w->TgBet1, w->TxtBet1);

@@ -84,7 +84,7 @@ GameObject* PhucSinhWindow::Build(GameObject* parent) {
     room("BtnSelectRoom3", w->BtnSelectRoom3, w->TxtRoom3);
     w->BtnSelectLine = AddButton(window, "BtnSelectLine", "Lines");
     w->TextLineNumber = AddText(w->BtnSelectLine->GetGameObject(), "TextLineNumber", "1");
-    w->BtnSpin = AddButton(window, "BtnSpin", "Spin");
+    w->BtnSpin = AddButton(window, "BtnSpin", "");  // its pictures carry the word
     w->BtnAutoSpin = AddButton(window, "BtnAutoSpin", "");
     w->TxtAutoSpinLabel = AddText(w->BtnAutoSpin->GetGameObject(), "TxtAutoSpinLabel", "");
     w->BtnRank = AddButton(window, "BtnRank", "Top");

@@ -35,9 +35,10 @@ TEST_F(TaiXiuRoad, TheScriptedSessionPlaysThroughTheRealProgram) {
     EXPECT_NE(dumps[2].find("s to bet (closed)]"), std::string::npos) << dumps[2];
     EXPECT_NE(dumps[2].find("color=#FF0000FF]"), std::string::npos);
     EXPECT_NE(dumps[2].find("BtnBetXiu [Image sprite=none] [Button not interactable]"), std::string::npos);
-    // The dice roll with 21 s of waiting.
-    EXPECT_NE(dumps[3].find("AnimationDice"), std::string::npos) << dumps[3];
-    EXPECT_NE(dumps[3].find("waiting, 2"), std::string::npos);
+    // The result after the dice rolled, with under 20 s of waiting left.
+    EXPECT_NE(dumps[3].find("ResultPanel"), std::string::npos) << dumps[3];
+    EXPECT_NE(dumps[3].find("Dice3 [Image sprite=dice_4]"), std::string::npos);
+    EXPECT_NE(dumps[3].find("waiting, 1"), std::string::npos);
     // The payout: the result, the "+ " label and the new balance.
     EXPECT_NE(dumps[4].find("TxtPrize [Text \"+ 39.200\""), std::string::npos) << dumps[4];
     EXPECT_NE(dumps[4].find("TxtNumberSao [Text \"2.519.200\"]"), std::string::npos);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TaiXiuFixture.h"
+#include "minigames/frame/AccountService.h"
 #include "lobby/DragObject.h"
 #include "platform/engine/core/Log.h"
 
@@ -168,6 +169,15 @@ TEST_F(TaiXiuTableTest, AResultWithNineteenSecondsShowsAtOnce) {
     EXPECT_TRUE(Shown(table->showWaitTimePanel));
     EXPECT_EQ(table->animatorXiu->CurrentState(), "Show");
     EXPECT_EQ(PayoutCalls(), (Strings{"GetAccountResult(1,7)"}));
+    // The winning side glows, the other does not, until the next session.
+    auto glows = [](const Platform::Handle<AnimationControl>& side) {
+        const Platform::GameObject* glow = side->GetGameObject()->Find("Glow");
+        return glow && glow->ActiveInHierarchy();
+    };
+    EXPECT_TRUE(glows(table->animatorXiu));
+    EXPECT_FALSE(glows(table->animatorTai));
+    Session(8, 1, 30);
+    EXPECT_FALSE(glows(table->animatorXiu));
 }
 
 TEST_F(TaiXiuTableTest, ResultsThatChangeNothing) {
@@ -416,6 +426,78 @@ TEST_F(TaiXiuTableTest, TheHelpButtonShowsTheRulesAtTheCentreAndTheirCloseHidesT
     close->GetComponent<Platform::Button>()->OnClick().Invoke();
     EXPECT_FALSE(Shown(table->panelHelp));
     EXPECT_TRUE(window->ActiveSelf());
+}
+
+// No session push since the window showed: at each deadline the player is told and the rooms
+// (which start the pushes) are asked again; dice alone do not end the wait (they give the table no
+// clock), a session push does, and so does hiding.
+TEST_F(TaiXiuTableTest, AFirstSessionThatNeverComesIsToldAndAskedAgain) {
+    std::vector<std::string> told;
+    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
+    const auto roomCalls = [this] {
+        size_t n = 0;
+        for (const auto& c : Calls()) n += c.rfind("GetCurrentRooms(", 0) == 0;
+        return n;
+    };
+    const double deadline = TaiXiuManager::FirstSessionSeconds;
+    RunFor(deadline - 1);
+    Result(41206, 1, 2, 4, 1);
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(roomCalls(), 0u);
+    RunFor(2);
+    EXPECT_EQ(told, std::vector<std::string>{"me12"});
+    EXPECT_EQ(roomCalls(), 1u);
+    RunFor(deadline);
+    EXPECT_EQ(told.size(), 2u);
+    // The session comes: nothing more is told.
+    Session(41207, 1, 50);
+    peer->ClearMessages();
+    RunFor(deadline * 2);
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_EQ(roomCalls(), 0u);
+    // Hidden before any session of its next showing: the wait ends with the window.
+    window->SetActive(false);
+    window->SetActive(true);
+    window->SetActive(false);
+    RunFor(deadline * 2);
+    EXPECT_EQ(told.size(), 2u);
+    MessageContext::SetNotice({});
+}
+
+// The payout of a session the player staked in, asked and not come by its deadline: the player is
+// told once and the balance is asked again; the hub is not asked again for it by the deadline, and
+// the payout that comes after counts once. A session without stakes awaits nothing.
+TEST_F(TaiXiuTableTest, AStakedPayoutThatNeverComesIsToldAndTheBalanceAskedAgain) {
+    AccountService account;
+    ASSERT_TRUE(account.Started());
+    std::vector<std::string> told;
+    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
+    Session(30, 1, 30);
+    Bet(1, 1, 20000, 980000);
+    Waiting(30, 15);
+    peer->ClearMessages();
+    Result(30, 2, 3, 6, 2);  // under 20 s of waiting: shown at once, the payout asked
+    EXPECT_EQ(PayoutCalls().size(), 1u);
+    RunFor(TaiXiuManager::PayoutSeconds - 0.5);
+    EXPECT_TRUE(told.empty());
+    RunFor(1);
+    EXPECT_EQ(told, std::vector<std::string>{"me12"});
+    EXPECT_TRUE(RunUntilReal([&] { return account.Asked() >= 1; }));
+    EXPECT_EQ(PayoutCalls().size(), 1u);
+    Session(31, 1, 30);  // the session ends: its payout asked once more, not awaited again
+    RunFor(TaiXiuManager::PayoutSeconds * 2);
+    EXPECT_EQ(told.size(), 1u);
+    const int64_t before = gm->AccountInfo->GoldBalance;
+    const json paid = json::array({{{"gameSessionId", 30}, {"BetType", 1}, {"prizeValue", 39200}}});
+    Payout(paid);
+    Payout(paid);
+    EXPECT_EQ(gm->AccountInfo->GoldBalance, before + 39200);
+    // Not staked in: nothing awaited.
+    Waiting(31, 15);
+    Result(31, 2, 3, 6, 2);
+    RunFor(TaiXiuManager::PayoutSeconds * 2);
+    EXPECT_EQ(told.size(), 1u);
+    MessageContext::SetNotice({});
 }
 
 }  // namespace

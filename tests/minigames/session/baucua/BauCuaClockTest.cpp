@@ -169,5 +169,39 @@ TEST_F(BauCuaClockTest, EmptyPushesClearTheGatesAndUnreadableOnesAreDropped) {
     EXPECT_EQ(w->timeCount, 39);
 }
 
+// No session push since the window showed: at each deadline the player is told and the rooms
+// (which start the pushes) are asked again; a session push ends the wait, and so does hiding.
+TEST_F(BauCuaClockTest, AFirstSessionThatNeverComesIsToldAndAskedAgain) {
+    std::vector<std::string> told;
+    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
+    const double deadline = BauCuaManager::FirstSessionSeconds;
+    RunFor(deadline - 1);
+    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(CallsOf("GetCurrentRoomsCF").empty());
+    RunFor(2);
+    EXPECT_EQ(told, std::vector<std::string>{"me12"});
+    EXPECT_EQ(CallsOf("GetCurrentRoomsCF").size(), 1u) << ::testing::PrintToString(Calls());
+    RunFor(deadline);
+    EXPECT_EQ(told.size(), 2u);
+    // The session comes: nothing more is told, and it comes again on showing the window again.
+    Session(52001, 1, 50);
+    peer->ClearMessages();
+    RunFor(deadline * 2);
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_TRUE(CallsOf("GetCurrentRoomsCF").empty());
+    window->SetActive(false);
+    window->SetActive(true);
+    Session(52001, 1, 20);
+    RunFor(deadline * 2);
+    EXPECT_EQ(told.size(), 2u);
+    // Hidden before any session of its next showing: the wait ends with the window.
+    window->SetActive(false);
+    window->SetActive(true);
+    window->SetActive(false);
+    RunFor(deadline * 2);
+    EXPECT_EQ(told.size(), 2u);
+    MessageContext::SetNotice({});
+}
+
 }  // namespace
 }  // namespace MiniGameTest

@@ -306,6 +306,28 @@ TEST_F(BauCuaResultTest, PrizesArePaidOnceASessionAndMoneyThatDoesNotComeIsAsked
     EXPECT_EQ(account.Asked(), 2);
 }
 
+// Money that does not come is told to the player it concerns: a confirmation without its echo
+// always, prizes that do not come only when the player's stakes in that session were confirmed.
+TEST_F(BauCuaResultTest, MissingMoneyIsToldToThePlayerWhoStaked) {
+    std::vector<std::string> told;
+    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
+    Session(800, 1, 30);
+    w->FinishBet();
+    Tick(6);
+    EXPECT_EQ(told, std::vector<std::string>{"me12"});
+    w->CurrentTypeBet = TypeOfBet::FinishBet;
+    Echo(json::array({Stake(2, 3000, false)}), 997000);
+    // The staked session's prizes never come.
+    Session(800, 2, 9);
+    Tick(7);
+    EXPECT_EQ(told.size(), 2u);
+    // A session without stakes: its prizes not coming tells nothing.
+    Session(801, 2, 9);
+    Tick(7);
+    EXPECT_EQ(told.size(), 2u);
+    MessageContext::SetNotice({});
+}
+
 TEST_F(BauCuaResultTest, TheEchoBalanceIsWrittenOnlyWhenNotNegative) {
     for (int64_t balance : {-1, 0, 777000}) {
         SCOPED_TRACE(balance);

@@ -194,7 +194,7 @@ TEST_F(OanTuTiMatchTest, TheCoinRoundShowsTheDrawnCoinOfEitherSide) {
     }
 }
 
-TEST_F(OanTuTiMatchTest, TheMatchHeaderNamesTheOpponentByTheWholeKey) {
+TEST_F(OanTuTiMatchTest, TheMatchHeaderNamesBothPlayersTheOpponentByTheWholeKey) {
     auto m = Match(1, 2, 1);
     m["Players"] = json::array({Player("12:4", "Namesake"), Player(Me, "Me")});
     PushMatch(m);
@@ -202,6 +202,7 @@ TEST_F(OanTuTiMatchTest, TheMatchHeaderNamesTheOpponentByTheWholeKey) {
     EXPECT_EQ(Text(header->txtSession), "#700");
     EXPECT_EQ(Text(header->txtValue), "10.000");
     EXPECT_EQ(Text(header->txtEnemyName), "Namesake");
+    EXPECT_EQ(Text(header->txtMyName), "Me");
     EXPECT_EQ(header->soiCau->accountID, "12:4");
     EXPECT_TRUE(Shown(header->toggleAutoPlay));
     EXPECT_TRUE(Shown(header->soiCau));

@@ -27,13 +27,15 @@ TEST_F(OanTuTiRoad, ASoloMatchPlaysThroughTheRealProgram) {
     EXPECT_TRUE(Has(dumps[1], "balance 2.490.000 gold")) << dumps[1];
     EXPECT_TRUE(Has(dumps[1], "TxtSession [Text \"#880001\"]"));
     EXPECT_TRUE(Has(dumps[1], "TxtEnemyName [Text \"Rival\"]"));
+    EXPECT_TRUE(Has(dumps[1], "TxtMyName [Text \"Tester\"]")) << dumps[1];
     EXPECT_TRUE(Has(dumps[1], "TxtRound [Text \"10.000 ZUL\"]")) << dumps[1];
-    // The reveals: rock beats scissors, loses to paper, draws with the rival's automatic rock.
-    EXPECT_TRUE(Has(dumps[2], "TxtResult [Text \"Win\"]")) << dumps[2];
+    // The reveals: rock beats scissors, loses to paper, draws with the rival's automatic rock; a win
+    // in green, a loss in red.
+    EXPECT_TRUE(Has(dumps[2], "TxtResult [Text \"Win\" color=#2ECC71FF]")) << dumps[2];
     EXPECT_TRUE(Has(dumps[2], "ImgEnemyResult [Image sprite=ott_enemy_scissors]"));
     EXPECT_TRUE(Has(dumps[3], "Text [Text \"Keo ne!\"]")) << dumps[3];
-    EXPECT_TRUE(Has(dumps[4], "TxtResult [Text \"Lose\"]")) << dumps[4];
-    EXPECT_TRUE(Has(dumps[5], "TxtResult [Text \"Draw\"]")) << dumps[5];
+    EXPECT_TRUE(Has(dumps[4], "TxtResult [Text \"Lose\" color=#E74C3CFF]")) << dumps[4];
+    EXPECT_TRUE(Has(dumps[5], "TxtResult [Text \"Draw\" color=#FFFFFFFF]")) << dumps[5];
     // The coin round: the player's face-up coin was drawn.
     EXPECT_TRUE(Has(dumps[6], "[OanTuTiRandomGameManager result face up]")) << dumps[6];
     // The win: the prize on the banner and in the balance.

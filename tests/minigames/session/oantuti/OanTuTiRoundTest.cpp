@@ -120,13 +120,17 @@ TEST(OanTuTiOutcome, RockPaperScissorsFromThePlayersSide) {
     struct Row {
         R my, enemy;
         std::string text;
+        std::string color;  // a win green, a loss red, the rest white
     };
-    const std::vector<Row> table = {{rock, rock, "ca42"},        {paper, paper, "ca42"},     {scissors, scissors, "ca42"},
-                                    {rock, scissors, "ca85"},    {scissors, paper, "ca85"},  {paper, rock, "ca85"},
-                                    {scissors, rock, "ca84"},    {paper, scissors, "ca84"},  {rock, paper, "ca84"},
-                                    {rock, R::XU_NGUA, ""}};
-    for (const Row& r : table)
+    const std::string won = "#2ECC71FF", lost = "#E74C3CFF", even = "#FFFFFFFF";
+    const std::vector<Row> table = {{rock, rock, "ca42", even},     {paper, paper, "ca42", even},    {scissors, scissors, "ca42", even},
+                                    {rock, scissors, "ca85", won},  {scissors, paper, "ca85", won},  {paper, rock, "ca85", won},
+                                    {scissors, rock, "ca84", lost}, {paper, scissors, "ca84", lost}, {rock, paper, "ca84", lost},
+                                    {rock, R::XU_NGUA, "", even}};
+    for (const Row& r : table) {
         EXPECT_EQ(OanTuTiRoundManager::ConvertResult(r.my, r.enemy), r.text) << int(r.my) << " " << int(r.enemy);
+        EXPECT_EQ(OanTuTiRoundManager::ResultColor(r.my, r.enemy).ToHtml(), r.color) << int(r.my) << " " << int(r.enemy);
+    }
 }
 
 TEST_F(OanTuTiRoundTest, TheHandShakeLastsHalfThePhaseThenBothHandsAndTheMarksShow) {
