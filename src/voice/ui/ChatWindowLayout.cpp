@@ -210,10 +210,11 @@ void BuildGroup(GameObject* address) {
     auto* content = Sized(Node("Content", panel), kWidth, PanelGroup::MinContentHeight);
     auto* sample = AddButton(panel, "GroupSample", "", false)->GetGameObject();
     Sized(sample, kWidth, 40);
+    // The highlight under the members button, which stays in sight and takes its taps.
+    Picture(sample, "Focus", false);
     AddButton(sample, "BtnShowMembers", "");
     AddText(sample, "TxtName", "");
     AddText(sample, "TxtUserCount", "");
-    Picture(sample, "Focus", false);
     sample->AddComponent<GroupElement>();
     auto* members = Sized(Node("PanelMembers", content, false), kWidth, 0);
     auto* member = Sized(Node("MemberSample", members, false), kWidth, 50);
