@@ -330,9 +330,7 @@ void VChatManager::RemoveUser(uint32_t session) {
             ++it;
         }
     }
-    // Also a user who only left the channels with an audio output: the call ends only when the
-    // server no longer knows the partner.
-    if (IsCall() && session == _userCallingWithSession && UserNameOf(session).empty()) PartnerGone(session);
+    PartnerGone(session);
 }
 
 void VChatManager::AuthenSuccess() {

@@ -233,7 +233,8 @@ private:
     void EndCurrentCall();
     // The partner's cancel or stop, in any state of the call: its local effects only.
     void EndedByPartner();
-    // The partner's voice user left: the call ends as the player's own end would, and is shown so.
+    // The user `session` may have left: when it is the call's partner and the server no longer
+    // knows it, the call ends as the player's own end would, and is shown so.
     void PartnerGone(uint32_t session);
     // A received call (not a repeat of the one ringing); `callId` 0: the caller sent none.
     void Ring(uint32_t fromUserSession, const UserSupportData& data, int32_t accountType, uint32_t callId);

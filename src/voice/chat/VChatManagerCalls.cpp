@@ -215,7 +215,9 @@ void VChatManager::EndedByPartner() {
 }
 
 void VChatManager::PartnerGone(uint32_t session) {
-    if (!IsCall() || session != _userCallingWithSession) return;
+    // An audio output goes also when its user only changes channel (the partner of an earlier
+    // call leaving its private channel): the call ends only when the server no longer knows him.
+    if (!IsCall() || session != _userCallingWithSession || !UserNameOf(session).empty()) return;
     Log::Info("Call partner " + std::to_string(session) + " left: the call ends");
     // Declining shows the end itself; cancelling and hanging up are shown by the window's button.
     const bool shown = _callState == CallState::Ringing || _callState == CallState::ChannelRequested;

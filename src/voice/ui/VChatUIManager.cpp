@@ -503,6 +503,7 @@ void VChatUIManager::ShowTab(GameObject* panel) {
     ChatUi::Show(_panelAddFriend.Get(), false);
     ChatUi::Show(_notifyBlock.Get(), false);
     ChatUi::Show(_panelChat.Get(), false);
+    ChatUi::Show(_emptyBg.Get(), true);  // the conversation half is never left bare
 }
 
 void VChatUIManager::OnClickTabAddress() { ShowTab(_panelAddress.Get()); }
@@ -673,6 +674,7 @@ void VChatUIManager::OnClickBlock() {
                                    if (answer.Response < 0) return w->ShowFlashMessage("Thao tác không thành công!");
                                    ChatUi::Show(w->_currentChatBox.Get(), false);
                                    ChatUi::Show(w->_panelChat.Get(), false);
+                                   ChatUi::Show(w->_emptyBg.Get(), true);
                                    if (auto* row = w->_currentUserSelect.Get()) row->SetBlockInfo(true);
                                });
 }
@@ -690,6 +692,7 @@ void VChatUIManager::OnClickRemoveFriend() {
         if (answer.Response < 0) return w->ShowFlashMessage("Thao tác không thành công!");
         ChatUi::Show(w->_currentChatBox.Get(), false);
         ChatUi::Show(w->_panelChat.Get(), false);
+        ChatUi::Show(w->_emptyBg.Get(), true);
         if (auto* f = w->_panelFriend.Get()) f->RemoveUserUnFriend();
     });
 }
@@ -748,7 +751,7 @@ void VChatUIManager::ShowCallFrom(int32_t accountType, const UserSupportData& da
         _callChatBox = Handle<ChatBox>(view);
         if (auto* banner = _callBanner.Get()) {
             banner->GetGameObject()->SetActive(true);
-            banner->ShowCallingFrom(Utils::EscapeRichText(data.DisplayName.value_or("")), false);
+            banner->ShowCallingFrom(Utils::FormatPhrase("vc54", {Utils::EscapeRichText(data.DisplayName.value_or(""))}), false);
         }
     } else {
         ShowChatBox(static_cast<EAccountChatType>(accountType), data, true, false, nullptr);

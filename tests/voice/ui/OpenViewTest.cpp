@@ -4,6 +4,7 @@
 
 #include "ChatWindowFixture.h"
 
+#include "core/Utils.h"
 #include "voice/ui/CallRow.h"
 #include "voice/ui/PanelCalling.h"
 
@@ -87,7 +88,7 @@ TEST_F(OpenViewTest, ACallWhileAnotherConversationIsOpenRingsOnABanner) {
     window->ShowCallFrom(0, Partner(3, "ann", "Ann", 0));
     ExpectBobOpen();
     EXPECT_TRUE(banner->PanelCallingFrom->ActiveInHierarchy());
-    EXPECT_EQ(banner->TxtCallFrom->GetText(), "Ann");
+    EXPECT_EQ(banner->TxtCallFrom->GetText(), Utils::FormatPhrase("vc54", {"Ann"}));
     ChatBox* ann = window->ChatBoxOf("3|ann");
     ASSERT_NE(ann, nullptr);
     EXPECT_FALSE(ann->GetGameObject()->ActiveSelf());
