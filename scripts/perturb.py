@@ -5,7 +5,7 @@ left with is what the plain run left (scripts/perturb.sh is the command; see the
 
 A run drives the real program through its command language on the standard input: the road's
 lines, a `dump` that marks the road's end, then the settling (every message the servers still hold
-is let go: "settle" to the hubs and the fish server) and 3 s later the settled dump. The kinds are
+is let go: "settle" to the hubs, the fish server and the voice server) and 3 s later the settled dump. The kinds are
 what the plain run's servers logged (scripts/sandbox-up.sh --log-messages): each push target and
 each answer's method of a hub scenario, each HTTP path of the road's HTTP scenario, each code of a
 fish scenario. The rules go on copies of those scenarios (sandbox-up.sh --overlay), as
@@ -43,6 +43,8 @@ RULES = {
     "fish": {"late": {"delay": 1.0}, "held": {"after": "*"}, "twice": {"twice": True, "gap": 0.3},
              "dropped": {"drop": True}},
     "http": {"late": {"delay": 1.0}, "dropped": {"never": True}},
+    # The voice server's rules are words of its cast (sandbox/voice/VoicePeer.h, SetTiming).
+    "voice": {"late": "late", "held": "held", "twice": "twice", "dropped": "dropped"},
 }
 RULE_NAMES = {"late": "late 1 s", "held": "held until the next", "twice": "twice", "dropped": "dropped"}
 
@@ -245,6 +247,14 @@ def write_overlay(road, kind, rule, folder):
             raise SweepError(f"{file} has no {what} {name}")
         with open(os.path.join(folder, file), "w") as f:
             json.dump(doc, f)
+    elif server == "voice":
+        cast = road[:-4] + ".voice"
+        if not os.path.exists(cast):
+            raise SweepError(f"{os.path.basename(road)} has no voice cast")
+        with open(cast) as f:
+            text = f.read()
+        with open(os.path.join(folder, os.path.basename(cast)), "w") as f:
+            f.write(text.rstrip("\n") + f"\n--timing\n{kind[1]}\n{timing}\n")
     elif server == "fish":
         code, n = kind[1], 0
         for path in fish_scenarios_of(road):
@@ -289,6 +299,8 @@ def kind_label(kind):
         return f"{kind[1]} {kind[2]} {kind[3]}"
     if kind[0] == "fish":
         return f"fish {kind[1]}"
+    if kind[0] == "voice":
+        return f"voice {kind[1]}"
     return f"http {kind[1]}"
 
 
@@ -488,7 +500,7 @@ def _drive(run, args, plain, folder, sandbox, values):
         run.finished = program.await_end(start + limit)
         run.seconds = time.monotonic() - start
         # The settling: what the servers hold goes, then the settled dump.
-        for fifo in ("hubs.in", "fish.in"):
+        for fifo in ("hubs.in", "fish.in", "voice.in"):
             path = os.path.join(sandbox, fifo)
             if os.path.exists(path):
                 fd = os.open(path, os.O_WRONLY | os.O_NONBLOCK)
@@ -539,6 +551,10 @@ def _kinds_sent(road, sandbox):
         m = re.match(r"^message fish (-?\d+)$", l)
         if m and int(m.group(1)) >= 0:
             kinds.add(("fish", int(m.group(1))))
+    for l in lines("voice.log"):
+        m = re.match(r"^message voice (\S+)$", l)
+        if m:
+            kinds.add(("voice", m.group(1)))
     for l in lines("sandbox.log"):
         m = re.match(r"^request (\S+) (\S+)$", l)
         if m:

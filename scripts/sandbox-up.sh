@@ -25,8 +25,9 @@
 # of the --overlay folder stands for the scenario of the same name (a hub's, demo.json, the road's
 # own, a fish game's); file names inside it still count from the original's folder. With
 # --log-messages the servers log each kind of message they send or are asked for ("message ..." in
-# FOLDER/hubs.log and fish.log, "request ..." in sandbox.log). A line "settle" written to
-# FOLDER/hubs.in or FOLDER/fish.in lets go of every message those servers hold by a timing rule.
+# FOLDER/hubs.log, fish.log and voice.log, "request ..." in sandbox.log). A line "settle" written to
+# FOLDER/hubs.in, FOLDER/fish.in or FOLDER/voice.in lets go of every message those servers hold by
+# a timing rule.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -109,10 +110,11 @@ if [ -n "$script" ] && [ -f "$own" ]; then
   # A scenario that names the voice port talks to the sandbox voice server, with the cast of the
   # script's NAME.voice file beside it.
   if grep -q '@VOICEPORT@' "$own"; then
-    cast=(); [ -f "${script%.txt}.voice" ] && cast=(--cast "${script%.txt}.voice")
-    rm -f "$folder/voice.line"
-    "$build/sandbox/voice/sandbox_voice_server" --certificate "$folder/voice.pem" "${cast[@]}" \
-      </dev/null >"$folder/voice.line" 2>"$folder/voice.log" &
+    cast=(); [ -f "${script%.txt}.voice" ] && cast=(--cast "$(pick "${script%.txt}.voice")")
+    rm -f "$folder/voice.line" "$folder/voice.in"
+    mkfifo "$folder/voice.in"
+    "$build/sandbox/voice/sandbox_voice_server" --certificate "$folder/voice.pem" "${cast[@]}" "${logFlag[@]}" \
+      0<>"$folder/voice.in" >"$folder/voice.line" 2>"$folder/voice.log" &
     started $!
     await "$folder/voice.line" "${pids[-1]}" || fail "the voice server did not start (see $folder/voice.log)"
     voicePort=$(sed -n 's/^voice peer on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$folder/voice.line")

@@ -13,8 +13,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -25,6 +27,7 @@
 #include <thread>
 
 #include "sandbox/hubs/TestCertificate.h"
+#include "sandbox/timing/SendSchedule.h"
 #include "voice/CallMessages.pb.h"
 #include "voice/Mumble.pb.h"
 
@@ -37,6 +40,23 @@ enum Type : uint16_t {
     UserState = 9, TextMessage = 11, PermissionDenied = 12, CryptSetup = 15, CodecVersion = 21, ServerConfig = 24, UserCall = 26,
 };
 constexpr size_t kMaxFrame = 1 << 20;
+
+// A call message's name by its status, as timing rules and the message log name it.
+std::string CallName(uint32_t status) {
+    static const char* names[] = {"CALL", "CALL_CANCEL", "CALL_YES", "CALL_NO", "CALL_BUSY", "CALL_STOP", "STOP_COMMUNICATION"};
+    return status >= 1 && status <= 7 ? names[status - 1] : "CALL_" + std::to_string(status);
+}
+
+// The call id a call message's payload names; 0 when none.
+uint32_t CallIdOf(const std::string& data) {
+    auto j = nlohmann::json::parse(data, nullptr, false);
+    if (!j.is_object() || !j.contains("callID") || !j["callID"].is_number_unsigned()) return 0;
+    return j["callID"].get<uint32_t>();
+}
+
+int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 std::string Frame(uint16_t type, const google::protobuf::Message& m) {
     std::string body = m.SerializeAsString();
@@ -68,7 +88,10 @@ struct VoicePeer::Impl {
         std::optional<uint32_t> follows;  // scripted: the channel it joins after a player
         std::optional<double> callAfter;  // scripted: calls each player this long after sign-in
         std::optional<double> hangUpAfter;  // scripted: hangs up this long after a yes
-        bool declines = false;            // scripted: refuses the players' calls
+        std::vector<std::string> answers;  // scripted: "no" or "yes" to the players' calls, in turn (the last repeats)
+        size_t answered = 0;
+        double answerAfter = 1;           // scripted: seconds before each answer
+        uint32_t lastCallId = 0;          // scripted: the id of its own last call
     };
     struct Channel {
         uint32_t parent = 0;
@@ -94,6 +117,21 @@ struct VoicePeer::Impl {
     std::map<std::string, size_t> voiceFrom;  // tunnelled voice packets by sender name
     // Scripted actions due at a time (run on the socket thread under the lock).
     std::vector<std::pair<std::chrono::steady_clock::time_point, std::function<void()>>> timers;
+    // Timing rules on the messages written to players, by message name; "leaves" names the
+    // scripted users' messages that are replaced by their user leaving.
+    std::map<std::string, Sandbox::MessageTiming> rules;
+    std::set<std::string> leaves;
+    SendSchedule schedule;
+    bool logMessages = false;
+    std::set<std::string> logged;
+
+    // Writes `frame` (a message named `name`) to the user `to` as its timing rule says.
+    void Deliver(uint32_t to, const std::string& name, const std::string& frame) {
+        if (logMessages && logged.insert(name).second) std::fprintf(stderr, "message voice %s\n", name.c_str());
+        auto rule = rules.find(name);
+        if (rule == rules.end()) return SendTo(to, frame);
+        schedule.Add(NowMs(), to, name, rule->second, [this, to, frame] { SendTo(to, frame); });
+    }
 
     void After(double seconds, std::function<void()> action) {
         timers.emplace_back(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -114,22 +152,62 @@ struct VoicePeer::Impl {
         for (auto& action : due) action();
     }
     // A call message from the scripted user `from` to the user `to`.
-    void ScriptedCall(uint32_t from, uint32_t to, uint32_t status) {
+    // `callId` is the call it belongs to (echoed from the player's call, or the user's own).
+    void ScriptedCall(uint32_t from, uint32_t to, uint32_t status, uint32_t callId = 0, uint32_t channel = 0) {
         auto sender = users.find(from);
         if (sender == users.end()) return;
+        const std::string message = CallName(status);
+        if (leaves.count(message)) {
+            if (logMessages && logged.insert(message).second) std::fprintf(stderr, "message voice %s\n", message.c_str());
+            Remove(from);  // instead of this message, its sender goes
+            return;
+        }
         MumbleProto::UserCall call;
         call.set_status(status);
         call.set_actor(from);
         call.set_session(to);
+        if (channel) call.set_channel_id(channel);
         const std::string& name = sender->second.name;
         const size_t bar = name.find('|');
         const std::string portal = bar == std::string::npos ? "0" : name.substr(0, bar);
         call.set_portal_id(static_cast<uint32_t>(std::atoi(portal.c_str())));
         // The payload this client sends: the receiver names the caller from the server's record.
         nlohmann::json data = {{"portal_id", std::atoi(portal.c_str())}, {"account_type", 0}, {"communicationID", 0}};
+        if (callId) data["callID"] = callId;
         call.set_data(data.dump());
-        calls.push_back({from, to, status, 0, users.count(to) && users.at(to).conn});
-        SendTo(to, Frame(UserCall, call));
+        calls.push_back({from, to, status, channel, users.count(to) && users.at(to).conn});
+        Deliver(to, message, Frame(UserCall, call));
+    }
+    // The scripted user `self` calls the player `to` under a new id of its own.
+    void ScriptedRing(uint32_t self, uint32_t to) {
+        auto it = users.find(self);
+        if (it == users.end() || !users.count(to)) return;
+        ScriptedCall(self, to, 1, ++it->second.lastCallId + 5000);
+    }
+    // The scripted user `self` answers the player's call `callId` as its turn says: no, or yes
+    // from a private channel it creates and enters (hanging up later when it does).
+    void ScriptedAnswer(uint32_t self, uint32_t player, uint32_t callId) {
+        auto it = users.find(self);
+        if (it == users.end() || !users.count(player)) return;
+        User& u = it->second;
+        const std::string answer = u.answers[std::min(u.answered++, u.answers.size() - 1)];
+        if (answer != "yes") return ScriptedCall(self, player, 4, callId);
+        auto dashed = [](std::string n) {
+            for (char& ch : n)
+                if (ch == '.') ch = '-';
+            return n;
+        };
+        const uint32_t id = nextChannel++;
+        Channel ch{0, "CHANNEL_CSKH_" + dashed(u.name) + "_" + dashed(users.at(player).name), "CREATE_PRIVATE_CHAT", true, 2};
+        channels[id] = ch;
+        Broadcast(Frame(ChannelState, StateOf(id, ch)));
+        const std::optional<double> hangUp = u.hangUpAfter;
+        Move(self, id, self);
+        ScriptedCall(self, player, 3, callId, id);  // may remove the user (a rule "leaves")
+        if (hangUp)
+            After(*hangUp, [this, self, player, callId] {
+                if (users.count(self) && users.count(player)) ScriptedCall(self, player, 6, callId);
+            });
     }
 
     MumbleProto::UserState StateOf(uint32_t session) const {
@@ -229,9 +307,7 @@ struct VoicePeer::Impl {
                 Broadcast(Frame(UserState, StateOf(session)));
                 for (auto& [caller, scripted] : users)
                     if (!scripted.conn && scripted.callAfter)
-                        After(*scripted.callAfter, [this, from = caller, to = session] {
-                            if (users.count(to)) ScriptedCall(from, to, 1);
-                        });
+                        After(*scripted.callAfter, [this, from = caller, to = session] { ScriptedRing(from, to); });
                 MumbleProto::ServerSync sync;
                 sync.set_session(session);
                 sync.set_max_bandwidth(72000);
@@ -303,18 +379,18 @@ struct VoicePeer::Impl {
                 t.set_actor(c.session);
                 const std::string frame = Frame(TextMessage, t);
                 for (uint32_t to : t.session()) {
-                    if (to != c.session) SendTo(to, frame);
+                    if (to != c.session) Deliver(to, "text", frame);
                     auto user = users.find(to);
                     if (user == users.end() || user->second.conn || user->second.answer.empty()) continue;
                     MumbleProto::TextMessage answer;
                     answer.set_actor(to);
                     answer.add_session(c.session);
                     answer.set_message(user->second.answer);
-                    c.out += Frame(TextMessage, answer);
+                    Deliver(c.session, "text", Frame(TextMessage, answer));
                 }
                 for (uint32_t channel : t.channel_id())
                     for (auto& [s, u] : users)
-                        if (u.channel == channel && s != c.session) SendTo(s, frame);
+                        if (u.channel == channel && s != c.session) Deliver(s, "text", frame);
                 return;
             }
             case UserCall: {
@@ -324,18 +400,19 @@ struct VoicePeer::Impl {
                 CallRecord r{c.session, call.session(), call.status(), call.channel_id(), false};
                 auto to = users.find(call.session());
                 if (to != users.end() && to->second.conn && call.session() != c.session) {
-                    to->second.conn->out += Frame(UserCall, call);
+                    Deliver(call.session(), CallName(call.status()), Frame(UserCall, call));
                     r.delivered = true;
                 }
                 calls.push_back(r);
                 if (to != users.end() && !to->second.conn) {
                     User& scripted = to->second;
                     const uint32_t from = call.session(), player = c.session;
-                    if (call.status() == 1 && scripted.declines)
-                        After(1, [this, from, player] { ScriptedCall(from, player, 4); });
+                    const uint32_t callId = CallIdOf(call.data());  // echoed in every answer
+                    if (call.status() == 1 && !scripted.answers.empty())
+                        After(scripted.answerAfter, [this, from, player, callId] { ScriptedAnswer(from, player, callId); });
                     if (call.status() == 3 && scripted.hangUpAfter && call.channel_id() && channels.count(call.channel_id())) {
                         Move(from, call.channel_id(), from);
-                        After(*scripted.hangUpAfter, [this, from, player] { ScriptedCall(from, player, 6); });
+                        After(*scripted.hangUpAfter, [this, from, player, callId] { ScriptedCall(from, player, 6, callId); });
                     }
                 }
                 return;
@@ -419,6 +496,7 @@ struct VoicePeer::Impl {
             std::lock_guard lock(mutex);
             if (fds[0].revents & POLLIN) Accept();
             RunDueTimers();
+            schedule.Run(NowMs());
             for (size_t i = 0; i < conns.size();) {
                 if (!Pump(*conns[i])) {
                     auto gone = std::move(conns[i]);
@@ -545,15 +623,48 @@ void VoicePeer::CallPlayers(uint32_t session) {
     std::vector<uint32_t> players;
     for (const auto& [s, u] : impl_->users)
         if (u.conn) players.push_back(s);
-    for (uint32_t player : players) impl_->ScriptedCall(session, player, 1);
+    for (uint32_t player : players) impl_->ScriptedRing(session, player);
 }
 
 void VoicePeer::HangUpAfter(uint32_t session, double hangUp) {
     Script(session, [&](Impl::User& u) { u.hangUpAfter = hangUp; });
 }
 
-void VoicePeer::DeclineCalls(uint32_t session) {
-    Script(session, [&](Impl::User& u) { u.declines = true; });
+void VoicePeer::DeclineCalls(uint32_t session) { AnswerCalls(session, {"no"}, 1); }
+
+void VoicePeer::AnswerCalls(uint32_t session, std::vector<std::string> answers, double seconds) {
+    Script(session, [&](Impl::User& u) {
+        u.answers = std::move(answers);
+        u.answered = 0;
+        u.answerAfter = seconds;
+    });
+}
+
+bool VoicePeer::SetTiming(const std::string& name, const std::string& rule) {
+    std::lock_guard lock(impl_->mutex);
+    MessageTiming t;
+    if (rule == "late") t.delayMs = 1000;
+    else if (rule == "twice") t.twiceGapMs = 300;
+    else if (rule == "held") t.after = "*";
+    else if (rule == "dropped") t.drop = true;
+    else if (rule == "leaves") {
+        impl_->leaves.insert(name);
+        return true;
+    } else {
+        return false;
+    }
+    impl_->rules[name] = t;
+    return true;
+}
+
+void VoicePeer::LogMessages() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->logMessages = true;
+}
+
+void VoicePeer::Settle() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->schedule.ReleaseAll(NowMs());
 }
 
 void VoicePeer::OfferVoice() {
@@ -585,7 +696,24 @@ bool VoicePeer::ApplyCast(const std::vector<std::string>& args, std::string* err
         }
         if (i + 1 >= args.size()) return fail(flag + " needs a value");
         const std::string& value = args[++i];
-        if (flag == "--channel") {
+        if (flag == "--timing") {
+            if (i + 1 >= args.size()) return fail("--timing needs a message name and a rule");
+            if (!SetTiming(value, args[++i])) return fail("unknown timing rule " + args[i]);
+        } else if (flag == "--unregistered") {
+            SetUnregistered(value);
+        } else if (flag == "--answers") {
+            if (!user) return fail("--answers needs a --user before it");
+            std::vector<std::string> answers;
+            for (size_t at = 0; at <= value.size();) {
+                const size_t comma = std::min(value.find(',', at), value.size());
+                answers.push_back(value.substr(at, comma - at));
+                if (answers.back() != "yes" && answers.back() != "no") return fail("--answers takes yes and no");
+                at = comma + 1;
+            }
+            double after = 1;
+            if (i + 2 < args.size() && args[i + 1] == "--answer-after") after = std::atof(args[i += 2].c_str());
+            AnswerCalls(user, answers, after);
+        } else if (flag == "--channel") {
             AddChannel(value);
         } else if (flag == "--user") {
             user = AddScriptedUser(value);

@@ -63,6 +63,20 @@ public:
     void CallPlayers(uint32_t session);
     void HangUpAfter(uint32_t session, double hangUp);
     void DeclineCalls(uint32_t session);
+    // The scripted user `session` answers the players' calls in turn with `answers` ("no", or
+    // "yes" from a private channel it creates), each `seconds` after the call; the last answer
+    // repeats. Every answer names the call it answers (the id the call carried).
+    void AnswerCalls(uint32_t session, std::vector<std::string> answers, double seconds);
+
+    // Timing rules, as the hubs have them, on the messages written to players by name (a call
+    // message by its status name, "CALL_NO"; "text" for texts): "late" (1 s), "twice" (0.3 s
+    // apart), "held" (until the next message to that player), "dropped"; and "leaves": a
+    // scripted user leaves instead of sending that call message. False for an unknown rule.
+    bool SetTiming(const std::string& name, const std::string& rule);
+    // Each message name written is logged once on the error stream ("message voice NAME").
+    void LogMessages();
+    // Lets go of every held message (the end of a perturbed run).
+    void Settle();
 
     // From now on: key material at sign-in, and tunnelled voice counted.
     void OfferVoice();
@@ -71,7 +85,8 @@ public:
 
     // Sets up the cast from command-line style arguments: --voice (OfferVoice), --channel NAME (ids count from 1),
     // --user NAME, and after a user --answer TEXT, --join CHANNEL-ID, --call-after SECONDS,
-    // --hang-up-after SECONDS, --decline. False with the reason for an unknown or incomplete one.
+    // --hang-up-after SECONDS, --decline, --answers yes,no[,...] [--answer-after SECONDS]; and
+    // --timing NAME RULE, --unregistered NAME. False with the reason for an unknown or incomplete one.
     bool ApplyCast(const std::vector<std::string>& args, std::string* error);
     // The arguments of a cast file: one a line, blank lines and "#" comments skipped.
     static std::vector<std::string> ReadCastFile(const std::string& path);

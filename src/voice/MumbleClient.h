@@ -84,6 +84,8 @@ public:
 
     bool ReadyToConnect() const { return _readyToConnect.load(std::memory_order_acquire); }
     bool ConnectionSetupFinished() const { return _connectionSetupFinished; }
+    // Close() ran: nothing is sent or received any more.
+    bool Closed() const { return _closed.load(); }
     // Optional listener for changes of our own channel (main thread).
     OnChannelChangedMethod OnChannelChanged;
 

@@ -18,6 +18,8 @@ public:
     virtual void EnableVoiceChat(bool isEnable) = 0;
     virtual void AuthenSuccess() = 0;
     virtual void Disconnect() = 0;
+    // The voice connection was lost (the window stays as it is; it shows the chat offline).
+    virtual void ConnectionLost() {}
     virtual void ShowChatBox(EAccountChatType accountType, const UserSupportData& data, bool isNewCallFrom,
                              bool isNewMessage, Platform::GameObject* currentUser) = 0;
     virtual void HideChatBox(int32_t accountType, const std::string& displayName) = 0;

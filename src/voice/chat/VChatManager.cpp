@@ -185,6 +185,7 @@ void VChatManager::HandleDisConnectByNetWork() {
     StopTimeOut();
     if (VChatUI) {
         if (inCall) VChatUI->ShowCallStoped();
+        VChatUI->ConnectionLost();
         VChatUI->ShowFlashMessage(VerrinLocalization::GetTranslationText("vc57"));
     }
     CloseClient();
@@ -312,7 +313,7 @@ void VChatManager::DestroyMumbleAudioPlayer(uint32_t session, Voice::MumbleAudio
     if (InGroup() && it != _listUser.end() && VChatUI) VChatUI->ShowUserJoinOrLeaveGroup(-1, session, (*it)->Name);
     if (player) Platform::Destroy(player->GetGameObject());
     if (it != _listUser.end()) _listUser.erase(it);
-    if (IsCall() && session == _userCallingWithSession) EndCurrentCall();
+    PartnerGone(session);
 }
 
 void VChatManager::UpdateUserInfo(const UserState& user) {
@@ -329,6 +330,7 @@ void VChatManager::RemoveUser(uint32_t session) {
             ++it;
         }
     }
+    PartnerGone(session);
 }
 
 void VChatManager::AuthenSuccess() {
@@ -357,18 +359,27 @@ void VChatManager::ChannelChanged(const MumbleProto::ChannelState& channel) {
 
 // ---- conversations ----
 
+// Whether the answer to `ticket` still opens its conversation: the latest request, the player not
+// moved elsewhere since; otherwise only the spinner goes.
+static bool ConversationCurrent(VChatManager* m, RequestGate* gate, RequestGate::Ticket ticket) {
+    if (!m) return false;
+    m->HideLoading();
+    return RequestGate::Arrived(gate, ticket) == RequestGate::Fate::Current;
+}
+
 void VChatManager::OnClickChatSupport() {
     if (CurrentSupportData) {
+        ConversationMoved();
         if (VChatUI) VChatUI->ShowChatBox(EAccountChatType::Support, *CurrentSupportData, false, false, nullptr);
         return;
     }
     auto* connector = Connector.Get();
     if (!connector) return;
     Platform::Handle<VChatManager> self(this);
-    connector->GetUserSupport(GetAccountId(), GetNickName(), 2, 0, [self](const UserSupportData& answer) {
+    const auto ticket = _conversation.Send();
+    connector->GetUserSupport(GetAccountId(), GetNickName(), 2, 0, [self, ticket](const UserSupportData& answer) {
         auto* m = self.Get();
-        if (!m) return;
-        m->HideLoading();
+        if (!ConversationCurrent(m, m ? &m->_conversation : nullptr, ticket)) return;
         if (answer.CommunicationID < 0) {
             if (m->VChatUI) m->VChatUI->ShowFlashMessage(VerrinLocalization::GetTranslationText("vc31"));
             return;
@@ -387,11 +398,11 @@ void VChatManager::OnClickChatAgency(int32_t agencyAccountId, const std::string&
     auto* connector = Connector.Get();
     if (!connector) return;
     Platform::Handle<VChatManager> self(this);
+    const auto ticket = _conversation.Send();
     connector->GetUserSupport(GetAccountId(), GetNickName(), 3, agencyAccountId,
-                              [self, agencyAccountId, nicknameToBlock](const UserSupportData& answer) {
+                              [self, ticket, agencyAccountId, nicknameToBlock](const UserSupportData& answer) {
                                   auto* m = self.Get();
-                                  if (!m) return;
-                                  m->HideLoading();
+                                  if (!ConversationCurrent(m, m ? &m->_conversation : nullptr, ticket)) return;
                                   if (answer.CommunicationID < 0) {
                                       if (m->VChatUI) m->VChatUI->MapVChatMessage(answer.CommunicationID);
                                       return;
@@ -417,9 +428,10 @@ void VChatManager::OnClickChatFriend(int32_t friendAccountId, const std::string&
     const int32_t ownPortal = account ? account->PortalID : 0;
     Platform::Handle<VChatManager> self(this);
     Platform::Handle<Platform::GameObject> user(currentUser);
+    const auto ticket = _conversation.Send();
     connector->CreateCommunication(GetNickName(), "", list, [=](const VChatResponse& answer) {
         auto* m = self.Get();
-        if (!m) return;
+        if (!ConversationCurrent(m, m ? &m->_conversation : nullptr, ticket)) return;
         if (answer.Response < 0) {
             if (m->VChatUI) m->VChatUI->MapVChatMessage(static_cast<int32_t>(answer.Response));
             return;
@@ -442,6 +454,7 @@ void VChatManager::OnClickChatFriend(int32_t friendAccountId, const std::string&
 }
 
 void VChatManager::OnClickJoinGroupChat(const VChatGroupData& groupData) {
+    ConversationMoved();
     CurrentGroupData = groupData;
     JoinChanel(static_cast<uint32_t>(std::max(groupData.ChanelID, 0)));
     if (auto* mic = MyMumbleMic.Get()) mic->StartSendingAudio();

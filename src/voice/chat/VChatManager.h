@@ -13,7 +13,14 @@
 // partner's cancel or stop ends the call in any state (messages cross). A repeated call from the
 // caller being rung is the same call; the caller is named from the server's record of the
 // sender. Everything else is logged and ignored. Ending the conversation (or losing the partner) during a call sends at most one end
-// message, to the current partner. Each wait is bounded by a 20-second timer on the engine clock.
+// message, to the current partner, and the window shows the call ended. Each wait is bounded by a
+// 20-second timer on the engine clock. Every call message carries the call's id (the caller's
+// choice, echoed by the callee): an answer naming another call is ignored, so a late answer of
+// an earlier call never ends the next one; a message without an id is taken as before.
+//
+// Conversations the service opens are requests of one kind: only the latest one's answer opens
+// its view, and the player moving to another view (support, a group, closing the window)
+// supersedes the one under way.
 
 #include <atomic>
 #include <chrono>
@@ -24,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "net/config/ChatVoiceConfig.h"
 #include "net/records/AccountModel.h"
 #include "net/rest/SignInScreens.h"
@@ -111,6 +119,8 @@ public:
                            int64_t logId, Platform::GameObject* currentUser);
     void OnClickJoinGroupChat(const VChatGroupData& groupData);
     void StopCommunication();
+    // The player moved to another view: a conversation still being opened does not take it over.
+    void ConversationMoved() { _conversation.Close(); }
     void JoinChanel(uint32_t channelId);
     void JoinChanel(const std::string& channelName);
 
@@ -127,7 +137,14 @@ public:
     void SetDeaf(bool isDeaf);
 
     // ---- calls ----
-    void CallSend(const std::string& toUserName);
+    // Places the call; false when it cannot be placed: a call is already under way (one at a
+    // time), or there is no voice connection.
+    bool CallSend(const std::string& toUserName);
+    // The voice client exists and was not closed (a lost connection drops it).
+    bool VoiceConnected() const;
+    // Connected, but the server gave the player's voice user no user id: it can neither open a
+    // private channel nor answer a call.
+    bool Unregistered() const;
     void CallReceive(uint32_t fromUserSession, const UserSupportData& data, int32_t accountType);
     void OnClickAnswerYes();
     void CallAnswerYes(uint32_t channelToJoin);
@@ -201,8 +218,10 @@ private:
     void InstallHooks();
 
     // Calls.
-    DataCall GetDataCall() const;
-    void SendCall(CallStatus status, uint32_t target, uint32_t channel = 0);
+    DataCall GetDataCall(uint32_t callId) const;
+    // A call message of the current call, or of the call `callId` names (a busy answer to
+    // another caller, the stop that answers a yes to an ended call).
+    void SendCall(CallStatus status, uint32_t target, uint32_t channel = 0, std::optional<uint32_t> callId = std::nullopt);
     void SetIdle();
     void RunTimeOut(float time);
     void StopTimeOut();
@@ -214,6 +233,12 @@ private:
     void EndCurrentCall();
     // The partner's cancel or stop, in any state of the call: its local effects only.
     void EndedByPartner();
+    // The user `session` may have left: when it is the call's partner and the server no longer
+    // knows it, the call ends as the player's own end would, and is shown so.
+    void PartnerGone(uint32_t session);
+    // A received call (not a repeat of the one ringing); `callId` 0: the caller sent none.
+    void Ring(uint32_t fromUserSession, const UserSupportData& data, int32_t accountType, uint32_t callId);
+    uint32_t NextCallId();
     std::string UserNameOf(uint32_t session) const;
 
     std::shared_ptr<Voice::MumbleClient> _mumbleClient;
@@ -239,4 +264,9 @@ private:
     float _callTimeWait = 0;
     Platform::RoutineHandle _timeOut{};
     bool _timeOutRunning = false;
+    // The call under way by its id (0: a caller that sends none); ended with the call.
+    MessageContext _call{"voice call"};
+    uint32_t _callId = 0;
+    uint32_t _lastCallId = 0;  // the ids this side chose; the first one random
+    RequestGate _conversation{"chat conversation"};
 };

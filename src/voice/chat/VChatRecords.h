@@ -154,7 +154,10 @@ struct DataCall {
     int32_t account_type = 0;
     int32_t communicationID = 0;
     OptText agencyRootName, fromNickname, displayname;
-    PORTAL_JSON_FIELDS(portal_id, account_type, communicationID, agencyRootName, fromNickname, displayname)
+    // The call a message belongs to: chosen by the caller, echoed in every answer. A peer that
+    // sends none is answered as before, by state and sender alone.
+    std::optional<uint32_t> callID;
+    PORTAL_JSON_FIELDS(portal_id, account_type, communicationID, agencyRootName, fromNickname, displayname, callID)
 };
 
 // The payload of a text message.

@@ -49,8 +49,10 @@ namespace {
 // the language changes (the window is built before they load).
 template <class Control>
 Control* Captioned(Control* control, const char* key) {
-    if (auto* text = control->GetGameObject()->template GetComponentInChildren<Platform::Text>(true))
-        text->GetGameObject()->template AddComponent<VerrinLocalizedText>()->SetPhraseName(key);
+    auto* text = control->GetGameObject()->template GetComponentInChildren<Platform::Text>(true);
+    // A button made without a label has no text yet: the caption is its own.
+    if (!text) text = AddText(control->GetGameObject(), "Text", "");
+    text->GetGameObject()->template AddComponent<VerrinLocalizedText>()->SetPhraseName(key);
     return control;
 }
 
@@ -210,10 +212,11 @@ void BuildGroup(GameObject* address) {
     auto* content = Sized(Node("Content", panel), kWidth, PanelGroup::MinContentHeight);
     auto* sample = AddButton(panel, "GroupSample", "", false)->GetGameObject();
     Sized(sample, kWidth, 40);
+    // The highlight under the members button, which stays in sight and takes its taps.
+    Picture(sample, "Focus", false);
     AddButton(sample, "BtnShowMembers", "");
     AddText(sample, "TxtName", "");
     AddText(sample, "TxtUserCount", "");
-    Picture(sample, "Focus", false);
     sample->AddComponent<GroupElement>();
     auto* members = Sized(Node("PanelMembers", content, false), kWidth, 0);
     auto* member = Sized(Node("MemberSample", members, false), kWidth, 50);
@@ -309,9 +312,10 @@ void BuildVoiceSetting(GameObject* container) {
     setting->BtnClose = Handle<Platform::Button>(AddButton(chooser, "BtnClose", "X"));
     auto* push = Node("PanelPushToTalk", node, false);
     setting->PanelPushToTalk = Handle<GameObject>(push);
-    auto* hold = AddButton(push, "BtnHoldToTalk", "")->GetGameObject();
+    auto* hold = Captioned(AddButton(push, "BtnHoldToTalk", ""), "VCHAT_PUSH_TO_TALK")->GetGameObject();
     setting->BtnHoldToTalk = Handle<EventButton>(hold->AddComponent<EventButton>());
     setting->PushEffect = Handle<GameObject>(Picture(hold, "PushEffect", false));
+    Picture(hold, "Icon");
     auto* loudness = Node("PanelAmplitude", node, false);
     setting->PanelAmplitude = Handle<GameObject>(loudness);
     auto* slider = Node("SliderAmplitude", loudness)->AddComponent<Platform::Slider>();
@@ -325,7 +329,7 @@ void BuildVoiceSetting(GameObject* container) {
     Platform::Layouts::Apply(node, "Chat/VoiceSetting");
 }
 
-// The calling overlay: hidden, and shown by no flow of the window.
+// The calling overlay: hidden; the window shows its incoming part as a banner.
 void BuildCallingOverlay(GameObject* root) {
     auto* node = Node("PanelCalling", root, false);
     auto* overlay = node->AddComponent<PanelCalling>();

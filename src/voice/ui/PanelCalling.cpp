@@ -20,10 +20,11 @@ void PanelCalling::ShowCallingTo(const std::string& toUser) {
     RunTimeOut(CallSeconds);
 }
 
-void PanelCalling::ShowCallingFrom(const std::string& fromUser) {
+void PanelCalling::ShowCallingFrom(const std::string& fromUser, bool countDown) {
     ChatUi::Show(PanelCallingFrom.Get(), true);
     if (TxtCallFrom) TxtCallFrom->SetText(fromUser);
-    RunTimeOut(CallSeconds);
+    if (countDown) RunTimeOut(CallSeconds);
+    else StopCountdown();
 }
 
 void PanelCalling::ShowCallBusy() {
@@ -53,8 +54,10 @@ void PanelCalling::OnClickStopCall() {
 }
 
 void PanelCalling::OnClickAnswerYes() {
+    auto answered = OnAnswered;
     if (auto* m = VoiceChat()) m->OnClickAnswerYes();
     HideCallingFrom();
+    if (answered) answered();
 }
 
 void PanelCalling::OnClickAnswerNo() {

@@ -1,8 +1,10 @@
 #pragma once
-// PanelCalling: a stand-alone calling overlay: calling out or in (20 s each to be answered) and a
-// busy state that closes itself after 3 s; when its countdown runs out it reports the time-out
-// to the voice-chat manager and hides. No flow of the chat window shows it.
+// PanelCalling: a calling overlay: calling out or in (20 s each to be answered) and a busy state
+// that closes itself after 3 s; when its countdown runs out it reports the time-out to the
+// voice-chat manager and hides. The chat window shows its incoming part as a banner when a call
+// comes while another conversation is open; there the manager's own wait ends the call.
 
+#include <functional>
 #include <string>
 
 #include "platform/engine/core/Component.h"
@@ -18,9 +20,12 @@ public:
     Platform::Handle<Platform::GameObject> PanelCallingTo, PanelCallingFrom, PanelBusy;
     Platform::Handle<Platform::Text> TxtCallTo, TxtCallFrom;
     Platform::Handle<Platform::Button> BtnStopCall, BtnAnswerYes, BtnAnswerNo;
+    // Runs after the player accepted here (the window opens the caller's conversation).
+    std::function<void()> OnAnswered;
 
     void ShowCallingTo(const std::string& toUser);
-    void ShowCallingFrom(const std::string& fromUser);
+    // Without `countDown` (the window's banner) the voice-chat manager's own wait ends the call.
+    void ShowCallingFrom(const std::string& fromUser, bool countDown = true);
     void ShowCallBusy();
     void HideCallingTo();
     void HideCallingFrom();

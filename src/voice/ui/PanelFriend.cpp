@@ -2,6 +2,7 @@
 
 #include "voice/chat/VChatManager.h"
 #include "voice/ui/ChatUi.h"
+#include "voice/ui/VChatUIManager.h"
 
 void PanelFriend::OnEnable() {
     VChatManager* manager = VChatManager::Instance.Get();
@@ -17,6 +18,20 @@ void PanelFriend::MapInfo(const ListAccountResponse& data) {
     _listUserData.clear();
     for (const auto& contact : data.ListData)
         if (contact.AccountType != static_cast<int32_t>(EAccountChatType::Agency)) _listUserData.push_back(contact);
+    // A sender of unread messages without a row of the list gets one at its end, so that every
+    // message can be seen: its row opens the conversation as a friend's does.
+    if (auto* window = VChatUIManager::Instance.Get())
+        for (const UserSupportData& sender : window->UnreadSenders()) {
+            const std::string nick = sender.Nickname.value_or("");
+            bool listed = false;
+            for (const auto& c : _listUserData) listed = listed || c.Nickname.value_or("") == nick;
+            if (listed || nick.empty()) continue;
+            VchatAccountModel row;
+            row.AccountID = sender.AccountID;
+            row.Nickname = nick;
+            row.Type = 3;
+            _listUserData.push_back(row);
+        }
     EnsureRows(_listUserData.size());
     for (size_t i = 0; i < _rows.size(); ++i)
         if (auto* e = _rows[i].Get()) e->GetGameObject()->SetSiblingIndex(static_cast<int>(i));
@@ -32,6 +47,8 @@ void PanelFriend::MapInfo(const ListAccountResponse& data) {
         } else if (c.Type == 3) {
             row->SetInfo(EAccountChatType::NormalUser, c.AccountID, nick, true, &c);
         }
+        // Messages that came before the list did wait on their sender's row.
+        if (auto* window = VChatUIManager::Instance.Get()) row->SetUnread(window->UnreadOfNickname(nick));
         BindRow(i);
     }
     for (size_t i = _listUserData.size(); i < _rows.size(); ++i) ChatUi::Show(_rows[i].Get(), false);

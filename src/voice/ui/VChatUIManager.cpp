@@ -1,6 +1,7 @@
 #include "voice/ui/VChatUIManager.h"
 
 #include "core/Utils.h"
+#include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 #include "lobby/LayoutKit.h"
 #include "net/config/LoadedConfig.h"
@@ -8,6 +9,7 @@
 #include "voice/MumbleMicrophone.h"
 #include "voice/chat/VChatManager.h"
 #include "voice/ui/CallingElement.h"
+#include "voice/ui/PanelCalling.h"
 #include "voice/ui/ChatUi.h"
 #include "voice/ui/PanelAddFriend.h"
 #include "voice/ui/PanelAgency.h"
@@ -45,7 +47,7 @@ void VChatUIManager::Awake() {
     BindControls();
     ChatUi::Show(_container.Get(), false);
     if (_toggleSupport) _toggleSupport->SetIsOn(true);
-    if (_btnChat) _btnChat->SetInteractable(false);
+    SetOnline(false);  // until the voice server takes the player in
     _built = true;
 }
 
@@ -116,6 +118,14 @@ void VChatUIManager::FindWidgets() {
     _panelBlock = Find<PanelBlock>(menu, "PanelBlock");
     _panelSearch = Find<PanelSearch>(menu, "PanelSearch");
     _flashMessage = Find<FlashMessageManager>(root, "FlashMessage");
+    _btnChatCaption = Find<Text>(root, "BtnChatVoice/Text");
+    _callBanner = Find<PanelCalling>(root, "PanelCalling");
+    if (auto* banner = _callBanner.Get()) {
+        Handle<VChatUIManager> self(this);
+        banner->OnAnswered = [self] {
+            if (auto* w = self.Get()) w->OpenCallView();
+        };
+    }
 }
 
 void VChatUIManager::BindControls() {
@@ -161,14 +171,22 @@ void VChatUIManager::EnableVoiceChat(bool isEnable) {
     ChatUi::Show(_btnChat.Get(), true);
 }
 
+void VChatUIManager::SetOnline(bool online) {
+    if (_btnChat) _btnChat->SetInteractable(online);
+    // Greyed alone reads as a button that waits: offline, the caption says so.
+    if (auto* caption = _btnChatCaption.Get()) caption->SetText(online ? kOnlineCaption : kOfflineCaption);
+}
+
 void VChatUIManager::AuthenSuccess() {
-    if (_btnChat) _btnChat->SetInteractable(true);
+    SetOnline(true);
     const auto voice = VoiceConfig();
     ChatUi::Show(_toggleGroup.Get(), voice && voice->IsShowGroupChat);
 }
 
+void VChatUIManager::ConnectionLost() { SetOnline(false); }
+
 void VChatUIManager::Disconnect() {
-    if (_btnChat) _btnChat->SetInteractable(false);
+    SetOnline(false);
     OnClickCloseChat();
 }
 
@@ -203,6 +221,20 @@ void VChatUIManager::SetUnread(const ChatBox& view, int32_t count) {
     if (nickname.empty()) return;
     for (auto* row : GetGameObject()->GetComponentsInChildren<UserEntry>(true))
         if (row->NickName == nickname) row->SetUnread(count);
+}
+
+int32_t VChatUIManager::UnreadOfNickname(const std::string& nickname) const {
+    int32_t count = 0;
+    for (const auto& [key, n] : _unreadByKey)
+        if (UserSupportData::FromVoiceName(key).Nickname.value_or("") == nickname) count += n;
+    return count;
+}
+
+std::vector<UserSupportData> VChatUIManager::UnreadSenders() const {
+    std::vector<UserSupportData> out;
+    for (const auto& [key, n] : _unreadByKey)
+        if (ChatBox* view = ChatBoxOf(key); view && n > 0) out.push_back(view->CommunicationData);
+    return out;
 }
 
 int32_t VChatUIManager::UnreadOf(const std::string& key) const {
@@ -267,7 +299,8 @@ void VChatUIManager::ShowChatBox(EAccountChatType accountType, const UserSupport
         ChatUi::Show(_btnCall.Get(), false);
         view->AddCallFromElement(static_cast<int32_t>(accountType), displayName);
     } else {
-        ChatUi::Show(_btnCall.Get(), true);
+        // One call at a time: while one is under way no other can be placed.
+        ChatUi::Show(_btnCall.Get(), !(Manager() && Manager()->IsCall()));
     }
 }
 
@@ -275,6 +308,7 @@ void VChatUIManager::ShowAdminChatBox() {
     if (_adminCommunicationKey.empty()) return;
     ChatBox* view = ChatBoxOf(_adminCommunicationKey);
     if (!view) return;
+    if (auto* m = Manager()) m->ConversationMoved();
     ShowOnlyView(view);
     ChatUi::Show(_toggleMic.Get(), true);
     if (_toggleMic) _toggleMic->SetIsOn(true);
@@ -322,8 +356,7 @@ void VChatUIManager::ReceiveNewPrivateMsg(int32_t accountType, const VChatMessag
         message.DisplayName && !message.DisplayName->empty() ? *message.DisplayName : named.Nickname.value_or("");
     // A conversation that is open keeps its partner and title: a message of someone else goes to
     // that sender's own conversation and is counted on its row.
-    ChatBox* open = _currentChatBox.Get();
-    const bool someoneOpen = open && open->GetGameObject()->ActiveSelf() && ChatUi::Shown(_panelChat.Get());
+    const bool someoneOpen = OpenView() != nullptr;
     ChatBox* view = ChatBoxOf(sender);
     if (!view) {
         UserSupportData data = named;
@@ -343,13 +376,15 @@ void VChatUIManager::ReceiveNewPrivateMsg(int32_t accountType, const VChatMessag
     if (accountType == static_cast<int32_t>(EAccountChatType::Admin)) {
         _adminCommunicationKey = sender;
         ChatUi::Show(_userAdmin.Get(), true);
-        if (!someoneOpen || open == view) {
+        if (!someoneOpen || OpenView() == view) {
             if (auto* m = Manager()) m->ChatType = VChatManager::EChatType::Admin;
             ChatUi::Show(_panelChat.Get(), true);
             ShowOnlyView(view);
         }
     }
-    if (view != _currentChatBox.Get()) SetUnread(*view, UnreadOf(view->CommunicationData.GetNicknameInPortal()) + 1);
+    if (view != _currentChatBox.Get() || !view->GetGameObject()->ActiveSelf())
+        SetUnread(*view, UnreadOf(view->CommunicationData.GetNicknameInPortal()) + 1);
+    Reachable();
     if (!WindowShown()) {
         if (view == _currentChatBox.Get()) MarkPending(sender, message.AccountType);
         ++_unReadMsg;
@@ -370,6 +405,11 @@ void VChatUIManager::ReceiveNewGroupMsg(const std::string& displayName, const st
 // ---- opening and closing ----
 
 void VChatUIManager::OnClickOpenChat() {
+    // A player the voice server did not register can answer nothing: the button says so.
+    if (auto* m = Manager(); m && m->Unregistered()) {
+        m->ShowNotify("You have not register");
+        return;
+    }
     ChatUi::Show(_container.Get(), true);
     if (_isNewCommunication && !_newCommunicationKey.empty()) {
         if (ChatBox* view = ChatBoxOf(_newCommunicationKey)) {
@@ -403,6 +443,7 @@ void VChatUIManager::OnClickMinimize() {
 
 void VChatUIManager::OnClickCloseChat() {
     VChatManager* m = Manager();
+    if (m) m->ConversationMoved();
     if (m && m->ChatType == VChatManager::EChatType::Group) OnClickLeaveGroup();
     if (m && (m->ChatType == VChatManager::EChatType::Support || m->ChatType == VChatManager::EChatType::Agency))
         m->StopCommunication();
@@ -462,6 +503,7 @@ void VChatUIManager::ShowTab(GameObject* panel) {
     ChatUi::Show(_panelAddFriend.Get(), false);
     ChatUi::Show(_notifyBlock.Get(), false);
     ChatUi::Show(_panelChat.Get(), false);
+    ChatUi::Show(_emptyBg.Get(), true);  // the conversation half is never left bare
 }
 
 void VChatUIManager::OnClickTabAddress() { ShowTab(_panelAddress.Get()); }
@@ -469,6 +511,9 @@ void VChatUIManager::OnClickTabHistory() { ShowTab(_panelHistory.Get()); }
 void VChatUIManager::OnClickTabListBlock() { ShowTab(_panelBlock ? _panelBlock->GetGameObject() : nullptr); }
 
 void VChatUIManager::ShowSubTab(GameObject* panel) {
+    // A row's notice (blocked, a friend request) belongs to the list it was tapped in.
+    ChatUi::Show(_notifyBlock.Get(), false);
+    ChatUi::Show(_panelAddFriend.Get(), false);
     ChatUi::Show(_panelSupport.Get(), panel == _panelSupport.Get());
     for (Platform::Component* p : {static_cast<Platform::Component*>(_panelAgency.Get()),
                                    static_cast<Platform::Component*>(_panelFriend.Get()),
@@ -629,6 +674,7 @@ void VChatUIManager::OnClickBlock() {
                                    if (answer.Response < 0) return w->ShowFlashMessage("Thao tác không thành công!");
                                    ChatUi::Show(w->_currentChatBox.Get(), false);
                                    ChatUi::Show(w->_panelChat.Get(), false);
+                                   ChatUi::Show(w->_emptyBg.Get(), true);
                                    if (auto* row = w->_currentUserSelect.Get()) row->SetBlockInfo(true);
                                });
 }
@@ -646,6 +692,7 @@ void VChatUIManager::OnClickRemoveFriend() {
         if (answer.Response < 0) return w->ShowFlashMessage("Thao tác không thành công!");
         ChatUi::Show(w->_currentChatBox.Get(), false);
         ChatUi::Show(w->_panelChat.Get(), false);
+        ChatUi::Show(w->_emptyBg.Get(), true);
         if (auto* f = w->_panelFriend.Get()) f->RemoveUserUnFriend();
     });
 }
@@ -688,13 +735,63 @@ void VChatUIManager::ShowNotifyReceivedFriend(int32_t accountId, const std::stri
 // ---- calls: the rows of the conversation and the pending mark ----
 
 void VChatUIManager::ShowCallFrom(int32_t accountType, const UserSupportData& data) {
+    const std::string key = data.GetNicknameInPortal();
+    Reachable();
     if (!WindowShown()) {
-        MarkPending(data.GetNicknameInPortal(), accountType);
+        MarkPending(key, accountType);
         ChatUi::Show(_notifyCall.Get(), true);
     }
-    ShowChatBox(static_cast<EAccountChatType>(accountType), data, true, false, nullptr);
-    _callChatBox = Handle<ChatBox>(ChatBoxOf(data.GetNicknameInPortal()));
+    Platform::Component* open = WindowShown() ? OpenView() : nullptr;
+    if (open && open != static_cast<Platform::Component*>(ChatBoxOf(key))) {
+        // The player is in another conversation: it stays open with its input, the call rings on
+        // a banner over it and its row waits in the caller's own conversation.
+        ChatBox* view = ChatBoxOf(key);
+        if (!view) view = CreateChatBox(data, key);
+        if (view) view->AddCallFromElement(accountType, data.DisplayName.value_or(""));
+        _callChatBox = Handle<ChatBox>(view);
+        if (auto* banner = _callBanner.Get()) {
+            banner->GetGameObject()->SetActive(true);
+            banner->ShowCallingFrom(Utils::FormatPhrase("vc54", {Utils::EscapeRichText(data.DisplayName.value_or(""))}), false);
+        }
+    } else {
+        ShowChatBox(static_cast<EAccountChatType>(accountType), data, true, false, nullptr);
+        _callChatBox = Handle<ChatBox>(ChatBoxOf(key));
+    }
     if (VChatSound* sound = CallSound()) sound->SoundRinging();
+}
+
+Platform::Component* VChatUIManager::OpenView() const {
+    if (!ChatUi::Shown(_panelChat.Get())) return nullptr;
+    if (ChatBox* view = _currentChatBox.Get(); view && view->GetGameObject()->ActiveSelf()) return view;
+    if (auto* group = _chatGroupContent.Get(); group && group->GetGameObject()->ActiveSelf()) return group;
+    return nullptr;
+}
+
+void VChatUIManager::OpenCallView() {
+    HideCallBanner();
+    ChatBox* view = _callChatBox.Get();
+    if (!view) return;
+    ChatUi::Show(_panelChat.Get(), true);
+    ChatUi::Show(_emptyBg.Get(), false);
+    ChatUi::Show(_notifyBlock.Get(), false);
+    ShowOnlyView(view);
+    SetTitle(view->CommunicationData.DisplayName.value_or(""));
+    if (auto* m = Manager()) {
+        m->ConversationMoved();
+        m->CurrentCommunication = view->CommunicationData;
+    }
+}
+
+void VChatUIManager::HideCallBanner() {
+    if (auto* banner = _callBanner.Get()) {
+        banner->HideCallingFrom();
+        banner->GetGameObject()->SetActive(false);
+    }
+}
+
+void VChatUIManager::Reachable() {
+    // What rings or waits on the open button can be reached: the button takes the tap.
+    if (_btnChat && !_btnChat->Interactable()) SetOnline(true);
 }
 
 ChatBox* VChatUIManager::CallView() const {
@@ -714,6 +811,7 @@ void VChatUIManager::ShowCalling(const std::string& name) {
         view->DeleteLastCallElement();
         view->AddCallingElement(shown);
     }
+    HideCallBanner();
     if (VChatSound* sound = CallSound()) sound->StopSound();
     if (auto* mic = Microphone()) mic->StartSendingAudio();
 }
@@ -731,6 +829,7 @@ void VChatUIManager::ShowCallStoped() {
         view->AddCallStoped();
     }
     _callChatBox = {};
+    HideCallBanner();
     if (auto* call = _btnCall.Get()) {
         call->GetGameObject()->SetActive(true);
         call->SetInteractable(true);
@@ -745,10 +844,14 @@ void VChatUIManager::OnClickCall() {
     VChatManager* m = Manager();
     ChatBox* view = _currentChatBox.Get();
     if (!m || !view || m->ChatType == VChatManager::EChatType::Admin) return;
+    // One call at a time: the call under way keeps its row, its clock and its stop button.
+    if (m->IsCall()) return;
+    // No voice connection: a message, and no outgoing row or tone for a call nobody gets.
+    if (!m->CallSend(view->CommunicationData.GetNicknameInPortal()))
+        return ShowFlashMessage(VerrinLocalization::GetTranslationText("vc57"));
     EventOfStopBtn = EventStopBtn::Cancel;
     _callChatBox = Handle<ChatBox>(view);
     view->AddCallToElement(static_cast<int32_t>(m->CurrentChatAccountType), view->CommunicationData.DisplayName.value_or(""));
-    m->CallSend(view->CommunicationData.GetNicknameInPortal());
     ChatUi::Show(_btnCall.Get(), false);
     ChatUi::Show(_btnStopCall.Get(), true);
     if (VChatSound* sound = CallSound()) sound->SoundCalling();
@@ -784,6 +887,9 @@ Voice::MumbleMicrophone* VChatUIManager::Microphone() const {
 bool VChatUIManager::WindowShown() const { return ChatUi::Shown(_container.Get()); }
 bool VChatUIManager::ButtonEnabled() const { return _btnChat && _btnChat->Interactable(); }
 bool VChatUIManager::MessageBadgeShown() const { return ChatUi::Shown(_notifyMessage.Get()); }
+bool VChatUIManager::OfflineShown() const {
+    return _btnChatCaption && _btnChatCaption->GetText() == kOfflineCaption;
+}
 bool VChatUIManager::CallBadgeShown() const { return ChatUi::Shown(_notifyCall.Get()); }
 std::string VChatUIManager::BadgeText() const { return _txtMessageCount ? _txtMessageCount->GetText() : std::string(); }
 std::string VChatUIManager::BlockNotice() const {

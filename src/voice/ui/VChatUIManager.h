@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/FlashMessageManager.h"
 #include "net/records/AccountModel.h"
@@ -29,6 +30,7 @@
 #include "voice/ui/ChatNormalContent.h"
 
 class PanelAgency;
+class PanelCalling;
 class VChatSound;
 namespace Voice {
 class MumbleMicrophone;
@@ -56,6 +58,7 @@ public:
     void EnableVoiceChat(bool isEnable) override;
     void AuthenSuccess() override;
     void Disconnect() override;
+    void ConnectionLost() override;
     void ShowChatBox(EAccountChatType accountType, const UserSupportData& data, bool isNewCallFrom, bool isNewMessage,
                      Platform::GameObject* currentUser) override;
     void HideChatBox(int32_t accountType, const std::string& displayName) override;
@@ -110,6 +113,13 @@ public:
     int32_t UnreadCount() const { return _unReadMsg; }
     // Messages waiting in the conversation of this key (not the open one).
     int32_t UnreadOf(const std::string& key) const;
+    // The same for a contact row's nickname, whatever portal the key names.
+    int32_t UnreadOfNickname(const std::string& nickname) const;
+    // The partners of the conversations with unread messages, in key order.
+    std::vector<UserSupportData> UnreadSenders() const;
+    // The open button shows the chat offline.
+    bool OfflineShown() const;
+    PanelCalling* CallBanner() const { return _callBanner.Get(); }
     bool MessageBadgeShown() const;
     bool CallBadgeShown() const;
     std::string BadgeText() const;
@@ -155,6 +165,17 @@ private:
     ChatBox* CreateChatBox(const UserSupportData& data, const std::string& key);
     void MarkPending(const std::string& key, int32_t type);
     void ShowTab(Platform::GameObject* panel);
+    static constexpr const char* kOnlineCaption = "Chat";
+    static constexpr const char* kOfflineCaption = "Offline";
+    // The open button online (taps open the window) or offline (greyed, its caption saying so).
+    void SetOnline(bool online);
+    // The open button takes taps again: something rings or waits behind it.
+    void Reachable();
+    // The conversation or group view the player has open in the window; none.
+    Platform::Component* OpenView() const;
+    // Opens the conversation of the call under way (the banner's answer).
+    void OpenCallView();
+    void HideCallBanner();
     void ShowSubTab(Platform::GameObject* panel);
     void StopMicrophone();
 
@@ -171,6 +192,8 @@ private:
     Platform::Handle<Platform::Toggle> _toggleMic;
     Platform::Handle<ChatBox> _currentChatBox;
     Platform::Handle<ChatBox> _callChatBox;  // the conversation of the call under way
+    Platform::Handle<PanelCalling> _callBanner;  // an incoming call over another open conversation
+    Platform::Handle<Platform::Text> _btnChatCaption;  // "Chat", or "Offline" while offline
     std::map<std::string, int32_t> _unreadByKey;  // unread messages by conversation key
     Platform::Handle<ChatNormalContent> _chatGroupContent;
     Platform::Handle<Platform::ScrollRect> _chatScrollRect;

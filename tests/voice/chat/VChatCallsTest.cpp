@@ -346,3 +346,108 @@ TEST_F(VChatCallsTest, ARepeatedCallIsTheSameCallAndAThirdCallerIsBusy) {
 
 }  // namespace
 }  // namespace VChatTest
+
+namespace VChatTest {
+namespace {
+
+// A call's answers name the call: one naming another call changes nothing, one naming none is
+// taken as before (a peer that sends no ids).
+TEST_F(VChatCallsTest, AnAnswerNamingAnotherCallIsIgnoredAndOneWithoutAnIdIsTaken) {
+    struct Case {
+        const char* name;
+        Status status;
+        std::string data;
+        State after;
+    };
+    const Case cases[] = {
+        {"a no of another call", Status::CALL_NO, R"({"callID":12345})", State::Calling},
+        {"a busy of another call", Status::CALL_BUSY, R"({"callID":12345})", State::Calling},
+        {"a cancel of another call", Status::CALL_CANCEL, R"({"callID":12345})", State::Calling},
+        {"a no without an id", Status::CALL_NO, "{}", State::Idle},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Ring();
+        const size_t before = peer.Calls().size();
+        b->manager->Client()->CallRequest(static_cast<uint32_t>(k.status), SessionOf(*a), 0, 1, k.data);
+        ASSERT_TRUE(WaitForPeer([&] { return peer.Calls().size() > before; }));
+        SettleReal(0.3);  // relayed to the caller
+        EXPECT_EQ(a->manager->GetCallState(), k.after);
+        a->manager->StopCommunication();
+        b->manager->StopCommunication();
+        ASSERT_TRUE(WaitForPeer([&] { return a->manager->GetCallState() == State::Idle && b->manager->GetCallState() == State::Idle; }));
+        SettleReal(0.3);
+    }
+}
+
+// The callee's late "no" to a call the caller cancelled comes while the caller's next call rings:
+// it names the first call, so the next one rings on and the callee's "yes" to it starts it.
+TEST_F(VChatCallsTest, ALateNoToACancelledCallLeavesTheNextCallRinging) {
+    const uint32_t bob = peer.AddScriptedUser("1|bob");
+    peer.AnswerCalls(bob, {"no", "yes"}, 0.5);
+    ASSERT_TRUE(WaitForPeer([&] { return a->manager->Client()->GetUserSession("1|bob") != 0; }));
+    ASSERT_TRUE(a->manager->CallSend("1|bob"));
+    a->manager->CallCancel();
+    ASSERT_TRUE(a->manager->CallSend("1|bob"));
+    // The clock stands still: only the answers can end the ringing.
+    ASSERT_TRUE(RunUntilReal([&] { return a->manager->GetCallState() != State::Calling; }));
+    EXPECT_EQ(a->manager->GetCallState(), State::InCall);
+    EXPECT_TRUE(a->window->Has("ShowCalling 1|bob"));
+    EXPECT_FALSE(a->window->Has("ShowCallStoped"));
+    // No stop answered the yes: the statuses the player sent are its two calls and the cancel.
+    EXPECT_EQ(StatusesFrom(*a), (std::vector<uint32_t>{1, 2, 1}));
+}
+
+// One call at a time, and none without a voice connection: CallSend says it placed nothing.
+TEST_F(VChatCallsTest, ASecondCallOrOneWithoutAConnectionIsNotPlaced) {
+    Ring();
+    const size_t sent = peer.Calls().size();
+    EXPECT_FALSE(a->manager->CallSend(b->UserName()));
+    EXPECT_FALSE(b->manager->CallSend(a->UserName()));
+    EXPECT_EQ(a->manager->GetCallState(), State::Calling);
+    EXPECT_EQ(b->manager->GetCallState(), State::Ringing);
+    a->manager->CallCancel();
+    ASSERT_TRUE(WaitForPeer([&] { return b->manager->GetCallState() == State::Idle; }));
+    a->manager->HandleDisConnectByNetWork();
+    EXPECT_FALSE(a->manager->CallSend(b->UserName()));
+    EXPECT_EQ(a->manager->GetCallState(), State::Idle);
+    SettleReal(0.3);
+    EXPECT_EQ(peer.Calls().size(), sent + 1);  // only the cancel
+}
+
+// A partner who leaves the server ends the call at once on the other side, shown ended, whether
+// it was ringing or running, and whichever side left; no wait is left to run out.
+TEST_F(VChatCallsTest, APartnerWhoLeavesEndsTheCallAtOnceInEveryState) {
+    struct Case {
+        const char* name;
+        bool answered;
+        bool callerLeaves;
+    };
+    for (const Case& k : {Case{"the callee leaves while ringing", false, false},
+                          Case{"the caller leaves while ringing", false, true},
+                          Case{"the callee leaves during the call", true, false}}) {
+        SCOPED_TRACE(k.name);
+        if (k.answered) Answer();
+        else Ring();
+        Player* leaver = k.callerLeaves ? a : b;
+        Player* stays = k.callerLeaves ? b : a;
+        stays->window->Clear();
+        peer.RemoveUser(SessionOf(*leaver));
+        // The clock stands still: no wait can end the call meanwhile.
+        ASSERT_TRUE(RunUntilReal([&] { return stays->manager->GetCallState() == State::Idle; }));
+        ExpectIdle(*stays);
+        EXPECT_TRUE(stays->window->Has("ShowCallStoped"));
+        // The one who left comes back for the next case.
+        const AccountModel account = leaver->account;
+        Platform::Destroy(leaver->manager->GetGameObject());
+        engine.ProcessDestroys();
+        std::erase_if(players, [&](const auto& p) { return p.get() == leaver; });
+        Player& back = MakePlayer(account.AccountID, account.PortalID, *account.Nickname);
+        Connect(back);
+        (k.callerLeaves ? a : b) = &back;
+        Settle();
+    }
+}
+
+}  // namespace
+}  // namespace VChatTest

@@ -46,7 +46,8 @@ protected:
     // duration and time, the running row's clock).
     std::vector<std::string> Rows() const {
         std::vector<std::string> out;
-        for (auto* row : view->GetGameObject()->GetComponentsInChildren<CallRow>()) {
+        for (auto* row : view->GetGameObject()->GetComponentsInChildren<CallRow>(true)) {
+            if (!row->GetGameObject()->ActiveSelf()) continue;
             std::string line = row->TypeName() + " " + row->Title();
             if (auto* done = dynamic_cast<CallStopedElement*>(row)) line += " " + done->Duration() + " " + done->EndTime();
             if (auto* running = dynamic_cast<CallingElement*>(row)) line += " " + running->TimeText();
@@ -143,7 +144,8 @@ TEST_F(CallsTest, TheRunningClockStopsWithItsStopButton) {
 
 TEST_F(CallsTest, AnIncomingCallRingsWithItsRowAndAnAdminConversationCannotCall) {
     window->ShowCallFrom(0, Partner(3, "ann", "Ann", 0));
-    view = window->CurrentChatBox();  // Ann's conversation, opened for the call
+    view = window->ChatBoxOf("3|ann");  // Ann's conversation holds the call; Bob's stays open
+    ASSERT_NE(view, nullptr);
     EXPECT_EQ(sound->Playing(), VChatSound::Tone::Ringing);
     EXPECT_EQ(Rows(), std::vector<std::string>{"CallFromElement " + Utils::FormatPhrase("vc54", {"Ann"})});
 
@@ -266,6 +268,51 @@ TEST_F(CallsTest, ACallKeepsItsConversationItsPartnersNameAndItsClockWhileHidden
         if (row->GetGameObject()->ActiveSelf()) done = row;
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->Duration(), "00:00:15");
+}
+
+// No ghost calls: without a voice connection the call button shows a message and places nothing;
+// while a call is under way (placed, or ringing here) no other can be placed, from any
+// conversation, and the first keeps its row and stop button.
+TEST_F(CallsTest, ACallThatCannotBePlacedShowsAMessageAndOneCallRunsAtATime) {
+    manager->HandleDisConnectByNetWork();  // the voice connection is lost
+    window->OnClickCall();
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(sound->Playing(), VChatSound::Tone::None);
+    EXPECT_EQ(window->EventOfStopBtn, VChatUIManager::EventStopBtn::None);
+    EXPECT_EQ(window->ToastText(), VerrinLocalization::GetTranslationText("vc57"));
+    EXPECT_EQ(manager->GetCallState(), VChatManager::CallState::Idle);
+}
+
+TEST_F(CallsTest, OneCallAtATimeFromEveryConversation) {
+    for (bool ringing : {false, true}) {
+        SCOPED_TRACE(ringing ? "a call ringing here" : "a call placed");
+        if (ringing) {
+            manager->CallReceive(9, Partner(3, "bob", "Bob", 0), 0);  // Bob calls
+            ASSERT_EQ(manager->GetCallState(), VChatManager::CallState::Ringing);
+        } else {
+            window->OnClickCall();
+            ASSERT_EQ(manager->GetCallState(), VChatManager::CallState::Calling);
+        }
+        const auto before = Rows();
+        const auto stopMode = window->EventOfStopBtn;
+        // Another conversation: no call button, and a call pressed there places nothing.
+        window->ShowChatBox(EAccountChatType::NormalUser, Partner(3, "cy", "Cy", 0), false, false, nullptr);
+        EXPECT_FALSE(Shown("Container/Chat/BtnCall"));
+        ChatBox* cy = window->CurrentChatBox();
+        window->OnClickCall();
+        EXPECT_EQ(window->EventOfStopBtn, stopMode);
+        std::swap(view, cy);
+        EXPECT_TRUE(Rows().empty()) << "a second outgoing row";
+        std::swap(view, cy);
+        EXPECT_EQ(Rows(), before);
+        EXPECT_EQ(manager->GetCallState(), ringing ? VChatManager::CallState::Ringing : VChatManager::CallState::Calling);
+        // Back in Bob's conversation, the call ends as before.
+        window->ShowChatBox(EAccountChatType::NormalUser, Partner(3, "bob", "Bob", 0), false, false, nullptr);
+        if (ringing) manager->CallAnswerNo();
+        else window->OnClickCallStop();
+        EXPECT_EQ(manager->GetCallState(), VChatManager::CallState::Idle);
+        EXPECT_TRUE(Shown("Container/Chat/BtnCall"));
+    }
 }
 
 TEST(CallClock, FormatsHoursOfAtLeastTwoDigits) {

@@ -18,16 +18,19 @@ TEST_F(ChatWindowTest, OpenButtonWaitsForAuthenticationAndGroupTabFollowsConfig)
     window->EnableVoiceChat(true);
     EXPECT_TRUE(open->ActiveSelf());
     EXPECT_FALSE(window->ButtonEnabled());
+    EXPECT_TRUE(window->OfflineShown());
     EXPECT_FALSE(window->WindowShown());
     EXPECT_EQ(window->ActiveSubTab(), "TgSupport");
     window->AuthenSuccess();
     EXPECT_TRUE(window->ButtonEnabled());
+    EXPECT_FALSE(window->OfflineShown());
     EXPECT_TRUE(window->GetGameObject()->Find("Container/Menu/PanelAddress/TgGroup")->ActiveSelf());
     LoadedConfig::Get()->ChatVoiceConfig->IsShowGroupChat = false;
     window->AuthenSuccess();
     EXPECT_FALSE(window->GetGameObject()->Find("Container/Menu/PanelAddress/TgGroup")->ActiveSelf());
     window->Disconnect();
     EXPECT_FALSE(window->ButtonEnabled());
+    EXPECT_TRUE(window->OfflineShown());
 }
 
 TEST_F(ChatWindowTest, DisablingVoiceChatDestroysTheWindow) {

@@ -11,6 +11,8 @@
 #include "voice/ui/PanelFriend.h"
 #include "voice/ui/PanelSearch.h"
 
+#include <map>
+
 namespace ChatWindowTest {
 namespace {
 
@@ -67,6 +69,27 @@ TEST_F(ContactPanelsTest, FriendListPutsRequestsFirstAndLeavesAgenciesOut) {
     EXPECT_TRUE(friends->ShownRows().empty());
     ASSERT_EQ(friends->Rows().size(), 4u);
     EXPECT_EQ(friends->Rows()[0]->NickName, "f1");
+}
+
+// Messages that came before the friend list was shown wait on their senders' rows when it loads;
+// a sender the list does not hold gets a row of its own at the end.
+TEST_F(ContactPanelsTest, MessagesBeforeTheListLoadsAreMarkedOnTheirSendersRows) {
+    window->ShowChatBox(EAccountChatType::NormalUser, Partner(3, "cy", "Cy", 0), false, false, nullptr);
+    window->ReceiveNewPrivateMsg(0, Message("f1", "one"), "3|f1");
+    window->ReceiveNewPrivateMsg(0, Message("f1", "two"), "3|f1");
+    window->ReceiveNewPrivateMsg(0, Message("zed", "who am I"), "3|zed");  // no friend: no row of the list
+    Answer("GetListAccountRequests", kContacts);
+    ShowFriends();
+    std::map<std::string, int32_t> marks;
+    for (auto* row : friends->ShownRows()) marks[row->NickName] = row->Unread();
+    EXPECT_EQ(marks, (std::map<std::string, int32_t>{{"sent1", 0}, {"req1", 0}, {"f1", 2}, {"Bob", 0}, {"zed", 1}}));
+    EXPECT_EQ(friends->ShownRows().back()->NickName, "zed");
+    // Opening the conversation shows the messages and reads them.
+    ChatBox* f1 = window->ChatBoxOf("3|f1");
+    ASSERT_NE(f1, nullptr);
+    window->ShowChatBox(EAccountChatType::NormalUser, f1->CommunicationData, false, false, nullptr);
+    EXPECT_EQ(f1->ShownMessages().size(), 2u);
+    EXPECT_EQ(window->UnreadOfNickname("f1"), 0);
 }
 
 TEST_F(ContactPanelsTest, SearchClassifiesByExactNickname) {
@@ -181,6 +204,16 @@ TEST_F(ContactPanelsTest, BlockedRowShowsTheNoticeAndUnblocks) {
     WaitRequests(3);
     EXPECT_EQ(window->BlockNotice(), "");
     EXPECT_FALSE(bob->IsBlock());
+}
+
+// A row's notice goes with its list: another sub-tab of the address book does not keep it.
+TEST_F(ContactPanelsTest, TheBlockNoticeGoesWithTheListItWasTappedIn) {
+    Answer("GetListAccountRequests", kContacts);
+    ShowFriends();
+    friends->OnClickUser(2);
+    ASSERT_EQ(window->BlockNotice(), "Bob đang bị chặn");
+    Find<Platform::Toggle>("Container/Menu/PanelAddress/TgSupport")->SetIsOn(true);
+    EXPECT_EQ(window->BlockNotice(), "");
 }
 
 TEST_F(ContactPanelsTest, BlockingTheCurrentPartnerMarksItsRow) {
