@@ -90,10 +90,12 @@ void BuyChipManager::Init(int32_t minBet, uint8_t moneyType, int32_t min, int64_
     if (auto* t = TxtMax.Get()) t->SetText(Utils::NumberGroup(max));
     if (auto* t = TxtChips.Get()) t->SetText(Utils::NumberGroup(min));
     if (auto* t = TxtTotalCoin.Get()) t->SetText("<b><color=#fff200>" + Utils::NumberGroup(totalCoin) + "</color></b>");
-    // The middle of the range; the change event fires only on a real change.
+    // The middle of the range; the change event fires only on a real change, but the knob is put
+    // at the value either way (the layout may have moved it since).
     auto* slider = SdBuyChip.Get();
-    if (slider && slider->Value() != 0.5f) slider->SetValue(0.5f);
-    else Recompute();
+    const bool moves = slider && slider->Value() != 0.5f;
+    if (slider) slider->SetValue(0.5f);
+    if (!moves) Recompute();
 }
 
 void BuyChipManager::Recompute() {
@@ -176,9 +178,8 @@ BuyChipManager* BuyChipManager::Build(GameObject* parent) {
     // place on it.
     GameObject* slider = dialog->SdBuyChip->GetGameObject();
     LayoutKit::Node("Background", slider)->AddComponent<Platform::Image>();
-    GameObject* handleArea = LayoutKit::Node("HandleArea", slider);
-    handleArea->GetTransform()->SetAnchors({0, 0}, {1, 1});
-    GameObject* handle = LayoutKit::Node("Handle", handleArea);
+    GameObject* handle = LayoutKit::Node("Handle", slider);
+    handle->GetTransform()->SetAnchors({0.5f, 0}, {0.5f, 1});
     handle->AddComponent<Platform::Image>();
     dialog->SdBuyChip->SetHandleRect(handle->GetTransform());
     dialog->BtnSub = LayoutKit::AddButton(panel, "BtnSub", "-");
