@@ -8,6 +8,7 @@
 #include "lobby/LobbyNeighbours.h"
 #include "platform/look/Layouts.h"
 #include "tables/framework/CardGameHub.h"
+#include "tables/framework/ChooseRoomManager.h"
 
 using Platform::GameObject;
 
@@ -77,6 +78,7 @@ void BuyChipManager::Init(int32_t minBet, uint8_t moneyType, int32_t min, int64_
                           GameType gameType, std::function<void()> cancelAction) {
     _cancelAction = std::move(cancelAction);
     if (auto* panel = _container.Get()) panel->SetActive(true);
+    Dim(true);
     _minValue = min;
     _minBet = minBet;
     _maxValue = max;
@@ -88,10 +90,12 @@ void BuyChipManager::Init(int32_t minBet, uint8_t moneyType, int32_t min, int64_
     if (auto* t = TxtMax.Get()) t->SetText(Utils::NumberGroup(max));
     if (auto* t = TxtChips.Get()) t->SetText(Utils::NumberGroup(min));
     if (auto* t = TxtTotalCoin.Get()) t->SetText("<b><color=#fff200>" + Utils::NumberGroup(totalCoin) + "</color></b>");
-    // The middle of the range; the change event fires only on a real change.
+    // The middle of the range; the change event fires only on a real change, but the knob is put
+    // at the value either way (the layout may have moved it since).
     auto* slider = SdBuyChip.Get();
-    if (slider && slider->Value() != 0.5f) slider->SetValue(0.5f);
-    else Recompute();
+    const bool moves = slider && slider->Value() != 0.5f;
+    if (slider) slider->SetValue(0.5f);
+    if (!moves) Recompute();
 }
 
 void BuyChipManager::Recompute() {
@@ -132,7 +136,10 @@ void BuyChipManager::Agree() {
         case GameType::POKER:
         case GameType::XITO: hub->BuyChips(_minBet, _moneyType, _betValue, isAuto, closeWhenSent); break;
         case GameType::NONE:
-        case GameType::XITO_LOBBY: hub->PlayNow(_minBet, _moneyType, _betValue, isAuto); break;
+        case GameType::XITO_LOBBY:
+            if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->AwaitSeat();
+            hub->PlayNow(_minBet, _moneyType, _betValue, isAuto);
+            break;
     }
 }
 
@@ -143,6 +150,11 @@ void BuyChipManager::Cancel() {
 
 void BuyChipManager::Hide() {
     if (auto* panel = _container.Get()) panel->SetActive(false);
+    Dim(false);
+}
+
+void BuyChipManager::Dim(bool on) {
+    if (auto* dim = GetGameObject()->GetComponent<Platform::Image>()) dim->SetEnabled(on);
 }
 
 bool BuyChipManager::IsOpen() const {
@@ -152,6 +164,8 @@ bool BuyChipManager::IsOpen() const {
 
 BuyChipManager* BuyChipManager::Build(GameObject* parent) {
     auto* root = LayoutKit::Node("BuyChip", parent, false);
+    // The dim over what the open dialog covers, which also keeps taps from reaching it.
+    root->AddComponent<Platform::Image>()->SetEnabled(false);
     auto* dialog = root->AddComponent<BuyChipManager>();
     auto* panel = LayoutKit::Node("Panel", root, false);
     panel->AddComponent<Platform::Image>();
@@ -160,8 +174,14 @@ BuyChipManager* BuyChipManager::Build(GameObject* parent) {
     dialog->TxtChips = LayoutKit::AddText(panel, "TxtChips", "");
     dialog->TxtTotalCoin = LayoutKit::AddText(panel, "TxtTotalCoin", "");
     dialog->SdBuyChip = LayoutKit::Node("SdBuyChip", panel)->AddComponent<Platform::Slider>();
-    // The slider's track, which the player sees and presses.
-    LayoutKit::Node("Background", dialog->SdBuyChip->GetGameObject())->AddComponent<Platform::Image>();
+    // The slider's track, which the player sees and presses, and the knob that shows the amount's
+    // place on it.
+    GameObject* slider = dialog->SdBuyChip->GetGameObject();
+    LayoutKit::Node("Background", slider)->AddComponent<Platform::Image>();
+    GameObject* handle = LayoutKit::Node("Handle", slider);
+    handle->GetTransform()->SetAnchors({0.5f, 0}, {0.5f, 1});
+    handle->AddComponent<Platform::Image>();
+    dialog->SdBuyChip->SetHandleRect(handle->GetTransform());
     dialog->BtnSub = LayoutKit::AddButton(panel, "BtnSub", "-");
     dialog->BtnAdd = LayoutKit::AddButton(panel, "BtnAdd", "+");
     dialog->TgAuto = LayoutKit::AddToggle(panel, "TgAuto", "Auto buy-in");

@@ -67,6 +67,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The dim over the screen, shown with the panel.
+    void Dim(bool on);
     void Recompute();
 
     int32_t _minValue = 0;

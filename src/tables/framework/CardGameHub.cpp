@@ -4,6 +4,7 @@
 #include "core/appcore/GameManager.h"
 #include "net/hubs/HubRecords.h"
 #include "net/hubs/MessageObj.h"
+#include "tables/framework/ChooseRoomManager.h"
 
 using Platform::SignalR::HubConnectionState;
 using Platform::SignalR::Json;
@@ -97,6 +98,8 @@ void CardGameHub::ListenMessage(std::function<void(const std::string&, int32_t)>
         const std::string text = MessageText(value);
         auto gm = GameManager::Instance();
         if (gm && gm->IsInLobby) {
+            // In the lobby a notice is the hub's answer to a seat asked (a refusal).
+            if (auto picker = ChooseRoomManager::Instance(); picker.IsAlive()) picker->SeatAnswered();
             gm->HideLoading();
             gm->ShowMessage(text, static_cast<float>(seconds));
         } else if (atTable) {

@@ -130,6 +130,7 @@ void ChooseRoomManager::Show() {
 }
 
 void ChooseRoomManager::Hide() {
+    SeatAnswered();
     if (GetGameObject()->ChildCount() > 0) GetGameObject()->GetChild(0)->SetActive(false);
 }
 
@@ -192,7 +193,15 @@ void ChooseRoomManager::PlayNow(int32_t betValue, uint8_t roomType) {
         BuyIn(gm->CurGame, betValue, roomType);
         return;
     }
-    if (auto* hub = dynamic_cast<CardGameHub*>(gm->CurGameHub.Get())) hub->PlayNow(betValue, roomType);
+    if (auto* hub = dynamic_cast<CardGameHub*>(gm->CurGameHub.Get())) {
+        AwaitSeat();
+        hub->PlayNow(betValue, roomType);
+    }
+}
+
+void ChooseRoomManager::AwaitSeat() {
+    seat_.Begin(++seats_);
+    seat_.Wait(*this, SeatWait, {.seconds = SeatDeadline});
 }
 
 void ChooseRoomManager::EnterRoom(int64_t roomValue, uint8_t currency) {

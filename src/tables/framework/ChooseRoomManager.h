@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/BSingleton.h"
+#include "core/MessageContext.h"
 #include "lobby/ChatContend.h"
 #include "lobby/LeaderBoardItem.h"
 #include "net/hubs/ChatScreens.h"
@@ -41,6 +42,8 @@ public:
     // Minimum buy-in (room values) and the cap of Poker's buy-in, and XiTo's minimum.
     static constexpr int64_t PokerMinimumRooms = 20, PokerCapRooms = 200, XiToMinimumRooms = 10;
     static constexpr float RefusalSeconds = 3.5f;
+    // How long a seat asked of a card hub may go unanswered before the player is told.
+    static constexpr double SeatDeadline = 10;
 
     Platform::Handle<Platform::GameObject> PanelRoomVip, PanelRoomNormal;
     std::vector<Platform::Handle<ButtonRoom>> ListRoomVip, ListRoomNormal;
@@ -65,6 +68,12 @@ public:
     void Hide();
     // Quick play in the room of value `betValue` and money type `roomType`.
     void PlayNow(int32_t betValue, uint8_t roomType);
+    // A card hub was asked to seat the player (quick play, a buy-in): the table opening (Hide) or
+    // the hub's lobby notice (SeatAnswered) answers it; without either within SeatDeadline the
+    // player is told and stays on the picker to pick again.
+    void AwaitSeat();
+    void SeatAnswered() { seat_.End(); }
+    bool AwaitingSeat() const { return seat_.Waiting(SeatWait); }
     void ShowGuideGame();
     void ShowFullLeaderBoard();
     // Switches the leaderboard to the other money type and loads it.
@@ -108,4 +117,7 @@ private:
     bool _isLeaderBoardVip = false;
     EGame _gameId = EGame::None;
     Platform::SubscriptionId loaded_ = 0, changed_ = 0;
+    static constexpr const char* SeatWait = "SeatWait";
+    MessageContext seat_{"room picker seat"};
+    int64_t seats_ = 0;  // seats asked, each a context of its own
 };

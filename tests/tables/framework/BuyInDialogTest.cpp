@@ -54,6 +54,24 @@ TEST_F(BuyInDialogTest, AnInitWithTheSliderAlreadyCentredStillComputesTheAmount)
     EXPECT_EQ(dialog->TxtChips->GetText(), "50.000");
 }
 
+// The slider's knob stands at the chosen amount's place on the track, the whole track high, from
+// the opening (the laid-out dialog shown) and as + moves the amount.
+TEST_F(BuyInDialogTest, TheKnobStandsAtTheChosenAmount) {
+    Platform::Transform* knob = dialog->SdBuyChip->HandleRect();
+    ASSERT_NE(knob, nullptr);
+    dialog->Init(1000, 1, 20'000, 150'000, 0, Mode::NONE);
+    Step();
+    EXPECT_FLOAT_EQ(knob->AnchorMin().x, 0.5f);
+    EXPECT_FLOAT_EQ(knob->AnchorMax().x, 0.5f);
+    EXPECT_FLOAT_EQ(knob->AnchorMin().y, 0);
+    EXPECT_FLOAT_EQ(knob->AnchorMax().y, 1);
+    const float middle = knob->LocalPosition().x;
+    dialog->BtnAdd->Press();
+    Step();
+    EXPECT_GT(knob->AnchorMin().x, 0.5f);
+    EXPECT_GT(knob->LocalPosition().x, middle) << "the knob moves with the amount";
+}
+
 TEST_F(BuyInDialogTest, RawAmountsSnapHalfToEvenAndClampToTheEnds) {
     struct Case {
         double raw;

@@ -3,6 +3,8 @@
 // controllers, Poker and XiTo open the buy-in dialog or refuse, other card games ask their hub).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TableFixture.h"
 
 namespace TableTest {
@@ -267,6 +269,49 @@ TEST_F(RoomPickerTest, PokerAndXiToBuyInLimits) {
         EXPECT_EQ(dialog->Describe(), c.dialog);
         EXPECT_EQ(ToastText(), c.toast);
         EXPECT_TRUE(Wire().empty());
+    }
+}
+
+// A seat asked of a card hub (quick play, the buy-in's agree) is a wait the player sees: the table
+// opening or the hub's lobby notice answers it; with neither, the player is told at the deadline
+// and stays on the picker.
+TEST_F(RoomPickerTest, ASeatAskedOfACardHubIsAnsweredOrToldAtItsDeadline) {
+    SetPhrases({{"me12", "No answer in time"}});
+    ConnectCardHub()->ListenMessage({});
+    gm->IsInLobby = true;
+    enum class Answer { None, TableOpens, LobbyNotice };
+    struct Case {
+        EGame game;
+        bool buyIn;  // through the buy-in dialog's agree
+        Answer answer;
+        std::string toast;  // once the deadline has passed
+    };
+    const Case cases[] = {
+        {EGame::TLMN, false, Answer::None, "No answer in time"},
+        {EGame::TLMN, false, Answer::TableOpens, ""},
+        {EGame::TLMN, false, Answer::LobbyNotice, "Room full"},
+        {EGame::Poker, true, Answer::None, "No answer in time"},
+        {EGame::Poker, true, Answer::TableOpens, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.game)) + " answer " + std::to_string(static_cast<int>(c.answer)));
+        gm->CurGame = c.game;
+        gm->Message->GetGameObject()->SetActive(false);
+        picker->Init(c.game, 1);
+        picker->PlayNow(1000, 1);
+        if (c.buyIn) dialog->BtnAgree->Press();
+        const Strings wire = Wire();
+        EXPECT_EQ(std::count_if(wire.begin(), wire.end(), [](const std::string& w) { return w.rfind("PlayNow(", 0) == 0; }), 1)
+            << ::testing::PrintToString(wire);
+        EXPECT_TRUE(picker->AwaitingSeat());
+        if (c.answer == Answer::TableOpens) picker->Hide();
+        if (c.answer == Answer::LobbyNotice) Push("message", {"Room full", 30});
+        RunFor(ChooseRoomManager::SeatDeadline - 0.5);
+        EXPECT_EQ(ToastText(), c.answer == Answer::LobbyNotice ? c.toast : "") << "before the deadline";
+        RunFor(1);
+        EXPECT_EQ(ToastText(), c.toast);
+        EXPECT_FALSE(picker->AwaitingSeat());
+        dialog->Hide();
     }
 }
 

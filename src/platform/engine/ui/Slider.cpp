@@ -53,6 +53,10 @@ void Slider::UpdateVisuals() {
         (axis == 0 ? amin.x : amin.y) = p;
         (axis == 0 ? amax.x : amax.y) = p;
         h->SetAnchors(amin, amax);
+        // Changing anchors keeps the local position: the knob is put on its anchor along the axis.
+        Vector2 at = h->AnchoredPosition();
+        (axis == 0 ? at.x : at.y) = 0;
+        h->SetAnchoredPosition(at);
     }
 }
 

@@ -89,7 +89,9 @@ void BuildCardTable(Manager& controller, Platform::GameObject* panel, const char
     controller.CardTemp = temp->GetGameObject();
     AnimationControl* banner = AddEffectPlayer(panel, "SpecialFightEffect", {bannerState}, true);
     controller.SpecialFightEffect = banner;
+    // The banner's picture shows from a special play until the trick is cleared.
     controller.ImgSpecialFight = AddImage(banner->GetGameObject(), "ImgSpecialFight");
+    controller.ImgSpecialFight->SetEnabled(false);
 }
 
 // The whole table under the canvas: `buildSeat(players, name, unselect)` makes each seat and

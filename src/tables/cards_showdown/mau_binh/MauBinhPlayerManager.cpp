@@ -303,6 +303,8 @@ void MauBinhPlayerManager::HideAllEffect() {
     SetActive(_rotationEffect, false);
     SetActive(_maubinhEffect, false);
     SetActive(_typeMbObject, false);
+    // The win label goes with the effects: a later draw or loss never reads as a win.
+    if (auto* t = _txtWinType.Get()) t->SetText("");
     if (_coInstant) StopCoroutine(_coInstant);
     if (auto* panel = _maubinhEffect.Get())
         if (GameObject* third = panel->GetChild(2)) third->SetActive(false);

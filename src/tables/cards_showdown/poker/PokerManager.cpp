@@ -141,6 +141,7 @@ void PokerManager::JoinGame(const GameSession& session, const TimerPoker& timer)
     hand_.Begin(MessageKeyOf(session.CurrentGameLoopId));
     phase_.Begin(PhaseKey(session));
     ownTurn_.reset();
+    turns_.clear();
     if (auto background = CardGameBackgroundManager::Instance(); background.IsAlive()) {
         background->SetBackGround(session.MoneyType == MoneyType::ZUL);
         background->SetGameName(Text("na2"));
@@ -257,7 +258,10 @@ void PokerManager::NotifyChangePhrase(const GameSession& session, int32_t time) 
     // excepted: its players may have changed). A new hand stops what the one before still ran.
     const auto handStep = hand_.Arrive(MessageKeyOf(session.CurrentGameLoopId));
     if (handStep == MessageContext::Arrival::Past) return;
-    if (handStep == MessageContext::Arrival::Began) ownTurn_.reset();
+    if (handStep == MessageContext::Arrival::Began) {
+        ownTurn_.reset();
+        turns_.clear();
+    }
     if (session.GameLoop && session.GameLoop->Phrase != PokerPhrases::Waiting) {
         const auto step = phase_.Arrive(PhaseKey(session));
         if (step == MessageContext::Arrival::Past) return;
@@ -326,6 +330,10 @@ void PokerManager::NotifyStartActions(int32_t time, const PokerState& state) {
         earlyTurn_.Keep({time, state});
         return;
     }
+    Turn& turn = turns_[state.Account];
+    turn.lateFinishDue = turn.open && turn.phase != phase_.Id();
+    turn.open = true;
+    turn.phase = phase_.Id();
     StopInvite();
     _coInvite = StartCoroutine(ShowAniInvite(time));
     ShowTimer(state.Account, time);
@@ -346,6 +354,12 @@ void PokerManager::NotifyFinishActions(const std::string& accountId, const Poker
     int index = 0;
     auto* seat = SeatOf(accountId, &index);
     if (!seat) return;  // no seat holds the key: nothing changes
+    Turn& turn = turns_[accountId];
+    if (std::exchange(turn.lateFinishDue, false)) {
+        Platform::Log::Debug("PokerManager: finish of an earlier turn of " + accountId + " after its next one; ignored");
+        return;
+    }
+    turn.open = false;
     StopInvite();
     // Only the own record sets the own pre-selections: redrawing them registers them with the
     // server, so another player's auto-fold would become ours.

@@ -200,5 +200,14 @@ private:
     EarlyMessage<std::pair<int32_t, Poker::PokerState>> earlyTurn_;
     // The own turn from its start to the own action (or another player's turn, or the next hand).
     std::optional<Poker::PokerState> ownTurn_;
+    // Each player's turn of the hand: a turn still open when the same player's next one begins in
+    // a later phase has its finish still to come (late), and that finish changes nothing; a turn
+    // begun again in the same phase replaces the open one.
+    struct Turn {
+        bool open = false;
+        MessageKey phase = 0;
+        bool lateFinishDue = false;
+    };
+    std::map<std::string, Turn> turns_;
     static bool LaterThanJoin(const std::pair<Poker::GameSession, int32_t>& early, const Poker::GameSession& joined);
 };

@@ -325,6 +325,25 @@ TEST_F(Widgets, SliderClampsAndReportsOnlyRealChanges) {
     EXPECT_FLOAT_EQ(fill->GetTransform()->AnchorMax().x, 0.8f);
 }
 
+// The knob stands on the track at the value: changing its anchors alone would keep its local
+// position and leave it where it was.
+TEST_F(Widgets, SliderKnobFollowsTheValue) {
+    GameObject* go = Box("Slider", {0, 0}, {400, 20});
+    GameObject* knob = GameObject::Create("Handle", go);
+    knob->GetTransform()->SetSizeDelta({20, 20});
+    auto* s = go->AddComponent<Slider>();
+    s->SetMinValue(0);
+    s->SetMaxValue(10);
+    s->SetHandleRect(knob->GetTransform());
+    struct Case {
+        float value, x;  // the knob's local x: the track runs from -200 to 200
+    } cases[] = {{5, 0}, {10, 200}, {0, -200}, {2.5f, -100}};
+    for (const Case& c : cases) {
+        s->SetValue(c.value);
+        EXPECT_FLOAT_EQ(knob->GetTransform()->LocalPosition().x, c.x) << c.value;
+    }
+}
+
 TEST_F(Widgets, InputFieldFiltersLimitsMasksAndEndsEdits) {
     GameObject* go = Box("Input", {0, 0}, {300, 50});
     GameObject* textObj = GameObject::Create("Text", go);

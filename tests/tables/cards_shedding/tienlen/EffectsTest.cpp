@@ -219,10 +219,12 @@ TEST_F(TienLenEffectsTest, TheBannerAndTheHintFollowOtherPlayersPlays) {
     RunFor(0.1);
     EXPECT_EQ(table->CardValues, (std::vector<int32_t>{49})) << HandOf(0);
     EXPECT_EQ(banner->CurrentStateName(), "Idle");
+    EXPECT_FALSE(table->ImgSpecialFight->Enabled()) << "no banner picture yet: nothing over the table";
     // Three pairs: the banner after 0.5 s; a six-card straight shows none.
     Push("danhBai", Json::array({"12:1", Json::array({9, 0, 5, 1, 8, 4}), Json::parse(Dealt(1, kHand))}), 0.6);
     EXPECT_EQ(banner->CurrentStateName(), "TlmnSpecialFightPlay");
     EXPECT_EQ(table->ImgSpecialFight->SpriteName(), "TLMN_3DoiThong");
+    EXPECT_TRUE(table->ImgSpecialFight->Enabled());
     banner->Play("Idle");
     Push("danhBai", Json::array({"12:1", Json::array({0, 4, 8, 12, 16, 20}), Json::parse(Dealt(1, kHand))}), 0.6);
     EXPECT_EQ(banner->CurrentStateName(), "Idle");

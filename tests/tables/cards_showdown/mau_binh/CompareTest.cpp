@@ -174,6 +174,8 @@ TEST_F(MauBinhCompareTest, AMisSetHandAgainstOneOtherSkipsToTheFinalResults) {
     EXPECT_TRUE(Seat(1)->Cards()->IsShown());
     RunFor(0.2);
     EXPECT_FALSE(Seat(1)->Cards()->IsShown());
+    // The win label is not left on the seat for the next hand (where a draw would read as a win).
+    EXPECT_EQ(Seat(1)->GetGameObject()->Find("MauBinhPlayerEffect/WinEffect/Text")->GetComponent<Platform::Text>()->GetText(), "");
 }
 
 TEST_F(MauBinhCompareTest, AMisSetHandAmongThreeActsAtTheFirstRowOnly) {

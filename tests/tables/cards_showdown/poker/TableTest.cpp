@@ -136,6 +136,40 @@ TEST_F(PokerTableTest, ALatePhaseKeepsTheOwnTurnsButtons) {
     EXPECT_FALSE(Buttons()->PanelButton->ActiveSelf());
 }
 
+// A player's finish that comes after the same player's next turn began, in the next betting round,
+// belongs to the turn before: the open turn keeps its buttons and timer; its own finish closes it.
+TEST_F(PokerTableTest, AFinishAfterTheSamePlayersNextTurnLeavesThatTurnOpen) {
+    OpenTable();
+    const std::string players = Player("10:1", 2, 1, 50000) + "," + Player("11:1", 1, 1, 40000);
+    Join(Session(players, 2));
+    Settle();
+    auto turn = [&](const char* account) {
+        Push("notifyStartActions", Json::array({20, Json::parse(std::string(R"({"Account": ")") + account +
+                                                                R"(", "Actions": [{"Action": 5}, {"Action": 3, "Min": 500}]})")}));
+    };
+    auto finish = [&](const char* account) {
+        Push("notifyFinishActions", Json::array({account, Json::parse(R"({"Action": 3, "Amount": 500, "BetInRound": 500})"), 0,
+                                                  Json::parse(std::string(R"({"AccountId": ")") + account + "\"}")}));
+    };
+    for (const char* account : {"10:1", "11:1"}) {
+        SCOPED_TRACE(account);
+        const bool own = std::string(account) == "10:1";
+        PokerPlayerManager* seat = own ? Seat(0) : Seat(1);
+        turn(account);
+        Push("notifyChangePhrase", Json::array({Session(players, 2, own ? R"({"Phrase": 2})" : R"({"Phrase": 3})"), 20}));
+        turn(account);  // the next betting round's turn, before the first turn's finish
+        finish(account);  // the first turn's, late
+        EXPECT_TRUE(seat->PlayerTimer->IsRunning()) << "the open turn's timer";
+        if (own) {
+            EXPECT_TRUE(Buttons()->PanelButton->ActiveSelf());
+            EXPECT_TRUE(Buttons()->BtnFold->Interactable());
+        }
+        finish(account);  // the open turn's
+        EXPECT_FALSE(seat->PlayerTimer->IsRunning());
+        if (own) EXPECT_FALSE(Buttons()->BtnFold->Interactable());
+    }
+}
+
 TEST_F(PokerTableTest, JoinGuardsMissingOwnKeyBadPositionsAndUnseatedAccounts) {
     OpenTable();
     Join(Session(Player("11:1", 1, 1, 100), 1));
