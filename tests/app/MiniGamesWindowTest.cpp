@@ -173,13 +173,24 @@ TEST(MiniGamesWindow, TaiXiuStakeAndPayoutMiniPokerSpinTitleDragAndAHiLoTurnAsHe
     // then higher. Both come to the same step, prize and cards.
     ASSERT_TRUE(run.Open("BtnHiLo"));
     run.WaitFor(kHiLo + "/rectPanelResult", 30, 1.5);
-    ASSERT_TRUE(run.Click(kHiLo + "/btnPlay"));
-    run.Both("wait 2.5");
-    ASSERT_TRUE(run.Click(kHiLo + "/btnBetUp"));
-    run.Both("wait 2.5");
-    const auto turned = tapped.Dump(), turnedInWindow = clicked.Dump();
-    ASSERT_TRUE(turned && turnedInWindow) << tapped.Errors() << clicked.Errors();
+    // A step's answer comes when the server's push is handled: both runs are asked again until both
+    // show the step (a slow, sanitized run takes longer than the real second it needs).
     auto turn = [](const std::string& dump) { return Described(dump, kHiLo, R"(step \d+, prize \S+, cards \[[^\]]*\])"); };
+    std::optional<std::string> turned, turnedInWindow;
+    auto awaitStep = [&](const std::string& step) {
+        for (int tries = 0; tries < 30; ++tries) {
+            run.Both("wait 0.5");
+            turned = tapped.Dump();
+            turnedInWindow = clicked.Dump();
+            if (!turned || !turnedInWindow) return;
+            if (turn(*turned).find(step) != std::string::npos && turn(*turnedInWindow).find(step) != std::string::npos) return;
+        }
+    };
+    ASSERT_TRUE(run.Click(kHiLo + "/btnPlay"));
+    awaitStep("step 1,");
+    ASSERT_TRUE(run.Click(kHiLo + "/btnBetUp"));
+    awaitStep("step 2,");
+    ASSERT_TRUE(turned && turnedInWindow) << tapped.Errors() << clicked.Errors();
     EXPECT_NE(turn(*turned).find("step 2,"), std::string::npos) << *turned;
     EXPECT_EQ(turn(*turnedInWindow), turn(*turned)) << *turnedInWindow;
     // The three windows are open at once.
