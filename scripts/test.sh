@@ -63,8 +63,9 @@ stage "the perturbation sample"
 
 # The tests that play a timed game against the real clock run alone after the rest: beside them a
 # sanitized build draws too slowly for the game's clock (fish game A's 60-second offline table;
-# fish game B's shots road, whose ten taps must meet a fast fish).
-alone='^(FishAWindow\..*|FishBRoad\.ShotsHitsKillsCoinsAndTheElectricChain)$'
+# fish game B's shots road, whose ten taps must meet a fast fish; its window test, whose bullet must
+# be seen bouncing off the table's edge).
+alone='^(FishAWindow\..*|FishBWindow\..*|FishBRoad\.ShotsHitsKillsCoinsAndTheElectricChain)$'
 # Three "cpu" slots for two processors: a test of a program takes two, a road test one (its program
 # mostly waits on the real clock; cmake/Portal.cmake), so more roads run at a time, on the
 # processors their waits leave idle, but not so many that the sanitized programs fall behind the

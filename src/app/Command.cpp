@@ -48,7 +48,7 @@ std::optional<Command> Command::Parse(std::string_view line, std::string* error)
     auto [verb, rest] = Split(line);
     Command c;
     if (verb == "tap" || verb == "hover" || verb == "type" || verb == "wait-until-shown" || verb == "wait-until-hidden" ||
-        verb == "where") {
+        verb == "wait-until-usable" || verb == "where") {
         auto [path, tail] = SplitPath(rest);
         if (path.empty()) return fail(std::string(verb) + " needs the path of an object");
         c.path = std::string(path);
@@ -59,7 +59,9 @@ std::optional<Command> Command::Parse(std::string_view line, std::string* error)
             c.kind = Kind::Type;
             c.text = std::string(tail);
         } else {
-            c.kind = verb == "wait-until-shown" ? Kind::WaitUntilShown : Kind::WaitUntilHidden;
+            c.kind = verb == "wait-until-shown"    ? Kind::WaitUntilShown
+                     : verb == "wait-until-hidden" ? Kind::WaitUntilHidden
+                                                   : Kind::WaitUntilUsable;
             c.seconds = DefaultShownTimeout;
             if (!tail.empty()) {
                 auto s = Seconds(tail);
@@ -113,5 +115,5 @@ std::optional<Command> Command::Parse(std::string_view line, std::string* error)
         return c;
     }
     return fail("unknown command \"" + std::string(verb) +
-                "\" (tap, hold, hover, drag, type, wait, wait-until-shown, wait-until-hidden, dump, where, capture, check-layout, back, pause, resume, quit)");
+                "\" (tap, hold, hover, drag, type, wait, wait-until-shown, wait-until-hidden, wait-until-usable, dump, where, capture, check-layout, back, pause, resume, quit)");
 }

@@ -34,7 +34,7 @@
 #include <string_view>
 
 struct Command {
-    enum class Kind { Tap, Type, Wait, WaitUntilShown, WaitUntilHidden, Dump, Quit, Where, Capture, Hover, Hold, CheckLayout, Back, Pause, Resume, Drag };
+    enum class Kind { Tap, Type, Wait, WaitUntilShown, WaitUntilHidden, WaitUntilUsable, Dump, Quit, Where, Capture, Hover, Hold, CheckLayout, Back, Pause, Resume, Drag };
 
     static constexpr double DefaultShownTimeout = 30;
 

@@ -5,6 +5,7 @@
 #include "platform/engine/ui/Input.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/Selectable.h"
 #include "platform/engine/assets/SceneDump.h"
 #include "platform/engine/ui/Screen.h"
 #include "platform/engine/ui/ScreenCapture.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <fstream>
 #include <string_view>
+#include <utility>
 
 CommandRunner::CommandRunner(Platform::Engine& engine, std::ostream& out, std::ostream& err)
     : engine_(engine), out_(out), err_(err) {}
@@ -32,7 +34,30 @@ Platform::GameObject* CommandRunner::FindShown(const std::string& path) const {
     return go && go->ActiveInHierarchy() ? go : nullptr;
 }
 
-bool CommandRunner::Execute(const Command& command) {
+bool CommandRunner::Met(Command::Kind waitFor, const std::string& path) const {
+    Platform::GameObject* go = FindShown(path);
+    if (waitFor == Command::Kind::WaitUntilHidden) return go == nullptr;
+    if (!go) return false;
+    if (waitFor != Command::Kind::WaitUntilUsable) return true;
+    auto* control = go->GetComponent<Platform::Selectable>();
+    return !control || control->IsInteractable();
+}
+
+bool CommandRunner::Execute(const Command& command) { return Execute(command, true); }
+
+bool CommandRunner::Execute(const Command& command, bool mayWait) {
+    if (mayWait) {
+        const bool acts = command.kind == Command::Kind::Tap || command.kind == Command::Kind::Hold ||
+                          command.kind == Command::Kind::Drag || command.kind == Command::Kind::Hover ||
+                          command.kind == Command::Kind::Type;
+        if (acts && (!FindShown(command.path) || (command.kind == Command::Kind::Drag && !FindShown(command.target)))) {
+            act_ = command;
+            waiting_ = true;
+            waitForObject_ = false;
+            deadline_ = engine_.Time() + ActWaitSeconds * patience_;
+            return true;
+        }
+    }
     switch (command.kind) {
         case Command::Kind::Tap: {
             Platform::GameObject* go = FindShown(command.path);
@@ -91,12 +116,13 @@ bool CommandRunner::Execute(const Command& command) {
             return true;
         case Command::Kind::WaitUntilShown:
         case Command::Kind::WaitUntilHidden:
-            waitShown_ = command.kind == Command::Kind::WaitUntilShown;
-            if ((FindShown(command.path) != nullptr) == waitShown_) return true;
+        case Command::Kind::WaitUntilUsable:
+            waitFor_ = command.kind;
+            if (Met(waitFor_, command.path)) return true;
             waiting_ = true;
             waitForObject_ = true;
             waitPath_ = command.path;
-            deadline_ = engine_.Time() + command.seconds;
+            deadline_ = engine_.Time() + command.seconds * patience_;
             return true;
         case Command::Kind::Dump: {
             out_ << ScreenMarker << "\n" << Platform::DumpTree(engine_) << std::flush;
@@ -192,7 +218,17 @@ bool CommandRunner::Busy() {
         return false;
     }
     if (!waiting_) return false;
-    if (waitForObject_ && (FindShown(waitPath_) != nullptr) == waitShown_) {
+    if (act_) {
+        const bool shown = FindShown(act_->path) && (act_->kind != Command::Kind::Drag || FindShown(act_->target));
+        if (!shown && engine_.Time() < deadline_) return true;
+        waiting_ = false;
+        const Command command = *std::exchange(act_, std::nullopt);
+        // Shown: it acts now (a hold or drag then runs its own course). At the deadline: it fails
+        // as not shown, with the screen as it stood.
+        if (!Execute(command, false) && !shown) err_ << ScreenMarker << "\n" << Platform::DumpTree(engine_) << std::flush;
+        return waiting_ || drag_.has_value();
+    }
+    if (waitForObject_ && Met(waitFor_, waitPath_)) {
         waiting_ = false;
         return false;
     }
@@ -207,8 +243,9 @@ bool CommandRunner::Busy() {
         holdPath_.clear();
     }
     if (waitForObject_) {
-        Fail(waitShown_ ? "wait-until-shown: " + waitPath_ + " was not shown in time"
-                        : "wait-until-hidden: " + waitPath_ + " was still shown");
+        Fail(waitFor_ == Command::Kind::WaitUntilShown    ? "wait-until-shown: " + waitPath_ + " was not shown in time"
+             : waitFor_ == Command::Kind::WaitUntilHidden ? "wait-until-hidden: " + waitPath_ + " was still shown"
+                                                          : "wait-until-usable: " + waitPath_ + " was not usable in time");
         // What the wait saw instead: the screen as it stood when the wait gave up.
         err_ << ScreenMarker << "\n" << Platform::DumpTree(engine_) << std::flush;
     }

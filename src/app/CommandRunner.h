@@ -51,6 +51,10 @@ public:
         captureRoad_ = std::move(road);
     }
 
+    // The waits for an object (wait-until-shown, wait-until-hidden, a command's wait for its
+    // object) last `factor` times as long; they still end as soon as they are met.
+    void SetPatience(double factor) { patience_ = factor; }
+
     // False when the command failed at once.
     bool Execute(const Command& command);
     // Parses and executes one line; false for a line that is not a command or a command that
@@ -58,6 +62,10 @@ public:
     bool ExecuteLine(const std::string& line);
     // True while a wait is running; a wait-until-shown that times out ends the wait as a failure.
     bool Busy();
+    // A command that acts on an object (tap, hold, drag, hover, type) whose object is not shown
+    // yet waits for it up to this long on the engine clock, then acts, or fails as not shown: a
+    // road's step then holds however slowly the program reached the screen it acts on.
+    static constexpr double ActWaitSeconds = 10;
 
     bool QuitRequested() const { return quit_; }
     // At the end of a run: prints and returns each pending finding whose object the checks looked
@@ -73,9 +81,14 @@ public:
 
     // The object a command path names, when it is shown.
     Platform::GameObject* FindShown(const std::string& path) const;
+    // True when the object at `path` is as a wait-until-shown, -hidden or -usable command asks: usable
+    // is shown and, when it is a control, interactable (its groups' too).
+    bool Met(Command::Kind waitFor, const std::string& path) const;
 
 private:
     bool Fail(const std::string& message);
+    // Carries out `command`; with `mayWait`, one whose object is not shown waits for it instead.
+    bool Execute(const Command& command, bool mayWait);
     // Prints the layout check's findings; false (a failure) when there are any.
     bool CheckLayout();
     // Writes a PNG picture of the screen to `path`; false when it cannot.
@@ -86,7 +99,7 @@ private:
     std::ostream& err_;
     bool waiting_ = false;
     bool waitForObject_ = false;
-    bool waitShown_ = true;  // the object waited for is to be shown (else hidden)
+    Command::Kind waitFor_ = Command::Kind::WaitUntilShown;  // what the object waited for is to become
     std::string waitPath_;
     std::string holdPath_;  // released when the hold's wait ends
     Platform::Vector2 holdPoint_;  // where the held press began
@@ -96,7 +109,9 @@ private:
         int64_t frame = 0;  // the frame of the last step
     };
     std::optional<Drag> drag_;  // a drag under way
+    std::optional<Command> act_;  // a command waiting for its object to be shown
     double deadline_ = 0;
+    double patience_ = 1;
     bool quit_ = false;
     int failures_ = 0;
     LayoutCheckSettings layoutCheck_;

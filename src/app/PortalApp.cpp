@@ -416,6 +416,7 @@ int PortalApp::Run(const PortalOptions& options, std::ostream& out, std::ostream
         }
         const std::set<std::string> pendingScreens = layoutCheck.pending, pendingFindings = layoutCheck.pendingFindings;
         runner.SetLayoutCheck(std::move(layoutCheck));
+        runner.SetPatience(options.patience);
         status = RunLoop(engine, runner, *source, !options.script.empty() || options.checkScreens,
                          options.window && options.script.empty() && !options.checkScreens);
         if (options.checkScreens && status == 0) {

@@ -38,6 +38,16 @@ std::optional<PortalOptions> PortalOptions::Parse(const std::vector<std::string>
             o.height = h;
             continue;
         }
+        if (a == "--patience") {
+            if (i + 1 >= args.size()) return fail("--patience needs a factor");
+            const std::string& v = args[++i];
+            double f = 0;
+            char extra = 0;
+            if (std::sscanf(v.c_str(), "%lf%c", &f, &extra) != 1 || !(f >= 1 && f <= 20))
+                return fail("--patience needs a factor from 1 to 20 (not " + v + ")");
+            o.patience = f;
+            continue;
+        }
         std::string* target = nullptr;
         if (a == "--deployment") target = &o.deployment;
         else if (a == "--data") target = &o.data;
@@ -64,7 +74,7 @@ std::optional<PortalOptions> PortalOptions::Parse(const std::vector<std::string>
 std::string PortalOptions::Usage() {
     return R"(usage: portal --deployment FILE [--data DIR] [--script FILE] [--assets DIR]
               [--trust-certificate FILE] [--window] [--size WxH] [--check-layout]
-              [--layout-pending FILE] [--look-pending FILE] [--capture-at-dump FOLDER]
+              [--layout-pending FILE] [--look-pending FILE] [--capture-at-dump FOLDER] [--patience F]
               [--check-screens [--census-bundles DIR] [--census-new FILE]]
        portal --help
 
@@ -98,6 +108,10 @@ Options:
   --capture-at-dump FOLDER
                      with --window: save a picture of the window at every dump, as
                      FOLDER/ROAD-NN.png (ROAD the script's name, NN the dump's number from 01)
+  --patience F       a script's waits for an object (the bounds of the wait-until
+                     commands, and how long tap, hold, drag, hover and type wait for
+                     an object not shown yet) last F times as long (1 to 20; default 1): for a
+                     slow build on a busy machine; a wait still ends as soon as it is met
   --check-screens    the screen census: once the script (if any) is done, open every scene,
                      panel, popup, window and template the program registers, one after
                      another, with sample texts, and run the layout check on each at 1280x720
@@ -109,13 +123,16 @@ Options:
   --help             this text
 
 Commands:
-  tap PATH                   press the object at PATH (a button, a game tile)
+  tap PATH                   press the object at PATH (a button, a game tile); an object not
+                             shown yet is waited for, at most 10 seconds
   hold PATH SECONDS          press the object at PATH and release it SECONDS later
   drag PATH TO-PATH          drag as a mouse does: press at PATH's centre, move to TO-PATH's, release
   type PATH TEXT...          type the rest of the line into the input field at PATH
   wait SECONDS               let the client run for that long
   wait-until-shown PATH [S]  let it run until PATH is shown, at most S seconds (default 30)
   wait-until-hidden PATH [S] let it run until PATH is hidden or gone, at most S seconds (default 30)
+  wait-until-usable PATH [S] let it run until PATH is shown and, when it is a control, can be used
+                             (interactable), at most S seconds (default 30)
   dump                       print the visible screen as text, one object a line
   where PATH                 print PATH's rectangle in window pixels: x y width height
   capture FILE               save a picture of the screen as PNG

@@ -3,7 +3,7 @@
 //
 //   portal --deployment FILE [--data DIR] [--script FILE] [--assets DIR] [--trust-certificate FILE]
 //          [--window] [--size WxH] [--check-layout] [--layout-pending FILE] [--look-pending FILE]
-//          [--capture-at-dump FOLDER] [--check-screens [--census-bundles DIR] [--census-new FILE]]
+//          [--capture-at-dump FOLDER] [--patience F] [--check-screens [--census-bundles DIR] [--census-new FILE]]
 //   portal --help
 
 #include <optional>
@@ -25,6 +25,7 @@ struct PortalOptions {
     std::string censusBundles;  // bundle files the census loads first
     std::string censusNew;      // where the census writes its findings that are not pending
     std::string captureAtDump;  // with --window: a folder that gets a picture of the window at every dump
+    double patience = 1;  // the factor of a script's waits for an object
     bool help = false;
 
     // The options, or std::nullopt with the reason in `error`.

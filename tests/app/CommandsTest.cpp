@@ -50,6 +50,7 @@ TEST(Command, ParsesEveryCommandAndRefusesWhatIsNotOne) {
         {"wait-until-hidden Game_TLMN/Downloading", true, Kind::WaitUntilHidden, "Game_TLMN/Downloading", "", 30},
         {"wait-until-hidden /Canvas/Spinner 8", true, Kind::WaitUntilHidden, "/Canvas/Spinner", "", 8},
         {"wait-until-hidden /X later", false, Kind::Dump, "", "", 0},
+        {"wait-until-usable /Canvas/Slot/BtnX2 12", true, Kind::WaitUntilUsable, "/Canvas/Slot/BtnX2", "", 12},
         {"dump", true, Kind::Dump, "", "", 0},
         {"quit", true, Kind::Quit, "", "", 0},
         {"where /Canvas/Lobby/Btn", true, Kind::Where, "/Canvas/Lobby/Btn", "", 0},
@@ -143,7 +144,7 @@ protected:
     int clicks = 0;
 };
 
-TEST_F(Runner, TapsAndTypesByPathAndRefusesWhatIsNotShown) {
+TEST_F(Runner, TapsAndTypesByPathWaitingForWhatIsNotShownYet) {
     EXPECT_TRUE(runner.ExecuteLine("tap /Canvas/Panel/BtnOK"));
     EXPECT_TRUE(runner.ExecuteLine("tap BtnOK"));
     EXPECT_TRUE(runner.ExecuteLine("tap Panel/BtnOK"));
@@ -152,17 +153,34 @@ TEST_F(Runner, TapsAndTypesByPathAndRefusesWhatIsNotShown) {
     EXPECT_EQ(field->GetText(), "tester");
     EXPECT_EQ(runner.Failures(), 0);
 
+    // An object not shown is waited for, up to the act wait on the engine clock, then the command
+    // fails as not shown, with the screen as it stood.
     button->GetGameObject()->Parent()->SetActive(false);
-    EXPECT_FALSE(runner.ExecuteLine("tap /Canvas/Panel/BtnOK"));  // hidden
-    EXPECT_FALSE(runner.ExecuteLine("tap /Canvas/Nothing"));
-    EXPECT_FALSE(runner.ExecuteLine("type /Canvas/Later/Label x"));
+    for (const char* line : {"tap /Canvas/Panel/BtnOK", "tap /Canvas/Nothing", "type /Canvas/Later/Label x",
+                             "drag /Canvas/Panel/User /Canvas/Nothing", "hover /Canvas/Nothing"}) {
+        EXPECT_TRUE(runner.ExecuteLine(line)) << line;
+        EXPECT_NEAR(RunWhileBusy(), CommandRunner::ActWaitSeconds, 0.11) << line;
+    }
     button->GetGameObject()->Parent()->SetActive(true);
     EXPECT_FALSE(runner.ExecuteLine("type /Canvas/Panel/BtnOK x"));  // not an input field
     EXPECT_FALSE(runner.ExecuteLine("jump"));
     EXPECT_EQ(clicks, 3);
-    EXPECT_EQ(runner.Failures(), 5);
-    EXPECT_NE(err.str().find("/Canvas/Nothing is not shown"), std::string::npos);
+    EXPECT_EQ(runner.Failures(), 7);
+    EXPECT_NE(err.str().find("tap: /Canvas/Nothing is not shown\n" + std::string(CommandRunner::ScreenMarker)),
+              std::string::npos);
     EXPECT_NE(err.str().find("not an input field"), std::string::npos);
+
+    // Shown while the tap waits: it taps then, once.
+    button->GetGameObject()->Parent()->SetActive(false);
+    EXPECT_TRUE(runner.ExecuteLine("tap /Canvas/Panel/BtnOK"));
+    const double start = engine.Time();
+    while (runner.Busy()) {
+        if (engine.Time() - start >= 1.0 - 1e-9) button->GetGameObject()->Parent()->SetActive(true);
+        Step(0.1);
+    }
+    EXPECT_NEAR(engine.Time() - start, 1.0, 0.15);
+    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(runner.Failures(), 7);
 }
 
 TEST_F(Runner, WhereGivesWindowRectsAndCaptureSavesAPicture) {
@@ -249,6 +267,35 @@ TEST_F(Runner, WaitsOnTheEngineClock) {
     EXPECT_NEAR(RunWhileBusy(), 2.0, 0.11);
     EXPECT_EQ(runner.Failures(), 2);
     EXPECT_NE(err.str().find("wait-until-hidden: /Canvas/Later was still shown"), std::string::npos);
+
+    // Usable: shown and interactable. A control made usable after 1 s ends the wait then; one that
+    // stays unusable fails at the bound.
+    button->SetInteractable(false);
+    runner.ExecuteLine("wait-until-usable /Canvas/Panel/BtnOK 5");
+    const double unusableFrom = engine.Time();
+    while (runner.Busy()) {
+        if (engine.Time() - unusableFrom >= 1.0 - 1e-9) button->SetInteractable(true);
+        Step(0.1);
+    }
+    EXPECT_NEAR(engine.Time() - unusableFrom, 1.0, 0.15);
+    runner.ExecuteLine("wait-until-usable /Canvas/Later/Label");  // shown, not a control
+    EXPECT_FALSE(runner.Busy());
+    button->SetInteractable(false);
+    runner.ExecuteLine("wait-until-usable /Canvas/Panel/BtnOK 2");
+    EXPECT_NEAR(RunWhileBusy(), 2.0, 0.11);
+    button->SetInteractable(true);
+    EXPECT_EQ(runner.Failures(), 3);
+    EXPECT_NE(err.str().find("wait-until-usable: /Canvas/Panel/BtnOK was not usable in time"), std::string::npos);
+
+    // With patience, the bounds of the waits for an object stretch; a met wait still ends at once.
+    runner.SetPatience(3);
+    runner.ExecuteLine("wait-until-shown /Canvas/Never 2");
+    EXPECT_NEAR(RunWhileBusy(), 6.0, 0.11);
+    runner.ExecuteLine("tap /Canvas/Never");
+    EXPECT_NEAR(RunWhileBusy(), 3 * CommandRunner::ActWaitSeconds, 0.11);
+    runner.ExecuteLine("wait-until-shown /Canvas/Later 2");
+    EXPECT_FALSE(runner.Busy());
+    EXPECT_EQ(runner.Failures(), 5);
 }
 
 TEST_F(Runner, DumpPrintsTheVisibleScreenAndQuitEnds) {
@@ -305,18 +352,22 @@ TEST(PortalOptions, ReadsTheCommandLine) {
     EXPECT_EQ(windowed->height, 600);
     EXPECT_EQ(PortalOptions::Parse({"--window", "--deployment", "d.json"})->width, 1280);
     EXPECT_EQ(PortalOptions::Parse({"--window", "--capture-at-dump", "shots", "--deployment", "d.json"})->captureAtDump, "shots");
+    EXPECT_EQ(o->patience, 1);
+    EXPECT_EQ(PortalOptions::Parse({"--patience", "2.5", "--deployment", "d.json"})->patience, 2.5);
     for (auto args : std::vector<std::vector<std::string>>{
              {}, {"--data", "x"}, {"--deployment"}, {"--deployment", ""}, {"--deployment", "d", "--frames", "3"},
              {"--deployment", "d", "--size"}, {"--deployment", "d", "--size", "800"}, {"--deployment", "d", "--size", "800x"},
              {"--deployment", "d", "--size", "0x600"}, {"--deployment", "d", "--size", "800x600x3"},
-             {"--deployment", "d", "--size", "99999x600"}, {"--deployment", "d", "--capture-at-dump", "shots"}}) {
+             {"--deployment", "d", "--size", "99999x600"}, {"--deployment", "d", "--capture-at-dump", "shots"},
+             {"--deployment", "d", "--patience"}, {"--deployment", "d", "--patience", "0.5"},
+             {"--deployment", "d", "--patience", "3x"}, {"--deployment", "d", "--patience", "nan"}}) {
         std::string error;
         EXPECT_FALSE(PortalOptions::Parse(args, &error));
         EXPECT_FALSE(error.empty());
     }
     const std::string usage = PortalOptions::Usage();
     for (const char* word : {"--deployment", "--data", "--script", "--assets", "--help", "tap", "type", "wait-until-shown",
-                             "wait-until-hidden", "dump", "quit", "--window", "--size", "where", "capture", "drag PATH TO-PATH"})
+                             "wait-until-hidden", "wait-until-usable", "--patience", "dump", "quit", "--window", "--size", "where", "capture", "drag PATH TO-PATH"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 
@@ -329,7 +380,9 @@ TEST_F(Runner, HoldPressesAndReleasesOnlyWhenItsTimeIsUp) {
     EXPECT_EQ(clicks, 0);
     EXPECT_NEAR(RunWhileBusy(), 0.6, 0.11);
     EXPECT_EQ(clicks, 1);  // the release completes the press
-    EXPECT_FALSE(runner.ExecuteLine("hold /Canvas/Later 1"));  // not shown
+    EXPECT_TRUE(runner.ExecuteLine("hold /Canvas/Later 1"));  // not shown: waited for, in vain
+    EXPECT_NEAR(RunWhileBusy(), CommandRunner::ActWaitSeconds, 0.11);
+    EXPECT_EQ(clicks, 1);
     EXPECT_EQ(runner.Failures(), 1);
 }
 
@@ -399,7 +452,8 @@ TEST_F(Runner, DragPressesMovesOverFramesAndReleasesOnTheTargetThroughTheRaycast
     EXPECT_FALSE(runner.ExecuteLine("drag /Screen/Card /Screen/Slot"));
     EXPECT_NE(err.str().find("a press at the centre of /Screen/Card reaches Screen/Cover"), std::string::npos) << err.str();
     EXPECT_FALSE(runner.Busy());
-    EXPECT_FALSE(runner.ExecuteLine("drag /Screen/Card /Canvas/Later"));  // not shown
+    EXPECT_TRUE(runner.ExecuteLine("drag /Screen/Card /Canvas/Later"));  // not shown: waited for, in vain
+    EXPECT_NEAR(RunWhileBusy(), CommandRunner::ActWaitSeconds, 0.11);
     EXPECT_EQ(probe->events.size(), 2u);
     EXPECT_EQ(runner.Failures(), 2);
 }

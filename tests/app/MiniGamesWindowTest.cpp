@@ -178,16 +178,19 @@ TEST(MiniGamesWindow, TaiXiuStakeAndPayoutMiniPokerSpinTitleDragAndAHiLoTurnAsHe
     auto turn = [](const std::string& dump) { return Described(dump, kHiLo, R"(step \d+, prize \S+, cards \[[^\]]*\])"); };
     std::optional<std::string> turned, turnedInWindow;
     auto awaitStep = [&](const std::string& step) {
-        for (int tries = 0; tries < 30; ++tries) {
+        for (int tries = 0; tries < 90; ++tries) {
             run.Both("wait 0.5");
             turned = tapped.Dump();
             turnedInWindow = clicked.Dump();
-            if (!turned || !turnedInWindow) return;
-            if (turn(*turned).find(step) != std::string::npos && turn(*turnedInWindow).find(step) != std::string::npos) return;
+            if (!turned || !turnedInWindow) return false;
+            if (turn(*turned).find(step) != std::string::npos && turn(*turnedInWindow).find(step) != std::string::npos) return true;
         }
+        return false;
     };
+    // Each step is awaited in both runs before the next is asked: a press before the step is shown
+    // is not a press of that step.
     ASSERT_TRUE(run.Click(kHiLo + "/btnPlay"));
-    awaitStep("step 1,");
+    ASSERT_TRUE(awaitStep("step 1,")) << (turned ? turn(*turned) : "") << " | " << (turnedInWindow ? turn(*turnedInWindow) : "");
     ASSERT_TRUE(run.Click(kHiLo + "/btnBetUp"));
     awaitStep("step 2,");
     ASSERT_TRUE(turned && turnedInWindow) << tapped.Errors() << clicked.Errors();

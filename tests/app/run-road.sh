@@ -30,6 +30,9 @@ eval "$up"
 trustArgs=(); [ -z "$trust" ] || trustArgs=(--trust-certificate "$trust")
 # The findings of games still being mended: passed over.
 check=(--check-layout --look-pending "$top/scripts/look-pending.txt")
+# The road tests run sanitized builds beside other tests: PORTAL_PATIENCE stretches the script's waits
+# for an object (each still ends once met) so that a slow frame rate alone does not fail a road.
+patience=(); [ -z "${PORTAL_PATIENCE:-}" ] || patience=(--patience "$PORTAL_PATIENCE")
 
 # A device of its own: the remembered password's key, no desktop bus. The program is stopped before
 # the road test's own time-out (300 s from the start of this script), so that a road that hangs
@@ -37,7 +40,7 @@ check=(--check-layout --look-pending "$top/scripts/look-pending.txt")
 seconds=$(( ${PORTAL_ROAD_SECONDS:-290} - SECONDS ))
 status=0
 env -u DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME="$folder/config" timeout -k 5 "$seconds" "$build/src/app/portal" \
-  --deployment "$deployment" --data "$folder/data" "${trustArgs[@]}" "${size[@]}" "${check[@]}" --script "$road" \
+  --deployment "$deployment" --data "$folder/data" "${trustArgs[@]}" "${size[@]}" "${check[@]}" "${patience[@]}" --script "$road" \
   >"$folder/out.txt" 2>"$folder/err.txt" || status=$?
 if [ "$status" -ne 0 ]; then
   if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
