@@ -219,6 +219,7 @@ std::optional<SandboxAnswer> IdentityService::Handle(const SandboxRequest& reque
     if (post && path == "/api/account/updatenickname") return UpdateNickname(request);
     if (post && path == "/api/account/updateavatar") return UpdateAvatar(request);
     if (get && (path == "/api/captcha/get" || path == "/api/profilecaptcha/get")) return Captcha();
+    if (post && path == "/sandbox/books") return KeepBooks(request);
     return std::nullopt;
 }
 
@@ -335,6 +336,21 @@ SandboxAnswer IdentityService::AccountInfo(const SandboxRequest& request) {
     const auto user = BearerUser(request);
     if (!user) return Code(kNotAuthorize);
     return Envelope({{"c", kDone}, {"d", users_[*user].account}});
+}
+
+SandboxAnswer IdentityService::KeepBooks(const SandboxRequest& request) {
+    const json books = json::parse(request.body, nullptr, false);
+    if (!books.is_object() || !books.contains("AccountID")) return Code(kInvalidData, "no account named");
+    for (auto& [name, user] : users_) {
+        if (user.account.value("AccountID", json()) != books["AccountID"]) continue;
+        for (const char* balance : {"GoldBalance", "CoinBalance"}) {
+            const auto change = books.find(balance);
+            if (change == books.end() || !change->is_number_integer()) continue;
+            user.account[balance] = user.account.value(balance, int64_t{0}) + change->get<int64_t>();
+        }
+        return Code(kDone);
+    }
+    return Code(kAccountNotFound, "no such account");
 }
 
 SandboxAnswer IdentityService::CheckAuthen(const SandboxRequest& request) {

@@ -20,6 +20,10 @@
 //   POST /api/Account/UpdateAvatar     the bearer's avatar number ("Avatar", decimal text); 0 with
 //                                      a fresh bearer token ("m"), -1004 for the refused number
 //   GET  /api/Captcha/Get, /api/profileCaptcha/Get   a captcha token and a small PNG (Base64)
+//   POST /sandbox/books                the game servers' books (the hub sandbox's "books"):
+//                                      {"AccountID": 1001, "GoldBalance": -20000, "CoinBalance": 0}
+//                                      adds the amounts to that account's balances, so its
+//                                      account answer gives what the games staked and paid
 //
 // Every answer that opens a session sets the cookie "ASP.NET_SessionId". Paths are matched
 // without regard to letter case. Scenario files configure it under "identity":
@@ -88,6 +92,7 @@ private:
     SandboxAnswer UpdateNickname(const SandboxRequest& request);
     SandboxAnswer UpdateAvatar(const SandboxRequest& request);
     SandboxAnswer Captcha();
+    SandboxAnswer KeepBooks(const SandboxRequest& request);
 
     // Checks the captcha token and text of a form: 0, -1005 (none given) or -1012 (wrong).
     int CheckCaptcha(const nlohmann::json& body);

@@ -1,8 +1,10 @@
 #include "sandbox/hubs/CoreHubServer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <random>
+#include <set>
 #include <string_view>
 
 #include "platform/signalr/PlainRecord.h"
@@ -12,6 +14,12 @@ namespace Sandbox {
 
 namespace {
 constexpr char kSeparator = '\x1e';
+
+std::string LowerName(std::string_view name) {
+    std::string out(name);
+    for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return out;
+}
 
 std::string DumpRecord(const Json& j) {
     std::string s = ExactDump(j);
@@ -156,6 +164,7 @@ struct CoreHubServer::Connection {
     std::string inbox;
     bool handshaken = false;
     std::vector<const HubRule*> loops;  // the rules whose loops run on this connection
+    std::set<std::string> called;       // the methods called (lower case), for books "ifCalled"
 };
 
 CoreHubServer::CoreHubServer(HubScenario scenario, CoreHubOptions options)
@@ -500,6 +509,8 @@ void CoreHubServer::OnCall(Connection& c, const Call& call) {
         }
     }
     if (!rule) return;
+    c.called.insert(LowerName(rule->method));
+    if (!rule->books.is_null() && options_.keepBooks) options_.keepBooks(rule->books);
     for (const HubPush& p : rule->pushes) PushAfter(c.id, p);
     if (rule->loop && std::find(c.loops.begin(), c.loops.end(), rule) == c.loops.end()) {
         c.loops.push_back(rule);
@@ -515,6 +526,7 @@ void CoreHubServer::LoopRound(uint64_t connectionId, const HubRule* rule, int64_
     for (const HubPush& p : loop.pushes) {
         HubPush sent = p;
         sent.arguments = loop.Round(p, round);
+        if (round > 0) sent.books = nullptr;  // a loop's books are those of its first round
         PushAfter(connectionId, sent);
     }
     host_.Post([this, connectionId, rule, round] { LoopRound(connectionId, rule, round + 1); }, loop.periodMs);
@@ -527,8 +539,15 @@ void CoreHubServer::SendText(Connection& c, std::string text) {
 }
 
 void CoreHubServer::PushAfter(uint64_t connectionId, const HubPush& push) {
-    if (options_.noteMessage)
-        if (const Connection* c = Find(connectionId); c && c->route) options_.noteMessage(c->route->path, false, push.target);
+    // A player's result or prize needs the call that staked ("ifCalled", of the push or its books).
+    const Connection* from = Find(connectionId);
+    auto called = [from](const std::string& method) {
+        return method.empty() || (from && from->called.contains(LowerName(method)));
+    };
+    if (!called(push.ifCalled)) return;
+    if (options_.noteMessage && from && from->route) options_.noteMessage(from->route->path, false, push.target);
+    if (!push.books.is_null() && options_.keepBooks && called(push.books.value("ifCalled", std::string())))
+        options_.keepBooks(push.books);
     auto send = [this, connectionId, push] {
         const Json message = {{"type", 1}, {"target", push.target}, {"arguments", push.arguments}};
         if (push.toAll) {

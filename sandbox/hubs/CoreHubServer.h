@@ -38,6 +38,9 @@ struct CoreHubOptions {
     // Raises a mark of the HTTP sandbox for the scenario messages that set one ("sets"); see
     // HttpMarkRaiser. None: such marks are not raised.
     std::function<void(const std::string& mark)> raiseMark;
+    // Keeps a scenario rule's or push's "books" (an account's balance changes) on the HTTP
+    // sandbox; see HttpBooksKeeper. None: the books are not kept.
+    std::function<void(const Json& books)> keepBooks;
     // Told of every scenario message a hub makes, before its timing rule: the hub's path, whether
     // it is a call's answer (else a push) and the method or the push target. Host thread.
     std::function<void(const std::string& path, bool answer, const std::string& name)> noteMessage;

@@ -34,6 +34,14 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+Json ReadBooks(const Json& j) {
+    if (!j.contains("books")) return nullptr;
+    const Json& books = j["books"];
+    if (!books.is_object() || !books.contains("AccountID"))
+        throw std::runtime_error("\"books\" must be an object with an \"AccountID\"");
+    return PlainNumbers(books);
+}
+
 HubPush ReadPush(const Json& j) {
     if (!j.is_object() || !j.contains("target") || !j["target"].is_string())
         throw std::runtime_error("a push needs a \"target\"");
@@ -46,6 +54,8 @@ HubPush ReadPush(const Json& j) {
     p.timing = MessageTiming::Read(j, "delayMs", "gapMs", 1);
     p.name = j.value("name", p.target);
     p.sets = j.value("sets", std::string());
+    p.books = ReadBooks(j);
+    p.ifCalled = j.value("ifCalled", std::string());
     const std::string to = j.value("to", std::string("caller"));
     if (to != "caller" && to != "all") throw std::runtime_error("\"to\" is \"caller\" or \"all\"");
     p.toAll = to == "all";
@@ -121,6 +131,7 @@ std::optional<HubScenario> HubScenario::Parse(std::string_view text, std::string
                 }
                 r.drop = m.value("drop", false);
                 r.inTurn = m.value("inTurn", false);
+                r.books = ReadBooks(m);
                 r.reply.name = r.method;
                 if (m.contains("reply")) {
                     const Json& rj = m["reply"];

@@ -41,6 +41,17 @@
 //   {"target": "result", "drop": true}                    never written
 //   {"target": "result", "sets": "rolled"}                once written, raises the HTTP
 //                                    sandbox's mark "rolled" (CoreHubOptions::raiseMark)
+//
+// Books. A rule or a push may carry what it does to an account's balances, e.g.
+//   {"method": "SetBet", "books": {"AccountID": 1001, "GoldBalance": -20000}, ...}
+//   {"target": "currentResult", "books": {"AccountID": 1001, "GoldBalance": 39200}, ...}
+// kept on the HTTP sandbox's account (CoreHubOptions::keepBooks) when the call is taken or the
+// push is made, before its timing rule: a stake or prize the server settled counts whether its
+// message comes late, twice or never, so the account answers the balance the server played. A
+// push's books with "ifCalled": "SetBet" are kept only on a connection that called SetBet (a
+// prize for a player who staked); a loop's pushes keep theirs in its first round only. A push
+// with "ifCalled" of its own is made only on a connection that called that method (a player's
+// result only for a player who staked).
 // A push is named by its target, an answer by its method as the rule writes it; "name" gives
 // another ("name": "late result"), so that "after" can tell two pushes of one target apart.
 
@@ -80,6 +91,8 @@ struct HubPush {
     std::string name;      // what "after" calls it: the target unless the scenario names it
     MessageTiming timing;  // delayMs included
     std::string sets;      // the HTTP sandbox's mark raised once it is written
+    Json books;            // what the push does to an account's balances (null: nothing)
+    std::string ifCalled;  // sent only on a connection that called this method (empty: always)
 };
 
 // When a call's answer is written, what it is called and the mark it raises.
@@ -120,6 +133,7 @@ struct HubRule {
     std::optional<HubLoop> loop;
     bool inTurn = false;
     HubReply reply;
+    Json books;  // what taking the call does to an account's balances (null: nothing)
 };
 
 struct HubScenario {

@@ -7,7 +7,8 @@
 // bearer token; --core-identity accepts the bearer tokens that the identity service at URL (the
 // HTTP sandbox) has issued and still honours; --core-rest passes every other HTTP request to the
 // server at URL (the HTTP sandbox), so the slot servers' REST answers at the hubs' address; --marks
-// raises the marks that scenario messages set ("sets") on the HTTP sandbox at URL. It prints one JSON line with the addresses,
+// raises the marks that scenario messages set ("sets") on the HTTP sandbox at URL and keeps their
+// books there. It prints one JSON line with the addresses,
 // {"core": <first core hub>, "cores": {<path>: <address>, ...}, "classic": ...}, and serves until
 // its standard input closes. A line "settle" on its standard input lets go of every message held
 // by a timing rule (the end of a perturbed road, scripts/perturb.sh). --log-messages writes each
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
         if (identity) options.tokenCheck = Sandbox::IdentityTokenCheck(*identity);
         options.restFallback = rest;
         if (!marks.empty()) options.raiseMark = Sandbox::HttpMarkRaiser(marks);
+        if (!marks.empty()) options.keepBooks = Sandbox::HttpBooksKeeper(marks);
         if (logMessages) {
             std::map<std::string, std::string> fileAt;  // hub path -> scenario file
             for (const auto& [file, path] : cores) fileAt[path] = file;

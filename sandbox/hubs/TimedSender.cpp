@@ -25,6 +25,12 @@ std::function<void(const std::string&)> HttpMarkRaiser(std::string base) {
     };
 }
 
+std::function<void(const Json&)> HttpBooksKeeper(std::string base) {
+    return [base = std::move(base)](const Json& books) {
+        HttpExchange(base, "POST", "/sandbox/books", {{"content-type", "application/json"}}, books.dump());
+    };
+}
+
 int64_t TimedSender::NowMs() const {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now() - start_).count();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sandbox/hubs/HubHost.h"
+#include "sandbox/hubs/HubScenario.h"
 #include "sandbox/timing/SendSchedule.h"
 
 namespace Sandbox {
@@ -19,6 +20,9 @@ namespace Sandbox {
 // Raises a mark of the HTTP sandbox (its "sets"/"after" marks) from another process: POSTs
 // <base>/sandbox/marks/<mark>. Blocking, for a sandbox on loopback.
 std::function<void(const std::string&)> HttpMarkRaiser(std::string base);
+// Keeps a scenario's "books" (an account's balance changes) on the HTTP sandbox's accounts: POSTs
+// them to <base>/sandbox/books. Blocking, for a sandbox on loopback.
+std::function<void(const Json&)> HttpBooksKeeper(std::string base);
 
 class TimedSender {
 public:

@@ -16,7 +16,9 @@ public:
         PlayNow(1, SlotRequest::For(1).CurrencyID);
     }
 
-    void PlayNow(int32_t roomId, int32_t /*currencyId*/) { this->CallMessage("PlayNow", SlotRequest::For(roomId)); }
+    void PlayNow(int32_t roomId, int32_t /*currencyId*/) {
+        this->CallJoin(SlotRequest::For(roomId), nullptr);
+    }
     void Spin(int32_t roomId, int32_t /*currencyId*/, int32_t totalLine, int32_t merchantId) {
         this->CallSpin("Spin", Lined(roomId, totalLine, merchantId), logSpinCode_);
     }

@@ -14,7 +14,7 @@ class LineListSlotHub : public SlotCoreHub<Root, View> {
 
 public:
     void PlayNow(int32_t roomId, int32_t /*currencyId*/, std::function<void(bool)> callback) {
-        this->CallBack("PlayNow", SlotRequest::For(roomId), std::move(callback));
+        this->CallJoin(SlotRequest::For(roomId), std::move(callback));
     }
     void Spin(int32_t roomId, int32_t /*currencyId*/, const std::string& lines, int32_t merchantId) {
         this->CallSpin("Spin", Lined(roomId, lines, merchantId));

@@ -27,6 +27,9 @@
 // app core's account and the theme's header, and its win is told (View::ShowLateResult), since
 // the reels have already stopped.
 //
+// Joins: asking to play (PlayNow) awaits the "JoinGame" push with a deadline
+// (SlotManagerBase::JoinAsked); the push ends the wait.
+//
 // No reconnection: a connection that closes by itself (not by Reset) stops the reels and tells
 // the app core (GameManager::OnGameClosed: the failed reconnect panel, its OK to the lobby), as
 // the card hubs do; a spin asked while not connected does the same at once instead of turning
@@ -82,6 +85,18 @@ protected:
     SlotCoreHub(PlayerEvent& joined, PlayerEvent& result, JackpotEvent& jackpot, const char* jackpotPush)
         : joined_(&joined), result_(&result), jackpot_(&jackpot), jackpotPush_(jackpotPush) {}
 
+    // Asking to play ("PlayNow"): the join it brings is awaited (SlotManagerBase::JoinAsked); a
+    // refusal ends the wait with its message, success runs `callback` with true.
+    void CallJoin(const SlotRequest& request, std::function<void(bool)> callback) {
+        if (Root* root = Root::Instance().Get()) root->JoinAsked();
+        Reply("PlayNow", request, [callback = std::move(callback)](int32_t code) {
+            if (code < 0) {
+                if (Root* root = Root::Instance().Get()) root->Joined();
+                return ShowCode(code);
+            }
+            if (callback) callback(true);
+        });
+    }
     void CallMessage(const char* method, const SlotRequest& request) {
         Reply(method, request, [](int32_t code) { ShowCode(code); });
     }
@@ -125,6 +140,7 @@ protected:
     // this hub's spelling and "MessageError".
     void ListenCommon() {
         On<Player>("JoinGame", [this](Player data) {
+            if (Root* root = Root::Instance().Get()) root->Joined();
             if (joined_->HasSubscribers()) joined_->Raise(data);
             if (View* view = ViewOf(false)) view->JoinGame(data);
         });

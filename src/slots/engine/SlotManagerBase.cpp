@@ -22,6 +22,17 @@ void SlotManagerBase::HideLoading() {
     if (auto gm = GameManager::Instance()) gm->HideLoading();
 }
 
+void SlotManagerBase::JoinAsked() {
+    join_.Begin(++joins_);
+    join_.Wait(*this, "join", {.seconds = JoinSeconds, .wayOn = [] {
+        if (auto gm = GameManager::Instance()) gm->OnGameClosed();
+    }});
+}
+
+void SlotManagerBase::Joined() {
+    join_.End();
+}
+
 void SlotManagerBase::SetNormalSpinGame(ISubGame* subGame) {
     NormalSpinGame = subGame;
     PlayNormalSpin();

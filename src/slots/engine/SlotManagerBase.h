@@ -80,6 +80,15 @@ public:
     // Makes the normal view current without calling it.
     void ChooseSubGame() { CurSubGame = NormalSpinGame; }
 
+    // The join the player waits for: asked to play (the hub's "PlayNow"), the theme cannot be
+    // played until the "JoinGame" push or a refusal (Joined). A join that does not come within JoinSeconds
+    // gives the player "me12" and the way out of a game that cannot be played without it
+    // (GameManager::OnGameClosed: the reconnect panel, its OK to the lobby).
+    static constexpr double JoinSeconds = 15;
+    void JoinAsked();
+    void Joined();
+    bool JoinAwaited() const { return join_.Waiting("join"); }
+
     // The spin the player waits for. The hub marks each spin it sends (SpinAsked); the theme's
     // time-out gives it up (SpinTimedOut: "me12"); a result that comes after that, with no spin
     // asked since, is late (TakeLateResult, true once). SpinEnded: nothing is awaited (the
@@ -110,6 +119,8 @@ private:
     ISubGame* Current(const char* operation) const;
     void SwitchTo(const SlotRef<ISubGame>& target, const char* name);
 
+    MessageContext join_{"slot join"};
+    MessageKey joins_ = 0;
     RequestGate spin_{"slot spin"};
     RequestGate::Ticket spinTicket_;
     bool spinAwaited_ = false;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/crypto/Digest.h"
 #include "sandbox/http/HttpSandbox.h"
 #include "sandbox/http/Scenario.h"
 #include "sandbox/hubs/ClassicHubServer.h"
@@ -207,6 +208,48 @@ TEST(HubTiming, AnHttpAnswerWaitsUntilTheHubMessageThatSetsItsMarkHasGoneOut) {
     EXPECT_EQ(answer->body, R"({"rows":1})");
     // The mark, once raised, holds for later requests too.
     EXPECT_EQ(HttpExchange(http.BaseUrl(), "GET", "/api/history", {}, {})->body, R"({"rows":1})");
+}
+
+TEST(HubTiming, TheAccountAnswersTheBooksOfWhatTheHubStakedAndPaidWhateverReachedThePlayer) {
+    HttpSandbox http;
+    std::string error;
+    ASSERT_TRUE(Scenario::LoadText(R"({"identity": {"users": [{"username": "tester", "password": "secret",
+        "account": {"AccountID": 1001, "Nickname": "Tester", "GoldBalance": 1000, "CoinBalance": 50}}]}})",
+                                   ".", http, error))
+        << error;
+    ASSERT_TRUE(http.Start());
+    CoreHubOptions options;
+    options.keepBooks = HttpBooksKeeper(http.BaseUrl());
+    // A stake taken with the call, its prize paid with a result that never reaches the player; the
+    // prize push of a player who did not stake pays nothing.
+    CoreHubServer hub(Scenario(R"({"methods": [
+        {"method": "Bet", "result": 0, "books": {"AccountID": 1001, "GoldBalance": -200},
+         "push": [{"target": "result", "drop": true, "books": {"AccountID": 1001, "GoldBalance": 500, "ifCalled": "bet"}},
+                  {"target": "end", "delayMs": 20}]},
+        {"method": "Look", "result": 0,
+         "push": [{"target": "prize", "books": {"AccountID": 1001, "CoinBalance": 7, "ifCalled": "Bet"}}]}]})"),
+                      options);
+    const auto signIn = HttpExchange(http.BaseUrl(), "POST", "/api/account/authenticate", {{"content-type", "application/json"}},
+                                     nlohmann::json{{"Username", "tester"}, {"Password", "secret"},
+                                                    {"Md5Password", Platform::Crypto::Md5Hex("secret")}}.dump());
+    ASSERT_TRUE(signIn);
+    const std::string token = nlohmann::json::parse(signIn->body).value("m", std::string());
+    auto balances = [&] {
+        const auto info = HttpExchange(http.BaseUrl(), "GET", "/api/Account/GetAccountInfo", {{"authorization", "Bearer " + token}}, {});
+        const nlohmann::json d = nlohmann::json::parse(info ? info->body : "{}").value("d", nlohmann::json::object());
+        return std::pair{d.value("GoldBalance", int64_t{-1}), d.value("CoinBalance", int64_t{-1})};
+    };
+    auto stranger = Connect(hub);
+    stranger->Send(Invocation("1", "Look"));
+    stranger->ReadUntil([](const auto& f) { return Count(Records(f), "push prize") > 0; });
+    EXPECT_EQ(balances(), (std::pair<int64_t, int64_t>{1000, 50}));
+    auto player = Connect(hub);
+    player->Send(Invocation("2", "Bet"));
+    const auto records = Records(player->ReadUntil([](const auto& f) { return Count(Records(f), "push end") > 0; }));
+    EXPECT_EQ(Count(records, "push result"), 0u);
+    player->Send(Invocation("3", "Look"));
+    player->ReadUntil([](const auto& f) { return Count(Records(f), "push prize") > 0; });
+    EXPECT_EQ(balances(), (std::pair<int64_t, int64_t>{1300, 57}));
 }
 
 }  // namespace

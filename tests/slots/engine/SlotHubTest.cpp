@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "SlotThemes.h"
+#include "core/MessageContext.h"
 #include "core/VerrinLocalization.h"
 #include "platform/engine/core/Log.h"
 
@@ -265,6 +266,37 @@ TEST_F(SlotHubTest, AConnectionThatClosesStopsTheReelsAndShowsTheReconnectPanelA
         EXPECT_TRUE(reconnecting->ActiveSelf()) << row.theme;
         reconnecting->SetActive(false);
     }
+}
+
+TEST_F(SlotHubTest, AJoinThatNeverComesEndsAtItsDeadlineWithTheReconnectPanel) {
+    auto* reconnecting = Platform::GameObject::Create("Reconnecting");
+    reconnecting->SetActive(false);
+    gm->Reconnecting = reconnecting;
+    Strings told;
+    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
+    struct Quiet {
+        ~Quiet() { MessageContext::SetNotice({}); }
+    } quiet;
+    Connect();  // Dizuzad and Dancing ask to play room 1 on connecting
+    peer->results["PlayNow"] = Json{{"c", 1}};
+    hubs.kingdom->PlayNow(1, 1, nullptr);
+    RunFor(0.1);
+    EXPECT_TRUE(dizuzad->JoinAwaited() && dancing->JoinAwaited() && kingdom->JoinAwaited());
+    // Dancing's join comes; a refused room ends Ocean's wait with its own message.
+    Socket("/dancing/gamehub").Push("JoinGame", Json::array({Json::parse(Player(500))}));
+    peer->results["PlayNow"] = Json{{"c", -51}};
+    hubs.ocean->PlayNow(1, 1, nullptr);
+    RunFor(0.1);
+    EXPECT_FALSE(dancing->JoinAwaited());
+    EXPECT_FALSE(ocean->JoinAwaited());
+    RunFor(SlotManagerBase::JoinSeconds - 0.5);
+    EXPECT_TRUE(told.empty());
+    EXPECT_FALSE(reconnecting->ActiveSelf());
+    // The other two: the message and the reconnect panel, its OK to the lobby.
+    RunFor(1);
+    EXPECT_EQ(told, Strings(2, VerrinLocalization::GetTranslationText("me12")));
+    EXPECT_TRUE(reconnecting->ActiveSelf());
+    EXPECT_FALSE(dizuzad->JoinAwaited() || kingdom->JoinAwaited());
 }
 
 TEST_F(SlotHubTest, AResultAfterTheSpinsTimeOutShowsItsBalanceAndWinInsteadOfSpinningAgain) {

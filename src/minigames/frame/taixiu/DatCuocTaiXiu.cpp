@@ -37,7 +37,10 @@ void DatCuocTaiXiu::Bet() {
     if (!text || text->GetText().empty()) return;
     const int64_t amount = BetTaiXiuButton::AmountOf(text->GetText());
     auto gm = GameManager::Instance();
-    if (MiniGameHub* hub = Hub()) hub->SetBet(gm ? gm->CurrencyId : 1, betType, gate, amount);
+    if (MiniGameHub* hub = Hub()) {
+        hub->SetBet(gm ? gm->CurrencyId : 1, betType, gate, amount);
+        if (TaiXiuManager* t = table.Get()) t->AwaitStakeEcho();
+    }
     Close();
 }
 

@@ -315,7 +315,15 @@ void TaiXiuManager::Timer(float dt) {
 
 // ---- stakes, results, payouts ----
 
+void TaiXiuManager::AwaitStakeEcho() {
+    stakeEcho_.Begin(++stakesSent_);
+    stakeEcho_.Wait(*this, "stake echo", {.seconds = PayoutSeconds, .wayOn = [] {
+        if (auto gm = GameManager::Instance()) gm->GetAccountInfo();
+    }});
+}
+
 void TaiXiuManager::UpdateBetOfAccount(const std::vector<BetOfAccount>& bets, int64_t balance) {
+    stakeEcho_.End();
     if (bets.empty() || gameStatus == 2) return;
     staked_ = gameSessionID;
     for (const BetOfAccount& bet : bets) {

@@ -122,6 +122,10 @@ public:
     void CurrentSessionTaiXiu(const CurrentSessionModel& session) override;
     void LoadHistory(const std::vector<GameHistory>& history) override;
     void UpdateBetOfAccount(const std::vector<BetOfAccount>& bets, int64_t balance) override;
+    // A stake sent: its echo (the stakes and the balance after them) is awaited for
+    // PayoutSeconds; one that does not come leaves the stake in the header, so the balance is
+    // asked again.
+    void AwaitStakeEcho();
     void UpdateResultTaiXiu(const CurrentResultModel& result) override;
     void ResultOfAccount(const std::vector<AccountResultModel>& results) override;
 
@@ -188,6 +192,8 @@ private:
     MessageContext session_{"Tai Xiu session"};
     RecordOnce paid_;
     MessageContext payout_{"Tai Xiu payout"};  // the staked session whose payout is awaited
+    MessageContext stakeEcho_{"Tai Xiu stake echo"};  // a stake sent, until its echo comes
+    MessageKey stakesSent_ = 0;
     // The wait for the first session push since the window showed: only a session push ends it (a
     // result alone does not give the table its clock).
     MessageContext firstSession_{"Tai Xiu first session"};

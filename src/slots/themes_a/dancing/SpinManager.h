@@ -47,7 +47,7 @@ public:
     std::vector<Platform::Handle<SpinItemScript>> ListItem;                       // the 15 cells
     std::vector<int32_t> _listSlotItem;
     std::vector<int32_t> _defaultList{DefaultSymbols.begin(), DefaultSymbols.end()};
-    bool IsSpinDone = false;
+    bool IsSpinDone = true;  // no spin runs until one starts
     float _timeOutSecond = 30;
     float SpinSpeed = 30;
     Platform::Handle<Platform::Animator> AnimGirlIdle;

@@ -50,7 +50,11 @@ void ShowView(const Platform::Handle<V>& seam, bool shown) {
 
 }  // namespace
 
-void ViewManager::Start() { SlotThemeViewParts::StartControls(*this); }
+void ViewManager::Start() {
+    if (!SlotThemeViewParts::StartControls(*this)) return;
+    // Nothing can be played before the join, which gives the play buttons back.
+    if (ViewContainer* c = Container.Get()) c->DisablePlayButtons();
+}
 
 void ViewManager::OnSpinPressed() { SlotThemeViewParts::SpinPressed(*this, "ShowPanelAuto", &ViewManager::ShowPanelAuto); }
 

@@ -32,7 +32,7 @@ public:
     std::vector<Platform::Handle<Platform::Image>> ListItem;                 // the 15 cells in cell order
     std::vector<int32_t> ListSlotItem;
     std::vector<int32_t> DefaultList{DefaultSymbols.begin(), DefaultSymbols.end()};
-    bool IsSpinDone = false;
+    bool IsSpinDone = true;  // no spin runs until one starts
     float timeOutSecond = 30;
     float SpinSpeed = 30;
 

@@ -41,7 +41,11 @@ using Ui::SetText;
 
 void ViewManager::Start() {
     if (!SlotThemeViewParts::StartControls(*this)) return;
-    if (ViewContainer* c = Container.Get()) LayoutKit::Bind(this, c->BtnX2, &ViewManager::ShowX2Game);
+    ViewContainer* c = Container.Get();
+    if (!c) return;
+    LayoutKit::Bind(this, c->BtnX2, &ViewManager::ShowX2Game);
+    // Nothing can be played before the join, which gives the play buttons back.
+    c->DisablePlayButtons();
 }
 
 void ViewManager::OnSpinPressed() {

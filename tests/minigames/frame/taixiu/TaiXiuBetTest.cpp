@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "TaiXiuFixture.h"
+#include "core/MessageContext.h"
+#include "minigames/frame/AccountService.h"
 #include "core/Utils.h"
 #include "minigames/frame/taixiu/BetTaiXiuButton.h"
 
@@ -74,6 +76,39 @@ TEST_F(TaiXiuBetTest, QuickKeysThenConfirmSendTheAmountAndCloseThePanel) {
     EXPECT_FALSE(Panel()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Text(table->txtXiuValue), "0");
     EXPECT_EQ(Text(table->txtTaiValue), "0");
+}
+
+// A stake sent whose echo (the stakes and the balance after them) never comes: at the deadline the
+// player is told and the balance asked again, so the header does not keep the stake; an echo in
+// time awaits nothing more.
+TEST_F(TaiXiuBetTest, AStakeWhoseEchoNeverComesIsToldAndTheBalanceAskedAgain) {
+    AccountService account;
+    ASSERT_TRUE(account.Started());
+    std::vector<std::string> told;
+    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
+    struct Quiet {
+        ~Quiet() { MessageContext::SetNotice({}); }
+    } quiet;
+    Session(1, 1, 40);
+    Step();
+    auto stake = [&] {
+        table->btnBetXiu->OnClick().Invoke();
+        Step();
+        Click("PanelBet/PanelQuickChoose/Quick10000");
+        Click("PanelBet/BtnBet");
+        Step();
+    };
+    stake();
+    Bet(1, 1, 10000, 990000);
+    RunFor(TaiXiuManager::PayoutSeconds * 2);
+    EXPECT_TRUE(told.empty());
+    stake();
+    RunFor(TaiXiuManager::PayoutSeconds - 0.5);
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(account.Asked(), 0);
+    RunFor(1);
+    EXPECT_EQ(told, std::vector<std::string>{"me12"});
+    EXPECT_TRUE(RunUntilReal([&] { return account.Asked() >= 1; }));
 }
 
 TEST_F(TaiXiuBetTest, TheKeypadEmptyAndZeroAmountsAndCancel) {
