@@ -111,6 +111,26 @@ TEST_F(OpenViewTest, ACallWhileAnotherConversationIsOpenRingsOnABanner) {
     EXPECT_FALSE(banner->GetGameObject()->ActiveInHierarchy());
 }
 
+// The banner's answer works from the frame the banner first shows in; answered over the group,
+// the call's conversation opens with its own head (no group leave over its stop) and the group
+// closes.
+TEST_F(OpenViewTest, TheBannerAnsweredOverTheGroupOpensTheCallWithItsOwnHead) {
+    window->OnClickJoinGroup();
+    window->ShowChatGroup();
+    auto* leave = window->GetGameObject()->Find("Container/Chat/BtnLeaveGroup");
+    ASSERT_TRUE(leave->ActiveSelf());
+    window->ShowCallFrom(0, Partner(3, "ann", "Ann", 0));
+    PanelCalling* banner = window->CallBanner();
+    ASSERT_TRUE(banner->PanelCallingFrom->ActiveInHierarchy());
+    banner->BtnAnswerYes->OnClick().Invoke();  // no frame in between
+    EXPECT_FALSE(banner->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(window->CurrentChatBox(), window->ChatBoxOf("3|ann"));
+    EXPECT_EQ(window->Title(), "Ann");
+    EXPECT_FALSE(leave->ActiveSelf());
+    EXPECT_FALSE(window->GroupContent()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(manager->ChatType, VChatManager::EChatType::None);
+}
+
 // A private message while the group is open goes to its sender's conversation and its mark.
 TEST_F(OpenViewTest, APrivateMessageWhileTheGroupIsOpenLeavesTheGroupOpen) {
     window->ShowChatGroup();
