@@ -538,7 +538,9 @@ void VChatManager::ReceiveTextMessage(const MumbleProto::TextMessage& message) {
     }
     // The sender as the server names it, never as the payload claims.
     const std::string sender = UserNameOf(message.actor());
-    if (ChatType == EChatType::Group) {
+    // A text to users and no channel is private: its sender's, while the group is open too.
+    const bool toUsersOnly = message.session_size() > 0 && message.channel_id_size() == 0 && message.tree_id_size() == 0;
+    if (ChatType == EChatType::Group && !toUsersOnly) {
         if (VChatUI) VChatUI->ReceiveNewGroupMsg(sender, payload->Message.value_or(""));
         return;
     }
