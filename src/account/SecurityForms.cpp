@@ -17,7 +17,7 @@ namespace {
 
 template <class Form>
 Form* ChangeForm(GameObject* parent, const char* name, const char* input, const char* hint) {
-    // A veil over the window that takes the page's taps while the form is open, the form's frame
+    // A veil over the page that takes its taps while the form is open, the form's frame
     // on it.
     GameObject* go = AccountLayout::Page(parent, name);
     Node("Frame", go)->AddComponent<Platform::Image>();
@@ -78,14 +78,14 @@ SecurityInfoManager* InfoView(GameObject* parent) {
     view->BtnChangeTavlo = AddButton(go, "BtnChangeTavlo", "Change");
 
     view->BtnUpdateSecurity = AddButton(go, "BtnUpdateSecurity", "Update");
-    // The change forms last: drawn over the page's fields.
-    auto* changeEmail = ChangeForm<ChangeEmail>(go, "PanelChangeEmail", "InputNewEmail", "New e-mail");
+    // The change forms: pages of their own over the information page, drawn over its fields.
+    auto* changeEmail = ChangeForm<ChangeEmail>(parent, "PanelChangeEmail", "InputNewEmail", "New e-mail");
     changeEmail->OldEmail = view->BtnVerifyEmail->GetGameObject();
     view->PanelChangeEmail = changeEmail->GetGameObject();
-    auto* changePhone = ChangeForm<ChangePhone>(go, "PanelChangePhone", "InputNewPhone", "New mobile");
+    auto* changePhone = ChangeForm<ChangePhone>(parent, "PanelChangePhone", "InputNewPhone", "New mobile");
     changePhone->OldPhone = view->BtnVerifyPhone->GetGameObject();
     view->PanelChangePhone = changePhone->GetGameObject();
-    auto* changeTavlo = ChangeForm<ChangeTavlo>(go, "PanelChangeTavlo", "InputTavlo", "New Tavlo account");
+    auto* changeTavlo = ChangeForm<ChangeTavlo>(parent, "PanelChangeTavlo", "InputTavlo", "New Tavlo account");
     changeTavlo->OldTavlo = view->BtnVerifyTavlo->GetGameObject();
     view->PanelChangeTavlo = changeTavlo->GetGameObject();
     return view;
