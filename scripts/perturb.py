@@ -58,7 +58,8 @@ DROP_POLL_SECONDS = 4
 # What a settled dump is compared on. Each row: the family, what it is, and a pattern on a shown
 # object's path (its names from the root, joined by "/"); the object's line (its texts and states)
 # must be the plain run's. "money": the header's balances, every seat's balance, the player's own
-# stakes; "round": the current round's, hand's or session's id.
+# stakes; "round": the current round's, hand's or session's id; "conversation" and "call": what the
+# chat window shows of its conversations and calls.
 CHECKED = [
     # The header's gold and coin balances, wherever the road ends.
     ("all", "money", r"/Header/Frame/HeaderAfferLogin/.*/(TxtNumberSao|TxtNumberXu)$"),
@@ -80,6 +81,13 @@ CHECKED = [
     # Fish games: the lobby's balances and every seat's money (a fish table has no rounds).
     ("fish A", "money", r"/(TopBar/TxtGem|TopBar/TxtMox|InfoActor\d+/MoneyPlayer)$"),
     ("fish B", "money", r"/(TxtGold|TxtMoney|TxtCoin|TxtBalance|[^/]*Seat[^/]*/TxtMoney[^/]*)$"),
+    # Chat and calls: each line of a conversation and the group's log; each call row by its kind
+    # and title (not its clock); the window's open state, unread count and badges.
+    ("chat", "conversation", r"/(MyMessage|OtherMessage)\(Clone\)/Content/ChatContent$"),
+    ("chat", "conversation", r"/ChatGroupContent/Textchat$"),
+    ("chat", "call", r"/(CallToElement|CallFromElement|CallingElement|CallStopedElement)\(Clone\)/Content/TxtTitle$"),
+    ("chat", "call", r"/PanelCalling/PanelCallingFrom/TxtCallFrom$"),
+    ("chat", "conversation", r"^/VoiceChat/VChatUI$"),
 ]
 CHECKED = [(f, what, re.compile(p)) for f, what, p in CHECKED]
 # A message on screen: a popup, notice, toast or dialog (not the lobby's ticker) that the plain
@@ -595,7 +603,10 @@ def dropped_differs(run, plain):
     waits = waits_left(run, plain)
     if waits:
         out.append("a wait left showing: " + ", ".join(waits[:3]))
-    money = money_differs(run, plain)
+    # What a dropped message cannot leave as it was: the money and rounds the player is owed an
+    # answer on. A conversation's line or a call that never arrives is not shown, and nothing tells
+    # of it (the player waits on neither).
+    money = [d for d in money_differs(run, plain) if d.split(" ", 1)[0] in ("money", "round")]
     if money and not messages_shown(run, plain) and not run.told:
         out.append("neither the end state nor a message: " + "; ".join(money[:3]))
     return out

@@ -87,6 +87,7 @@ struct VoicePeer::Impl {
         std::string answer;           // scripted: the answer to a private text
         std::optional<uint32_t> follows;  // scripted: the channel it joins after a player
         std::optional<double> callAfter;  // scripted: calls each player this long after sign-in
+        std::optional<uint32_t> callsOnEntry;  // scripted: calls each player who enters this channel
         std::optional<double> hangUpAfter;  // scripted: hangs up this long after a yes
         std::vector<std::string> answers;  // scripted: "no" or "yes" to the players' calls, in turn (the last repeats)
         size_t answered = 0;
@@ -360,6 +361,10 @@ struct VoicePeer::Impl {
                 for (auto& [session, u] : users)
                     if (!u.conn && u.follows == s.channel_id() && u.channel != s.channel_id())
                         Move(session, s.channel_id(), session);
+                std::vector<uint32_t> callers;
+                for (auto& [session, u] : users)
+                    if (!u.conn && u.callsOnEntry == s.channel_id()) callers.push_back(session);
+                for (uint32_t caller : callers) ScriptedRing(caller, c.session);
                 return;
             }
             case ChannelState: {
@@ -612,6 +617,10 @@ void VoicePeer::JoinWhenEntered(uint32_t session, uint32_t channel) {
     Script(session, [&](Impl::User& u) { u.follows = channel; });
 }
 
+void VoicePeer::CallWhenEntered(uint32_t session, uint32_t channel) {
+    Script(session, [&](Impl::User& u) { u.callsOnEntry = channel; });
+}
+
 void VoicePeer::CallWhenConnected(uint32_t session, double seconds) {
     Script(session, [&](Impl::User& u) { u.callAfter = seconds; });
 }
@@ -717,11 +726,13 @@ bool VoicePeer::ApplyCast(const std::vector<std::string>& args, std::string* err
             AddChannel(value);
         } else if (flag == "--user") {
             user = AddScriptedUser(value);
-        } else if (flag == "--answer" || flag == "--join" || flag == "--call-after" || flag == "--hang-up-after") {
+        } else if (flag == "--answer" || flag == "--join" || flag == "--call-after" || flag == "--hang-up-after" ||
+                   flag == "--call-on-join") {
             if (!user) return fail(flag + " needs a --user before it");
             if (flag == "--answer") SetAnswer(user, value);
             else if (flag == "--join") JoinWhenEntered(user, static_cast<uint32_t>(std::atoi(value.c_str())));
             else if (flag == "--call-after") CallWhenConnected(user, std::atof(value.c_str()));
+            else if (flag == "--call-on-join") CallWhenEntered(user, static_cast<uint32_t>(std::atoi(value.c_str())));
             else HangUpAfter(user, std::atof(value.c_str()));
         } else {
             return fail("unknown option " + flag);

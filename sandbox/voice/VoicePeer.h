@@ -58,6 +58,9 @@ public:
     // (once each); when a player answers yes it joins the call's channel and hangs up `hangUp`
     // seconds later; a player's call to it is declined.
     void CallWhenConnected(uint32_t session, double seconds);
+    // The scripted user `session` calls each player who enters `channel`, as they enter it: a
+    // call that comes while the player has another view open, whatever the program's speed.
+    void CallWhenEntered(uint32_t session, uint32_t channel);
     // The scripted user `session` calls every connected player now, as the call after sign-in
     // does: for a test that rings once its player is ready rather than after a time.
     void CallPlayers(uint32_t session);
@@ -84,7 +87,7 @@ public:
     std::map<std::string, size_t> VoicePackets() const;
 
     // Sets up the cast from command-line style arguments: --voice (OfferVoice), --channel NAME (ids count from 1),
-    // --user NAME, and after a user --answer TEXT, --join CHANNEL-ID, --call-after SECONDS,
+    // --user NAME, and after a user --answer TEXT, --join CHANNEL-ID, --call-after SECONDS, --call-on-join CHANNEL-ID,
     // --hang-up-after SECONDS, --decline, --answers yes,no[,...] [--answer-after SECONDS]; and
     // --timing NAME RULE, --unregistered NAME. False with the reason for an unknown or incomplete one.
     bool ApplyCast(const std::vector<std::string>& args, std::string* error);

@@ -49,6 +49,12 @@ void HoSo::Start() {
 void HoSo::ShowOnly(Handle<GameObject>& page) {
     DisableAll();
     SetShown(page, true);
+    // The current tab shows as current: it takes no tap (its look by state).
+    const std::pair<Handle<Platform::Button>*, Handle<GameObject>*> tabs[] = {
+        {&BtnLichSu, &PanelLichSu}, {&BtnBaoMat, &PanelBaoMat},           {&BtnInbox, &PanelInBox},
+        {&BtnVip, &PanelVip},       {&BtnChangePassword, &PanelChangePassWord}, {&BtnChangeAvatar, &PanelChangeAvatar}};
+    for (auto& [button, shown] : tabs)
+        if (button->Get() && shown == &page) (*button)->SetInteractable(false);
 }
 
 void HoSo::ShowHistory() { ShowOnly(PanelLichSu); }
@@ -64,6 +70,8 @@ void HoSo::ShowShop() {
 
 void HoSo::DisableAll() {
     SetShown(BtnBack, true);
+    for (auto* tab : {&BtnLichSu, &BtnBaoMat, &BtnInbox, &BtnVip, &BtnChangePassword, &BtnChangeAvatar})
+        if (tab->Get()) (*tab)->SetInteractable(true);
     for (auto* page : {&PanelChangePassWord, &PanelLichSu, &PanelBaoMat, &PanelInBox, &PanelHoso, &PanelVip,
                        &PanelChangeAvatar})
         SetShown(*page, false);

@@ -18,6 +18,8 @@ void LoginForms::Install() {
 GameObject* LoginForms::BuildLoginPanel(GameObject* canvas) {
     GameObject* panel = Node("PanelLogin", canvas, false);
     panel->AddComponent<Platform::Image>();
+    // The form's frame behind its rows, on the veil over the lobby.
+    Node("Frame", panel)->AddComponent<Platform::Image>();
     auto* form = panel->AddComponent<LoginManager>();
     AddText(panel, "Title", "Login");
     form->userName = AddInput(panel, "InputUserName", "User name", false);
@@ -39,6 +41,8 @@ GameObject* LoginForms::BuildLoginPanel(GameObject* canvas) {
 GameObject* LoginForms::BuildLoginOtpPanel(GameObject* canvas) {
     GameObject* panel = Node("PanelLoginOTP", canvas, false);
     panel->AddComponent<Platform::Image>();
+    // The form's frame behind its rows, on the veil over the lobby.
+    Node("Frame", panel)->AddComponent<Platform::Image>();
     auto* form = panel->AddComponent<LoginOTP>();
     AddText(panel, "Title", "One-time password");
     form->showListObject = AddDropdown(panel, "OtpKind", ShowListObject::KindShowList::OTP);

@@ -65,6 +65,7 @@ ChangeAvatar* BuildAvatarPicker(GameObject* tabs) {
 
 HoSo* BuildTabs(GameObject* root) {
     GameObject* go = Node("PanelHoso", root, false);
+    go->AddComponent<Platform::Image>();  // the window's frame, back included
     auto* tabs = go->AddComponent<HoSo>();
     GameObject* row = Node("Tabs", go);
     tabs->BtnChangeAvatar = AddButton(row, "BtnChangeAvatar", "Avatar");

@@ -8,6 +8,7 @@
 #include "account/PanelBaoMat.h"
 #include "account/SecurityTabs.h"
 #include "lobby/LayoutKit.h"
+#include "platform/engine/ui/Image.h"
 
 using Platform::GameObject;
 using namespace LayoutKit;
@@ -16,7 +17,10 @@ namespace {
 
 template <class Form>
 Form* ChangeForm(GameObject* parent, const char* name, const char* input, const char* hint) {
+    // A veil over the page that takes its taps while the form is open, the form's frame
+    // on it.
     GameObject* go = AccountLayout::Page(parent, name);
+    Node("Frame", go)->AddComponent<Platform::Image>();
     auto* form = go->AddComponent<Form>();
     if constexpr (std::is_same_v<Form, ChangePhone>) form->InputNewPhone = AddInput(go, input, hint, false);
     if constexpr (std::is_same_v<Form, ChangeEmail>) form->InputNewEmail = AddInput(go, input, hint, false);
@@ -56,9 +60,6 @@ SecurityInfoManager* InfoView(GameObject* parent) {
     view->TxtEmailStatus = AddText(go, "TxtEmailStatus", "");
     view->BtnVerifyEmail = AddButton(go, "BtnVerifyEmail", "Verify");
     view->BtnChangeEmail = AddButton(go, "BtnChangeEmail", "Change");
-    auto* changeEmail = ChangeForm<ChangeEmail>(go, "PanelChangeEmail", "InputNewEmail", "New e-mail");
-    changeEmail->OldEmail = view->BtnVerifyEmail->GetGameObject();
-    view->PanelChangeEmail = changeEmail->GetGameObject();
 
     GameObject* phone = Node("PhoneObj", go);
     view->PhoneObj = phone;
@@ -67,9 +68,6 @@ SecurityInfoManager* InfoView(GameObject* parent) {
     view->TxtPhoneStatus = AddText(go, "TxtPhoneStatus", "");
     view->BtnVerifyPhone = AddButton(go, "BtnVerifyPhone", "Verify");
     view->BtnChangePhone = AddButton(go, "BtnChangePhone", "Change");
-    auto* changePhone = ChangeForm<ChangePhone>(go, "PanelChangePhone", "InputNewPhone", "New mobile");
-    changePhone->OldPhone = view->BtnVerifyPhone->GetGameObject();
-    view->PanelChangePhone = changePhone->GetGameObject();
 
     GameObject* tavlo = Node("VeskObj", go);
     view->VeskObj = tavlo;
@@ -78,11 +76,18 @@ SecurityInfoManager* InfoView(GameObject* parent) {
     view->TxtTavloStatus = AddText(go, "TxtTavloStatus", "");
     view->BtnVerifyTavlo = AddButton(go, "BtnVerifyTavlo", "Verify");
     view->BtnChangeTavlo = AddButton(go, "BtnChangeTavlo", "Change");
-    auto* changeTavlo = ChangeForm<ChangeTavlo>(go, "PanelChangeTavlo", "InputTavlo", "New Tavlo account");
-    changeTavlo->OldTavlo = view->BtnVerifyTavlo->GetGameObject();
-    view->PanelChangeTavlo = changeTavlo->GetGameObject();
 
     view->BtnUpdateSecurity = AddButton(go, "BtnUpdateSecurity", "Update");
+    // The change forms: pages of their own over the information page, drawn over its fields.
+    auto* changeEmail = ChangeForm<ChangeEmail>(parent, "PanelChangeEmail", "InputNewEmail", "New e-mail");
+    changeEmail->OldEmail = view->BtnVerifyEmail->GetGameObject();
+    view->PanelChangeEmail = changeEmail->GetGameObject();
+    auto* changePhone = ChangeForm<ChangePhone>(parent, "PanelChangePhone", "InputNewPhone", "New mobile");
+    changePhone->OldPhone = view->BtnVerifyPhone->GetGameObject();
+    view->PanelChangePhone = changePhone->GetGameObject();
+    auto* changeTavlo = ChangeForm<ChangeTavlo>(parent, "PanelChangeTavlo", "InputTavlo", "New Tavlo account");
+    changeTavlo->OldTavlo = view->BtnVerifyTavlo->GetGameObject();
+    view->PanelChangeTavlo = changeTavlo->GetGameObject();
     return view;
 }
 

@@ -233,3 +233,28 @@ TEST(ProfileRecordsTest, TheProfileServicesRecordsReadWithTheirDates) {
     EXPECT_EQ((*games)[1].GameID, 43);
     EXPECT_FALSE((*games)[1].Enable);
 }
+
+// The tab shown is the current one: it takes no tap (its look by state), the others do; back to
+// the summary, every tab takes taps again.
+TEST_F(ProfileTabsTest, TheShownTabIsTheCurrentOne) {
+    LoadLobby(ProfileConfig());
+    SignIn(Account(5));
+    Window().ShowProflie();
+    Step();
+    auto usable = [&](const char* tab) {
+        return Find(std::string(kTabs) + "/Tabs/" + tab)->GetComponent<Platform::Button>()->Interactable();
+    };
+    const struct {
+        void (HoSo::*show)();
+        const char* tab;
+    } cases[] = {{&HoSo::ShowHistory, "BtnLichSu"}, {&HoSo::ShowChangePassword, "BtnChangePassword"},
+                 {&HoSo::ShowAvatar, "BtnChangeAvatar"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        (Tabs().*c.show)();
+        for (const char* other : {"BtnLichSu", "BtnChangePassword", "BtnChangeAvatar"})
+            EXPECT_EQ(usable(other), std::string(other) != c.tab) << other;
+    }
+    Tabs().Back();
+    for (const char* tab : {"BtnLichSu", "BtnChangePassword", "BtnChangeAvatar"}) EXPECT_TRUE(usable(tab)) << tab;
+}

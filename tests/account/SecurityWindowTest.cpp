@@ -184,7 +184,8 @@ TEST_F(SecurityWindowTest, AChangeFormSendsItsFieldAloneAndClosesAfterTheRefresh
     Press(std::string(kInfo) + "/BtnChangeEmail");
     Step();
     EXPECT_FALSE(Shown(std::string(kInfo) + "/BtnVerifyEmail"));
-    const std::string form = std::string(kInfo) + "/PanelChangeEmail";
+    // The form is a page of its own over the information page.
+    const std::string form = "Canvas/PanelProfile/Window/PanelHoso/PanelBaoMat/PanelThongTin/PanelChangeEmail";
     Field(form + "/InputNewEmail")->SetText("other@mail.test");
     Answer(&DomainConfig::UpdateAccountUrl, "update", R"({"c":-1004})");
     PressAndWait(form + "/BtnChange", "/test/update", 1);

@@ -271,11 +271,23 @@ std::string VChatManager::FormatLogTime(std::chrono::system_clock::time_point ti
 }
 
 void VChatManager::SetMute(bool isMute) {
-    if (_mumbleClient) _mumbleClient->SetOurMute(isMute);
+    const bool changed = _muted != isMute;
+    _muted = isMute;
+    ApplyAudioSwitches();
+    if (changed) AudioSwitchesChanged();
 }
 
 void VChatManager::SetDeaf(bool isDeaf) {
-    if (_mumbleClient) _mumbleClient->SetOurDeaf(isDeaf);
+    const bool changed = _deaf != isDeaf;
+    _deaf = isDeaf;
+    ApplyAudioSwitches();
+    if (changed) AudioSwitchesChanged();
+}
+
+void VChatManager::ApplyAudioSwitches() {
+    if (!_mumbleClient) return;
+    _mumbleClient->SetOurMute(_muted);
+    _mumbleClient->SetOurDeaf(_deaf);
 }
 
 std::string VChatManager::UserNameOf(uint32_t session) const {
@@ -334,6 +346,8 @@ void VChatManager::RemoveUser(uint32_t session) {
 }
 
 void VChatManager::AuthenSuccess() {
+    // A new connection keeps the player's switches.
+    ApplyAudioSwitches();
     if (VChatUI) VChatUI->AuthenSuccess();
 }
 
@@ -524,7 +538,9 @@ void VChatManager::ReceiveTextMessage(const MumbleProto::TextMessage& message) {
     }
     // The sender as the server names it, never as the payload claims.
     const std::string sender = UserNameOf(message.actor());
-    if (ChatType == EChatType::Group) {
+    // A text to users and no channel is private: its sender's, while the group is open too.
+    const bool toUsersOnly = message.session_size() > 0 && message.channel_id_size() == 0 && message.tree_id_size() == 0;
+    if (ChatType == EChatType::Group && !toUsersOnly) {
         if (VChatUI) VChatUI->ReceiveNewGroupMsg(sender, payload->Message.value_or(""));
         return;
     }

@@ -131,10 +131,16 @@ public:
     void SendGroupMessage(const std::string& msg);
 
     // ---- audio switches (local only) ----
+    // The one state of the player's own voice (talk) and the others' voices (listen): every button
+    // that shows them reads it here, and the voice client is given it now and on each connection.
     void OnOffTalk(bool isTalk) { SetMute(!isTalk); }
     void OnOffVoice(bool isVoice) { SetDeaf(!isVoice); }
     void SetMute(bool isMute);
     void SetDeaf(bool isDeaf);
+    bool TalkOn() const { return !_muted; }
+    bool ListenOn() const { return !_deaf; }
+    // After either switch changed.
+    Platform::Event<> AudioSwitchesChanged;
 
     // ---- calls ----
     // Places the call; false when it cannot be placed: a call is already under way (one at a
@@ -241,7 +247,12 @@ private:
     uint32_t NextCallId();
     std::string UserNameOf(uint32_t session) const;
 
+    // Gives the voice client the audio switches.
+    void ApplyAudioSwitches();
+
     std::shared_ptr<Voice::MumbleClient> _mumbleClient;
+    bool _muted = false;
+    bool _deaf = false;
     std::string _hostName = DefaultVoiceHost;
     int _port = 3001;
     std::string _username;

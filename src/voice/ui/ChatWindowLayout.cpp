@@ -332,6 +332,7 @@ void BuildVoiceSetting(GameObject* container) {
 // The calling overlay: hidden; the window shows its incoming part as a banner.
 void BuildCallingOverlay(GameObject* root) {
     auto* node = Node("PanelCalling", root, false);
+    node->AddComponent<Platform::Image>();  // the banner's panel
     auto* overlay = node->AddComponent<PanelCalling>();
     auto* to = Node("PanelCallingTo", node, false);
     overlay->PanelCallingTo = Handle<GameObject>(to);

@@ -8,7 +8,7 @@ namespace {
 VChatManager* VoiceChat() { return VChatManager::Instance.Get(); }
 }  // namespace
 
-void PanelCalling::Start() {
+void PanelCalling::Awake() {
     LayoutKit::Bind(this, BtnStopCall, &PanelCalling::OnClickStopCall);
     LayoutKit::Bind(this, BtnAnswerYes, &PanelCalling::OnClickAnswerYes);
     LayoutKit::Bind(this, BtnAnswerNo, &PanelCalling::OnClickAnswerNo);

@@ -40,7 +40,8 @@ public:
     std::string TypeName() const override { return "PanelCalling"; }
 
 protected:
-    void Start() override;
+    // The buttons answer from the frame the banner first shows in.
+    void Awake() override;
 
 private:
     Platform::Routine Countdown(float time);

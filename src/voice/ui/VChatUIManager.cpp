@@ -150,6 +150,15 @@ void VChatUIManager::BindControls() {
     BindToggle<void>(this, _toggleFriend.Get(), &VChatUIManager::OnClickTabFriend);
     BindToggle<void>(this, _toggleGroup.Get(), &VChatUIManager::OnClickTabGroup);
     BindToggle<void>(this, _toggleMic.Get(), &VChatUIManager::OnClickMic);
+    // The microphone toggle shows the manager's talk switch, wherever it was changed.
+    if (auto* m = Manager()) {
+        Handle<VChatUIManager> self(this);
+        m->AudioSwitchesChanged.Subscribe(this, [self] {
+            VChatUIManager* w = self.Get();
+            VChatManager* manager = Manager();
+            if (w && manager && w->_toggleMic) w->_toggleMic->SetIsOnWithoutNotify(manager->TalkOn());
+        });
+    }
     // Return in the message field sends, as the send button does.
     if (auto* field = _ifChat.Get()) {
         Handle<VChatUIManager> self(this);
@@ -254,6 +263,18 @@ void VChatUIManager::ShowOnlyView(ChatBox* view) {
     ChatUi::Show(_chatGroupContent.Get(), false);
 }
 
+void VChatUIManager::ShowConversation(ChatBox* view, const std::string& title) {
+    ShowOnlyView(view);
+    ChatUi::Show(_notifyBlock.Get(), false);
+    SetTitle(title);
+    // A private conversation's head: more and the microphone (on), not the group's leave.
+    ChatUi::Show(_btnLeaveGroup.Get(), false);
+    ChatUi::Show(_btnMore.Get(), true);
+    ChatUi::Show(_toggleMic.Get(), true);
+    if (_toggleMic) _toggleMic->SetIsOn(true);
+    if (!_toggleMic) OnClickMic(true);
+}
+
 void VChatUIManager::ShowChatBox(EAccountChatType accountType, const UserSupportData& data, bool isNewCallFrom, bool,
                                  GameObject* currentUser) {
     ChatUi::Show(_panelChat.Get(), true);
@@ -274,13 +295,7 @@ void VChatUIManager::ShowChatBox(EAccountChatType accountType, const UserSupport
             view->AddNewMessage(static_cast<int32_t>(accountType), displayName, "Xin chào bạn, tôi là Admin!", false);
     }
     if (auto* m = Manager()) m->CurrentCommunication = view->CommunicationData;
-    ShowOnlyView(view);
-    ChatUi::Show(_notifyBlock.Get(), false);
-    SetTitle(displayName);
-    ChatUi::Show(_btnMore.Get(), true);
-    ChatUi::Show(_toggleMic.Get(), true);
-    if (_toggleMic) _toggleMic->SetIsOn(true);
-    if (!_toggleMic) OnClickMic(true);
+    ShowConversation(view, displayName);
     switch (accountType) {
         case EAccountChatType::Support:
             if (_btnMore) _btnMore->SetInteractable(false);
@@ -630,17 +645,19 @@ void VChatUIManager::ShowChatGroup() {
 }
 
 void VChatUIManager::OnClickLeaveGroup() {
-    VChatManager* m = Manager();
-    if (m) {
-        m->ChatType = VChatManager::EChatType::None;
-        m->JoinChanel(0u);
-    }
-    ChatUi::Show(_btnLeaveGroup.Get(), false);
-    if (auto* g = _chatGroupContent.Get()) g->Reset();
+    if (VChatManager* m = Manager(); m) m->JoinChanel(0u);
+    CloseGroup();
     ChatUi::Show(_panelChat.Get(), false);
     ChatUi::Show(_emptyBg.Get(), true);
-    if (m) m->CurrentGroupData.reset();
     StopMicrophone();
+}
+
+void VChatUIManager::CloseGroup() {
+    VChatManager* m = Manager();
+    if (m) m->ChatType = VChatManager::EChatType::None;
+    ChatUi::Show(_btnLeaveGroup.Get(), false);
+    if (auto* g = _chatGroupContent.Get()) g->Reset();
+    if (m) m->CurrentGroupData.reset();
     if (auto* p = _panelGroup.Get()) p->ResetAll();
 }
 
@@ -771,11 +788,12 @@ void VChatUIManager::OpenCallView() {
     HideCallBanner();
     ChatBox* view = _callChatBox.Get();
     if (!view) return;
+    // Answered over the group: the call's channel takes the player out of the group's, so the
+    // group closes as its leave would, without a move of its own.
+    if (VChatManager* m = Manager(); m && m->ChatType == VChatManager::EChatType::Group) CloseGroup();
     ChatUi::Show(_panelChat.Get(), true);
     ChatUi::Show(_emptyBg.Get(), false);
-    ChatUi::Show(_notifyBlock.Get(), false);
-    ShowOnlyView(view);
-    SetTitle(view->CommunicationData.DisplayName.value_or(""));
+    ShowConversation(view, view->CommunicationData.DisplayName.value_or(""));
     if (auto* m = Manager()) {
         m->ConversationMoved();
         m->CurrentCommunication = view->CommunicationData;

@@ -156,6 +156,10 @@ private:
     void FindWidgets();
     void BindControls();
     void ShowOnlyView(ChatBox* view);
+    // A private conversation shown with its head (title, more, the microphone on).
+    void ShowConversation(ChatBox* view, const std::string& title);
+    // The group's view and state closed (no channel move).
+    void CloseGroup();
     // The conversation title, with the name's markup escaped.
     void SetTitle(const std::string& name);
     // The unread mark of a conversation's contact rows.

@@ -47,6 +47,8 @@ void VoiceSetting::Start() {
     bindSwitch(BtnTalkOff, &VoiceSetting::OnClickTalk, true);
     bindSwitch(BtnVoiceOn, &VoiceSetting::OnClickVoice, false);
     bindSwitch(BtnVoiceOff, &VoiceSetting::OnClickVoice, true);
+    if (auto* m = VChatManager::Instance.Get()) m->AudioSwitchesChanged.Subscribe(this, [this] { ShowSwitches(); });
+    ShowSwitches();
     if (auto* slider = SliderAmplitude.Get())
         slider->OnValueChanged().AddListener(this, [this](float value) { OnSliderChanged(value); });
     if (auto* hold = BtnHoldToTalk.Get()) {
@@ -96,15 +98,22 @@ void VoiceSetting::OnSliderChanged(float value) {
 }
 
 void VoiceSetting::OnClickTalk(bool isTalk) {
-    ChatUi::Show(BtnTalkOn.Get(), isTalk);
-    ChatUi::Show(BtnTalkOff.Get(), !isTalk);
     if (auto* m = VChatManager::Instance.Get()) m->OnOffTalk(isTalk);
+    ShowSwitches();
 }
 
 void VoiceSetting::OnClickVoice(bool isVoice) {
-    ChatUi::Show(BtnVoiceOn.Get(), isVoice);
-    ChatUi::Show(BtnVoiceOff.Get(), !isVoice);
     if (auto* m = VChatManager::Instance.Get()) m->OnOffVoice(isVoice);
+    ShowSwitches();
+}
+
+void VoiceSetting::ShowSwitches() {
+    auto* m = VChatManager::Instance.Get();
+    const bool talk = !m || m->TalkOn(), listen = !m || m->ListenOn();
+    ChatUi::Show(BtnTalkOn.Get(), talk);
+    ChatUi::Show(BtnTalkOff.Get(), !talk);
+    ChatUi::Show(BtnVoiceOn.Get(), listen);
+    ChatUi::Show(BtnVoiceOff.Get(), !listen);
 }
 
 void VoiceSetting::PushToTalkDown() {

@@ -2,7 +2,8 @@
 // VoiceSetting: the voice settings panel: how the microphone sends (always, by loudness with a
 // threshold slider, or while the hold-to-talk button is held), and the player's own voice (talk)
 // and the others' voices (listen) switched on and off. It drives the voice-chat manager's
-// microphone and the manager's mute and deafen.
+// microphone and the manager's mute and deafen, and its talk and listen buttons show the
+// manager's switches (the conversation's microphone toggle changes the same talk switch).
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
@@ -44,6 +45,8 @@ protected:
 
 private:
     static Voice::MumbleMicrophone* Microphone();
+    // The talk and listen pairs show the manager's switches.
+    void ShowSwitches();
 
     bool _isShow = false;
 };

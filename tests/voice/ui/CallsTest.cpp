@@ -10,6 +10,7 @@
 
 #include "platform/audio/FileAudioDevice.h"
 #include "platform/audio/WavFile.h"
+#include "platform/engine/ui/Toggle.h"
 
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
@@ -231,6 +232,58 @@ TEST_F(CallsTest, VoiceSettingsDriveTheMicrophone) {
     EXPECT_TRUE(setting->BtnTalkOn->GetGameObject()->ActiveSelf());
     setting->BtnVoiceOn->OnClick().Invoke();
     EXPECT_TRUE(setting->BtnVoiceOff->GetGameObject()->ActiveSelf());
+}
+
+// The talk switch is one state: the conversation's microphone toggle and the settings' talk pair
+// show it wherever it was pressed, and the voice client sends by it, on a new connection too.
+TEST_F(CallsTest, TheTalkSwitchIsOneStateForBothButtonsAndTheVoiceClient) {
+    auto* setting = window->GetGameObject()->Find("Container/VoiceSetting")->GetComponent<VoiceSetting>();
+    auto* toggle = window->GetGameObject()->Find("Container/Chat/ToggleMic")->GetComponent<Platform::Toggle>();
+    ASSERT_NE(setting, nullptr);
+    ASSERT_NE(toggle, nullptr);
+    Step();  // the settings start
+    // Our own user as the voice server syncs it.
+    auto connect = [&] {
+        MumbleProto::UserState ours;
+        ours.set_session(9), ours.set_name("3|me"), ours.set_user_id(1);
+        manager->Client()->AddUser(ours);
+        MumbleProto::ServerSync sync;
+        sync.set_session(9);
+        manager->Client()->SetServerSync(sync);
+        Step();  // the client's news reach the manager
+    };
+    connect();
+    auto muted = [&] { return manager->Client()->OurUserState()->mute(); };
+    auto talkShown = [&] {
+        return std::string(toggle->IsOn() ? "toggle on" : "toggle off") +
+               (setting->BtnTalkOn->GetGameObject()->ActiveSelf() ? ", talk on" : "") +
+               (setting->BtnTalkOff->GetGameObject()->ActiveSelf() ? ", talk off" : "");
+    };
+    ASSERT_EQ(talkShown(), "toggle on, talk on");  // the conversation opened with the microphone on
+    EXPECT_FALSE(muted());
+
+    toggle->SetIsOn(false);  // pressed in the conversation
+    EXPECT_EQ(talkShown(), "toggle off, talk off");
+    EXPECT_FALSE(manager->TalkOn());
+    EXPECT_TRUE(muted());
+    connect();  // a new connection keeps it
+    EXPECT_TRUE(muted());
+
+    setting->BtnTalkOff->OnClick().Invoke();  // pressed in the settings
+    EXPECT_EQ(talkShown(), "toggle on, talk on");
+    EXPECT_FALSE(muted());
+    setting->BtnTalkOn->OnClick().Invoke();
+    EXPECT_EQ(talkShown(), "toggle off, talk off");
+    EXPECT_TRUE(muted());
+
+    // Listening: the speaker pair and the client's deafen follow the one switch too.
+    setting->BtnVoiceOn->OnClick().Invoke();
+    EXPECT_TRUE(setting->BtnVoiceOff->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(setting->BtnVoiceOn->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(manager->Client()->OurUserState()->deaf());
+    manager->OnOffVoice(true);
+    EXPECT_TRUE(setting->BtnVoiceOn->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(manager->Client()->OurUserState()->deaf());
 }
 
 TEST_F(CallsTest, ACallKeepsItsConversationItsPartnersNameAndItsClockWhileHidden) {

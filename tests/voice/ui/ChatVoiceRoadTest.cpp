@@ -151,4 +151,25 @@ TEST(ChatVoiceRoad, AnswersACallSpeaksAndIsDeclinedOne) {
     EXPECT_GE(updates, 1u);
 }
 
+// A call while the group is open rings on the banner over it: the group's view and the line being
+// typed stay; the banner's answer opens Bob's conversation in the call.
+TEST(ChatVoiceRoad, ACallOverTheOpenGroupRingsOnTheBanner) {
+    if (std::string(PORTAL_PROGRAM).empty()) GTEST_SKIP() << "the program is not part of this build";
+    VoiceRoad road;
+    road.Run("chat-call-banner");
+    ASSERT_EQ(road.run.status, 0) << road.run.err << road.run.out.substr(0, 4000);
+    const auto& dumps = road.dumps;
+    ASSERT_EQ(dumps.size(), 3u) << road.run.out.substr(0, 4000);
+    road.Print({"VChatUIManager", "PanelCalling", "TxtCallFrom", "ChatGroupContent", "IfMessage", "CallingElement",
+                "CallStopedElement"});
+    const auto has = [](const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; };
+    EXPECT_TRUE(has(dumps[0], "PanelCallingFrom")) << dumps[0];
+    EXPECT_TRUE(has(dumps[0], "ChatGroupContent")) << dumps[0];
+    EXPECT_TRUE(has(dumps[0], "Chao ca nhom")) << dumps[0];
+    EXPECT_FALSE(has(dumps[0], "CallFromElement(Clone)")) << "the caller's row waits in his hidden conversation";
+    EXPECT_TRUE(has(dumps[1], "CallingElement")) << dumps[1];
+    EXPECT_FALSE(has(dumps[1], "PanelCallingFrom")) << dumps[1];
+    EXPECT_TRUE(has(dumps[2], "CallStopedElement")) << dumps[2];
+}
+
 }  // namespace

@@ -111,6 +111,26 @@ TEST_F(OpenViewTest, ACallWhileAnotherConversationIsOpenRingsOnABanner) {
     EXPECT_FALSE(banner->GetGameObject()->ActiveInHierarchy());
 }
 
+// The banner's answer works from the frame the banner first shows in; answered over the group,
+// the call's conversation opens with its own head (no group leave over its stop) and the group
+// closes.
+TEST_F(OpenViewTest, TheBannerAnsweredOverTheGroupOpensTheCallWithItsOwnHead) {
+    window->OnClickJoinGroup();
+    window->ShowChatGroup();
+    auto* leave = window->GetGameObject()->Find("Container/Chat/BtnLeaveGroup");
+    ASSERT_TRUE(leave->ActiveSelf());
+    window->ShowCallFrom(0, Partner(3, "ann", "Ann", 0));
+    PanelCalling* banner = window->CallBanner();
+    ASSERT_TRUE(banner->PanelCallingFrom->ActiveInHierarchy());
+    banner->BtnAnswerYes->OnClick().Invoke();  // no frame in between
+    EXPECT_FALSE(banner->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(window->CurrentChatBox(), window->ChatBoxOf("3|ann"));
+    EXPECT_EQ(window->Title(), "Ann");
+    EXPECT_FALSE(leave->ActiveSelf());
+    EXPECT_FALSE(window->GroupContent()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(manager->ChatType, VChatManager::EChatType::None);
+}
+
 // A private message while the group is open goes to its sender's conversation and its mark.
 TEST_F(OpenViewTest, APrivateMessageWhileTheGroupIsOpenLeavesTheGroupOpen) {
     window->ShowChatGroup();
@@ -123,6 +143,28 @@ TEST_F(OpenViewTest, APrivateMessageWhileTheGroupIsOpenLeavesTheGroupOpen) {
     ASSERT_NE(ann, nullptr);
     EXPECT_FALSE(ann->GetGameObject()->ActiveSelf());
     EXPECT_EQ(window->UnreadOf("3|ann"), 1);
+
+    // As the voice server delivers them: a text to the player alone is Ann's, a text to the
+    // group's channel is the group's.
+    MumbleProto::UserState annUser;
+    annUser.set_session(12), annUser.set_name("3|ann");
+    manager->Client()->AddUser(annUser);
+    Step();
+    auto text = [](const char* line, bool toChannel) {
+        MumbleProto::TextMessage t;
+        t.set_actor(12);
+        if (toChannel) t.add_channel_id(1);
+        else t.add_session(9);
+        t.set_message(std::string(R"({"AccountType":0,"PortalID":3,"Message":")") + line + "\"}");
+        return t;
+    };
+    manager->ReceiveTextMessage(text("just you", false));
+    manager->ReceiveTextMessage(text("hello group", true));
+    EXPECT_EQ(window->UnreadOf("3|ann"), 2);
+    const std::string log = window->GroupContent()->Textchat->GetText();
+    EXPECT_EQ(log.find("just you"), std::string::npos) << log;
+    EXPECT_NE(log.find("hello group"), std::string::npos) << log;
+    EXPECT_EQ(window->Input(), "hello all");
 }
 
 }  // namespace
