@@ -30,6 +30,7 @@
 namespace fs = std::filesystem;
 using Platform::GameObject;
 using Platform::Handle;
+using Platform::LayoutLook;
 
 namespace {
 
