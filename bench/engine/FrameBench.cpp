@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Transform.h"
 
 namespace {
 
@@ -77,9 +78,10 @@ void BM_LargeScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LargeScene)->Arg(10000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 
-// The heap bytes an empty object with its transform takes (10,000 roots made at once): the general
+// The heap bytes each of 10,000 roots made at once takes (`make` makes one): the general
 // allocator's growth, less the object pools' new slabs, plus the pool blocks taken.
-void BM_EmptyObjectBytes(benchmark::State& state) {
+template <class Make>
+void MeasureObjectBytes(benchmark::State& state, Make make) {
     Engine engine(std::make_unique<ManualClock>());
     constexpr int count = 10000;
     std::vector<GameObject*> made;
@@ -91,7 +93,7 @@ void BM_EmptyObjectBytes(benchmark::State& state) {
                    static_cast<double>(ObjectPool::BytesInUse());
         };
         const double before = used();
-        for (int i = 0; i < count; ++i) made.push_back(GameObject::Create("Item"));
+        for (int i = 0; i < count; ++i) made.push_back(make());
         bytes = (used() - before) / count;
         state.PauseTiming();
         for (GameObject* g : made) Destroy(g);
@@ -101,7 +103,24 @@ void BM_EmptyObjectBytes(benchmark::State& state) {
     }
     state.counters["bytes_per_object"] = bytes;
 }
+
+// An empty object with its transform.
+void BM_EmptyObjectBytes(benchmark::State& state) {
+    MeasureObjectBytes(state, [] { return GameObject::Create("Item"); });
+}
 BENCHMARK(BM_EmptyObjectBytes)->Iterations(5)->Unit(benchmark::kMicrosecond);
+
+// An object with a rectangle (its size set) that was asked where it is: the transform's pooled
+// block with the stored rectangle and what is derived from it comes on top of the empty object.
+void BM_RectangleObjectBytes(benchmark::State& state) {
+    MeasureObjectBytes(state, [] {
+        GameObject* go = GameObject::Create("Item");
+        go->GetTransform()->SetSizeDelta({120, 40});
+        benchmark::DoNotOptimize(go->GetTransform()->LocalToWorld());
+        return go;
+    });
+}
+BENCHMARK(BM_RectangleObjectBytes)->Iterations(5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "platform/bundles/AssetBundle.h"
 #include "platform/engine/assets/Picture.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/look/LayoutLook.h"
 #include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
@@ -29,6 +30,7 @@
 namespace fs = std::filesystem;
 using Platform::GameObject;
 using Platform::Handle;
+using Platform::LayoutLook;
 
 namespace {
 
@@ -276,7 +278,7 @@ private:
         const bool layer = !nestedOnly && canvas && canvas->IsRootCanvas();
         for (GameObject* child : go->Children()) {
             if (!child->ActiveSelf()) {
-                if (layer || !child->ScreenLayout().empty() || NamedAsPanel(child->Name())) out.push_back(child);
+                if (layer || !LayoutLook::Screen(*child).empty() || NamedAsPanel(child->Name())) out.push_back(child);
             } else {
                 HiddenPanels(child, nestedOnly, out);
             }
@@ -316,7 +318,7 @@ private:
                        if (!canvas || !canvas->IsRootCanvas())
                            for (GameObject* sibling : parent->Children())
                                if (sibling != go && sibling->ActiveSelf() &&
-                                   (!sibling->ScreenLayout().empty() || NamedAsPanel(sibling->Name()))) {
+                                   (!LayoutLook::Screen(*sibling).empty() || NamedAsPanel(sibling->Name()))) {
                                    siblings.emplace_back(sibling);
                                    sibling->SetActive(false);
                                }

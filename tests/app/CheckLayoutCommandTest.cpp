@@ -11,11 +11,13 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/look/LayoutLook.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 using Platform::GameObject;
+using Platform::LayoutLook;
 
 // A screen with one button that no layout placed.
 class CheckLayoutCommand : public Platform::Testing::EngineTest {
@@ -24,12 +26,12 @@ protected:
         engine.Service<Platform::EventSystem>();
         auto* canvas = GameObject::Create("Canvas");
         canvas->AddComponent<Platform::Canvas>();
-        canvas->SetScreenLayout("Lobby");
+        LayoutLook::SetScreen(*canvas, "Lobby");
         button = GameObject::Create("BtnOK", canvas);
         button->GetTransform()->SetSizeDelta({200, 60});
         button->AddComponent<Platform::Image>();
         button->AddComponent<Platform::Button>();
-        button->Look().color = true;
+        LayoutLook::MarksOn(*button).color = true;
         Step();
     }
 
@@ -58,7 +60,7 @@ TEST_F(CheckLayoutCommand, PrintsTheFindingsAndFailsTheScriptUntilTheScreenIsLai
     runner.SetLayoutCheck({.afterDump = true, .pending = {"Lobby"}});
     EXPECT_TRUE(runner.ExecuteLine("dump"));
     runner.SetLayoutCheck({.afterDump = true});
-    button->Look().geometry = true;
+    LayoutLook::MarksOn(*button).geometry = true;
     out.str("");
     EXPECT_TRUE(runner.ExecuteLine("check-layout"));
     EXPECT_EQ(out.str().find("layout:"), std::string::npos) << out.str();

@@ -16,11 +16,13 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/look/LayoutLook.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 using Platform::GameObject;
+using Platform::LayoutLook;
 
 // Hides its object as soon as it is shown (a popup with nothing to show yet).
 class CensusHidesAtOnce final : public Platform::Component {
@@ -35,7 +37,7 @@ protected:
 GameObject* CensusPlaced(const std::string& name, GameObject* parent, Platform::Vector2 size) {
     auto* go = GameObject::Create(name, parent);
     go->GetTransform()->SetSizeDelta(size);
-    go->Look().geometry = true;
+    LayoutLook::MarksOn(*go).geometry = true;
     return go;
 }
 
@@ -47,14 +49,14 @@ protected:
         scenes.RegisterScene("Lobby", [] {
             auto* canvas = GameObject::Create("Canvas");
             canvas->AddComponent<Platform::Canvas>();
-            canvas->SetScreenLayout("Lobby");
+            LayoutLook::SetScreen(*canvas, "Lobby");
             // A popup whose button no layout placed, with an empty caption the census fills.
             auto* popup = CensusPlaced("PopupRank", canvas, {400, 300});
             popup->SetActive(false);
             auto* button = GameObject::Create("BtnClose", popup);
             button->GetTransform()->SetSizeDelta({80, 40});
             button->AddComponent<Platform::Image>();
-            button->Look().color = true;
+            LayoutLook::MarksOn(*button).color = true;
             button->AddComponent<Platform::Button>();
             auto* caption = CensusPlaced("TxtGold", popup, {40, 30});
             caption->AddComponent<Platform::Text>()->SetFontSize(24);
@@ -66,18 +68,18 @@ protected:
             auto* window = CensusPlaced("PopupWindow", canvas, {600, 400});
             window->SetActive(false);
             auto* page = CensusPlaced("PageHelp", window, {500, 300});
-            page->SetScreenLayout("Help");
+            LayoutLook::SetScreen(*page, "Help");
             page->SetActive(false);
         });
         scenes.RegisterScene("Table", [] {
             auto* canvas = GameObject::Create("Canvas");
             canvas->AddComponent<Platform::Canvas>();
-            canvas->SetScreenLayout("Table");
+            LayoutLook::SetScreen(*canvas, "Table");
         });
         engine.Service<Platform::Resources>().AddTemplate("Prefabs/Row", [](GameObject* holder) {
             auto* row = CensusPlaced("Row", holder, {4000, 40});  // wider than either screen
             row->AddComponent<Platform::Image>();
-            row->Look().color = true;
+            LayoutLook::MarksOn(*row).color = true;
             return row;
         });
         scenes.LoadScene("Lobby");

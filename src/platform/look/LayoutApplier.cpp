@@ -14,6 +14,7 @@
 #include "platform/engine/core/LookOnly.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/look/LayoutBook.h"
+#include "platform/look/LayoutLook.h"
 
 namespace Platform {
 
@@ -72,7 +73,8 @@ GameObject* CaptionOf(GameObject* go) {
     }
     GameObject* caption = GameObject::Create("Caption", go);
     caption->AddComponent<LookOnly>();
-    caption->Look().geometry = caption->Look().text = true;
+    LayoutLook::Marks& marks = LayoutLook::MarksOn(*caption);
+    marks.geometry = marks.text = true;
     Transform* t = caption->GetTransform();
     t->SetAnchors({0, 1}, {1, 1});
     t->SetPivot({0, 0});
@@ -209,7 +211,7 @@ void LayoutApplier::ApplyKeys(const std::vector<LayoutLine>& keys, GameObject* g
         if (const LayoutLine* l = plan[K::Sprite]) {
             if (SpritePtr s = book_.FindSprite(l->text)) {
                 image->SetLayoutSprite(s);
-                go->Look().picture = true;
+                LayoutLook::MarksOn(*go).picture = true;
             } else {
                 Report(l->line, "no sprite '" + l->text + "'");
             }
@@ -219,7 +221,7 @@ void LayoutApplier::ApplyKeys(const std::vector<LayoutLine>& keys, GameObject* g
                 auto sliced = std::make_shared<Sprite>(*shown);
                 sliced->border = {l->num[0], l->num[1], l->num[2], l->num[3]};
                 image->SetLayoutSprite(std::move(sliced));
-                go->Look().picture = true;
+                LayoutLook::MarksOn(*go).picture = true;
             } else {
                 Report(l->line, "'" + go->Path() + "' has no sprite to slice");
             }
@@ -250,7 +252,7 @@ void LayoutApplier::ApplyKeys(const std::vector<LayoutLine>& keys, GameObject* g
         const LayoutLine* pos = plan[K::Pos];
         t->SetAnchoredPosition(pos ? Vector2{pos->num[0], pos->num[1]} : was);
         for (auto& [child, anchored] : below) child->SetAnchoredPosition(anchored);
-        go->Look().geometry = true;
+        LayoutLook::MarksOn(*go).geometry = true;
     }
     if (const LayoutLine* l = plan[K::Rotation]) {
         Vector3 e = t->LocalEulerAngles();
@@ -265,11 +267,12 @@ void LayoutApplier::ApplyKeys(const std::vector<LayoutLine>& keys, GameObject* g
             if (const LayoutLine* l = plan[k]) Report(l->line, "'" + go->Path() + "' has no graphic");
     } else if (graphic) {
         if (plan.Any({K::Color, K::Alpha})) {
-            Color c = graphic->HasLayoutColor() ? graphic->ShownColor() : graphic->GetColor();
+            LayoutLook& look = LayoutLook::On(*go);
+            Color c = look.Shown(*graphic);
             if (const LayoutLine* l = plan[K::Color]) c = l->color;
             if (const LayoutLine* l = plan[K::Alpha]) c.a = l->num[0];
-            graphic->SetLayoutColor(c);
-            go->Look().color = true;
+            look.SetColor(*graphic, c);
+            look.marks.color = true;
         }
         if (const LayoutLine* l = plan[K::Raycast]) graphic->SetRaycastTarget(on(l));
     }
@@ -308,7 +311,7 @@ void LayoutApplier::ApplyKeys(const std::vector<LayoutLine>& keys, GameObject* g
                 text->SetHorizontalOverflow(on(l) ? Text::Overflow::Wrap : Text::Overflow::Overflow);
             if (const LayoutLine* l = plan[K::Overflow]) text->SetVerticalOverflow(on(l));
             if (const LayoutLine* l = plan[K::Ellipsis]) text->SetEllipsis(on(l));
-            go->Look().text = true;
+            LayoutLook::MarksOn(*go).text = true;
         }
     }
 }

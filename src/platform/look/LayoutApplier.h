@@ -3,9 +3,9 @@
 // any one name; every sibling of a matching name counts, and the copies made of it), and its keys go to the components the
 // object has: the rectangle and transform, the image's sprite, slice borders and type, a
 // graphic's colour, a text's settings, a layout group's settings (adding the group a "group" key
-// names when the object has none). Pictures and colours go to the layout layers of images and
-// graphics, so that what the code set stays what dumps print. Marks GameObject::Look() for what
-// it set. A problem (a path the tree lacks, a missing sprite, a key the object has nothing for)
+// names when the object has none). Pictures go to the image's layout layer and colours to the
+// object's LayoutLook, so that what the code set stays what dumps print; the LayoutLook also
+// carries the marks of what it set. A problem (a path the tree lacks, a missing sprite, a key the object has nothing for)
 // is reported through the book once for its file and line; the other keys and rules still apply.
 
 #include <string>

@@ -7,6 +7,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/look/LayoutApplier.h"
 #include "platform/look/LayoutBook.h"
+#include "platform/look/LayoutLook.h"
 
 namespace Platform {
 
@@ -52,8 +53,8 @@ void LayoutTracker::ApplyScene(const std::string& scene) {
     std::vector<GameObject*> roots = engine_.RootsOfScene(id);
     for (GameObject* r : roots) {
         // A root a builder named as a sub-screen of its own keeps its name.
-        if (!r->ScreenLayout().empty() && r->ScreenLayout() != scene) continue;
-        r->SetScreenLayout(scene);
+        if (const std::string& named = LayoutLook::Screen(*r); !named.empty() && named != scene) continue;
+        LayoutLook::SetScreen(*r, scene);
         Register(r, scene, true);
     }
     sceneScopes_[id] = Scope{nullptr, scene, true, seq_};
@@ -68,7 +69,7 @@ void LayoutTracker::ApplyScene(const std::string& scene) {
 
 void LayoutTracker::ApplyScreen(GameObject* root, const std::string& screen) {
     if (!root) return;
-    root->SetScreenLayout(screen);
+    LayoutLook::SetScreen(*root, screen);
     Register(root, screen, false);
     LayoutBook& book = LayoutBook::Of(engine_);
     if (auto file = book.Find(screen)) {
@@ -85,8 +86,9 @@ LayoutTracker::Scope* LayoutTracker::ScopeOf(GameObject* top) {
     if (auto it = scopes_.find(top->InstanceId()); it != scopes_.end() && it->second.root.Get() == top) return &it->second;
     // A copy of a laid-out template carries its screen's name and the looks it got: only what
     // appears under it later needs the rules.
-    if (top->ScreenLayout().empty()) return nullptr;
-    Register(top, top->ScreenLayout(), false);
+    const std::string& screen = LayoutLook::Screen(*top);
+    if (screen.empty()) return nullptr;
+    Register(top, screen, false);
     Scope* s = &scopes_[top->InstanceId()];
     s->seq = 0;
     return s;
@@ -134,7 +136,7 @@ void LayoutTracker::Pass() {
                 const Scope copy = *scope;  // ScopeOf may add entries
                 ApplyWithin(copy, chain[i], go, chain, i, s.seq);
             }
-        if (chain.empty() && go->ScreenLayout().empty())
+        if (chain.empty() && LayoutLook::Screen(*go).empty())
             if (auto it = sceneScopes_.find(go->SceneId()); it != sceneScopes_.end())
                 ApplyWithin(it->second, nullptr, go, chain, 0, s.seq);
     }

@@ -19,6 +19,7 @@
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/SpriteRenderer.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/look/LayoutLook.h"
 #include "platform/render/LogOnce.h"
 
 namespace Platform::Render {
@@ -198,15 +199,22 @@ enum ComponentKind : unsigned {
     kImageKind = 32,
     kRawImageKind = 64,
     kTextKind = 128,
+    kLookKind = 256,
     kDrawnKind = kSpriteRendererKind | kImageKind | kRawImageKind | kTextKind,
 };
 
 unsigned KindOf(const Component& c) {
+    // A small table by the type's address in front of the map: an object mixes a few types, and
+    // hashing a type's name for each of its components would cost more than the walk.
+    struct Slot {
+        const std::type_info* type = nullptr;
+        unsigned kind = 0;
+    };
+    thread_local std::array<Slot, 64> slots;
     thread_local std::unordered_map<std::type_index, unsigned> kinds;
-    thread_local const std::type_info* lastType = nullptr;
-    thread_local unsigned lastKind = 0;
     const std::type_info& type = typeid(c);
-    if (&type == lastType) return lastKind;
+    Slot& slot = slots[(reinterpret_cast<uintptr_t>(&type) >> 4) & 63];
+    if (slot.type == &type) return slot.kind;
     auto it = kinds.find(type);
     if (it == kinds.end()) {
         unsigned k = 0;
@@ -218,11 +226,11 @@ unsigned KindOf(const Component& c) {
         else if (dynamic_cast<const Image*>(&c)) k |= kImageKind;
         else if (dynamic_cast<const RawImage*>(&c)) k |= kRawImageKind;
         else if (dynamic_cast<const Text*>(&c)) k |= kTextKind;
+        if (type == typeid(LayoutLook)) k |= kLookKind;
         it = kinds.emplace(type, k).first;
     }
-    lastType = &type;
-    lastKind = it->second;
-    return lastKind;
+    slot = {&type, it->second};
+    return slot.kind;
 }
 
 struct Walk {
@@ -264,10 +272,13 @@ struct Walk {
         layers[static_cast<size_t>(s.layer)].items.push_back(std::move(item));
     }
 
-    void AddImage(State& s, const GameObject& go, const Image& image, const Corners& c) {
+    // The colour a graphic shows of itself: its layout's unless the code set one since.
+    static Color Shown(const LayoutLook* laid, const Graphic& g) { return laid ? laid->Shown(g) : g.GetColor(); }
+
+    void AddImage(State& s, const GameObject& go, const LayoutLook* laid, const Image& image, const Corners& c) {
         DrawItem item;
         // A control's target is drawn in the look of the control's state.
-        const StateLooks::Drawn look = StateLooks::Of(image, image.ShownSprite(), image.ShownColor());
+        const StateLooks::Drawn look = StateLooks::Of(image, image.ShownSprite(), Shown(laid, image));
         item.sprite = look.sprite;
         item.kind = DrawItem::Kind::Picture;
         Corners quad = c;
@@ -295,15 +306,15 @@ struct Walk {
         AddItem(s, std::move(item), go, look.color);
     }
 
-    void AddRawImage(State& s, const GameObject& go, const RawImage& raw, const Corners& c) {
+    void AddRawImage(State& s, const GameObject& go, const LayoutLook* laid, const RawImage& raw, const Corners& c) {
         DrawItem item;
         item.kind = DrawItem::Kind::Picture;
         item.picture = raw.Texture();
         Emit(item, c, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, raw.UvRect());
-        AddItem(s, std::move(item), go, StateLooks::Of(raw, nullptr, raw.ShownColor()).color);
+        AddItem(s, std::move(item), go, StateLooks::Of(raw, nullptr, Shown(laid, raw)).color);
     }
 
-    void AddText(State& s, const GameObject& go, const Text& text, const Corners& c) {
+    void AddText(State& s, const GameObject& go, const LayoutLook* laid, const Text& text, const Corners& c) {
         if (text.GetText().empty()) return;
         DrawItem item;
         item.kind = DrawItem::Kind::Text;
@@ -320,7 +331,7 @@ struct Walk {
         item.alignment = text.Alignment();
         const Vector2 edge = c[3] - c[0];
         item.angle = std::atan2(edge.y, edge.x) * Mathf::Rad2Deg;
-        AddItem(s, std::move(item), go, StateLooks::Of(text, nullptr, text.ShownColor()).color);
+        AddItem(s, std::move(item), go, StateLooks::Of(text, nullptr, Shown(laid, text)).color);
     }
 
     void AddSpriteRenderer(const GameObject& go, const SpriteRenderer& r) {
@@ -347,9 +358,16 @@ struct Walk {
         const CanvasGroup* group = nullptr;
         const ScrollRect* scroll = nullptr;
         const RectMask2D* mask = nullptr;
-        for (auto& component : go.Components()) {
+        const LayoutLook* laid = nullptr;
+        // The kinds found here serve the drawing below too (objects have a few components).
+        std::array<unsigned, 8> kinds;
+        const auto& components = go.Components();
+        for (size_t i = 0; i < components.size(); ++i) {
+            const auto& component = components[i];
             const unsigned k = KindOf(*component);
+            if (i < kinds.size()) kinds[i] = k;
             if (!(k & ~kDrawnKind) || component->IsDestroying()) continue;
+            if ((k & kLookKind) && !laid) laid = static_cast<const LayoutLook*>(component.get());
             if ((k & kCanvasKind) && !canvas) canvas = dynamic_cast<const Canvas*>(component.get());
             if ((k & kGroupKind) && !group) group = dynamic_cast<const CanvasGroup*>(component.get());
             if ((k & kScrollKind) && !scroll) scroll = dynamic_cast<const ScrollRect*>(component.get());
@@ -365,8 +383,9 @@ struct Walk {
         if (group && group->Enabled())
             s.alpha = group->IgnoreParentGroups() ? group->Alpha() : s.alpha * group->Alpha();
         if (s.alpha <= 0.001f) return;
-        for (auto& component : go.Components()) {
-            const unsigned k = KindOf(*component);
+        for (size_t i = 0; i < components.size(); ++i) {
+            const auto& component = components[i];
+            const unsigned k = i < kinds.size() ? kinds[i] : KindOf(*component);
             if (!(k & kDrawnKind) || !component->Enabled()) continue;
             if (k & kSpriteRendererKind) {
                 AddSpriteRenderer(go, *dynamic_cast<const SpriteRenderer*>(component.get()));
@@ -375,9 +394,9 @@ struct Walk {
             if (s.layer < 0) continue;
             auto c = GraphicCorners(go, *s.projection);
             if (!c) continue;
-            if (k & kImageKind) AddImage(s, go, *dynamic_cast<const Image*>(component.get()), *c);
-            else if (k & kRawImageKind) AddRawImage(s, go, *dynamic_cast<const RawImage*>(component.get()), *c);
-            else if (k & kTextKind) AddText(s, go, *dynamic_cast<const Text*>(component.get()), *c);
+            if (k & kImageKind) AddImage(s, go, laid, *dynamic_cast<const Image*>(component.get()), *c);
+            else if (k & kRawImageKind) AddRawImage(s, go, laid, *dynamic_cast<const RawImage*>(component.get()), *c);
+            else if (k & kTextKind) AddText(s, go, laid, *dynamic_cast<const Text*>(component.get()), *c);
         }
         State inner = s;
         if (scroll && scroll->Enabled() && s.projection) {

@@ -23,6 +23,7 @@
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/look/LayoutLook.h"
 #include "platform/render/FrameLayout.h"
 #include "platform/render/PictureSource.h"
 #include "platform/render/TextPainter.h"
@@ -152,9 +153,10 @@ struct Walk {
 
     size_t OpenScreen(const GameObject& go) {
         Screen s;
-        s.name = go.ScreenLayout().empty() ? go.Name() : go.ScreenLayout();
+        const std::string& laid = LayoutLook::Screen(go);
+        s.name = laid.empty() ? go.Name() : laid;
         s.skipped = options.pending.count(s.name) > 0;
-        if (go.ScreenLayout().empty()) s.missing = "no layout is applied to this screen";
+        if (laid.empty()) s.missing = "no layout is applied to this screen";
         else if (options.hasLayout && !options.hasLayout(s.name)) s.missing = "no layout file layouts/" + s.name + ".layout";
         screens.push_back(std::move(s));
         return screens.size() - 1;
@@ -173,7 +175,7 @@ struct Walk {
     void Visit(const GameObject& go, State s) {
         if (!go.ActiveInHierarchy() || go.IsDestroying()) return;
         const bool root = !go.Parent();
-        if (root || !go.ScreenLayout().empty()) {
+        if (root || !LayoutLook::Screen(go).empty()) {
             s.screen = OpenScreen(go);
             s.screenRoot = &go;
         }
@@ -200,7 +202,7 @@ struct Walk {
         if (s.alpha <= 0.001f) return;
         if (s.scrollContent && go.GetTransform() == s.scrollContent) s.inScrollContent = true;
 
-        const bool placed = go.Look().geometry || PlacedByGroup(go) || &go == s.screenRoot || &go == s.canvasObject ||
+        const bool placed = LayoutLook::MarksOf(go).geometry || PlacedByGroup(go) || &go == s.screenRoot || &go == s.canvasObject ||
                             (s.parentPlaced && FillsParent(*go.GetTransform()));
         if (s.canvas) Inspect(go, s, placed);
 
@@ -227,7 +229,7 @@ struct Walk {
             auto* g = dynamic_cast<const Graphic*>(c.get());
             if (!g) continue;
             NoteCover(go, s, *g);
-            if (g->ShownColor().a * s.alpha <= 0.001f) continue;
+            if (LayoutLook::ShownColor(*g).a * s.alpha <= 0.001f) continue;
             if (auto* text = dynamic_cast<const Text*>(g); text && text->GetText().empty()) continue;
             shown.push_back(g);
         }
@@ -244,7 +246,7 @@ struct Walk {
             Add(screen, go, "outside the canvas (" + Px(rect->x) + " " + Px(rect->y) + " " + Size(rect->width, rect->height) +
                                 " on " + Size(w.width, w.height) + ")");
         for (const Graphic* g : shown) {
-            if (dynamic_cast<const Image*>(g) && !go.Look().picture && !go.Look().color)
+            if (dynamic_cast<const Image*>(g) && !LayoutLook::MarksOf(go).picture && !LayoutLook::MarksOf(go).color)
                 Add(screen, go, "image with neither a picture nor a colour from a layout");
             else Shows(screen, go, *g);
             if (auto* text = dynamic_cast<const Text*>(g)) {
@@ -264,7 +266,7 @@ struct Walk {
     void Shows(const Screen& screen, const GameObject& go, const Graphic& g) {
         DrawItem item;
         item.object = &go;
-        if (auto* image = dynamic_cast<const Image*>(&g)) item.sprite = StateLooks::Of(*image, image->ShownSprite(), image->ShownColor()).sprite;
+        if (auto* image = dynamic_cast<const Image*>(&g)) item.sprite = StateLooks::Of(*image, image->ShownSprite(), LayoutLook::ShownColor(*image)).sprite;
         else if (auto* raw = dynamic_cast<const RawImage*>(&g)) item.picture = raw->Texture();
         else return;
         const PictureSource::Found found = pictures.Find(item);
@@ -272,7 +274,7 @@ struct Walk {
         const std::string name = item.sprite ? "picture \"" + item.sprite->name + "\"" : "its picture";
         if (found.failed) Add(screen, go, name + " cannot be decoded: nothing is drawn");
         else if (item.sprite && !item.sprite->name.empty()) Add(screen, go, name + " does not load: drawn as a flat box");
-        else if (!go.Look().color && !g.HasLayoutColor() && g.GetColor() == Color::White())
+        else if (!LayoutLook::MarksOf(go).color && !LayoutLook::HasColor(g) && g.GetColor() == Color::White())
             Add(screen, go, "a blank white box: no picture and no colour of its own");
     }
 
@@ -293,16 +295,16 @@ struct Walk {
         if (StateLooks::ShowsDisabled(control)) return;  // a picture or tint of its disabled state
         const Graphic* target = control.TargetGraphic();
         if (!target || !target->Enabled() || !target->GetGameObject()->ActiveInHierarchy()) return;
-        if (target->ShownColor().a * alpha < 0.99f) return;  // dimmed
+        if (LayoutLook::ShownColor(*target).a * alpha < 0.99f) return;  // dimmed
         const GameObject& look = *target->GetGameObject();
-        if (!look.Look().color && !look.Look().picture) return;  // no laid-out look to compare with
+        if (!LayoutLook::MarksOf(look).color && !LayoutLook::MarksOf(look).picture) return;  // no laid-out look to compare with
         // Code that recoloured or re-pictured one of its graphics after the layout shows its state so.
         auto changed = [](const GameObject& at) {
             for (auto& c : at.Components()) {
                 auto* g = dynamic_cast<const Graphic*>(c.get());
                 if (!g || !c->Enabled()) continue;
-                if (at.Look().color && !g->HasLayoutColor()) return true;
-                if (auto* image = dynamic_cast<const Image*>(g); image && at.Look().picture && !image->LayoutSprite()) return true;
+                if (LayoutLook::MarksOf(at).color && !LayoutLook::HasColor(*g)) return true;
+                if (auto* image = dynamic_cast<const Image*>(g); image && LayoutLook::MarksOf(at).picture && !image->LayoutSprite()) return true;
             }
             return false;
         };
@@ -318,7 +320,7 @@ struct Walk {
         if (layer.covers || !g.RaycastTarget() || !CanvasGroup::GroupsBlockRaycasts(&go)) return;
         if (CoversWindow(go)) {
             // An invisible catcher is no panel: what it hides is reported as covered.
-            if (g.ShownColor().a * s.alpha > 0.001f) layer.covers = true;
+            if (LayoutLook::ShownColor(g).a * s.alpha > 0.001f) layer.covers = true;
             else coverCandidates.push_back(static_cast<size_t>(s.layer));
         }
     }
@@ -329,7 +331,7 @@ struct Walk {
         const GameObject* veil = holder.GetChild(0);
         if (!veil->ActiveInHierarchy()) return false;
         const auto* g = veil->GetComponent<Graphic>();
-        return g && g->Enabled() && g->RaycastTarget() && g->ShownColor().a * CanvasGroup::GroupAlpha(veil) > 0.001f &&
+        return g && g->Enabled() && g->RaycastTarget() && LayoutLook::ShownColor(*g).a * CanvasGroup::GroupAlpha(veil) > 0.001f &&
                CoversWindow(*veil);
     }
     bool CoversWindow(const GameObject& go) const {
@@ -344,7 +346,7 @@ struct Walk {
         for (const auto& h : hits) {
             const GameObject* go = h.graphic->GetGameObject();
             if (go == e.go || go->IsChildOf(e.go)) return false;
-            const bool visible = h.graphic->ShownColor().a * CanvasGroup::GroupAlpha(go) > 0.001f;
+            const bool visible = LayoutLook::ShownColor(*h.graphic).a * CanvasGroup::GroupAlpha(go) > 0.001f;
             if (!visible || !CoversWindow(*go)) continue;
             const GameObject* panel = go->ChildCount() > 0 ? go : go->Parent();
             if (panel && !e.go->IsChildOf(panel)) return true;
@@ -420,7 +422,7 @@ struct Walk {
             const GameObject* hit = top->GetGameObject();
             // Under a visible panel in front of its own: where it should be while that is open.
             const auto layer = LayerOf(hit);
-            const bool visible = top->ShownColor().a * CanvasGroup::GroupAlpha(hit) > 0.001f;
+            const bool visible = LayoutLook::ShownColor(*top).a * CanvasGroup::GroupAlpha(hit) > 0.001f;
             if (hit == e.go || hit->IsChildOf(e.go) || (layer && *layer != e.layer && rank[*layer] < rank[e.layer] && visible))
                 Covered(e, screen, rank);  // the tap lands; what the eye sees of it is judged apart
             else

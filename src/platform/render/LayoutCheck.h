@@ -4,12 +4,12 @@
 // (active, in an enabled canvas, not fully transparent through canvas groups, with an area) at the
 // screen size and gives one line a fault, "layout: SCREEN: PATH: FAULT":
 //
-//   - a shown screen with no layout: nothing applied one (its root's ScreenLayout() is empty) or
+//   - a shown screen with no layout: nothing applied one (its root has no LayoutLook::Screen) or
 //     no layout file of that name exists. Its objects are not looked at further: every one of them
 //     would be on its defaults.
 //   - a shown graphic (image, raw image, text) or interactive element with no geometry from a
-//     layout. Counted as laid out: Look().geometry; a child a layout group of its parent places; a
-//     screen's root (a root object, or one named as a screen with SetScreenLayout, as
+//     layout. Counted as laid out: LayoutLook marks geometry; a child a layout group of its parent places; a
+//     screen's root (a root object, or one named as a screen with LayoutLook::SetScreen, as
 //     Layouts::Apply does); an object carrying a root canvas (the canvas fits it to the screen); and
 //     a child that fills its parent exactly (anchors 0 0 1 1, no offsets) when the parent is laid
 //     out, since the parent's rule places it.
@@ -32,7 +32,7 @@
 //     when it wraps), unless the layout let it overflow.
 //   - a graphic or interactive element reaching outside the canvas (more than a pixel), unless it
 //     lies in a scroll view's content.
-//   - an image with neither a picture nor a colour from a layout (Look().picture, Look().color).
+//   - an image with neither a picture nor a colour from a layout (LayoutLook marks picture, color).
 //
 // And what a player sees on screen, judged on what the window draws (FrameLayout's list):
 //
@@ -67,7 +67,7 @@
 //     colour and picture its layout gave it (code that recoloured or re-pictured it, or any graphic
 //     of its own, after the layout is taken to show its state).
 //
-// Screens named in the pending list are skipped. The names are ScreenLayout() names, or a root's
+// Screens named in the pending list are skipped. The names are LayoutLook::Screen names, or a root's
 // name when nothing named its screen. Findings listed whole in the look-pending list are passed
 // over and noted as seen; a pending line whose object was looked at by every kind (its screen
 // checked, for an interactive element its panel the frontmost) is noted too, so that a run can tell

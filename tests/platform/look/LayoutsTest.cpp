@@ -19,6 +19,7 @@
 #include "platform/engine/ui/StateLooks.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/look/Layouts.h"
+#include "platform/look/LayoutLook.h"
 #include "support/EngineTest.h"
 
 namespace Platform {
@@ -111,7 +112,7 @@ TEST_F(LayoutsTest, ApplySetsGeometryPicturesColoursTextAndGroupsAndTheDumpStays
     const std::string before = DumpObject(*p.root);
     Layouts::Apply(p.root, "Test/Popup");
     EXPECT_EQ(DumpObject(*p.root), before);
-    EXPECT_EQ(p.root->ScreenLayout(), "Test/Popup");
+    EXPECT_EQ(LayoutLook::Screen(*p.root), "Test/Popup");
 
     Transform* t = p.panel->GetTransform();
     EXPECT_EQ(t->AnchorMin(), (Vector2{0.5f, 1}));
@@ -127,9 +128,9 @@ TEST_F(LayoutsTest, ApplySetsGeometryPicturesColoursTextAndGroupsAndTheDumpStays
     EXPECT_EQ(p.panel->ShownSprite()->border.left, 16);
     EXPECT_EQ(p.panel->GetSprite()->name, "code_panel");
     EXPECT_EQ(p.panel->GetType(), Image::Type::Sliced);
-    EXPECT_EQ(p.panel->ShownColor(), Html("#202830"));
+    EXPECT_EQ(LayoutLook::ShownColor(*p.panel), Html("#202830"));
     EXPECT_EQ(p.panel->GetColor(), (Color{0, 0, 1, 1}));
-    const auto& marks = p.panel->GetGameObject()->Look();
+    const auto& marks = LayoutLook::MarksOf(*p.panel->GetGameObject());
     EXPECT_TRUE(marks.geometry && marks.picture && marks.color);
     EXPECT_FALSE(marks.text);
 
@@ -139,8 +140,8 @@ TEST_F(LayoutsTest, ApplySetsGeometryPicturesColoursTextAndGroupsAndTheDumpStays
     EXPECT_EQ(p.title->HorizontalOverflow(), Text::Overflow::Overflow);
     EXPECT_TRUE(p.title->VerticalOverflow());
     EXPECT_TRUE(p.title->Ellipsis());
-    EXPECT_TRUE(p.title->GetGameObject()->Look().text);
-    EXPECT_FALSE(p.title->GetGameObject()->Look().geometry);
+    EXPECT_TRUE(LayoutLook::MarksOf(*p.title->GetGameObject()).text);
+    EXPECT_FALSE(LayoutLook::MarksOf(*p.title->GetGameObject()).geometry);
 
     auto* row = p.buttons->GetComponent<HorizontalLayoutGroup>();
     ASSERT_NE(row, nullptr);
@@ -163,25 +164,25 @@ TEST_F(LayoutsTest, WhatTheCodeSetsAfterTheLayoutIsShownAndCopiesKeepTheLayoutsL
     // A copy carries the layout's look and marks.
     GameObject* copy = Instantiate(p.root);
     auto* copied = copy->Find("Panel")->GetComponent<Image>();
-    EXPECT_EQ(copied->ShownColor(), Html("#202830"));
+    EXPECT_EQ(LayoutLook::ShownColor(*copied), Html("#202830"));
     EXPECT_EQ(copied->ShownSprite()->name, "ui/panel");
-    EXPECT_TRUE(copy->Find("Panel")->Look().picture);
-    EXPECT_EQ(copy->ScreenLayout(), "Test/Popup");
+    EXPECT_TRUE(LayoutLook::MarksOf(*copy->Find("Panel")).picture);
+    EXPECT_EQ(LayoutLook::Screen(*copy), "Test/Popup");
 
     // A fade keeps the laid-out hue with the code's alpha; a colour the code picks wins.
     p.panel->SetAlpha(0.25f);
     Color faded = Html("#202830");
     faded.a = 0.25f;
-    EXPECT_EQ(p.panel->ShownColor(), faded);
+    EXPECT_EQ(LayoutLook::ShownColor(*p.panel), faded);
     p.panel->SetColor({1, 0, 0, 1});
-    EXPECT_EQ(p.panel->ShownColor(), (Color{1, 0, 0, 1}));
-    EXPECT_FALSE(p.panel->HasLayoutColor());
+    EXPECT_EQ(LayoutLook::ShownColor(*p.panel), (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(LayoutLook::HasColor(*p.panel));
     p.panel->SetSprite(Sprite::Make("won", {20, 20}));
     EXPECT_EQ(p.panel->ShownSprite()->name, "won");
     // The code's choice stays over frames: objects there at Apply are not laid out again.
     RunFor(0.1);
-    EXPECT_EQ(p.panel->ShownColor(), (Color{1, 0, 0, 1}));
-    EXPECT_EQ(copied->ShownColor(), Html("#202830"));
+    EXPECT_EQ(LayoutLook::ShownColor(*p.panel), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(LayoutLook::ShownColor(*copied), Html("#202830"));
 }
 
 // A caption is a look-only text above its object: made once however often the rules apply, shown
@@ -253,7 +254,7 @@ TEST_F(LayoutsTest, BadInputIsLoggedOnceWithItsFileAndLineAndTheRestApplies) {
     log.Clear();
     Popup bare;
     Layouts::Apply(bare.root, "Test/NoFile");
-    EXPECT_EQ(bare.root->ScreenLayout(), "Test/NoFile");
+    EXPECT_EQ(LayoutLook::Screen(*bare.root), "Test/NoFile");
     EXPECT_FALSE(Layouts::Has("Test/NoFile"));
     EXPECT_TRUE(Layouts::Has("Test/Bad"));
     EXPECT_FALSE(Layouts::Has("../secrets"));
@@ -308,28 +309,28 @@ TEST_F(LayoutsTest, ASceneIsLaidOutByItsFileRightAfterItsBuilderAndTemplatesByTh
         GameObject::Create("Overlay")->AddComponent<Image>();
     });
     scenes.SceneLoaded().Subscribe([&](const std::string&) {
-        seenInLoaded = engine.Find("Overlay")->GetComponent<Image>()->ShownColor();
+        seenInLoaded = LayoutLook::ShownColor(*engine.Find("Overlay")->GetComponent<Image>());
     });
     ASSERT_TRUE(scenes.LoadScene("MenuScene"));
     EXPECT_EQ(seenInLoaded, Html("#00000080"));  // laid out before SceneLoaded
-    for (const auto& r : engine.RootsOfScene(engine.ActiveSceneId())) EXPECT_EQ(r->ScreenLayout(), "MenuScene");
+    for (const auto& r : engine.RootsOfScene(engine.ActiveSceneId())) EXPECT_EQ(LayoutLook::Screen(*r), "MenuScene");
     GameObject* header = engine.Find("Header");
     EXPECT_EQ(header->GetTransform()->AnchorMax(), (Vector2{1, 1}));
     EXPECT_EQ(header->GetTransform()->SizeDelta(), (Vector2{0, 80}));
     GameObject* login = engine.Find("BtnLogin");
     EXPECT_EQ(login->GetTransform()->Size(), (Vector2{48, 48}));
-    EXPECT_TRUE(login->Look().geometry && login->Look().picture);
+    EXPECT_TRUE(LayoutLook::MarksOf(*login).geometry && LayoutLook::MarksOf(*login).picture);
 
     GameObject* row = resources.AddTemplate("Prefabs/Row", [](GameObject* holder) {
         GameObject* r = GameObject::Create("Row", holder);
         GameObject::Create("TxtName", r)->AddComponent<Text>()->SetColor({0, 0, 0, 1});
         return r;
     });
-    EXPECT_EQ(row->ScreenLayout(), "Prefabs/Row");
+    EXPECT_EQ(LayoutLook::Screen(*row), "Prefabs/Row");
     GameObject* made = Instantiate(resources.LoadTemplate("Prefabs/Row"), engine.Find("Canvas"));
     auto* name = made->Find("TxtName")->GetComponent<Text>();
     EXPECT_EQ(name->FontSize(), 18);
-    EXPECT_EQ(name->ShownColor(), Color::White());
+    EXPECT_EQ(LayoutLook::ShownColor(*name), Color::White());
     EXPECT_EQ(name->GetColor(), (Color{0, 0, 0, 1}));
 }
 
@@ -376,14 +377,14 @@ TEST_F(LayoutsTest, RowsMadeAfterTheirScreenWasLaidOutGetTheirRulesOnce) {
     };
     Step();
     EXPECT_EQ(lateName->FontSize(), 30);
-    EXPECT_EQ(lateName->ShownColor(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(LayoutLook::ShownColor(*lateName), (Color{1, 0, 0, 1}));
     EXPECT_EQ(late->GetTransform()->SizeDelta(), (Vector2{400, 60}));
     ASSERT_NE(duringFrame, nullptr);
     EXPECT_EQ(duringFrame->FontSize(), 30);
     EXPECT_EQ(movedName->FontSize(), 30);
     EXPECT_EQ(copy->Find("TxtName")->GetComponent<Text>()->FontSize(), 30);
     EXPECT_EQ(pattern->Find("TxtName")->GetComponent<Text>()->FontSize(), 14);
-    EXPECT_EQ(earlyName->ShownColor(), (Color{0, 1, 0, 1}));  // not laid out again
+    EXPECT_EQ(LayoutLook::ShownColor(*earlyName), (Color{0, 1, 0, 1}));  // not laid out again
     EXPECT_EQ(content->GetComponents<LayoutGroup>().size(), 1u);
     // Objects outside any laid-out screen are not touched.
     Text* outside = GameObject::Create("TxtName", GameObject::Create("Free"))->AddComponent<Text>();
@@ -425,7 +426,7 @@ TEST_F(LayoutsTest, ScreensImportTheThemeThroughTheBookAndAnImportLoopIsReported
     Popup a;
     Layouts::Apply(a.root, "Test/A");
     EXPECT_EQ(a.panel->GetTransform()->AnchorMax(), (Vector2{1, 1}));
-    EXPECT_EQ(a.panel->ShownColor(), Html("#F5B70080"));
+    EXPECT_EQ(LayoutLook::ShownColor(*a.panel), Html("#F5B70080"));
     Popup loop;
     Layouts::Apply(loop.root, "Test/Loop");
     EXPECT_EQ(loop.panel->GetTransform()->SizeDelta(), (Vector2{5, 5}));
@@ -462,7 +463,7 @@ TEST_F(LayoutsTest, AControlsLooksByStateAreDrawnForItsCurrentStateAndDumpsStayT
     Step();
     auto drawn = [](Button* b) {
         const Image* image = b->GetComponent<Image>();
-        return StateLooks::Of(*image, image->ShownSprite(), image->ShownColor());
+        return StateLooks::Of(*image, image->ShownSprite(), LayoutLook::ShownColor(*image));
     };
     EXPECT_EQ(drawn(tabs[0]).sprite->name, "ui/panel");
     EXPECT_EQ(drawn(tabs[0]).color, (Color{0.5f, 1, 1, 1}));
@@ -508,7 +509,7 @@ TEST(LayoutsOnDisk, AFileChangedOnDiskChangesTheScreenAtTheNextStart) {
         scenes.LoadScene("MenuScene");
         engine.Step();
         GameObject* tile = engine.Find("Tile");
-        return std::make_pair(tile->GetTransform()->SizeDelta(), tile->GetComponent<Image>()->ShownColor());
+        return std::make_pair(tile->GetTransform()->SizeDelta(), LayoutLook::ShownColor(*tile->GetComponent<Image>()));
     };
     write("object Canvas/Tile\n  size 100 50\n  color #102030\n");
     auto first = start();

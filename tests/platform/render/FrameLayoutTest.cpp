@@ -10,6 +10,7 @@
 #include "platform/engine/ui/StateLooks.h"
 #include "platform/render/FrameLayout.h"
 #include "platform/render/RenderFixture.h"
+#include "platform/look/LayoutLook.h"
 
 namespace Platform::Render {
 namespace {
@@ -209,7 +210,7 @@ TEST_F(FrameLayoutTest, ItemsShowTheLayoutsLookAndCarryTheirSlicesAndTextStyle) 
     panel->SetSprite(code);
     panel->SetLayoutSprite(frame);
     panel->SetLayoutType(Image::Type::Sliced);
-    panel->SetLayoutColor({0, 0, 1, 1});
+    LayoutLook::On(*panel->GetGameObject()).SetColor(*panel, {0, 0, 1, 1});
     Image* plain = Box("Plain", canvas, {20, 20}, {100, 0}, Color::White());
     plain->SetSprite(code);
     plain->SetType(Image::Type::Sliced);  // no borders: drawn stretched

@@ -13,6 +13,7 @@
 #include "platform/render/FontSet.h"
 #include "platform/render/LayoutCheck.h"
 #include "platform/render/RenderFixture.h"
+#include "platform/look/LayoutLook.h"
 
 namespace Platform::Render {
 namespace {
@@ -30,8 +31,8 @@ struct Tree {
 constexpr Color Grey{0.5f, 0.5f, 0.5f, 1}, Red{1, 0, 0, 1};
 
 void MarkAll(GameObject* go) {
-    go->Look().geometry = true;
-    go->Look().color = true;
+    LayoutLook::MarksOn(*go).geometry = true;
+    LayoutLook::MarksOn(*go).color = true;
 }
 
 // A sprite with its pixels: `inside` within a border `edge` pixels wide of `outside`.
@@ -49,7 +50,7 @@ SpritePtr Framed(Color outside, Color inside, int size = 20, int edge = 4) {
 // The button's look as a layout gives it, which the code has not changed since.
 void LaidOutLook(Tree& t) {
     auto* image = t.button->GetComponent<Image>();
-    image->SetLayoutColor(Color::White());
+    LayoutLook::On(*image->GetGameObject()).SetColor(*image, Color::White());
 }
 
 class LayoutCheckTest : public RenderTest {
@@ -59,7 +60,7 @@ protected:
     Tree Build() {
         Tree t;
         t.canvas = MakeCanvas("Canvas");
-        t.canvas->SetScreenLayout("Lobby");
+        LayoutLook::SetScreen(*t.canvas, "Lobby");
         t.panel = Box("Panel", t.canvas, {600, 400}, {}, Grey)->GetGameObject();
         MarkAll(t.panel);
         t.button = Box("BtnOK", t.panel, {200, 60}, {}, Color::White())->GetGameObject();
@@ -92,20 +93,20 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
         {"a laid-out screen gives nothing", [](Tree&) {}, {}},
         {"no layout applied: one line for the screen, nothing for its objects",
          [](Tree& t) {
-             t.canvas->SetScreenLayout("");
-             t.button->Look() = {};
+             LayoutLook::SetScreen(*t.canvas, "");
+             LayoutLook::MarksOn(*t.button) = {};
          },
          {"layout: Canvas: Canvas: no layout is applied to this screen"}},
-        {"a screen named but without its file", [](Tree& t) { t.canvas->SetScreenLayout("NoFile"); },
+        {"a screen named but without its file", [](Tree& t) { LayoutLook::SetScreen(*t.canvas, "NoFile"); },
          {"layout: NoFile: Canvas: no layout file layouts/NoFile.layout"}},
         {"no geometry: the button, and its label that only its rule placed",
-         [](Tree& t) { t.button->Look().geometry = false; },
+         [](Tree& t) { LayoutLook::MarksOn(*t.button).geometry = false; },
          {"layout: Lobby: Canvas/Panel/BtnOK: no geometry from a layout or a layout group",
           "layout: Lobby: Canvas/Panel/BtnOK/Label: no geometry from a layout or a layout group"}},
         {"a layout group's rows need no geometry of their own",
          [](Tree& t) {
              t.panel->AddComponent<VerticalLayoutGroup>();
-             t.button->Look().geometry = false;
+             LayoutLook::MarksOn(*t.button).geometry = false;
          },
          {}},
         {"a covered button",
@@ -212,7 +213,7 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
              auto* viewport = Rect("Viewport", list, {}, {}, {0, 0}, {1, 1});
              scroll->SetViewport(viewport->GetTransform());
              auto* content = Rect("Content", viewport, {0, 2000}, {}, {0, 1}, {1, 1}, {0.5f, 1});
-             content->Look().geometry = true;
+             LayoutLook::MarksOn(*content).geometry = true;
              scroll->SetContent(content->GetTransform());
              auto* row = Box("Row", content, {300, 60}, {0, -1000}, Color::White())->GetGameObject();
              row->AddComponent<Button>();
@@ -228,12 +229,12 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
          },
          {}},
         {"an image with neither a picture nor a colour",
-         [](Tree& t) { t.panel->Look().color = false; },
+         [](Tree& t) { LayoutLook::MarksOn(*t.panel).color = false; },
          {"layout: Lobby: Canvas/Panel: image with neither a picture nor a colour from a layout"}},
         {"a picture from the layout is enough",
          [](Tree& t) {
-             t.panel->Look().color = false;
-             t.panel->Look().picture = true;
+             LayoutLook::MarksOn(*t.panel).color = false;
+             LayoutLook::MarksOn(*t.panel).picture = true;
          },
          {}},
         // What a player sees.
@@ -250,7 +251,7 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
              t.label->SetText("This session cannot be finished now, try again later");
              t.label->GetTransform()->SetAnchors({0, 0}, {1, 1});
              t.label->GetTransform()->SetSizeDelta({0, -30});
-             t.label->GetGameObject()->Look().geometry = true;
+             LayoutLook::MarksOn(*t.label->GetGameObject()).geometry = true;
          },
          {"layout: Lobby: Canvas/Panel/BtnOK/Label: text cut by an ellipsis: its 200x30 rect cannot hold it"}},
         {"an ellipsis the text does not need", [](Tree& t) { t.label->SetEllipsis(true); }, {}},
@@ -288,8 +289,8 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
          {"layout: Lobby: Canvas/Panel: picture \"cards/back_red\" does not load: drawn as a flat box"}},
         {"a blank white box",
          [](Tree& t) {
-             t.panel->Look().color = false;
-             t.panel->Look().picture = true;
+             LayoutLook::MarksOn(*t.panel).color = false;
+             LayoutLook::MarksOn(*t.panel).picture = true;
              t.panel->GetComponent<Image>()->SetColor(Color::White());
          },
          {"layout: Lobby: Canvas/Panel: a blank white box: no picture and no colour of its own"}},
@@ -299,23 +300,23 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
         {"two texts drawn over each other",
          [](Tree& t) {
              auto* hand = Label("TxtHand", t.panel, {200, 40}, {0, 100}, "Full house", Color::Black(), 20);
-             hand->GetGameObject()->Look().geometry = true;
+             LayoutLook::MarksOn(*hand->GetGameObject()).geometry = true;
              auto* jackpot = Label("TxtJackpot", t.panel, {200, 40}, {10, 105}, "1.234.567", Color::Black(), 20);
-             jackpot->GetGameObject()->Look().geometry = true;
+             LayoutLook::MarksOn(*jackpot->GetGameObject()).geometry = true;
          },
          {"layout: Lobby: Canvas/Panel/TxtJackpot: text drawn over the text Canvas/Panel/TxtHand"}},
         {"texts apart, a shadow copy, and a label under a panel opened over it",
          [](Tree& t) {
              for (auto [name, at] : {std::pair{"TxtLeft", Vector2{-150, 100}}, {"TxtRight", {150, 100}}}) {
                  auto* label = Label(name, t.panel, {200, 40}, at, "1.234.567", Color::Black(), 20);
-                 label->GetGameObject()->Look().geometry = true;
+                 LayoutLook::MarksOn(*label->GetGameObject()).geometry = true;
              }
              auto* shadow = Label("TxtShadow", t.panel, {200, 40}, {-148, 98}, "1.234.567", Grey, 20);
-             shadow->GetGameObject()->Look().geometry = true;
+             LayoutLook::MarksOn(*shadow->GetGameObject()).geometry = true;
              auto* popup = Box("Popup", t.panel, {300, 100}, {150, 100}, Grey)->GetGameObject();
              MarkAll(popup);
              auto* title = Label("TxtTitle", popup, {200, 40}, {}, "Leave the table?", Color::Black(), 20);
-             title->GetGameObject()->Look().geometry = true;
+             LayoutLook::MarksOn(*title->GetGameObject()).geometry = true;
          },
          {}},
         {"a caption that is its object's name", [](Tree& t) { t.label->SetText("BtnOK"); },
@@ -342,12 +343,12 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
              t.button->GetComponent<Image>()->SetLayoutSprite(nullptr);
              auto* other = Box("BtnOther", t.panel, {100, 50}, {0, 120}, Grey)->GetGameObject();
              MarkAll(other);
-             other->GetComponent<Image>()->SetLayoutColor(Grey);
+             LayoutLook::On(*other).SetColor(*other->GetComponent<Image>(), Grey);
              other->AddComponent<Button>()->SetInteractable(false);
              other->GetComponent<Image>()->SetColor({0.3f, 0.3f, 0.3f, 1});
              auto* third = Box("BtnThird", t.panel, {100, 50}, {0, -120}, Grey)->GetGameObject();
              MarkAll(third);
-             third->GetComponent<Image>()->SetLayoutColor(Grey);
+             LayoutLook::On(*third).SetColor(*third->GetComponent<Image>(), Grey);
              third->AddComponent<Button>()->SetInteractable(false);
              third->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
          },
@@ -361,7 +362,7 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
          {}},
         {"a pending screen is skipped",
          [](Tree& t) {
-             t.button->Look() = {};
+             LayoutLook::MarksOn(*t.button) = {};
              t.label->SetText("A label far too long for its button at this size");
          },
          {},
@@ -369,7 +370,7 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
         {"what a canvas group hides is not looked at",
          [](Tree& t) {
              t.panel->AddComponent<CanvasGroup>()->SetAlpha(0);
-             t.button->Look() = {};
+             LayoutLook::MarksOn(*t.button) = {};
          },
          {}},
     };
@@ -391,7 +392,7 @@ TEST_F(LayoutCheckTest, ATextOverAnotherIsAMomentNotAFault) {
     Tree t = Build();
     for (auto [name, at] : {std::pair{"TxtHand", Vector2{0, 100}}, {"TxtPrize", {10, 105}}}) {
         auto* label = Label(name, t.panel, {200, 40}, at, "1.234.567", Color::Black(), 20);
-        label->GetGameObject()->Look().geometry = true;
+        LayoutLook::MarksOn(*label->GetGameObject()).geometry = true;
     }
     t.panel->Find("TxtHand")->GetComponent<Text>()->SetText("Full house");
     Step();

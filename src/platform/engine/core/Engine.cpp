@@ -445,8 +445,6 @@ GameObject* Engine::CloneTree(const GameObject* original, GameObject* parent, Cl
     GameObject* raw = go.get();
     raw->activeSelf_ = original->activeSelf_;
     raw->tag_ = original->tag_;
-    raw->look_ = original->look_;
-    raw->screenLayout_ = original->screenLayout_;
     raw->layer_ = original->layer_;
     map.Add(original, raw);
     for (auto& oc : original->components_) {

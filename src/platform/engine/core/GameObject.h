@@ -78,20 +78,6 @@ public:
     using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
     const ComponentList& Components() const { return components_; }
 
-    // What a layout asset set on this object. The layout pass marks it; the layout check reads it
-    // to tell laid-out objects from ones still on the builder's defaults. Copies keep the marks.
-    struct LookMarks {
-        bool geometry = false;  // rect (anchors, pivot, position or size) from a layout
-        bool picture = false;   // sprite from a layout
-        bool color = false;     // colour or alpha from a layout
-        bool text = false;      // text settings from a layout
-    };
-    LookMarks& Look() { return look_; }
-    const LookMarks& Look() const { return look_; }
-    // The layout applied to the screen this object is the root of ("" when none was).
-    const std::string& ScreenLayout() const { return screenLayout_; }
-    void SetScreenLayout(std::string name) { screenLayout_ = std::move(name); }
-
 private:
     friend class Engine;
     friend class Component;
@@ -115,8 +101,6 @@ private:
     static const std::string* InternTag(std::string tag);
     static const std::string* Untagged();
     const std::string* tag_ = Untagged();
-    LookMarks look_;
-    std::string screenLayout_;
 };
 
 // Deferred destruction at the end of the current frame (after `delaySeconds` when given).

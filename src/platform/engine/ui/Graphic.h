@@ -4,6 +4,7 @@
 // (shader) name. The pointer hits a graphic when it is active, enabled, a raycast target, not under
 // a canvas group that lets rays through, and the point lies inside its world rectangle.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/core/Component.h"
@@ -17,26 +18,21 @@ class Selectable;
 
 class Graphic : public Component {
 public:
-    // The code's colour: what Describe prints. Setting it drops a layout's colour.
+    // The code's colour: what Describe prints.
     Color GetColor() const { return color_; }
     void SetColor(Color c) {
         color_ = c;
-        hasLayoutColor_ = false;
+        ++colorWrites_;
     }
     float Alpha() const { return color_.a; }
-    // The code's alpha wins over a layout's; a layout's hue stays (fades keep the laid-out colour).
     void SetAlpha(float a) {
         color_.a = a;
-        layoutColor_.a = a;
+        ++alphaWrites_;
     }
-    // The colour a layout asset gave, kept apart from the code's so that dumps stay the code's.
-    void SetLayoutColor(Color c) {
-        layoutColor_ = c;
-        hasLayoutColor_ = true;
-    }
-    bool HasLayoutColor() const { return hasLayoutColor_; }
-    // What is drawn: the layout's colour unless the code set one since.
-    Color ShownColor() const { return hasLayoutColor_ ? layoutColor_ : color_; }
+    // How many times the code set the colour, and the alpha alone: a layer that dresses graphics
+    // with colours of its own tells from them whether the code has set one since it did.
+    uint32_t ColorWrites() const { return colorWrites_; }
+    uint32_t AlphaWrites() const { return alphaWrites_; }
 
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
@@ -61,8 +57,8 @@ protected:
 private:
     Color color_;
     Color defaultColor_;
-    Color layoutColor_;
-    bool hasLayoutColor_ = false;
+    uint32_t colorWrites_ = 0;
+    uint32_t alphaWrites_ = 0;
     bool raycastTarget_ = true;
     std::string material_;
     Handle<Selectable> claimedBy_;
