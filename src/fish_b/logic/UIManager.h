@@ -30,7 +30,7 @@ public:
     // The command popup is shown.
     virtual bool CheckStatusShowCommandPopup() const = 0;
     // The loading popup; still shown after CONFIG::TIMEOUT_LOADING seconds it hides itself and
-    // runs `onTimeOut`.
+    // runs `onTimeOut`, or without one tells the player that the server did not answer.
     virtual void ShowLoading(std::function<void()> onTimeOut) = 0;
     virtual void HideLoading() = 0;
     // A question that counts `seconds` down; OK runs `ok`, cancel or the count passing 0 `cancel`.

@@ -114,10 +114,9 @@ void VantoraGetGameData::OnGameData(const ResponseData& answer) {
     auto data = answer.errorCode == 0 ? Platform::Json::Read<GameDataConfig>(answer.data, &error) : std::nullopt;
     Darorud2ApiConfig* holder = Darorud2ApiConfig::Current();
     if (!data || !holder) {
-        // An empty or unreadable configuration: the chain stops and the loading time-out follows.
+        // An empty or unreadable configuration: the chain stops and the player is told at once.
         Platform::Log::Warning("fish b: the game configuration is missing or does not read: " + error);
-        step_ = Step::Stopped;
-        return;
+        return GetConfigFail();
     }
     holder->GameData = std::move(*data);
     step_ = Step::Address;
@@ -140,8 +139,7 @@ void VantoraGetGameData::OnAddress(const ResponseData& answer) {
     auto address = Platform::Json::Read<IpServerLogicModel>(answer.data, &error);
     if (!address) {
         Platform::Log::Warning("fish b: the server address does not read: " + error);
-        step_ = Step::Stopped;
-        return;
+        return GetConfigFail();
     }
     step_ = Step::Connecting;
     MyNetworkManager::ChangeConnectString(address->IpRaw);

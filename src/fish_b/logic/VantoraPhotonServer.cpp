@@ -102,15 +102,20 @@ void VantoraPhotonServer::ShowDisconnectPopup(const char* key) {
 void VantoraPhotonServer::OnStatusChanged(StatusCode status) {
     Platform::Log::Info("fish b: status " + std::to_string(static_cast<int32_t>(status)));
     switch (status) {
-        case StatusCode::Connected:
-            if (!isConnect && callbackConnected) {
+        case StatusCode::Connected: {
+            // The connect action is the login: the loading waits on for its answer (which ends
+            // it) or its deadline, so a login never answered does not leave a lobby that looks usable.
+            const bool loggingIn = !isConnect && callbackConnected;
+            if (loggingIn) {
                 auto action = std::move(callbackConnected);
                 callbackConnected = nullptr;
                 action();
             }
             isConnect = true;
-            if (IPopupPanel* popups = UIManager::PopupPanel()) popups->HideLoading();
+            if (!loggingIn)
+                if (IPopupPanel* popups = UIManager::PopupPanel()) popups->HideLoading();
             break;
+        }
         case StatusCode::Disconnected:
             isConnect = false;
             dropPeer_ = true;

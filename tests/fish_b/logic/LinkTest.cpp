@@ -93,6 +93,7 @@ TEST_F(LinkTest, StatusTableAndTheOneShotAction) {
     photon->SetConnectCallback([&] { runs += 100; });  // a pending action is kept
     views.loading = true;
     photon->OnStatusChanged(StatusCode::Connected);
+    EXPECT_TRUE(views.loading);  // the action sent the login: its answer ends the wait
     photon->OnStatusChanged(StatusCode::Connected);
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(photon->isConnect);

@@ -109,13 +109,15 @@ TEST_F(StartUpTest, FailureRows) {
          {"VTR_NOT_LOAD_CONFIG"}, false},
         {"configuration refused with 26", refusal26, kData, kAddress, Chain::Stopped, {}, true},
         {"configuration refused with 5", refusal5, kData, kAddress, Chain::Stopped, {"VTR_LOG_SHOOTING"}, false},
-        {"game configuration without a body", kTable, kEmpty, kAddress, Chain::Stopped, {}, true},
-        {"game configuration unreadable", kTable, R"({"status": 200, "body": "{oops"})", kAddress, Chain::Stopped, {},
-         true},
+        // What cannot be read tells the player at once rather than at the loading time-out.
+        {"game configuration without a body", kTable, kEmpty, kAddress, Chain::Failed, {"VTR_NOT_LOAD_CONFIG"}, false},
+        {"game configuration unreadable", kTable, R"({"status": 200, "body": "{oops"})", kAddress, Chain::Failed,
+         {"VTR_NOT_LOAD_CONFIG"}, false},
         {"game configuration status 500", kTable, R"({"status": 500, "body": "down"})", kAddress, Chain::Stopped,
          {"VTR_SERVER_ERROR"}, false},
         {"address without a body", kTable, kData, kEmpty, Chain::Stopped, {"VTR_NOT_CONNECT_TO_SERVER"}, false},
-        {"address unreadable", kTable, kData, R"({"status": 200, "body": "[]"})", Chain::Stopped, {}, true},
+        {"address unreadable", kTable, kData, R"({"status": 200, "body": "[]"})", Chain::Failed,
+         {"VTR_NOT_LOAD_CONFIG"}, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

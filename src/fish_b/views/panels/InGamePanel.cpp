@@ -102,10 +102,12 @@ void InGamePanel::BuildLayout(GameObject* panel) {
     Add<Platform::Image>(panel, kColumn);
     // Folded, the column waits past the right edge: what lies past it is clipped.
     panel->Find("ListButtonInGame")->AddComponent<Platform::RectMask2D>();
+    // Each button of the column: a face that takes the taps, its caption a child.
     for (const char* b : {"BtnBack", "BtnList", "BtnSetting", "BtnShop", "BtnHelp"}) {
         GameObject* go = Path(panel, std::string(kColumn) + "/" + b);
+        go->AddComponent<Platform::Image>();
         go->AddComponent<MyButton>();
-        Label(go, b + 3);
+        Label(Path(go, "Text"), b + 3);
     }
     Add<Platform::Image>(panel, std::string(kColumn) + "/BtnList/ImgIcon");
     LayoutKit::AddToggle(panel->Find(kColumn), "ToggleAuto", "Auto");

@@ -184,13 +184,23 @@ void LobbyPanel::ClickBtnSetting() {
     if (PopupPanel* popups = PopupViews::Panel()) popups->ShowSettingPopup();
 }
 
+namespace {
+// A room is asked for only once the wait before it (the start-up up to the login, another join)
+// has ended: the lobby under the loading popup takes no taps, and the wait keeps its own ending.
+bool LobbyWaits() {
+    const PopupPanel* popups = PopupViews::Panel();
+    return popups && popups->LoadingWaits();
+}
+}  // namespace
+
 void LobbyPanel::ClickChooseRoom() {
-    if (!Passes(&GameFeatureClient::PlaygameStatus)) return;
+    if (LobbyWaits() || !Passes(&GameFeatureClient::PlaygameStatus)) return;
     if (PopupPanel* popups = PopupViews::Panel()) popups->ShowLoading(nullptr);
     SendRequestJoinRoom(ROOM_TYPE::NGU_SI);
 }
 
 void LobbyPanel::ClickBtnPlayOffline() {
+    if (LobbyWaits()) return;
     if (PopupPanel* popups = PopupViews::Panel()) popups->ShowLoading(nullptr);
     OflineLogicManager::Instance().HandleJoinGameOfflineResponse();
 }

@@ -67,7 +67,8 @@ void DoubleRewardPopup::Show(const std::vector<int64_t>& rewardValues, const std
         button->OnClick().AddListener(this, [self, value] {
             if (auto* s = self.Get()) s->ClickAddValue(value);
         });
-        button->SetInteractable(i < checkValue.size() && checkValue[i]);
+        // One that cannot be chosen is drawn so.
+        LayoutKit::SetUsable(button, i < checkValue.size() && checkValue[i]);
     }
 }
 

@@ -1,32 +1,37 @@
 #include "fish_b/views/popups/LoadingPopup.h"
 
+#include "core/VerrinLocalization.h"
 #include "fish_b/logic/CONFIG.h"
-#include "platform/engine/core/Engine.h"
+#include "fish_b/views/popups/PopupPanel.h"
 #include "platform/engine/core/GameObject.h"
 
 namespace Vantora {
 
 void LoadingPopup::Show(std::function<void()> onTimeOut) {
-    isCountTimeOut = true;
     callBackTimeOut = std::move(onTimeOut);
     GetGameObject()->SetActive(true);
     GetGameObject()->SetAsLastSibling();
+    if (wait_.Waiting(kWait)) return;
+    Platform::Handle<LoadingPopup> self(this);
+    // The message is the action's own, or the one TimedOut shows without an action.
+    wait_.Wait(*this, kWait, {static_cast<double>(CONFIG::TIMEOUT_LOADING), [self] {
+                                  if (LoadingPopup* popup = self.Get()) popup->TimedOut();
+                              }, ""});
 }
 
 void LoadingPopup::Hide() {
+    wait_.Done(kWait);
     callBackTimeOut = nullptr;
-    isCountTimeOut = false;
-    countTimeOut = 0;
     GetGameObject()->SetActive(false);
 }
 
-void LoadingPopup::Update() {
-    if (!isCountTimeOut) return;
-    countTimeOut += static_cast<float>(Platform::Engine::Current().DeltaTime());
-    if (countTimeOut < static_cast<float>(CONFIG::TIMEOUT_LOADING)) return;
-    auto action = callBackTimeOut;
-    if (action) action();
+void LoadingPopup::TimedOut() {
+    auto action = std::move(callBackTimeOut);
     Hide();
+    if (action) return action();
+    if (PopupPanel* panel = Panel())
+        panel->ShowCommandPopup(VerrinLocalization::GetTranslationText("me12"), COMMAND_SERVER::NONE,
+                                POPUP_LEVEL_PRIORITY::NONE);
 }
 
 }  // namespace Vantora

@@ -76,6 +76,11 @@ void PopupPanel::HideLoading() {
     if (LoadingPopup* loading = loadingPopup.Get()) loading->Hide();
 }
 
+bool PopupPanel::LoadingWaits() const {
+    const LoadingPopup* loading = loadingPopup.Get();
+    return loading && loading->Waiting();
+}
+
 void PopupPanel::ShowCommandPopup(const std::string& contentStr, COMMAND_SERVER commandCode,
                                   POPUP_LEVEL_PRIORITY levelPriority) {
     Command()->Show(contentStr, commandCode, levelPriority);

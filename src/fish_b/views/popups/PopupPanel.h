@@ -39,6 +39,8 @@ public:
 
     void ShowLoading(std::function<void()> callBack);
     void HideLoading();
+    // The loading popup's wait is under way: what it covers takes no taps.
+    bool LoadingWaits() const;
     void ShowCommandPopup(const std::string& contentStr, COMMAND_SERVER commandCode, POPUP_LEVEL_PRIORITY levelPriority);
     bool HideCommandPopup();
     bool CheckStatusShowCommandPopup() const;

@@ -99,7 +99,13 @@ void PopupViews::AddContent() {
             sprites.push_back(Platform::Sprite::Make(name, {120, 60}));
         resources.AddSprites(sheet, std::move(sprites));
     }
-    Popup<LoadingPopup>(resources, "LoadingPopup", [](GameObject* go) { LayoutKit::AddText(go, "TextLoading", "Loading"); });
+    // The loading wait: a dim over the whole window (what it covers takes no taps meanwhile) with
+    // its box in the middle.
+    Popup<LoadingPopup>(resources, "LoadingPopup", [](GameObject* go) {
+        GameObject* box = LayoutKit::Node("Box", go);
+        box->AddComponent<Platform::Image>();
+        LayoutKit::AddText(box, "TextLoading", "Loading");
+    });
     Popup<CommandPopup>(resources, "CommandPopup", [](GameObject* go) {
         LayoutKit::AddText(go, "TextContent", "");
         LayoutKit::AddButton(go, "BtnClose", "OK");

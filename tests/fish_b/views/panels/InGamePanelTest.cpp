@@ -339,6 +339,24 @@ TEST_F(HudTest, TheHudsButtonsShrinkWhilePressedAndTheirClickStillActs) {
     EXPECT_EQ(popups.confirms.size(), 1u);  // the press and release were a click
 }
 
+TEST_F(HudTest, TheColumnsButtonsHaveAFaceThatTakesTheTapAndACaptionChild) {
+    const struct {
+        const char* name;
+        const char* caption;
+    } buttons[] = {{"BtnBack", "Back"}, {"BtnList", "List"}, {"BtnSetting", "Setting"}, {"BtnShop", "Shop"},
+                   {"BtnHelp", "Help"}};
+    for (const auto& b : buttons) {
+        GameObject* go = panel->Find(std::string("ListButtonInGame/ImgBox/") + b.name);
+        ASSERT_NE(go, nullptr) << b.name;
+        EXPECT_NE(go->GetComponent<Platform::Image>(), nullptr) << b.name;
+        EXPECT_EQ(go->GetComponent<Platform::Text>(), nullptr) << b.name;
+        GameObject* caption = go->Find("Text");
+        ASSERT_NE(caption, nullptr) << b.name;
+        ASSERT_NE(caption->GetComponent<Platform::Text>(), nullptr) << b.name;
+        EXPECT_EQ(caption->GetComponent<Platform::Text>()->GetText(), b.caption) << b.name;
+    }
+}
+
 TEST_F(HudTest, TheHudIsTheRoomsWhileItLives) {
     EXPECT_EQ(Vantora::RoomViews::InGamePanel(), hud);
     EXPECT_EQ(Vantora::RoomViews::Popups(), &popups);

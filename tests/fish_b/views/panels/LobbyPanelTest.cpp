@@ -264,6 +264,26 @@ TEST_F(LobbyPanelTest, PlayJoinsTheFirstRoomAndClosedFeaturesSendNothing) {
         }
 }
 
+TEST_F(LobbyPanelTest, UnderTheStartUpsLoadingWaitNoRoomIsAskedAndTheWaitKeepsItsEnding) {
+    // The login not answered yet: the lobby shows under the loading popup. A join or a practice
+    // room asked then would enter a room without the login's settings and drop the start-up's
+    // own ending of the wait.
+    network.connected = true;
+    LobbyPanel* lobby = ShowLobby();
+    network.sent.clear();
+    int startUpEnded = 0;
+    Panel()->ShowLoading([&] { ++startUpEnded; });
+    for (const char* path : {"ChooseBtn", "TopLobby/BtnPlayTry"}) Tap(lobby, path);
+    EXPECT_TRUE(network.sent.empty());
+    RunFor(15.1);
+    EXPECT_EQ(startUpEnded, 1);
+    EXPECT_FALSE(Active(Panel()->Loading()));
+    // The wait over, the lobby asks again.
+    Tap(lobby, "ChooseBtn");
+    ASSERT_EQ(network.sent.size(), 1u);
+    EXPECT_EQ(network.sent[0].code, Vantora::REQUEST_CODE::MST_CLIENT_JOIN_ROOM);
+}
+
 TEST_F(LobbyPanelTest, BackAsksAndItsOkLeavesTheGame) {
     LobbyPanel* lobby = ShowLobby();
     Tap(lobby, "TopLobby/BtnBack");

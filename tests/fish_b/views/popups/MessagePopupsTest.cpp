@@ -49,6 +49,22 @@ TEST_F(MessagePopups, LoadingTimesOutOnceFifteenSecondsAfterItsFirstShow) {
     }
 }
 
+TEST_F(MessagePopups, ALoadingWaitWithoutAnActionTellsThePlayerAtItsDeadline) {
+    // A join, a purchase or a practice room asked with no answer: the player is told, the screen
+    // under the loading popup is given back, and a second show does not start the count again.
+    Logic().ShowLoading(nullptr);
+    RunFor(10);
+    Logic().ShowLoading(nullptr);
+    RunFor(4.9);
+    EXPECT_TRUE(Active(Panel()->Loading()));
+    EXPECT_FALSE(Panel()->CheckStatusShowCommandPopup());
+    RunFor(0.2);
+    EXPECT_FALSE(Active(Panel()->Loading()));
+    ASSERT_TRUE(Panel()->CheckStatusShowCommandPopup());
+    EXPECT_EQ(Content(Panel()->Command()), "me12");
+    EXPECT_EQ(Panel()->Command()->command, COMMAND_SERVER::NONE);
+}
+
 TEST_F(MessagePopups, ACommandPopupEndsTheLoadingPopupWithoutItsTimeOut) {
     int timeOuts = 0;
     Logic().ShowLoading([&] { ++timeOuts; });

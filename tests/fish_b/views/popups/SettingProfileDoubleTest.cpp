@@ -8,6 +8,7 @@
 #include "core/VerrinLocalization.h"
 #include "fish_b/logic/Darorud2ApiConfig.h"
 #include "fish_b/views/popups/ProgressUI.h"
+#include "platform/engine/ui/CanvasGroup.h"
 
 namespace FishBPopups {
 namespace {
@@ -109,6 +110,9 @@ TEST_F(OtherPopups, StakesFollowTheOfferAndOneChoiceDisablesThemAll) {
             EXPECT_EQ(b->ActiveSelf(), r.shown[i] != nullptr) << r.name << " " << i;
             if (r.shown[i]) EXPECT_EQ(b->Find("Text")->GetComponent<Platform::Text>()->GetText(), r.shown[i]) << r.name;
             EXPECT_EQ(b->GetComponent<Platform::Button>()->IsInteractable(), r.selectable[i]) << r.name << " " << i;
+            // A stake that cannot be chosen does not look like one that can.
+            if (r.shown[i])
+                EXPECT_FLOAT_EQ(Platform::CanvasGroup::GroupAlpha(b), r.selectable[i] ? 1.f : 0.5f) << r.name << " " << i;
         }
         if (!r.values.empty()) {
             Press(popup, "PageSelect/ContentButton/BtnValue1");  // not selectable when "flags short"
