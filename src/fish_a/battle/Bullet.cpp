@@ -13,6 +13,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/SweptBox.h"
 
 namespace Vurev {
 
@@ -85,6 +86,16 @@ void Bullet::ChangeBoxRadiusByGunId(int32_t gun) {
         circle->SetRadius((boxRadius * Constant::scaleX + boxRadius * Constant::scaleY) / 2);
         circle->SetOffset({0, offsetY});
     }
+    SweepTrail(0);
+}
+
+void Bullet::SweepTrail(float travelled) {
+    auto* circle = GetComponent<Platform::CircleCollider2D>();
+    auto* trail = GetComponent<Platform::BoxCollider2D>();
+    if (!circle || !trail) return;
+    const auto box = Platform::SweptBox::Behind({2 * circle->Radius(), 0}, circle->Offset(), travelled);
+    trail->SetSize(box.size);
+    trail->SetOffset(box.offset);
 }
 
 void Bullet::ChangeDirection() {
@@ -118,8 +129,10 @@ void Bullet::Move(float deltaSeconds) {
         ChangeDirection();
     }
     const float k = deltaSeconds / timeFrameFerSecond;
-    GetTransform()->SetLocalPosition({startX + velocityX * static_cast<float>(currentDirectionX) * k,
-                                      at.y + velocityY * static_cast<float>(currentDirectionY) * k, 0});
+    const float dx = velocityX * static_cast<float>(currentDirectionX) * k;
+    const float dy = velocityY * static_cast<float>(currentDirectionY) * k;
+    GetTransform()->SetLocalPosition({startX + dx, at.y + dy, 0});
+    SweepTrail(std::hypot(dx, dy));
     if (lifeTime < 1 && isUseTimeLife) Retire();
 }
 

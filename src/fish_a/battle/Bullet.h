@@ -24,6 +24,9 @@ public:
     // One frame's step with the frame's duration in seconds.
     void Move(float deltaSeconds);
     void ChangeBoxRadiusByGunId(int32_t gunId);
+    // The trail box covers the way flown in the last step (`travelled` units behind the hit
+    // circle; the bullet points along its own +y), so a slow frame does not carry it past a fish.
+    void SweepTrail(float travelled);
     // The place reached `time` seconds after the start, bounces counted (lives are spent).
     float GetXByTime(float time);
     float GetYByTime(float time);

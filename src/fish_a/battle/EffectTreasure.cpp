@@ -3,6 +3,7 @@
 #include "core/VerrinLocalization.h"
 #include "fish_a/battle/Actor.h"
 #include "fish_a/battle/GameLogic.h"
+#include "fish_a/battle/InfoActorView.h"
 #include "fish_a/battle/ObjectPool.h"
 #include "fish_a/core/model/FishRecords.h"
 #include "fish_a/core/model/MainPlayerInfo.h"
@@ -100,9 +101,20 @@ void EffectTreasure::StopFigures() {
     if (Platform::Button* close = closeBtn.Get()) close->GetGameObject()->SetActive(false);
 }
 
+namespace {
+
+// The own seat's buttons under the box's dim take no taps while it is up.
+void SeatButtons(bool on) {
+    if (auto* local = dynamic_cast<Actor*>(MainPlayerInfo::Instance().actor))
+        if (InfoActorView* panel = local->Panel()) panel->SetButtonsInteractable(on);
+}
+
+}  // namespace
+
 void EffectTreasure::Show(int32_t prizeId, int64_t prizeValue, int64_t balance) {
     GetGameObject()->SetActive(true);
     isShowEffectTreasure = true;
+    SeatButtons(false);
     ReturnBurst();
     if (burstTemplate) coinParticle = ObjectPool::Spawn(burstTemplate, burstParent.Get(), {});
     StartClearEffect();
@@ -259,6 +271,7 @@ void EffectTreasure::CloseEffect() {
     ReturnBurst();
     GetGameObject()->SetActive(false);
     isShowEffectTreasure = false;
+    SeatButtons(true);
     isRundomLight = false;
     IScreenManager* screens = IScreenManager::getInst();
     if (screens && screens->GetCurrentScreenCode() == SCREEN_CODE::IN_GAME_SCREEN)
@@ -270,6 +283,7 @@ void EffectTreasure::Reset() {
     StopFigures();
     GetGameObject()->SetActive(false);
     isShowEffectTreasure = false;
+    SeatButtons(true);
     isRundomLight = false;
 }
 

@@ -79,6 +79,7 @@ InfoActorView* InfoActorView::Build(GameObject* parent, const std::string& name,
         self->me = LayoutKit::Node("Me", node);
     }
     self->iconChat = AddInfoImage(node, "IconChat", false);
+    self->iconChat->GetTransform()->SetLocalPosition(self->posIcon);  // the layout may place it elsewhere
     GameObject* high = LayoutKit::Node("HightScoreView", node);
     auto* view = high->AddComponent<HightScoreView>();
     GameObject* kill = LayoutKit::Node("HightScore", high, false);
@@ -92,6 +93,8 @@ InfoActorView* InfoActorView::Build(GameObject* parent, const std::string& name,
 }
 
 void InfoActorView::Start() {
+    // The emoticon swings about the place the layout gave it, clear of the seat's buttons.
+    if (const Platform::Image* bubble = iconChat.Get()) posIcon = bubble->GetTransform()->LocalPosition();
     // The online table's gun step unless the panel's table gave its own.
     Platform::Handle<InfoActorView> panel(this);
     auto bind = [panel](Platform::Button* button, bool add) {
@@ -182,6 +185,11 @@ void InfoActorView::TurnOnOffButtonChangeGun(bool on) {
     SetPartShown(btnAdd, on);
     SetPartShown(btnSub, on);
     if (GameObject* marker = me.Get()) marker->SetActive(on);
+}
+
+void InfoActorView::SetButtonsInteractable(bool on) {
+    for (const auto& button : {btnAdd, btnSub, btnOpenTreasure})
+        if (Platform::Button* b = button.Get()) b->SetInteractable(on);
 }
 
 void InfoActorView::ClickOpenTreasure() {

@@ -41,6 +41,8 @@ public:
     void ShowChatIcon(int32_t iconId);
     void HideUIChat();
     void TurnOnOffButtonChangeGun(bool on);
+    // The gun and lucky-box buttons take taps (off while the lucky box is up over the table).
+    void SetButtonsInteractable(bool on);
     // The lucky-box button: asks to open the box, then sends the request.
     void ClickOpenTreasure();
     void ShowHideHighScore(uint64_t value);

@@ -53,6 +53,7 @@ PrefabsControl* PrefabsControl::Build(GameObject* parent) {
     self->bullet = Platform::LookImage::On(Template("Bullet", root));
     self->bullet->AddComponent<Bullet>();
     self->bullet->AddComponent<Platform::CircleCollider2D>()->SetIsTrigger(true);
+    self->bullet->AddComponent<Platform::BoxCollider2D>()->SetIsTrigger(true);  // the way of the last frame
     for (size_t i = 0; i < kFishTemplates; ++i) self->fish[i] = FishTemplate(i, root);
     self->snare = Template("Snare", root);
     auto* net = self->snare->AddComponent<SnareView>();

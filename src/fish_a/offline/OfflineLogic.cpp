@@ -83,6 +83,7 @@ OfflineLogic* OfflineLogic::Build(GameObject* node) {
     logic->bulletOffline = Platform::LookImage::On(GameObject::Create("BulletOffline", templates, true));
     logic->bulletOffline->AddComponent<OfflineBullet>();
     logic->bulletOffline->AddComponent<Platform::CircleCollider2D>()->SetIsTrigger(true);
+    logic->bulletOffline->AddComponent<Platform::BoxCollider2D>()->SetIsTrigger(true);  // the way of the last frame
     logic->fishParent = GameObject::Create("FishLayer", node, true);
     logic->actorPack = GameObject::Create("SeatLayer", node, true);
     logic->bulletPack = GameObject::Create("BulletLayer", node, true);

@@ -25,6 +25,17 @@ void LoadingPanel::ShowLoading(const std::string& text, std::function<void()> ti
     ShowText(progressLoaded, progress, text);
     ShowText(description, !progress, text);
     callBackTimeOut = std::move(timeOut);
+    if (wait_.Waiting("loading")) return;
+    wait_.Begin(++shows_);
+    wait_.Wait(*this, "loading",
+               {.seconds = Config::GetInstance()->TIMEOUT_LOADING, .wayOn = [this] { TimedOut(); }});
+}
+
+void LoadingPanel::TimedOut() {
+    std::function<void()> action = std::move(callBackTimeOut);
+    callBackTimeOut = nullptr;
+    if (action) action();
+    HideLoading();
 }
 
 void LoadingPanel::HideLoading() {
@@ -32,7 +43,7 @@ void LoadingPanel::HideLoading() {
     if (ScreenManager* screens = ScreenManager::getInst()) screens->SetStateHidePopup();
     callBackTimeOut = nullptr;
     isCountTimeOut = false;
-    countTimeOut = 0;
+    wait_.End();
 }
 
 void LoadingPanel::Update() {
@@ -42,13 +53,6 @@ void LoadingPanel::Update() {
         angles.z -= 4;
         t->SetLocalEulerAngles(angles);
     }
-    if (!isCountTimeOut) return;
-    countTimeOut += static_cast<float>(GetEngine().DeltaTime());
-    if (countTimeOut < Config::GetInstance()->TIMEOUT_LOADING) return;
-    std::function<void()> action = std::move(callBackTimeOut);
-    callBackTimeOut = nullptr;
-    if (action) action();
-    HideLoading();
 }
 
 std::string LoadingPanel::Describe() const {

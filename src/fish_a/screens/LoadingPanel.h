@@ -1,11 +1,14 @@
 #pragma once
-// LoadingPanel: the fish game's loading overlay, a turning spinner with a text. Shown for
-// Config TIMEOUT_LOADING seconds at most: then it runs its time-out action once and hides itself.
-// A second show while it is up replaces the text and the action but keeps the running time.
+// LoadingPanel: the fish game's loading overlay, a turning spinner with a text. Every wait behind
+// it (the game server's address, the game data, a login, a join, a reconnect) has its deadline:
+// shown for Config TIMEOUT_LOADING seconds at most, it then tells the player the server did not
+// answer in time, runs its time-out action once (the way on) and hides itself. A second show
+// while it is up replaces the text and the action but keeps the running time.
 
 #include <functional>
 #include <string>
 
+#include "core/MessageContext.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Text.h"
@@ -18,7 +21,6 @@ public:
     Platform::Handle<Platform::Text> description, progressLoaded;  // progressLoaded may be absent
     std::function<void()> callBackTimeOut;
     bool isCountTimeOut = false;
-    float countTimeOut = 0;
 
     void ShowLoading(const std::string& text, std::function<void()> timeOut);
     void HideLoading();
@@ -28,6 +30,12 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    void TimedOut();
+
+    MessageContext wait_{"fish loading"};
+    MessageKey shows_ = 0;
 };
 
 }  // namespace Vurev

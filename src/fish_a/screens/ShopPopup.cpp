@@ -181,9 +181,16 @@ void ShopPopup::ChangeTab(TabElement* tab) {
 void ShopPopup::ChangeNewCaptcha() {
     if (Platform::RawImage* image = captchaImage.Get()) image->SetColor(Platform::Color::Black());
     Handle<ShopPopup> self(this);
-    auto arrived = [self](const std::string& token, const Platform::Picture& picture) {
+    const MessageKey ask = ++captchaAsks_;
+    captcha_.Begin(ask);
+    captcha_.Wait(*this, "captcha", {.wayOn = [self] {
+                      if (ShopPopup* popup = self.Get())
+                          if (GameObject* group = popup->captchaObject.Get()) group->SetActive(true);
+                  }});
+    auto arrived = [self, ask](const std::string& token, const Platform::Picture& picture) {
         ShopPopup* popup = self.Get();
-        if (!popup) return;
+        if (!popup || !popup->captcha_.Accepts(ask)) return;
+        popup->captcha_.Done("captcha");
         if (Platform::RawImage* image = popup->captchaImage.Get()) {
             image->SetColor(Platform::Color::White());
             image->SetTexture(std::make_shared<const Platform::Picture>(picture));
@@ -266,6 +273,11 @@ void ShopPopup::OnVerifyAnswer(const ResponseData& response, int32_t tab, int64_
 }
 
 void ShopPopup::UpdateNewBalance(int64_t mox, int64_t gem) { MainPlayerInfo::Instance().ApplyBalances(gem, mox); }
+
+void ShopPopup::OnHide() {
+    captcha_.End();  // a captcha asked for a closed shop has nobody waiting for it
+    BasePopup::OnHide();
+}
 
 void ShopPopup::Hide() {
     if (ScreenManager* screens = ScreenManager::getInst()) screens->HideShopPopup();

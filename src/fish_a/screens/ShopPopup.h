@@ -5,7 +5,8 @@
 // typed, shown grouped by "." as it changes. A confirm first has the fish REST service check the
 // captcha on display; only an accepted check sends the exchange, and every check brings a new
 // captcha. The game server's answer sets the balances (UpdateNewBalance). The captcha token is
-// never logged.
+// never logged. A captcha that does not come in time tells the player and shows the captcha group
+// with its "New code" button to ask again; only the answer to the latest ask is shown.
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "fish_a/core/model/ResponseData.h"
 #include "fish_a/core/protocol/Codes.h"
 #include "fish_a/screens/BasePopup.h"
@@ -49,6 +51,7 @@ public:
     static ShopPopup* Build(Platform::GameObject* node);
 
     void OnShow() override;
+    void OnHide() override;
     void LockMox();
     void UnLockMox();
     void ChangeTab(TabElement* tab);
@@ -82,6 +85,8 @@ private:
     static void Command(const std::string& text, COMMAND_SERVER command);
 
     std::string _verifyCaptcha;
+    MessageContext captcha_{"fish shop captcha"};
+    MessageKey captchaAsks_ = 0;
 };
 
 }  // namespace Vurev

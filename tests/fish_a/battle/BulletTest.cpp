@@ -91,6 +91,15 @@ protected:
         return bullet;
     }
     bool Flying(const Bullet* b) const { return b->GetGameObject()->ActiveSelf(); }
+    // Fish 1 and 2 of one type released together on one road, so at one place; false when either
+    // is not live.
+    bool TwoFishOnOneRoad() {
+        Sync();
+        control->CreateFish({FishText(1, 3, 0, 301), FishText(2, 3, 0, 301)});
+        Step();
+        Step();
+        return Live(1) && Live(2);
+    }
     // Moves until the bullet is pooled; the number of the step that pooled it, 0 when none did.
     int StepsToExpire(Bullet* b, int most) {
         for (int i = 1; i <= most; ++i) {
@@ -227,11 +236,7 @@ TEST_F(BulletTest, TheFireAreaFiresAtOnceAfterAPauseAndOncePerPeriodWhileHeldOve
 }
 
 TEST_F(BulletTest, ABulletOnTwoFishReportsOneHitAndIsPooledOnce) {
-    Sync();
-    control->CreateFish({FishText(1, 3, 0, 301), FishText(2, 3, 0, 301)});
-    Step();
-    Step();
-    ASSERT_TRUE(Live(1) && Live(2));
+    ASSERT_TRUE(TwoFishOnOneRoad());
     const auto at = Live(1)->GetTransform()->LocalPosition();
     ASSERT_NEAR(Live(2)->GetTransform()->LocalPosition().x, at.x, 0.01);
     Bullet* b = Fire(at.x, at.y - 15, 0, 1, 1, 1);
@@ -244,6 +249,24 @@ TEST_F(BulletTest, ABulletOnTwoFishReportsOneHitAndIsPooledOnce) {
     Step();
     EXPECT_EQ(hits.size(), 1u);
     EXPECT_EQ(Vurev::ObjectPool::CountPooled(logic->prefabs->bullet), idleBefore + 1);
+}
+
+// A slow frame carries a bullet a long way: its trail box covers the way flown in that frame, so
+// a fish it passed within the frame is hit; a fish beside the way is not.
+TEST_F(BulletTest, ABulletMeetsAFishItFlewPastWithinOneFrame) {
+    ASSERT_TRUE(TwoFishOnOneRoad());
+    for (int id : {1, 2}) Live(id)->canMove = false;
+    const auto at = Live(1)->GetTransform()->LocalPosition();
+    ASSERT_LT(at.y + 150, Vurev::Constant::canvasHeight / 2);  // no bounce on the way
+    ASSERT_GT(at.y - 150, -Vurev::Constant::canvasHeight / 2);
+    Live(2)->GetTransform()->SetLocalPosition({at.x + 200, at.y, 0});
+    Bullet* b = Fire(at.x, at.y - 150, std::numeric_limits<float>::infinity(), 1, 1, 1);
+    Step(1.0 / 60);  // 20 units: far below the fish
+    ASSERT_TRUE(hits.empty());
+    Step(0.2);  // 240 units: from below the fish to beyond it
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].fishId, 1);
+    EXPECT_EQ(hits[0].bulletId, b->bulletIdClient);
 }
 
 // Against the sandbox server: the fish is queued and released, the local seat's shot goes out

@@ -5,6 +5,7 @@
 #include "BattleFixture.h"
 #include "fish_a/battle/EffectTreasure.h"
 #include "fish_a/battle/HightScoreView.h"
+#include "fish_a/battle/InfoActorView.h"
 #include "platform/engine/core/Random.h"
 
 namespace {
@@ -106,12 +107,22 @@ TEST_F(LuckyBoxTest, TheBoxesShowTheRoomsPrizesAndTheServersValue) {
     EXPECT_EQ(box->stops.size(), 7u);
 }
 
+// Under the box's dim the own seat's buttons take no taps, until the box goes, whichever way.
 TEST_F(LuckyBoxTest, TakenDownDuringTheLightKeepsTheOldBalanceAndShootingWaitsForTheClose) {
     const Platform::Vector3 aim{0, 200, 0};
+    Vurev::InfoActorView* panel = PanelOf(kMe);
+    ASSERT_TRUE(panel->btnAdd.Get() && panel->btnSub.Get() && panel->btnOpenTreasure.Get());
+    auto usable = [panel] {
+        return panel->btnAdd->IsInteractable() && panel->btnSub->IsInteractable() &&
+               panel->btnOpenTreasure->IsInteractable();
+    };
     box->Show(4, 20000, 145000);
+    EXPECT_FALSE(panel->btnAdd->IsInteractable() || panel->btnSub->IsInteractable() ||
+                 panel->btnOpenTreasure->IsInteractable());
     RunFor(2);
     screens->HideAllPopup();  // the screen manager's hide-all takes the box down
     EXPECT_FALSE(box->SetShow());
+    EXPECT_TRUE(usable());
     RunFor(2);
     EXPECT_EQ(MainPlayerInfo::Instance().gem, 125000);
     EXPECT_EQ(box->stops.size(), 4u);
@@ -122,7 +133,9 @@ TEST_F(LuckyBoxTest, TakenDownDuringTheLightKeepsTheOldBalanceAndShootingWaitsFo
     RunFor(4);  // the result is up: still no shooting
     SeatOf(kMe)->Shot(aim);
     EXPECT_EQ(Bullets(), 0u);
+    EXPECT_FALSE(usable());
     box->CloseEffect();
+    EXPECT_TRUE(usable());
     SeatOf(kMe)->Shot(aim);
     EXPECT_EQ(Bullets(), 1u);
 }

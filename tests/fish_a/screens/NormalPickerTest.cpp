@@ -160,16 +160,23 @@ TEST_F(NormalPickerTest, PlayJoinsTheTierBehindItsSwitchAndRemembersItEvenWhenRe
     }
 }
 
+// The loading panel's deadline tells the player, once, and goes on to the middle page.
 TEST_F(NormalPickerTest, AJoinWithoutAnswerIn20SecondsLeavesTheServerForTheMiddlePage) {
+    ScreenTesting::ToldNotices notices;
+    const std::vector<std::string>& told = notices.texts;
     Open();
     picker->ClickPlay(0);
     RunFor(19.9);
     EXPECT_EQ(menu->lobbyType, LOBBY_TYPE::NORMAL);
     EXPECT_TRUE(Shown("LoadingPanel"));
+    EXPECT_TRUE(told.empty());
     RunFor(0.2);
     EXPECT_EQ(menu->lobbyType, LOBBY_TYPE::NONE);
     EXPECT_TRUE(Shown("Lobby/MidLobby"));
     EXPECT_FALSE(Shown("LoadingPanel"));
+    EXPECT_EQ(told, std::vector<std::string>{"me12"});
+    RunFor(30);
+    EXPECT_EQ(told.size(), 1u);
 }
 
 TEST_F(NormalPickerTest, JoinByNumberSendsA32BitNumberAndClearsTheField) {

@@ -18,6 +18,7 @@
 #include "platform/engine/core/Settings.h"
 #include "platform/engine/ui/Text.h"
 #include "support/EngineTest.h"
+#include "fish_a/support/ToldNotices.h"
 
 namespace ScreenTesting {
 
@@ -53,6 +54,8 @@ public:
     void TurnOnOffButtonChangeGun(bool) override {}
     Vurev::ActorProperty property;
 };
+
+using FishTesting::ToldNotices;
 
 class ScreenFixture : public Platform::Testing::EngineTest {
 protected:

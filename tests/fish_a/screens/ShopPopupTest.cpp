@@ -273,6 +273,39 @@ TEST_F(ShopTest, EachVerificationAnswerBringsANewCaptchaAndOnlyAnAcceptedOneSend
     }
 }
 
+// A captcha that does not come tells the player at its deadline and shows the group with its
+// "New code" button; an answer to an earlier ask is not shown over the latest; a closed shop
+// waits for nothing.
+TEST_F(ShopTest, ACaptchaThatDoesNotComeTellsThePlayerAndLeavesNewCodeToAskAgain) {
+    ScreenTesting::ToldNotices notices;
+    const std::vector<std::string>& told = notices.texts;
+    Open();
+    ASSERT_FALSE(fetches.empty());
+    Platform::GameObject* group = shop->captchaObject.Get();
+    ASSERT_FALSE(group->ActiveSelf());
+    RunFor(19.9);
+    EXPECT_TRUE(told.empty());
+    RunFor(0.2);
+    EXPECT_EQ(told, std::vector<std::string>{"me12"});
+    EXPECT_TRUE(group->ActiveSelf());
+    // New code asks again; the late first answer is not shown, the second is.
+    const size_t asked = fetches.size();
+    shop->ChangeNewCaptcha();
+    ASSERT_EQ(fetches.size(), asked + 1);
+    fetches[asked - 1]("old", Platform::Picture(98, 45, Platform::Color::White()));
+    GiveCaptcha("new");
+    Amount("1.000.000");
+    Confirm("K7Q");
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0].verify, "new");
+    checks[0].answer(Body(R"({"ErrorCode":0})"));
+    Step();
+    // Closed while a captcha is asked for: nothing is told later.
+    screens->HideShopPopup();
+    RunFor(30);
+    EXPECT_EQ(told.size(), 1u);
+}
+
 // The exchange sent is the one the captcha was checked for, though the amount and the tab are
 // changed while the check is under way.
 TEST_F(ShopTest, TheExchangeSentIsTheOneConfirmedNotWhatTheFieldsHoldLater) {

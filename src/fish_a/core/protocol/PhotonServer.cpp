@@ -118,9 +118,7 @@ void PhotonServer::SendPing() {
                             if (!s || !ScreenIs(SCREEN_CODE::IN_GAME_SCREEN)) return;
                             s->ShowConfirmPopup("CONTENT_DISCONNECT", [this] { HandleReconnect(); },
                                                 [this] { QuitGame(); }, "BUTTON_ACCEPT_DISCONNECT");
-                        },
-                        // The question is the word the player gets.
-                        .messageKey = ""});
+                        }});
     }
     if (IsInvoking(kPingRetry)) return;
     InvokeRepeating(kPingRetry, kPingRetrySeconds, kPingRetrySeconds, [this] {

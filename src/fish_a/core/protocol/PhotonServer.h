@@ -7,7 +7,8 @@
 // (the login or the reconnect request); and sends the ping that sets the server clock, again
 // until one is answered. A ping's answer counts once, by the send time it echoes, and only when
 // its ping was sent after the one whose answer set the clock; when none is answered within
-// kPingDeadlineSeconds the player is asked to reconnect or leave.
+// kPingDeadlineSeconds the player is told the server did not answer and asked to reconnect or
+// leave.
 //
 // The one-shot action is first-set-wins: it stays pending through failed connects, runs on the
 // first 1024 that finds the game not yet connected, and only then can another be set.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
+#include "fish_a/support/ToldNotices.h"
 #include "fish_a/core/protocol/PhotonServer.h"
 
 namespace {
@@ -61,14 +62,19 @@ TEST_F(FishTableClock, APingAnswerCountsOnceAndAnOlderOneNeverSetsTheClockBack) 
     EXPECT_NEAR(clock->GetCurrentTimeServer(), T0() + 120000, 1);
 }
 
+// The player is told the server did not answer in time and asked to reconnect or leave; pings
+// answered in time tell nothing.
 TEST_F(FishTableClock, PingsNeverAnsweredEndInTheQuestionToReconnectOrLeave) {
+    FishTesting::ToldNotices told;
     photon->isConnect = true;  // the link is up; its pings go nowhere
     Ping();
     RunFor(PhotonServer::kPingDeadlineSeconds - 1);
     EXPECT_FALSE(clock->IsUpdateTime());
     EXPECT_EQ(screens->ConfirmText().find("CONTENT_DISCONNECT"), std::string::npos);
+    EXPECT_TRUE(told.texts.empty());
     RunFor(1.5);
     EXPECT_NE(screens->ConfirmText().find("CONTENT_DISCONNECT"), std::string::npos) << screens->ConfirmText();
+    EXPECT_EQ(told.texts, std::vector<std::string>{"me12"});
     // Answered in time, the wait ends without a word.
     screens->HideAllPopup();
     screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
@@ -79,6 +85,7 @@ TEST_F(FishTableClock, PingsNeverAnsweredEndInTheQuestionToReconnectOrLeave) {
     ASSERT_TRUE(clock->IsUpdateTime());
     RunFor(PhotonServer::kPingDeadlineSeconds + 1);
     EXPECT_EQ(screens->ConfirmText().find("CONTENT_DISCONNECT"), std::string::npos) << screens->ConfirmText();
+    EXPECT_EQ(told.texts.size(), 1u);
     photon->isConnect = false;
 }
 
