@@ -1,12 +1,11 @@
 #include "fish_b/views/table/BulletUI.h"
 
-#include <cmath>
-
 #include "fish_b/views/table/GunTable.h"
 #include "fish_b/views/table/TableSprites.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/physics/SweptBox.h"
 #include "platform/engine/ui/Image.h"
 
 namespace Vantora {
@@ -25,10 +24,10 @@ void BulletUI::Setup(const BulletProperties& bullet, Platform::Vector3 gunWorld)
 }
 
 void BulletUI::Sweep(float travelled) {
-    if (!(travelled >= 0) || !std::isfinite(travelled)) travelled = 0;
     if (auto* collider = GetGameObject()->GetComponent<Platform::BoxCollider2D>()) {
-        collider->SetSize({size.x, size.y + travelled});
-        collider->SetOffset({offset.x, offset.y - travelled / 2});
+        const Platform::SweptBox box = Platform::SweptBox::Behind(size, offset, travelled);
+        collider->SetSize(box.size);
+        collider->SetOffset(box.offset);
     }
 }
 
