@@ -440,5 +440,19 @@ TEST_F(TienLenTableTest, OtherDeviceClosesTheGameAfterTheTableIsGone) {
     EXPECT_FALSE(Hub()->IsInit);
 }
 
+// An own "playerLeave" that never comes after "LeaveGame" is told, and Back sends the leave again.
+TEST_F(TienLenTableTest, AnOwnLeaveThatNeverComesIsToldAndBackSendsItAgain) {
+    Platform::Testing::SetPhrases({{"me12", "No answer in time"}});
+    OpenTable();
+    JoinTwo();
+    table->BtnBack->OnClick().Invoke();
+    EXPECT_EQ(Wire(), (Strings{"LeaveGame()"}));
+    RunFor(TableLeave::DeadlineSeconds + 1);
+    EXPECT_EQ(GlobalToast(), "No answer in time");
+    EXPECT_TRUE(table->IsLeaveRoom());
+    table->BtnBack->OnClick().Invoke();
+    EXPECT_EQ(Wire(), (Strings{"LeaveGame()"}));
+}
+
 }  // namespace
 }  // namespace TienLenTest

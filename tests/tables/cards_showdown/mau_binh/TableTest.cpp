@@ -526,5 +526,19 @@ TEST_F(MauBinhTableTest, GuardsAgainstBadPushes) {
     EXPECT_EQ(RowFaces(1), Strings(13, "card_back"));
 }
 
+// An own "playerLeave" that never comes after "LeaveGame" is told, and Back sends the leave again.
+TEST_F(MauBinhTableTest, AnOwnLeaveThatNeverComesIsToldAndBackSendsItAgain) {
+    Platform::Testing::SetPhrases({{"me12", "No answer in time"}});
+    OpenTable();
+    JoinTwo();
+    table->BtnBack->OnClick().Invoke();
+    EXPECT_EQ(Wire(), Strings{"LeaveGame()"});
+    RunFor(TableLeave::DeadlineSeconds + 1);
+    EXPECT_EQ(ToastText(), "No answer in time");
+    EXPECT_TRUE(table->IsLeaveRoom());
+    table->BtnBack->OnClick().Invoke();
+    EXPECT_EQ(Wire(), Strings{"LeaveGame()"});
+}
+
 }  // namespace
 }  // namespace MauBinhTest
