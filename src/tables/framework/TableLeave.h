@@ -2,7 +2,7 @@
 // TableLeave: the wait for the own leave push ("playerLeave", Catte's "leaveRoom") once the leave is
 // registered ("LeaveGame" written, Catte's "ExitRoom" answered). The push takes
 // the player back to the room picker; when it does not come within DeadlineSeconds the player is
-// told ("me12") and `rearm` runs, so the leave counts as not registered and Back sends it again.
+// told ("me12") and `leave` runs: the table takes the player back to the picker as the push would.
 
 #include <functional>
 
@@ -12,8 +12,8 @@ class TableLeave {
 public:
     static constexpr double DeadlineSeconds = 20;
 
-    // "LeaveGame" was written: the wait begins (again, for a second send).
-    void Sent(Platform::Component& owner, std::function<void()> rearm);
+    // The leave was registered: the wait begins (again, for a second send).
+    void Sent(Platform::Component& owner, std::function<void()> leave);
     // The own "playerLeave" came, the leave was cancelled or the table closed: the wait ends.
     void End() { context_.End(); }
     bool Waiting() const { return context_.Waiting(WaitName); }

@@ -422,7 +422,9 @@ void CatteManager::registerLeavingRoom(const CasinoResponse<CasinoPlayerLeave>& 
     if (leave.Id != me) return;
     ShowOnPanel(NotifyMessage, Text(leave.status ? "me8" : "me9"));
     if (leave.status)
-        leave_.Sent(*this, {});
+        leave_.Sent(*this, [self = Platform::Handle<CatteManager>(this)] {
+            if (CatteManager* table = self.Get()) table->leaveRoom({LeaveModel{table->MyKey(), 0}});
+        });
     else
         leave_.End();
 }

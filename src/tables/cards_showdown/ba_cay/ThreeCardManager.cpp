@@ -727,7 +727,7 @@ void ThreeCardManager::RegisterLeaveRoom() {
                 auto* m = self.Get();
                 if (!m) return;
                 m->Notify(Text("me8"), LeaveSentSeconds);
-                m->leave_.Sent(*m, [self] { if (auto* m = self.Get()) m->_isLeaveRoom = true; });
+                m->leave_.Sent(*m, [self] { if (auto* m = self.Get()) m->PlayerLeave(m->_myPlayer.AccountId); });
             });
         }
         _isLeaveRoom = false;

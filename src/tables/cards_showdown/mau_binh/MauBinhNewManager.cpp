@@ -606,7 +606,7 @@ void MauBinhNewManager::RegisterLeaveRoom() {
                 auto* m = self.Get();
                 if (!m) return;
                 if (auto* n = m->NotifyMessage.Get()) n->ShowMessage(Translated("me8"), LeaveSentSeconds);
-                m->leave_.Sent(*m, [self] { if (auto* m = self.Get()) m->_isLeaveRoom = true; });
+                m->leave_.Sent(*m, [self] { if (auto* m = self.Get()) m->PlayerLeave(m->_myPlayer.AccountId); });
             });
         }
         _isLeaveRoom = false;

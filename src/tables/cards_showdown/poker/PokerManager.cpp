@@ -459,7 +459,7 @@ void PokerManager::RegisterLeaveRoom() {
                 auto* m = self.Get();
                 if (!m || !sent) return;
                 m->Notify("me8", LeaveSentSeconds);
-                m->leave_.Sent(*m, [self] { if (auto* m = self.Get()) m->_isLeaveRoom = true; });
+                m->leave_.Sent(*m, [self] { if (auto* m = self.Get()) m->PlayerLeave(m->_myPlayer.AccountId); });
             });
         }
         // Cleared even when nothing could be sent: the next press only cancels a leave.

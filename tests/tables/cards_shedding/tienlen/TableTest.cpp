@@ -440,8 +440,9 @@ TEST_F(TienLenTableTest, OtherDeviceClosesTheGameAfterTheTableIsGone) {
     EXPECT_FALSE(Hub()->IsInit);
 }
 
-// An own "playerLeave" that never comes after "LeaveGame" is told, and Back sends the leave again.
-TEST_F(TienLenTableTest, AnOwnLeaveThatNeverComesIsToldAndBackSendsItAgain) {
+// An own "playerLeave" that never comes after "LeaveGame" is told, and the player is back at the
+// room picker as the push would have taken them.
+TEST_F(TienLenTableTest, AnOwnLeaveThatNeverComesIsToldAndGoesBackToThePicker) {
     Platform::Testing::SetPhrases({{"me12", "No answer in time"}});
     OpenTable();
     JoinTwo();
@@ -450,8 +451,9 @@ TEST_F(TienLenTableTest, AnOwnLeaveThatNeverComesIsToldAndBackSendsItAgain) {
     RunFor(TableLeave::DeadlineSeconds + 1);
     EXPECT_EQ(GlobalToast(), "No answer in time");
     EXPECT_TRUE(table->IsLeaveRoom());
-    table->BtnBack->OnClick().Invoke();
-    EXPECT_EQ(Wire(), (Strings{"LeaveGame()"}));
+    EXPECT_FALSE(table->IsSeated());
+    EXPECT_FALSE(table->PanelGame->ActiveSelf());
+    EXPECT_TRUE(gm->IsInLobby);
 }
 
 }  // namespace

@@ -336,8 +336,9 @@ TEST_F(BaCayTableTest, ARepeatedBetFeedOrPrizeCountsOnce) {
     EXPECT_EQ(SeatAt(2)->Coin, 98000);  // the next hand's bet is its own
 }
 
-// An own "playerLeave" that never comes after "LeaveGame" is told, and Back sends the leave again.
-TEST_F(BaCayTableTest, AnOwnLeaveThatNeverComesIsToldAndBackSendsItAgain) {
+// An own "playerLeave" that never comes after "LeaveGame" is told, and the player is back at the
+// room picker as the push would have taken them.
+TEST_F(BaCayTableTest, AnOwnLeaveThatNeverComesIsToldAndGoesBackToThePicker) {
     Platform::Testing::SetPhrases({{"me12", "No answer in time"}});
     OpenTable();
     Join(Session(FourPlayers(), 4));
@@ -346,9 +347,9 @@ TEST_F(BaCayTableTest, AnOwnLeaveThatNeverComesIsToldAndBackSendsItAgain) {
     RunFor(TableLeave::DeadlineSeconds + 1);
     EXPECT_EQ(ToastText(), "No answer in time");
     EXPECT_TRUE(table->IsLeaveRoom());
-    EXPECT_TRUE(table->IsSeated());
-    Tap(table->BtnBack);
-    EXPECT_EQ(Wire(), Strings{"LeaveGame()"});
+    EXPECT_FALSE(table->IsSeated());
+    EXPECT_FALSE(table->PanelGame->ActiveSelf());
+    EXPECT_TRUE(gm->IsInLobby);
 }
 
 }  // namespace BaCayTest

@@ -350,9 +350,9 @@ TEST_F(PokerTableTest, ChatEmoticonsAndMessages) {
     EXPECT_TRUE(table->PanelGame->ActiveSelf());
 }
 
-// The own leave waits for the own "playerLeave": when it never comes the player is told and Back
-// sends the leave again; when it comes in time nothing is told.
-TEST_F(PokerTableTest, AnOwnLeaveThatNeverComesIsToldAndBackSendsItAgain) {
+// The own leave waits for the own "playerLeave": when it never comes the player is told and taken
+// back to the room picker; when it comes in time nothing is told.
+TEST_F(PokerTableTest, AnOwnLeaveThatNeverComesIsToldAndGoesBackToThePicker) {
     SetPhrases({{"me12", "No answer in time"}});
     for (const bool pushed : {false, true}) {
         SCOPED_TRACE(pushed);
@@ -366,10 +366,8 @@ TEST_F(PokerTableTest, AnOwnLeaveThatNeverComesIsToldAndBackSendsItAgain) {
         EXPECT_FALSE(table->LeaveWaiting());
         EXPECT_EQ(ToastText() == "No answer in time", !pushed);
         EXPECT_TRUE(table->IsLeaveRoom());
-        if (!pushed) {
-            table->BtnBack->OnClick().Invoke();
-            EXPECT_EQ(Wire(), Strings{"LeaveGame()"});
-        }
+        EXPECT_FALSE(table->IsSeated());
+        EXPECT_FALSE(table->PanelGame->ActiveSelf());
         TearDown();
         SetUp();
     }
