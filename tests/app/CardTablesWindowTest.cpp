@@ -3,7 +3,8 @@
 // from its tile (one click downloads the bundle, a second opens it), a room picked, a refused
 // Fight, a pass, the hinted two played, then three cards of the hand chosen by clicking them and
 // played with Fight; and a Mau Binh hand arranged by dragging a card from the first row onto the
-// second and back. Each must end as its headless road does (tienlen.txt, maubinh.txt): the same
+// second and back; a Poker hand bought into, called and raised by clicks and seen to the next
+// hand. Each must end as its headless road does (tienlen.txt, maubinh.txt, poker.txt): the same
 // plays sent to the hub and the same table.
 #include <gtest/gtest.h>
 
@@ -33,7 +34,8 @@ using Platform::Testing::ReadFile;
 class CardTablesWindow : public Platform::Testing::WindowTest {
 protected:
     void SetUp() override {
-        StartDemo("card-tables-window", {{"chat.json", "/chatHub"}, {"tlmn.json", "/tlmn/hub"}, {"maubinh.json", "/maubinh/hub"}});
+        StartDemo("card-tables-window", {{"chat.json", "/chatHub"}, {"tlmn.json", "/tlmn/hub"}, {"maubinh.json", "/maubinh/hub"},
+                                            {"poker.json", "/poker/hub"}});
         if (IsSkipped() || HasFatalFailure()) return;
         run = std::make_unique<DrivenPortal>(folder / "clicked", folder / "deployment.json",
                                              std::vector<std::string>{"--window", "--size", "1280x720"}, display.Name());
@@ -91,7 +93,9 @@ TEST_F(CardTablesWindow, TienLenOpenedFromItsTileAndPlayedByClicks) {
     run->Send("wait 1");
     ASSERT_TRUE(Click(table + "BtnFold"));
     // The deal comes 3.5 s after the pass and Rival's two at 6.2 s; the hint chooses the own two.
-    run->Send("wait 7");
+    const auto hinted = [](const std::string& d) { return Has(d, "2C^") && Has(d, "fight=on"); };
+    const std::string turn = WaitFor(hinted, 30);
+    ASSERT_TRUE(hinted(turn)) << turn << run->Errors();
     ASSERT_TRUE(Click(table + "BtnFight"));
     run->Send("wait 1.5");
     // Three cards of the hand chosen by clicking each (they rise), then Fight.
@@ -155,6 +159,48 @@ TEST_F(CardTablesWindow, MauBinhArrangedByDraggingACardFromOneRowToAnother) {
     const auto checks = demo.hubs->Invocations("CheckChi", "/maubinh/hub");
     const auto dragged = Sandbox::Json::array({Sandbox::Json::array({4, 31, 19, 46, 36, 12, 38, 14, 41, 8, 13, 50, 29})});
     EXPECT_TRUE(std::any_of(checks.begin(), checks.end(), [&](const auto& m) { return m.arguments == dragged; }));
+}
+
+TEST_F(CardTablesWindow, PokerBoughtIntoCalledAndRaisedByClicksToTheNextHand) {
+    SignIn();
+    ClickTile("/Canvas/PanelGameSelect/ScrollView/Content/Game_Poker");  // no bundle: one click opens it
+    PickRoom();
+    run->Send("wait-until-shown /Canvas/BuyChip/Panel/BtnAgree 30");
+    run->Send("wait 0.5");
+    ASSERT_TRUE(Click("/Canvas/BuyChip/Panel/BtnAgree")) << run->Errors();
+    const std::string buttons = "/Canvas/PokerTable/PanelGame/ButtonManager/";
+    // Each own turn is clicked once its buttons show and its phase has come.
+    const auto turn = [&](const char* phase) {
+        const auto ready = [phase](const std::string& d) {
+            return Has(d, phase) && Has(d, "Tester chips") && Has(d, ", turn") && Has(d, "call=on");
+        };
+        const std::string table = WaitFor(ready, 30);
+        ASSERT_TRUE(ready(table)) << table << run->Errors();
+        run->Send("wait-until-shown " + buttons + "PanelButton/BtnCall 10");
+    };
+    turn("phase=2");
+    ASSERT_TRUE(Click(buttons + "PanelButton/BtnCall"));
+    turn("phase=3");
+    ASSERT_TRUE(Click(buttons + "PanelButton/BtnRaise"));
+    run->Send("wait-until-shown " + buttons + "BettingPanel/BtnConfirm 10");
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Click(buttons + "BettingPanel/BtnAdd"));
+        run->Send("wait 0.3");
+    }
+    const auto chosen = [](const std::string& d) { return Has(d, "chosen 8.000"); };
+    ASSERT_TRUE(chosen(WaitFor(chosen, 5))) << run->Errors();
+    ASSERT_TRUE(Click(buttons + "BettingPanel/BtnConfirm"));
+    // The hub plays the hand out: the showdown's pay-outs, then the next hand waits.
+    const auto settled = [](const std::string& d) {
+        return Has(d, "hand=#4802 phase=1 pot=0") && Has(d, "Tester chips 112.000") && !Has(d, "ChipRefund");
+    };
+    const std::string next = WaitFor(settled, 60);
+    EXPECT_TRUE(settled(next)) << next << run->Errors();
+    std::vector<Sandbox::Json> bets;
+    for (const auto& m : demo.hubs->Invocations("Bet", "/poker/hub")) bets.push_back(m.arguments);
+    const std::vector<Sandbox::Json> expected{Sandbox::Json::array({500, 3}), Sandbox::Json::array({8000, 4})};
+    EXPECT_EQ(bets, expected);
+    EXPECT_EQ(demo.hubs->Invocations("PlayNow", "/poker/hub").at(0).arguments, Sandbox::Json::array({1000, 1, 110000, false}));
 }
 
 }  // namespace

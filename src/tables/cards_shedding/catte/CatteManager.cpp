@@ -419,13 +419,21 @@ void CatteManager::registerLeavingRoom(const CasinoResponse<CasinoPlayerLeave>& 
     }
     const CasinoPlayerLeave& leave = *leaveResponse.Result;
     if (CattePlayerManager* seat = SeatOf(leave.Id)) seat->ShowLeaveRoom(leave.status);
-    if (leave.Id == me) ShowOnPanel(NotifyMessage, Text(leave.status ? "me8" : "me9"));
+    if (leave.Id != me) return;
+    ShowOnPanel(NotifyMessage, Text(leave.status ? "me8" : "me9"));
+    if (leave.status)
+        leave_.Sent(*this, [self = Platform::Handle<CatteManager>(this)] {
+            if (CatteManager* table = self.Get()) table->leaveRoom({LeaveModel{table->MyKey(), 0}});
+        });
+    else
+        leave_.End();
 }
 
 void CatteManager::leaveRoom(const std::vector<LeaveModel>& list) {
     const std::string me = MyKey();
     auto own = std::find_if(list.begin(), list.end(), [&](const LeaveModel& l) { return l.id == me; });
     if (own != list.end()) {
+        leave_.End();
         HideResult(0);
         HidePanel(FlashMessage);
         HidePanel(NotifyMessage);

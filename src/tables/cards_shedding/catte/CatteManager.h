@@ -35,6 +35,7 @@
 #include "tables/cards_shedding/catte/CattePlayerManager.h"
 #include "tables/cards_shedding/catte/ICatteTable.h"
 #include "tables/framework/TableControllers.h"
+#include "tables/framework/TableLeave.h"
 
 class CatteHub;
 
@@ -165,6 +166,7 @@ private:
     // The own play: its answer counts only until a pushed room has taken the play (the card left
     // the own hand) or moved the turn on; then the room is what the table shows.
     RequestGate play_{"Catte play"};
+    TableLeave leave_;  // the wait for the own "leaveRoom" after the leave was registered
     // A room pushed before the answer that entered it.
     EarlyMessage<Catte::RoomModel> earlyRoom_;
     int32_t playing_ = -1;

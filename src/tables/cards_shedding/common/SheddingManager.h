@@ -26,6 +26,7 @@
 #include "core/AnimationControl.h"
 #include "core/FlashMessageManager.h"
 #include "core/MessageContext.h"
+#include "tables/framework/TableLeave.h"
 #include "net/config/GameIds.h"
 #include "net/records/AccountModel.h"
 #include "platform/engine/core/Component.h"
@@ -151,6 +152,7 @@ public:
     const PlayerModel& MyPlayer() const { return myPlayer_; }
     bool IsSeated() const { return seated_; }
     bool IsLeaveRoom() const { return _isLeaveRoom; }
+    bool LeaveWaiting() const { return leave_.Waiting(); }
     bool IsEndRound() const { return _isEndRound; }
     bool IsSolo() const { return game_ == G::SoloGame; }
     typename G::Hub* Hub() const;
@@ -200,6 +202,7 @@ private:
     bool seated_ = false;
     bool _isEndRound = false;
     bool _isLeaveRoom = true;
+    TableLeave leave_;  // the wait for the own "playerLeave"
     Platform::RoutineHandle _coInvite{};
     // The running hand: an account update is applied once in it.
     MessageContext hand_{std::string(G::TableName) + " hand"};

@@ -235,6 +235,7 @@ void ThreeCardManager::PlayerLeave(const std::string& accountId) {
         if (auto* n = NotifyMessage.Get()) n->Hide();
         _isLeaveRoom = true;
         seated_ = false;
+        leave_.End();
         if (auto* panel = PanelGame.Get()) panel->SetActive(false);
         if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Show();
         if (auto gm = GameManager::Instance()) gm->IsInLobby = true;
@@ -723,11 +724,15 @@ void ThreeCardManager::RegisterLeaveRoom() {
             Platform::Handle<ThreeCardManager> self(this);
             hub->LeaveGame([self](bool sent) {
                 if (!sent) return;
-                if (auto* m = self.Get()) m->Notify(Text("me8"), LeaveSentSeconds);
+                auto* m = self.Get();
+                if (!m) return;
+                m->Notify(Text("me8"), LeaveSentSeconds);
+                m->leave_.Sent(*m, [self] { if (auto* m = self.Get()) m->PlayerLeave(m->_myPlayer.AccountId); });
             });
         }
         _isLeaveRoom = false;
     } else {
+        leave_.End();
         if (hub) hub->UnregisterLeaveRoom();
         Notify(Text("me9"), LeaveCancelSeconds);
         _isLeaveRoom = true;

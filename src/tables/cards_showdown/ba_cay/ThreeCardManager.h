@@ -23,6 +23,7 @@
 #include "core/BSingleton.h"
 #include "core/FlashMessageManager.h"
 #include "core/MessageContext.h"
+#include "tables/framework/TableLeave.h"
 #include "net/config/GameIds.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
@@ -137,6 +138,7 @@ public:
     const BaCay::PlayerModel& MyPlayer() const { return _myPlayer; }
     bool IsSeated() const { return seated_; }
     bool IsLeaveRoom() const { return _isLeaveRoom; }
+    bool LeaveWaiting() const { return leave_.Waiting(); }
     bool IsBaCay() const { return game_ == EGame::BaCay; }
     int32_t MinBet() const { return session_ ? session_->MinBet : 0; }
     int32_t MaxBet() const { return session_ ? session_->MaxBet : 0; }
@@ -188,6 +190,7 @@ private:
     BaCay::PlayerModel _myPlayer;
     bool seated_ = false;
     bool _isLeaveRoom = true;
+    TableLeave leave_;  // the wait for the own "playerLeave"
     // The running hand: its bets, chicken feeds, side bets and prizes are applied once each.
     MessageContext hand_{"Ba Cay hand"};
 };

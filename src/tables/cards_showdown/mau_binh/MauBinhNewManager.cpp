@@ -432,6 +432,7 @@ void MauBinhNewManager::PlayerLeave(const std::string& accountId) {
         if (auto* n = NotifyMessage.Get()) n->Hide();
         if (auto* panel = PanelGame.Get()) panel->SetActive(false);
         _isLeaveRoom = true;
+        leave_.End();
         seated_ = false;
         if (auto header = HeaderManager::Instance(); header.IsAlive()) header->Show();
         if (auto gm = GameManager::Instance()) gm->IsInLobby = true;
@@ -602,12 +603,15 @@ void MauBinhNewManager::RegisterLeaveRoom() {
             Handle<MauBinhNewManager> self(this);
             hub->LeaveGame([self](bool sent) {
                 if (!sent) return;
-                if (auto* m = self.Get())
-                    if (auto* n = m->NotifyMessage.Get()) n->ShowMessage(Translated("me8"), LeaveSentSeconds);
+                auto* m = self.Get();
+                if (!m) return;
+                if (auto* n = m->NotifyMessage.Get()) n->ShowMessage(Translated("me8"), LeaveSentSeconds);
+                m->leave_.Sent(*m, [self] { if (auto* m = self.Get()) m->PlayerLeave(m->_myPlayer.AccountId); });
             });
         }
         _isLeaveRoom = false;
     } else {
+        leave_.End();
         if (auto* n = NotifyMessage.Get()) n->ShowMessage(Translated("me9"), LeaveCancelSeconds);
         if (hub) hub->UnregisterLeaveRoom();
         _isLeaveRoom = true;

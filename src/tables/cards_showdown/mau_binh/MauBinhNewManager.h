@@ -24,6 +24,7 @@
 #include "core/BSingleton.h"
 #include "core/FlashMessageManager.h"
 #include "core/MessageContext.h"
+#include "tables/framework/TableLeave.h"
 #include "net/records/AccountModel.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
@@ -110,6 +111,7 @@ public:
     const MauBinh::PlayerModel& MyPlayer() const { return _myPlayer; }
     bool IsSeated() const { return seated_; }
     bool IsLeaveRoom() const { return _isLeaveRoom; }
+    bool LeaveWaiting() const { return leave_.Waiting(); }
     int TimeCountdown() const { return _timeCountdown; }
     const std::array<Posistion, HandSize>& ZoomCardPositions() const { return _zoomCardPosition; }
     static const std::array<Platform::Vector3, HandSize>& PosZoomCards();
@@ -206,6 +208,7 @@ private:
     MauBinh::PlayerModel _myPlayer;
     std::optional<AccountModel> _accountInfo;
     bool _isLeaveRoom = true;
+    TableLeave leave_;  // the wait for the own "playerLeave"
     bool seated_ = false;
     int64_t _currentBalance = 0;
     int32_t _minBet = 0;

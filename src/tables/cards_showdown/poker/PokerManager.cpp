@@ -293,6 +293,7 @@ void PokerManager::NotifyChangePhrase(const GameSession& session, int32_t time) 
         Session->GameLoop ? Session->GameLoop->CommunityCards.value_or(std::vector<Card>{}) : std::vector<Card>{};
     switch (phase) {
         case PokerPhrases::Waiting:
+            phase_.Done(TurnWait);
             Init();
             Utils::EnableWithSprite(BtnBuyChip.Get());
             ShowTimer(_ownerId, Session->ClientElapsed);
@@ -319,6 +320,7 @@ void PokerManager::NotifyChangePhrase(const GameSession& session, int32_t time) 
             break;
         default: break;
     }
+    if (phase >= PokerPhrases::PreFlop && phase <= PokerPhrases::River) AwaitTurn();
     // A phase never moves on while the own turn is open (the own action comes first): this push
     // came late, after the turn it leads to, and the turn's buttons stay.
     if (ownTurn_ && phase >= PokerPhrases::PreFlop && phase <= PokerPhrases::River)
@@ -330,6 +332,7 @@ void PokerManager::NotifyStartActions(int32_t time, const PokerState& state) {
         earlyTurn_.Keep({time, state});
         return;
     }
+    phase_.Done(TurnWait);
     Turn& turn = turns_[state.Account];
     turn.lateFinishDue = turn.open && turn.phase != phase_.Id();
     turn.open = true;
@@ -361,6 +364,7 @@ void PokerManager::NotifyFinishActions(const std::string& accountId, const Poker
     }
     turn.open = false;
     StopInvite();
+    AwaitTurn();
     // Only the own record sets the own pre-selections: redrawing them registers them with the
     // server, so another player's auto-fold would become ours.
     if (auto* buttons = ButtonManager.Get(); buttons && IsMe(accountId))
@@ -377,6 +381,15 @@ void PokerManager::NotifyFinishActions(const std::string& accountId, const Poker
     } else if (roundDetail.Action == PokerActions::Fold) {
         seat->RemoveOtherPlayerCard(index);
     }
+}
+
+void PokerManager::AwaitTurn() {
+    const PokerPhrases phase = Phase();
+    if (phase < PokerPhrases::PreFlop || phase > PokerPhrases::River) return;
+    for (const auto& [account, turn] : turns_)
+        if (turn.open) return;  // a turn's own timer is running
+    // No way on is needed: the table stays as it is, Back still leaves, and the next push goes on.
+    phase_.Wait(*this, TurnWait, {.seconds = TurnDueSeconds});
 }
 
 void PokerManager::ShowTimer(const std::string& accountId, int32_t time) {
@@ -443,12 +456,16 @@ void PokerManager::RegisterLeaveRoom() {
         if (hub) {
             Platform::Handle<PokerManager> self(this);
             hub->LeaveGame([self](bool sent) {
-                if (auto* m = self.Get(); m && sent) m->Notify("me8", LeaveSentSeconds);
+                auto* m = self.Get();
+                if (!m || !sent) return;
+                m->Notify("me8", LeaveSentSeconds);
+                m->leave_.Sent(*m, [self] { if (auto* m = self.Get()) m->PlayerLeave(m->_myPlayer.AccountId); });
             });
         }
         // Cleared even when nothing could be sent: the next press only cancels a leave.
         _isLeaveRoom = false;
     } else {
+        leave_.End();
         Notify("me9", LeaveCancelSeconds);
         if (hub) hub->UnregisterLeaveRoom();
         _isLeaveRoom = true;
@@ -473,6 +490,7 @@ void PokerManager::PlayerLeave(const std::string& accountId) {
         if (auto* n = NotifyMessage.Get()) n->Hide();
         _isLeaveRoom = true;
         seated_ = false;
+        leave_.End();
         // The hand's routines (the showdown's pay-outs) stop with the table left.
         hand_.End();
         phase_.End();

@@ -28,6 +28,7 @@
 #include "core/BSingleton.h"
 #include "core/FlashMessageManager.h"
 #include "core/MessageContext.h"
+#include "tables/framework/TableLeave.h"
 #include "net/records/AccountModel.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/GameObject.h"
@@ -63,6 +64,10 @@ public:
     // The showdown.
     static constexpr float ResultStartDelay = 1, ResultStepDelay = 0.6f, WinnerPause = 4, RefundShift = 40;
     static constexpr const char* EmotionMarker = "__<emoticon>";
+    // A betting round with no turn open waits for the next turn (or phase) this long before the
+    // player is told the server did not answer.
+    static constexpr double TurnDueSeconds = 15;
+    static constexpr const char* TurnWait = "next turn";
 
     // Set in the scene.
     Platform::Handle<Platform::GameObject> PanelGame, PanelPlayers;
@@ -147,6 +152,8 @@ public:
     const Poker::PlayerModel& MyPlayer() const { return _myPlayer; }
     bool IsSeated() const { return seated_; }
     bool IsLeaveRoom() const { return _isLeaveRoom; }
+    bool LeaveWaiting() const { return leave_.Waiting(); }
+    bool TurnAwaited() const { return phase_.Waiting(TurnWait); }
     int64_t CurrentBalance() const { return _currentBalance; }
     const std::string& OwnerId() const { return _ownerId; }
     PokerPlayerManager* Seat(size_t index) const {
@@ -190,6 +197,7 @@ private:
     std::string _ownerId;
     int32_t _minBet = 0;
     bool _isLeaveRoom = true;
+    TableLeave leave_;  // the wait for the own "playerLeave"
     bool seated_ = false;
     int64_t _currentBalance = 0;
     Platform::RoutineHandle _coInvite{};
@@ -209,5 +217,7 @@ private:
         bool lateFinishDue = false;
     };
     std::map<std::string, Turn> turns_;
+    // The wait for the next turn of a betting round, in the phase's context.
+    void AwaitTurn();
     static bool LaterThanJoin(const std::pair<Poker::GameSession, int32_t>& early, const Poker::GameSession& joined);
 };

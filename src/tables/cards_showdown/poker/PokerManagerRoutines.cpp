@@ -350,7 +350,8 @@ PokerManager* PokerManager::Build(GameObject* parent) {
     };
     m->ChipPot = chipStack(panel, "ChipPot", {0, 90, 0});
     for (int i = 0; i < Seats; ++i)
-        m->ChipRefunds.emplace_back(chipStack(panel, "ChipRefund" + std::to_string(i), {-150.f + 60.f * i, 40, 0}));
+        // In a row over the pot, clear of the board and the top seats.
+        m->ChipRefunds.emplace_back(chipStack(panel, "ChipRefund" + std::to_string(i), {-140.f + 56.f * i, 150, 0}));
     auto* cardTemp = GameObject::Create("CardTemp", players, false);
     cardTemp->AddComponent<Platform::Image>()->SetSprite(m->CardHideSprite);
     m->CardTemp = cardTemp;

@@ -403,5 +403,23 @@ TEST_F(CatteManagerTest, ChatShowsABubbleOrAnEmoticon) {
     EXPECT_FALSE(seats[1]->ChatBubble()->GetGameObject()->ActiveSelf());
 }
 
+// A registered leave whose own "leaveRoom" never comes is told and goes back to the picker; a
+// cancelled one is neither.
+TEST_F(CatteManagerTest, ARegisteredLeaveWhosePushNeverComesIsTold) {
+    Platform::Testing::SetPhrases({{"me12", "No answer in time"}});
+    for (const bool status : {true, false}) {
+        SCOPED_TRACE(status);
+        StartTable();
+        Enter();
+        Push("registerLeavingRoom", Json::array({{{"c", 0}, {"r", {{"Id", kMe}, {"status", true}}}}}));
+        if (!status) Push("registerLeavingRoom", Json::array({{{"c", 0}, {"r", {{"Id", kMe}, {"status", false}}}}}));
+        RunFor(TableLeave::DeadlineSeconds + 1);
+        EXPECT_EQ(ToastText() == "No answer in time", status);
+        EXPECT_EQ(PickerShown(), status);
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
 }  // namespace CatteTest

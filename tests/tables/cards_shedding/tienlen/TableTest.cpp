@@ -440,5 +440,21 @@ TEST_F(TienLenTableTest, OtherDeviceClosesTheGameAfterTheTableIsGone) {
     EXPECT_FALSE(Hub()->IsInit);
 }
 
+// An own "playerLeave" that never comes after "LeaveGame" is told, and the player is back at the
+// room picker as the push would have taken them.
+TEST_F(TienLenTableTest, AnOwnLeaveThatNeverComesIsToldAndGoesBackToThePicker) {
+    Platform::Testing::SetPhrases({{"me12", "No answer in time"}});
+    OpenTable();
+    JoinTwo();
+    table->BtnBack->OnClick().Invoke();
+    EXPECT_EQ(Wire(), (Strings{"LeaveGame()"}));
+    RunFor(TableLeave::DeadlineSeconds + 1);
+    EXPECT_EQ(GlobalToast(), "No answer in time");
+    EXPECT_TRUE(table->IsLeaveRoom());
+    EXPECT_FALSE(table->IsSeated());
+    EXPECT_FALSE(table->PanelGame->ActiveSelf());
+    EXPECT_TRUE(gm->IsInLobby);
+}
+
 }  // namespace
 }  // namespace TienLenTest

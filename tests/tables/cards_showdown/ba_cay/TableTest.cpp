@@ -336,4 +336,20 @@ TEST_F(BaCayTableTest, ARepeatedBetFeedOrPrizeCountsOnce) {
     EXPECT_EQ(SeatAt(2)->Coin, 98000);  // the next hand's bet is its own
 }
 
+// An own "playerLeave" that never comes after "LeaveGame" is told, and the player is back at the
+// room picker as the push would have taken them.
+TEST_F(BaCayTableTest, AnOwnLeaveThatNeverComesIsToldAndGoesBackToThePicker) {
+    Platform::Testing::SetPhrases({{"me12", "No answer in time"}});
+    OpenTable();
+    Join(Session(FourPlayers(), 4));
+    Tap(table->BtnBack);
+    EXPECT_EQ(Wire(), Strings{"LeaveGame()"});
+    RunFor(TableLeave::DeadlineSeconds + 1);
+    EXPECT_EQ(ToastText(), "No answer in time");
+    EXPECT_TRUE(table->IsLeaveRoom());
+    EXPECT_FALSE(table->IsSeated());
+    EXPECT_FALSE(table->PanelGame->ActiveSelf());
+    EXPECT_TRUE(gm->IsInLobby);
+}
+
 }  // namespace BaCayTest

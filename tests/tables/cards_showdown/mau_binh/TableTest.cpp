@@ -526,5 +526,21 @@ TEST_F(MauBinhTableTest, GuardsAgainstBadPushes) {
     EXPECT_EQ(RowFaces(1), Strings(13, "card_back"));
 }
 
+// An own "playerLeave" that never comes after "LeaveGame" is told, and the player is back at the
+// room picker as the push would have taken them.
+TEST_F(MauBinhTableTest, AnOwnLeaveThatNeverComesIsToldAndGoesBackToThePicker) {
+    Platform::Testing::SetPhrases({{"me12", "No answer in time"}});
+    OpenTable();
+    JoinTwo();
+    table->BtnBack->OnClick().Invoke();
+    EXPECT_EQ(Wire(), Strings{"LeaveGame()"});
+    RunFor(TableLeave::DeadlineSeconds + 1);
+    EXPECT_EQ(ToastText(), "No answer in time");
+    EXPECT_TRUE(table->IsLeaveRoom());
+    EXPECT_FALSE(table->IsSeated());
+    EXPECT_FALSE(table->PanelGame->ActiveSelf());
+    EXPECT_TRUE(gm->IsInLobby);
+}
+
 }  // namespace
 }  // namespace MauBinhTest

@@ -350,5 +350,60 @@ TEST_F(PokerTableTest, ChatEmoticonsAndMessages) {
     EXPECT_TRUE(table->PanelGame->ActiveSelf());
 }
 
+// The own leave waits for the own "playerLeave": when it never comes the player is told and taken
+// back to the room picker; when it comes in time nothing is told.
+TEST_F(PokerTableTest, AnOwnLeaveThatNeverComesIsToldAndGoesBackToThePicker) {
+    SetPhrases({{"me12", "No answer in time"}});
+    for (const bool pushed : {false, true}) {
+        SCOPED_TRACE(pushed);
+        OpenTable();
+        JoinTwo();
+        table->BtnBack->OnClick().Invoke();
+        EXPECT_EQ(Wire(), Strings{"LeaveGame()"});
+        EXPECT_TRUE(table->LeaveWaiting());
+        if (pushed) Push("playerLeave", Json::array({"10:1", nullptr}));
+        RunFor(TableLeave::DeadlineSeconds + 1);
+        EXPECT_FALSE(table->LeaveWaiting());
+        EXPECT_EQ(ToastText() == "No answer in time", !pushed);
+        EXPECT_TRUE(table->IsLeaveRoom());
+        EXPECT_FALSE(table->IsSeated());
+        EXPECT_FALSE(table->PanelGame->ActiveSelf());
+        TearDown();
+        SetUp();
+    }
+}
+
+// A betting round with no turn open waits for the next turn: a turn that never starts is told; one
+// that starts, or the next phase, ends the wait.
+TEST_F(PokerTableTest, ATurnThatNeverStartsIsTold) {
+    SetPhrases({{"me12", "No answer in time"}});
+    const std::string players = Player("10:1", 2, 1, 50000) + "," + Player("11:1", 1, 1, 40000);
+    const std::string waiting = "{\"Phrase\": 1}";
+    struct Case {
+        const char* then;  // what comes after the other player's finish
+        bool told;
+    } cases[] = {{"", true}, {"turn", false}, {"waiting", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.then);
+        OpenTable();
+        Join(Session(players, 2, R"({"Phrase": 2})"));
+        Settle();
+        Push("notifyStartActions", Json::array({20, Json::parse(R"({"Account": "11:1", "Actions": []})")}));
+        EXPECT_FALSE(table->TurnAwaited()) << "a turn is open";
+        Push("notifyFinishActions", Json::array({"11:1", Json::parse(R"({"Action": 3, "Amount": 500, "BetInRound": 500})"), 0,
+                                                  Json::parse(R"({"AccountId": "11:1"})")}));
+        EXPECT_TRUE(table->TurnAwaited());
+        if (std::string(c.then) == "turn")
+            Push("notifyStartActions", Json::array({20, Json::parse(R"({"Account": "10:1", "Actions": [{"Action": 5}]})")}));
+        if (std::string(c.then) == "waiting")
+            Push("notifyChangePhrase", Json::array({Session(players, 2, waiting), 20}));
+        RunFor(PokerManager::TurnDueSeconds + 1);
+        EXPECT_FALSE(table->TurnAwaited());
+        EXPECT_EQ(ToastText() == "No answer in time", c.told);
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
 }  // namespace PokerTest
