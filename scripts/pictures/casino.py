@@ -87,8 +87,10 @@ def mark(base, letter, size=20, ring=False, note=""):
         cr.set_source_rgba(*rgb(base))
         cr.set_line_width(size * 0.16)
         cr.stroke()
+        # A pale tint of the side's colour inside, so that rings of two sides differ at a glance
+        # while a number drawn in the side's colour still reads on it.
         circle(cr, c, c, c - 1 - size * 0.16)
-        cr.set_source_rgba(1, 1, 1, 0.9)
+        cr.set_source_rgba(*[0.7 + 0.3 * v for v in rgb(base)[:3]], 1)
         cr.fill()
         if letter:
             text(cr, letter, c, c, size * 0.52, rgb(base), bold=True, max_w=size * 0.7)

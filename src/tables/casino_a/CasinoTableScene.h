@@ -91,7 +91,7 @@ public:
         controller->BtnHelp = LayoutKit::AddButton(expand, "BtnHelp", "Guide");
         controller->BtnRank = LayoutKit::AddButton(expand, "BtnRank", "Rank");
         controller->PanelChat = GameObject::Create("PanelChat", game, false);
-        TableSceneKit::AddChat(controller->PanelChat.Get());
+        TableSceneKit::AddChatOverTable(controller->PanelChat.Get());
         controller->PanelRank = GameRankManager::Build(game, gameId)->GetGameObject();
     }
 

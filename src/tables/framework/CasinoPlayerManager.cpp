@@ -154,6 +154,7 @@ void CasinoPlayerManager::HideEffect() {
 void CasinoPlayerManager::ShowPlayerLeave(bool isLeave) { SetShown(_imgLeave, isLeave); }
 
 void CasinoPlayerManager::Update() {
+    RisePrizes(static_cast<float>(GetEngine().DeltaTime()));
     if (_listPrize.empty()) return;
     _timedelay -= static_cast<float>(GetEngine().DeltaTime());
     if (_timedelay > 0) return;
@@ -166,8 +167,42 @@ void CasinoPlayerManager::Update() {
     // The magnitude of the most negative amount does not fit; it shows as the largest one.
     const int64_t magnitude = amount > 0 ? amount : (amount == INT64_MIN ? INT64_MAX : -amount);
     text->SetText((amount > 0 ? "+" : "-") + Utils::NumberGroup(magnitude));
-    _coMovePrize = StartCoroutine(
-        Utils::MoveNHide(text->GetTransform(), {0, _posPrize.y + FloatRise, 0}, FloatSeconds));
+    text->GetTransform()->SetLocalPosition({0, _posPrize.y, 0});
+    _rising.push_back({Platform::Handle<Platform::Text>(text), 0, 0});
+    StackPrizes();
+}
+
+void CasinoPlayerManager::RisePrizes(float seconds) {
+    for (auto it = _rising.begin(); it != _rising.end();) {
+        Platform::Text* text = it->text.Get();
+        it->age += seconds;
+        if (text && it->age >= FloatSeconds) {
+            // Done: back to its resting place for its next use.
+            text->GetTransform()->SetLocalPosition({0, _posPrize.y, 0});
+            text->GetGameObject()->SetActive(false);
+        }
+        if (!text || it->age >= FloatSeconds) {
+            it = _rising.erase(it);
+            continue;
+        }
+        text->GetTransform()->SetLocalPosition({0, _posPrize.y + FloatRise * it->age / FloatSeconds + it->lift, 0});
+        ++it;
+    }
+}
+
+void CasinoPlayerManager::StackPrizes() {
+    // A burst starts its amounts closer together than a line: each older one still rising is
+    // lifted so that it clears the one after it and every amount stays readable.
+    for (size_t k = _rising.size(); k-- > 1;) {
+        Platform::Text *newer = _rising[k].text.Get(), *older = _rising[k - 1].text.Get();
+        if (!newer || !older) continue;
+        const float gap = (newer->PreferredHeight() + older->PreferredHeight()) / 2;
+        const float floor = newer->GetTransform()->LocalPosition().y + gap;
+        const float y = older->GetTransform()->LocalPosition().y;
+        if (y >= floor) break;
+        _rising[k - 1].lift += floor - y;
+        older->GetTransform()->SetLocalPosition({0, floor, 0});
+    }
 }
 
 Platform::Text* CasinoPlayerManager::TakePrizeText() {
@@ -254,13 +289,11 @@ void CasinoPlayerManager::HideChat() {
 }
 
 void CasinoPlayerManager::ClearAllPrize() {
-    if (_coMovePrize) StopCoroutine(_coMovePrize);
-    _coMovePrize = {};
+    _rising.clear();
     _listPrize.clear();
     for (const auto& pooled : _poolTxtPrize)
         if (auto* text = pooled.Get()) {
             // A float cut short goes back to its resting place for its next use.
-            Platform::Tweens::Kill(text->GetTransform());
             text->GetTransform()->SetLocalPosition({0, _posPrize.y, 0});
             text->GetGameObject()->SetActive(false);
         }

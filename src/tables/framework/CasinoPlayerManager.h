@@ -2,7 +2,7 @@
 // CasinoPlayerManager: the seat of every casino table: one seated player or an empty place, with
 // name, grouped balance, avatar, the local player's highlight, the ready and leave marks, the win
 // effect, amounts that float up over the seat ("+" in, "-" out, one every 0.3 s, each rising 50
-// units over 2 s), a chat bubble and an emoticon. It holds no game logic: the tables call it.
+// units over 2 s, an older one lifted to clear the next of a burst), a chat bubble and an emoticon. It holds no game logic: the tables call it.
 //
 // The parts are found by path below the seat on its first showing (or the first operation that
 // needs them); a part the layout lacks is logged once and skipped by every operation. Amounts of
@@ -95,6 +95,8 @@ private:
     void Bind();
     void WriteAccount(int64_t balance, int32_t moneyType) const;
     Platform::Text* TakePrizeText();
+    void RisePrizes(float seconds);
+    void StackPrizes();
     Platform::Routine ChatRoutine(float timer);
     Platform::Routine EmotionRoutine(float timer);
 
@@ -103,7 +105,14 @@ private:
     Platform::Vector3 _posPrize{};
     std::deque<int64_t> _listPrize;
     std::vector<Platform::Handle<Platform::Text>> _poolTxtPrize;
-    Platform::RoutineHandle _coShowMessage, _coShowEmotion, _coMovePrize;
+    // The amounts now rising, oldest first: how long each has risen and how far a later one
+    // lifted it.
+    struct RisingPrize {
+        Platform::Handle<Platform::Text> text;
+        float age = 0, lift = 0;
+    };
+    std::vector<RisingPrize> _rising;
+    Platform::RoutineHandle _coShowMessage, _coShowEmotion;
     Platform::Tween _chatTextFade;
 
     Platform::Handle<Platform::GameObject> _emptyPlayer, _activePlayer, _objReady, _imgLeave, _winEffect,

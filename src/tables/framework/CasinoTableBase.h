@@ -88,6 +88,13 @@ protected:
     static void SetShown(const Platform::Handle<Platform::GameObject>& object, bool on) {
         if (auto* o = object.Get()) o->SetActive(on);
     }
+    // A panel opened over the table (the chat): in front of the table's other panels and texts.
+    static void OpenInFront(const Platform::Handle<Platform::GameObject>& panel) {
+        if (Platform::GameObject* p = panel.Get()) {
+            p->SetAsLastSibling();
+            p->SetActive(true);
+        }
+    }
     static bool IsShown(const Platform::Handle<Platform::GameObject>& object) { return object.Get() && object.Get()->ActiveSelf(); }
     static void Dim(const Platform::Handle<Platform::Button>& button) { Utils::Disable(button.Get()); }
     static void Light(const Platform::Handle<Platform::Button>& button, bool on) { Utils::Enable(button.Get(), on); }

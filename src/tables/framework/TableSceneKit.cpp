@@ -1,5 +1,6 @@
 #include "tables/framework/TableSceneKit.h"
 
+#include "core/Utils.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/ui/Button.h"
@@ -29,6 +30,19 @@ ChatInGameManager* TableSceneKit::AddChat(GameObject* panel) {
     if (!panel) return nullptr;
     RegisterEmoticons();
     return ChatInGameManager::BuildOn(panel, ChatInGameManager::Emoticons());
+}
+
+ChatInGameManager* TableSceneKit::AddChatOverTable(GameObject* panel) {
+    ChatInGameManager* chat = AddChat(panel);
+    if (!chat) return nullptr;
+    auto* veil = GameObject::Create("Veil", panel);
+    veil->SetAsFirstSibling();
+    veil->AddComponent<Platform::Image>();
+    Platform::Handle<GameObject> shown(panel);
+    Utils::ClickListener(veil->AddComponent<Platform::Button>(), [shown] {
+        if (GameObject* p = shown.Get()) p->SetActive(false);
+    });
+    return chat;
 }
 
 ChatInGameManager* TableSceneKit::AddChatWithButton(GameObject* parent) {

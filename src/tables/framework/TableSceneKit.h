@@ -19,6 +19,10 @@ FlashMessageManager* AddToast(Platform::GameObject* parent, const std::string& n
 // the current game's hub and the panel closes. The emoticon pictures the seats show are
 // registered where the art has none.
 ChatInGameManager* AddChat(Platform::GameObject* panel);
+// The same for a chat panel opened over a table's bets (the casino tables): a dim over the whole
+// window under the panel, its first child "Veil", takes the taps meant for what the panel covers
+// and closes the panel.
+ChatInGameManager* AddChatOverTable(Platform::GameObject* panel);
 // The same for a table whose controller has no chat button of its own: "BtnChat" and the hidden
 // "PanelChat" under `parent`, the button opening the panel.
 ChatInGameManager* AddChatWithButton(Platform::GameObject* parent);

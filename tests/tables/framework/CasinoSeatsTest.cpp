@@ -4,6 +4,7 @@
 // the countdown's texts, colours and restarts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -120,6 +121,33 @@ TEST_F(CasinoSeatTest, BadInputKeepsTheSeatDrawable) {
     gm->AvatarSprites.clear();
     seat->SetInfo("1002:7", "Guest", 0, "2", false, false, false);
     EXPECT_EQ(seat->ImgAvatar()->GetSprite(), nullptr);
+}
+
+// A burst comes faster than a float rises its own height: the older amounts are lifted so that
+// no two shown ones overlap, while the newest still starts at the resting height.
+TEST_F(CasinoSeatTest, ABurstOfAmountsStaysReadable) {
+    Occupy("1002:7");
+    seat->GetGameObject()->Find("TxtWinPrize")->GetComponent<Platform::Text>()->SetFontSize(24);
+    const float rest = seat->GetGameObject()->Find("TxtWinPrize")->GetTransform()->LocalPosition().y;
+    for (int64_t amount : {-10'000, -10'000, 5'000, 20'000}) seat->AddPrizeFly(amount);
+    size_t most = 0;
+    for (double t = 0; t < 3.5; t += 0.05) {
+        RunFor(0.05);
+        std::vector<Platform::Text*> shown;
+        for (const auto& pooled : seat->PrizeTexts())
+            if (auto* text = pooled.Get(); text && text->GetGameObject()->ActiveSelf()) shown.push_back(text);
+        most = std::max(most, shown.size());
+        for (size_t a = 0; a < shown.size(); ++a)
+            for (size_t b = a + 1; b < shown.size(); ++b) {
+                const float apart = std::fabs(shown[a]->GetTransform()->LocalPosition().y -
+                                              shown[b]->GetTransform()->LocalPosition().y);
+                EXPECT_GE(apart + 0.01f, (shown[a]->PreferredHeight() + shown[b]->PreferredHeight()) / 2)
+                    << shown[a]->GetText() << " over " << shown[b]->GetText() << " at " << t;
+            }
+        for (auto* text : shown) EXPECT_GE(text->GetTransform()->LocalPosition().y, rest) << text->GetText();
+    }
+    EXPECT_EQ(most, 4u) << "the whole burst shows at once";
+    EXPECT_TRUE(seat->FloatingTexts().empty());
 }
 
 TEST_F(CasinoSeatTest, AmountsFloatOneEveryThreeTenthsAndAfterALullAtOnce) {

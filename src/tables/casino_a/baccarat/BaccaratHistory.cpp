@@ -238,6 +238,11 @@ BaccaratHistory* BaccaratHistory::Build(GameObject* parent) {
     history->TxtPBanker = LayoutKit::AddText(object, "TxtPBanker", "0");
     history->TxtPPlayer = LayoutKit::AddText(object, "TxtPPlayer", "0");
     history->TxtSession = LayoutKit::AddText(object, "TxtSession", "0");
+    // Each counter's caption: what it counts.
+    int caption = 0;
+    for (Platform::Text* counter : {history->TxtBanker.Get(), history->TxtPlayer.Get(), history->TxtTie.Get(),
+                                    history->TxtPBanker.Get(), history->TxtPPlayer.Get()})
+        LayoutKit::AddPhraseText(counter->GetGameObject(), "Caption", "cscap" + std::to_string(++caption));
     history->IsShowNumberToggle = LayoutKit::AddToggle(object, "IsShowNumber", "Numbers");
     history->IsAutoShowToggle = LayoutKit::AddToggle(object, "IsAutoShow", "Auto show");
     history->BtnClose = LayoutKit::AddButton(object, "BtnClose", "Close");

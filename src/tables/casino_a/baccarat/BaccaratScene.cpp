@@ -22,6 +22,7 @@ void BaccaratScene::Build() {
 
     // The shoe and the seconds left.
     controller->txtCardNumber = LayoutKit::AddText(info, "TxtCardNumber", "");
+    LayoutKit::AddPhraseText(controller->txtCardNumber->GetGameObject(), "Caption", "cscap6");
     auto* timeCount = GameObject::Create("TimeCount", game, false);
     controller->TimeCount = timeCount;
     controller->TxtCurrentTime = LayoutKit::AddText(timeCount, "TxtCurrentTime", "");

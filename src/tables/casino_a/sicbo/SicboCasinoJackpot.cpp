@@ -16,6 +16,10 @@ SicboCasinoJackpot* SicboCasinoJackpot::Build(Platform::GameObject* parent) {
     jackpot->txtJackpotAll = LayoutKit::AddText(panel, "TxtJackpotAll", "");
     jackpot->txtJackpotRoom = LayoutKit::AddText(panel, "TxtJackpotRoom", "");
     jackpot->txtJackpotPercent = LayoutKit::AddText(panel, "TxtJackpotPercent", "");
+    // Each figure's caption: the fund, the prize and the share of each stake.
+    LayoutKit::AddPhraseText(jackpot->txtJackpotAll->GetGameObject(), "Caption", "cscap7");
+    LayoutKit::AddPhraseText(jackpot->txtJackpotRoom->GetGameObject(), "Caption", "cscap8");
+    LayoutKit::AddPhraseText(jackpot->txtJackpotPercent->GetGameObject(), "Caption", "cscap9");
     return jackpot;
 }
 

@@ -145,7 +145,7 @@ protected:
             t.ShowGuide();
             SetShown(t.PanelExtendButton, false);
         });
-        OnClick(BtnChat, [](Derived& t) { SetShown(t.PanelChat, true); });
+        OnClick(BtnChat, [](Derived& t) { t.OpenInFront(t.PanelChat); });
         OnClick(BtnLeaderBoard, [](Derived& t) { t.CallLeaderBoard(); });
     }
 

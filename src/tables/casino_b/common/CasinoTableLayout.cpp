@@ -76,7 +76,7 @@ void CasinoTableLayout::AddMenuAndPanels(CasinoTableWidgets& t, GameObject* game
     if (inMenu) inMenu(extend);
     t.BtnLeaderBoard = LayoutKit::AddButton(extend, "BtnLeaderBoard", "Rank");
     t.PanelChat = GameObject::Create("PanelChat", game, false);
-    TableSceneKit::AddChat(t.PanelChat.Get());
+    TableSceneKit::AddChatOverTable(t.PanelChat.Get());
     t.PanelRank = GameRankManager::Build(game, rankGame)->GetGameObject();
     auto* guide = GameObject::Create("PanelGuide", game, false);
     LayoutKit::AddText(GameObject::Create("Guide_1", guide), "Text", guideFirst);

@@ -16,7 +16,7 @@ namespace {
 bool Has(const DragonTigerSessionResult& r, EGate g) { return std::find(r.WinGates.begin(), r.WinGates.end(), g) != r.WinGates.end(); }
 constexpr Platform::Vector3 Parked{0, 480, 0};
 // Open, the drawer hangs below the top buttons and the event panel (they stay reachable).
-constexpr Platform::Vector3 Shown{0, 144, 0};
+constexpr Platform::Vector3 Shown{0, 130, 0};
 }  // namespace
 
 // ---- the road, apart from the widgets ----
@@ -150,6 +150,12 @@ void DragonTigerVileObj::ShowNumber(bool isShow) {
     if (auto* i = ImgType.Get()) i->GetGameObject()->SetActive(!_isTie && !isShow);
 }
 
+void DragonTigerVileObj::OnCloned(const Platform::CloneMap& map) {
+    map.Remap(ImgGate);
+    map.Remap(ImgType);
+    map.Remap(TxtScore);
+}
+
 std::string DragonTigerVileObj::Describe() const {
     static const char* const sides[] = {"tie", "dragon", "tiger"};
     return Gate >= 0 && Gate <= 2 ? sides[Gate] : "cell";
@@ -182,9 +188,14 @@ void DragonTigerVileManager::Awake() {
 
 void DragonTigerVileManager::OnDisable() { GetTransform()->SetLocalPosition(Parked); }
 
+// Shown by anything but Show (the table's own switch), the drawer stands open in place.
+void DragonTigerVileManager::OnEnable() { GetTransform()->SetLocalPosition(Shown); }
+
 void DragonTigerVileManager::Show(const std::vector<DragonTigerSessionResult>& histories, int64_t sessionId) {
+    const bool opening = !GetGameObject()->ActiveSelf();
     GetGameObject()->SetActive(true);
     OnUpdateHistory(histories, sessionId);
+    if (opening) GetTransform()->SetLocalPosition(Parked);  // it slides in from above
     Platform::Tweens::LocalMove(GetTransform(), Shown, 0.3f);
 }
 
@@ -287,6 +298,13 @@ DragonTigerVileManager* DragonTigerVileManager::Build(GameObject* parent) {
     w->TxtLeRong = LayoutKit::AddText(counters, "TxtLeRong", "");
     w->TxtChanHo = LayoutKit::AddText(counters, "TxtChanHo", "");
     w->TxtLeHo = LayoutKit::AddText(counters, "TxtLeHo", "");
+    // Each counter's caption: the gate it counts.
+    const std::pair<Platform::Text*, EGate> captions[] = {
+        {w->TxtRong.Get(), EGate::Dragon},        {w->TxtHo.Get(), EGate::Tiger},        {w->TxtHoa.Get(), EGate::Tie},
+        {w->TxtChanRong.Get(), EGate::DragonEven}, {w->TxtLeRong.Get(), EGate::DragonOdd}, {w->TxtChanHo.Get(), EGate::TigerEven},
+        {w->TxtLeHo.Get(), EGate::TigerOdd}};
+    for (auto [counter, gate] : captions)
+        LayoutKit::AddPhraseText(counter->GetGameObject(), "Caption", "dtgate" + std::to_string(static_cast<int>(gate)));
     w->TxtSession = LayoutKit::AddText(object, "TxtSession", "");
     auto* detail = GameObject::Create("DetailVile", object, false);
     auto* cell = detail->AddComponent<DragonTigerVileObj>();

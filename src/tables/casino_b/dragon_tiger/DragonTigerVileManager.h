@@ -33,6 +33,8 @@ public:
     void ShowNumber(bool isShow);
     std::string Describe() const override;
     std::string TypeName() const override { return "DragonTigerVileObj"; }
+    // A copy of the template draws on its own mark, icon and number.
+    void OnCloned(const Platform::CloneMap& map) override;
 
     // Set by the window before MapData.
     Platform::SpritePtr SprRong, SprHo, SprTie;
@@ -96,6 +98,7 @@ public:
 protected:
     void Awake() override;
     void OnDisable() override;
+    void OnEnable() override;
 
 private:
     DragonTigerVileObj* GetDetailVileObj();

@@ -96,6 +96,10 @@ void RouletteScene::Build() {
     t->TxtTotalJackpot = LayoutKit::AddText(jackpot, "TxtTotalJackpot", "");
     t->TxtJackpot = LayoutKit::AddText(jackpot, "TxtJackpot", "");
     t->TxtPercentJackpot = LayoutKit::AddText(jackpot, "TxtPercentJackpot", "");
+    // Each figure's caption: the fund, the prize and the share of each stake.
+    LayoutKit::AddPhraseText(t->TxtTotalJackpot->GetGameObject(), "Caption", "cscap7");
+    LayoutKit::AddPhraseText(t->TxtJackpot->GetGameObject(), "Caption", "cscap8");
+    LayoutKit::AddPhraseText(t->TxtPercentJackpot->GetGameObject(), "Caption", "cscap9");
     t->BtnDetailJackpot = LayoutKit::AddButton(jackpot, "BtnDetailJackpot", "Winners");
     t->EffWinJackpot = GameObject::Create("EffWinJackpot", game, false);
     t->JackpotManager = RouletteJackpotManager::Build(game);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "lobby/ChatInGameManager.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/core/Settings.h"
 #include "support/TableTestFixture.h"
 #include "tables/casino_a/baccarat/BaccaratManager.h"
@@ -371,6 +373,30 @@ TEST_P(CasinoRoundsTest, TheRoundsDealerChatStopsWhenThePlayerIsTakenOffTheTable
     EXPECT_TRUE(c.dealerChatRunning()) << "the betting phase's dealer chat";
     Push("leaveRoom", Json::array({Envelope(Json::array({{{"Id", kMe}, {"Reason", 0}}}))}), 0.1);
     EXPECT_FALSE(c.dealerChatRunning()) << "the round's chat ends with the table";
+}
+
+// The chat opens in front of everything of the table (later panels and texts included) over a
+// dim that takes the table's taps; a tap on the dim closes it.
+TEST_P(CasinoRoundsTest, TheChatOpensInFrontAndATapBesideItClosesIt) {
+    const TableCase& c = GetParam();
+    c.enter(Room(c.gameId, c.betting, 15, Json::object()));
+    RunFor(0.2);
+    ChatInGameManager* chat = Find<ChatInGameManager>();
+    ASSERT_TRUE(chat);
+    Platform::GameObject* panel = chat->GetGameObject();
+    Platform::GameObject* game = panel->Parent();
+    auto* open = game->Find("BtnChat")->GetComponent<Platform::Button>();
+    ASSERT_TRUE(open);
+    open->OnClick().Invoke();
+    Step();
+    ASSERT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(panel->SiblingIndex(), static_cast<int>(game->ChildCount()) - 1) << "drawn over the table's own panels";
+    Platform::GameObject* veil = panel->Find("Veil");
+    ASSERT_TRUE(veil);
+    EXPECT_EQ(veil->SiblingIndex(), 0) << "under the chat's own controls";
+    veil->GetComponent<Platform::Button>()->OnClick().Invoke();
+    Step();
+    EXPECT_FALSE(panel->ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(SixTables, CasinoRoundsTest, ::testing::ValuesIn(kTables),

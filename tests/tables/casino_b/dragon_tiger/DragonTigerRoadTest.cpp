@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Image.h"
+#include "support/EngineTest.h"
 #include "tables/casino_b/dragon_tiger/DragonTigerVileManager.h"
 
 namespace {
@@ -122,4 +125,32 @@ TEST(DragonTigerRoad, RecordsSideParityAndScore) {
     }
 }
 
+// The window draws each result on a cell of its own: every big-road cell shows its own side's
+// mark (none is left a blank box, none shows another cell's side), the first one made included.
+class DragonTigerRoadWindowTest : public Platform::Testing::EngineTest {};
+
+TEST_F(DragonTigerRoadWindowTest, EachCellShowsItsOwnSide) {
+    auto* root = Platform::GameObject::Create("Root", nullptr);
+    Road* window = Road::Build(root);
+    window->GetGameObject()->SetActive(true);
+    Step();
+    const std::string marks[] = {"dt_bead_tie", "dt_road_dragon", "dt_road_tiger"};
+    for (const std::string sides : {"DTTDxD", "TTDDDT"}) {
+        window->OnUpdateHistory(List(sides), 9);
+        const Road::Road& road = window->LastRoad();
+        std::vector<std::string> expected, drawn;
+        for (int i = 0; i < Road::Columns; ++i)
+            for (int j = 0; j < Road::Rows; ++j)
+                if (!road.matrix[i][j].Empty()) expected.push_back(marks[road.matrix[i][j].Result]);
+        for (const auto& handle : window->PoolDetailViles)
+            if (DragonTigerVileObj* cell = handle.Get(); cell && cell->GetGameObject()->ActiveSelf()) {
+                auto* own = cell->GetGameObject()->GetComponent<Platform::Image>();
+                EXPECT_EQ(cell->ImgGate.Get(), own) << "a copy draws on its own mark";
+                drawn.push_back(own->GetSprite() ? own->GetSprite()->name : "");
+            }
+        EXPECT_EQ(drawn, expected) << sides;
+    }
+}
+
 }  // namespace
+
