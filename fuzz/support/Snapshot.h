@@ -205,10 +205,13 @@ private:
         for (size_t i = 0; i < n; ++i) t[i] = f[i];
     }
 
+    // A signal (libFuzzer's alarm that watches for slow inputs, every half time-out) interrupts a
+    // wait on the pipe without ending it.
     static bool WriteAll(int fd, const void* data, size_t size) {
         const char* p = static_cast<const char*>(data);
         while (size > 0) {
             const ssize_t n = write(fd, p, size);
+            if (n < 0 && errno == EINTR) continue;
             if (n <= 0) return false;
             p += n;
             size -= static_cast<size_t>(n);
@@ -219,6 +222,7 @@ private:
         char* p = static_cast<char*>(data);
         while (size > 0) {
             const ssize_t n = read(fd, p, size);
+            if (n < 0 && errno == EINTR) continue;
             if (n <= 0) return false;
             p += n;
             size -= static_cast<size_t>(n);
