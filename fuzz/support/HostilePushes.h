@@ -66,15 +66,32 @@ inline uint64_t Number(std::string_view text) {
     return n;
 }
 
-inline Script Parse(std::string_view text) {
-    Script script;
-    bool first = true;
-    while (!text.empty() && script.steps.size() < kMaxSteps) {
+// The next line of `text` that is a step (not empty, not a "#" comment), taken off `text`; nullopt
+// at the end.
+inline std::optional<std::string_view> NextLine(std::string_view& text) {
+    while (!text.empty()) {
         const size_t end = std::min(text.find('\n'), text.size());
         std::string_view line = text.substr(0, end);
         text.remove_prefix(std::min(end + 1, text.size()));
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty() || line[0] == '#') continue;
+        if (!line.empty() && line[0] != '#') return line;
+    }
+    return std::nullopt;
+}
+
+// The screen the script names on its first line, "" when it names none; the rest is not read.
+inline std::string ScreenName(std::string_view text) {
+    const auto line = NextLine(text);
+    return line && (*line)[0] == '!' ? std::string(line->substr(1)) : std::string();
+}
+
+inline Script Parse(std::string_view text) {
+    Script script;
+    bool first = true;
+    while (script.steps.size() < kMaxSteps) {
+        const auto next = NextLine(text);
+        if (!next) break;
+        std::string_view line = *next;
         const bool wasFirst = std::exchange(first, false);
         Step step;
         const char lead = line[0];

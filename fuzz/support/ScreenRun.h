@@ -56,7 +56,7 @@ struct Screen {
 
 // The screen the script names on its first line, else the one the first byte picks.
 inline size_t PickScreen(const std::vector<Screen>& screens, std::string_view input) {
-    const std::string named = Parse(input).screen;
+    const std::string named = ScreenName(input);
     for (size_t i = 0; i < screens.size(); ++i)
         if (!named.empty() && screens[i].name == named) return i;
     return input.empty() ? 0 : static_cast<uint8_t>(input[0]) % screens.size();

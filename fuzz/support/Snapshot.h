@@ -12,6 +12,14 @@
 // then aborts so that libFuzzer keeps the input. A fork that hangs holds the main process, whose
 // time-out libFuzzer reports; keepers and forks end with the main process.
 //
+// A fork costs what copying the keeper's page tables and the fork's first writes to each page
+// cost, so a keeper, once its screen is built, hands back what the build freed (its quarantine of
+// freed blocks too: a block the build freed and an input reads again is reported as an overflow,
+// not a use after free) and moves its memory onto huge pages (one page-table entry for 2 MB).
+// libFuzzer's entropic schedule is off unless the command line asks for it (-entropic=1): it keeps
+// a count for each of the tens of thousands of features a screen reaches and cost more than the
+// input itself; the plain schedule picks inputs without favouring those with rare features.
+//
 // A fork checks for leaks only with PORTAL_FUZZ_FORK_LEAKS=1 (a leak check scans the whole heap
 // and costs more than the input). With PORTAL_FUZZ_IN_PROCESS=1, or where the counters cannot be
 // shared, every input builds its screen afresh in the main process instead, with libFuzzer's own
@@ -26,6 +34,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sanitizer/allocator_interface.h>
+#include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #include <sanitizer/lsan_interface.h>
 
@@ -35,6 +45,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -194,10 +205,13 @@ private:
         for (size_t i = 0; i < n; ++i) t[i] = f[i];
     }
 
+    // A signal (libFuzzer's alarm that watches for slow inputs, every half time-out) interrupts a
+    // wait on the pipe without ending it.
     static bool WriteAll(int fd, const void* data, size_t size) {
         const char* p = static_cast<const char*>(data);
         while (size > 0) {
             const ssize_t n = write(fd, p, size);
+            if (n < 0 && errno == EINTR) continue;
             if (n <= 0) return false;
             p += n;
             size -= static_cast<size_t>(n);
@@ -208,6 +222,7 @@ private:
         char* p = static_cast<char*>(data);
         while (size > 0) {
             const ssize_t n = read(fd, p, size);
+            if (n < 0 && errno == EINTR) continue;
             if (n <= 0) return false;
             p += n;
             size -= static_cast<size_t>(n);
@@ -239,6 +254,45 @@ private:
         keeper = {pid, toKeeper[1], fromKeeper[0]};
     }
 
+    // The keeper's memory onto huge pages where it is at least half in use: its private anonymous
+    // mappings and, for the large ones, their shadow (the sanitizer keeps its shadow off huge pages,
+    // so those ranges are marked for them first). Where the kernel declines, pages stay as they are.
+    static void OnHugePages() {
+        constexpr uintptr_t kHuge = uintptr_t(2) << 20;
+        constexpr int kMadvCollapse = 25;  // MADV_COLLAPSE, newer than some headers
+        size_t scale = 3, offset = 0;
+        __asan_get_shadow_mapping(&scale, &offset);
+        auto collapse = [&](uintptr_t lo, uintptr_t hi, bool mark) {
+            unsigned char present[kHuge / 4096];
+            for (uintptr_t at = (lo + kHuge - 1) & ~(kHuge - 1); at + kHuge <= hi; at += kHuge) {
+                if (mincore(reinterpret_cast<void*>(at), kHuge, present) != 0) continue;
+                size_t used = 0;
+                for (unsigned char p : present) used += p & 1;
+                if (used < std::size(present) / 2) continue;
+                if (mark) madvise(reinterpret_cast<void*>(at), kHuge, MADV_HUGEPAGE);
+                madvise(reinterpret_cast<void*>(at), kHuge, kMadvCollapse);
+            }
+        };
+        std::vector<std::pair<uintptr_t, uintptr_t>> ranges;
+        if (std::FILE* maps = std::fopen("/proc/self/maps", "r")) {
+            char line[512];
+            while (std::fgets(line, sizeof line, maps)) {
+                unsigned long lo = 0, hi = 0, fileOffset = 0, inode = 0;
+                char perms[8] = "", device[16] = "", path[256] = "";
+                if (std::sscanf(line, "%lx-%lx %7s %lx %15s %lu %255s", &lo, &hi, perms, &fileOffset, device, &inode, path) < 6) continue;
+                if (std::strncmp(perms, "rw-p", 4) != 0 || inode != 0) continue;
+                if (path[0] && std::strcmp(path, "[heap]") != 0) continue;  // stacks and named mappings stay
+                if (hi - lo > (uint64_t(64) << 30)) continue;  // reserved ranges (the shadow itself)
+                ranges.emplace_back(lo, hi);
+            }
+            std::fclose(maps);
+        }
+        for (const auto& [lo, hi] : ranges) {
+            collapse(lo, hi, false);
+            if (hi - lo >= (kHuge << scale)) collapse((lo >> scale) + offset, (hi >> scale) + offset, true);
+        }
+    }
+
     // The keeper: builds the screen, then forks once an input and reports how the fork ended.
     [[noreturn]] void Keep(size_t index, int in, int out) {
         // Only this keeper's own pipes stay open.
@@ -257,6 +311,8 @@ private:
         ScreenRun run;
         setUp_(run);
         run.Open(screens_[index]);
+        __sanitizer_purge_allocator();
+        OnHugePages();
         std::string input;
         for (;;) {
             uint32_t length = 0;
@@ -293,3 +349,16 @@ private:
 };
 
 }  // namespace HostilePushes
+
+// The plain schedule first, so that a later -entropic=1 on the command line still wins (libFuzzer
+// reads its flags in order). Each handler target is one file that includes this header once.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static std::vector<char*> args;
+    static char plain[] = "-entropic=0";
+    args.assign(*argv, *argv + *argc);
+    args.insert(args.begin() + (args.empty() ? 0 : 1), plain);
+    args.push_back(nullptr);
+    *argc = static_cast<int>(args.size() - 1);
+    *argv = args.data();
+    return 0;
+}
