@@ -233,10 +233,17 @@ std::string VChatManager::GetAuthenToken() const {
 
 void VChatManager::ShowLoading() {
     if (auto* p = PanelLoading.Get()) p->SetActive(true);
+    _loading.Begin(++_loadingShown);
+    Platform::Handle<VChatManager> self(this);
+    _loading.Wait(*this, "loading", {.seconds = LoadingSeconds, .wayOn = [self] {
+        if (auto* m = self.Get())
+            if (auto* p = m->PanelLoading.Get()) p->SetActive(false);
+    }});
 }
 
 void VChatManager::HideLoading() {
     if (auto* p = PanelLoading.Get()) p->SetActive(false);
+    _loading.End();
 }
 
 bool VChatManager::LoadingShown() const {

@@ -166,6 +166,8 @@ public:
     bool HasCall() const { return _hasCall; }
 
     // ---- helpers ----
+    // The loading sign; one shown this long without an answer goes, with "me12" told.
+    static constexpr double LoadingSeconds = 15;
     void ShowLoading();
     void HideLoading();
     bool LoadingShown() const;
@@ -280,4 +282,8 @@ private:
     uint32_t _callId = 0;
     uint32_t _lastCallId = 0;  // the ids this side chose; the first one random
     RequestGate _conversation{"chat conversation"};
+    // The loading sign of a request (a conversation, the group list, ...): a wait with a deadline,
+    // so an answer that never comes tells the player and gives the window back.
+    MessageContext _loading{"voice chat loading"};
+    MessageKey _loadingShown = 0;
 };

@@ -4,7 +4,9 @@
 
 #include "ChatWindowFixture.h"
 
+#include "core/MessageContext.h"
 #include "core/Utils.h"
+#include "core/VerrinLocalization.h"
 #include "voice/ui/CallRow.h"
 #include "voice/ui/PanelCalling.h"
 
@@ -165,6 +167,38 @@ TEST_F(OpenViewTest, APrivateMessageWhileTheGroupIsOpenLeavesTheGroupOpen) {
     EXPECT_EQ(log.find("just you"), std::string::npos) << log;
     EXPECT_NE(log.find("hello group"), std::string::npos) << log;
     EXPECT_EQ(window->Input(), "hello all");
+}
+
+// Every request with the loading sign (a conversation, the group list) waits with a deadline: an
+// answer that never comes tells the player once and takes the sign away; an answer in time, or a
+// newer request, ends the older wait with nothing told.
+TEST_F(OpenViewTest, ALoadingSignWithoutAnAnswerIsToldAndGoesAtItsDeadline) {
+    std::vector<std::string> told;
+    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
+    struct Quiet {
+        ~Quiet() { MessageContext::SetNotice({}); }
+    } quiet;
+    const double wait = VChatManager::LoadingSeconds;
+    if (!manager->PanelLoading) manager->PanelLoading = Platform::Handle<Platform::GameObject>(Platform::GameObject::Create("Loading"));
+    manager->ShowLoading();
+    Step(wait - 1);
+    EXPECT_TRUE(manager->LoadingShown());
+    manager->HideLoading();  // answered in time
+    Step(2);
+    EXPECT_TRUE(told.empty());
+
+    manager->ShowLoading();
+    Step(wait - 1);
+    manager->ShowLoading();  // a newer request: its own full wait
+    Step(2);
+    EXPECT_TRUE(manager->LoadingShown());
+    EXPECT_TRUE(told.empty());
+    Step(wait);
+    EXPECT_FALSE(manager->LoadingShown());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], VerrinLocalization::GetTranslationText("me12"));
+    Step(wait);
+    EXPECT_EQ(told.size(), 1u);
 }
 
 }  // namespace
