@@ -113,6 +113,8 @@ int RunLoop(Platform::Engine& engine, CommandRunner& runner, LineSource& source,
         if (engine.QuitRequested() || runner.QuitRequested()) break;
         if (script && runner.Failures() > 0) return 1;
         if (!runner.Busy()) {
+            // A wait that ended in a failure stops a script before its next command.
+            if (script && runner.Failures() > 0) return 1;
             if (auto line = source.Next()) {
                 runner.ExecuteLine(*line);
                 continue;  // the next command, or the end, is decided with a frame in between
