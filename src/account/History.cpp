@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/FormFields.h"
+#include "account/HoSo.h"
 #include "account/Visibility.h"
 #include "core/TextCase.h"
 #include "core/VerrinLocalization.h"
@@ -152,4 +153,8 @@ void History::OnCloned(const Platform::CloneMap& map) {
     RemapAll(map, BtnPlayGold, BtnPlayCoin, BtnNapGold, BtnNapCoin, BtnTieuGold, pageManager, showCardInfo,
              showDetailInfo, historyContend);
     for (auto& row : listHistoryLine) map.Remap(row);
+}
+
+void HistoryListBack::ShowWindowBack(bool shown) {
+    if (HoSo* window = GetGameObject()->GetComponentInParent<HoSo>()) SetShown(window->BtnBack, shown);
 }

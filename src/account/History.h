@@ -64,3 +64,21 @@ private:
     void OnFailure();
     void HideRows();
 };
+
+// HistoryListBack: on the history's list. While a detail page (a transfer's, a purchase's cards)
+// takes the list's place, the page's own back is the way back to the list: the window's back,
+// which goes to the profile's summary, hides so that one back shows; it shows again with the list.
+class HistoryListBack : public Platform::Component {
+public:
+    std::string TypeName() const override { return "HistoryListBack"; }
+
+protected:
+    void OnEnable() override { ShowWindowBack(true); }
+    // Hidden with its tab or the window the list keeps its own flag: the back is theirs to set.
+    void OnDisable() override {
+        if (!GetGameObject()->ActiveSelf()) ShowWindowBack(false);
+    }
+
+private:
+    void ShowWindowBack(bool shown);
+};

@@ -62,6 +62,7 @@ GameObject* HistoryForms::BuildHistory(GameObject* tabs) {
     tab->iconShow = tab->listIcon[1];
 
     GameObject* list = Node("HistoryContend", go);
+    list->AddComponent<HistoryListBack>();
     tab->historyContend = list;
     ShowDetailInfo* transfer = TransferPage(go, list);
     IShowCardInfo* cards = CardPage(go);

@@ -228,14 +228,19 @@ TEST_F(HistoryTest, DetailRowsOpenTheTransferPageOrTheBoughtCards) {
     EXPECT_EQ(color(4), (Platform::Color{0, 1, 1, 1}));
     EXPECT_EQ(color(0), Platform::Color::White());
 
+    // One back shows at a time: the window's beside the list, a detail page's own beside the page.
+    const std::string windowBack = "Canvas/PanelProfile/Window/PanelHoso/BtnBack";
+    EXPECT_TRUE(Shown(windowBack));
     detail(4)->Press();
     Step();
     EXPECT_TRUE(Shown(std::string(kTab) + "/ShowDetailInfo"));
     EXPECT_FALSE(Shown(std::string(kTab) + "/HistoryContend"));
+    EXPECT_FALSE(Shown(windowBack));
     EXPECT_EQ(Text(std::string(kTab) + "/ShowDetailInfo/TranID"), "1004");
     EXPECT_EQ(Text(std::string(kTab) + "/ShowDetailInfo/Amount"), "250.000");
     Press(std::string(kTab) + "/ShowDetailInfo/BtnBack");
     EXPECT_TRUE(Shown(std::string(kTab) + "/HistoryContend"));
+    EXPECT_TRUE(Shown(windowBack));
 
     // A failed card fetch changes nothing; a good one shows the cards of the order.
     Answer(&DomainConfig::GetTransactionDetail, "cards", R"({"c":-5})");
@@ -253,12 +258,14 @@ TEST_F(HistoryTest, DetailRowsOpenTheTransferPageOrTheBoughtCards) {
     EXPECT_EQ(cards.cardInfoResponse.size(), 1u);
     EXPECT_EQ(cards.kindshow, IShowCardInfo::kindShow::history);
     EXPECT_FALSE(Shown(std::string(kTab) + "/HistoryContend"));
+    EXPECT_FALSE(Shown(windowBack));
     // Hiding the tab closes the detail pages.
     Window().Close();
     Window().ShowProflie();
     Tabs().ShowHistory();
     EXPECT_FALSE(Shown(std::string(kTab) + "/ShowCardInfo"));
     EXPECT_TRUE(Shown(std::string(kTab) + "/HistoryContend"));
+    EXPECT_TRUE(Shown(windowBack));
 }
 
 TEST_F(HistoryTest, TheSwitchesAndReviewModeDecideTheListButtons) {

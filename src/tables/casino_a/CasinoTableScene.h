@@ -32,6 +32,8 @@ public:
         auto* game = GameObject::Create("PanelGame", table, false);
         controller->panelGame = game;
         controller->DealerController = CardGameBackgroundManager::Build(game);
+        // A casino table writes nothing into the dealer's room rows: they stay hidden.
+        controller->DealerController->TxtInfo1->GetGameObject()->Parent()->SetActive(false);
         info = GameObject::Create("Info", game);
         controller->txtRoomType = LayoutKit::AddText(info, "TxtRoomType", "");
         controller->txtRoomValue = LayoutKit::AddText(info, "TxtRoomValue", "");

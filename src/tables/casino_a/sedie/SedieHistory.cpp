@@ -113,6 +113,11 @@ SedieHistory* SedieHistory::Build(GameObject* parent) {
     history->Txt4Even = LayoutKit::AddText(object, "Txt4Even", "0");
     history->Txt1Odd = LayoutKit::AddText(object, "Txt1Odd", "0");
     history->Txt3Odd = LayoutKit::AddText(object, "Txt3Odd", "0");
+    // Each counter's caption: what it counts (a result is the number of red faces up).
+    for (auto [counter, key] : {std::pair{history->TxtEven.Get(), "sdgate1"}, {history->TxtOdd.Get(), "sdgate2"},
+                                {history->Txt4Even.Get(), "cscap10"}, {history->Txt0Even.Get(), "cscap11"},
+                                {history->Txt1Odd.Get(), "cscap12"}, {history->Txt3Odd.Get(), "cscap13"}})
+        LayoutKit::AddPhraseText(counter->GetGameObject(), "Caption", key);
     history->HisSprites = {Platform::Sprite::Make("sedie_road_odd", {16, 16}), Platform::Sprite::Make("sedie_road_even", {16, 16})};
     history->PanelHistory = GameObject::Create("PanelHistory", object);
     auto* cell = GameObject::Create("ImgTemp", object, false);

@@ -37,9 +37,10 @@ void SedieScene::Build() {
     auto* bowl = SedieEffectManager::Build(game, gates->GetGameObject());
     bowl->GetGameObject()->SetActive(true);
     controller->effectManager = bowl;
+    // The road lies on the table under the buttons' menus and the chat panel, which open over it.
+    controller->History = SedieHistory::Build(game);
     CasinoTableScene::AddButtonsAndPanels(controller, EGame::Sedie);
 
-    controller->History = SedieHistory::Build(game);
     auto* guide = GameObject::Create("PanelGuide", game, false);
     LayoutKit::AddText(guide, "Text", "How to play: pick a chip, tap a gate: even or odd discs up, three or four of a colour.");
     controller->panelGuide = guide;

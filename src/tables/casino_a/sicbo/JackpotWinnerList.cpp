@@ -3,6 +3,7 @@
 #include "core/Utils.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LookImage.h"
 
 void JackpotWinnerList::Awake() {
@@ -42,6 +43,9 @@ void JackpotWinnerList::ShowPage(size_t page) {
 JackpotWinnerList* JackpotWinnerList::Build(Platform::GameObject* parent, const std::string& name) {
     auto* panel = Platform::LookImage::On(Platform::GameObject::Create(name, parent, false));
     auto* list = panel->AddComponent<JackpotWinnerList>();
+    // The dim over the table while the list is open: it takes the taps meant for the gates the
+    // list covers; the list's own buttons lie over it.
+    Platform::GameObject::Create("Veil", panel)->AddComponent<Platform::Image>();
     for (size_t i = 0; i < PageRows; ++i) {
         auto* row = LayoutKit::AddText(panel, "Row" + std::to_string(i), "");
         row->GetTransform()->SetLocalPosition({0, 100.f - 20.f * static_cast<float>(i), 0});

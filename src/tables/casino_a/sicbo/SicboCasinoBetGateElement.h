@@ -28,8 +28,9 @@ public:
     using BetRecord = SicboBet;
 
     // The info line's format: the gate's limit, "ca225", its payout, "ca164", my stake / all stakes.
+    // The line stands alone (no gate name before it): it opens with the limit, its parts apart.
     static constexpr const char* GateInfoFormat =
-        "-MAX:<color=yellow>{0}</color>-{1}<color=yellow>1:{2}</color>-{3}<color=yellow>{4}</color>/{5}";
+        "MAX: <color=yellow>{0}</color> - {1} <color=yellow>1:{2}</color> - {3} <color=yellow>{4}</color>/{5}";
 
     Platform::Handle<Platform::Image> ImgChip;
     Platform::Handle<Platform::GameObject> effectWin;

@@ -22,6 +22,7 @@ void BlackjackScene::Build() {
     GameObject* felt = GameObject::Create("PanelTable", game);
     GameObject* info = CasinoTableLayout::AddDealerAndRoomTexts(*t, game);
     t->TxtNumCardDeck = LayoutKit::AddText(info, "TxtNumCardDeck", "");
+    LayoutKit::AddPhraseText(t->TxtNumCardDeck->GetGameObject(), "Caption", "cscap6");  // the cards left in the shoe
     t->Timer = TimerCasino::Build(game);
 
     // The card faces by casino card code, the back, and the looks of boxes and hands.

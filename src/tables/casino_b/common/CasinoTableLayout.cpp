@@ -20,6 +20,8 @@ GameObject* CasinoTableLayout::AddGamePanels(CasinoTableWidgets& t, GameObject* 
 
 GameObject* CasinoTableLayout::AddDealerAndRoomTexts(CasinoTableWidgets& t, GameObject* game) {
     t.DealerController = CardGameBackgroundManager::Build(game);
+    // A casino table writes nothing into the dealer's room rows: they stay hidden.
+    t.DealerController->TxtInfo1->GetGameObject()->Parent()->SetActive(false);
     t.Dealer = GameObject::Create("Dealer", game);
     t.Dealer->GetTransform()->SetLocalPosition({0, 250, 0});
     auto* info = GameObject::Create("Info", game);

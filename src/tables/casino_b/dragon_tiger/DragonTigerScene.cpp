@@ -19,6 +19,7 @@ void DragonTigerScene::Build() {
     GameObject* game = CasinoTableLayout::AddGamePanels(*t, root);
     GameObject* info = CasinoTableLayout::AddDealerAndRoomTexts(*t, game);
     t->TxtCardDeck = LayoutKit::AddText(info, "TxtCardDeck", "");
+    LayoutKit::AddPhraseText(t->TxtCardDeck->GetGameObject(), "Caption", "cscap6");  // the cards left in the shoe
     // The Dragon and Tiger labels over the cards: the gates' names.
     t->TxtRong = LayoutKit::AddPhraseText(game, "TxtRong", "dtgate1");
     t->TxtHo = LayoutKit::AddPhraseText(game, "TxtHo", "dtgate2");

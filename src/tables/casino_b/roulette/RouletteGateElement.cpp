@@ -142,10 +142,11 @@ std::string RouletteGateElement::ConvertNote() {
     const std::string name = info ? info->Name : std::string();
     const int64_t maxFactor = info ? info->MaxFactor : 0;
     const int32_t multi = info ? info->Multi : 0;
-    return GatePhrase("ca232") + " " + name + "-Min/Max=" + NoteColour + Utils::NumberShort(room) + "/" +
-           Utils::NumberShort(room * maxFactor) + "</color>-" + GatePhrase("ca225") + NoteColour + "1:" + std::to_string(multi) +
-           "</color>-" + GatePhrase("ca164") + NoteColour + Utils::NumberShortFloat(MyBetAmount) + "/" +
-           Utils::NumberShortFloat(BetAmount) + "</color>";
+    // The parts stand apart, each with its value after its name.
+    return GatePhrase("ca232") + " " + name + " - Min/Max: " + NoteColour + Utils::NumberShort(room) + "/" +
+           Utils::NumberShort(room * maxFactor) + "</color> - " + GatePhrase("ca225") + " " + NoteColour + "1:" +
+           std::to_string(multi) + "</color> - " + GatePhrase("ca164") + " " + NoteColour +
+           Utils::NumberShortFloat(MyBetAmount) + "/" + Utils::NumberShortFloat(BetAmount) + "</color>";
 }
 
 void RouletteGateElement::ShowInfoGate(bool show) {

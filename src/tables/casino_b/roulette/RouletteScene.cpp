@@ -105,6 +105,9 @@ void RouletteScene::Build() {
     t->JackpotManager = RouletteJackpotManager::Build(game);
     t->VileManager = RouletteVileManager::Build(game);
     t->VileManager->SprVile = t->SprVile;
+    // The full board opens over the wheel (it closes before the wheel spins) and the table's
+    // figures; the chips, the bet buttons, the menus and the chat lie over it.
+    t->PanelMultiBet->SetAsLastSibling();
 
     CasinoTableLayout::AddChipBarAndToast(*t, game);
     CasinoTableLayout::AddBetButtons(*t, GameObject::Create("BetButtons", game), t->BtnReBet, "BtnReBet");

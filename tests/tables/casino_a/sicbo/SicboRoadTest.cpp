@@ -53,12 +53,12 @@ TEST(SicboRoad, BetsOnBigSeesTheDiceTheJackpotAndThePayout) {
     // Seated in betting, Big hovered: its limit, payout and stakes.
     has(0, {"[SicboCasinoManager Sicbo table room 12 value 5.000 phase Betting chip 5.000]", "TxtRoomValue [Text \"Stake: 5K ZUL\"",
             "TimeCount [TimerCasino countdown 10]", "Seat0 [SicboPlayerManager seat 1001:7 balance 2.500.000 me]",
-            "TxtGateInfo [Text \"-MAX:<color=yellow>1.000.000</color>-Payout<color=yellow>1:1</color>-Bets<color=yellow>0</color>/0\"]",
+            "TxtGateInfo [Text \"MAX: <color=yellow>1.000.000</color> - Payout <color=yellow>1:1</color> - Bets <color=yellow>0</color>/0\"]",
             jackpot});
     // My 5K on Big landed; the other player's re-bet of 15K shows one 10K chip on Small.
     has(1, {"Seat0 [SicboPlayerManager seat 1001:7 balance 2.495.000 me]", "[SicboCasinoBetGateElement gate Big mine 5.000 total 5.000 chip casino_chip_1]",
             "[SicboCasinoBetGateElement gate Small mine 0 total 15.000 chip casino_chip_2]",
-            "-Bets<color=yellow>5.000</color>/5.000\"]"});
+            " - Bets <color=yellow>5.000</color>/5.000\"]"});
     has(2, {"phase Result", "[SicboCasinoEffectManager dice 5 5 1 sum 11 on the plate]"});
     has(3, {"[SicboCasinoEffectManager dice 5 5 1 sum 11 by the timer lit Big Double_5 Sum_11 Pair_15 Dice_1 Dice_5 jackpot won]",
             "Seat0 [SicboPlayerManager seat 1001:7 balance 2.495.000 me jackpot]", "[Text \"+300.000\"]", "last: pay Big; collect Small",

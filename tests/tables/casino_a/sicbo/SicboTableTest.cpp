@@ -286,13 +286,13 @@ TEST_F(SicboTableTest, TheWinnerListOpensOnItsFirstPageOfTen) {
 TEST_F(SicboTableTest, TheGateInfoLineShowsLimitsAndStakesOnlyWhileBetting) {
     Enter(RoomJson(1, 10));
     EXPECT_EQ(Gate(EGate::Sum_4)->GetGateInfo(),
-              "-MAX:<color=yellow>50.000</color>-Pays<color=yellow>1:62</color>-Bets<color=yellow>0</color>/0");
+              "MAX: <color=yellow>50.000</color> - Pays <color=yellow>1:62</color> - Bets <color=yellow>0</color>/0");
     Gate(EGate::Sum_4)->Touch();
     EXPECT_TRUE(table->betGates->CheckForcusBetGate());
     Push("playerBet", Envelope({{"id", kOther}, {"balance", 1}, {"amount", 5000}, {"gate", 16}}));
     RunFor(0.5);
     EXPECT_EQ(table->betGates->txtGateInfo->GetText(),
-              "-MAX:<color=yellow>50.000</color>-Pays<color=yellow>1:62</color>-Bets<color=yellow>0</color>/5.000");
+              "MAX: <color=yellow>50.000</color> - Pays <color=yellow>1:62</color> - Bets <color=yellow>0</color>/5.000");
     Gate(EGate::Sum_4)->UnTouch();
     EXPECT_FALSE(table->betGates->CheckForcusBetGate());
     EXPECT_EQ(table->betGates->txtTotalBet->GetText(), "0") << "the total counts only my stakes";

@@ -46,7 +46,7 @@ TEST_F(RoulettePortalRoad, BetsOn17AndRedWatchesTheWheelAndWinsTheJackpot) {
     EXPECT_NE(bet.find("seat 1001:7 balance 2.480.000 me"), std::string::npos) << bet;
     EXPECT_NE(bet.find("\"-10.000\""), std::string::npos) << bet;
     EXPECT_NE(bet.find("total bet 20.000"), std::string::npos) << bet;
-    EXPECT_NE(bet.find("Bet Red-Min/Max=<color=#FFF800FF>5K/500K</color>"), std::string::npos) << bet;
+    EXPECT_NE(bet.find("Bet Red - Min/Max: <color=#FFF800FF>5K/500K</color>"), std::string::npos) << bet;
     EXPECT_NE(bet.find("TxtTotalJackpot [Text \"12.500.000\"]"), std::string::npos) << bet;
     EXPECT_NE(bet.find("TxtJackpot [Text \"8.000.000\"]"), std::string::npos) << bet;
     EXPECT_NE(bet.find("TxtPercentJackpot [Text \"1.5%\"]"), std::string::npos) << bet;

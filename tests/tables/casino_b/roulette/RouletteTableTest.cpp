@@ -127,7 +127,7 @@ TEST_F(RouletteTableTest, BetsJoinTheirGateWhenTheChipsLandAndTheNoteReadsTheGat
     EXPECT_TRUE(Shown(table->ObjNote));
     EXPECT_FALSE(Shown(table->ObjTotalBet));
     EXPECT_EQ(table->TxtNote->GetText(),
-              "Bet Number 17-Min/Max=<color=#FFF800FF>1K/20K</color>-pays<color=#FFF800FF>1:35</color>-stakes"
+              "Bet Number 17 - Min/Max: <color=#FFF800FF>1K/20K</color> - pays <color=#FFF800FF>1:35</color> - stakes "
               "<color=#FFF800FF>6K/6K</color>");
     EXPECT_EQ(Seat(0)->Balance, 44000);
 
