@@ -64,8 +64,10 @@ stage "the perturbation sample"
 # The tests that play a timed game against the real clock run alone after the rest: beside them a
 # sanitized build draws too slowly for the game's clock (fish game A's 60-second offline table;
 # fish game B's shots road, whose ten taps must meet a fast fish; its window test, whose bullet must
-# be seen bouncing off the table's edge).
-alone='^(FishAWindow\..*|FishBWindow\..*|FishBRoad\.ShotsHitsKillsCoinsAndTheElectricChain)$'
+# be seen bouncing off the table's edge), and the voice tests that compare the speech heard with
+# the speech sent, whose frames go at the real clock's pace and come late on a starved processor.
+voice='VChatStockServerTest\.(GroupChatCarriesTextsAndOneMicrophonesSpeech|BothMicrophonesInOneChannelAreHeardEachByTheOther)|VoiceClientsInteropTest\..*'
+alone="^(FishAWindow\\..*|FishBWindow\\..*|FishBRoad\\.ShotsHitsKillsCoinsAndTheElectricChain|$voice)\$"
 # Three "cpu" slots for two processors: a test of a program takes two, a road test one (its program
 # mostly waits on the real clock; cmake/Portal.cmake), so more roads run at a time, on the
 # processors their waits leave idle, but not so many that the sanitized programs fall behind the
@@ -77,5 +79,5 @@ CTEST_OUTPUT_ON_FAILURE=1 ctest -V -S "$top/scripts/ctest-slots.cmake" -D BUILD=
   -D SLOTS="$root/asan/cpu-slots.json" -D EXCLUDE="$alone"
 stage "the asan tests"
 ctest --test-dir "$root/asan" --output-on-failure --timeout 300 -R "$alone"
-stage "the window test alone"
+stage "the real-clock tests alone"
 

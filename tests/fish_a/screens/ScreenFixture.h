@@ -18,7 +18,7 @@
 #include "platform/engine/core/Settings.h"
 #include "platform/engine/ui/Text.h"
 #include "support/EngineTest.h"
-#include "fish_a/support/ToldNotices.h"
+#include "support/ToldNotices.h"
 
 namespace ScreenTesting {
 
@@ -55,7 +55,7 @@ public:
     Vurev::ActorProperty property;
 };
 
-using FishTesting::ToldNotices;
+using Platform::Testing::ToldNotices;
 
 class ScreenFixture : public Platform::Testing::EngineTest {
 protected:

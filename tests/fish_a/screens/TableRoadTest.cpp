@@ -18,7 +18,7 @@ TEST(FishATableRoad, TheHudChatNoticesAndTheLobbysInvitation) {
     Platform::Testing::FishBRoadRun road;
     ASSERT_NO_FATAL_FAILURE(road.Run("fish-a-table.txt", 150));
     const auto dumps = road.Dumps();
-    ASSERT_EQ(dumps.size(), 7u) << road.run.out;
+    ASSERT_EQ(dumps.size(), 8u) << road.run.out;
     for (size_t i = 0; i < dumps.size(); ++i) std::cout << "---- dump " << i << "\n" << dumps[i];
     using Expect = Platform::Testing::DumpExpect;
     const Expect expectations[] = {
@@ -32,29 +32,32 @@ TEST(FishATableRoad, TheHudChatNoticesAndTheLobbysInvitation) {
         // "<" followed by a zero-width space so that it opens no tag.
         {0, "InfoActor3 [InfoActorView seat 3 \"<\u200Bcolor=#...\" money 300.000", true},
         {0, "ListBtnInGame [ListBtnInGame button bar open, closes by itself]", true},
-        {1, "ListBtnInGame [ListBtnInGame button bar closed]", true},
+        // The fish swimming once the table's clock is synced.
+        {1, "SyncTimeControl synced", true},
+        {1, "Fish3(Clone) [Fish fish 1 type 3 swim", true},
+        {2, "ListBtnInGame [ListBtnInGame button bar closed]", true},
         // The other player's line and one of our own from the relay; the second press within the
         // second sent nothing and kept the text.
-        {2, "TxtChat [Text \"\\n<color=#ffff00ff><\u200Bcolor=#...</color>: Good luck at the reef!\\n"
+        {3, "TxtChat [Text \"\\n<color=#ffff00ff><\u200Bcolor=#...</color>: Good luck at the reef!\\n"
             "<color=#ffa500ff>Tester</color>: Anyone seen the golden shark?\"",
          true},
-        {2, "InputChat [Image sprite=none] [InputField text=\"Anyone seen the golden shark?\"]", true},
-        {2, "<color=#FF0000FF>", false},
+        {3, "InputChat [Image sprite=none] [InputField text=\"Anyone seen the golden shark?\"]", true},
+        {3, "<color=#FF0000FF>", false},
         // The emoticon closed the box; the server's answer shows it over our seat.
-        {3, "ChatInGame [ChatInGameManager chat: closed lines 2]", true},
-        {3, "InfoActor1 [InfoActorView seat 1 \"Tester\" money 125.000 shot 10,000  vip Bronze avatar avatar_0 "
+        {4, "ChatInGame [ChatInGameManager chat: closed lines 2]", true},
+        {4, "InfoActor1 [InfoActorView seat 1 \"Tester\" money 125.000 shot 10,000  vip Bronze avatar avatar_0 "
             "energy 0.50 chat chat_love]",
          true},
         // The winner notices, one after the other.
-        {3, "TxtNotify [Text \"<color=#6AFFB2FF>[Soldier room]</color> <color=#EEF426FF>Angler 1 </color> won "
+        {4, "TxtNotify [Text \"<color=#6AFFB2FF>[Soldier room]</color> <color=#EEF426FF>Angler 1 </color> won "
             "<color=#EEF426FF>25.000</color>\"]",
          true},
-        {4, "<color=#EEF426FF>Angler 2 </color> won", true},
+        {5, "<color=#EEF426FF>Angler 2 </color> won", true},
         // Back in the lobby, the invitation to the second normal tier's room #7002; closed.
-        {5, "ScreenManager screen layer: MENU_SCREEN", true},
-        {5, "TxtContent [Text \" <color=#ffff00ff>Tycoon room(#7002)</color>\\nJoin the battle?\"]", true},
         {6, "ScreenManager screen layer: MENU_SCREEN", true},
-        {6, "InvitePopup", false},
+        {6, "TxtContent [Text \" <color=#ffff00ff>Tycoon room(#7002)</color>\\nJoin the battle?\"]", true},
+        {7, "ScreenManager screen layer: MENU_SCREEN", true},
+        {7, "InvitePopup", false},
     };
     Platform::Testing::CheckDumps(dumps, expectations);
     // The requests: one chat line as typed, emoticon 1, the leave once.

@@ -202,13 +202,14 @@ TEST(TimingFishRoad, AServerClockOffsetMovesTheClientsServerClockAndLeavesTheFis
         const char* fish;   // a fish view: its id, state and x in the groups below
         int stateGroup, xGroup;
         const char* swimming;
-        std::vector<int> first;  // the fish swimming in the first dump
+        std::vector<int> first;  // the fish swimming in the dump with the fish in
+        size_t fishDump;         // which dump that is
     };
     const Case cases[] = {
         {"fish-a-table.txt", 90 * 60e3, "SyncTimeControl synced, server time ",
-         R"(fish (\d+) type \d+ (\w+) at \((-?\d+), -?\d+\))", 2, 3, "swim", {1, 2}},
+         R"(fish (\d+) type \d+ (\w+) at \((-?\d+), -?\d+\))", 2, 3, "swim", {1, 2}, 1},
         {"fish-b-fish.txt", -36 * 3600e3, "server clock ",
-         R"(Fish(\d+) \[FishUI type \d+ at \((-?\d+), -?\d+\) ([A-Z_]+)\])", 3, 2, "MOVE", {11, 12, 13, 21, 22, 23}},
+         R"(Fish(\d+) \[FishUI type \d+ at \((-?\d+), -?\d+\) ([A-Z_]+)\])", 3, 2, "MOVE", {11, 12, 13, 21, 22, 23}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -228,13 +229,14 @@ TEST(TimingFishRoad, AServerClockOffsetMovesTheClientsServerClockAndLeavesTheFis
             EXPECT_LE(shownMs, endMs + 1000) << i << ": " << m[0];
         }
         std::smatch first;
-        ASSERT_TRUE(std::regex_search(dumps[0], first, clock)) << dumps[0];
+        const std::string& withFish = dumps[c.fishDump];
+        ASSERT_TRUE(std::regex_search(withFish, first, clock)) << withFish;
         const std::regex fish(c.fish);
         std::map<int, std::pair<std::string, int>> seen;  // id: state, x
-        for (std::sregex_iterator it(dumps[0].begin(), dumps[0].end(), fish), end; it != end; ++it)
+        for (std::sregex_iterator it(withFish.begin(), withFish.end(), fish), end; it != end; ++it)
             seen[std::stoi((*it)[1])] = {(*it)[c.stateGroup], std::stoi((*it)[c.xGroup])};
         for (int id : c.first) {
-            ASSERT_TRUE(seen.count(id)) << id << "\n" << dumps[0];
+            ASSERT_TRUE(seen.count(id)) << id << "\n" << withFish;
             EXPECT_EQ(seen[id].first, c.swimming) << id;
             EXPECT_LE(std::abs(seen[id].second), 820) << id;
         }

@@ -11,6 +11,7 @@
 #include "core/MessageContext.h"
 #include "core/VerrinLocalization.h"
 #include "platform/engine/core/Log.h"
+#include "support/ToldNotices.h"
 
 namespace SlotTest {
 namespace {
@@ -272,11 +273,8 @@ TEST_F(SlotHubTest, AJoinThatNeverComesEndsAtItsDeadlineWithTheReconnectPanel) {
     auto* reconnecting = Platform::GameObject::Create("Reconnecting");
     reconnecting->SetActive(false);
     gm->Reconnecting = reconnecting;
-    Strings told;
-    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
-    struct Quiet {
-        ~Quiet() { MessageContext::SetNotice({}); }
-    } quiet;
+    Platform::Testing::ToldNotices notices;
+    auto& told = notices.texts;
     Connect();  // Dizuzad and Dancing ask to play room 1 on connecting
     peer->results["PlayNow"] = Json{{"c", 1}};
     hubs.kingdom->PlayNow(1, 1, nullptr);

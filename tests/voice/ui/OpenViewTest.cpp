@@ -9,6 +9,7 @@
 #include "core/VerrinLocalization.h"
 #include "voice/ui/CallRow.h"
 #include "voice/ui/PanelCalling.h"
+#include "support/ToldNotices.h"
 
 namespace ChatWindowTest {
 namespace {
@@ -173,11 +174,8 @@ TEST_F(OpenViewTest, APrivateMessageWhileTheGroupIsOpenLeavesTheGroupOpen) {
 // answer that never comes tells the player once and takes the sign away; an answer in time, or a
 // newer request, ends the older wait with nothing told.
 TEST_F(OpenViewTest, ALoadingSignWithoutAnAnswerIsToldAndGoesAtItsDeadline) {
-    std::vector<std::string> told;
-    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
-    struct Quiet {
-        ~Quiet() { MessageContext::SetNotice({}); }
-    } quiet;
+    Platform::Testing::ToldNotices notices;
+    auto& told = notices.texts;
     const double wait = VChatManager::LoadingSeconds;
     if (!manager->PanelLoading) manager->PanelLoading = Platform::Handle<Platform::GameObject>(Platform::GameObject::Create("Loading"));
     manager->ShowLoading();

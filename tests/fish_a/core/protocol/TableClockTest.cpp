@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
-#include "fish_a/support/ToldNotices.h"
+#include "support/ToldNotices.h"
 #include "fish_a/core/protocol/PhotonServer.h"
 
 namespace {
@@ -65,7 +65,7 @@ TEST_F(FishTableClock, APingAnswerCountsOnceAndAnOlderOneNeverSetsTheClockBack) 
 // The player is told the server did not answer in time and asked to reconnect or leave; pings
 // answered in time tell nothing.
 TEST_F(FishTableClock, PingsNeverAnsweredEndInTheQuestionToReconnectOrLeave) {
-    FishTesting::ToldNotices told;
+    Platform::Testing::ToldNotices told;
     photon->isConnect = true;  // the link is up; its pings go nowhere
     Ping();
     RunFor(PhotonServer::kPingDeadlineSeconds - 1);

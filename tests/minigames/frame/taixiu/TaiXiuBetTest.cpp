@@ -8,6 +8,7 @@
 #include "minigames/frame/AccountService.h"
 #include "core/Utils.h"
 #include "minigames/frame/taixiu/BetTaiXiuButton.h"
+#include "support/ToldNotices.h"
 
 namespace MiniGameTest {
 namespace {
@@ -84,11 +85,8 @@ TEST_F(TaiXiuBetTest, QuickKeysThenConfirmSendTheAmountAndCloseThePanel) {
 TEST_F(TaiXiuBetTest, AStakeWhoseEchoNeverComesIsToldAndTheBalanceAskedAgain) {
     AccountService account;
     ASSERT_TRUE(account.Started());
-    std::vector<std::string> told;
-    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
-    struct Quiet {
-        ~Quiet() { MessageContext::SetNotice({}); }
-    } quiet;
+    Platform::Testing::ToldNotices notices;
+    auto& told = notices.texts;
     Session(1, 1, 40);
     Step();
     auto stake = [&] {

@@ -8,6 +8,7 @@
 #include "minigames/frame/AccountService.h"
 #include "lobby/DragObject.h"
 #include "platform/engine/core/Log.h"
+#include "support/ToldNotices.h"
 
 namespace MiniGameTest {
 namespace {
@@ -432,8 +433,8 @@ TEST_F(TaiXiuTableTest, TheHelpButtonShowsTheRulesAtTheCentreAndTheirCloseHidesT
 // (which start the pushes) are asked again; dice alone do not end the wait (they give the table no
 // clock), a session push does, and so does hiding.
 TEST_F(TaiXiuTableTest, AFirstSessionThatNeverComesIsToldAndAskedAgain) {
-    std::vector<std::string> told;
-    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
+    Platform::Testing::ToldNotices notices;
+    auto& told = notices.texts;
     const auto roomCalls = [this] {
         size_t n = 0;
         for (const auto& c : Calls()) n += c.rfind("GetCurrentRooms(", 0) == 0;
@@ -461,7 +462,6 @@ TEST_F(TaiXiuTableTest, AFirstSessionThatNeverComesIsToldAndAskedAgain) {
     window->SetActive(false);
     RunFor(deadline * 2);
     EXPECT_EQ(told.size(), 2u);
-    MessageContext::SetNotice({});
 }
 
 // The payout of a session the player staked in, asked and not come by its deadline: the player is
@@ -470,8 +470,8 @@ TEST_F(TaiXiuTableTest, AFirstSessionThatNeverComesIsToldAndAskedAgain) {
 TEST_F(TaiXiuTableTest, AStakedPayoutThatNeverComesIsToldAndTheBalanceAskedAgain) {
     AccountService account;
     ASSERT_TRUE(account.Started());
-    std::vector<std::string> told;
-    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
+    Platform::Testing::ToldNotices notices;
+    auto& told = notices.texts;
     Session(30, 1, 30);
     Bet(1, 1, 20000, 980000);
     Waiting(30, 15);
@@ -497,7 +497,6 @@ TEST_F(TaiXiuTableTest, AStakedPayoutThatNeverComesIsToldAndTheBalanceAskedAgain
     Result(31, 2, 3, 6, 2);
     RunFor(TaiXiuManager::PayoutSeconds * 2);
     EXPECT_EQ(told.size(), 1u);
-    MessageContext::SetNotice({});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BauCuaFixture.h"
+#include "support/ToldNotices.h"
 
 namespace MiniGameTest {
 namespace {
@@ -172,8 +173,8 @@ TEST_F(BauCuaClockTest, EmptyPushesClearTheGatesAndUnreadableOnesAreDropped) {
 // No session push since the window showed: at each deadline the player is told and the rooms
 // (which start the pushes) are asked again; a session push ends the wait, and so does hiding.
 TEST_F(BauCuaClockTest, AFirstSessionThatNeverComesIsToldAndAskedAgain) {
-    std::vector<std::string> told;
-    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
+    Platform::Testing::ToldNotices notices;
+    auto& told = notices.texts;
     const double deadline = BauCuaManager::FirstSessionSeconds;
     RunFor(deadline - 1);
     EXPECT_TRUE(told.empty());
@@ -200,7 +201,6 @@ TEST_F(BauCuaClockTest, AFirstSessionThatNeverComesIsToldAndAskedAgain) {
     window->SetActive(false);
     RunFor(deadline * 2);
     EXPECT_EQ(told.size(), 2u);
-    MessageContext::SetNotice({});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "minigames/frame/AccountService.h"
 #include "minigames/session/baucua/AnimationDiceBauCuaManager.h"
 #include "minigames/session/baucua/UpdateMoneyBauCuaManager.h"
+#include "support/ToldNotices.h"
 
 namespace MiniGameTest {
 namespace {
@@ -309,8 +310,8 @@ TEST_F(BauCuaResultTest, PrizesArePaidOnceASessionAndMoneyThatDoesNotComeIsAsked
 // Money that does not come is told to the player it concerns: a confirmation without its echo
 // always, prizes that do not come only when the player's stakes in that session were confirmed.
 TEST_F(BauCuaResultTest, MissingMoneyIsToldToThePlayerWhoStaked) {
-    std::vector<std::string> told;
-    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
+    Platform::Testing::ToldNotices notices;
+    auto& told = notices.texts;
     Session(800, 1, 30);
     w->FinishBet();
     Tick(6);
@@ -325,7 +326,6 @@ TEST_F(BauCuaResultTest, MissingMoneyIsToldToThePlayerWhoStaked) {
     Session(801, 2, 9);
     Tick(7);
     EXPECT_EQ(told.size(), 2u);
-    MessageContext::SetNotice({});
 }
 
 TEST_F(BauCuaResultTest, TheEchoBalanceIsWrittenOnlyWhenNotNegative) {

@@ -16,6 +16,7 @@
 #include "minigames/spin/phuc_sinh/TopWinManager.h"
 #include "minigames/frame/AccountService.h"
 #include "sandbox/hubs/CoreHubServer.h"
+#include "support/ToldNotices.h"
 
 namespace MiniGameTest {
 namespace {
@@ -262,8 +263,8 @@ TEST_F(PhucSinhWindowTest, AResultAlreadyShownIsNotTakenForTheNextSpin) {
 TEST_F(PhucSinhWindowTest, AnUnansweredSpinStopsAtItsDeadlineAndTheBalanceIsAskedAgain) {
     AccountService account;
     ASSERT_TRUE(account.Started());
-    std::vector<std::string> told;
-    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
+    Platform::Testing::ToldNotices notices;
+    auto& told = notices.texts;
     Record().IsAutoSlot = ps->_isAutoSpin = true;
     ps->AutoSpin();
     To(14.9);
@@ -284,7 +285,6 @@ TEST_F(PhucSinhWindowTest, AnUnansweredSpinStopsAtItsDeadlineAndTheBalanceIsAske
     EXPECT_EQ(ps->TxtSessionId->GetText(), "");
     EXPECT_EQ(SpinCalls().size(), 1u);
     EXPECT_EQ(told.size(), 1u);
-    MessageContext::SetNotice({});
 }
 
 TEST_F(PhucSinhWindowTest, RefusedResultsAndBadBoardsEndTheSpin) {

@@ -10,6 +10,7 @@
 #include "slots/themes_a/dizuzad/EffectManager.h"
 #include "slots/themes_a/dizuzad/SoundManager.h"
 #include "slots/themes_a/dizuzad/Ui.h"
+#include "support/ToldNotices.h"
 
 namespace {
 
@@ -340,11 +341,8 @@ TEST_F(DizuzadX2, TheThirdWinOpensThePopupAndAnswersPastTheLastStepChangeNothing
 // closes, and the answer coming after changes nothing; an answer that comes twice, the second
 // time while the next pick waits, is not that pick's.
 TEST_F(DizuzadX2, APickUnansweredInTimeClosesThePanelAndAnAnswerAgainIsNoLaterPicks) {
-    std::vector<std::string> told;
-    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
-    struct Quiet {
-        ~Quiet() { MessageContext::SetNotice({}); }
-    } quiet;
+    Platform::Testing::ToldNotices notices;
+    auto& told = notices.texts;
     Open(1000);
     Pick(0);
     RunFor(X2Manager::StepAnswerSeconds - 0.1, Dt);

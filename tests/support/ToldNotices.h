@@ -1,12 +1,13 @@
 #pragma once
-// The deadline notices (core/MessageContext) the player is told while a ToldNotices lives.
+// The deadline notices (core/MessageContext) the player is told while a ToldNotices lives; the
+// notice is taken back when it goes, so a test that stops at a failed assertion leaves none behind.
 
 #include <string>
 #include <vector>
 
 #include "core/MessageContext.h"
 
-namespace FishTesting {
+namespace Platform::Testing {
 
 struct ToldNotices {
     std::vector<std::string> texts;
@@ -18,4 +19,4 @@ struct ToldNotices {
     ToldNotices& operator=(const ToldNotices&) = delete;
 };
 
-}  // namespace FishTesting
+}  // namespace Platform::Testing
