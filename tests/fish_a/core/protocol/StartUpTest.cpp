@@ -13,9 +13,9 @@
 #include "fish_a/core/protocol/GetAipUrlServer.h"
 #include "fish_a/core/protocol/GetGameData.h"
 #include "fish_a/core/protocol/ModeController.h"
-#include "fish_a/support/ToldNotices.h"
 #include "platform/http/HttpClient.h"
 #include "sandbox/http/HttpSandbox.h"
+#include "support/ToldNotices.h"
 
 namespace {
 
@@ -204,7 +204,7 @@ TEST_F(FishStartUp, AnAddressThatNeverComesIsToldOnceAtItsDeadline) {
             addressAnswers.push_back(Silent());
         }
         const size_t asked = RequestsTo("/fish/ip").size();
-        FishTesting::ToldNotices told;
+        Platform::Testing::ToldNotices told;
         connectFails = 0;
         screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NORMAL);
         ConnectFromTheLobby();
@@ -230,7 +230,7 @@ TEST_F(FishStartUp, AnAddressThatNeverComesIsToldOnceAtItsDeadline) {
 TEST_F(FishStartUp, AnAddressWhoseTransportFailsIsToldOnceAndGoesBack) {
     UseEndpointTable();
     RivuDazaruApiConfig::Instance().apiUrlConfig->GET_IP_SERVER = "http://127.0.0.1:1/fish/ip";
-    FishTesting::ToldNotices told;
+    Platform::Testing::ToldNotices told;
     screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NORMAL);
     ConnectFromTheLobby();
     WaitForAnswers();
