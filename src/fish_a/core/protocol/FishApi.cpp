@@ -28,12 +28,17 @@ struct CaptchaCheck {
 
 }  // namespace
 
-void FishApi::RequestProcess(const std::string& url, const std::string& jsonBody, Callback callback) {
+void FishApi::TellTransportFailure() {
+    if (IScreenManager* screens = IScreenManager::getInst()) screens->ShowToastPopup("NOT_CONNECT_AUTHEN_SERVER");
+}
+
+void FishApi::RequestProcess(const std::string& url, const std::string& jsonBody, Callback callback,
+                             TransportWord word) {
     Http::Request request = Http::Request::Post(url, jsonBody);
     request.AddHeader("Content-Type", "application/json");
     Authorize(request);
     auto& http = Platform::Engine::Current().Service<Http::HttpClient>();
-    http.Send(std::move(request), [callback = std::move(callback)](const Http::Response& answer) {
+    http.Send(std::move(request), [callback = std::move(callback), word](const Http::Response& answer) {
         ResponseData data;
         if (answer.IsFinished()) {
             if (answer.body.empty()) {
@@ -45,33 +50,35 @@ void FishApi::RequestProcess(const std::string& url, const std::string& jsonBody
         } else {
             data.isTimeOut = true;
             Platform::Log::Info("fish: a REST call failed in transport");
-            if (IScreenManager* screens = IScreenManager::getInst()) screens->ShowToastPopup("NOT_CONNECT_AUTHEN_SERVER");
+            if (word == TransportWord::Here) TellTransportFailure();
         }
         if (callback) callback(data);
     });
 }
 
-void FishApi::GetUrlApi(const std::string& configUrl, Callback callback) {
-    RequestProcess(configUrl, "{\"Version\":" + std::to_string(Config::Version_code) + "}", std::move(callback));
+void FishApi::GetUrlApi(const std::string& configUrl, Callback callback, TransportWord word) {
+    RequestProcess(configUrl, "{\"Version\":" + std::to_string(Config::Version_code) + "}", std::move(callback), word);
 }
 
 void FishApi::Post(std::string APIUrlConfig::*endpoint, std::string suffix, const std::string& body,
-                   Callback callback) {
+                   Callback callback, TransportWord word) {
     const auto& urls = RivuDazaruApiConfig::Instance().apiUrlConfig;
-    RequestProcess(urls ? (*urls).*endpoint + suffix : std::string(), body, std::move(callback));
+    RequestProcess(urls ? (*urls).*endpoint + suffix : std::string(), body, std::move(callback), word);
 }
 
 void FishApi::PostWithCurrency(std::string APIUrlConfig::*endpoint, int32_t currencyId, Callback callback) {
     Post(endpoint, "?currencyId=" + std::to_string(currencyId), "{}", std::move(callback));
 }
 
-void FishApi::GetGameData(Callback callback) { Post(&APIUrlConfig::GET_GAME_DATA_URL, "", "{}", std::move(callback)); }
+void FishApi::GetGameData(Callback callback) {
+    Post(&APIUrlConfig::GET_GAME_DATA_URL, "", "{}", std::move(callback), TransportWord::Asker);
+}
 
 void FishApi::GetIpServer(int32_t clientType, SERVER_CONNECT serverConnect, Callback callback) {
     Post(&APIUrlConfig::GET_IP_SERVER, "",
          "{\"clientType\":" + std::to_string(clientType) +
              ",\"Server\":" + std::to_string(static_cast<int32_t>(serverConnect)) + "}",
-         std::move(callback));
+         std::move(callback), TransportWord::Asker);
 }
 
 void FishApi::GetListJackpot(Callback callback, int32_t currencyId) {

@@ -2,7 +2,9 @@
 // FishApi: fish game A's REST calls. Each posts a JSON object to an address of the endpoint table
 // and hands a fresh ResponseData to its callback on the main thread: the body and HTTP status
 // when the transport finished (kNoBody when the body is empty), isTimeOut when it failed (then a
-// toast "NOT_CONNECT_AUTHEN_SERVER" shows first).
+// toast "NOT_CONNECT_AUTHEN_SERVER" shows first). The start-up calls leave that toast to their
+// asker, which tells it only while its own wait still stands: a failure after the wait's deadline
+// has told the player is not told again.
 
 #include <cstdint>
 #include <functional>
@@ -22,9 +24,14 @@ class FishApi {
 public:
     using Callback = std::function<void(const ResponseData&)>;
 
-    static void RequestProcess(const std::string& url, const std::string& jsonBody, Callback callback);
+    // Whether a transport failure shows its toast here, or the asker tells it (TellTransportFailure).
+    enum class TransportWord { Here, Asker };
+    static void RequestProcess(const std::string& url, const std::string& jsonBody, Callback callback,
+                               TransportWord word = TransportWord::Here);
+    static void TellTransportFailure();
     // The configuration call: {"Version": 11} to the configuration address.
-    static void GetUrlApi(const std::string& configUrl, Callback callback);
+    static void GetUrlApi(const std::string& configUrl, Callback callback, TransportWord word = TransportWord::Here);
+    // The start-up chain's calls; their askers tell a transport failure.
     static void GetGameData(Callback callback);
     static void GetIpServer(int32_t clientType, SERVER_CONNECT serverConnect, Callback callback);
 
@@ -60,7 +67,7 @@ public:
 private:
     // Posts `body` to an endpoint of the table ("" while the table is missing, which fails).
     static void Post(std::string APIUrlConfig::*endpoint, std::string suffix, const std::string& body,
-                     Callback callback);
+                     Callback callback, TransportWord word = TransportWord::Here);
     static void PostWithCurrency(std::string APIUrlConfig::*endpoint, int32_t currencyId, Callback callback);
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
+#include "fish_a/core/model/Config.h"
 #include "fish_a/core/model/RivuDazaruApiConfig.h"
 #include "fish_a/core/protocol/FishApi.h"
 #include "fish_a/core/protocol/GetAipUrlServer.h"
@@ -14,16 +15,25 @@ void GetGameData::Start() {
     GetAipUrlServer::instance().isServer = SERVER_CONNECT::ALPHA;
     if (configUrl.empty())
         if (const ::DomainConfig* domains = GameManager::DomainInfo()) configUrl = domains->ServerfishingURL.value_or("");
+    const Platform::Handle<GetGameData> handle(this);
     if (IScreenManager* screens = IScreenManager::getInst())
-        screens->ShowLoadingScreen([handle = Platform::Handle<GetGameData>(this)] {
-            if (auto* self = handle.Get()) self->GetConfigFail();
+        screens->ShowLoadingScreen([handle] {
+            if (auto* self = handle.Get(); self && self->Waiting()) self->GetConfigFail();
         }, "");
-    FishApi::GetUrlApi(configUrl, [handle = Platform::Handle<GetGameData>(this)](const ResponseData& r) {
-        if (auto* self = handle.Get()) self->CallBackGetApiConfig(r);
-    });
+    // The chain's own wait: the loading panel may be hidden or taken over by another loading
+    // (a list asked meanwhile) before the chain is through. GetConfigFail is the word.
+    chain_.Begin(1);
+    chain_.Wait(*this, "start-up",
+                {.seconds = Config::GetInstance()->TIMEOUT_LOADING, .wayOn = [handle] {
+                     if (auto* self = handle.Get()) self->GetConfigFail();
+                 }, .messageKey = ""});
+    FishApi::GetUrlApi(configUrl, [handle](const ResponseData& r) {
+        if (auto* self = handle.Get(); self && self->Waiting()) self->CallBackGetApiConfig(r);
+    }, FishApi::TransportWord::Asker);
 }
 
 void GetGameData::GetConfigFail() {
+    chain_.End();
     if (IScreenManager* screens = IScreenManager::getInst()) {
         screens->HiddenLoadingScreen();
         screens->ShowCommandPopup(VerrinLocalization::GetTranslationText("NOT_CONNECT_AUTHEN_SERVER"),
@@ -34,6 +44,7 @@ void GetGameData::GetConfigFail() {
 void GetGameData::CallBackGetApiConfig(const ResponseData& response) {
     if (response.isTimeOut) {
         Platform::Log::Info("fish: NETWORK_ERROR");
+        FishApi::TellTransportFailure();
         return;
     }
     if (response.errorCode != 0) {
@@ -50,11 +61,13 @@ void GetGameData::CallBackGetApiConfig(const ResponseData& response) {
     Platform::Log::Info("fish: endpoint table read");
     RivuDazaruApiConfig::Instance().apiUrlConfig = std::move(*table);
     FishApi::GetGameData([handle = Platform::Handle<GetGameData>(this)](const ResponseData& r) {
-        if (auto* self = handle.Get()) self->CallBackGetGameData(r);
+        if (auto* self = handle.Get(); self && self->Waiting()) self->CallBackGetGameData(r);
     });
 }
 
 void GetGameData::CallBackGetGameData(const ResponseData& response) {
+    chain_.End();
+    if (response.isTimeOut) FishApi::TellTransportFailure();
     IScreenManager* screens = IScreenManager::getInst();
     if (screens) screens->HiddenLoadingScreen();
     if (!FishApi::CheckErrorFromServerAPI(response, COMMAND_SERVER::GET_GAME_DATA_FAIL, true)) return;

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <mutex>
 
 #include "FishFixture.h"
 #include "core/VerrinLocalization.h"
 #include "fish_a/core/model/MainPlayerInfo.h"
 #include "fish_a/core/protocol/FishApi.h"
+#include "fish_a/core/protocol/GetAipUrlServer.h"
 #include "fish_a/core/protocol/GetGameData.h"
+#include "fish_a/core/protocol/ModeController.h"
 #include "platform/http/HttpClient.h"
 #include "sandbox/http/HttpSandbox.h"
+#include "support/ToldNotices.h"
 
 namespace {
 
@@ -36,11 +40,21 @@ protected:
             std::lock_guard lock(mutex);
             return configAnswer;
         });
-        http.AddRoute("POST", "/fish/data", [](const SandboxRequest&) {
-            return SandboxAnswer::Text(200, R"({"gun_id_1_money":100,"pathData":"[]"})", "application/json");
+        http.AddRoute("POST", "/fish/data", [this](const SandboxRequest&) {
+            std::lock_guard lock(mutex);
+            SandboxAnswer answer =
+                SandboxAnswer::Text(200, R"({"gun_id_1_money":100,"pathData":"[]"})", "application/json");
+            answer.neverAnswer = dataSilent;
+            return answer;
         });
         http.AddRoute("POST", "/fish/ip", [this](const SandboxRequest&) {
-            return SandboxAnswer::Text(200, "{\"Ip\":\"" + server->Address() + "\"}", "application/json");
+            std::lock_guard lock(mutex);
+            SandboxAnswer answer = SandboxAnswer::Text(200, "{\"Ip\":\"" + server->Address() + "\"}", "application/json");
+            if (!addressAnswers.empty()) {
+                answer = std::move(addressAnswers.front());
+                addressAnswers.pop_front();
+            }
+            return answer;
         });
         http.AddRoute("POST", "/fish/jackpot", [](const SandboxRequest&) { return SandboxAnswer::Text(200, "[]"); });
         EXPECT_TRUE(http.Start());
@@ -52,11 +66,14 @@ protected:
     }
     // Starts the scene's start-up chain against `configUrl` and waits until its first answer is in.
     void StartChain(const std::string& configUrl) {
+        BeginChain(configUrl);
+        WaitForAnswers();
+    }
+    void BeginChain(const std::string& configUrl) {
         auto* node = Platform::GameObject::Create("StartUp", root, false);
         node->AddComponent<GetGameData>()->configUrl = configUrl;
         node->SetActive(true);
         Step(0.001);
-        WaitForAnswers();
     }
     // Frames until no fish REST call is in flight; the wait does not move the clock.
     void WaitForAnswers() {
@@ -75,9 +92,22 @@ protected:
         ASSERT_TRUE(RivuDazaruApiConfig::Instance().apiUrlConfig) << error;
     }
 
+    // The lobby's connect as the lobby asks for it; the connect-fail action counts in `connectFails`.
+    void ConnectFromTheLobby() {
+        ModeController::Current().ConnectToServerLogic([this] { ++connectFails; }, [] {}, [] {});
+    }
+    static SandboxAnswer Silent() {
+        SandboxAnswer answer;
+        answer.neverAnswer = true;
+        return answer;
+    }
+
     Sandbox::HttpSandbox http;
     std::mutex mutex;
     SandboxAnswer configAnswer;
+    bool dataSilent = false;                   // the game data never answers
+    std::deque<SandboxAnswer> addressAnswers;  // the next game-server answers, then the server's address
+    int connectFails = 0;
 };
 
 // The configuration answer is judged by its body alone.
@@ -140,6 +170,109 @@ INSTANTIATE_TEST_SUITE_P(
                       ConfigRow{"NotJson", 200, "<html>maintenance</html>", false, ConfigRow::FailsAtOnce},
                       ConfigRow{"NotATable", 200, R"({"VERSION":"eleven"})", false, ConfigRow::FailsAtOnce}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The game data that never comes while a list the player opened took the loading panel over and
+// hid it: the chain still ends at its deadline with the start-up failure.
+TEST_F(FishStartUp, GameDataThatNeverComesEndsTheChainAtItsDeadlineThoughTheLoadingWasHidden) {
+    {
+        std::lock_guard lock(mutex);
+        dataSilent = true;
+    }
+    SetConfigAnswer(SandboxAnswer::Text(200, Replaced(kEndpointTable, http.BaseUrl()), "application/json"));
+    BeginChain(http.BaseUrl() + "/fish/config");
+    ASSERT_TRUE(RunUntilReal([&] { return !RequestsTo("/fish/data").empty(); }));
+    screens->ShowLoadingScreen(nullptr, "");  // a list asked meanwhile, answered at once
+    screens->HiddenLoadingScreen();
+    RunFor(19.5);
+    EXPECT_TRUE(screens->IsCommandPopupIdle());
+    RunFor(1);
+    ASSERT_FALSE(screens->IsCommandPopupIdle());
+    EXPECT_EQ(screens->Command(), COMMAND_SERVER::LOGIN_ERROR);
+    EXPECT_TRUE(RequestsTo("/fish/ip").empty());
+}
+
+// The game server's address asked from the lobby and never answered, with the loading panel kept
+// or hidden meanwhile (a list's answer hides it): the player is told once at the address's own
+// deadline and is back in the lobby; nothing is told again when the panel's time would have run.
+TEST_F(FishStartUp, AnAddressThatNeverComesIsToldOnceAtItsDeadline) {
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "loading hidden meanwhile" : "loading kept");
+        UseEndpointTable();
+        {
+            std::lock_guard lock(mutex);
+            addressAnswers = {};
+            addressAnswers.push_back(Silent());
+        }
+        const size_t asked = RequestsTo("/fish/ip").size();
+        Platform::Testing::ToldNotices told;
+        connectFails = 0;
+        screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NORMAL);
+        ConnectFromTheLobby();
+        EXPECT_TRUE(screens->IsLoadingShown());
+        ASSERT_TRUE(RunUntilReal([&] { return RequestsTo("/fish/ip").size() > asked; }));
+        if (hidden) screens->HiddenLoadingScreen();
+        RunFor(GetAipUrlServer::kAddressDeadlineSeconds - 0.5);
+        EXPECT_TRUE(told.texts.empty());
+        EXPECT_TRUE(GetAipUrlServer::instance().Asking());
+        RunFor(1);
+        EXPECT_EQ(told.texts, std::vector<std::string>{"me12"});
+        EXPECT_FALSE(GetAipUrlServer::instance().Asking());
+        EXPECT_FALSE(screens->IsLoadingShown());
+        EXPECT_EQ(screens->GetLobbyType(), LOBBY_TYPE::NONE);
+        RunFor(10);
+        EXPECT_EQ(told.texts, std::vector<std::string>{"me12"});
+        EXPECT_EQ(connectFails, 0);
+        EXPECT_FALSE(photon->isConnect);
+    }
+}
+
+// An address whose transport fails is told by its toast, once, and the lobby is back at once.
+TEST_F(FishStartUp, AnAddressWhoseTransportFailsIsToldOnceAndGoesBack) {
+    UseEndpointTable();
+    RivuDazaruApiConfig::Instance().apiUrlConfig->GET_IP_SERVER = "http://127.0.0.1:1/fish/ip";
+    Platform::Testing::ToldNotices told;
+    screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NORMAL);
+    ConnectFromTheLobby();
+    WaitForAnswers();
+    EXPECT_EQ(screens->ToastText(), VerrinLocalization::GetTranslationText("NOT_CONNECT_AUTHEN_SERVER"));
+    EXPECT_FALSE(screens->IsLoadingShown());
+    EXPECT_EQ(screens->GetLobbyType(), LOBBY_TYPE::NONE);
+    RunFor(25);
+    EXPECT_TRUE(told.texts.empty());
+    EXPECT_EQ(connectFails, 0);
+}
+
+// The answer of an ask that a later ask replaced is dropped: an empty address of the first ask,
+// coming after the second connected, sends nobody back.
+TEST_F(FishStartUp, TheAnswerOfAReplacedAddressAskIsDropped) {
+    UseEndpointTable();
+    std::mutex held;
+    std::function<void()> releaseFirst;
+    {
+        std::lock_guard lock(mutex);
+        SandboxAnswer empty = SandboxAnswer::Text(200, R"({"Ip":""})", "application/json");
+        empty.hold = [&](std::function<void()> release) {
+            std::lock_guard lock(held);
+            releaseFirst = std::move(release);
+        };
+        addressAnswers.push_back(std::move(empty));
+    }
+    screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NORMAL);
+    ConnectFromTheLobby();
+    ASSERT_TRUE(RunUntilReal([&] { return !RequestsTo("/fish/ip").empty(); }));
+    GetAipUrlServer::instance().GetUrlServer();  // asked again (a reconnect)
+    ASSERT_TRUE(RunUntilReal([&] { return photon->isConnect; }));
+    {
+        std::lock_guard lock(held);
+        ASSERT_TRUE(releaseFirst);
+        releaseFirst();
+    }
+    WaitForAnswers();
+    RunFor(0.1);
+    EXPECT_EQ(screens->ToastText(), "");
+    EXPECT_EQ(screens->GetLobbyType(), LOBBY_TYPE::NORMAL);
+    EXPECT_TRUE(photon->isConnect);
+}
 
 TEST_F(FishStartUp, TheCurrencyIsAppendedWhateverTheEndpointHolds) {
     UseEndpointTable();
