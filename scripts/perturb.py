@@ -188,9 +188,18 @@ def fish_scenarios_of(road):
     return files
 
 
+# The keys of a message's own delay: a "late" rule comes on top of it, so a message the scenario
+# writes 20 s after its call comes 21 s after it, not 1 s after it (before the messages it follows).
+DELAY_KEYS = ("delayMs", "delay")
+
+
 def merge(into, rule):
     for k, v in rule.items():
-        into[k] = v
+        had = into.get(k)
+        if k in DELAY_KEYS and isinstance(had, (int, float)) and not isinstance(had, bool):
+            into[k] = had + v
+        else:
+            into[k] = v
 
 
 def rule_on_hub(doc, kind, name, rule):

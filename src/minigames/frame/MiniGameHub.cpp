@@ -84,13 +84,18 @@ void MiniGameHub::OnConnected(HubConnection& connection) {
 
 void MiniGameHub::AwaitFirstSession(MessageContext& session, Platform::Component& window, double seconds,
                                     std::function<void(MiniGameHub&)> askAgain) {
+    AwaitPush(session, window, "first session", seconds, std::move(askAgain));
+}
+
+void MiniGameHub::AwaitPush(MessageContext& context, Platform::Component& window, std::string name, double seconds,
+                            std::function<void(MiniGameHub&)> askAgain) {
     Platform::Handle<Platform::Component> owner(&window);
-    MessageContext* context = &session;  // a member of `window`: alive while the window is
-    session.Wait(window, "first session", {.seconds = seconds, .wayOn = [owner, context, seconds, askAgain] {
+    MessageContext* waiting = &context;  // a member of `window`: alive while the window is
+    context.Wait(window, name, {.seconds = seconds, .wayOn = [owner, waiting, name, seconds, askAgain] {
         Platform::Component* w = owner.Get();
         if (!w || !w->GetGameObject()->ActiveInHierarchy()) return;
         if (MiniGameHub* hub = Current(); hub && hub->IsInit) askAgain(*hub);
-        AwaitFirstSession(*context, *w, seconds, askAgain);  // still no session: told again at the next deadline
+        AwaitPush(*waiting, *w, name, seconds, askAgain);  // still nothing: told again at the next deadline
     }});
 }
 

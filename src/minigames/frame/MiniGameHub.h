@@ -63,6 +63,9 @@ public:
     // The window ends it with Done("first session") when a session push comes and when it hides.
     static void AwaitFirstSession(MessageContext& session, Platform::Component& window, double seconds,
                                   std::function<void(MiniGameHub&)> askAgain);
+    // The same wait for any push a window cannot go on without (a room list), named `name`.
+    static void AwaitPush(MessageContext& context, Platform::Component& window, std::string name, double seconds,
+                          std::function<void(MiniGameHub&)> askAgain);
 
     // ---- Mini Poker ----
     void GetJackpot(int32_t currencyId, int32_t betType, int32_t roomId);

@@ -224,6 +224,9 @@ void TaiXiuManager::CurrentSessionTaiXiu(const CurrentSessionModel& session) {
     session_.Enter(id);
     firstSession_.Done("first session");
     if (session.GameStatus == 2) {
+        // Betting is over on the server, also when this client's clock has not closed it yet (a
+        // push come late, a window opened in the wait): a stake now would have its echo ignored.
+        CloseBetting();
         timeWait = session.RemainWaiting;
         if (_isNewOpen && hub) hub->GetCurrentResult();
         gameSessionID = id;
@@ -277,6 +280,14 @@ void TaiXiuManager::Update() {
     Timer(static_cast<float>(Platform::Time::deltaTime()));
 }
 
+void TaiXiuManager::CloseBetting() {
+    SetButtonUsable(btnBetXiu, false);
+    SetButtonUsable(btnBetTai, false);
+    SetShown(panelBet, false);
+    SetColor(timeToBet, kRed);
+    timeOutBet = true;
+}
+
 void TaiXiuManager::Timer(float dt) {
     second -= dt;
     if (second > 0) return;
@@ -287,11 +298,7 @@ void TaiXiuManager::Timer(float dt) {
         SetColor(timeToBet, kBlack);
         timeOutBet = false;
     } else {
-        SetButtonUsable(btnBetXiu, false);
-        SetButtonUsable(btnBetTai, false);
-        SetShown(panelBet, false);
-        SetColor(timeToBet, kRed);
-        timeOutBet = true;
+        CloseBetting();
     }
     if (timeBet >= 0) SetText(timeToBet, Clock(timeBet));
 

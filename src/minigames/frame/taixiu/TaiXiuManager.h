@@ -152,6 +152,8 @@ public:
     void FinishOpen();
     // One pass of the one-second tick with the frame time `dt`.
     void Timer(float dt);
+    // Betting closed on this client: both bet buttons dimmed, the bet panel hidden, the clock red.
+    void CloseBetting();
     Platform::Routine playDice();
     Platform::Routine AutoOpen();
 

@@ -117,8 +117,10 @@ void OanTuTiArenaRoomManager::ChangeBetType() {
     BetType = next;
     RoomID = 0;
     _lsRoomInfo.clear();
-    if (OanTuTiManager* window = OanTuTiManager::Instance.Get()) window->SetBetType(next);
-    if (MiniGameHub* hub = OttAccount::Hub()) hub->OttEnterMode(OTT_MODE::ARENA, next);
+    if (OanTuTiManager* window = OanTuTiManager::Instance.Get()) {
+        window->SetBetType(next);
+        window->EnterMode(OTT_MODE::ARENA, next);
+    }
 }
 
 void OanTuTiArenaRoomManager::Play() {

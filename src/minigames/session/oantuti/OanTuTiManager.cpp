@@ -70,10 +70,25 @@ void OanTuTiManager::Start() {
 void OanTuTiManager::OnEnable() {
     if (auto* t = toast.Get()) t->Hide();
     MiniGameHub* hub = OttAccount::Hub();
-    if (hub && hub->IsInit) hub->OttEnterMode(_modeGame, _betType);
+    // A hub not connected yet enters the mode itself once it is.
+    if (hub && hub->IsInit) EnterMode(_modeGame, _betType);
+    else AwaitRooms();
+}
+
+void OanTuTiManager::EnterMode(OTT_MODE mode, BET_TYPE kind) {
+    if (MiniGameHub* hub = OttAccount::Hub()) hub->OttEnterMode(mode, kind);
+    AwaitRooms();
+}
+
+void OanTuTiManager::AwaitRooms() {
+    Handle<OanTuTiManager> self(this);
+    MiniGameHub::AwaitPush(rooms_, *this, "room list", RoomListSeconds, [self](MiniGameHub& hub) {
+        if (auto* w = self.Get()) hub.OttEnterMode(w->_modeGame, w->_betType);
+    });
 }
 
 void OanTuTiManager::OnDisable() {
+    rooms_.Done("room list");
     // The window opens again on the room list of its mode.
     if (_modeGame == OTT_MODE::ARENA) SetShown(arenaRoomManager, true);
     else SetShown(soloRoomManager, true);
@@ -113,7 +128,7 @@ void OanTuTiManager::ChangeMode() {
         }
         SetShown(passTurn, false);
     }
-    if (MiniGameHub* hub = OttAccount::Hub()) hub->OttEnterMode(_modeGame, _betType);
+    EnterMode(_modeGame, _betType);
 }
 
 void OanTuTiManager::ShowHelp() { ShowPanel(panelHelp); }
@@ -208,6 +223,7 @@ void OanTuTiManager::LoadRoomInfo(const std::vector<OttRoomArena>& list) {
     if (list.empty()) return;
     const OTT_MODE mode = list.front().Mode;
     if (mode != _modeGame) return;
+    rooms_.Done("room list");
     if (mode == OTT_MODE::P2P) {
         if (auto* solo = soloRoomManager.Get()) solo->LoadRoom(list);
     } else if (auto* arena = arenaRoomManager.Get()) {

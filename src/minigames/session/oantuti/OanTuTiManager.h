@@ -42,6 +42,9 @@ public:
     static constexpr int32_t HistoryCount = 200;
     static constexpr int64_t PassTurnCode = 115001;
     static constexpr int64_t ArenaNoticeCode = 115002;
+    // How long the room list of a mode entered may take before the player is told and it is
+    // asked again.
+    static constexpr double RoomListSeconds = 6;
 
     // The window that woke last; its panels reach the window through it.
     static inline Platform::Handle<OanTuTiManager> Instance;
@@ -95,6 +98,8 @@ public:
     void Close();
     void SetBetType(BET_TYPE kind) { _betType = kind; }
     void SetModeGame(OTT_MODE mode) { _modeGame = mode; }
+    // Enters `mode` with the rooms of `kind` ("OttEnterMode") and waits for their list.
+    void EnterMode(OTT_MODE mode, BET_TYPE kind);
 
     // True the first time a match record of its session, mode and phase moves money: a repeated
     // push is shown again but never counted twice (a record without a session id always counts).
@@ -115,6 +120,8 @@ protected:
 
 private:
     void ShowText(const std::string& text);
+    // The wait for the room list of the mode entered, asked again at each deadline.
+    void AwaitRooms();
     void HideMatchPanels();
     void OtherModeMatch(const Model::OanTuTi::OttMatch& match);
     void FloatAmount(int64_t amount, BET_TYPE kind);
@@ -123,4 +130,6 @@ private:
     BET_TYPE _betType = BET_TYPE::GOLD;
     Platform::RoutineHandle _moveResult;
     RecordOnce counted_;  // the latest sessions' phases that moved money
+    // The wait for the room list of the mode entered: only a list of the shown mode ends it.
+    MessageContext rooms_{"Oan Tu Ti room list"};
 };

@@ -60,8 +60,8 @@ void OanTuTiSoLoRoomManager::ChangeBet(BET_TYPE betType) {
     BetType = betType;
     OanTuTiManager* window = OanTuTiManager::Instance.Get();
     if (!window) return;
-    if (MiniGameHub* hub = OttAccount::Hub()) hub->OttEnterMode(window->ModeGame(), betType);
     window->SetBetType(betType);
+    window->EnterMode(window->ModeGame(), betType);
 }
 
 void OanTuTiSoLoRoomManager::Play() {

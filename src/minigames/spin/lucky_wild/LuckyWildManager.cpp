@@ -232,6 +232,11 @@ void LuckyWildManager::ForceStopSpinByErrorServer() {
     ResetAll();
 }
 
+void LuckyWildManager::SpinTimedOut() {
+    StartCoroutine(ShowMessage(int64_t{3}));
+    if (auto gm = GameManager::Instance()) gm->GetAccountInfo();
+}
+
 void LuckyWildManager::SpinDone() {
     isSpinning = isWin = false;
     _isSpinDone = true;

@@ -103,6 +103,9 @@ public:
     void CallSpin();
     void GetJackpot();
     void SpinDone();
+    // The reels gave up waiting for the spin's result: the player is told, and the balance is
+    // asked again since the spin may have been charged (it is never sent again).
+    void SpinTimedOut();
     void ResultSpin(const LWSpinData& data);
     void ResultJackpot(const LWJackpotData& data);
     void UpdateBalance();

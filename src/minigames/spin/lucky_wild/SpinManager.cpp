@@ -168,7 +168,7 @@ Platform::Routine SpinManager::TimeOut() {
     }
     timeOut_ = {};
     if (_isGetData) co_return;
-    if (auto* m = Manager.Get()) m->StartCoroutine(m->ShowMessage(int64_t{3}));
+    if (auto* m = Manager.Get()) m->SpinTimedOut();
     ForceStopSpin();
 }
 

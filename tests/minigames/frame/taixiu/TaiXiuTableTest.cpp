@@ -108,6 +108,26 @@ TEST_F(TaiXiuTableTest, BettingClosesAtFiveSecondsLeft) {
     }
 }
 
+// The wait begins while this client's clock still takes stakes (its close came late, or the
+// window opened in the wait): the bet buttons are dimmed and the bet panel closed, since the
+// echo of a stake then is ignored.
+TEST_F(TaiXiuTableTest, TheWaitClosesBettingThoughTheClockHadNotClosedIt) {
+    Session(1, 1, 30);
+    Step();
+    table->BetEvent(1);
+    ASSERT_TRUE(Usable(table->btnBetXiu));
+    ASSERT_TRUE(Shown(table->panelBet));
+    Session(1, 2, 30);
+    EXPECT_FALSE(Usable(table->btnBetXiu));
+    EXPECT_FALSE(Usable(table->btnBetTai));
+    EXPECT_FALSE(Shown(table->panelBet));
+    EXPECT_TRUE(table->timeOutBet);
+    // The next session opens betting again.
+    Session(2, 1, 30);
+    EXPECT_TRUE(Usable(table->btnBetXiu));
+    EXPECT_TRUE(Usable(table->btnBetTai));
+}
+
 TEST_F(TaiXiuTableTest, TheWaitShowsTheSumFromTwentySecondsAndRestartsAtThirty) {
     Waiting(9, 22);  // 21 left
     Result(9, 1, 2, 3, 1);

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "OanTuTiFixture.h"
+#include "core/MessageContext.h"
 
 namespace MiniGameTest {
 namespace {
@@ -55,6 +59,42 @@ TEST_F(OanTuTiWindowTest, RoomListsGoToTheListOfTheShownModeOnly) {
     EXPECT_EQ(w->soloRoomManager->ConvertRoomValue(1), 5000);
     EXPECT_EQ(Text(w->soloRoomManager->lsRoom[0]->txtRoomValue), "5K");
     EXPECT_EQ(Text(w->soloRoomManager->lsRoom[0]->txtTotalPlayer), "3");
+}
+
+// A room list that does not come after entering a mode: at each deadline the player is told and
+// the mode is entered again; the list of the shown mode ends the wait, one of the other mode does
+// not, and hiding the window ends it too.
+TEST_F(OanTuTiWindowTest, ARoomListThatNeverComesIsToldAndAskedAgain) {
+    std::vector<std::string> told;
+    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
+    const double deadline = OanTuTiManager::RoomListSeconds;
+    w->btnTournament->OnClick().Invoke();
+    Settle();
+    peer->ClearMessages();
+    RunFor(deadline - 1);
+    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(CallsOf("OttEnterMode").empty());
+    RunFor(2);
+    EXPECT_EQ(told, std::vector<std::string>{"me12"});
+    EXPECT_EQ(CallsOf("OttEnterMode"), (Strings{"OttEnterMode(5,2,1)"}));
+    auto rooms = [](int mode) {
+        return json::array({{{"Mode", mode}, {"RoomID", 1}, {"BetType", 1}, {"BetValue", 10000}, {"TotalPlayers", 3}}});
+    };
+    Push("ottUpdateRooms", rooms(1));  // the solo list: not what the arena waits for
+    RunFor(deadline);
+    EXPECT_EQ(told.size(), 2u);
+    Push("ottUpdateRooms", rooms(2));
+    peer->ClearMessages();
+    RunFor(deadline * 2);
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_TRUE(CallsOf("OttEnterMode").empty());
+    // Entered again on showing, hidden before its list: the wait ends with the window.
+    window->SetActive(false);
+    window->SetActive(true);
+    window->SetActive(false);
+    RunFor(deadline * 2);
+    EXPECT_EQ(told.size(), 2u);
+    MessageContext::SetNotice({});
 }
 
 // Which panel each phase of a match of the shown mode brings up.

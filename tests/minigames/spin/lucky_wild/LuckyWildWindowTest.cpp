@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "core/Utils.h"
+#include "minigames/frame/AccountService.h"
 #include "minigames/frame/MiniGameHubFixture.h"
 #include "minigames/spin/lucky_wild/EffectManager.h"
 #include "minigames/spin/lucky_wild/LuckyWildManager.h"
@@ -359,6 +360,26 @@ TEST_F(LuckyWildWindowTest, NoResultIn21SecondsStopsOnTheDefaultsAndAutoSpinGoes
     EXPECT_EQ(Spins(), 2u);  // 1 s later at speed 1
     EXPECT_EQ(writes, 0);
     EXPECT_EQ(Text(lw->TxtWinValue), "");
+}
+
+// A spin given up without its result may have been charged all the same: the balance is asked
+// again, once, and the spin is not sent again.
+TEST_F(LuckyWildWindowTest, ASpinGivenUpWithoutItsResultAsksTheBalanceAgain) {
+    AccountService account;
+    ASSERT_TRUE(account.Started());
+    peer->results.erase("LWSpin");
+    Speed(1);
+    now = 0;
+    lw->OnClickSpin();
+    Advance(kFrame);
+    To(20.9);
+    EXPECT_EQ(account.Asked(), 0);
+    To(21.1);
+    EXPECT_EQ(MessageShown(), "ps12");
+    EXPECT_TRUE(RunUntilReal([&] { return account.Asked() == 1; }));
+    To(30);
+    EXPECT_EQ(account.Asked(), 1);
+    EXPECT_EQ(Spins(), 1u);
 }
 
 TEST_F(LuckyWildWindowTest, ALateResultOnlyBringsItsBalanceAndNeverFeedsTheNextSpin) {
