@@ -9,6 +9,7 @@
 
 #include "OanTuTiFixture.h"
 #include "core/MessageContext.h"
+#include "support/ToldNotices.h"
 
 namespace MiniGameTest {
 namespace {
@@ -65,8 +66,8 @@ TEST_F(OanTuTiWindowTest, RoomListsGoToTheListOfTheShownModeOnly) {
 // the mode is entered again; the list of the shown mode ends the wait, one of the other mode does
 // not, and hiding the window ends it too.
 TEST_F(OanTuTiWindowTest, ARoomListThatNeverComesIsToldAndAskedAgain) {
-    std::vector<std::string> told;
-    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
+    Platform::Testing::ToldNotices notices;
+    auto& told = notices.texts;
     const double deadline = OanTuTiManager::RoomListSeconds;
     w->btnTournament->OnClick().Invoke();
     Settle();
@@ -94,7 +95,6 @@ TEST_F(OanTuTiWindowTest, ARoomListThatNeverComesIsToldAndAskedAgain) {
     window->SetActive(false);
     RunFor(deadline * 2);
     EXPECT_EQ(told.size(), 2u);
-    MessageContext::SetNotice({});
 }
 
 // Which panel each phase of a match of the shown mode brings up.
