@@ -188,9 +188,18 @@ def fish_scenarios_of(road):
     return files
 
 
+# The delay keys: "late by 1 s" is a second later than the message's own delay, so a message a
+# scenario already sends late (a result after the client's time-out) stays after it.
+DELAY_KEYS = ("delayMs", "delay")
+
+
 def merge(into, rule):
     for k, v in rule.items():
-        into[k] = v
+        own = into.get(k)
+        if k in DELAY_KEYS and isinstance(own, (int, float)) and not isinstance(own, bool):
+            into[k] = own + v
+        else:
+            into[k] = v
 
 
 def rule_on_hub(doc, kind, name, rule):

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 
@@ -38,6 +39,15 @@ inline void QuickSpinButtons(const Platform::Handle<Platform::Button>& on, const
     SetShown(on, quick);
     SetShown(off, !quick);
     Interactable(quick ? on : off, pressable);
+}
+// A moving ticker line's rect widened to hold its whole text on one line: a line that scrolls across
+// the strip is never cut short by an ellipsis. It is never narrowed (the ticker spaces its lines by
+// their widths, so a short line keeps the laid-out gap).
+inline void FitWidthToText(Platform::Text* text) {
+    if (!text) return;
+    Platform::Transform* rect = text->GetGameObject()->GetTransform();
+    const float needed = text->PreferredWidth() + 2;
+    if (needed > rect->Size().x) rect->SetSizeWithCurrentAnchors(0, needed);
 }
 // Removes every click handler of a button (none: nothing).
 inline void NoClicks(Platform::Button* button) {
