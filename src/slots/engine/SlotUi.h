@@ -40,14 +40,19 @@ inline void QuickSpinButtons(const Platform::Handle<Platform::Button>& on, const
     SetShown(off, !quick);
     Interactable(quick ? on : off, pressable);
 }
-// A moving ticker line's rect widened to hold its whole text on one line: a line that scrolls across
-// the strip is never cut short by an ellipsis. It is never narrowed (the ticker spaces its lines by
-// their widths, so a short line keeps the laid-out gap).
+// A moving ticker line's rect widened to hold its whole text on one line, so the ticker, which
+// spaces its lines by their widths, never runs one line into the next. It grows to the right (its
+// left edge stays where the layout put it, so a line waiting at the start point stays off the
+// strip) and is never narrowed (a short line keeps the laid-out gap).
 inline void FitWidthToText(Platform::Text* text) {
     if (!text) return;
     Platform::Transform* rect = text->GetGameObject()->GetTransform();
+    const float width = rect->Size().x;
     const float needed = text->PreferredWidth() + 2;
-    if (needed > rect->Size().x) rect->SetSizeWithCurrentAnchors(0, needed);
+    if (width <= 0 || needed <= width) return;
+    const Platform::Vector2 pivot = rect->Pivot();
+    rect->SetPivot({pivot.x * width / needed, pivot.y});
+    rect->SetSizeWithCurrentAnchors(0, needed);
 }
 // Removes every click handler of a button (none: nothing).
 inline void NoClicks(Platform::Button* button) {

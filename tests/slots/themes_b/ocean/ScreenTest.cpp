@@ -335,10 +335,15 @@ TEST_F(OceanTicker, EveryLineIsAsWideAsItsWholeTextSoNoneIsCut) {
         ASSERT_NE(text, nullptr);
         EXPECT_GE(text->GetGameObject()->GetTransform()->Size().x, text->PreferredWidth()) << text->GetText();
     }
-    // A line that comes back with a longer row is widened to it.
+    // A line that comes back with a longer row is widened to it, to the right: its left edge stays
+    // where it was, so a line waiting at the start point stays off the strip.
     auto* first = ticker->ListNotifyObjs[0].Get();
+    Platform::Transform* rect = first->Line->GetGameObject()->GetTransform();
+    const auto leftEdge = [&] { return rect->LocalPosition().x + rect->GetRect().x; };
+    const float left = leftEdge();
     first->SetText(std::string(120, 'W'));
-    EXPECT_GE(first->Line->GetGameObject()->GetTransform()->Size().x, first->Line->PreferredWidth());
+    EXPECT_GE(rect->Size().x, first->Line->PreferredWidth());
+    EXPECT_NEAR(leftEdge(), left, 0.01);
 }
 
 TEST_F(OceanTicker, DisablingParksAndDropsTheLines) {
