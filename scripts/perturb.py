@@ -527,10 +527,12 @@ def _drive(run, args, plain, folder, sandbox, values):
         n = dumps + 1
         program.await_dumps(n, time.monotonic() + SETTLE_SECONDS + 60)
         run.settled = program.last_dump()
-        if plain is not None and run.rule == "dropped":
-            # Until the deadline, dumped again while the run does not hold.
+        if plain is not None and run.rule in ("dropped", "held"):
+            # Until the deadline, dumped again while the run does not hold: a message held to the
+            # settling (nothing came after it on its stream) is shown as it plays out, a spin's
+            # result once its reels have stopped.
             deadline = start + max(plain.seconds, run.seconds) + DROP_DEADLINE_SECONDS
-            while dropped_differs(run, plain) and time.monotonic() + DROP_POLL_SECONDS < deadline:
+            while (refresh_told(run, folder) or settled_differs(run, plain)) and time.monotonic() + DROP_POLL_SECONDS < deadline:
                 program.send(f"wait {DROP_POLL_SECONDS}", "dump")
                 n += 1
                 if not program.await_dumps(n, time.monotonic() + DROP_POLL_SECONDS + 60):
@@ -621,12 +623,32 @@ def dropped_differs(run, plain):
     return out
 
 
+def refresh_told(run, folder):
+    """Reads from the program's log so far whether a wait's deadline was told; always False (a
+    step of the loop's test)."""
+    try:
+        with open(os.path.join(folder, "err.txt")) as f:
+            run.told = bool(TOLD.search(f.read()))
+    except OSError:
+        pass
+    return False
+
+
+def settled_differs(run, plain):
+    """What keeps the settled dump from holding. A held message whose stream had nothing after it
+    came only at the settling: when the player's wait for it ran out first (its deadline was
+    told), it is judged as a dropped one (the end state or a message, no wait left)."""
+    if run.rule == "dropped":
+        return dropped_differs(run, plain)
+    differs = money_differs(run, plain)[:4]
+    if differs and run.rule == "held" and run.told and not dropped_differs(run, plain):
+        return []
+    return differs
+
+
 def check(run, plain):
     out = []
-    if run.rule == "dropped":
-        out += dropped_differs(run, plain)
-    else:
-        out += money_differs(run, plain)[:4]
+    out += settled_differs(run, plain)
     new_layout = [l for l in run.layout if l not in plain.layout]
     if new_layout:
         out.append(f"{len(new_layout)} layout finding(s): {new_layout[0]}")

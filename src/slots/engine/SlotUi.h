@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 
@@ -38,6 +39,20 @@ inline void QuickSpinButtons(const Platform::Handle<Platform::Button>& on, const
     SetShown(on, quick);
     SetShown(off, !quick);
     Interactable(quick ? on : off, pressable);
+}
+// A moving ticker line's rect widened to hold its whole text on one line, so the ticker, which
+// spaces its lines by their widths, never runs one line into the next. It grows to the right (its
+// left edge stays where the layout put it, so a line waiting at the start point stays off the
+// strip) and is never narrowed (a short line keeps the laid-out gap).
+inline void FitWidthToText(Platform::Text* text) {
+    if (!text) return;
+    Platform::Transform* rect = text->GetGameObject()->GetTransform();
+    const float width = rect->Size().x;
+    const float needed = text->PreferredWidth() + 2;
+    if (width <= 0 || needed <= width) return;
+    const Platform::Vector2 pivot = rect->Pivot();
+    rect->SetPivot({pivot.x * width / needed, pivot.y});
+    rect->SetSizeWithCurrentAnchors(0, needed);
 }
 // Removes every click handler of a button (none: nothing).
 inline void NoClicks(Platform::Button* button) {

@@ -4,6 +4,8 @@
 #include "platform/engine/core/Transform.h"
 
 void KMXVinhdanhObject::Start() {
+    // A text set in the frame the line was made is fitted again once the layout has sized it.
+    SlotUi::FitWidthToText(Line.Get());
     InvokeRepeating("CheckPosition", 0, CheckEvery, [this] { CheckPosition(); });
 }
 

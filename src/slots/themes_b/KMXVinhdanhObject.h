@@ -8,6 +8,7 @@
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/ui/Text.h"
+#include "slots/engine/SlotUi.h"
 
 class KMXVinhdanhObject : public Platform::Component {
 public:
@@ -21,7 +22,10 @@ public:
     void CheckPosition();
     std::string Text() const { return Line ? Line->GetText() : ""; }
     void SetText(const std::string& text) {
-        if (auto* t = Line.Get()) t->SetText(text);
+        Platform::Text* t = Line.Get();
+        if (!t) return;
+        t->SetText(text);
+        SlotUi::FitWidthToText(t);
     }
     void OnCloned(const Platform::CloneMap& map) override { map.Remap(Line); }
     std::string TypeName() const override { return "KMXVinhdanhObject"; }

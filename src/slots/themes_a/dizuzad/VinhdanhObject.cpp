@@ -2,12 +2,16 @@
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "slots/engine/SlotUi.h"
 #include "slots/themes_a/dizuzad/VinhdanhManager.h"
 
 namespace Dizuzad {
 
 void VinhdanhObject::SetText(const std::string& text) {
-    if (auto* t = GetGameObject()->GetComponent<Platform::Text>()) t->SetText(text);
+    auto* t = GetGameObject()->GetComponent<Platform::Text>();
+    if (!t) return;
+    t->SetText(text);
+    SlotUi::FitWidthToText(t);
 }
 
 std::string VinhdanhObject::GetText() const {
@@ -15,7 +19,11 @@ std::string VinhdanhObject::GetText() const {
     return t ? t->GetText() : std::string();
 }
 
-void VinhdanhObject::OnEnable() { StartCoroutine(CheckPosition()); }
+void VinhdanhObject::OnEnable() {
+    // A text set before the layout sized the line is fitted again.
+    SlotUi::FitWidthToText(GetGameObject()->GetComponent<Platform::Text>());
+    StartCoroutine(CheckPosition());
+}
 
 Platform::Routine VinhdanhObject::CheckPosition() {
     Platform::Handle<VinhdanhObject> self(this);

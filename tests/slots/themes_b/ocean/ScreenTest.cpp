@@ -327,6 +327,25 @@ TEST_F(OceanTicker, ALineAtTheEndComesBackWithTheNextRowInTheSecondForm) {
     EXPECT_FLOAT_EQ(first->GetTransform()->LocalPosition().x, 1000);
 }
 
+TEST_F(OceanTicker, EveryLineIsAsWideAsItsWholeTextSoNoneIsCut) {
+    answers[0](Rows(11));
+    RunFor(0.1, 0.03);
+    for (auto& line : ticker->ListNotifyObjs) {
+        const Platform::Text* text = line->Line.Get();
+        ASSERT_NE(text, nullptr);
+        EXPECT_GE(text->GetGameObject()->GetTransform()->Size().x, text->PreferredWidth()) << text->GetText();
+    }
+    // A line that comes back with a longer row is widened to it, to the right: its left edge stays
+    // where it was, so a line waiting at the start point stays off the strip.
+    auto* first = ticker->ListNotifyObjs[0].Get();
+    Platform::Transform* rect = first->Line->GetGameObject()->GetTransform();
+    const auto leftEdge = [&] { return rect->LocalPosition().x + rect->GetRect().x; };
+    const float left = leftEdge();
+    first->SetText(std::string(120, 'W'));
+    EXPECT_GE(rect->Size().x, first->Line->PreferredWidth());
+    EXPECT_NEAR(leftEdge(), left, 0.01);
+}
+
 TEST_F(OceanTicker, DisablingParksAndDropsTheLines) {
     answers[0](Rows(11));
     c->PanelVinhdanh->SetActive(false);
