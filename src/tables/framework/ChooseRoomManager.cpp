@@ -367,6 +367,7 @@ ChooseRoomManager* ChooseRoomManager::Build(GameObject* parent, size_t rooms, si
     auto* root = Node("ChooseRoom", parent, false);
     auto* picker = root->AddComponent<ChooseRoomManager>();
     auto* panel = Node("Panel", root, false);
+    panel->AddComponent<Platform::Image>();  // the backdrop over the table under the picker
     picker->TxtGameName = AddText(panel, "TxtGameName", "");
 
     auto* tabs = Node("Tabs", panel);
