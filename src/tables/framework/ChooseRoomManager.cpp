@@ -367,6 +367,7 @@ ChooseRoomManager* ChooseRoomManager::Build(GameObject* parent, size_t rooms, si
     auto* root = Node("ChooseRoom", parent, false);
     auto* picker = root->AddComponent<ChooseRoomManager>();
     auto* panel = Node("Panel", root, false);
+    panel->AddComponent<Platform::Image>();  // the backdrop over the table under the picker
     picker->TxtGameName = AddText(panel, "TxtGameName", "");
 
     auto* tabs = Node("Tabs", panel);
@@ -398,15 +399,22 @@ ChooseRoomManager* ChooseRoomManager::Build(GameObject* parent, size_t rooms, si
 
     picker->ChatBox = ::ChatContend::Build(panel);
     picker->BtnGuide = AddButton(panel, "BtnGuide", "Guide");
+    // The guide: a dim over the whole picker that takes its taps (a tap closes the guide), the
+    // window with the rules and the close button on it.
     auto* guide = Node("PanelGuide", panel, false);
     guide->AddComponent<Platform::Image>();
     picker->PanelGuide = guide;
-    picker->TxtGuide = AddText(guide, "TxtGuide", "");
-    Platform::Button* close = AddButton(guide, "BtnClose", "Close");
+    auto* window = Node("Window", guide);
+    window->AddComponent<Platform::Image>();
+    picker->TxtGuide = AddText(window, "TxtGuide", "");
+    Platform::Button* close = AddButton(window, "BtnClose", "Close");
     Handle<GameObject> guidePanel(guide);
-    close->OnClick().AddListener(close, [guidePanel] {
+    const auto hide = [guidePanel] {
         if (auto* g = guidePanel.Get()) g->SetActive(false);
-    });
+    };
+    close->OnClick().AddListener(close, hide);
+    auto* dim = guide->AddComponent<Platform::Button>();
+    dim->OnClick().AddListener(dim, hide);
     Platform::Layouts::Apply(root, "Tables/RoomPicker");
     root->SetActive(true);
     return picker;

@@ -168,6 +168,7 @@ void CatteManager::EnterRoom(const CasinoResponse<RoomModel>& response, int64_t 
     }
     Room = *response.Result;
     myPlayer_ = *own;
+    leave_.Sat();
     if (Room->MaxPlayer > static_cast<int32_t>(PlayerManagers.size()))
         Platform::Log::Warning("Catte: a table of " + std::to_string(Room->MaxPlayer) + " seats is drawn on " +
                                std::to_string(PlayerManagers.size()));
@@ -414,7 +415,7 @@ void CatteManager::RegisterLeaveRoom(bool /*isLeave*/) { RegisterLeaveRoom(); }
 void CatteManager::registerLeavingRoom(const CasinoResponse<CasinoPlayerLeave>& leaveResponse) {
     const std::string me = MyKey();
     if (!leaveResponse.Result) {
-        leaveRoom({LeaveModel{me, 0}});
+        leave_.Locally([&] { leaveRoom({LeaveModel{me, 0}}); });
         return;
     }
     const CasinoPlayerLeave& leave = *leaveResponse.Result;
@@ -432,7 +433,8 @@ void CatteManager::registerLeavingRoom(const CasinoResponse<CasinoPlayerLeave>& 
 void CatteManager::leaveRoom(const std::vector<LeaveModel>& list) {
     const std::string me = MyKey();
     auto own = std::find_if(list.begin(), list.end(), [&](const LeaveModel& l) { return l.id == me; });
-    if (own != list.end()) {
+    const bool ownOwed = own != list.end() && !leave_.OwnPush();  // owed to a room left before
+    if (own != list.end() && !ownOwed) {
         leave_.End();
         HideResult(0);
         HidePanel(FlashMessage);
@@ -448,6 +450,7 @@ void CatteManager::leaveRoom(const std::vector<LeaveModel>& list) {
         return;
     }
     for (const LeaveModel& leave : list) {
+        if (leave.id == me) continue;
         CattePlayerManager* seat = SeatOf(leave.id);
         if (!seat) continue;
         seat->Init();

@@ -140,6 +140,7 @@ void ThreeCardManager::JoinGame(const GameSession& session, const CardTimer& tim
     timer_ = timer;
     _myPlayer = *me;
     seated_ = true;
+    leave_.Sat();
     // Joining (or rejoining) starts the hand afresh: what the hand before applied stays applied.
     hand_.Begin(HandKey());
     if (auto* betting = BettingManager.Get()) betting->Hide();
@@ -229,6 +230,7 @@ void ThreeCardManager::PlayerJoin(const PlayerModel& player) {
 }
 
 void ThreeCardManager::PlayerLeave(const std::string& accountId) {
+    if (accountId == _myPlayer.AccountId && !leave_.OwnPush()) return;  // owed to a table left before
     if (!seated_) return;
     if (accountId == _myPlayer.AccountId) {
         if (auto* f = FlashMessage.Get()) f->Hide();

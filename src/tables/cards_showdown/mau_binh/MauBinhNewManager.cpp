@@ -313,6 +313,7 @@ void MauBinhNewManager::JoinGame(const GameSession& session, const CardTimer& ti
     _minBet = session.MinBet;
     _myPlayer = *session.Players->Find(myKey);
     seated_ = true;
+    leave_.Sat();
     if (auto background = CardGameBackgroundManager::Instance(); background.IsAlive())
         background->SetBackGround(session.MoneyType == MoneyType::ZUL);
     Init();
@@ -423,6 +424,7 @@ void MauBinhNewManager::PlayerJoin(const PlayerModel& player) {
 }
 
 void MauBinhNewManager::PlayerLeave(const std::string& accountId) {
+    if (accountId == _myPlayer.AccountId && !leave_.OwnPush()) return;  // owed to a table left before
     if (!seated_) return;
     if (accountId == _myPlayer.AccountId) {
         StopCountdown();

@@ -409,6 +409,8 @@ void MauBinhPlayerManager::ShowPair() {
     HideEffectsAndTimer();
     if (auto* fx = _otherEffectController.Get()) fx->Play("MbPairEff");
     BlearPlayer(false);
+    // The draw's picture: its word where a win shows "Win".
+    if (auto* t = _txtWinType.Get()) t->SetText(Phrase("ca42"));
 }
 
 void MauBinhPlayerManager::ShowBinhLung(int64_t amount) {

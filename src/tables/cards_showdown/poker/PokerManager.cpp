@@ -136,6 +136,7 @@ void PokerManager::JoinGame(const GameSession& session, const TimerPoker& timer)
     _minBet = session.MinBet;
     _myPlayer = *me;
     seated_ = true;
+    leave_.Sat();
     // Joining (or coming back) starts the table's hand afresh: whatever the hand before still ran
     // (a showdown, chip flights) stops here.
     hand_.Begin(MessageKeyOf(session.CurrentGameLoopId));
@@ -484,6 +485,7 @@ void PokerManager::PlayerJoin(const PlayerModel& player) {
 }
 
 void PokerManager::PlayerLeave(const std::string& accountId) {
+    if (accountId == _myPlayer.AccountId && !leave_.OwnPush()) return;  // owed to a table left before
     if (!seated_) return;
     if (IsMe(accountId)) {
         if (auto* f = FlashMessage.Get()) f->Hide();

@@ -1,6 +1,7 @@
 #include "tables/cards_showdown/poker/PokerPlayerManager.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
@@ -87,6 +88,10 @@ void PokerPlayerManager::UpdateCoin(int64_t coinValue) {
 
 void PokerPlayerManager::Play(const char* effect) {
     effect_ = effect;
+    // The action word is the raise's (set just before it): any other effect, the win's among them,
+    // shows none, so an earlier raise's word never stands under the win's amount.
+    if (std::string_view(effect) != RaiseEffect)
+        if (auto* t = TxtRaise.Get()) t->SetText("");
     if (auto* fx = EffectController.Get()) {
         fx->GetGameObject()->SetActive(true);
         fx->Play(effect);

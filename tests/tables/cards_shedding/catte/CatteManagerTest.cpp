@@ -421,5 +421,24 @@ TEST_F(CatteManagerTest, ARegisteredLeaveWhosePushNeverComesIsTold) {
     }
 }
 
+// The "leaveRoom" owed to a leave given up at its deadline, coming after the next room was entered,
+// names no room: the new room keeps the player (and the own seat); the own leave after it takes
+// the player to the picker.
+TEST_F(CatteManagerTest, AGivenUpLeavesPushAfterTheNextRoomKeepsTheNewRoom) {
+    StartTable();
+    Enter();
+    Push("registerLeavingRoom", Json::array({{{"c", 0}, {"r", {{"Id", kMe}, {"status", true}}}}}));
+    RunFor(TableLeave::DeadlineSeconds + 1);
+    ASSERT_TRUE(PickerShown());
+    Enter();
+    ASSERT_FALSE(PickerShown());
+    const std::string ownSeat = SeatLine(0);
+    Push("leaveRoom", Json::array({{{"c", 0}, {"r", Json::array({{{"id", "7004:1"}}, {{"id", kMe}}})}}}));
+    EXPECT_FALSE(PickerShown());
+    EXPECT_EQ(SeatLine(0), ownSeat);
+    Push("leaveRoom", Json::array({{{"c", 0}, {"r", Json::array({{{"id", kMe}}})}}}));
+    EXPECT_TRUE(PickerShown());
+}
+
 }  // namespace
 }  // namespace CatteTest

@@ -456,5 +456,44 @@ TEST_F(TienLenTableTest, AnOwnLeaveThatNeverComesIsToldAndGoesBackToThePicker) {
     EXPECT_TRUE(gm->IsInLobby);
 }
 
+// The push of a leave given up at its deadline comes after the player sat down at the next table:
+// it names no table and belongs to the table left, so the new table keeps the player; an own leave
+// push after it (a kick, the next leave's push) takes the player away as before.
+TEST_F(TienLenTableTest, AGivenUpLeavesPushAfterTheNextJoinKeepsTheNewTable) {
+    OpenTable();
+    JoinTwo();
+    table->BtnBack->OnClick().Invoke();
+    EXPECT_EQ(Wire(), (Strings{"LeaveGame()"}));
+    RunFor(TableLeave::DeadlineSeconds + 1);
+    ASSERT_FALSE(table->IsSeated());
+    JoinTwo();
+    ASSERT_TRUE(table->IsSeated());
+    Push("playerLeave", Json::array({"10:1", nullptr}));
+    EXPECT_TRUE(table->IsSeated());
+    EXPECT_TRUE(table->PanelGame->ActiveSelf());
+    EXPECT_FALSE(gm->IsInLobby);
+    Push("playerLeave", Json::array({"10:1", nullptr}));
+    EXPECT_FALSE(table->IsSeated());
+    EXPECT_TRUE(gm->IsInLobby);
+}
+
+// A hand's result that comes after the player sat down at the next table (its hand begun) is the
+// table's left: it is not shown there; the new table's own result is, once.
+TEST_F(TienLenTableTest, AResultOfTheTableLeftIsNotShownAtTheNext) {
+    OpenTable();
+    JoinTwo();
+    const auto two = Player("10:1", 0, 2) + "," + Player("11:1", 1, 2);
+    Push("joinGame", Json::array({Json::parse(Session(two, 2, true, 88)), Json::parse(R"({"Time": 0})")}));
+    journal.Take();
+    const auto shown = [&](int64_t hand) {
+        const Strings lines = journal.Take();
+        return std::count(lines.begin(), lines.end(), "fx Result " + std::to_string(hand));
+    };
+    Push("showResult", Json::array({Json::parse(Session(two, 2, true, 77))}));
+    EXPECT_EQ(shown(77), 0);
+    Push("showResult", Json::array({Json::parse(Session(two, 2, true, 88))}));
+    EXPECT_EQ(shown(88), 1);
+}
+
 }  // namespace
 }  // namespace TienLenTest

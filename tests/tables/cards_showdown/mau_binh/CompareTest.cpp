@@ -178,6 +178,26 @@ TEST_F(MauBinhCompareTest, AMisSetHandAgainstOneOtherSkipsToTheFinalResults) {
     EXPECT_EQ(Seat(1)->GetGameObject()->Find("MauBinhPlayerEffect/WinEffect/Text")->GetComponent<Platform::Text>()->GetText(), "");
 }
 
+// A seat that neither wins nor loses shows the draw's word, never the win's; the next hand's
+// result word starts empty.
+TEST_F(MauBinhCompareTest, ADrawShowsItsOwnWord) {
+    OpenTable();
+    Json players{{"10:1", Player("10:1", 0, 2)}, {"11:1", Player("11:1", 1, 2)}};
+    Push("joinGame", Json::array({Session(players), Timer()}));
+    Json played{{"10:1", Player("10:1", 0, 1, kSwapped, {{"Money", -30000}, {"BinhLung", true}})},
+                {"11:1", Player("11:1", 1, 1, kRivalHand, {{"Money", 0}})}};
+    Push("showResult", Json::array({Session(played, 3, 0, {{"BinhLung", 1}})}), 0.05);
+    EXPECT_EQ(Seat(1)->OtherEffect(), "MbPairEff");
+    const auto word = [&] {
+        return Seat(1)->GetGameObject()->Find("MauBinhPlayerEffect/WinEffect/Text")->GetComponent<Platform::Text>()->GetText();
+    };
+    EXPECT_EQ(word(), "Draw");
+    EXPECT_EQ(Seat(1)->WinText(), "") << "no win glow";
+    EXPECT_FALSE(Seat(1)->IsDimmed());
+    RunFor(5.1);
+    EXPECT_EQ(word(), "");
+}
+
 TEST_F(MauBinhCompareTest, AMisSetHandAmongThreeActsAtTheFirstRowOnly) {
     OpenTable();
     JoinThree();

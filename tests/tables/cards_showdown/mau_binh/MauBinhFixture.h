@@ -58,7 +58,7 @@ protected:
              {"me9", "Leave cancelled"}, {"me18", "Result"}, {"ca28", "Row"}, {"ca29", "Scoop"}, {"ca31", "Dragon"},
              {"ca32", "Straight dragon"}, {"ca33", "Six pairs"}, {"ca34", "Scoop win"}, {"ca36", "One colour"},
              {"ca37", "Five pairs and trips"}, {"ca38", "Three flushes"}, {"ca39", "Three straights"},
-             {"ca85", "Win"}, {"ca145", "Arrange your cards"}, {"ca146", "seconds"}, {"ca81", "Stake: "},
+             {"ca85", "Win"}, {"ca42", "Draw"}, {"ca145", "Arrange your cards"}, {"ca146", "seconds"}, {"ca81", "Stake: "},
              {"ca95", "Hand"}, {"tb113", "Coin table"}, {"tb112", "Gold table"}, {"na7", "Mau Binh"},
              {"me10005", "Signed in elsewhere"}});
         auto config = PublicConfig();

@@ -269,5 +269,21 @@ TEST_F(PokerControlsTest, SeatColoursFollowTheMoneyTypeAndChatRestarts) {
     EXPECT_EQ(Seat(0)->ChatText(), "");
 }
 
+// A seat's action word belongs to its raise or bet: the win shown later (or a call) carries none,
+// so the rising amount never stands over an old "Raise".
+TEST_F(PokerControlsTest, TheWinShowsNoEarlierActionWord) {
+    SetPhrases({{"ca01", "Raise"}});
+    OpenTable();
+    JoinTwo();
+    auto* seat = Seat(0);
+    seat->ShowAction({.Action = Poker::PokerActions::Raise, .Amount = 2000, .BetInRound = 2000});
+    EXPECT_EQ(seat->TxtRaise->GetText(), "Raise");
+    seat->ShowWin(11000);
+    EXPECT_EQ(seat->TxtRaise->GetText(), "");
+    seat->ShowAction({.Action = Poker::PokerActions::Raise, .Amount = 2000, .BetInRound = 4000});
+    seat->ShowAction({.Action = Poker::PokerActions::Call, .Amount = 1000, .BetInRound = 5000});
+    EXPECT_EQ(seat->TxtRaise->GetText(), "");
+}
+
 }  // namespace
 }  // namespace PokerTest

@@ -373,6 +373,25 @@ TEST_F(PokerTableTest, AnOwnLeaveThatNeverComesIsToldAndGoesBackToThePicker) {
     }
 }
 
+// The push of a leave given up at its deadline, coming after the next table's join, names no table:
+// the new table keeps the player; the own leave push after it takes the player away.
+TEST_F(PokerTableTest, AGivenUpLeavesPushAfterTheNextJoinKeepsTheNewTable) {
+    OpenTable();
+    JoinTwo();
+    table->BtnBack->OnClick().Invoke();
+    EXPECT_EQ(Wire(), Strings{"LeaveGame()"});
+    RunFor(TableLeave::DeadlineSeconds + 1);
+    ASSERT_FALSE(table->IsSeated());
+    JoinTwo();
+    ASSERT_TRUE(table->IsSeated());
+    Push("playerLeave", Json::array({"10:1", nullptr}));
+    EXPECT_TRUE(table->IsSeated());
+    EXPECT_TRUE(table->PanelGame->ActiveSelf());
+    Push("playerLeave", Json::array({"10:1", nullptr}));
+    EXPECT_FALSE(table->IsSeated());
+    EXPECT_FALSE(table->PanelGame->ActiveSelf());
+}
+
 // A betting round with no turn open waits for the next turn: a turn that never starts is told; one
 // that starts, or the next phase, ends the wait.
 TEST_F(PokerTableTest, ATurnThatNeverStartsIsTold) {
