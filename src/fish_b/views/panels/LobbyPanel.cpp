@@ -14,6 +14,7 @@
 #include "fish_b/logic/Darorud2ApiConfig.h"
 #include "fish_b/logic/MyNetworkManager.h"
 #include "fish_b/logic/OflineLogicManager.h"
+#include "fish_b/logic/OutGameLogicManager.h"
 #include "fish_b/logic/PelumoUtils.h"
 #include "fish_b/logic/SendRequest.h"
 #include "fish_b/logic/UIManager.h"
@@ -195,6 +196,14 @@ bool LobbyWaits() {
 
 void LobbyPanel::ClickChooseRoom() {
     if (LobbyWaits() || !Passes(&GameFeatureClient::PlaygameStatus)) return;
+    // Without the login (its answer never came: the start-up ended at its deadline) a room would
+    // have no seat settings: the player is told, and the message's close leaves the game.
+    if (!OutGameLogicManager::Instance().LoggedIn()) {
+        if (PopupPanel* popups = PopupViews::Panel())
+            popups->ShowCommandPopup(VerrinLocalization::GetTranslationText("VTR_NOT_CONNECT_TO_SERVER"),
+                                     COMMAND_SERVER::KICK_PLAYER, POPUP_LEVEL_PRIORITY::NONE);
+        return;
+    }
     if (PopupPanel* popups = PopupViews::Panel()) popups->ShowLoading(nullptr);
     SendRequestJoinRoom(ROOM_TYPE::NGU_SI);
 }
