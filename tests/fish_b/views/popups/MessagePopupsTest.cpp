@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "PopupFixture.h"
+#include "fish_b/support/ToldNotices.h"
 #include "fish_b/views/popups/MessageController.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/assets/Resources.h"
@@ -54,11 +55,8 @@ TEST_F(MessagePopups, ALoadingWaitTellsThePlayerThroughTheNoticeAtItsDeadline) {
     // once through the discipline's notice (what the sweep and every other wait use), the screen
     // under the loading popup is given back, a second show does not start the count again, and an
     // action (the start-up's failure message) runs after the notice.
-    std::vector<std::string> told;
-    MessageContext::SetNotice([&](const std::string& text) { told.push_back(text); });
-    struct Quiet {
-        ~Quiet() { MessageContext::SetNotice({}); }
-    } quiet;
+    Vantora::Testing::ToldNotices notices;
+    std::vector<std::string>& told = notices.texts;
     for (const bool withAction : {false, true}) {
         told.clear();
         int actions = 0;
