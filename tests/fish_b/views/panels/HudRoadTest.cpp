@@ -2,8 +2,8 @@
 // `scripts/run.sh sandbox/scenarios/demo/fish-b-hud.txt` runs it: the lobby with its jackpot,
 // the HUD after a target item (jackpot and own share, take rate, target turn, X2 widget, the chat
 // box with the room's notices and a line from a player whose name carries markup, the room
-// banner), the double-money popup's stakes and its win, a line of our own, the leave question and
-// the lobby again.
+// banner), a line of our own, the leave question and the lobby again; and the double-money road:
+// the X2 widget's stakes and a won stake.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -18,7 +18,7 @@ TEST(FishBHudRoad, TheHudShowsJackpotTargetX2ChatAndBannersAndBackReturnsToTheLo
     Platform::Testing::FishBRoadRun road;
     ASSERT_NO_FATAL_FAILURE(road.Run("fish-b-hud.txt", 120));
     const auto dumps = road.Dumps();
-    ASSERT_EQ(dumps.size(), 7u) << road.run.out;
+    ASSERT_EQ(dumps.size(), 5u) << road.run.out;
     using Expect = Platform::Testing::DumpExpect;
     const Expect expectations[] = {
         // The lobby's header.
@@ -46,40 +46,29 @@ TEST(FishBHudRoad, TheHudShowsJackpotTargetX2ChatAndBannersAndBackReturnsToTheLo
         {1, "<size=80>", false},
         // The room banner.
         {1, "RoomNotifyText [Text \"Guest Angler joined the room.\"]", true},
-        // The X2 widget's tap: the server's stakes, the one it does not allow shown so and not
-        // usable; the first one won: the win line, the seat's balance the answer's.
-        {2, "DoubleRewardPopup [Image sprite=none] [DoubleRewardPopup state 0]", true},
-        {2, "BtnValue0 [Image sprite=none] [Button interactable]\n              Text [Text \"5.000\"]", true},
-        {2, "BtnValue2 [Image sprite=none] [Button not interactable] [CanvasGroup alpha=0.5]\n              Text [Text \"20.000\"]", true},
-        {3, "[DoubleRewardPopup state 2]", true},
-        {3, "ResultText [Text \"5.000 x2 = 10.000 Gem\"]", true},
-        {3, "PageSelect", false},
-        {3, "Seat5 [ActorUI Tester ... 136.000", true},
         // Our own line, echoed by the server, and the other player's answer, the box open.
-        {4, "ChatBox [ChatUI open]", true},
-        {4, "<color=#ffa500ff>Tester Fishwright</color>: Hello room\\n<color=#ffff00ff>"
+        {2, "ChatBox [ChatUI open]", true},
+        {2, "<color=#ffa500ff>Tester Fishwright</color>: Hello room\\n<color=#ffff00ff>"
             "<\u200Bcolor=red><\u200Bsize=80>Coral<\u200B/size><\u200B/color> Reef</color>: Nice catch!",
          true},
         // Back: the first press closed the box, the second asks.
-        {5, "ChatBox [ChatUI closed]", true},
-        {5, "TextContent [Text \"Leave the room?\"]", true},
-        {5, "DoubleRewardPopup [Image", false},
+        {3, "ChatBox [ChatUI closed]", true},
+        {3, "TextContent [Text \"Leave the room?\"]", true},
         // Accepted: the lobby again with the balance the room left.
-        {6, "[Vantora.ScreenManager screen LOBBY", true},
-        {6, "TextGem [Text \"126.000\"]", true},
-        {6, "InGamePanel", false},
+        {4, "[Vantora.ScreenManager screen LOBBY", true},
+        {4, "TextGem [Text \"126.000\"]", true},
+        {4, "InGamePanel", false},
     };
     Platform::Testing::CheckDumps(dumps, expectations);
     // The lobby's jackpot counts to the server's value.
-    for (size_t d : {0u, 6u})
+    for (size_t d : {0u, 4u})
         EXPECT_TRUE(std::regex_search(dumps[d], std::regex("JackpotValueText \\[Text \"[0-9.]+\"\\] \\[VantoraTextNumberUpHelper "
                                                            "value=(12500000\\]|\\d+ counting to 12500000\\])")))
             << dumps[d];
     // The X2 count-down shows whole seconds of the double fish's 30.
     EXPECT_TRUE(std::regex_search(dumps[1], std::regex("TimeText \\[Text \"(29|28|27)\"\\]"))) << dumps[1];
-    // The requests: the target item as a 32-bit 1, the stakes asked once and the first one bet as
-    // a 64-bit amount, the chat line as typed, the leave.
-    int targets = 0, chats = 0, leaves = 0, stakes = 0, bets = 0;
+    // The requests: the target item as a 32-bit 1, the chat line as typed, the leave.
+    int targets = 0, chats = 0, leaves = 0;
     for (const auto& r : road.fish->ReceivedRequests()) {
         const int32_t* code = r.request.parameters.Get<int32_t>(200);
         if (!code) continue;
@@ -94,6 +83,35 @@ TEST(FishBHudRoad, TheHudShowsJackpotTargetX2ChatAndBannersAndBackReturnsToTheLo
             EXPECT_EQ(*r.request.parameters.Get<std::string>(1), "Hello room");
         }
         if (*code == 3) ++leaves;
+    }
+    EXPECT_EQ(targets, 1);
+    EXPECT_EQ(chats, 1);
+    EXPECT_EQ(leaves, 1);
+}
+
+TEST(FishBDoubleRoad, TheX2WidgetOffersTheServersStakesAndAWonStakeShowsTheWinLine) {
+    Platform::Testing::FishBRoadRun road;
+    ASSERT_NO_FATAL_FAILURE(road.Run("fish-b-double.txt", 120));
+    const auto dumps = road.Dumps();
+    ASSERT_EQ(dumps.size(), 2u) << road.run.out;
+    using Expect = Platform::Testing::DumpExpect;
+    const Expect expectations[] = {
+        // The server's stakes; the one it does not allow is shown so and cannot be used.
+        {0, "DoubleRewardPopup [Image sprite=none] [DoubleRewardPopup state 0]", true},
+        {0, "BtnValue0 [Image sprite=none] [Button interactable]\n              Text [Text \"5.000\"]", true},
+        {0, "BtnValue2 [Image sprite=none] [Button not interactable] [CanvasGroup alpha=0.5]\n              Text [Text \"20.000\"]", true},
+        // The first stake won: the win line, the seat's balance the answer's.
+        {1, "[DoubleRewardPopup state 2]", true},
+        {1, "ResultText [Text \"5.000 x2 = 10.000 Gem\"]", true},
+        {1, "PageSelect", false},
+        {1, "Seat5 [ActorUI Tester ... 136.000", true},
+    };
+    Platform::Testing::CheckDumps(dumps, expectations);
+    // The stakes asked once, the first one bet as a 64-bit amount.
+    int stakes = 0, bets = 0;
+    for (const auto& r : road.fish->ReceivedRequests()) {
+        const int32_t* code = r.request.parameters.Get<int32_t>(200);
+        if (!code) continue;
         if (*code == 22) ++stakes;
         if (*code == 23) {
             ++bets;
@@ -103,9 +121,6 @@ TEST(FishBHudRoad, TheHudShowsJackpotTargetX2ChatAndBannersAndBackReturnsToTheLo
     }
     EXPECT_EQ(stakes, 1);
     EXPECT_EQ(bets, 1);
-    EXPECT_EQ(targets, 1);
-    EXPECT_EQ(chats, 1);
-    EXPECT_EQ(leaves, 1);
 }
 
 #endif
