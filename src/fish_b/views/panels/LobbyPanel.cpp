@@ -24,7 +24,6 @@
 #include "fish_b/views/popups/PopupViews.h"
 #include "fish_b/views/popups/ProfilePopup.h"
 #include "fish_b/views/tween/VantoraTextNumberUpHelper.h"
-#include "lobby/LayoutKit.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -64,6 +63,15 @@ std::optional<int64_t> Decimal(const std::string& text) {
 
 }  // namespace
 
+namespace {
+// A room is asked for only once the wait before it (the start-up up to the login, another join)
+// has ended: the lobby under the loading popup takes no taps, and the wait keeps its own ending.
+bool LobbyWaits() {
+    const PopupPanel* popups = PopupViews::Panel();
+    return popups && popups->LoadingWaits();
+}
+}  // namespace
+
 void LobbyPanel::Awake() {
     GameObject* self = GetGameObject();
     textGem = PelumoUtils::FindChildByName<Platform::Text>(self, "TopLobby/Gem/TextGem");
@@ -72,9 +80,16 @@ void LobbyPanel::Awake() {
     nameVip = PelumoUtils::FindChildByName<Platform::Text>(self, "BottomLobby/AvataBox/NameVip");
     avatar = PelumoUtils::FindChildByName<Platform::Image>(self, "BottomLobby/AvataBox/ImgContentAvatar/BtnAvatar");
     jackpotValue = PelumoUtils::FindChildByName<VantoraTextNumberUpHelper>(self, "ChooseBtn/JackpotValueText");
+    // Under the loading wait's veil no button but Back acts, a tap that reaches one directly
+    // included: a popup opened then would ask under the same wait and take over its ending.
     const auto bind = [&](const char* path, void (LobbyPanel::*action)()) {
-        LayoutKit::Bind(this, Platform::Handle<Platform::Button>(PelumoUtils::FindChildByName<Platform::Button>(self, path)),
-                        action);
+        Platform::Button* button = PelumoUtils::FindChildByName<Platform::Button>(self, path);
+        if (!button) return;
+        Platform::Handle<LobbyPanel> lobby(this);
+        button->OnClick().AddListener(this, [lobby, action] {
+            LobbyPanel* panel = lobby.Get();
+            if (panel && (action == &LobbyPanel::ClickBackBtnHandle || !LobbyWaits())) (panel->*action)();
+        });
     };
     bind("TopLobby/BtnBack", &LobbyPanel::ClickBackBtnHandle);
     bind("TopLobby/BtnSetting", &LobbyPanel::ClickBtnSetting);
@@ -184,15 +199,6 @@ void LobbyPanel::ClickBackBtnHandle() {
 void LobbyPanel::ClickBtnSetting() {
     if (PopupPanel* popups = PopupViews::Panel()) popups->ShowSettingPopup();
 }
-
-namespace {
-// A room is asked for only once the wait before it (the start-up up to the login, another join)
-// has ended: the lobby under the loading popup takes no taps, and the wait keeps its own ending.
-bool LobbyWaits() {
-    const PopupPanel* popups = PopupViews::Panel();
-    return popups && popups->LoadingWaits();
-}
-}  // namespace
 
 void LobbyPanel::ClickChooseRoom() {
     if (LobbyWaits() || !Passes(&GameFeatureClient::PlaygameStatus)) return;

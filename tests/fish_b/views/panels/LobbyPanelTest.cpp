@@ -277,8 +277,14 @@ TEST_F(LobbyPanelTest, UnderTheStartUpsLoadingWaitNoRoomIsAskedAndTheWaitKeepsIt
     network.sent.clear();
     int startUpEnded = 0;
     Panel()->ShowLoading([&] { ++startUpEnded; });
-    for (const char* path : {"ChooseBtn", "TopLobby/BtnPlayTry"}) Tap(lobby, path);
+    // Nor does any other button open a popup that would ask under the same wait and take over
+    // its ending.
+    for (const char* path : {"ChooseBtn", "TopLobby/BtnPlayTry", "BottomLobby/ListBtn/BtnRank", "BottomLobby/ListBtn/BtnHistory",
+                             "BottomLobby/ListBtn/BtnShop", "BottomLobby/ListBtn/BtnHelp", "TopLobby/BtnSetting",
+                             "TopLobby/Gem/BtnBuyGem", "BottomLobby/AvataBox/ImgContentAvatar/BtnAvatar"})
+        Tap(lobby, path);
     EXPECT_TRUE(network.sent.empty());
+    EXPECT_TRUE(listRequests.empty());
     RunFor(15.1);
     EXPECT_EQ(startUpEnded, 1);
     EXPECT_FALSE(Active(Panel()->Loading()));
