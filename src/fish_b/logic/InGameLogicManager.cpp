@@ -1,10 +1,14 @@
 #include "fish_b/logic/InGameLogicManager.h"
 
+#include <utility>
+
 #include "core/VerrinLocalization.h"
 #include "fish_b/logic/IRoomViews.h"
 #include "fish_b/logic/PayloadReader.h"
+#include "fish_b/logic/SendRequest.h"
 #include "fish_b/logic/SyncTimeControl.h"
 #include "fish_b/logic/UIManager.h"
+#include "fish_b/logic/VantoraMainPlayerInfo.h"
 #include "fish_b/logic/VantoraCountTimeInGame.h"
 #include "fish_b/logic/WireText.h"
 #include "platform/engine/core/Engine.h"
@@ -64,6 +68,7 @@ void InGameLogicManager::InGameHandleResponse(const OperationResponse& response)
     if (!code) return;
     switch (static_cast<RESPONSE_CODE>(*code)) {
         case RESPONSE_CODE::MST_SERVER_LOGIN:
+            EndLeave();
             if (vurevGameLogic) vurevGameLogic->HandleClearInGame();
             ShowScreen(SCREEN_CODE::LOBBY);
             break;
@@ -81,11 +86,7 @@ void InGameLogicManager::InGameHandleResponse(const OperationResponse& response)
         case RESPONSE_CODE::MST_SERVER_PING:
             if (SyncTimeControl* clock = SyncTimeControl::Instance) clock->HandlePing(response);
             break;
-        case RESPONSE_CODE::MST_SERVER_LEAVEROOM:
-            // The leave answer always takes the player back to the lobby, with a room or not.
-            if (vurevGameLogic) HandleRoomMessage(*code, response);
-            else ShowScreen(SCREEN_CODE::LOBBY);
-            break;
+        case RESPONSE_CODE::MST_SERVER_LEAVEROOM: HandleLeaveAnswer(response); break;
         default:
             // Everything else needs a room.
             if (vurevGameLogic) HandleRoomMessage(*code, response);
@@ -124,6 +125,8 @@ void InGameLogicManager::HandleJoinGameResponse(const OperationResponse& respons
         return;
     }
     if (IRoomPopups* popups = RoomViews::Popups()) popups->HideAllPopup();
+    // A new room: no leave of the one before is awaited any more.
+    leave_.End();
     ShowScreen(SCREEN_CODE::INGAME);
     SendPing();
 
@@ -142,6 +145,37 @@ void InGameLogicManager::HandleJoinGameResponse(const OperationResponse& respons
         panel->UpdateNumberItemTargetInGame(*items);
     }
     if (VantoraCountTimeInGame::instance) VantoraCountTimeInGame::instance->OnAction();
+}
+
+void InGameLogicManager::SendLeave(Platform::Component& owner) {
+    leaveGivenUp_ = false;
+    leave_.Begin(0);
+    leave_.Wait(owner, kLeave, {LeaveSeconds, [] { InGameLogicManager::Instance().LeaveTimedOut(); }});
+    SendRequest::MST_Client_Leave_Room();
+}
+
+void InGameLogicManager::LeaveTimedOut() {
+    leave_.End();
+    leaveGivenUp_ = true;
+    if (UIManager::CurrentScreen() != SCREEN_CODE::INGAME) return;
+    if (vurevGameLogic) {
+        // The own seat's balance as the room showed it last (a viewer keeps the record's).
+        const MainActor* own = vurevGameLogic->mainActor;
+        const int64_t shown = own ? own->Properties().money : VantoraMainPlayerInfo::Instance().InGameBalance;
+        vurevGameLogic->HandleLeaveRoom(shown, 0);
+    }
+    ShowScreen(SCREEN_CODE::LOBBY);
+}
+
+void InGameLogicManager::HandleLeaveAnswer(const OperationResponse& response) {
+    leave_.End();
+    if (std::exchange(leaveGivenUp_, false) && UIManager::CurrentScreen() == SCREEN_CODE::INGAME) {
+        Platform::Log::Warning("fish b: the answer of a leave given up comes in a newer room; dropped");
+        return;
+    }
+    // The leave answer always takes the player back to the lobby, with a room or not.
+    if (vurevGameLogic) HandleRoomMessage(Code(RESPONSE_CODE::MST_SERVER_LEAVEROOM), response);
+    else ShowScreen(SCREEN_CODE::LOBBY);
 }
 
 void InGameLogicManager::HandleUpdateInfoResponse(const OperationResponse& response) {

@@ -41,6 +41,7 @@ bool OutGameLogicManager::HandleLoginResponse(const Platform::Realtime::Operatio
         return false;
     }
     CONFIG::ConfigSetting = std::move(*config);
+    loggedIn_ = true;
     VantoraMainPlayerInfo::Instance().SetupInfo(*model);
     if (ILobbyPanel* lobby = UIManager::LobbyPanel()) {
         lobby->SetupInfo(true);

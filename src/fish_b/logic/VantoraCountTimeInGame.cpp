@@ -1,14 +1,14 @@
 #include "fish_b/logic/VantoraCountTimeInGame.h"
 
 #include "core/VerrinLocalization.h"
+#include "fish_b/logic/InGameLogicManager.h"
 #include "fish_b/logic/MyNetworkManager.h"
-#include "fish_b/logic/SendRequest.h"
 #include "fish_b/logic/UIManager.h"
 #include "platform/engine/core/Engine.h"
 
 namespace Vantora {
 
-void VantoraCountTimeInGame::ExitGame() { SendRequest::MST_Client_Leave_Room(); }
+void VantoraCountTimeInGame::ExitGame() { InGameLogicManager::Instance().SendLeave(*this); }
 
 void VantoraCountTimeInGame::Update() {
     if (!isCountTime || UIManager::CurrentScreen() != SCREEN_CODE::INGAME) return;

@@ -15,6 +15,7 @@ void VantoraLogicHandlers::Awake() {
     router.together = this;
     router.outGame = &OutGameLogicManager::Instance();
     router.inGame = &InGameLogicManager::Instance();
+    OutGameLogicManager::Instance().SetLoggedIn(false);
 }
 
 void VantoraLogicHandlers::OnDestroy() {
@@ -24,6 +25,7 @@ void VantoraLogicHandlers::OnDestroy() {
     if (router.inGame == &InGameLogicManager::Instance()) router.inGame = nullptr;
     InGameLogicManager::Instance().Reset();
     OflineLogicManager::Instance().Reset();
+    OutGameLogicManager::Instance().SetLoggedIn(false);
 }
 
 void VantoraLogicHandlers::HandleResponse(int32_t code, const Platform::Realtime::OperationResponse& response) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "RoomFixture.h"
+#include "fish_b/support/ToldNotices.h"
 #include "core/Utils.h"
 #include "fish_b/logic/PathStore.h"
 #include "fish_b/logic/SlicePosition.h"
@@ -205,6 +206,68 @@ TEST_F(RoomTest, LeaveKeepsTheEmptiedModelAndTheNextJoinBuildsANewOne) {
     ASSERT_GT(room.seats.size(), panelsBefore);
     EXPECT_FALSE(room.seats.back()->disposed);
     EXPECT_EQ(Seats(), (std::vector<std::string>{"me@5"}));
+}
+
+// The own leave is a wait with a deadline: answered, the answer takes the player out; unanswered,
+// the player is told at 20 s and leaves the room as the answer would, keeping the balance shown; an
+// answer after that applies in the lobby and is dropped once a newer room is shown.
+TEST_F(RoomTest, TheOwnLeaveWaitsTwentySecondsForItsAnswerThenLeavesTellingThePlayer) {
+    ToldNotices notices;
+    std::vector<std::string>& told = notices.texts;
+    enum class Then { Answer, Nothing, AnswerInTheLobby, NewRoomThenAnswer, NewRoomThenItsOwnLeave };
+    struct Case {
+        const char* name;
+        Then then;
+        SCREEN_CODE screen;  // at the end
+        std::vector<std::string> told;
+        int64_t inGame;  // the game's balance at the end: the answer's, or the seat's at the deadline
+        bool seated;     // the own seat at the end
+    };
+    const Case cases[] = {
+        {"answered in time", Then::Answer, SCREEN_CODE::LOBBY, {}, 2'000, false},
+        {"never answered", Then::Nothing, SCREEN_CODE::LOBBY, {"me12"}, 500, false},
+        {"answered late, in the lobby", Then::AnswerInTheLobby, SCREEN_CODE::LOBBY, {"me12"}, 2'000, false},
+        {"answered late, in a newer room", Then::NewRoomThenAnswer, SCREEN_CODE::INGAME, {"me12"}, 500, true},
+        {"the newer room's own leave", Then::NewRoomThenItsOwnLeave, SCREEN_CODE::LOBBY, {"me12"}, 2'000, false},
+    };
+    auto* owner = Platform::GameObject::Create("LeaveOwner")->AddComponent<Platform::Component>();
+    const auto answer = Message(3, {{1, int64_t{2'000}}, {2, int64_t{9'000}}});
+    for (const auto& c : cases) {
+        told.clear();
+        Handle(Join({Player("me", 5, 500)}, Player("me", 5, 500)));
+        ASSERT_EQ(views.screen, SCREEN_CODE::INGAME) << c.name;
+        network.sent.clear();
+        InGameLogicManager::Instance().SendLeave(*owner);
+        ASSERT_EQ(network.sent.size(), 1u) << c.name;
+        EXPECT_EQ(network.sent[0].code, REQUEST_CODE::MST_CLIENT_LEAVE_ROOM) << c.name;
+        RunFor(19.9);
+        EXPECT_EQ(views.screen, SCREEN_CODE::INGAME) << c.name;
+        EXPECT_TRUE(InGameLogicManager::Instance().LeaveWaiting()) << c.name;
+        if (c.then == Then::Answer) Handle(answer);
+        RunFor(0.2);
+        switch (c.then) {
+            case Then::Answer:
+            case Then::Nothing: break;
+            case Then::AnswerInTheLobby: Handle(answer); break;
+            case Then::NewRoomThenAnswer:
+                Handle(Join({Player("me", 5, 700)}, Player("me", 5, 700)));
+                Handle(answer);
+                break;
+            case Then::NewRoomThenItsOwnLeave:
+                Handle(Join({Player("me", 5, 700)}, Player("me", 5, 700)));
+                InGameLogicManager::Instance().SendLeave(*owner);
+                Handle(answer);
+                break;
+        }
+        RunFor(30);
+        EXPECT_EQ(views.screen, c.screen) << c.name;
+        EXPECT_EQ(told, c.told) << c.name;
+        EXPECT_EQ(VantoraMainPlayerInfo::Instance().InGameBalance, c.inGame) << c.name;
+        EXPECT_EQ(Room()->mainActor != nullptr, c.seated) << c.name;
+        EXPECT_FALSE(InGameLogicManager::Instance().LeaveWaiting()) << c.name;
+        // Out of the room for the next case.
+        if (views.screen == SCREEN_CODE::INGAME) Handle(answer);
+    }
 }
 
 // The pools of the room's views: made as each room is made, once a room, and none asked for

@@ -9,6 +9,7 @@
 #include "fish_b/logic/AppUtils.h"
 #include "fish_b/logic/CONFIG.h"
 #include "fish_b/logic/Darorud2ApiConfig.h"
+#include "fish_b/logic/InGameLogicManager.h"
 #include "fish_b/logic/SendRequest.h"
 #include "fish_b/logic/TouchManager.h"
 #include "fish_b/logic/UIManager.h"
@@ -410,7 +411,12 @@ void InGamePanel::ClickBackBtnHandle() {
 }
 
 void InGamePanel::EventSendBack() {
-    HudRoute::Route([] { SendRequest::MST_Client_Leave_Room(); }, [](ILogicOffline& local) { local.ListenLeaveOffline(); });
+    Platform::Handle<InGamePanel> self(this);
+    HudRoute::Route(
+        [self] {
+            if (auto* s = self.Get()) InGameLogicManager::Instance().SendLeave(*s);
+        },
+        [](ILogicOffline& local) { local.ListenLeaveOffline(); });
 }
 
 std::string InGamePanel::Describe() const {

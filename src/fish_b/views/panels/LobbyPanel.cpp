@@ -14,6 +14,7 @@
 #include "fish_b/logic/Darorud2ApiConfig.h"
 #include "fish_b/logic/MyNetworkManager.h"
 #include "fish_b/logic/OflineLogicManager.h"
+#include "fish_b/logic/OutGameLogicManager.h"
 #include "fish_b/logic/PelumoUtils.h"
 #include "fish_b/logic/SendRequest.h"
 #include "fish_b/logic/UIManager.h"
@@ -23,7 +24,6 @@
 #include "fish_b/views/popups/PopupViews.h"
 #include "fish_b/views/popups/ProfilePopup.h"
 #include "fish_b/views/tween/VantoraTextNumberUpHelper.h"
-#include "lobby/LayoutKit.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -63,6 +63,15 @@ std::optional<int64_t> Decimal(const std::string& text) {
 
 }  // namespace
 
+namespace {
+// A room is asked for only once the wait before it (the start-up up to the login, another join)
+// has ended: the lobby under the loading popup takes no taps, and the wait keeps its own ending.
+bool LobbyWaits() {
+    const PopupPanel* popups = PopupViews::Panel();
+    return popups && popups->LoadingWaits();
+}
+}  // namespace
+
 void LobbyPanel::Awake() {
     GameObject* self = GetGameObject();
     textGem = PelumoUtils::FindChildByName<Platform::Text>(self, "TopLobby/Gem/TextGem");
@@ -71,9 +80,16 @@ void LobbyPanel::Awake() {
     nameVip = PelumoUtils::FindChildByName<Platform::Text>(self, "BottomLobby/AvataBox/NameVip");
     avatar = PelumoUtils::FindChildByName<Platform::Image>(self, "BottomLobby/AvataBox/ImgContentAvatar/BtnAvatar");
     jackpotValue = PelumoUtils::FindChildByName<VantoraTextNumberUpHelper>(self, "ChooseBtn/JackpotValueText");
+    // Under the loading wait's veil no button but Back acts, a tap that reaches one directly
+    // included: a popup opened then would ask under the same wait and take over its ending.
     const auto bind = [&](const char* path, void (LobbyPanel::*action)()) {
-        LayoutKit::Bind(this, Platform::Handle<Platform::Button>(PelumoUtils::FindChildByName<Platform::Button>(self, path)),
-                        action);
+        Platform::Button* button = PelumoUtils::FindChildByName<Platform::Button>(self, path);
+        if (!button) return;
+        Platform::Handle<LobbyPanel> lobby(this);
+        button->OnClick().AddListener(this, [lobby, action] {
+            LobbyPanel* panel = lobby.Get();
+            if (panel && (action == &LobbyPanel::ClickBackBtnHandle || !LobbyWaits())) (panel->*action)();
+        });
     };
     bind("TopLobby/BtnBack", &LobbyPanel::ClickBackBtnHandle);
     bind("TopLobby/BtnSetting", &LobbyPanel::ClickBtnSetting);
@@ -184,17 +200,16 @@ void LobbyPanel::ClickBtnSetting() {
     if (PopupPanel* popups = PopupViews::Panel()) popups->ShowSettingPopup();
 }
 
-namespace {
-// A room is asked for only once the wait before it (the start-up up to the login, another join)
-// has ended: the lobby under the loading popup takes no taps, and the wait keeps its own ending.
-bool LobbyWaits() {
-    const PopupPanel* popups = PopupViews::Panel();
-    return popups && popups->LoadingWaits();
-}
-}  // namespace
-
 void LobbyPanel::ClickChooseRoom() {
     if (LobbyWaits() || !Passes(&GameFeatureClient::PlaygameStatus)) return;
+    // Without the login (its answer never came: the start-up ended at its deadline) a room would
+    // have no seat settings: the player is told, and the message's close leaves the game.
+    if (!OutGameLogicManager::Instance().LoggedIn()) {
+        if (PopupPanel* popups = PopupViews::Panel())
+            popups->ShowCommandPopup(VerrinLocalization::GetTranslationText("VTR_NOT_CONNECT_TO_SERVER"),
+                                     COMMAND_SERVER::KICK_PLAYER, POPUP_LEVEL_PRIORITY::NONE);
+        return;
+    }
     if (PopupPanel* popups = PopupViews::Panel()) popups->ShowLoading(nullptr);
     SendRequestJoinRoom(ROOM_TYPE::NGU_SI);
 }

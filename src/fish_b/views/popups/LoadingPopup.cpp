@@ -1,8 +1,6 @@
 #include "fish_b/views/popups/LoadingPopup.h"
 
-#include "core/VerrinLocalization.h"
 #include "fish_b/logic/CONFIG.h"
-#include "fish_b/views/popups/PopupPanel.h"
 #include "platform/engine/core/GameObject.h"
 
 namespace Vantora {
@@ -13,10 +11,11 @@ void LoadingPopup::Show(std::function<void()> onTimeOut) {
     GetGameObject()->SetAsLastSibling();
     if (wait_.Waiting(kWait)) return;
     Platform::Handle<LoadingPopup> self(this);
-    // The message is the action's own, or the one TimedOut shows without an action.
+    // The deadline tells the player through the discipline's notice ("me12"), as every wait does;
+    // the action (the start-up's failure, a list given up) is the way on after it.
     wait_.Wait(*this, kWait, {static_cast<double>(CONFIG::TIMEOUT_LOADING), [self] {
                                   if (LoadingPopup* popup = self.Get()) popup->TimedOut();
-                              }, ""});
+                              }});
 }
 
 void LoadingPopup::Hide() {
@@ -28,10 +27,7 @@ void LoadingPopup::Hide() {
 void LoadingPopup::TimedOut() {
     auto action = std::move(callBackTimeOut);
     Hide();
-    if (action) return action();
-    if (PopupPanel* panel = Panel())
-        panel->ShowCommandPopup(VerrinLocalization::GetTranslationText("me12"), COMMAND_SERVER::NONE,
-                                POPUP_LEVEL_PRIORITY::NONE);
+    if (action) action();
 }
 
 }  // namespace Vantora

@@ -2,7 +2,8 @@
 // `scripts/run.sh sandbox/scenarios/demo/fish-b-hud.txt` runs it: the lobby with its jackpot,
 // the HUD after a target item (jackpot and own share, take rate, target turn, X2 widget, the chat
 // box with the room's notices and a line from a player whose name carries markup, the room
-// banner), a line of our own, the leave question and the lobby again.
+// banner), a line of our own, the leave question and the lobby again; and the double-money road:
+// the X2 widget's stakes and a won stake.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -86,6 +87,40 @@ TEST(FishBHudRoad, TheHudShowsJackpotTargetX2ChatAndBannersAndBackReturnsToTheLo
     EXPECT_EQ(targets, 1);
     EXPECT_EQ(chats, 1);
     EXPECT_EQ(leaves, 1);
+}
+
+TEST(FishBDoubleRoad, TheX2WidgetOffersTheServersStakesAndAWonStakeShowsTheWinLine) {
+    Platform::Testing::FishBRoadRun road;
+    ASSERT_NO_FATAL_FAILURE(road.Run("fish-b-double.txt", 120));
+    const auto dumps = road.Dumps();
+    ASSERT_EQ(dumps.size(), 2u) << road.run.out;
+    using Expect = Platform::Testing::DumpExpect;
+    const Expect expectations[] = {
+        // The server's stakes; the one it does not allow is shown so and cannot be used.
+        {0, "DoubleRewardPopup [Image sprite=none] [DoubleRewardPopup state 0]", true},
+        {0, "BtnValue0 [Image sprite=none] [Button interactable]\n              Text [Text \"5.000\"]", true},
+        {0, "BtnValue2 [Image sprite=none] [Button not interactable] [CanvasGroup alpha=0.5]\n              Text [Text \"20.000\"]", true},
+        // The first stake won: the win line, the seat's balance the answer's.
+        {1, "[DoubleRewardPopup state 2]", true},
+        {1, "ResultText [Text \"5.000 x2 = 10.000 Gem\"]", true},
+        {1, "PageSelect", false},
+        {1, "Seat5 [ActorUI Tester ... 136.000", true},
+    };
+    Platform::Testing::CheckDumps(dumps, expectations);
+    // The stakes asked once, the first one bet as a 64-bit amount.
+    int stakes = 0, bets = 0;
+    for (const auto& r : road.fish->ReceivedRequests()) {
+        const int32_t* code = r.request.parameters.Get<int32_t>(200);
+        if (!code) continue;
+        if (*code == 22) ++stakes;
+        if (*code == 23) {
+            ++bets;
+            ASSERT_NE(r.request.parameters.Get<int64_t>(1), nullptr);
+            EXPECT_EQ(*r.request.parameters.Get<int64_t>(1), 5000);
+        }
+    }
+    EXPECT_EQ(stakes, 1);
+    EXPECT_EQ(bets, 1);
 }
 
 #endif

@@ -8,6 +8,7 @@
 
 #include "core/appcore/GameManager.h"
 #include "fish_b/logic/Darorud2ApiConfig.h"
+#include "fish_b/logic/OutGameLogicManager.h"
 #include "fish_b/views/panels/CountTimeLobby.h"
 #include "fish_b/views/panels/LobbyPanel.h"
 #include "fish_b/views/panels/LobbyViews.h"
@@ -35,6 +36,7 @@ protected:
         config->GameData->ClientGameConfig.emplace().GemMinToShot = 100;
         config->GameData->GameFeature.emplace();
         SetFeatures(EGameFeatureClient::OPEN);
+        Vantora::OutGameLogicManager::Instance().SetLoggedIn(true);
         LobbyPanel::requestJackpot = [this](LobbyPanel::JackpotAnswer answer) {
             asks.push_back(Clock().Now());
             pending = std::move(answer);
@@ -42,6 +44,7 @@ protected:
         BuildScene([](GameObject* canvas) { Vantora::LobbyViews::Build(canvas); });
     }
     ~LobbyPanelTest() override {
+        Vantora::OutGameLogicManager::Instance().SetLoggedIn(false);
         LobbyPanel::requestJackpot = nullptr;
         GameManager::ResetStatics();
     }
@@ -269,16 +272,31 @@ TEST_F(LobbyPanelTest, UnderTheStartUpsLoadingWaitNoRoomIsAskedAndTheWaitKeepsIt
     // room asked then would enter a room without the login's settings and drop the start-up's
     // own ending of the wait.
     network.connected = true;
+    Vantora::OutGameLogicManager::Instance().SetLoggedIn(false);
     LobbyPanel* lobby = ShowLobby();
     network.sent.clear();
     int startUpEnded = 0;
     Panel()->ShowLoading([&] { ++startUpEnded; });
-    for (const char* path : {"ChooseBtn", "TopLobby/BtnPlayTry"}) Tap(lobby, path);
+    // Nor does any other button open a popup that would ask under the same wait and take over
+    // its ending.
+    for (const char* path : {"ChooseBtn", "TopLobby/BtnPlayTry", "BottomLobby/ListBtn/BtnRank", "BottomLobby/ListBtn/BtnHistory",
+                             "BottomLobby/ListBtn/BtnShop", "BottomLobby/ListBtn/BtnHelp", "TopLobby/BtnSetting",
+                             "TopLobby/Gem/BtnBuyGem", "BottomLobby/AvataBox/ImgContentAvatar/BtnAvatar"})
+        Tap(lobby, path);
     EXPECT_TRUE(network.sent.empty());
+    EXPECT_TRUE(listRequests.empty());
     RunFor(15.1);
     EXPECT_EQ(startUpEnded, 1);
     EXPECT_FALSE(Active(Panel()->Loading()));
-    // The wait over, the lobby asks again.
+    // The wait ended without the login's answer: a direct tap asks for no room (it would have no
+    // seat settings); the player is told, and the message's close leaves the game.
+    Tap(lobby, "ChooseBtn");
+    EXPECT_TRUE(network.sent.empty());
+    ASSERT_TRUE(Panel()->CheckStatusShowCommandPopup());
+    EXPECT_EQ(Content(Panel()->Command()), "VTR_NOT_CONNECT_TO_SERVER");
+    EXPECT_EQ(Panel()->Command()->command, Vantora::COMMAND_SERVER::KICK_PLAYER);
+    // Logged in, the lobby asks again.
+    Vantora::OutGameLogicManager::Instance().SetLoggedIn(true);
     Tap(lobby, "ChooseBtn");
     ASSERT_EQ(network.sent.size(), 1u);
     EXPECT_EQ(network.sent[0].code, Vantora::REQUEST_CODE::MST_CLIENT_JOIN_ROOM);

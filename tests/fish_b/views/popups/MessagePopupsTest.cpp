@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "PopupFixture.h"
+#include "fish_b/support/ToldNotices.h"
 #include "fish_b/views/popups/MessageController.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/assets/Resources.h"
@@ -49,20 +50,35 @@ TEST_F(MessagePopups, LoadingTimesOutOnceFifteenSecondsAfterItsFirstShow) {
     }
 }
 
-TEST_F(MessagePopups, ALoadingWaitWithoutAnActionTellsThePlayerAtItsDeadline) {
-    // A join, a purchase or a practice room asked with no answer: the player is told, the screen
-    // under the loading popup is given back, and a second show does not start the count again.
-    Logic().ShowLoading(nullptr);
-    RunFor(10);
-    Logic().ShowLoading(nullptr);
-    RunFor(4.9);
-    EXPECT_TRUE(Active(Panel()->Loading()));
-    EXPECT_FALSE(Panel()->CheckStatusShowCommandPopup());
-    RunFor(0.2);
-    EXPECT_FALSE(Active(Panel()->Loading()));
-    ASSERT_TRUE(Panel()->CheckStatusShowCommandPopup());
-    EXPECT_EQ(Content(Panel()->Command()), "me12");
-    EXPECT_EQ(Panel()->Command()->command, COMMAND_SERVER::NONE);
+TEST_F(MessagePopups, ALoadingWaitTellsThePlayerThroughTheNoticeAtItsDeadline) {
+    // A join, a purchase, a practice room or the start-up asked with no answer: the player is told
+    // once through the discipline's notice (what the sweep and every other wait use), the screen
+    // under the loading popup is given back, a second show does not start the count again, and an
+    // action (the start-up's failure message) runs after the notice.
+    Vantora::Testing::ToldNotices notices;
+    std::vector<std::string>& told = notices.texts;
+    for (const bool withAction : {false, true}) {
+        told.clear();
+        int actions = 0;
+        size_t toldBeforeAction = 99;
+        std::function<void()> action;
+        if (withAction) action = [&] { ++actions, toldBeforeAction = told.size(); };
+        Logic().ShowLoading(action);
+        RunFor(10);
+        Logic().ShowLoading(action);
+        RunFor(4.9);
+        EXPECT_TRUE(Active(Panel()->Loading())) << withAction;
+        EXPECT_TRUE(told.empty()) << withAction;
+        RunFor(0.2);
+        EXPECT_FALSE(Active(Panel()->Loading())) << withAction;
+        EXPECT_EQ(told, std::vector<std::string>{"me12"}) << withAction;
+        // The notice is the one message: no popup repeats it.
+        EXPECT_FALSE(Panel()->CheckStatusShowCommandPopup()) << withAction;
+        EXPECT_EQ(actions, withAction ? 1 : 0);
+        if (withAction) EXPECT_EQ(toldBeforeAction, 1u);
+        RunFor(20);
+        EXPECT_EQ(told.size(), 1u) << withAction;
+    }
 }
 
 TEST_F(MessagePopups, ACommandPopupEndsTheLoadingPopupWithoutItsTimeOut) {
