@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "RoomFixture.h"
-#include "fish_b/support/ToldNotices.h"
+#include "support/ToldNotices.h"
 #include "core/Utils.h"
 #include "fish_b/logic/PathStore.h"
 #include "fish_b/logic/SlicePosition.h"
@@ -212,7 +212,7 @@ TEST_F(RoomTest, LeaveKeepsTheEmptiedModelAndTheNextJoinBuildsANewOne) {
 // the player is told at 20 s and leaves the room as the answer would, keeping the balance shown; an
 // answer after that applies in the lobby and is dropped once a newer room is shown.
 TEST_F(RoomTest, TheOwnLeaveWaitsTwentySecondsForItsAnswerThenLeavesTellingThePlayer) {
-    ToldNotices notices;
+    Platform::Testing::ToldNotices notices;
     std::vector<std::string>& told = notices.texts;
     enum class Then { Answer, Nothing, AnswerInTheLobby, NewRoomThenAnswer, NewRoomThenItsOwnLeave };
     struct Case {

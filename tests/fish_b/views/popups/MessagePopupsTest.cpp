@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "PopupFixture.h"
-#include "fish_b/support/ToldNotices.h"
+#include "support/ToldNotices.h"
 #include "fish_b/views/popups/MessageController.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/assets/Resources.h"
@@ -55,7 +55,7 @@ TEST_F(MessagePopups, ALoadingWaitTellsThePlayerThroughTheNoticeAtItsDeadline) {
     // once through the discipline's notice (what the sweep and every other wait use), the screen
     // under the loading popup is given back, a second show does not start the count again, and an
     // action (the start-up's failure message) runs after the notice.
-    Vantora::Testing::ToldNotices notices;
+    Platform::Testing::ToldNotices notices;
     std::vector<std::string>& told = notices.texts;
     for (const bool withAction : {false, true}) {
         told.clear();
