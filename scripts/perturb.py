@@ -96,14 +96,18 @@ MESSAGE = re.compile(r"/[^/]*(Popup|Notice|Toast|Message|Dialog|Alert|Notify)[^/
 NOT_A_MESSAGE = re.compile(r"/(NotifyEntry\d*|NotifyBar|NotifyUnreadMsg|PanelContent)$")
 # A wait left showing that the plain run's settled dump does not show: the loading spinner, a fish
 # game's loading panel, a reel or wheel still turning or waiting for its result, an object named
-# as a spinner or a loading mark.
+# as a spinner or a loading mark, a call still being placed or ringing (its row waits on an answer).
 WAIT = re.compile(r"\[LoadingManager spinning\]|\[LoadingPanel loading|"
                   r"\[\w*(SpinManager|ReelCycle) [^\]]*(turning|spinning|result in|stopping|result held)|"
-                  r"^(ObjLoading|Loading|Spinner|LoadingSpinner|WaitingMask)\b")
+                  r"^(ObjLoading|Loading|Spinner|LoadingSpinner|WaitingMask)\b|"
+                  r"^(CallToElement|CallFromElement)\(Clone\)( |$)")
 RAW_KEY = re.compile(r'no phrase for the key "([^"]*)"[^;\n]*; the key is shown')
 # A wait's deadline that told the player (core/MessageContext): its notice is a message shown, even
 # when it has gone again by the time of the settled dump.
 TOLD = re.compile(r": no answer within [^\n]*; the player is told")
+# A held message's release as a server logs it (with --log-messages): let go by a later message of
+# its stream ("next") or only by the settling ("settle"), after the road had gone on without it.
+RELEASED = re.compile(r"^released (hub|fish|voice) (\S+) (next|settle)$")
 
 FAMILIES = [
     ("card tables", r"^(tienlen|samloc|catte|tablechat|samlocaccount|poker|pokerreturn|maubinh|bacay|tables|rooms|chips)$"),
@@ -312,6 +316,35 @@ def kind_label(kind):
     return f"http {kind[1]}"
 
 
+def held_to_settle(kind, logs):
+    """Whether a message of `kind` was held until the settling: `logs` maps a server's log file
+    (hubs.log, fish.log, voice.log) to its lines. Such a message never reached the program while
+    the road ran, so the run is judged as one that dropped it."""
+    server, name = kind[0], str(kind[-1])
+    log = {"hub": "hubs.log", "fish": "fish.log", "voice": "voice.log"}.get(server)
+    for line in logs.get(log, []) if log else []:
+        m = RELEASED.match(line)
+        if m and m.group(1) == server and m.group(2) == name and m.group(3) == "settle":
+            return True
+    return False
+
+
+def judged_as_drop(run):
+    """A dropped message, or a held one that only the settling let go."""
+    return run.rule == "dropped" or run.held_to_settle
+
+
+def read_logs(sandbox):
+    logs = {}
+    for name in ("hubs.log", "fish.log", "voice.log"):
+        try:
+            with open(os.path.join(sandbox, name)) as f:
+                logs[name] = f.read().splitlines()
+        except OSError:
+            pass
+    return logs
+
+
 # ---- one run ----
 
 def road_lines(road):
@@ -451,6 +484,7 @@ class Run:
         self.layout = []
         self.raw_keys = set()
         self.told = False  # a wait's deadline told the player (its notice logged)
+        self.held_to_settle = False  # a held message of its kind went only at the settling
         self.kinds = []
         self.finished = False
         self.differs = []
@@ -518,7 +552,9 @@ def _drive(run, args, plain, folder, sandbox, values):
         n = dumps + 1
         program.await_dumps(n, time.monotonic() + SETTLE_SECONDS + 60)
         run.settled = program.last_dump()
-        if plain is not None and run.rule == "dropped":
+        if run.rule == "held":
+            run.held_to_settle = held_to_settle(run.kind, read_logs(sandbox))
+        if plain is not None and judged_as_drop(run):
             # Until the deadline, dumped again while the run does not hold.
             deadline = start + max(plain.seconds, run.seconds) + DROP_DEADLINE_SECONDS
             while dropped_differs(run, plain) and time.monotonic() + DROP_POLL_SECONDS < deadline:
@@ -614,7 +650,7 @@ def dropped_differs(run, plain):
 
 def check(run, plain):
     out = []
-    if run.rule == "dropped":
+    if judged_as_drop(run):
         out += dropped_differs(run, plain)
     else:
         out += money_differs(run, plain)[:4]
@@ -734,7 +770,8 @@ def main():
         with lock:
             if not run.differs:
                 holding += 1
-            print(f"{run.label()} | " + ("holds" if not run.differs else "; ".join(run.differs)), flush=True)
+            judged = " (let go only at the settling: judged as dropped)" if run.held_to_settle else ""
+            print(f"{run.label()} | " + ("holds" if not run.differs else "; ".join(run.differs)) + judged, flush=True)
     pool.shutdown()
     by_family = {}
     for r in runs:
