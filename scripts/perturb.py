@@ -354,6 +354,20 @@ def road_lines(road):
     return [l for l in lines if l.strip() and not l.lstrip().startswith("#") and l.split()[0] != "quit"]
 
 
+def wait_bounds(lines):
+    """The seconds the road's waits for an object (wait-until-shown N, ...) may take in all: a
+    perturbed run that never gets what they wait on spends each one whole, and still ends."""
+    total = 0.0
+    for l in lines:
+        words = l.split()
+        if words[0].startswith("wait-until-") and len(words) >= 3:
+            try:
+                total += float(words[-1])
+            except ValueError:
+                pass
+    return total
+
+
 class Program:
     """The program on a pipe: commands in, dumps counted as they come out."""
 
@@ -535,7 +549,7 @@ def _drive(run, args, plain, folder, sandbox, values):
     lines = road_lines(run.road)
     dumps = sum(1 for l in lines if l.split()[0] == "dump")
     start = time.monotonic()
-    limit = (plain.seconds * 2 + 120) if plain else 600
+    limit = (plain.seconds * 2 + 120 + wait_bounds(lines)) if plain else 600
     program = Program(argv, env, os.path.join(folder, "err.txt"))
     try:
         program.send(*lines, END)

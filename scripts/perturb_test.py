@@ -84,5 +84,12 @@ class Judging(unittest.TestCase):
                 self.assertEqual(self.judge(run) == [], holds, self.judge(run))
 
 
+class Limits(unittest.TestCase):
+    def test_a_runs_time_allows_for_every_wait_for_an_object_spent_whole(self):
+        lines = ["wait-until-shown /Canvas/PanelGameSelect 30", "tap BtnChatVoice", "wait 1",
+                 "wait-until-hidden CallingElement(Clone) 15", "wait-until-usable BtnChatVoice 2.5", "dump"]
+        self.assertEqual(perturb.wait_bounds(lines), 47.5)
+
+
 if __name__ == "__main__":
     unittest.main()
