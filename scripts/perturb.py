@@ -96,14 +96,18 @@ MESSAGE = re.compile(r"/[^/]*(Popup|Notice|Toast|Message|Dialog|Alert|Notify)[^/
 NOT_A_MESSAGE = re.compile(r"/(NotifyEntry\d*|NotifyBar|NotifyUnreadMsg|PanelContent)$")
 # A wait left showing that the plain run's settled dump does not show: the loading spinner, a fish
 # game's loading panel, a reel or wheel still turning or waiting for its result, an object named
-# as a spinner or a loading mark.
+# as a spinner or a loading mark, a call still being placed or ringing (its row waits on an answer).
 WAIT = re.compile(r"\[LoadingManager spinning\]|\[LoadingPanel loading|"
                   r"\[\w*(SpinManager|ReelCycle) [^\]]*(turning|spinning|result in|stopping|result held)|"
-                  r"^(ObjLoading|Loading|Spinner|LoadingSpinner|WaitingMask)\b")
+                  r"^(ObjLoading|Loading|Spinner|LoadingSpinner|WaitingMask)\b|"
+                  r"^(CallToElement|CallFromElement)\(Clone\)( |$)")
 RAW_KEY = re.compile(r'no phrase for the key "([^"]*)"[^;\n]*; the key is shown')
 # A wait's deadline that told the player (core/MessageContext): its notice is a message shown, even
 # when it has gone again by the time of the settled dump.
 TOLD = re.compile(r": no answer within [^\n]*; the player is told")
+# A held message's release as a server logs it (with --log-messages): let go by a later message of
+# its stream ("next") or only by the settling ("settle"), after the road had gone on without it.
+RELEASED = re.compile(r"^released (hub|fish|voice) (\S+) (next|settle)$")
 
 FAMILIES = [
     ("card tables", r"^(tienlen|samloc|catte|tablechat|samlocaccount|poker|pokerreturn|maubinh|bacay|tables|rooms|chips)$"),
@@ -321,6 +325,35 @@ def kind_label(kind):
     return f"http {kind[1]}"
 
 
+def held_to_settle(kind, logs):
+    """Whether a message of `kind` was held until the settling: `logs` maps a server's log file
+    (hubs.log, fish.log, voice.log) to its lines. Such a message never reached the program while
+    the road ran, so the run is judged as one that dropped it."""
+    server, name = kind[0], str(kind[-1])
+    log = {"hub": "hubs.log", "fish": "fish.log", "voice": "voice.log"}.get(server)
+    for line in logs.get(log, []) if log else []:
+        m = RELEASED.match(line)
+        if m and m.group(1) == server and m.group(2) == name and m.group(3) == "settle":
+            return True
+    return False
+
+
+def judged_as_drop(run):
+    """A dropped message, or a held one that only the settling let go."""
+    return run.rule == "dropped" or run.held_to_settle
+
+
+def read_logs(sandbox):
+    logs = {}
+    for name in ("hubs.log", "fish.log", "voice.log"):
+        try:
+            with open(os.path.join(sandbox, name)) as f:
+                logs[name] = f.read().splitlines()
+        except OSError:
+            pass
+    return logs
+
+
 # ---- one run ----
 
 def road_lines(road):
@@ -328,6 +361,20 @@ def road_lines(road):
     with open(road) as f:
         lines = [l.rstrip("\n") for l in f]
     return [l for l in lines if l.strip() and not l.lstrip().startswith("#") and l.split()[0] != "quit"]
+
+
+def wait_bounds(lines):
+    """The seconds the road's waits for an object (wait-until-shown N, ...) may take in all: a
+    perturbed run that never gets what they wait on spends each one whole, and still ends."""
+    total = 0.0
+    for l in lines:
+        words = l.split()
+        if words[0].startswith("wait-until-") and len(words) >= 3:
+            try:
+                total += float(words[-1])
+            except ValueError:
+                pass
+    return total
 
 
 class Program:
@@ -460,6 +507,7 @@ class Run:
         self.layout = []
         self.raw_keys = set()
         self.told = False  # a wait's deadline told the player (its notice logged)
+        self.held_to_settle = False  # a held message of its kind went only at the settling
         self.kinds = []
         self.finished = False
         self.differs = []
@@ -510,7 +558,7 @@ def _drive(run, args, plain, folder, sandbox, values):
     lines = road_lines(run.road)
     dumps = sum(1 for l in lines if l.split()[0] == "dump")
     start = time.monotonic()
-    limit = (plain.seconds * 2 + 120) if plain else 600
+    limit = (plain.seconds * 2 + 120 + wait_bounds(lines)) if plain else 600
     program = Program(argv, env, os.path.join(folder, "err.txt"))
     try:
         program.send(*lines, END)
@@ -527,12 +575,12 @@ def _drive(run, args, plain, folder, sandbox, values):
         n = dumps + 1
         program.await_dumps(n, time.monotonic() + SETTLE_SECONDS + 60)
         run.settled = program.last_dump()
-        if plain is not None and run.rule in ("dropped", "held"):
-            # Until the deadline, dumped again while the run does not hold: a message held to the
-            # settling (nothing came after it on its stream) is shown as it plays out, a spin's
-            # result once its reels have stopped.
+        if run.rule == "held":
+            run.held_to_settle = held_to_settle(run.kind, read_logs(sandbox))
+        if plain is not None and judged_as_drop(run):
+            # Until the deadline, dumped again while the run does not hold.
             deadline = start + max(plain.seconds, run.seconds) + DROP_DEADLINE_SECONDS
-            while (refresh_told(run, folder) or settled_differs(run, plain)) and time.monotonic() + DROP_POLL_SECONDS < deadline:
+            while (refresh_told(run, folder) or dropped_differs(run, plain)) and time.monotonic() + DROP_POLL_SECONDS < deadline:
                 program.send(f"wait {DROP_POLL_SECONDS}", "dump")
                 n += 1
                 if not program.await_dumps(n, time.monotonic() + DROP_POLL_SECONDS + 60):
@@ -634,21 +682,12 @@ def refresh_told(run, folder):
     return False
 
 
-def settled_differs(run, plain):
-    """What keeps the settled dump from holding. A held message whose stream had nothing after it
-    came only at the settling: when the player's wait for it ran out first (its deadline was
-    told), it is judged as a dropped one (the end state or a message, no wait left)."""
-    if run.rule == "dropped":
-        return dropped_differs(run, plain)
-    differs = money_differs(run, plain)[:4]
-    if differs and run.rule == "held" and run.told and not dropped_differs(run, plain):
-        return []
-    return differs
-
-
 def check(run, plain):
     out = []
-    out += settled_differs(run, plain)
+    if judged_as_drop(run):
+        out += dropped_differs(run, plain)
+    else:
+        out += money_differs(run, plain)[:4]
     new_layout = [l for l in run.layout if l not in plain.layout]
     if new_layout:
         out.append(f"{len(new_layout)} layout finding(s): {new_layout[0]}")
@@ -765,7 +804,8 @@ def main():
         with lock:
             if not run.differs:
                 holding += 1
-            print(f"{run.label()} | " + ("holds" if not run.differs else "; ".join(run.differs)), flush=True)
+            judged = " (let go only at the settling: judged as dropped)" if run.held_to_settle else ""
+            print(f"{run.label()} | " + ("holds" if not run.differs else "; ".join(run.differs)) + judged, flush=True)
     pool.shutdown()
     by_family = {}
     for r in runs:

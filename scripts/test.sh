@@ -22,6 +22,8 @@ drop() {
 
 # Folders include only from the layers below them.
 python3 "$top/scripts/check-layers.py"
+# The perturbation sweep's judging, on made-up logs and dumps.
+python3 "$top/scripts/perturb_test.py"
 
 "$top/scripts/build.sh" fuzz
 stage "the fuzz build"

@@ -58,8 +58,13 @@ public:
     // Messages still waiting on their timing are forgotten with the old scenario.
     void SetScenario(FishScenario scenario) {
         scenario_ = std::move(scenario);
+        auto onRelease = std::move(schedule_.onRelease);
         schedule_ = {};
+        schedule_.onRelease = std::move(onRelease);
     }
+    // Told of each held message's release (SendSchedule::onRelease): its code as the schedule
+    // names it, and whether only the settling let it go.
+    void OnRelease(std::function<void(const SendSchedule::Released&)> note) { schedule_.onRelease = std::move(note); }
 
     // Once a frame: accepts, answers, pushes timed messages, drops silent clients.
     void Service();

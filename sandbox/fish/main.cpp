@@ -6,6 +6,9 @@
 // a timing rule (the end of a perturbed road, scripts/perturb.sh); --log-messages writes each code
 // (the int32 under key 200) of the scripted messages it sends, once, to the standard error:
 //   message fish CODE
+// and each message held by its timing as it is let go, every time: by a later message, or only
+// by the settling:
+//   released fish CODE next|settle
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -114,6 +117,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sandbox_fish: %s\n", error.c_str());
         return 1;
     }
+    if (logMessages)
+        server.OnRelease([](const Sandbox::SendSchedule::Released& r) {
+            std::fprintf(stderr, "released fish %s %s\n", r.name.c_str(), r.atSettle ? "settle" : "next");
+        });
     std::printf("fish server on %s key %s\n", server.Address().c_str(), server.ServerKey().ToBase64().c_str());
     std::fflush(stdout);
     std::signal(SIGINT, OnSignal);

@@ -172,7 +172,10 @@ CoreHubServer::CoreHubServer(HubScenario scenario, CoreHubOptions options)
 
 CoreHubServer::CoreHubServer(std::vector<CoreHubRoute> routes, CoreHubOptions options)
     : host_(*this, options.tls), routes_(std::move(routes)), options_(std::move(options)),
-      sender_(host_, options_.raiseMark) {}
+      sender_(host_, options_.raiseMark) {
+    if (options_.noteRelease)
+        sender_.OnRelease([note = options_.noteRelease](const SendSchedule::Released& r) { note(r.name, r.atSettle); });
+}
 
 CoreHubServer::~CoreHubServer() {
     host_.Stop();

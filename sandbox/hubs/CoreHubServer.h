@@ -44,6 +44,9 @@ struct CoreHubOptions {
     // Told of every scenario message a hub makes, before its timing rule: the hub's path, whether
     // it is a call's answer (else a push) and the method or the push target. Host thread.
     std::function<void(const std::string& path, bool answer, const std::string& name)> noteMessage;
+    // Told of each message held by its timing ("after") as it is let go: its name (as "after"
+    // names it) and whether only the settling let it go. Host thread.
+    std::function<void(const std::string& name, bool atSettle)> noteRelease;
 };
 
 // One hub of a CoreHubServer: its path and what it does.

@@ -14,6 +14,10 @@
 // by a timing rule (the end of a perturbed road, scripts/perturb.sh). --log-messages writes each
 // kind of scenario message a core hub makes, once, to the standard error:
 //   message SCENARIO push TARGET    or    message SCENARIO answer METHOD
+// and each message a timing rule held ("after") as it is let go, every time: by a later message,
+// or only by the settling (NAME as "after" names it, the target or method unless the scenario
+// names it):
+//   released hub NAME next|settle
 
 #include <iostream>
 #include <map>
@@ -83,6 +87,11 @@ int main(int argc, char** argv) {
                                          (answer ? " answer " : " push ") + name;
                 std::lock_guard lock(seen->first);
                 if (seen->second.insert(line).second) std::cerr << line << std::endl;
+            };
+            // Each held message's release, every time: a hold only the settling ended is a
+            // message the road never got in time.
+            options.noteRelease = [](const std::string& name, bool atSettle) {
+                std::cerr << "released hub " << name << (atSettle ? " settle" : " next") << std::endl;
             };
         }
         core = std::make_unique<Sandbox::CoreHubServer>(std::move(routes), options);

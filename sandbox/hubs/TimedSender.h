@@ -43,6 +43,9 @@ public:
     // Lets go of every held message (SendSchedule::ReleaseAll) on the host's thread. Safe from any
     // thread.
     void Settle();
+    // Told of each held message's release (SendSchedule::onRelease), on the host's thread. Set
+    // before the first message.
+    void OnRelease(std::function<void(const SendSchedule::Released&)> note) { schedule_.onRelease = std::move(note); }
 
 private:
     int64_t NowMs() const;

@@ -27,17 +27,19 @@ void SendSchedule::Wrote(int64_t nowMs, uint64_t client, const std::string& name
 void SendSchedule::Release(int64_t atMs, uint64_t client, const std::string& name) {
     for (Item& item : items_) {
         if (item.after.empty() || item.client != client || (item.after != name && item.after != "*")) continue;
-        item.after.clear();
-        item.atMs = std::max(item.atMs, atMs);
+        LetGo(item, atMs, false);
     }
 }
 
+void SendSchedule::LetGo(Item& item, int64_t atMs, bool atSettle) {
+    item.after.clear();
+    item.atMs = std::max(item.atMs, atMs);
+    if (onRelease) onRelease({atMs, item.client, item.name, atSettle});
+}
+
 void SendSchedule::ReleaseAll(int64_t nowMs) {
-    for (Item& item : items_) {
-        if (item.after.empty()) continue;
-        item.after.clear();
-        item.atMs = std::max(item.atMs, nowMs);
-    }
+    for (Item& item : items_)
+        if (!item.after.empty()) LetGo(item, nowMs, true);
     Run(nowMs);
 }
 

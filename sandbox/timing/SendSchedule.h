@@ -64,6 +64,18 @@ public:
     // Lets go of every held message: each is due at `nowMs` or at its own time when later (the
     // end of a perturbed run, so that nothing stays held for a message that never comes).
     void ReleaseAll(int64_t nowMs);
+
+    // A held message let go: by a later message to its client, or only by ReleaseAll (the
+    // settling), when the road had no later message for it.
+    struct Released {
+        int64_t atMs = 0;
+        uint64_t client = 0;
+        std::string name;
+        bool atSettle = false;
+        bool operator==(const Released&) const = default;
+    };
+    // Told of each release as it happens (a server logs it); none by default.
+    std::function<void(const Released&)> onRelease;
     // Messages still waiting, held or not.
     size_t Pending() const { return items_.size(); }
 
@@ -85,6 +97,7 @@ private:
         Write write;
     };
     void Release(int64_t atMs, uint64_t client, const std::string& name);
+    void LetGo(Item& item, int64_t atMs, bool atSettle);
     void Note(int64_t atMs, const Item& item);
 
     std::vector<Item> items_;

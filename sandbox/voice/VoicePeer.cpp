@@ -126,11 +126,16 @@ struct VoicePeer::Impl {
     bool logMessages = false;
     std::set<std::string> logged;
 
-    // Writes `frame` (a message named `name`) to the user `to` as its timing rule says.
+    // Writes `frame` (a message named `name`) to the user `to` as its timing rule says. One
+    // written at once is the next message of that player's stream: it lets go of what is held for it.
     void Deliver(uint32_t to, const std::string& name, const std::string& frame) {
         if (logMessages && logged.insert(name).second) std::fprintf(stderr, "message voice %s\n", name.c_str());
         auto rule = rules.find(name);
-        if (rule == rules.end()) return SendTo(to, frame);
+        if (rule == rules.end()) {
+            SendTo(to, frame);
+            if (schedule.Pending() > 0) schedule.Wrote(NowMs(), to, name);
+            return;
+        }
         schedule.Add(NowMs(), to, name, rule->second, [this, to, frame] { SendTo(to, frame); });
     }
 
@@ -669,6 +674,9 @@ bool VoicePeer::SetTiming(const std::string& name, const std::string& rule) {
 void VoicePeer::LogMessages() {
     std::lock_guard lock(impl_->mutex);
     impl_->logMessages = true;
+    impl_->schedule.onRelease = [](const SendSchedule::Released& r) {
+        std::fprintf(stderr, "released voice %s %s\n", r.name.c_str(), r.atSettle ? "settle" : "next");
+    };
 }
 
 void VoicePeer::Settle() {

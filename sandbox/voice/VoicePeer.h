@@ -76,7 +76,9 @@ public:
     // apart), "held" (until the next message to that player), "dropped"; and "leaves": a
     // scripted user leaves instead of sending that call message. False for an unknown rule.
     bool SetTiming(const std::string& name, const std::string& rule);
-    // Each message name written is logged once on the error stream ("message voice NAME").
+    // Each message name written is logged once on the error stream ("message voice NAME"), and
+    // each held message's release as it happens: "released voice NAME next" (a later message to
+    // its player let it go) or "released voice NAME settle" (only the settling did).
     void LogMessages();
     // Lets go of every held message (the end of a perturbed run).
     void Settle();

@@ -146,6 +146,27 @@ TEST(SendSchedule, ReleaseAllLetsGoOfEveryHeldMessage) {
     EXPECT_EQ(schedule.Pending(), 0u);
 }
 
+TEST(SendSchedule, EachReleaseSaysWhetherALaterMessageOrTheSettlingLetItGo) {
+    // A perturbed run's judge tells a hold that a later message ended from one that only the
+    // settling ended (the road had no later message: the player never got it in time).
+    SendSchedule schedule;
+    std::vector<SendSchedule::Released> released;
+    schedule.onRelease = [&](const SendSchedule::Released& r) { released.push_back(r); };
+    MessageTiming any, named;
+    any.after = "*";
+    named.after = "result";
+    schedule.Add(0, 1, "answer", any, {});
+    schedule.Add(0, 2, "answer", any, {});
+    schedule.Add(5, 1, "push", named, {});
+    schedule.Wrote(10, 1, "ping");  // releases client 1's "answer" only
+    schedule.Add(20, 1, "ping", MessageTiming{}, {});  // nothing left held for a name-less wait
+    schedule.ReleaseAll(30);
+    schedule.ReleaseAll(40);  // nothing held any more: nothing told
+    EXPECT_EQ(released, (std::vector<SendSchedule::Released>{
+                            {10, 1, "answer", false}, {30, 2, "answer", true}, {30, 1, "push", true}}));
+    EXPECT_EQ(schedule.Pending(), 0u);
+}
+
 TEST(SendSchedule, RunSaysWhenTheNextMessageFallsDue) {
     SendSchedule schedule;
     MessageTiming late, twice;

@@ -344,6 +344,29 @@ TEST_F(VChatCallsTest, ARepeatedCallIsTheSameCallAndAThirdCallerIsBusy) {
     EXPECT_EQ(b->manager->GetCallState(), State::InCall);
 }
 
+// The voice server's held rule keeps a call message until the next message of any name to that
+// player, as the hubs' does: a text written at once lets the held "no" go, and the call ends.
+TEST_F(VChatCallsTest, AHeldAnswerGoesWithTheNextMessageToThePlayer) {
+    ASSERT_TRUE(peer.SetTiming("CALL_NO", "held"));
+    const uint32_t bob = peer.AddScriptedUser("1|bob");
+    peer.DeclineCalls(bob);
+    ASSERT_TRUE(RunUntilReal([&] { return a->manager->Client()->GetUserSession("1|bob") != 0; }));
+    ASSERT_TRUE(a->manager->CallSend("1|bob"));
+    auto declined = [&] {
+        for (auto& c : peer.Calls())
+            if (c.from == bob && c.status == static_cast<uint32_t>(Status::CALL_NO)) return true;
+        return false;
+    };
+    // The clock stands still throughout: no wait of the call can end it.
+    ASSERT_TRUE(RunUntilReal(declined));
+    SettleReal(0.3);
+    EXPECT_EQ(a->manager->GetCallState(), State::Calling) << "the no is held";
+    ASSERT_TRUE(b->manager->Client()->SendPrivateTextMessage(SessionOf(*a), "hello"));
+    // Only the released no can end the call.
+    ASSERT_TRUE(RunUntilReal([&] { return a->manager->GetCallState() == State::Idle; }));
+    EXPECT_TRUE(a->window->Has("ShowCallStoped"));
+}
+
 }  // namespace
 }  // namespace VChatTest
 

@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""The perturbation sweep's judging (scripts/perturb.py) on made-up logs and dumps: which held
+runs count as drops, and what a run must then show. Run by scripts/test.sh."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import perturb  # noqa: E402
+
+HEADER = "Header\n  Frame\n    HeaderAfferLogin\n      Gold\n        TxtNumberSao [Text \"{gold}\"]\n"
+CALL_ROW = ("VChatUI\n  CallingElement(Clone)\n    Content\n      TxtTitle [Text \"{title}\"]\n")
+
+
+def dump(gold="100", title="In call"):
+    return HEADER.format(gold=gold) + CALL_ROW.format(title=title)
+
+
+def run_of(road, kind, rule, settled, held_to_settle=False, told=False):
+    run = perturb.Run(road, kind, rule)
+    run.settled, run.held_to_settle, run.told, run.finished = settled, held_to_settle, told, True
+    return run
+
+
+class HeldToSettle(unittest.TestCase):
+    def test_only_a_release_at_the_settling_of_the_runs_own_kind_counts(self):
+        voice, hub, fish = ("voice", "CALL_YES"), ("hub", "chat.json", "push", "message"), ("fish", 12)
+        cases = [
+            ("voice, let go at the settling", voice, {"voice.log": ["message voice CALL_YES", "released voice CALL_YES settle"]}, True),
+            ("voice, let go by a later message", voice, {"voice.log": ["released voice CALL_YES next"]}, False),
+            ("voice, one of several only at the settling", voice,
+             {"voice.log": ["released voice CALL_YES next", "released voice CALL_YES settle"]}, True),
+            ("another message at the settling", voice, {"voice.log": ["released voice CALL_NO settle"]}, False),
+            ("the name logged, no release", voice, {"voice.log": ["message voice CALL_YES"]}, False),
+            ("another server's log", voice, {"hubs.log": ["released hub CALL_YES settle"]}, False),
+            ("a hub push", hub, {"hubs.log": ["released hub message settle"]}, True),
+            ("a hub push let go by a later one", hub, {"hubs.log": ["released hub message next"]}, False),
+            ("a fish code", fish, {"fish.log": ["released fish 12 settle"]}, True),
+            ("another fish code", fish, {"fish.log": ["released fish 120 settle"]}, False),
+            ("no logs", voice, {}, False),
+        ]
+        for what, kind, logs, expected in cases:
+            with self.subTest(what):
+                self.assertEqual(perturb.held_to_settle(kind, logs), expected)
+
+
+class Judging(unittest.TestCase):
+    road = "/demo/chat-calls.txt"
+    kind = ("voice", "CALL_YES")
+
+    def setUp(self):
+        self.plain = perturb.Run(self.road)
+        self.plain.settled = dump()
+
+    def judge(self, run):
+        perturb.check(run, self.plain)
+        return run.differs
+
+    def test_a_hold_let_go_by_a_later_message_is_compared_whole(self):
+        # The call's row must be the plain run's.
+        self.assertEqual(self.judge(run_of(self.road, self.kind, "held", dump())), [])
+        self.assertTrue(self.judge(run_of(self.road, self.kind, "held", dump(title="Call stopped"))))
+
+    def test_a_hold_let_go_only_at_the_settling_is_judged_as_a_drop(self):
+        cases = [
+            # What a drop may leave: another call row, the money as it was.
+            ("the call ended, the money as it was", dump(title="Call stopped"), False, True),
+            # Money the player is owed an answer on, and nothing told: it does not hold.
+            ("other money, nothing told", dump(gold="90"), False, False),
+            # The same, with the wait's deadline having told the player: it holds.
+            ("other money, the player told", dump(gold="90"), True, True),
+            # A wait left showing never holds.
+            ("a spinner left", dump() + "LoadingManager [LoadingManager spinning]\n", True, False),
+            # A call still being placed waits on an answer the player never gets.
+            ("a call still being placed", dump() + "VChatUI\n  CallToElement(Clone) [shown]\n", True, False),
+            ("a call ended by its wait", dump(title="Call stopped") + "VChatUI\n  CallStopedElement(Clone) [shown]\n",
+             False, True),
+        ]
+        for what, settled, told, holds in cases:
+            with self.subTest(what):
+                run = run_of(self.road, self.kind, "held", settled, held_to_settle=True, told=told)
+                self.assertTrue(perturb.judged_as_drop(run))
+                self.assertEqual(self.judge(run) == [], holds, self.judge(run))
+
+
+class Limits(unittest.TestCase):
+    def test_a_runs_time_allows_for_every_wait_for_an_object_spent_whole(self):
+        lines = ["wait-until-shown /Canvas/PanelGameSelect 30", "tap BtnChatVoice", "wait 1",
+                 "wait-until-hidden CallingElement(Clone) 15", "wait-until-usable BtnChatVoice 2.5", "dump"]
+        self.assertEqual(perturb.wait_bounds(lines), 47.5)
+
+
+if __name__ == "__main__":
+    unittest.main()
