@@ -580,7 +580,10 @@ def _drive(run, args, plain, folder, sandbox, values):
         if plain is not None and judged_as_drop(run):
             # Until the deadline, dumped again while the run does not hold.
             deadline = start + max(plain.seconds, run.seconds) + DROP_DEADLINE_SECONDS
-            while (refresh_told(run, folder) or dropped_differs(run, plain)) and time.monotonic() + DROP_POLL_SECONDS < deadline:
+            while time.monotonic() + DROP_POLL_SECONDS < deadline:
+                refresh_told(run, folder)
+                if not dropped_differs(run, plain):
+                    break
                 program.send(f"wait {DROP_POLL_SECONDS}", "dump")
                 n += 1
                 if not program.await_dumps(n, time.monotonic() + DROP_POLL_SECONDS + 60):
@@ -672,14 +675,12 @@ def dropped_differs(run, plain):
 
 
 def refresh_told(run, folder):
-    """Reads from the program's log so far whether a wait's deadline was told; always False (a
-    step of the loop's test)."""
+    """Reads from the program's log so far whether a wait's deadline was told."""
     try:
         with open(os.path.join(folder, "err.txt")) as f:
             run.told = bool(TOLD.search(f.read()))
     except OSError:
         pass
-    return False
 
 
 def check(run, plain):
