@@ -2,8 +2,9 @@
 // LoadingPopup: dims the screen while a request is under way. Its wait has a deadline of
 // CONFIG::TIMEOUT_LOADING seconds from the first Show: then the player is told the server did not
 // answer ("me12", through the discipline's notice like every other wait), the popup hides (the
-// screen under it is usable again) and its time-out action, if any, runs once. A second Show before a Hide keeps counting from the first and replaces the
-// action; Hide ends the wait and forgets the action.
+// screen under it is usable again) and its time-out action, if any, runs once. A second Show before
+// a Hide keeps counting from the first and replaces the action; Hide ends the wait and forgets the
+// action.
 
 #include <functional>
 
