@@ -10,8 +10,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/ui/Selectable.h"
-#include "platform/engine/ui/StateLooks.h"
-#include "platform/engine/core/LookOnly.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/look/LayoutBook.h"
 #include "platform/look/LayoutLook.h"
@@ -69,10 +67,10 @@ struct Plan {
 GameObject* CaptionOf(GameObject* go) {
     for (size_t i = 0; i < go->ChildCount(); ++i) {
         GameObject* c = go->GetChild(i);
-        if (c->GetComponent<LookOnly>() && c->Name() == "Caption" && !c->IsDestroying()) return c;
+        if (LayoutLook::IsLookOnly(*c) && c->Name() == "Caption" && !c->IsDestroying()) return c;
     }
     GameObject* caption = GameObject::Create("Caption", go);
-    caption->AddComponent<LookOnly>();
+    LayoutLook::MakeLookOnly(*caption);
     LayoutLook::Marks& marks = LayoutLook::MarksOn(*caption);
     marks.geometry = marks.text = true;
     Transform* t = caption->GetTransform();
@@ -210,30 +208,33 @@ void LayoutApplier::ApplyKeys(const std::vector<LayoutLine>& keys, GameObject* g
     } else if (image) {
         if (const LayoutLine* l = plan[K::Sprite]) {
             if (SpritePtr s = book_.FindSprite(l->text)) {
-                image->SetLayoutSprite(s);
-                LayoutLook::MarksOn(*go).picture = true;
+                LayoutLook& look = LayoutLook::On(*go);
+                look.SetPicture(*image, std::move(s));
+                look.marks.picture = true;
             } else {
                 Report(l->line, "no sprite '" + l->text + "'");
             }
         }
         if (const LayoutLine* l = plan[K::Slice]) {
-            if (const SpritePtr& shown = image->ShownSprite()) {
+            if (const SpritePtr& shown = LayoutLook::ShownSpriteOf(*image)) {
                 auto sliced = std::make_shared<Sprite>(*shown);
                 sliced->border = {l->num[0], l->num[1], l->num[2], l->num[3]};
-                image->SetLayoutSprite(std::move(sliced));
-                LayoutLook::MarksOn(*go).picture = true;
+                LayoutLook& look = LayoutLook::On(*go);
+                look.SetPicture(*image, std::move(sliced));
+                look.marks.picture = true;
             } else {
                 Report(l->line, "'" + go->Path() + "' has no sprite to slice");
             }
         }
-        if (const LayoutLine* l = plan[K::ImageType]) image->SetLayoutType(static_cast<Image::Type>(l->choice));
+        if (const LayoutLine* l = plan[K::ImageType]) LayoutLook::On(*go).SetType(*image, static_cast<Image::Type>(l->choice));
     }
 
     // The rectangle, in one order: anchors, pivot, size, then the anchored position (the one the
     // object had when no "pos" line gives one). What lies below keeps its anchored positions.
     Transform* t = go->GetTransform();
     const LayoutLine* native = plan[K::NativeSize];
-    if (native && image && !image->ShownSprite()) {
+    const SpritePtr nativeSprite = image ? LayoutLook::ShownSpriteOf(*image) : nullptr;
+    if (native && image && !nativeSprite) {
         Report(native->line, "'" + go->Path() + "' has no sprite to take its size from");
         native = nullptr;
     } else if (!image) {
@@ -248,7 +249,10 @@ void LayoutApplier::ApplyKeys(const std::vector<LayoutLine>& keys, GameObject* g
         if (const LayoutLine* l = plan[K::Pivot]) t->SetPivot({l->num[0], l->num[1]});
         const LayoutLine* size = plan[K::Size];
         if (size && (!native || size->line > native->line)) t->SetSizeDelta({size->num[0], size->num[1]});
-        else if (native) image->SetNativeSize();
+        else if (native) {  // the shown picture's own size
+            t->SetSizeWithCurrentAnchors(0, nativeSprite->size.x);
+            t->SetSizeWithCurrentAnchors(1, nativeSprite->size.y);
+        }
         const LayoutLine* pos = plan[K::Pos];
         t->SetAnchoredPosition(pos ? Vector2{pos->num[0], pos->num[1]} : was);
         for (auto& [child, anchored] : below) child->SetAnchoredPosition(anchored);
@@ -281,9 +285,7 @@ void LayoutApplier::ApplyKeys(const std::vector<LayoutLine>& keys, GameObject* g
     // object that is no control passes over them, so that a style can carry them to both.
     for (const LayoutLine& k : keys) {
         if ((k.key != K::StateSprite && k.key != K::StateTint) || !go->GetComponent<Selectable>()) continue;
-        auto* looks = go->GetComponent<StateLooks>();
-        if (!looks) looks = go->AddComponent<StateLooks>();
-        StateLooks::Look& look = looks->Of(static_cast<Selectable::State>(k.choice));
+        LayoutLook::StateLook& look = LayoutLook::On(*go).StateOf(static_cast<Selectable::State>(k.choice));
         if (k.key == K::StateTint) {
             look.tinted = true;
             look.tint = k.color;

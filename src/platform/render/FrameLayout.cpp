@@ -9,7 +9,6 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/ui/StateLooks.h"
 #include "platform/engine/ui/Camera.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -272,13 +271,10 @@ struct Walk {
         layers[static_cast<size_t>(s.layer)].items.push_back(std::move(item));
     }
 
-    // The colour a graphic shows of itself: its layout's unless the code set one since.
-    static Color Shown(const LayoutLook* laid, const Graphic& g) { return laid ? laid->Shown(g) : g.GetColor(); }
-
     void AddImage(State& s, const GameObject& go, const LayoutLook* laid, const Image& image, const Corners& c) {
         DrawItem item;
-        // A control's target is drawn in the look of the control's state.
-        const StateLooks::Drawn look = StateLooks::Of(image, image.ShownSprite(), Shown(laid, image));
+        // The layout's look over the code's; a control's target in the look of the control's state.
+        const LayoutLook::Drawn look = LayoutLook::DrawnImage(laid, image);
         item.sprite = look.sprite;
         item.kind = DrawItem::Kind::Picture;
         Corners quad = c;
@@ -291,14 +287,15 @@ struct Walk {
             quad = {At(c, 0.5f - fu / 2, 0.5f - fv / 2), At(c, 0.5f - fu / 2, 0.5f + fv / 2),
                     At(c, 0.5f + fu / 2, 0.5f + fv / 2), At(c, 0.5f + fu / 2, 0.5f - fv / 2)};
         }
-        if (image.GetType() == Image::Type::Filled) {
+        const Image::Type type = laid ? laid->ShownType(image) : image.GetType();
+        if (type == Image::Type::Filled) {
             if (image.FillAmount() <= 0) return;
             Emit(item, quad, FillShape(image), {0, 0, 1, 1});
         } else {
             Emit(item, quad, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, {0, 0, 1, 1});
-            const bool sliced = image.GetType() == Image::Type::Sliced && item.sprite && !item.sprite->border.Empty();
-            if ((sliced || image.GetType() == Image::Type::Tiled) && item.sprite) {
-                item.imageType = image.GetType();
+            const bool sliced = type == Image::Type::Sliced && item.sprite && !item.sprite->border.Empty();
+            if ((sliced || type == Image::Type::Tiled) && item.sprite) {
+                item.imageType = type;
                 item.border = item.sprite->border;
                 item.unitScale = UnitScale(go, c);
             }
@@ -311,7 +308,7 @@ struct Walk {
         item.kind = DrawItem::Kind::Picture;
         item.picture = raw.Texture();
         Emit(item, c, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, raw.UvRect());
-        AddItem(s, std::move(item), go, StateLooks::Of(raw, nullptr, Shown(laid, raw)).color);
+        AddItem(s, std::move(item), go, LayoutLook::DrawnColor(laid, raw));
     }
 
     void AddText(State& s, const GameObject& go, const LayoutLook* laid, const Text& text, const Corners& c) {
@@ -331,7 +328,7 @@ struct Walk {
         item.alignment = text.Alignment();
         const Vector2 edge = c[3] - c[0];
         item.angle = std::atan2(edge.y, edge.x) * Mathf::Rad2Deg;
-        AddItem(s, std::move(item), go, StateLooks::Of(text, nullptr, Shown(laid, text)).color);
+        AddItem(s, std::move(item), go, LayoutLook::DrawnColor(laid, text));
     }
 
     void AddSpriteRenderer(const GameObject& go, const SpriteRenderer& r) {

@@ -12,7 +12,6 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/ui/StateLooks.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/EventSystem.h"
@@ -266,7 +265,7 @@ struct Walk {
     void Shows(const Screen& screen, const GameObject& go, const Graphic& g) {
         DrawItem item;
         item.object = &go;
-        if (auto* image = dynamic_cast<const Image*>(&g)) item.sprite = StateLooks::Of(*image, image->ShownSprite(), LayoutLook::ShownColor(*image)).sprite;
+        if (auto* image = dynamic_cast<const Image*>(&g)) item.sprite = LayoutLook::DrawnImage(*image).sprite;
         else if (auto* raw = dynamic_cast<const RawImage*>(&g)) item.picture = raw->Texture();
         else return;
         const PictureSource::Found found = pictures.Find(item);
@@ -292,7 +291,7 @@ struct Walk {
     // A control that cannot be used but shows nothing of it (the header's rule).
     void StateShown(const Screen& screen, const GameObject& go, const Selectable& control, float alpha) {
         if (control.Interactable()) return;
-        if (StateLooks::ShowsDisabled(control)) return;  // a picture or tint of its disabled state
+        if (LayoutLook::ShowsDisabled(control)) return;  // a picture or tint of its disabled state
         const Graphic* target = control.TargetGraphic();
         if (!target || !target->Enabled() || !target->GetGameObject()->ActiveInHierarchy()) return;
         if (LayoutLook::ShownColor(*target).a * alpha < 0.99f) return;  // dimmed
@@ -304,7 +303,7 @@ struct Walk {
                 auto* g = dynamic_cast<const Graphic*>(c.get());
                 if (!g || !c->Enabled()) continue;
                 if (LayoutLook::MarksOf(at).color && !LayoutLook::HasColor(*g)) return true;
-                if (auto* image = dynamic_cast<const Image*>(g); image && LayoutLook::MarksOf(at).picture && !image->LayoutSprite()) return true;
+                if (auto* image = dynamic_cast<const Image*>(g); image && LayoutLook::MarksOf(at).picture && !LayoutLook::HasPicture(*image)) return true;
             }
             return false;
         };

@@ -15,8 +15,6 @@
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LayoutGroup.h"
-#include "platform/engine/core/LookOnly.h"
-#include "platform/engine/ui/StateLooks.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/look/Layouts.h"
 #include "platform/look/LayoutLook.h"
@@ -123,11 +121,13 @@ TEST_F(LayoutsTest, ApplySetsGeometryPicturesColoursTextAndGroupsAndTheDumpStays
     EXPECT_EQ(p.title->GetTransform()->AnchoredPosition(), (Vector2{5, -20}));
 
     // The picture: the layout's sprite with its borders, drawn sliced; the code's stays.
-    ASSERT_TRUE(p.panel->ShownSprite());
-    EXPECT_EQ(p.panel->ShownSprite()->name, "ui/panel");
-    EXPECT_EQ(p.panel->ShownSprite()->border.left, 16);
+    const SpritePtr& shown = LayoutLook::ShownSpriteOf(*p.panel);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->name, "ui/panel");
+    EXPECT_EQ(shown->border.left, 16);
     EXPECT_EQ(p.panel->GetSprite()->name, "code_panel");
-    EXPECT_EQ(p.panel->GetType(), Image::Type::Sliced);
+    EXPECT_EQ(LayoutLook::ShownTypeOf(*p.panel), Image::Type::Sliced);
+    EXPECT_EQ(p.panel->GetType(), Image::Type::Simple);
     EXPECT_EQ(LayoutLook::ShownColor(*p.panel), Html("#202830"));
     EXPECT_EQ(p.panel->GetColor(), (Color{0, 0, 1, 1}));
     const auto& marks = LayoutLook::MarksOf(*p.panel->GetGameObject());
@@ -165,7 +165,8 @@ TEST_F(LayoutsTest, WhatTheCodeSetsAfterTheLayoutIsShownAndCopiesKeepTheLayoutsL
     GameObject* copy = Instantiate(p.root);
     auto* copied = copy->Find("Panel")->GetComponent<Image>();
     EXPECT_EQ(LayoutLook::ShownColor(*copied), Html("#202830"));
-    EXPECT_EQ(copied->ShownSprite()->name, "ui/panel");
+    EXPECT_EQ(LayoutLook::ShownSpriteOf(*copied)->name, "ui/panel");
+    EXPECT_EQ(LayoutLook::ShownTypeOf(*copied), Image::Type::Sliced);
     EXPECT_TRUE(LayoutLook::MarksOf(*copy->Find("Panel")).picture);
     EXPECT_EQ(LayoutLook::Screen(*copy), "Test/Popup");
 
@@ -178,11 +179,16 @@ TEST_F(LayoutsTest, WhatTheCodeSetsAfterTheLayoutIsShownAndCopiesKeepTheLayoutsL
     EXPECT_EQ(LayoutLook::ShownColor(*p.panel), (Color{1, 0, 0, 1}));
     EXPECT_FALSE(LayoutLook::HasColor(*p.panel));
     p.panel->SetSprite(Sprite::Make("won", {20, 20}));
-    EXPECT_EQ(p.panel->ShownSprite()->name, "won");
+    EXPECT_EQ(LayoutLook::ShownSpriteOf(*p.panel)->name, "won");
+    EXPECT_FALSE(LayoutLook::HasPicture(*p.panel));
+    EXPECT_EQ(LayoutLook::ShownTypeOf(*p.panel), Image::Type::Sliced);  // the sprite alone is the code's
+    p.panel->SetType(Image::Type::Simple);
+    EXPECT_EQ(LayoutLook::ShownTypeOf(*p.panel), Image::Type::Simple);
     // The code's choice stays over frames: objects there at Apply are not laid out again.
     RunFor(0.1);
     EXPECT_EQ(LayoutLook::ShownColor(*p.panel), (Color{1, 0, 0, 1}));
     EXPECT_EQ(LayoutLook::ShownColor(*copied), Html("#202830"));
+    EXPECT_EQ(LayoutLook::ShownSpriteOf(*copied)->name, "ui/panel");
 }
 
 // A caption is a look-only text above its object: made once however often the rules apply, shown
@@ -206,7 +212,7 @@ TEST_F(LayoutsTest, ACaptionIsALookOnlyTextAboveItsObjectMadeOnceAndNeverDumped)
     Layouts::Apply(p.root, "Test/Form");
     GameObject* caption = p.root->Find("Panel/Title/Caption");
     ASSERT_NE(caption, nullptr);
-    EXPECT_NE(caption->GetComponent<LookOnly>(), nullptr);
+    EXPECT_TRUE(LayoutLook::IsLookOnly(*caption));
     auto* text = caption->GetComponent<Text>();
     EXPECT_EQ(text->GetText(), "<app004>");
     EXPECT_EQ(text->FontSize(), 14);
@@ -220,7 +226,7 @@ TEST_F(LayoutsTest, ACaptionIsALookOnlyTextAboveItsObjectMadeOnceAndNeverDumped)
     RunFor(0.1);
     EXPECT_EQ(p.root->Find("Panel/Title")->ChildCount(), 1u);
     GameObject* copy = Instantiate(p.root);
-    EXPECT_NE(copy->Find("Panel/Buttons/BtnOk/Caption")->GetComponent<LookOnly>(), nullptr);
+    EXPECT_TRUE(LayoutLook::IsLookOnly(*copy->Find("Panel/Buttons/BtnOk/Caption")));
     EXPECT_EQ(DumpObject(*copy).find("Caption"), std::string::npos);
     EXPECT_EQ(DumpObject(*p.root), before);
 }
@@ -244,7 +250,7 @@ TEST_F(LayoutsTest, BadInputIsLoggedOnceWithItsFileAndLineAndTheRestApplies) {
     EXPECT_EQ(p.panel->GetTransform()->SizeDelta(), (Vector2{50, 60}));
     EXPECT_EQ(p.title->FontSize(), 40);
     EXPECT_EQ(again.title->FontSize(), 40);
-    EXPECT_EQ(p.panel->ShownSprite()->name, "code_panel");
+    EXPECT_EQ(LayoutLook::ShownSpriteOf(*p.panel)->name, "code_panel");
     for (const char* where : {"layouts/Test/Bad.layout:3: no sprite 'Sprites/ui/none'", "layouts/Test/Bad.layout:4: unknown key",
                               "layouts/Test/Bad.layout:5: 'Popup/Panel' has no text",
                               "layouts/Test/Bad.layout:6: no object 'Panel/Nothing'"})
@@ -463,7 +469,7 @@ TEST_F(LayoutsTest, AControlsLooksByStateAreDrawnForItsCurrentStateAndDumpsStayT
     Step();
     auto drawn = [](Button* b) {
         const Image* image = b->GetComponent<Image>();
-        return StateLooks::Of(*image, image->ShownSprite(), LayoutLook::ShownColor(*image));
+        return LayoutLook::DrawnImage(*image);
     };
     EXPECT_EQ(drawn(tabs[0]).sprite->name, "ui/panel");
     EXPECT_EQ(drawn(tabs[0]).color, (Color{0.5f, 1, 1, 1}));
@@ -471,7 +477,7 @@ TEST_F(LayoutsTest, AControlsLooksByStateAreDrawnForItsCurrentStateAndDumpsStayT
     // The current tab is made non-interactable: it shows as current; the dump says so and no more.
     tabs[0]->SetInteractable(false);
     EXPECT_EQ(drawn(tabs[0]).sprite->name, "ui/tab_on");
-    EXPECT_TRUE(StateLooks::ShowsDisabled(*tabs[0]));
+    EXPECT_TRUE(LayoutLook::ShowsDisabled(*tabs[0]));
     EXPECT_EQ(tabs[0]->GetComponent<Image>()->GetSprite(), nullptr);
     tabs[0]->SetInteractable(true);
     EXPECT_EQ(DumpObject(*root), before);
@@ -490,7 +496,8 @@ TEST_F(LayoutsTest, AControlsLooksByStateAreDrawnForItsCurrentStateAndDumpsStayT
     Button* copy = Instantiate(tabs[1]->GetGameObject(), bar)->GetComponent<Button>();
     copy->SetInteractable(false);
     EXPECT_EQ(drawn(copy).sprite->name, "ui/tab_on");
-    EXPECT_EQ(root->Find("Label")->GetComponent<StateLooks>(), nullptr);
+    const LayoutLook* label = LayoutLook::Of(*root->Find("Label"));
+    EXPECT_FALSE(label && label->HasStateLooks());
     EXPECT_EQ(CountLines(log, "Tabs.layout"), 0u);
 }
 

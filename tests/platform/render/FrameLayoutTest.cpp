@@ -7,7 +7,6 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/ScrollRect.h"
-#include "platform/engine/ui/StateLooks.h"
 #include "platform/render/FrameLayout.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/look/LayoutLook.h"
@@ -208,9 +207,10 @@ TEST_F(FrameLayoutTest, ItemsShowTheLayoutsLookAndCarryTheirSlicesAndTextStyle) 
     auto code = Sprite::Make("code", {10, 10});
     Image* panel = Box("Panel", canvas, {200, 100}, {}, Color::White());
     panel->SetSprite(code);
-    panel->SetLayoutSprite(frame);
-    panel->SetLayoutType(Image::Type::Sliced);
-    LayoutLook::On(*panel->GetGameObject()).SetColor(*panel, {0, 0, 1, 1});
+    LayoutLook& look = LayoutLook::On(*panel->GetGameObject());
+    look.SetPicture(*panel, frame);
+    look.SetType(*panel, Image::Type::Sliced);
+    look.SetColor(*panel, {0, 0, 1, 1});
     Image* plain = Box("Plain", canvas, {20, 20}, {100, 0}, Color::White());
     plain->SetSprite(code);
     plain->SetType(Image::Type::Sliced);  // no borders: drawn stretched
@@ -221,8 +221,8 @@ TEST_F(FrameLayoutTest, ItemsShowTheLayoutsLookAndCarryTheirSlicesAndTextStyle) 
     DrawList list = FrameLayout::Build(engine, 1280, 720);
     const DrawItem* p = ItemOf(list, "Panel");
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->sprite, panel->ShownSprite());
-    EXPECT_EQ(p->sprite->name, "panel");
+    EXPECT_EQ(p->sprite, frame);
+    EXPECT_EQ(panel->GetSprite(), code);
     EXPECT_EQ(p->color, (Color{0, 0, 1, 1}));
     EXPECT_EQ(p->imageType, Image::Type::Sliced);
     EXPECT_EQ(p->border.left, 16);
@@ -233,10 +233,20 @@ TEST_F(FrameLayoutTest, ItemsShowTheLayoutsLookAndCarryTheirSlicesAndTextStyle) 
     EXPECT_TRUE(t->bold);
     EXPECT_TRUE(t->italic);
     EXPECT_TRUE(t->ellipsis);
-    // The code setting its own values again drops the layout's.
+    // The code setting its own values again drops the layout's, each on its own.
     panel->SetColor({1, 0, 0, 1});
     list = FrameLayout::Build(engine, 1280, 720);
     EXPECT_EQ(ItemOf(list, "Panel")->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(ItemOf(list, "Panel")->sprite, frame);
+    panel->SetSprite(code);
+    list = FrameLayout::Build(engine, 1280, 720);
+    EXPECT_EQ(ItemOf(list, "Panel")->sprite, code);
+    panel->SetSprite(frame);  // the layout's type stays over the code's sprite
+    list = FrameLayout::Build(engine, 1280, 720);
+    EXPECT_EQ(ItemOf(list, "Panel")->imageType, Image::Type::Sliced);
+    panel->SetType(Image::Type::Simple);
+    list = FrameLayout::Build(engine, 1280, 720);
+    EXPECT_EQ(ItemOf(list, "Panel")->imageType, Image::Type::Simple);
 }
 
 TEST_F(FrameLayoutTest, BuildingLeavesTheTreeAsItWas) {
@@ -256,9 +266,9 @@ TEST_F(FrameLayoutTest, AControlIsDrawnInTheLookOfItsState) {
     auto* image = go->AddComponent<Image>();
     image->SetSprite(Sprite::Make("ui/button", {200, 60}));
     auto* button = go->AddComponent<Button>();
-    auto* looks = go->AddComponent<StateLooks>();
-    looks->Of(Selectable::State::Disabled) = {Sprite::Make("ui/button_off", {200, 60}), true, {0.5f, 0.5f, 0.5f, 0.5f}};
-    looks->Of(Selectable::State::Pressed).sprite = Sprite::Make("ui/button_down", {200, 60});
+    LayoutLook& looks = LayoutLook::On(*go);
+    looks.StateOf(Selectable::State::Disabled) = {Sprite::Make("ui/button_off", {200, 60}), true, {0.5f, 0.5f, 0.5f, 0.5f}};
+    looks.StateOf(Selectable::State::Pressed).sprite = Sprite::Make("ui/button_down", {200, 60});
     auto drawn = [&] {
         DrawList list = FrameLayout::Build(engine, 1280, 720);
         const DrawItem* item = ItemOf(list, "Btn");

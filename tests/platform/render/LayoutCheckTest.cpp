@@ -9,7 +9,6 @@
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/ScrollRect.h"
-#include "platform/engine/ui/StateLooks.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/LayoutCheck.h"
 #include "platform/render/RenderFixture.h"
@@ -279,7 +278,7 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
         {"a frame whose middle is transparent covers only its edge",
          [](Tree& t) {
              auto* frame = Box("Frame", t.panel, {220, 80}, {}, Color::White());
-             frame->SetLayoutSprite(Framed(Color::White(), Color::Clear()));
+             LayoutLook::On(*frame->GetGameObject()).SetPicture(*frame, Framed(Color::White(), Color::Clear()));
              frame->SetRaycastTarget(false);
              MarkAll(frame->GetGameObject());
          },
@@ -340,7 +339,7 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
              button->SetInteractable(false);
              button->SetTransition(Selectable::Transition::SpriteSwap);
              button->SetSpriteState({.disabledSprite = Sprite::Make("ui/button_off", {200, 60})});
-             t.button->GetComponent<Image>()->SetLayoutSprite(nullptr);
+             LayoutLook::On(*t.button).SetPicture(*t.button->GetComponent<Image>(), nullptr);
              auto* other = Box("BtnOther", t.panel, {100, 50}, {0, 120}, Grey)->GetGameObject();
              MarkAll(other);
              LayoutLook::On(*other).SetColor(*other->GetComponent<Image>(), Grey);
@@ -357,7 +356,7 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
          [](Tree& t) {
              LaidOutLook(t);
              t.button->GetComponent<Button>()->SetInteractable(false);
-             t.button->AddComponent<StateLooks>()->Of(Selectable::State::Disabled).tinted = true;
+             LayoutLook::On(*t.button).StateOf(Selectable::State::Disabled).tinted = true;
          },
          {}},
         {"a pending screen is skipped",

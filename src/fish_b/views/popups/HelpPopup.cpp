@@ -12,10 +12,10 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/core/LookOnly.h"
 #include "platform/engine/ui/LookImage.h"
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/look/LayoutLook.h"
 
 namespace Vantora {
 
@@ -64,7 +64,7 @@ void HelpPopup::AddLayout(GameObject* go) {
         Platform::Text* value = LayoutKit::AddText(fish, "TextFish" + std::to_string(i), "");
         // The fish the value is for: its picture is the layout's, a look that dumps pass over.
         GameObject* picture = LayoutKit::Node("ImgFish", value->GetGameObject());
-        picture->AddComponent<Platform::LookOnly>();
+        Platform::LayoutLook::MakeLookOnly(*picture);
         Platform::LookImage::On(picture);
     }
     GameObject* guns = LayoutKit::Node("Page2", strip);

@@ -2,13 +2,14 @@
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/core/LookOnly.h"
 
 namespace Platform {
 
 namespace {
 void DumpInto(const GameObject& go, const DumpOptions& o, int depth, std::string& out) {
-    if (go.IsDestroying() || go.GetComponent<LookOnly>()) return;
+    if (go.IsDestroying()) return;
+    for (auto& c : go.Components())
+        if (!c->IsDestroying() && c->HidesObjectFromDump()) return;
     if (!go.ActiveInHierarchy() && !o.includeInactive) return;
     out.append(static_cast<size_t>(depth) * 2, ' ');
     out += go.Name();

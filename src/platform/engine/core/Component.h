@@ -68,6 +68,9 @@ public:
 
     // A short description of the component's state for the text dump; empty says nothing.
     virtual std::string Describe() const { return {}; }
+    // Whether the text dump leaves out this component's object and everything below it (an object
+    // made only for the look, which no code reads).
+    virtual bool HidesObjectFromDump() const { return false; }
     // The type name shown by the text dump.
     virtual std::string TypeName() const;
     // Called on a copy made by Instantiate once the whole hierarchy has been copied.

@@ -5,16 +5,15 @@
 namespace Platform {
 
 void Image::SetNativeSize() {
-    const SpritePtr& shown = ShownSprite();
-    if (!shown || !GetGameObject()) return;
+    if (!sprite_ || !GetGameObject()) return;
     Transform* t = GetTransform();
-    t->SetSizeWithCurrentAnchors(0, shown->size.x);
-    t->SetSizeWithCurrentAnchors(1, shown->size.y);
+    t->SetSizeWithCurrentAnchors(0, sprite_->size.x);
+    t->SetSizeWithCurrentAnchors(1, sprite_->size.y);
 }
 
 std::string Image::Describe() const {
     std::string s = "sprite=" + (sprite_ ? sprite_->name : std::string("none"));
-    if (codeType_ == Type::Filled) s += " fill=" + FormatNumber(fillAmount_);
+    if (type_ == Type::Filled) s += " fill=" + FormatNumber(fillAmount_);
     return s + ColorNote();
 }
 

@@ -3,6 +3,8 @@
 // amount (0..1), as radial timers and progress bars do. SetNativeSize makes the rectangle the
 // sprite's own size.
 
+#include <cstdint>
+
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/assets/Sprite.h"
 
@@ -13,23 +15,22 @@ public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
-    // The code's sprite: what Describe prints. Setting it drops a layout's sprite.
+    // The sprite and how it is drawn: what Describe prints.
     const SpritePtr& GetSprite() const { return sprite_; }
     void SetSprite(SpritePtr sprite) {
         sprite_ = std::move(sprite);
-        layoutSprite_.reset();
+        ++spriteWrites_;
     }
     std::string SpriteName() const { return sprite_ ? sprite_->name : std::string(); }
-    // The sprite a layout asset gave, kept apart from the code's.
-    void SetLayoutSprite(SpritePtr sprite) { layoutSprite_ = std::move(sprite); }
-    const SpritePtr& LayoutSprite() const { return layoutSprite_; }
-    // What is drawn: the layout's sprite unless the code set one since.
-    const SpritePtr& ShownSprite() const { return layoutSprite_ ? layoutSprite_ : sprite_; }
-
-    // How the shown sprite is drawn: the code's type, or a layout's set after it.
     Type GetType() const { return type_; }
-    void SetType(Type t) { type_ = codeType_ = t; }
-    void SetLayoutType(Type t) { type_ = t; }
+    void SetType(Type t) {
+        type_ = t;
+        ++typeWrites_;
+    }
+    // How many times the code set the sprite and the type: a layer that dresses images with
+    // pictures of its own tells from them whether the code has set one since it did.
+    uint32_t SpriteWrites() const { return spriteWrites_; }
+    uint32_t TypeWrites() const { return typeWrites_; }
     FillMethod GetFillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod m) { fillMethod_ = m; }
     int FillOrigin() const { return fillOrigin_; }
@@ -41,16 +42,16 @@ public:
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool on) { preserveAspect_ = on; }
 
-    // The rectangle takes the shown sprite's size (nothing without a sprite).
+    // The rectangle takes the sprite's size (nothing without a sprite).
     void SetNativeSize();
 
     std::string Describe() const override;
 
 private:
     SpritePtr sprite_;
-    SpritePtr layoutSprite_;
+    uint32_t spriteWrites_ = 0;
+    uint32_t typeWrites_ = 0;
     Type type_ = Type::Simple;
-    Type codeType_ = Type::Simple;  // what Describe goes by
     FillMethod fillMethod_ = FillMethod::Radial360;
     int fillOrigin_ = 0;
     bool fillClockwise_ = true;
