@@ -169,6 +169,7 @@ void CatteManager::EnterRoom(const CasinoResponse<RoomModel>& response, int64_t 
     Room = *response.Result;
     myPlayer_ = *own;
     leave_.Sat();
+    room_.Begin(Room->Id);
     if (Room->MaxPlayer > static_cast<int32_t>(PlayerManagers.size()))
         Platform::Log::Warning("Catte: a table of " + std::to_string(Room->MaxPlayer) + " seats is drawn on " +
                                std::to_string(PlayerManagers.size()));
@@ -264,6 +265,7 @@ void CatteManager::RoomData(const RoomModel& room) {
         return;
     }
     Room = room;
+    room_.Done(SnapshotWait);
     EndPlayOnTheRoom();
     try {
         StepPhase();
@@ -436,6 +438,7 @@ void CatteManager::leaveRoom(const std::vector<LeaveModel>& list) {
     const bool ownOwed = own != list.end() && !leave_.OwnPush();  // owed to a room left before
     if (own != list.end() && !ownOwed) {
         leave_.End();
+        room_.End();
         HideResult(0);
         HidePanel(FlashMessage);
         HidePanel(NotifyMessage);
@@ -599,6 +602,10 @@ void CatteManager::showCard(const ActionModel& actionModel, bool overAll) {
     ShowTimer(std::string(), 0);
     PlayerModel* model = PlayerOf(actionModel.id);
     CattePlayerManager* seat = SeatOf(actionModel.id);
+    if (model && seat && !model->Hand && room_.Active() && !room_.Waiting(SnapshotWait)) {
+        Platform::Log::Warning("Catte: a play of a hand the table was never dealt; awaiting the room's snapshot");
+        room_.Wait(*this, SnapshotWait, {.seconds = SnapshotSeconds});
+    }
     if (!model || !seat || !model->Hand) return;
     const size_t i = static_cast<size_t>(seat->Position);
     if (i >= HandPostion.size()) return;

@@ -42,6 +42,8 @@ class CatteHub;
 class CatteManager : public BSingleton<CatteManager>, public ICatteManager, public ICatteTable {
 public:
     static constexpr int32_t kGameId = 57;
+    // How long a play of a hand the table holds no hand for waits for the room's snapshot.
+    static constexpr double SnapshotSeconds = 10;
 
     // Set by the scene.
     Platform::Handle<Platform::Button> BtnBack, BtnFight, BtnFold;
@@ -141,6 +143,7 @@ public:
     void HideResult(float timer);
 
     std::string TypeName() const override { return "CatteManager"; }
+    bool SnapshotAwaited() const { return room_.Waiting(SnapshotWait); }
 
 protected:
     void Start() override;
@@ -169,6 +172,10 @@ private:
     TableLeave leave_;  // the wait for the own "leaveRoom" after the leave was registered
     // A room pushed before the answer that entered it.
     EarlyMessage<Catte::RoomModel> earlyRoom_;
+    // The room entered: a play of a hand the table holds no hand for (the room's snapshot lost)
+    // waits for the next snapshot, with its deadline; the table stays and Back leaves.
+    MessageContext room_{"Catte room"};
+    static constexpr const char* SnapshotWait = "room snapshot";
     int32_t playing_ = -1;
     void EndPlayOnTheRoom();
 };

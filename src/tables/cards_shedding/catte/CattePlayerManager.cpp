@@ -138,7 +138,6 @@ void CattePlayerManager::GetUi() {
     _chatEmotion = Part<Platform::Image>(root, "ChatEmotion");
     _playerCardManager = Part<CatteCardManager>(root, "CatteMyCards");
     _FightCardManager = Part<CatteCardManager>(root, "CatteFightCards");
-    if (auto* fly = _txtCoinFly.Get()) _prizeAxis = fly->GetTransform()->LocalPosition();
     HideAllEffect();
 }
 
@@ -303,7 +302,7 @@ void CattePlayerManager::FlyPrize(int64_t prize) {
     if (prize == 0 || !fly) return;
     fly->GetGameObject()->SetActive(true);
     fly->SetText((prize > 0 ? "+" : "-") + Utils::NumberGroup(prize > 0 ? prize : -prize));
-    StartCoroutine(Utils::MoveNHide(fly->GetTransform(), _prizeAxis + Platform::Vector3{0, PrizeRise, 0}, PrizeSeconds));
+    StartCoroutine(Utils::MoveNHide(fly->GetTransform(), _prizeAxis.Top(fly->GetTransform(), PrizeRise), PrizeSeconds));
 }
 
 void CattePlayerManager::HideAllEffect() {

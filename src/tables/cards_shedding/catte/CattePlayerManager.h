@@ -19,6 +19,7 @@
 #include "tables/cards_shedding/catte/CatteEnums.h"
 #include "tables/cards_shedding/catte/HandModel.h"
 #include "tables/framework/CardGameTimer.h"
+#include "tables/framework/SeatPrizeAxis.h"
 
 class CattePlayerManager : public Platform::Component {
 public:
@@ -96,7 +97,7 @@ private:
     Platform::GameObject* ThirdChild(const Platform::Handle<Platform::GameObject>& object) const;
 
     std::string accountId_;
-    Platform::Vector3 _prizeAxis;
+    SeatPrizeAxis _prizeAxis;
     Platform::RoutineHandle _coShowMessage, _coShowEmotion;
     Platform::Handle<Platform::Image> _imgAvatar, _bgInfo, _chatBg, _chatEmotion;
     Platform::Handle<Platform::GameObject> _imgLeaveRoom, _emptyPlayer, _rotationEffect, _ultimateWinEffect,

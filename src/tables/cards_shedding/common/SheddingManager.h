@@ -63,6 +63,10 @@ public:
     static constexpr float GameInfoSeconds = 3, RefusedSeconds = 5, LeaveSentSeconds = 5, LeaveCancelSeconds = 3;
     static constexpr float ChatSeconds = 3, FoldEndDelay = 0.5f, OtherDeviceDelay = 3, OtherDeviceToastSeconds = 3.5f;
     static constexpr int32_t InviteMinimumTime = 7;
+    // An own turn (or offer) of a hand the table was never dealt (its start push lost) waits this
+    // long for the hand's start before the player is told the server did not answer.
+    static constexpr double HandStartSeconds = 10;
+    static constexpr const char* HandStartWait = "hand start";
 
     // Set in the scene.
     Platform::Handle<Platform::GameObject> PanelGame;
@@ -154,6 +158,7 @@ public:
     bool IsLeaveRoom() const { return _isLeaveRoom; }
     bool LeaveWaiting() const { return leave_.Waiting(); }
     bool IsEndRound() const { return _isEndRound; }
+    bool HandStartAwaited() const { return hand_.Waiting(HandStartWait); }
     bool IsSolo() const { return game_ == G::SoloGame; }
     typename G::Hub* Hub() const;
     // The seat of index `index` (0 the own seat); none outside 0..3.
@@ -183,6 +188,9 @@ protected:
     void Flash(const std::string& key, float seconds);
     void Notify(const std::string& key, float seconds);
     void Enable(Platform::Handle<Platform::Button>& button, bool on);
+    // A push of the own part in a running hand (the own turn, an offer) while the table holds no
+    // dealt hand: the hand's start is awaited, with its deadline; the table stays and Back leaves.
+    void AwaitHandStart();
 
     int32_t _minBet = 0;  // the table's stake
 
@@ -201,6 +209,7 @@ private:
     std::optional<AccountModel> accountInfo_;
     bool seated_ = false;
     bool _isEndRound = false;
+    bool handDealt_ = false;  // a hand runs at the table (joined running, or dealt since)
     bool _isLeaveRoom = true;
     TableLeave leave_;  // the wait for the own "playerLeave"
     Platform::RoutineHandle _coInvite{};

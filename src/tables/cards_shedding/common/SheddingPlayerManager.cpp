@@ -96,7 +96,6 @@ void SheddingPlayerManager::Awake() {
     _chatEmotion = Part<Platform::Image>("ChatEmotion");
     _playerCardManager = Part<TLMNCardManager>(names_.hand);
     _toitrangTypeObj = Node("TypeToiTrang");
-    if (auto* fly = _txtCoinFly.Get()) _prizeAxis = fly->GetTransform()->LocalPosition();
     if (!missing_.empty())
         Platform::Log::Warning(TypeName() + " " + GetGameObject()->Name() + ": missing parts " + missing_);
 }
@@ -296,8 +295,7 @@ void SheddingPlayerManager::FlyPrize(int64_t prize) {
     fly->SetText((prize > 0 ? "+" : "-") + Utils::NumberGroup(magnitude));
     fly->GetGameObject()->SetActive(true);
     if (GetGameObject()->ActiveInHierarchy())
-        StartCoroutine(Utils::MoveNHide(fly->GetTransform(), {_prizeAxis.x, _prizeAxis.y + PrizeRise, _prizeAxis.z},
-                                        PrizeSeconds));
+        StartCoroutine(Utils::MoveNHide(fly->GetTransform(), _prizeAxis.Top(fly->GetTransform(), PrizeRise), PrizeSeconds));
 }
 
 void SheddingPlayerManager::HideEffects() {

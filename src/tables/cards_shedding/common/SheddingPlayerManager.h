@@ -23,6 +23,7 @@
 #include "tables/cards_shedding/common/SheddingCard.h"
 #include "tables/cards_shedding/common/TLMNCardManager.h"
 #include "tables/framework/CardGameTimer.h"
+#include "tables/framework/SeatPrizeAxis.h"
 
 class SheddingPlayerManager : public Platform::Component {
 public:
@@ -134,7 +135,7 @@ private:
     int64_t _balance = 0;
     int32_t cardCount_ = 0;
     bool leaving_ = false;
-    Platform::Vector3 _prizeAxis{};
+    SeatPrizeAxis _prizeAxis;
     Platform::RoutineHandle _coShowMessage{}, _coShowEmotion{};
     std::string missing_;
 

@@ -69,6 +69,7 @@ Platform::Routine SamLocManager::IeShowBtnAdvantage(uint64_t generation) {
 
 void SamLocManager::AskBaoSam(int32_t duration) {
     if (!IsSeated()) return;
+    AwaitHandStart();
     ShowTimer(MyPlayer().AccountId, duration);
     ShowOffer();
 }

@@ -152,6 +152,34 @@ void ThreeCardManager::JoinGame(const GameSession& session, const CardTimer& tim
     DeactivatePools();
     MappingRoomInfo();
     RoundStart(timer);
+    // What came before the seat, when it is newer than the join.
+    if (auto early = earlyPhase_.Take(); early && NewerThanJoin(early->session, session)) {
+        if (early->betting)
+            StartBettingTime(early->session, early->timer);
+        else
+            StartGame(early->session, early->timer);
+    }
+}
+
+int ThreeCardManager::PhaseRank(const GameSession& session) {
+    return static_cast<int>(session.GameLoop ? session.GameLoop->Phrase : BaCayPhrases::WAITING);
+}
+
+bool ThreeCardManager::NewerThanJoin(const GameSession& early, const GameSession& joined) {
+    // A later hand (hand numbers sent as text: the longer, else the greater), or the hand joined
+    // at its phase or a later one; an earlier table's push kept after its leave is older.
+    const std::string& a = early.CurrentGameLoopId;
+    const std::string& b = joined.CurrentGameLoopId;
+    if (a != b) return a.size() != b.size() ? a.size() > b.size() : a > b;
+    return PhaseRank(early) >= PhaseRank(joined);
+}
+
+void ThreeCardManager::KeepEarly(EarlyPhase phase) {
+    // Only the latest state counts: a start behind its own hand's betting time is older.
+    if (auto kept = earlyPhase_.Take(); kept && kept->session.CurrentGameLoopId == phase.session.CurrentGameLoopId &&
+                                        PhaseRank(kept->session) > PhaseRank(phase.session))
+        phase = std::move(*kept);
+    earlyPhase_.Keep(std::move(phase));
 }
 
 void ThreeCardManager::DeactivatePools() {
@@ -300,14 +328,20 @@ bool ThreeCardManager::FirstInHand(std::string_view what, const std::string& acc
 }
 
 void ThreeCardManager::StartGame(const GameSession& session, const CardTimer& timer) {
-    if (!seated_) return;
+    if (!seated_) {
+        KeepEarly({false, session, timer});
+        return;
+    }
     session_ = session;
     EnterHand();
     RoundStart(timer);
 }
 
 void ThreeCardManager::StartBettingTime(const GameSession& session, const CardTimer& timer) {
-    if (!seated_) return;
+    if (!seated_) {
+        KeepEarly({true, session, timer});
+        return;
+    }
     session_ = session;
     EnterHand();
     BetOtherLogs.clear();

@@ -193,4 +193,15 @@ private:
     TableLeave leave_;  // the wait for the own "playerLeave"
     // The running hand: its bets, chicken feeds, side bets and prizes are applied once each.
     MessageContext hand_{"Ba Cay hand"};
+    // A hand's start or betting time that came before the seat at its table (the join late):
+    // the latest is applied once the table is joined, when it is newer than the join.
+    struct EarlyPhase {
+        bool betting = false;  // "startBettingTime", else "startGame"
+        BaCay::GameSession session;
+        CardTimer timer;
+    };
+    EarlyMessage<EarlyPhase> earlyPhase_;
+    void KeepEarly(EarlyPhase phase);
+    static int PhaseRank(const BaCay::GameSession& session);
+    static bool NewerThanJoin(const BaCay::GameSession& early, const BaCay::GameSession& joined);
 };

@@ -146,7 +146,6 @@ void ThreeCardPlayerManager::Awake() {
     _chatBg = FindAt<Platform::Image>(root, "ChatMessage");
     _chatEmotion = FindAt<Platform::Image>(root, "ChatEmotion");
     _txtChatMessage = FindAt<Platform::Text>(root, "ChatMessage/Text");
-    if (auto* fly = _txtCoinFly.Get()) _prizeAxis = fly->GetTransform()->LocalPosition();
 }
 
 void ThreeCardPlayerManager::Init() {
@@ -237,8 +236,9 @@ void ThreeCardPlayerManager::Update() {
     if (!text) return;
     text->GetGameObject()->SetActive(true);
     text->SetText(SignedAmount(amount));
-    StartCoroutine(Utils::MoveNHide(text->GetTransform(), {_prizeAxis.x, _prizeAxis.y + PrizeRise, _prizeAxis.z},
-                                    PrizeSeconds));
+    GameObject* original = _txtCoinFly.Get();
+    const Platform::Vector3 top = _prizeAxis.Top(original ? original->GetTransform() : nullptr, PrizeRise);
+    StartCoroutine(Utils::MoveNHide(text->GetTransform(), top, PrizeSeconds));
 }
 
 Platform::Text* ThreeCardPlayerManager::GetTxtPrize() {
@@ -247,7 +247,7 @@ Platform::Text* ThreeCardPlayerManager::GetTxtPrize() {
     GameObject* original = _txtCoinFly.Get();
     if (!original) return nullptr;
     GameObject* copy = Platform::Instantiate(original, GetGameObject());
-    copy->GetTransform()->SetLocalPosition({0, _prizeAxis.y, 0});
+    copy->GetTransform()->SetLocalPosition({0, _prizeAxis.Of(original->GetTransform()).y, 0});
     copy->GetTransform()->SetLocalScale({1, 1, 1});
     copy->SetActive(false);
     auto* text = copy->GetComponent<Platform::Text>();

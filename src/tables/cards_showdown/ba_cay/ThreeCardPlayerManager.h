@@ -26,6 +26,7 @@
 #include "tables/cards_showdown/ba_cay/ThreeCardResult.h"
 #include "tables/framework/CardGameChip.h"
 #include "tables/framework/CardGameTimer.h"
+#include "tables/framework/SeatPrizeAxis.h"
 
 class ThreeCardPlayerManager : public Platform::Component {
 public:
@@ -126,7 +127,7 @@ private:
     Platform::Handle<Platform::GameObject> _txtCoinFly;
     Platform::Handle<Platform::Image> _chatBg, _chatEmotion;
     Platform::RoutineHandle _coShowMessage{}, _coShowEmotion{};
-    Platform::Vector3 _prizeAxis{};
+    SeatPrizeAxis _prizeAxis;
     int64_t _totalBetted = 0;
     std::deque<int64_t> _listPrize;
     float _timedelay = 0;

@@ -317,10 +317,15 @@ void MauBinhNewManager::JoinGame(const GameSession& session, const CardTimer& ti
     if (auto background = CardGameBackgroundManager::Instance(); background.IsAlive())
         background->SetBackGround(session.MoneyType == MoneyType::ZUL);
     Init();
-    if (session.CountPlayers < 2) return;
-    std::vector<MauBinhActionName> actions;
-    for (int32_t a : timer.AllowedActions) actions.push_back(static_cast<MauBinhActionName>(a));
-    if (!timer.AccountId.empty()) StartActionTimer(timer.AccountId, timer.TotalTime, actions);
+    if (session.CountPlayers >= 2) {
+        std::vector<MauBinhActionName> actions;
+        for (int32_t a : timer.AllowedActions) actions.push_back(static_cast<MauBinhActionName>(a));
+        if (!timer.AccountId.empty()) StartActionTimer(timer.AccountId, timer.TotalTime, actions);
+    }
+    if (auto early = earlyStart_.Take();
+        early && (early->CurrentGameLoopId > session.CurrentGameLoopId ||
+                  (early->CurrentGameLoopId == session.CurrentGameLoopId && early->GameSessionStep > session.GameSessionStep)))
+        StartGame(*early);
 }
 
 void MauBinhNewManager::Init() {
@@ -497,7 +502,11 @@ bool MauBinhNewManager::OfPastHand(const GameSession& session, const char* what)
 }
 
 void MauBinhNewManager::StartGame(const GameSession& session) {
-    if (!seated_ || OfPastHand(session, "startGame")) return;
+    if (!seated_) {
+        earlyStart_.Keep(session);
+        return;
+    }
+    if (OfPastHand(session, "startGame")) return;
     IsAllowResort = true;
     if (auto* f = FlashMessage.Get()) f->Hide();
     StopCountdown();

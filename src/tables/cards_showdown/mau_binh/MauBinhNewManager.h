@@ -221,6 +221,9 @@ private:
     // The running hand: a push of a hand the next one followed changes nothing, and Done's wait
     // for the row check belongs to it.
     MessageContext _hand{"Mau Binh hand"};
+    // A hand's start that came before the seat at its table (the join late): dealt once the table
+    // is joined, when it is newer than the join (a later hand, or the hand joined at a later step).
+    EarlyMessage<MauBinh::GameSession> earlyStart_;
     // True (and logged) for a push of a hand that was followed by another.
     bool OfPastHand(const MauBinh::GameSession& session, const char* what);
     // Checks of a whole own hand sent and not yet answered; Done waits for the last answer.

@@ -120,7 +120,6 @@ void MauBinhPlayerManager::GetUi() {
     _chatBg = Part<Image>(root, "ChatMessage");
     _txtChatMessage = Part<Text>(root, "ChatMessage/Text");
     _chatEmotion = Part<Image>(root, "ChatEmotion");
-    if (auto* fly = _txtCoinFly.Get()) _prizeAxis = fly->GetTransform()->LocalPosition();
 }
 
 const MauBinh::PlayerModel* MauBinhPlayerManager::Record() const {
@@ -152,7 +151,7 @@ void MauBinhPlayerManager::Init() {
     HideTimer();
     if (_coFly) StopCoroutine(_coFly);
     if (auto* fly = _txtCoinFly.Get()) {
-        fly->GetTransform()->SetLocalPosition(_prizeAxis);
+        if (const auto& axis = _prizeAxis.Known()) fly->GetTransform()->SetLocalPosition(*axis);
         fly->GetGameObject()->SetActive(false);
     }
     HideAllEffect();
@@ -451,9 +450,9 @@ void MauBinhPlayerManager::FlyPrize(int64_t amount) {
                                                                     : Utils::NumberGroup(-amount))
                                              : Utils::NumberGroup(amount);
     fly->SetText((amount < 0 ? "-" : "+") + magnitude);
-    fly->GetTransform()->SetLocalPosition(_prizeAxis);
+    fly->GetTransform()->SetLocalPosition(_prizeAxis.Of(fly->GetTransform()));
     fly->GetGameObject()->SetActive(true);
-    const Platform::Vector3 top{_prizeAxis.x, _prizeAxis.y + PrizeRise, _prizeAxis.z};
+    const Platform::Vector3 top = _prizeAxis.Top(fly->GetTransform(), PrizeRise);
     _coFly = StartCoroutine(Utils::MoveNHide(fly->GetTransform(), top, PrizeSeconds));
 }
 

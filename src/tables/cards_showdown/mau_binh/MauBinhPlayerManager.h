@@ -6,6 +6,7 @@
 // session and faces. Its parts are found by path under the seat when it wakes.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "tables/cards_showdown/mau_binh/IMauBinhNewManager.h"
 #include "tables/cards_showdown/mau_binh/MauBinhPlayerCardManager.h"
 #include "tables/framework/CardGameTimer.h"
+#include "tables/framework/SeatPrizeAxis.h"
 
 class MauBinhPlayerManager : public Platform::Component, public IMauBinhPlayerManager {
 public:
@@ -108,7 +110,7 @@ private:
         _txtChatMessage;
     Platform::RoutineHandle _coShowMessage{}, _coShowEmotion{}, _coFly{}, _coInstant{};
     int64_t _balance = 0;
-    Platform::Vector3 _prizeAxis{};
+    SeatPrizeAxis _prizeAxis;
     bool _dimmed = false;
     int32_t _timer = 0;
 };

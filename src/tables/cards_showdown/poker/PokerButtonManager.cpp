@@ -165,11 +165,14 @@ PokerButtonManager* PokerButtonManager::Build(Platform::GameObject* parent) {
     auto* m = object->AddComponent<PokerButtonManager>();
     auto* row = LayoutKit::Node("PanelButton", object, false);
     m->PanelButton = row;
+    // Check and Bet share their places with Call and Raise, which a turn shows instead: the bar
+    // starts as a bar of Check and Bet.
     m->BtnCheck = LayoutKit::AddButton(row, "BtnCheck", "Check");
     m->BtnBet = LayoutKit::AddButton(row, "BtnBet", "Bet");
-    m->BtnCall = LayoutKit::AddButton(row, "BtnCall", "Call");
+    m->BtnCall = LayoutKit::AddButton(row, "BtnCall", "Call", false);
     m->TxtCall = LayoutKit::AddText(row, "TxtCall", "");
-    m->BtnRaise = LayoutKit::AddButton(row, "BtnRaise", "Raise");
+    m->TxtCall->GetGameObject()->SetActive(false);
+    m->BtnRaise = LayoutKit::AddButton(row, "BtnRaise", "Raise", false);
     m->BtnFold = LayoutKit::AddButton(row, "BtnFold", "Fold");
     m->BtnAllin = LayoutKit::AddButton(row, "BtnAllin", "All in");
     auto* autos = LayoutKit::Node("PanelAuto", object, false);

@@ -385,8 +385,11 @@ void PokerManager::NotifyFinishActions(const std::string& accountId, const Poker
 }
 
 void PokerManager::AwaitTurn() {
+    // A turn pushed in this hand says a betting round runs even when its phase push never came
+    // (the table still shows the waiting phase): the next turn or phase is awaited all the same.
     const PokerPhrases phase = Phase();
-    if (phase < PokerPhrases::PreFlop || phase > PokerPhrases::River) return;
+    const bool betting = phase >= PokerPhrases::PreFlop && phase <= PokerPhrases::River;
+    if (!betting && (phase != PokerPhrases::Waiting || turns_.empty())) return;
     for (const auto& [account, turn] : turns_)
         if (turn.open) return;  // a turn's own timer is running
     // No way on is needed: the table stays as it is, Back still leaves, and the next push goes on.

@@ -25,7 +25,6 @@ void SetShown(const Platform::Handle<C>& component, bool shown) {
 
 void PokerPlayerManager::Awake() {
     betRound_.Begin(0);
-    if (auto* fly = TxtCoinFly.Get()) _prizeAxis = fly->GetTransform()->LocalPosition();
 }
 
 void PokerPlayerManager::ApplyMoneyColour() {
@@ -155,8 +154,7 @@ void PokerPlayerManager::FlyPrize(int64_t prize) {
     if (prize == 0 || !fly) return;
     fly->SetText((prize < 0 ? "-" : "+") + Utils::NumberGroup(prize < 0 ? -prize : prize));
     fly->GetGameObject()->SetActive(true);
-    StartCoroutine(Utils::MoveNHide(fly->GetTransform(), {_prizeAxis.x, _prizeAxis.y + PrizeRise, _prizeAxis.z},
-                                    PrizeSeconds));
+    StartCoroutine(Utils::MoveNHide(fly->GetTransform(), _prizeAxis.Top(fly->GetTransform(), PrizeRise), PrizeSeconds));
 }
 
 void PokerPlayerManager::ShowWin(int64_t winValue) {

@@ -22,6 +22,7 @@
 #include "tables/cards_showdown/poker/PokerRoundDetail.h"
 #include "tables/framework/CardGameChip.h"
 #include "tables/framework/CardGameTimer.h"
+#include "tables/framework/SeatPrizeAxis.h"
 
 class PokerPlayerManager : public Platform::Component {
 public:
@@ -114,7 +115,7 @@ private:
     Platform::Routine IeShowMessage(std::string message, float timer);
     Platform::Routine IeShowEmotion(Platform::SpritePtr sprite, float timer);
 
-    Platform::Vector3 _prizeAxis{};
+    SeatPrizeAxis _prizeAxis;
     Platform::RoutineHandle _coShowMessage{}, _coShowEmotion{};
     std::string username_, effect_;
     bool dimmed_ = false, dealer_ = false, leaving_ = false;

@@ -440,5 +440,29 @@ TEST_F(CatteManagerTest, AGivenUpLeavesPushAfterTheNextRoomKeepsTheNewRoom) {
     EXPECT_TRUE(PickerShown());
 }
 
+// A play pushed for a hand the table was never dealt (the room's snapshot lost) waits for the next
+// snapshot: one that comes ends the wait untold; none within the deadline is told, and the table
+// stays with Back to leave.
+TEST_F(CatteManagerTest, APlayOfAHandNeverDealtWaitsForTheRoomAndIsTold) {
+    for (const bool snapshot : {false, true}) {
+        SCOPED_TRACE(snapshot ? "the snapshot comes" : "no snapshot");
+        Platform::Testing::SetPhrases({{"me12", "No answer in time"}});
+        StartTable();
+        Enter();
+        EXPECT_FALSE(table->SnapshotAwaited());
+        Push("showCard", Json::array({{{"c", 0}, {"r", {{"id", "7001:1"}, {"card", 4}, {"faceDown", false}}}}}));
+        EXPECT_TRUE(table->SnapshotAwaited());
+        if (snapshot)
+            RoomData(RoomJson(Json::array({Player("7001:1", 0, Hand({-1, -1})), Player(kMe, 2, Hand({8, 17})),
+                                           Player("7003:1", 3, Hand({-1, -1})), Player("7004:1", 4, Hand({-1, -1}))}),
+                              5, {{"Phrase", 3}, {"Role", kMe}, {"Timeout", 15}, {"Actions", {0, 1}}}));
+        RunFor(CatteManager::SnapshotSeconds + 1);
+        EXPECT_FALSE(table->SnapshotAwaited());
+        EXPECT_EQ(ToastText() == "No answer in time", !snapshot);
+        EXPECT_FALSE(PickerShown());
+        Restart();
+    }
+}
+
 }  // namespace
 }  // namespace CatteTest

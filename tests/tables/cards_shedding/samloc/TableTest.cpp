@@ -268,6 +268,44 @@ TEST_F(SamLocTableTest, AWatcherIsDealtNoHandAndNoHandButtons) {
     EXPECT_EQ(Child(1, "CardCount/Text")->GetComponent<Platform::Text>()->GetText(), "10");
 }
 
+// The own part in a hand the table was never dealt (its start push lost): the offer or the own
+// turn waits for the hand's start; a start that comes ends the wait untold, none within the
+// deadline is told and the table stays. A table joined into a running hand waits for nothing.
+TEST_F(SamLocTableTest, AnOwnPartInAHandNeverDealtWaitsForItsStartAndIsTold) {
+    struct Case {
+        const char* push;  // "offer" or "turn"
+        bool playing;      // the join names a running hand
+        bool start;        // the hand's start comes
+        bool awaited, told;
+    } cases[] = {{"offer", false, false, true, true},
+                 {"turn", false, false, true, true},
+                 {"offer", false, true, true, false},
+                 {"turn", true, false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.push) + (c.playing ? " joined running" : "") + (c.start ? " then the start" : ""));
+        SetPhrases({{"me12", "No answer in time"}});
+        OpenTable();
+        Push("joinGame", Json::array({Json::parse(Session(Player("10:1", 0, 1) + "," + Player("11:1", 1, 1), 2, c.playing)),
+                                      Json::parse("{}")}));
+        if (std::string(c.push) == "offer")
+            Push("askBaoSam", Json::array({12}));
+        else
+            Timer("10:1", Json::array({1, 2}));
+        EXPECT_EQ(table->HandStartAwaited(), c.awaited);
+        if (c.start) {
+            const std::string players = Player("10:1", 0, 1, CardsJson({0, 9, 14, 19, 22, 27, 33, 42, 50, 51})) + "," +
+                                        Player("11:1", 1, 1, CardsJson(std::vector<int>(10, -1)));
+            Push("startGame", Json::array({Json::parse(Session(players, 2, true))}));
+        }
+        RunFor(SamLocManager::HandStartSeconds + 1);
+        EXPECT_FALSE(table->HandStartAwaited());
+        EXPECT_EQ(ToastText() == "No answer in time", c.told);
+        EXPECT_TRUE(table->IsSeated());
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
 // An account update adds its amount to the seat once, however often it comes.
 TEST_F(SamLocTableTest, ARepeatedAccountUpdateAddsOnce) {

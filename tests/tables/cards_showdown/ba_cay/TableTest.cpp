@@ -307,6 +307,38 @@ TEST_F(BaCayTableTest, ChatShowsKnownEmoticonsAndOtherwiseABubble) {
     EXPECT_EQ(NotifyText(), "Table closes soon");
 }
 
+// A hand's betting time (or start) that comes before the join is kept and applied once the table
+// is joined, when it is newer than the join: the same hand at a later phase or a later hand. One of
+// an earlier hand (a table left before) changes nothing.
+TEST_F(BaCayTableTest, APhasePushedBeforeTheJoinIsAppliedOnceJoined) {
+    struct Case {
+        const char* name;
+        const char* kind;  // the push before the join, none when empty
+        const char* hand;  // its hand number
+        bool betting;      // the betting panel shows once joined
+    } cases[] = {{"betting time of the hand joined", "startBettingTime", "501", true},
+                 {"betting time of a later hand", "startBettingTime", "502", true},
+                 {"betting time of an earlier hand", "startBettingTime", "499", false},
+                 {"a start, then nothing newer", "startGame", "501", false},
+                 {"nothing before the join", "", "501", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenTable();  // a fresh table each case
+        if (*c.kind) {
+            Json early = Session(FourPlayers(), 4);
+            early["CurrentGameLoopId"] = c.hand;
+            if (std::string(c.kind) == "startGame") early["GameLoop"]["Phrase"] = 0;
+            Push(c.kind, Json::array({early, Timer(15)}));
+            EXPECT_FALSE(Shown(table->BettingManager.Get()));
+        }
+        Json joined = Session(FourPlayers(), 4);
+        joined["GameLoop"]["Phrase"] = 0;
+        Join(joined);
+        ASSERT_TRUE(table->IsSeated());
+        EXPECT_EQ(Shown(table->BettingManager.Get()), c.betting);
+    }
+}
+
 }  // namespace
 // Pushes that come twice (a repeat on the wire) pay and charge once a hand; the next hand's are
 // its own.

@@ -542,5 +542,31 @@ TEST_F(MauBinhTableTest, AnOwnLeaveThatNeverComesIsToldAndGoesBackToThePicker) {
     EXPECT_TRUE(gm->IsInLobby);
 }
 
+// A hand's start that comes before the join is kept and dealt once the table is joined, when it is
+// newer than the join (the hand joined at a later step, or a later hand); an earlier hand's is not.
+TEST_F(MauBinhTableTest, AStartPushedBeforeTheJoinIsDealtOnceJoined) {
+    struct Case {
+        const char* name;
+        int hand;  // the early start's hand, none when 0
+        bool dealt;
+    } cases[] = {{"the hand joined", 77, true}, {"a later hand", 78, true}, {"an earlier hand", 76, false}, {"none", 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenTable();
+        if (c.hand) {
+            Json players{{"10:1", Player("10:1", 0, 1, kStraightPairHigh)}, {"11:1", Player("11:1", 1, 1)}};
+            Json session = Session(players, 1, 30);
+            session["CurrentGameLoopId"] = c.hand;
+            Push("startGame", Json::array({session}));
+            EXPECT_FALSE(table->IsSeated());
+        }
+        JoinTwo();
+        ASSERT_TRUE(table->IsSeated());
+        EXPECT_EQ(table->Session->GameSessionStep == 1, c.dealt);
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
 }  // namespace MauBinhTest

@@ -393,19 +393,25 @@ TEST_F(PokerTableTest, AGivenUpLeavesPushAfterTheNextJoinKeepsTheNewTable) {
 }
 
 // A betting round with no turn open waits for the next turn: a turn that never starts is told; one
-// that starts, or the next phase, ends the wait.
+// that starts, or the next phase, ends the wait. A table whose phase push was lost (still showing
+// the waiting phase when the hand's turns come) waits the same way.
 TEST_F(PokerTableTest, ATurnThatNeverStartsIsTold) {
-    SetPhrases({{"me12", "No answer in time"}});
     const std::string players = Player("10:1", 2, 1, 50000) + "," + Player("11:1", 1, 1, 40000);
     const std::string waiting = "{\"Phrase\": 1}";
     struct Case {
         const char* then;  // what comes after the other player's finish
+        const char* joined;  // the phase the join shows
         bool told;
-    } cases[] = {{"", true}, {"turn", false}, {"waiting", false}};
+    } cases[] = {{"", R"({"Phrase": 2})", true},
+                 {"turn", R"({"Phrase": 2})", false},
+                 {"waiting", R"({"Phrase": 2})", false},
+                 {"", R"({"Phrase": 1})", true},
+                 {"turn", R"({"Phrase": 1})", false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.then);
+        SCOPED_TRACE(std::string(c.then) + " after a join in " + c.joined);
+        SetPhrases({{"me12", "No answer in time"}});  // each case's set-up starts the phrases afresh
         OpenTable();
-        Join(Session(players, 2, R"({"Phrase": 2})"));
+        Join(Session(players, 2, c.joined));
         Settle();
         Push("notifyStartActions", Json::array({20, Json::parse(R"({"Account": "11:1", "Actions": []})")}));
         EXPECT_FALSE(table->TurnAwaited()) << "a turn is open";
