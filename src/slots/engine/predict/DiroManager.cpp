@@ -1,5 +1,8 @@
 #include "slots/engine/predict/DiroManager.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "account/PanelProfile.h"
 #include "core/FlashMessageManager.h"
 #include "core/MoneyType.h"
@@ -37,8 +40,17 @@ void SetNumber(const Platform::Handle<TextNumberHelper>& text, int64_t value) {
 void ShowDiroButton(const Platform::Handle<Platform::Button>& button, bool shown) {
     if (auto* b = button.Get()) b->GetGameObject()->SetActive(shown);
 }
-void Activate(const Platform::Handle<Platform::GameObject>& panel) {
-    if (auto* p = panel.Get()) p->SetActive(true);
+// Opens one of the table's windows in front of the others that share its place (help, history,
+// rank): the one opened last is the one the player sees and taps.
+void Activate(const Platform::Handle<Platform::GameObject>& panel,
+              std::initializer_list<const Platform::Handle<Platform::GameObject>*> windows) {
+    Platform::GameObject* p = panel.Get();
+    if (!p) return;
+    int front = p->SiblingIndex();
+    for (const auto* other : windows)
+        if (Platform::GameObject* o = other->Get(); o && o->Parent() == p->Parent()) front = std::max(front, o->SiblingIndex());
+    p->SetSiblingIndex(front);
+    p->SetActive(true);
 }
 std::string Points(int32_t points) { return std::to_string(points) + " / 200"; }
 
@@ -56,7 +68,8 @@ void DiroManager::Start() {
     LayoutKit::Bind(this, btnBack, &DiroManager::Exit);
     GetAccountInfo();
     for (auto [button, panel] : {std::pair{&btnHelp, &panelHelp}, {&btnHistory, &panelHistory}, {&btnRank, &panelRank}}) {
-        if (auto* b = button->Get()) b->OnClick().AddListener(this, [target = *panel] { Activate(target); });
+        if (auto* b = button->Get())
+            b->OnClick().AddListener(this, [this, target = *panel] { Activate(target, {&panelHelp, &panelHistory, &panelRank}); });
     }
     if (auto* b = btnRealPlay.Get()) b->OnClick().AddListener(this, [this] { OnClickChangePlayMode(true); });
     if (auto* b = btnTrialPlay.Get()) b->OnClick().AddListener(this, [this] { OnClickChangePlayMode(false); });

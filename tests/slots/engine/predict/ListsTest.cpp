@@ -67,6 +67,30 @@ protected:
     DiroTopBigWin* bigWin = nullptr;
 };
 
+// The help, history and rank windows share one place: the one opened last is in front of the
+// others left open, whatever order they were built in.
+TEST_F(ListsTest, TheWindowOpenedLastIsInFront) {
+    auto front = [&] {
+        std::string shown;
+        int best = -1;
+        for (auto* panel : {&table->panelHelp, &table->panelHistory, &table->panelRank})
+            if ((*panel)->ActiveSelf() && (*panel)->SiblingIndex() > best) {
+                best = (*panel)->SiblingIndex();
+                shown = (*panel)->Name();
+            }
+        return shown;
+    };
+    table->btnHistory->OnClick().Invoke();
+    EXPECT_EQ(front(), "PanelHistory");
+    table->btnRank->OnClick().Invoke();
+    EXPECT_EQ(front(), "PanelRank");
+    table->btnHistory->OnClick().Invoke();
+    EXPECT_EQ(front(), "PanelHistory");
+    table->btnHelp->OnClick().Invoke();
+    EXPECT_EQ(front(), "PanelHelp");
+    EXPECT_TRUE(table->panelRank->ActiveSelf());  // left open behind
+}
+
 TEST_F(ListsTest, PagerShowsThreeNumbersAroundThePage) {
     table->panelRank->SetActive(true);
     bigWin->GetGameObject()->SetActive(true);
