@@ -1,6 +1,5 @@
 #include "slots/engine/predict/DiroManager.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 #include "account/PanelProfile.h"
@@ -40,16 +39,14 @@ void SetNumber(const Platform::Handle<TextNumberHelper>& text, int64_t value) {
 void ShowDiroButton(const Platform::Handle<Platform::Button>& button, bool shown) {
     if (auto* b = button.Get()) b->GetGameObject()->SetActive(shown);
 }
-// Opens one of the table's windows in front of the others that share its place (help, history,
-// rank): the one opened last is the one the player sees and taps.
+// Opens one of the table's windows that share one place (help, history, rank) and closes the
+// others: a window left open under it would lie there with its controls covered.
 void Activate(const Platform::Handle<Platform::GameObject>& panel,
               std::initializer_list<const Platform::Handle<Platform::GameObject>*> windows) {
     Platform::GameObject* p = panel.Get();
     if (!p) return;
-    int front = p->SiblingIndex();
     for (const auto* other : windows)
-        if (Platform::GameObject* o = other->Get(); o && o->Parent() == p->Parent()) front = std::max(front, o->SiblingIndex());
-    p->SetSiblingIndex(front);
+        if (Platform::GameObject* o = other->Get(); o && o != p) o->SetActive(false);
     p->SetActive(true);
 }
 std::string Points(int32_t points) { return std::to_string(points) + " / 200"; }

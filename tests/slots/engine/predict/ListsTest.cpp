@@ -67,28 +67,23 @@ protected:
     DiroTopBigWin* bigWin = nullptr;
 };
 
-// The help, history and rank windows share one place: the one opened last is in front of the
-// others left open, whatever order they were built in.
-TEST_F(ListsTest, TheWindowOpenedLastIsInFront) {
-    auto front = [&] {
-        std::string shown;
-        int best = -1;
+// The help, history and rank windows share one place: opening one closes the others, so none
+// lies open under it.
+TEST_F(ListsTest, OpeningOneOfTheWindowsClosesTheOthers) {
+    auto shown = [&] {
+        std::string names;
         for (auto* panel : {&table->panelHelp, &table->panelHistory, &table->panelRank})
-            if ((*panel)->ActiveSelf() && (*panel)->SiblingIndex() > best) {
-                best = (*panel)->SiblingIndex();
-                shown = (*panel)->Name();
-            }
-        return shown;
+            if ((*panel)->ActiveSelf()) names += (names.empty() ? "" : " ") + (*panel)->Name();
+        return names;
     };
     table->btnHistory->OnClick().Invoke();
-    EXPECT_EQ(front(), "PanelHistory");
+    EXPECT_EQ(shown(), "PanelHistory");
     table->btnRank->OnClick().Invoke();
-    EXPECT_EQ(front(), "PanelRank");
+    EXPECT_EQ(shown(), "PanelRank");
     table->btnHistory->OnClick().Invoke();
-    EXPECT_EQ(front(), "PanelHistory");
+    EXPECT_EQ(shown(), "PanelHistory");
     table->btnHelp->OnClick().Invoke();
-    EXPECT_EQ(front(), "PanelHelp");
-    EXPECT_TRUE(table->panelRank->ActiveSelf());  // left open behind
+    EXPECT_EQ(shown(), "PanelHelp");
 }
 
 TEST_F(ListsTest, PagerShowsThreeNumbersAroundThePage) {
