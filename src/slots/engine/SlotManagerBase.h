@@ -15,6 +15,7 @@
 // nothing and logs an error (a theme calling out of order is a fault of its own, not a crash).
 // Main thread only.
 
+#include <cstdint>
 #include <string>
 
 #include "account/IShowMessage.h"
@@ -100,6 +101,8 @@ public:
     void SpinEnded();
     bool TakeLateResult();
     bool SpinAwaited() const { return spinAwaited_; }
+    // The number of the spin asked last (0 before any): tells whether a spin was asked since.
+    uint64_t SpinNumber() const { return spinTicket_.number; }
     // The win of a late result told to the player ("sl77" and the amount); nothing for no win.
     void TellLateWin(int64_t prize);
 

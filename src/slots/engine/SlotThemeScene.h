@@ -5,6 +5,7 @@
 // canvas, the theme's object with its root, hub, screen controller, container, menu and trial
 // play, the normal game with its reels and lines, and the finish).
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -63,12 +64,27 @@ void BuildLines(Platform::GameObject* parent, Draw* draw, int cells) {
         point->GetTransform()->SetLocalPosition(CellCentre(cell));
         draw->ListPoint.emplace_back(point);
     }
+    // The markers sit left of the reels at the row where their lines start, side by side in a
+    // block of three columns a row (each a marker's width and a little apart), so none covers
+    // another.
+    constexpr float MarkerStep = 38;
+    std::array<int, 3> atRow{};
     for (int id = 1; id <= Draw::LineCount; ++id) {
-        // The marker sits left of the reels at the row where its line starts.
         const int first = Draw::Paths()[static_cast<size_t>(id - 1)][1];
+        ++atRow[static_cast<size_t>((first - 1) / 5 % 3)];
+    }
+    std::array<int, 3> placed{};
+    for (int id = 1; id <= Draw::LineCount; ++id) {
+        const int first = Draw::Paths()[static_cast<size_t>(id - 1)][1];
+        const size_t row = static_cast<size_t>((first - 1) / 5 % 3);
+        const int k = placed[row]++;
+        const int rows = (atRow[row] + 2) / 3;
+        const float y = CellCentre(first).y + (static_cast<float>(rows - 1) / 2 - static_cast<float>(k / 3)) * MarkerStep;
         Platform::Image* marker = AddImage(parent, "HeadLine" + std::to_string(id));
-        marker->SetColor({static_cast<float>(id % 5) / 4.0f, static_cast<float>(id % 3) / 2.0f, static_cast<float>(id % 7) / 6.0f, 0.8f});
-        marker->GetTransform()->SetLocalPosition({-420, CellCentre(first).y + static_cast<float>(id % 5) * 6.0f - 12.0f, 0});
+        // Each line its own tint, none so dark that its number is lost on the dark ground.
+        auto tint = [](int step, int steps) { return 0.35f + 0.65f * static_cast<float>(step) / static_cast<float>(steps); };
+        marker->SetColor({tint(id % 5, 4), tint(id % 3, 2), tint(id % 7, 6), 0.9f});
+        marker->GetTransform()->SetLocalPosition({-400 - MarkerStep * static_cast<float>(k % 3), y, 0});
         draw->ListHeadLines.emplace_back(marker->GetGameObject());
         draw->Line.emplace_back(Node("Line" + std::to_string(id), parent));
     }
@@ -84,6 +100,13 @@ inline MessageConfirm* BuildDialog(Platform::GameObject* parent, const std::stri
     dialog->BtnOK = LayoutKit::AddButton(go, "BtnOK", "OK");
     dialog->BtnClose = LayoutKit::AddButton(go, "BtnClose", closeLabel);
     return dialog;
+}
+
+// The theme's told notices (its two dialogs) in front of everything else of the theme's object,
+// whatever order its panels were built in: a message must never open under a panel.
+inline void NoticesInFront(Platform::GameObject* slot) {
+    for (const char* name : {"PopupNotifyQuit", "PopupConfirm"})
+        if (Platform::GameObject* dialog = slot->Find(name)) dialog->SetAsLastSibling();
 }
 
 // The settings panel: its three switches as pairs of buttons, found by name, and the theme's
@@ -171,6 +194,7 @@ struct Frame {
     void Finish() {
         container->Loading = LayoutKit::Node("Loading", slot, false);
         container->DisablePlayButtons();
+        NoticesInFront(slot);
         slot->SetActive(true);
         if (ownCanvas) canvas->SetActive(true);
     }

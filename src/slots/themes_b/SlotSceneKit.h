@@ -40,6 +40,7 @@ using SlotThemeScene::BuildCanvas;
 // The multi-slot screen's canvas (`ownScene` false) has no portal header and stays hidden until the
 // screen shows the theme.
 inline void Finish(Platform::GameObject* canvas, Platform::GameObject* slot, bool ownScene = true) {
+    SlotThemeScene::NoticesInFront(slot);
     slot->SetActive(true);
     if (!ownScene) return;
     LobbyScene::BuildHeader(canvas);

@@ -27,6 +27,15 @@ struct Journal {
     Strings Take() { return std::exchange(lines, {}); }
 };
 
+// The shown siblings drawn after `object`, in front of it (none for a notice that must be seen).
+inline Strings ShownInFrontOf(const Platform::GameObject* object) {
+    Strings front;
+    const Platform::GameObject* parent = object->Parent();
+    for (size_t i = static_cast<size_t>(object->SiblingIndex()) + 1; parent && i < parent->ChildCount(); ++i)
+        if (parent->GetChild(i)->ActiveSelf()) front.push_back(parent->GetChild(i)->Name());
+    return front;
+}
+
 class SlotFixture : public Platform::Testing::EngineTest {
 protected:
     void SetUp() override {

@@ -57,6 +57,30 @@ bool HasPrizeLines(const Platform::Json::Raw& source) {
     return lines != spin->end() && lines->is_array();
 }
 
+// The name of a theme's background result wait.
+const char* ResultWait(SlotGame game) {
+    switch (game) {
+        case SlotGame::KINGDOM: return "kingdom result";
+        case SlotGame::OCEAN: return "ocean result";
+        case SlotGame::DANCING: return "dancing result";
+        case SlotGame::DIZUZAD: return "dizuzad result";
+        case SlotGame::NONE: break;
+    }
+    return "result";
+}
+
+// The root of a theme, when it lives.
+SlotManagerBase* ThemeRoot(SlotGame game) {
+    switch (game) {
+        case SlotGame::KINGDOM: return KingdomManager::Instance().Get();
+        case SlotGame::OCEAN: return OceanManager::Instance().Get();
+        case SlotGame::DANCING: return DancingManager::Instance().Get();
+        case SlotGame::DIZUZAD: return DizuzadManager::Instance().Get();
+        case SlotGame::NONE: break;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // The background calls go to the hubs the screen took from the theme roots.
@@ -148,6 +172,7 @@ void MultiSlotManager::Awake() {
 }
 
 void MultiSlotManager::Init() {
+    if (!_results.Active()) _results.Begin(1);
     _assetBundle.clear();
     for (const std::string& name : AssetBundleName) _assetBundle.push_back({name, GameBundleUrl(name), GameBundleHash(name)});
 }
@@ -382,13 +407,47 @@ void MultiSlotManager::MinimizeSpin(SlotGame game) {
             break;
         }
         case SlotGame::DANCING:
-            if (DancingData) HubCalls->Spin(game, DancingData->RoomID, DancingData->CurrencyID, "", DancingData->TotalLine, MerchantId);
+            if (!DancingData) return;
+            HubCalls->Spin(game, DancingData->RoomID, DancingData->CurrencyID, "", DancingData->TotalLine, MerchantId);
             break;
         case SlotGame::DIZUZAD:
-            if (DizuzadData) HubCalls->Spin(game, DizuzadData->RoomID, DizuzadData->CurrencyID, "", DizuzadData->TotalLine, MerchantId);
+            if (!DizuzadData) return;
+            HubCalls->Spin(game, DizuzadData->RoomID, DizuzadData->CurrencyID, "", DizuzadData->TotalLine, MerchantId);
             break;
-        case SlotGame::NONE: break;
+        case SlotGame::NONE: return;
     }
+    AwaitResult(game);
+}
+
+double MultiSlotManager::SpinSeconds(SlotGame game) {
+    if (const ::GameConfig* config = GameManager::GameConfig()) return config->SpinTimeout;
+    // The themes' own reels: Gold Kingdom's and Ocean's 10 s, Dancing's and Dizuzad's 30 s.
+    return game == SlotGame::DANCING || game == SlotGame::DIZUZAD ? 30 : 10;
+}
+
+bool MultiSlotManager::ResultAwaited(SlotGame game) const { return _results.Waiting(ResultWait(game)); }
+
+void MultiSlotManager::AwaitResult(SlotGame game) {
+    // The spin the root marks now is the one waited for; a spin asked after it (the theme shown
+    // and played) is the theme's own to time out.
+    const SlotManagerBase* root = ThemeRoot(game);
+    const uint64_t spinNumber = root ? root->SpinNumber() : 0;
+    Handle<MultiSlotManager> self(this);
+    _results.Wait(*this, ResultWait(game), {.seconds = SpinSeconds(game), .wayOn = [self, game, spinNumber] {
+        if (auto* s = self.Get()) s->ResultTimedOut(game, spinNumber);
+    }});
+}
+
+void MultiSlotManager::ResultCame(SlotGame game) { _results.Done(ResultWait(game)); }
+
+void MultiSlotManager::ResultTimedOut(SlotGame game, uint64_t spinNumber) {
+    // The player was told ("me12"); a result that still comes is the root's late one.
+    if (SlotManagerBase* root = ThemeRoot(game); root && root->SpinNumber() == spinNumber) root->SpinGivenUp();
+    ScriptButtonSlot* tile = GetScriptButtonSlot(game);
+    if (!tile || tile->Status != ESlotState::MinimizeAuto) return;
+    SetDataStopAuto(game);
+    tile->Status = ESlotState::Minimize;
+    tile->Minimize();
 }
 
 // ---- joins and jackpots ----
@@ -460,6 +519,7 @@ void MultiSlotManager::AfterEffects(SlotGame game, ScriptButtonSlot& tile, int64
 
 template <class Player>
 void MultiSlotManager::LineListResult(SlotGame game, std::optional<Player>& record, const Player& data) {
+    ResultCame(game);
     record = data;
     ScriptButtonSlot* tile = GetScriptButtonSlot(game);
     if (!tile) return;
@@ -480,6 +540,7 @@ void MultiSlotManager::LineListResult(SlotGame game, std::optional<Player>& reco
 
 template <class Player>
 void MultiSlotManager::LineCountResult(SlotGame game, std::optional<Player>& record, int32_t& autoSpinTimes, const Player& data) {
+    ResultCame(game);
     record = data;
     if (!record->AutoSpin) record->TotalAutoSpin = 0;
     autoSpinTimes = record->TotalAutoSpin;

@@ -9,6 +9,10 @@
 //
 // At most one background spin routine waits per theme: a new start replaces the one waiting, so
 // a result that was already on its way when the theme was hidden cannot start a second loop.
+// A background spin sent waits for its result as long as the theme's own reels would (the
+// configuration's spin time-out): without one the player is told ("me12"), the theme's root
+// gives the spin up (a result after it is late: its balance counts, its win is told) and the
+// tile's auto series stops.
 // A bundle that cannot be loaded is skipped with a log line; a tap on a theme whose canvas is not
 // loaded shows a message and does nothing else. Main thread only.
 
@@ -22,6 +26,7 @@
 #include <vector>
 
 #include "core/BSingleton.h"
+#include "core/MessageContext.h"
 #include "platform/bundles/Hash128.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/core/Event.h"
@@ -120,6 +125,11 @@ public:
     Platform::GameObject* Canvas(GameType type) const;
     // Whether a background spin routine of the theme is waiting.
     bool SpinWaiting(SlotGame game) const;
+    // Whether a background spin of the theme was sent and its result is awaited.
+    bool ResultAwaited(SlotGame game) const;
+    // How long a background spin of the theme waits for its result: the configuration's spin
+    // time-out, or the theme's own when there is no configuration.
+    static double SpinSeconds(SlotGame game);
 
     std::string Describe() const override;
     std::string TypeName() const override { return "MultiSlotManager"; }
@@ -143,6 +153,9 @@ private:
     void AddCanvasToScene(const std::string& assetName, const CanvasBuilder& builder);
     Platform::Routine IE_MinimizeSpin(SlotGame game);
     void MinimizeSpin(SlotGame game);
+    void AwaitResult(SlotGame game);
+    void ResultCame(SlotGame game);
+    void ResultTimedOut(SlotGame game, uint64_t spinNumber);
     void TakeHub(GameType gameType);
 
     std::vector<SlotBundleModel> _assetBundle;
@@ -152,5 +165,6 @@ private:
     Platform::Handle<DizuzadHub> _dizuzadHub;
     std::map<GameType, Platform::Handle<Platform::GameObject>> _listCans;
     std::array<Platform::RoutineHandle, 5> _spinLoops{};
+    MessageContext _results{"background slot spin"};
     std::vector<std::function<void()>> _unsubscribe;
 };

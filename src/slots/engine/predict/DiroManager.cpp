@@ -1,5 +1,7 @@
 #include "slots/engine/predict/DiroManager.h"
 
+#include <initializer_list>
+
 #include "account/PanelProfile.h"
 #include "core/FlashMessageManager.h"
 #include "core/MoneyType.h"
@@ -37,8 +39,15 @@ void SetNumber(const Platform::Handle<TextNumberHelper>& text, int64_t value) {
 void ShowDiroButton(const Platform::Handle<Platform::Button>& button, bool shown) {
     if (auto* b = button.Get()) b->GetGameObject()->SetActive(shown);
 }
-void Activate(const Platform::Handle<Platform::GameObject>& panel) {
-    if (auto* p = panel.Get()) p->SetActive(true);
+// Opens one of the table's windows that share one place (help, history, rank) and closes the
+// others: a window left open under it would lie there with its controls covered.
+void Activate(const Platform::Handle<Platform::GameObject>& panel,
+              std::initializer_list<const Platform::Handle<Platform::GameObject>*> windows) {
+    Platform::GameObject* p = panel.Get();
+    if (!p) return;
+    for (const auto* other : windows)
+        if (Platform::GameObject* o = other->Get(); o && o != p) o->SetActive(false);
+    p->SetActive(true);
 }
 std::string Points(int32_t points) { return std::to_string(points) + " / 200"; }
 
@@ -56,7 +65,8 @@ void DiroManager::Start() {
     LayoutKit::Bind(this, btnBack, &DiroManager::Exit);
     GetAccountInfo();
     for (auto [button, panel] : {std::pair{&btnHelp, &panelHelp}, {&btnHistory, &panelHistory}, {&btnRank, &panelRank}}) {
-        if (auto* b = button->Get()) b->OnClick().AddListener(this, [target = *panel] { Activate(target); });
+        if (auto* b = button->Get())
+            b->OnClick().AddListener(this, [this, target = *panel] { Activate(target, {&panelHelp, &panelHistory, &panelRank}); });
     }
     if (auto* b = btnRealPlay.Get()) b->OnClick().AddListener(this, [this] { OnClickChangePlayMode(true); });
     if (auto* b = btnTrialPlay.Get()) b->OnClick().AddListener(this, [this] { OnClickChangePlayMode(false); });

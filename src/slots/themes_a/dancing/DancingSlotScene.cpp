@@ -263,10 +263,10 @@ void BuildTheme(GameObject* into) {
     container->PopupConfirm = SlotThemeScene::BuildDialog(slot, "PopupConfirm");
     container->PopupNotifyQuit = SlotThemeScene::BuildDialog(slot, "PopupNotifyQuit");
     container->PanelVinhdanh = Node("PanelVinhdanh", slot);
-    container->PanelSetting = Node("PanelSetting", slot, false);
+    container->PanelSetting = SlotThemeScene::Grounded(Node("PanelSetting", slot, false));
     SlotThemeScene::BuildSetting<Setting>(container->PanelSetting.Get(), container);
     container->PanelGuide = Node("PanelGuide", slot, false);
-    container->PanelStatistic = Node("PanelStatistic", slot, false);
+    container->PanelStatistic = SlotThemeScene::Grounded(Node("PanelStatistic", slot, false));
     container->PanelAutoMask = Node("PanelAutoMask", slot, false);
     container->PanelAuto = Node("PanelAuto", slot, false);
     container->PanelAuto->GetTransform()->SetLocalPosition({View::ViewManager::PanelAutoHiddenX, 0, 0});

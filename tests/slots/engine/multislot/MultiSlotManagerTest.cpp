@@ -13,6 +13,7 @@
 #include "core/VerrinLocalization.h"
 #include "lobby/LobbyNeighbours.h"
 #include "platform/engine/ui/Text.h"
+#include "support/ToldNotices.h"
 
 namespace MultiSlotTest {
 namespace {
@@ -147,8 +148,8 @@ TEST_F(MultiSlotManagerTest, OneWaitingBackgroundSpinPerThemeEvenWithAResultInFl
     EXPECT_TRUE(calls->Take().empty());  // the first wait was replaced, not doubled
     RunFor(1);
     EXPECT_EQ(calls->Take(), (Strings{"dancing.Spin room=2 lines=25 merchant=999"}));
-    RunFor(10);
-    EXPECT_TRUE(calls->Take().empty());  // no result, no further spin
+    RunFor(MultiSlotManager::SpinSeconds(SlotGame::DANCING) - 1);
+    EXPECT_TRUE(calls->Take().empty());  // no result yet, no further spin
     // Every following spin goes 3 s after its result; another theme's loop runs beside it.
     Hidden(SlotGame::OCEAN, 100, true);
     Result(SlotGame::DANCING, LineCount(100, 0, true, 5));
@@ -161,6 +162,54 @@ TEST_F(MultiSlotManagerTest, OneWaitingBackgroundSpinPerThemeEvenWithAResultInFl
     Tile(SlotGame::DANCING).OnClickBtnStatus();
     RunFor(3.5);
     EXPECT_TRUE(calls->Take().empty());
+}
+
+// A background spin waits for its result as long as the theme's reels would (the configuration's
+// 10 s here): without one the player is told once and the tile's series stops; a result in time
+// ends the wait, so the series goes on untold. Every theme alike.
+TEST_F(MultiSlotManagerTest, ABackgroundSpinWithoutAResultTellsThePlayerOnceAndStopsTheSeries) {
+    struct Case {
+        SlotGame game;
+        std::string result;
+        std::string sent;
+    };
+    const Case cases[] = {
+        {SlotGame::KINGDOM, LineList(100, 0), "kingdom.Spin room=1 lines=1,2,3 merchant=999"},
+        {SlotGame::OCEAN, LineList(100, 0), "ocean.Spin room=1 lines=1,2,3 merchant=999"},
+        {SlotGame::DANCING, LineCount(100, 0, true, 5), "dancing.Spin room=2 lines=25 merchant=999"},
+        {SlotGame::DIZUZAD, LineCount(100, 0, true, 5), "dizuzad.Spin room=2 lines=25 merchant=999"},
+    };
+    const std::vector<std::string> me12{VerrinLocalization::GetTranslationText("me12")};
+    ASSERT_EQ(MultiSlotManager::SpinSeconds(SlotGame::DIZUZAD), 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(RecordingCalls::Name(c.game));
+        Platform::Testing::ToldNotices notices;
+        Hidden(c.game, 100, true);
+        RunFor(MultiSlotManager::SpinDelay + 0.1);
+        ASSERT_EQ(calls->Take(), Strings{c.sent});
+        EXPECT_TRUE(screen->ResultAwaited(c.game));
+        // A result in time: no notice, the next spin 3 s later and its own wait.
+        RunFor(5);
+        Result(c.game, c.result);
+        EXPECT_FALSE(screen->ResultAwaited(c.game));
+        RunFor(MultiSlotManager::SpinDelay + 0.1);
+        ASSERT_EQ(calls->Take(), Strings{c.sent});
+        EXPECT_TRUE(notices.texts.empty());
+        // None: told at the deadline, once; the series stops.
+        RunFor(10 - 0.3);
+        EXPECT_TRUE(notices.texts.empty());
+        EXPECT_TRUE(screen->CheckIsGameAuto(c.game));
+        RunFor(0.4);
+        EXPECT_EQ(notices.texts, me12);
+        EXPECT_FALSE(screen->CheckIsGameAuto(c.game));
+        EXPECT_FALSE(StoredAutoSpin(c.game));
+        EXPECT_FALSE(screen->ResultAwaited(c.game));
+        // The result after it still counts on the tile, but starts no spin and nothing is told again.
+        Result(c.game, c.result);
+        RunFor(30);
+        EXPECT_TRUE(calls->Take().empty());
+        EXPECT_EQ(notices.texts, me12);
+    }
 }
 
 TEST_F(MultiSlotManagerTest, ThemeInterfaceAndPresence) {

@@ -67,6 +67,25 @@ protected:
     DiroTopBigWin* bigWin = nullptr;
 };
 
+// The help, history and rank windows share one place: opening one closes the others, so none
+// lies open under it.
+TEST_F(ListsTest, OpeningOneOfTheWindowsClosesTheOthers) {
+    auto shown = [&] {
+        std::string names;
+        for (auto* panel : {&table->panelHelp, &table->panelHistory, &table->panelRank})
+            if ((*panel)->ActiveSelf()) names += (names.empty() ? "" : " ") + (*panel)->Name();
+        return names;
+    };
+    table->btnHistory->OnClick().Invoke();
+    EXPECT_EQ(shown(), "PanelHistory");
+    table->btnRank->OnClick().Invoke();
+    EXPECT_EQ(shown(), "PanelRank");
+    table->btnHistory->OnClick().Invoke();
+    EXPECT_EQ(shown(), "PanelHistory");
+    table->btnHelp->OnClick().Invoke();
+    EXPECT_EQ(shown(), "PanelHelp");
+}
+
 TEST_F(ListsTest, PagerShowsThreeNumbersAroundThePage) {
     table->panelRank->SetActive(true);
     bigWin->GetGameObject()->SetActive(true);

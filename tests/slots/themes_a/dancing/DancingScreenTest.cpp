@@ -128,6 +128,16 @@ TEST_F(DancingScreenTest, NoAnswerStopsOnThePreviousSymbolsAfterTheTimeOut) {
     EXPECT_EQ(reels->Shown(), Ids(Dancing::SpinManager::DefaultSymbols.begin(), Dancing::SpinManager::DefaultSymbols.end()));
 }
 
+// The time-out's notice opens in front of the panels, the settings left open among them.
+TEST_F(DancingScreenTest, TheTimeOutNoticeOpensInFrontOfThePanels) {
+    Join();
+    c->PanelSetting->SetActive(true);
+    Spin();
+    At(13.6);
+    EXPECT_EQ(Popup(), Phrase("me12"));
+    EXPECT_EQ(SlotTest::ShownInFrontOf(c->PopupConfirm->GetGameObject()), SlotTest::Strings{});
+}
+
 TEST_F(DancingScreenTest, TheDancerMovesFromEveryThirdSpinUntilItsReelsRest) {
     Join();
     for (int spin = 1; spin <= 3; ++spin) {

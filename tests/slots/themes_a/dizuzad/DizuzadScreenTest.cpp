@@ -122,6 +122,17 @@ TEST_F(DizuzadScreenTest, ASpinWithoutAnswerGivesUpAtTheTimeOutOnTheDefaultSymbo
     EXPECT_TRUE(c->BtnStartSpin->Interactable());
 }
 
+// The time-out's notice opens in front of a panel the player left open.
+TEST_F(DizuzadScreenTest, TheTimeOutNoticeOpensInFrontOfTheSettings) {
+    Join();
+    c->BtnSetting->OnClick().Invoke();
+    ASSERT_TRUE(c->PanelSetting->ActiveSelf());
+    Spin();
+    At(10.1);
+    EXPECT_EQ(Popup(), Phrase("me12"));
+    EXPECT_EQ(SlotTest::ShownInFrontOf(c->PopupConfirm->GetGameObject()), Strings{});
+}
+
 TEST_F(DizuzadScreenTest, RefusedAndMalformedResultsStillBringTheReelsToRest) {
     Join();
     // Refused: the reels stop at the next check on the default symbols, with the mapped text.
