@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
@@ -428,6 +429,7 @@ void HiLoManager::UpdateMoney(int32_t type, int64_t amount) {
 
 void HiLoManager::StartWaitResponse() {
     _isWaitResponse = true;
+    _balanceAsked = false;
     if (auto gm = GameManager::Instance()) gm->ShowLoading();
 }
 
@@ -442,6 +444,10 @@ void HiLoManager::WaitResponse() {
     ResetNewGame();
     GetBetValue();
     if (MiniGameHub* hub = Hub()) hub->GetAccountInfoHiLo(CurrencyId());
+    // The step may have been charged or paid without its answer: the balance is asked again, once
+    // a wait (the turn's state every second).
+    if (!std::exchange(_balanceAsked, true))
+        if (auto gm = GameManager::Instance()) gm->GetAccountInfo();
     _timeWaitResponse = ResyncSeconds;
 }
 

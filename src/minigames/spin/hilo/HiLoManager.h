@@ -78,6 +78,7 @@ public:
     int64_t _jackPot = 0;
     int64_t _loopJackpot = 0;
     float _timeWaitResponse = AnswerSeconds;
+    bool _balanceAsked = false;  // the balance was asked again in the wait for the answer under way
     bool _isWaitResponse = false;
     Platform::SpritePtr playSprite;
 

@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "core/VerrinLocalization.h"
+#include "minigames/frame/AccountService.h"
 #include "minigames/frame/MiniGameHubFixture.h"
 #include "minigames/spin/hilo/HiLoManager.h"
 #include "minigames/spin/hilo/HiLoWindow.h"
@@ -332,6 +333,8 @@ TEST_F(HiLoWindowTest, TheStepTimerActsOnceWhenItRunsOut) {
 }
 
 TEST_F(HiLoWindowTest, AMissingAnswerResyncsEverySecond) {
+    AccountService account;
+    ASSERT_TRUE(account.Started());
     hilo->Play();
     Step();
     EXPECT_TRUE(loading->ActiveSelf());
@@ -340,8 +343,11 @@ TEST_F(HiLoWindowTest, AMissingAnswerResyncsEverySecond) {
     EXPECT_TRUE(Calls().empty());
     RunFor(0.2);
     EXPECT_EQ(Calls(), (Strings{"GetAccountInfoHiLo(1)"}));
+    // The step may have been charged without its answer: the balance is asked too, once a wait.
+    EXPECT_TRUE(RunUntilReal([&] { return account.Asked() == 1; }));
     RunFor(1.0);
     EXPECT_EQ(Calls().size(), 2u);
+    EXPECT_EQ(account.Asked(), 1);
     Push("resultHiLoAccountInfo", Turn(0, 0, ""));
     EXPECT_FALSE(loading->ActiveSelf());
     RunFor(3);
