@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <utility>
 
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
@@ -429,12 +428,15 @@ void HiLoManager::UpdateMoney(int32_t type, int64_t amount) {
 
 void HiLoManager::StartWaitResponse() {
     _isWaitResponse = true;
-    _balanceAsked = false;
+    answer_.Wait(*this, "answer", {.seconds = AnswerSeconds, .wayOn = [] {
+        if (auto gm = GameManager::Instance()) gm->GetAccountInfo();
+    }});
     if (auto gm = GameManager::Instance()) gm->ShowLoading();
 }
 
 void HiLoManager::StopWaitResponse() {
     _isWaitResponse = false;
+    answer_.Done("answer");
     _timeWaitResponse = AnswerSeconds;
     if (auto gm = GameManager::Instance()) gm->HideLoading();
 }
@@ -444,10 +446,6 @@ void HiLoManager::WaitResponse() {
     ResetNewGame();
     GetBetValue();
     if (MiniGameHub* hub = Hub()) hub->GetAccountInfoHiLo(CurrencyId());
-    // The step may have been charged or paid without its answer: the balance is asked again, once
-    // a wait (the turn's state every second).
-    if (!std::exchange(_balanceAsked, true))
-        if (auto gm = GameManager::Instance()) gm->GetAccountInfo();
     _timeWaitResponse = ResyncSeconds;
 }
 
