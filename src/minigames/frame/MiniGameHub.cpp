@@ -87,6 +87,12 @@ void MiniGameHub::AwaitFirstSession(MessageContext& session, Platform::Component
     AwaitPush(session, window, "first session", seconds, std::move(askAgain));
 }
 
+void MiniGameHub::AwaitNextSession(MessageContext& session, Platform::Component& window, double seconds,
+                                   std::function<void(MiniGameHub&)> askAgain) {
+    if (session.Waiting("next session")) return;
+    AwaitPush(session, window, "next session", seconds, std::move(askAgain));
+}
+
 void MiniGameHub::AwaitPush(MessageContext& context, Platform::Component& window, std::string name, double seconds,
                             std::function<void(MiniGameHub&)> askAgain) {
     Platform::Handle<Platform::Component> owner(&window);

@@ -63,6 +63,10 @@ public:
     // The window ends it with Done("first session") when a session push comes and when it hides.
     static void AwaitFirstSession(MessageContext& session, Platform::Component& window, double seconds,
                                   std::function<void(MiniGameHub&)> askAgain);
+    // The same wait once the clock of the session shown (`session`, whose next session ends it as
+    // it begins) has run out, named "next session"; one already running goes on.
+    static void AwaitNextSession(MessageContext& session, Platform::Component& window, double seconds,
+                                 std::function<void(MiniGameHub&)> askAgain);
     // The same wait for any push a window cannot go on without (a room list), named `name`.
     static void AwaitPush(MessageContext& context, Platform::Component& window, std::string name, double seconds,
                           std::function<void(MiniGameHub&)> askAgain);

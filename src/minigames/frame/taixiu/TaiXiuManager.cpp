@@ -143,6 +143,7 @@ void TaiXiuManager::Start() {
 
 void TaiXiuManager::OnDisable() {
     firstSession_.Done("first session");
+    session_.Done("next session");
     GameManager::OnChangeCurrency.Unsubscribe(_currencySubscription);
     _currencySubscription = 0;
     ClearClose();
@@ -183,6 +184,13 @@ void TaiXiuManager::ShowMessage(int32_t code) {
 void TaiXiuManager::AwaitSession() {
     Handle<TaiXiuManager> self(this);
     MiniGameHub::AwaitFirstSession(firstSession_, *this, FirstSessionSeconds, [self](MiniGameHub& hub) {
+        if (auto* t = self.Get()) hub.GetCurrentRooms(CurrencyId(), t->BetType());
+    });
+}
+
+void TaiXiuManager::AwaitNextSession() {
+    Handle<TaiXiuManager> self(this);
+    MiniGameHub::AwaitNextSession(session_, *this, NextSessionSeconds, [self](MiniGameHub& hub) {
         if (auto* t = self.Get()) hub.GetCurrentRooms(CurrencyId(), t->BetType());
     });
 }
@@ -304,7 +312,10 @@ void TaiXiuManager::Timer(float dt) {
 
     if (timeWait <= 0) {
         timeWait = WaitRestart;
-        if (gameStatus == 2) SettleStakes();  // the wait after the dice ran out
+        if (gameStatus == 2) {
+            SettleStakes();  // the wait after the dice ran out
+            AwaitNextSession();
+        }
         ResetNewSession();
         SetShown(showWaitTimePanel, false);
         SetShown(resultPanel, false);

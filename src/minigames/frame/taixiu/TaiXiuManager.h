@@ -59,6 +59,9 @@ public:
     // How long the window waits for the hub's first session push before it tells the player and
     // asks for the rooms (which start the pushes) again.
     static constexpr double FirstSessionSeconds = 15;
+    // How long the window waits, once the waiting clock has run out, for the next session before it
+    // tells the player and asks for the rooms again (the waiting clock itself starts again meanwhile).
+    static constexpr double NextSessionSeconds = 10;
     // How long the payout of a session the player staked in may take once asked before the player
     // is told and the balance is asked again (nothing is asked of the hub twice for it).
     static constexpr double PayoutSeconds = 5;
@@ -171,6 +174,8 @@ private:
     void ResetNewSession();
     // The wait for the first session push since the window showed, with its deadline.
     void AwaitSession();
+    // The waiting clock ran out: the next session is awaited with its deadline, asked again at each.
+    void AwaitNextSession();
     void ClearWhenChange();
     void ActiveAndDeActiveBtnBet();
     void ShowMyBets();

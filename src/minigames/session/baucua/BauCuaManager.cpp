@@ -73,6 +73,13 @@ void BauCuaManager::AwaitSession() {
     });
 }
 
+void BauCuaManager::AwaitNextSession() {
+    Handle<BauCuaManager> self(this);
+    MiniGameHub::AwaitNextSession(session_, *this, NextSessionSeconds, [self](MiniGameHub& hub) {
+        if (auto* w = self.Get()) hub.GetCurrentRoomsCF(w->_room, w->_betType);
+    });
+}
+
 void BauCuaManager::Start() {
     GameObject* window = GetGameObject();
     window->GetTransform()->SetLocalPosition({0, 0, 0});
@@ -105,6 +112,7 @@ void BauCuaManager::Start() {
 
 void BauCuaManager::OnDisable() {
     firstSession_.Done("first session");
+    session_.Done("next session");
     GameManager::OnChangeCurrency.Unsubscribe(_currencySubscription);
     _currencySubscription = 0;
     isRunClock = false;
@@ -216,6 +224,7 @@ void BauCuaManager::TimeRun(float dt) {
             if (hub) hub->GetCurrentResultCF(_room, _betType);
             isLoadResultTest = true;
         }
+        if (timeCount <= 0) AwaitNextSession();
     }
     if (!isTimeOutBet && ((timeCount <= CloseBetAt && gameStatus == 1) || gameStatus == 2)) {
         isTimeOutBet = true;

@@ -91,6 +91,9 @@ public:
     // How long the window waits for the hub's first session push before it tells the player and
     // asks for the rooms (which start the pushes) again.
     static constexpr double FirstSessionSeconds = 15;
+    // How long the window waits, once the result clock has run out, for the next session before it
+    // tells the player and asks for the rooms again.
+    static constexpr double NextSessionSeconds = 10;
     bool isHaveAccountResult = false;
     bool isTimeOutBet = false;
     bool isLoadResultTest = false;
@@ -139,6 +142,8 @@ public:
     MiniGameHub* Hub() const;
     // The wait for the first session push since the window showed, with its deadline.
     void AwaitSession();
+    // The result clock ran out: the next session is awaited with its deadline, asked again at each.
+    void AwaitNextSession();
 
     void OnCloned(const Platform::CloneMap& map) override;
     std::string Describe() const override;

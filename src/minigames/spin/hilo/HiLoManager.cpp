@@ -428,11 +428,15 @@ void HiLoManager::UpdateMoney(int32_t type, int64_t amount) {
 
 void HiLoManager::StartWaitResponse() {
     _isWaitResponse = true;
+    answer_.Wait(*this, "answer", {.seconds = AnswerSeconds, .wayOn = [] {
+        if (auto gm = GameManager::Instance()) gm->GetAccountInfo();
+    }});
     if (auto gm = GameManager::Instance()) gm->ShowLoading();
 }
 
 void HiLoManager::StopWaitResponse() {
     _isWaitResponse = false;
+    answer_.Done("answer");
     _timeWaitResponse = AnswerSeconds;
     if (auto gm = GameManager::Instance()) gm->HideLoading();
 }

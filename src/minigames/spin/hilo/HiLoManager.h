@@ -78,6 +78,9 @@ public:
     int64_t _jackPot = 0;
     int64_t _loopJackpot = 0;
     float _timeWaitResponse = AnswerSeconds;
+    // The wait for a step's answer the player sees (the loading spinner): at its deadline the
+    // player is told and the balance asked again, since the step may have been charged or paid.
+    MessageContext answer_{"Hi-Lo answer"};
     bool _isWaitResponse = false;
     Platform::SpritePtr playSprite;
 

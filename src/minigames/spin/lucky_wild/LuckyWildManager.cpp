@@ -168,6 +168,10 @@ void LuckyWildManager::OnClickSpin() {
 void LuckyWildManager::CallSpin() {
     AutoSlotMiniGame& record = AutoSlotConfig();
     spin_.Send();
+    if (!Visible())
+        hiddenSpin_.Wait(*this, "hidden spin", {.seconds = HiddenResultSeconds, .wayOn = [] {
+            if (auto gm = GameManager::Instance()) gm->GetAccountInfo();
+        }});
     auto gm = GameManager::Instance();
     if (MiniGameHubBase* hub = gm ? gm->MiniGameHub.Get() : nullptr) hub->LWSpin(record.BetType, record.RoomId);
     if (record.IsAutoSlot && record.AutoSpinTimes >= 1) {
@@ -195,7 +199,9 @@ void LuckyWildManager::ResultSpin(const LWSpinData& data) {
     // A result that came before (by its spin id) or answers no spin is dropped; results answer
     // spins in order, and one for a spin that is no longer the current one (given up, or followed
     // by a later request) only brings its balance.
-    switch (spin_.Arrived(data.SpinID)) {
+    const RequestGate::Fate fate = spin_.Arrived(data.SpinID);
+    if (fate != RequestGate::Fate::Stale && !spin_.Awaiting()) hiddenSpin_.Done("hidden spin");
+    switch (fate) {
         case RequestGate::Fate::Stale: return;
         case RequestGate::Fate::Superseded:
             if (data.ResponseStatus >= 0) WriteBalance(data);
@@ -226,6 +232,7 @@ void LuckyWildManager::ResultSpin(const LWSpinData& data) {
 void LuckyWildManager::ForceStopSpinByErrorServer() {
     // The refusal answers the oldest spin awaited: no result follows for it.
     spin_.Refused();
+    if (!spin_.Awaiting()) hiddenSpin_.Done("hidden spin");
     OnClickStopAuto();  // the hub may already have turned auto spin off in the record
     StopAutoTimer();
     if (auto* reels = LWSpinManager.Get()) reels->ForceStopSpin();

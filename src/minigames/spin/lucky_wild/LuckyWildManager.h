@@ -40,6 +40,9 @@ class SoundManager;
 class LuckyWildManager : public SpinMiniGameWindow, public ILuckyWildManager {
 public:
     static constexpr double HiddenPeriod = 4;
+    // How long a spin sent while the window is hidden (no reels give it up) waits for its result
+    // before the player is told and the balance is asked again.
+    static constexpr double HiddenResultSeconds = 6;
     static constexpr const char* HiddenSpinTimer = "CallSpin";
     static constexpr const char* JackpotTimer = "GetJackpot";
     static constexpr int64_t BigWinTimes = 20;
@@ -145,6 +148,9 @@ private:
     // The spins asked of the server, oldest first: results (or refusals) answer them in order.
     // Only the answer to the latest spin still awaited shows; an earlier one brings its balance.
     SpinAnswers spin_{"Lucky Wild spin"};
+    // The wait for the results of the spins sent while hidden, restarted by each: it ends when none
+    // is awaited any more.
+    MessageContext hiddenSpin_{"Lucky Wild hidden spin"};
     int64_t winShown_ = 0;
     Platform::RoutineHandle display_;
 };

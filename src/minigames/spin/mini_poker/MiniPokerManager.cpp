@@ -184,6 +184,9 @@ void MiniPokerManager::OnHidden() {
 
 void MiniPokerManager::SpinWith(const AutoSlotMiniGame& record) {
     spin_.Send();
+    results_.Wait(*this, "spin result", {.seconds = ResultSeconds, .wayOn = [] {
+        if (auto gm = GameManager::Instance()) gm->GetAccountInfo();
+    }});
     auto gm = GameManager::Instance();
     if (MiniGameHub* hub = Hub()) hub->Spin(gm ? gm->CurrencyId : 1, record.BetType, record.RoomId);
 }
@@ -349,7 +352,9 @@ Platform::Routine MiniPokerManager::IeShowJackpot(int64_t jackpot, int64_t loop)
 void MiniPokerManager::ResultSpinMiniPoker(const MiniPokerSpinResponse& r) {
     // A result already dealt (by its spin id) or one when no spin is awaited is dropped; one of a
     // spin followed by a later one brings only its balance.
-    switch (spin_.Arrived(r.SpinID)) {
+    const RequestGate::Fate fate = spin_.Arrived(r.SpinID);
+    if (fate != RequestGate::Fate::Stale && !spin_.Awaiting()) results_.Done("spin result");
+    switch (fate) {
         case RequestGate::Fate::Stale: return;
         case RequestGate::Fate::Superseded:
             if (r.ResponseStatus < 0) return;

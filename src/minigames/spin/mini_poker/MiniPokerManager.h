@@ -37,6 +37,9 @@ class MiniPokerRanking;
 class MiniPokerManager : public SpinMiniGameWindow, public IMiniPokerManager {
 public:
     static constexpr double HiddenPeriod = 3;
+    // How long a spin waits for its result before the player is told and the balance is asked
+    // again (the spin may have been charged; it is never sent again).
+    static constexpr double ResultSeconds = 6;
     static constexpr float MessageSeconds = 3;
     static constexpr int JackpotSteps = 20;
     static constexpr Platform::Color GoldAmount{1, 0.92941177f, 0, 1};
@@ -135,6 +138,8 @@ private:
     bool started_ = false;
     // The spins sent, answered in order by their results.
     SpinAnswers spin_{"Mini Poker spin"};
+    // The wait for the results of the spins sent, restarted by each: it ends when none is awaited.
+    MessageContext results_{"Mini Poker spin result"};
     Platform::SubscriptionId currencySub_{};
     Platform::RoutineHandle _ieShowJackpot, deal_, result_, cardType_, amount_;
 };

@@ -52,6 +52,12 @@ protected:
             return h && h->GetGameObject()->ActiveInHierarchy();
     }
     static bool Usable(const Platform::Handle<Platform::Button>& b) { return b && b->IsInteractable(); }
+    // How many times the rooms (which start the session pushes) were asked.
+    size_t RoomCalls() const {
+        size_t n = 0;
+        for (const auto& c : Calls()) n += c.rfind("GetCurrentRooms(", 0) == 0;
+        return n;
+    }
     Strings PayoutCalls() const {
         Strings out;
         for (auto& c : Calls())

@@ -455,19 +455,14 @@ TEST_F(TaiXiuTableTest, TheHelpButtonShowsTheRulesAtTheCentreAndTheirCloseHidesT
 TEST_F(TaiXiuTableTest, AFirstSessionThatNeverComesIsToldAndAskedAgain) {
     Platform::Testing::ToldNotices notices;
     auto& told = notices.texts;
-    const auto roomCalls = [this] {
-        size_t n = 0;
-        for (const auto& c : Calls()) n += c.rfind("GetCurrentRooms(", 0) == 0;
-        return n;
-    };
     const double deadline = TaiXiuManager::FirstSessionSeconds;
     RunFor(deadline - 1);
     Result(41206, 1, 2, 4, 1);
     EXPECT_TRUE(told.empty());
-    EXPECT_EQ(roomCalls(), 0u);
+    EXPECT_EQ(RoomCalls(), 0u);
     RunFor(2);
     EXPECT_EQ(told, std::vector<std::string>{"me12"});
-    EXPECT_EQ(roomCalls(), 1u);
+    EXPECT_EQ(RoomCalls(), 1u);
     RunFor(deadline);
     EXPECT_EQ(told.size(), 2u);
     // The session comes: nothing more is told.
@@ -475,10 +470,46 @@ TEST_F(TaiXiuTableTest, AFirstSessionThatNeverComesIsToldAndAskedAgain) {
     peer->ClearMessages();
     RunFor(deadline * 2);
     EXPECT_EQ(told.size(), 2u);
-    EXPECT_EQ(roomCalls(), 0u);
+    EXPECT_EQ(RoomCalls(), 0u);
     // Hidden before any session of its next showing: the wait ends with the window.
     window->SetActive(false);
     window->SetActive(true);
+    window->SetActive(false);
+    RunFor(deadline * 2);
+    EXPECT_EQ(told.size(), 2u);
+}
+
+// The waiting clock run out with no next session: at each deadline the player is told and the
+// rooms asked again (the clock starts again on its own meanwhile); the next session ends the wait,
+// and so does hiding.
+TEST_F(TaiXiuTableTest, ANextSessionThatNeverComesAfterTheWaitIsToldAndAskedAgain) {
+    Platform::Testing::ToldNotices notices;
+    auto& told = notices.texts;
+    const double deadline = TaiXiuManager::NextSessionSeconds;
+    Session(41207, 2, 3);  // ticks at once, then every second: the clock runs out 2 s on
+    peer->ClearMessages();
+    RunFor(1.5);
+    EXPECT_EQ(table->timeWait, 1);
+    RunFor(1);
+    EXPECT_EQ(table->timeWait, TaiXiuManager::WaitRestart);
+    RunFor(deadline - 1);
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(RoomCalls(), 0u);
+    RunFor(1);
+    EXPECT_EQ(told, std::vector<std::string>{"me12"});
+    EXPECT_EQ(RoomCalls(), 1u);
+    RunFor(deadline);
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_EQ(RoomCalls(), 2u);
+    // The next session comes: nothing more is told nor asked, through its whole betting.
+    Session(41208, 1, 50);
+    peer->ClearMessages();
+    RunFor(deadline * 3);
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_EQ(RoomCalls(), 0u);
+    // Hidden while the next session is awaited: the wait ends with the window.
+    Session(41208, 2, 1);
+    RunFor(1.5);
     window->SetActive(false);
     RunFor(deadline * 2);
     EXPECT_EQ(told.size(), 2u);

@@ -15,6 +15,19 @@ protected:
         return Usable(w->BtnConfirm) && Usable(w->BtnBetChange) && board->lsButton[0]->IsInteractable() &&
                w->roomBauCuaManager->room2->IsInteractable() && w->betBauCuaManager->_listBetBtn[0]->IsInteractable();
     }
+    // A wait for the session pushes, from now: nothing before its deadline; at it and at the next
+    // the player is told and the rooms (which start the pushes) are asked again.
+    void ExpectToldAndAskedAtTwoDeadlines(double deadline, const std::vector<std::string>& told) {
+        RunFor(deadline - 1);
+        EXPECT_TRUE(told.empty());
+        EXPECT_TRUE(CallsOf("GetCurrentRoomsCF").empty());
+        RunFor(2);
+        EXPECT_EQ(told, std::vector<std::string>{"me12"});
+        EXPECT_EQ(CallsOf("GetCurrentRoomsCF").size(), 1u) << ::testing::PrintToString(Calls());
+        RunFor(deadline);
+        EXPECT_EQ(told.size(), 2u);
+        EXPECT_EQ(CallsOf("GetCurrentRoomsCF").size(), 2u);
+    }
     void PutConfirmedStake() {
         Session(500, 1, 40);
         w->CurrentTypeBet = TypeOfBet::FinishBet;
@@ -176,14 +189,7 @@ TEST_F(BauCuaClockTest, AFirstSessionThatNeverComesIsToldAndAskedAgain) {
     Platform::Testing::ToldNotices notices;
     auto& told = notices.texts;
     const double deadline = BauCuaManager::FirstSessionSeconds;
-    RunFor(deadline - 1);
-    EXPECT_TRUE(told.empty());
-    EXPECT_TRUE(CallsOf("GetCurrentRoomsCF").empty());
-    RunFor(2);
-    EXPECT_EQ(told, std::vector<std::string>{"me12"});
-    EXPECT_EQ(CallsOf("GetCurrentRoomsCF").size(), 1u) << ::testing::PrintToString(Calls());
-    RunFor(deadline);
-    EXPECT_EQ(told.size(), 2u);
+    ExpectToldAndAskedAtTwoDeadlines(deadline, told);
     // The session comes: nothing more is told, and it comes again on showing the window again.
     Session(52001, 1, 50);
     peer->ClearMessages();
@@ -198,6 +204,31 @@ TEST_F(BauCuaClockTest, AFirstSessionThatNeverComesIsToldAndAskedAgain) {
     // Hidden before any session of its next showing: the wait ends with the window.
     window->SetActive(false);
     window->SetActive(true);
+    window->SetActive(false);
+    RunFor(deadline * 2);
+    EXPECT_EQ(told.size(), 2u);
+}
+
+// The result clock run out with no next session: at each deadline the player is told and the rooms
+// asked again; the next session ends the wait, and so does hiding.
+TEST_F(BauCuaClockTest, ANextSessionThatNeverComesAfterTheResultClockIsToldAndAskedAgain) {
+    Platform::Testing::ToldNotices notices;
+    auto& told = notices.texts;
+    const double deadline = BauCuaManager::NextSessionSeconds;
+    Session(52001, 2, 2);
+    peer->ClearMessages();
+    Tick(2);  // the clock reads 00:00
+    EXPECT_EQ(Clock(), "00:00");
+    ExpectToldAndAskedAtTwoDeadlines(deadline, told);
+    // The next session comes: nothing more is told nor asked, through its whole betting.
+    Session(52002, 1, 60);
+    peer->ClearMessages();
+    RunFor(deadline * 3);
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_TRUE(CallsOf("GetCurrentRoomsCF").empty());
+    // Hidden while the next session is awaited: the wait ends with the window.
+    Session(52002, 2, 1);
+    Tick();
     window->SetActive(false);
     RunFor(deadline * 2);
     EXPECT_EQ(told.size(), 2u);

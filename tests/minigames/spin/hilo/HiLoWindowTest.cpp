@@ -11,12 +11,14 @@
 #include <mutex>
 
 #include "core/VerrinLocalization.h"
+#include "minigames/frame/AccountService.h"
 #include "minigames/frame/MiniGameHubFixture.h"
 #include "minigames/spin/hilo/HiLoManager.h"
 #include "minigames/spin/hilo/HiLoWindow.h"
 #include "minigames/spin/hilo/HiloBXHEvent.h"
 #include "platform/engine/core/Random.h"
 #include "sandbox/http/HttpSandbox.h"
+#include "support/ToldNotices.h"
 
 namespace MiniGameTest {
 namespace {
@@ -332,6 +334,9 @@ TEST_F(HiLoWindowTest, TheStepTimerActsOnceWhenItRunsOut) {
 }
 
 TEST_F(HiLoWindowTest, AMissingAnswerResyncsEverySecond) {
+    AccountService account;
+    ASSERT_TRUE(account.Started());
+    Platform::Testing::ToldNotices notices;
     hilo->Play();
     Step();
     EXPECT_TRUE(loading->ActiveSelf());
@@ -340,8 +345,14 @@ TEST_F(HiLoWindowTest, AMissingAnswerResyncsEverySecond) {
     EXPECT_TRUE(Calls().empty());
     RunFor(0.2);
     EXPECT_EQ(Calls(), (Strings{"GetAccountInfoHiLo(1)"}));
+    // The step may have been charged without its answer: the player is told and the balance is
+    // asked too, once a wait.
+    EXPECT_TRUE(RunUntilReal([&] { return account.Asked() == 1; }));
+    EXPECT_EQ(notices.texts, std::vector<std::string>{"me12"});
     RunFor(1.0);
     EXPECT_EQ(Calls().size(), 2u);
+    EXPECT_EQ(account.Asked(), 1);
+    EXPECT_EQ(notices.texts.size(), 1u);
     Push("resultHiLoAccountInfo", Turn(0, 0, ""));
     EXPECT_FALSE(loading->ActiveSelf());
     RunFor(3);

@@ -24,12 +24,14 @@ TEST_F(LuckyWildRoad, OpenSpinAtSpeedThreeAndAutoSpinHiddenThroughTheRealProgram
     EXPECT_NE(dumps[1].find("symbols 3,5,6,1,2,1,4,7,2, multipliers 2x 3x"), std::string::npos) << dumps[1];
     EXPECT_NE(dumps[1].find("TxtWinValue [Text \"12.000\""), std::string::npos) << dumps[1];
     EXPECT_NE(dumps[1].find("TxtSession [Text \"#9101\""), std::string::npos) << dumps[1];
-    EXPECT_NE(dumps[1].find("7.311.000"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("2.511.000"), std::string::npos) << dumps[1];
     // Auto 10 chosen, then the window closed: the hidden window asks the other nine spins 4 s apart, then none.
     auto spins = hubs->Invocations("LWSpin", "/miniGameHub");
     ASSERT_EQ(spins.size(), 11u);  // the spin by hand and the ten of auto spin
     for (const auto& s : spins) EXPECT_EQ(s.arguments.dump(), "[1,1,1]");
     EXPECT_GE(hubs->Invocations("LWHide", "/miniGameHub").size(), 1u);
+    // The header ends on the last spin's balance, the one the account's books give.
+    EXPECT_NE(dumps[2].find("TxtNumberSao [Text \"2.531.000\""), std::string::npos) << dumps[2];
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "minigames/spin/lucky_wild/SpinManager.h"
 #include "minigames/spin/lucky_wild/StatisticManager.h"
 #include "sandbox/http/HttpSandbox.h"
+#include "support/ToldNotices.h"
 
 namespace MiniGameTest {
 namespace {
@@ -464,6 +465,39 @@ TEST_F(LuckyWildWindowTest, HiddenWindowSpinsEveryFourSecondsAndShownAgainResume
     Advance(8);
     EXPECT_EQ(Spins(), 4u);  // the hidden timer is gone while shown
 }
+
+// Hidden, no reels give a spin up: results that never come leave the header short, so once the
+// last spin sent has waited its deadline the player is told and the balance is asked again, once,
+// and nothing is sent again. Results that come end the wait.
+class LuckyWildHiddenResultTest : public LuckyWildWindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LuckyWildHiddenResultTest, HiddenSpinsWhoseResultsNeverComeAskTheBalanceAgain) {
+    const bool resultsCome = GetParam();
+    const int asked = resultsCome ? 0 : 1;
+    AccountService account;
+    ASSERT_TRUE(account.Started());
+    Platform::Testing::ToldNotices notices;
+    const double deadline = LuckyWildManager::HiddenResultSeconds;
+    lw->SetAuto(3);
+    Advance(kFrame);
+    window->SetActive(false);
+    Advance(kFrame);  // the second at once, the third 4 s on
+    Advance(LuckyWildManager::HiddenPeriod);
+    const size_t sent = Spins();
+    ASSERT_EQ(sent, 3u);
+    if (resultsCome)
+        for (int64_t balance : {999000, 998000, 997000}) Push("resultLWSpin", Result(kLoss, 0, "", 0, 0, balance));
+    Advance(deadline - 0.5);
+    EXPECT_EQ(account.Asked(), 0);
+    Advance(1);
+    if (asked) EXPECT_TRUE(RunUntilReal([&] { return account.Asked() == 1; }));
+    Advance(deadline * 2);
+    EXPECT_EQ(account.Asked(), asked);
+    EXPECT_EQ(notices.texts.size(), static_cast<size_t>(asked));
+    EXPECT_EQ(Spins(), sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(ResultsComeOrNot, LuckyWildHiddenResultTest, ::testing::Bool());
 
 TEST_F(LuckyWildWindowTest, AHiddenJackpotTurnsAutoSpinOff) {
     lw->SetAuto(100);

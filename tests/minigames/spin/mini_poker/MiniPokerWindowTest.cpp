@@ -19,6 +19,7 @@
 #include "minigames/spin/mini_poker/MiniPokerWindow.h"
 #include "platform/http/HttpClient.h"
 #include "sandbox/http/HttpSandbox.h"
+#include "support/ToldNotices.h"
 
 namespace MiniGameTest {
 namespace {
@@ -212,6 +213,30 @@ TEST_F(MiniPokerWindowTest, RepeatsUnawaitedResultsAndCardsOutsideTheDeckAreNotD
         EXPECT_FALSE(MiniPokerManager::ReadableHand(hand)) << id;
     }
     GameManager::OnGetAccountInfo.Unsubscribe(sub);
+}
+
+// A spin's result that comes ends its wait; one that never comes leaves the header short, so at the
+// deadline the player is told and the balance is asked again, once, and the spin is not sent again.
+TEST_F(MiniPokerWindowTest, ASpinWhoseResultNeverComesAsksTheBalanceAgain) {
+    AccountService account;
+    ASSERT_TRUE(account.Started());
+    Platform::Testing::ToldNotices notices;
+    const double deadline = MiniPokerManager::ResultSeconds;
+    poker->OnClickSpin();
+    Push("resultSpinMiniPoker", Result(7, 0, 100, 1000300, 0, 95));
+    RunFor(deadline * 2);
+    EXPECT_EQ(account.Asked(), 0);
+    EXPECT_TRUE(notices.texts.empty());
+    poker->OnClickSpin();
+    const size_t sent = Spins();
+    RunFor(deadline - 0.5);
+    EXPECT_EQ(account.Asked(), 0);
+    RunFor(1);
+    EXPECT_TRUE(RunUntilReal([&] { return account.Asked() == 1; }));
+    EXPECT_EQ(notices.texts, std::vector<std::string>{"me12"});
+    RunFor(deadline * 2);
+    EXPECT_EQ(account.Asked(), 1);
+    EXPECT_EQ(Spins(), sent);
 }
 
 TEST_F(MiniPokerWindowTest, TheJackpotCountsFromTheLastFundEvenAfterAHiddenPush) {

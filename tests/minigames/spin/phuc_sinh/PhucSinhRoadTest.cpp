@@ -29,7 +29,7 @@ TEST_F(PhucSinhRoad, OpenPickOddLinesSpinAndAutoSpinHiddenThroughTheRealProgram)
     EXPECT_EQ(dumps[1].find("Line5 [Image"), std::string::npos) << dumps[1];
     EXPECT_NE(dumps[1].find("counting to 3000"), std::string::npos) << dumps[1];
     EXPECT_NE(dumps[1].find("TxtSessionId [Text \"#7701\""), std::string::npos) << dumps[1];
-    EXPECT_NE(dumps[1].find("7.302.000"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("2.502.000"), std::string::npos) << dumps[1];
     EXPECT_NE(dumps[1].find("TextLineNumber [Text \"10\""), std::string::npos) << dumps[1];
     // Closed with auto spin on: the hidden window spins at once and every 4 s with the odd lines.
     auto spins = hubs->Invocations("ISpin", "/miniGameHub");
@@ -37,6 +37,9 @@ TEST_F(PhucSinhRoad, OpenPickOddLinesSpinAndAutoSpinHiddenThroughTheRealProgram)
     ASSERT_EQ(spins.size(), 5u) << output;
     for (const auto& s : spins) EXPECT_EQ(s.arguments.dump(), R"([1,1,1,"1,3,5,7,9,11,13,15,17,19"])");
     EXPECT_GE(hubs->Invocations("HideGodSlot", "/miniGameHub").size(), 1u);
+    // The spins after the first win back their stakes: the header ends where the first left it,
+    // as the account's books do.
+    EXPECT_NE(dumps[2].find("TxtNumberSao [Text \"2.502.000\""), std::string::npos) << dumps[2];
 }
 
 }  // namespace
