@@ -106,10 +106,17 @@ TEST_F(SecurityTabsTest, SmsPlusSendsThePlainMinimumAndClearsTheCode) {
         EXPECT_EQ(SmsPlus().notify->GetColor(), kFailure);
     }
     EXPECT_EQ(Requests("/test/plusupdate"), 1u);
-    // The code asks service 16.
+    // The code asks service 16; the code sent is told as a success, a refused ask as a failure.
     Press(Tab(view + "BtnGetOtp"));
     ASSERT_TRUE(UntilRequests("/test/sms", 1));
     EXPECT_EQ(LastBody("/test/sms")["ServiceID"], 16);
+    ASSERT_TRUE(Until([&] { return Text(Tab("PanelBaoMatDangNhap/Notify")) == Phrase("se76"); }));
+    EXPECT_EQ(SmsPlus().notify->GetColor(), kSuccess);
+    Answer(&DomainConfig::GetSmsOtp, "sms", R"({"c":-1003})");
+    Press(Tab(view + "BtnGetOtp"));
+    ASSERT_TRUE(UntilRequests("/test/sms", 2));
+    ASSERT_TRUE(Until([&] { return Text(Tab("PanelBaoMatDangNhap/Notify")) == Utils::MappingMessage(-1003); }));
+    EXPECT_EQ(SmsPlus().notify->GetColor(), kFailure);
 
     // A refused cancel: its text, the code cleared, the view stays.
     Input(view + "InputOtp").SetText("1");
