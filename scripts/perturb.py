@@ -338,9 +338,26 @@ def held_to_settle(kind, logs):
     return False
 
 
+def released_past_a_wait(kind, releases, failed):
+    """Whether a held message of `kind` was let go only after the road had waited past it:
+    `releases` are the servers' release lines and `failed` the road's failed steps, each as
+    (seconds, line) on one clock. A release after a wait for an object gave up came when the road
+    had already gone on without it, so the run is judged as one that dropped it."""
+    server, name = kind[0], str(kind[-1])
+    gave_up = [t for t, step in failed if step.startswith("wait-until-")]
+    if not gave_up:
+        return False
+    for t, line in releases:
+        m = RELEASED.match(line)
+        if m and m.group(1) == server and m.group(2) == name and t > gave_up[0]:
+            return True
+    return False
+
+
 def judged_as_drop(run):
-    """A dropped message, or a held one that only the settling let go."""
-    return run.rule == "dropped" or run.held_to_settle
+    """A dropped message, or a held one that only the settling let go or that came after the road
+    had waited past it."""
+    return run.rule == "dropped" or run.held_to_settle or run.released_late
 
 
 def read_logs(sandbox):
@@ -386,6 +403,7 @@ class Program:
                                      stderr=subprocess.PIPE, text=True, bufsize=1)
         self.out = []
         self.dumps = 0
+        self.failed = []  # (when, step) of each failed step as it is reported
         self.ended = False
         self.cond = threading.Condition()
         self.reader = threading.Thread(target=self._read, daemon=True)
@@ -395,6 +413,9 @@ class Program:
 
     def _read_err(self):
         for line in self.proc.stderr:
+            if line.startswith("portal: ") and not line.startswith("portal: check-layout:"):
+                with self.cond:
+                    self.failed.append((time.monotonic(), line[len("portal: "):].rstrip("\n")))
             if END in line:
                 with self.cond:
                     self.ended = True
@@ -463,6 +484,45 @@ class Program:
         self.err.close()
 
 
+class ReleaseWatch:
+    """The servers' release lines (RELEASED) as they are logged, each with when it was seen, on
+    the clock of the program's failed steps: the logs are read again every tenth of a second."""
+
+    def __init__(self, sandbox):
+        self.paths = [os.path.join(sandbox, n) for n in ("hubs.log", "fish.log", "voice.log")]
+        self.offsets = {p: 0 for p in self.paths}
+        self.partial = {p: "" for p in self.paths}
+        self.releases = []
+        self.stopping = threading.Event()
+        self.thread = threading.Thread(target=self._watch, daemon=True)
+        self.thread.start()
+
+    def _read(self):
+        for path in self.paths:
+            try:
+                with open(path) as f:
+                    f.seek(self.offsets[path])
+                    text = f.read()
+                    self.offsets[path] = f.tell()
+            except OSError:
+                continue
+            text = self.partial[path] + text
+            lines = text.split("\n")
+            self.partial[path] = lines.pop()
+            now = time.monotonic()
+            self.releases += [(now, l) for l in lines if RELEASED.match(l)]
+
+    def _watch(self):
+        while not self.stopping.wait(0.1):
+            self._read()
+
+    def stop(self):
+        self.stopping.set()
+        self.thread.join(timeout=5)
+        self._read()
+        return self.releases
+
+
 def parse_dump(text):
     """{path: line} of a dump's shown objects (a repeated path gets #2, #3...)."""
     shown, stack = {}, []
@@ -508,6 +568,7 @@ class Run:
         self.raw_keys = set()
         self.told = False  # a wait's deadline told the player (its notice logged)
         self.held_to_settle = False  # a held message of its kind went only at the settling
+        self.released_late = False  # a held message of its kind went after a wait had given up
         self.kinds = []
         self.finished = False
         self.differs = []
@@ -559,6 +620,7 @@ def _drive(run, args, plain, folder, sandbox, values):
     dumps = sum(1 for l in lines if l.split()[0] == "dump")
     start = time.monotonic()
     limit = (plain.seconds * 2 + 120 + wait_bounds(lines)) if plain else 600
+    watch = ReleaseWatch(sandbox) if run.rule == "held" else None
     program = Program(argv, env, os.path.join(folder, "err.txt"))
     try:
         program.send(*lines, END)
@@ -577,6 +639,9 @@ def _drive(run, args, plain, folder, sandbox, values):
         run.settled = program.last_dump()
         if run.rule == "held":
             run.held_to_settle = held_to_settle(run.kind, read_logs(sandbox))
+            with program.cond:
+                failed = list(program.failed)
+            run.released_late = released_past_a_wait(run.kind, watch.stop(), failed)
         if plain is not None and judged_as_drop(run):
             # Until the deadline, dumped again while the run does not hold.
             deadline = start + max(plain.seconds, run.seconds) + DROP_DEADLINE_SECONDS
@@ -591,6 +656,8 @@ def _drive(run, args, plain, folder, sandbox, values):
                 run.settled = program.last_dump()
     finally:
         program.finish()
+        if watch is not None:
+            watch.stop()
     out = "".join(program.out)
     with open(os.path.join(folder, "out.txt"), "w") as f:
         f.write(out)
@@ -805,7 +872,8 @@ def main():
         with lock:
             if not run.differs:
                 holding += 1
-            judged = " (let go only at the settling: judged as dropped)" if run.held_to_settle else ""
+            judged = (" (let go only at the settling: judged as dropped)" if run.held_to_settle else
+                      " (let go after the road had waited past it: judged as dropped)" if run.released_late else "")
             print(f"{run.label()} | " + ("holds" if not run.differs else "; ".join(run.differs)) + judged, flush=True)
     pool.shutdown()
     by_family = {}

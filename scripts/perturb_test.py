@@ -45,6 +45,29 @@ class HeldToSettle(unittest.TestCase):
                 self.assertEqual(perturb.held_to_settle(kind, logs), expected)
 
 
+class ReleasedPastAWait(unittest.TestCase):
+    def test_only_a_release_of_the_runs_own_kind_after_a_wait_gave_up_counts(self):
+        stop = ("voice", "CALL_STOP")
+        gave_up = [(20.0, "wait-until-hidden: CallingElement(Clone) was still shown")]
+        cases = [
+            # The partner's hang-up let go by the player's next call, after the road's wait.
+            ("let go after the wait gave up", [(30.0, "released voice CALL_STOP next")], gave_up, True),
+            ("let go before the wait gave up", [(12.0, "released voice CALL_STOP next")], gave_up, False),
+            ("one of two releases after it", [(12.0, "released voice CALL_STOP next"),
+                                              (31.0, "released voice CALL_STOP next")], gave_up, True),
+            ("another message let go after it", [(30.0, "released voice CALL_NO next")], gave_up, False),
+            ("another server's release", [(30.0, "released hub CALL_STOP next")], gave_up, False),
+            ("only a tap failed", [(30.0, "released voice CALL_STOP next")],
+             [(20.0, "tap: Chat/BtnCall was not shown")], False),
+            ("no step failed", [(30.0, "released voice CALL_STOP next")], [], False),
+            ("the first of two waits counts", [(25.0, "released voice CALL_STOP next")],
+             gave_up + [(28.0, "wait-until-shown: Chat/BtnCall was not shown in time")], True),
+        ]
+        for what, releases, failed, expected in cases:
+            with self.subTest(what):
+                self.assertEqual(perturb.released_past_a_wait(stop, releases, failed), expected)
+
+
 class Judging(unittest.TestCase):
     road = "/demo/chat-calls.txt"
     kind = ("voice", "CALL_YES")
@@ -61,6 +84,17 @@ class Judging(unittest.TestCase):
         # The call's row must be the plain run's.
         self.assertEqual(self.judge(run_of(self.road, self.kind, "held", dump())), [])
         self.assertTrue(self.judge(run_of(self.road, self.kind, "held", dump(title="Call stopped"))))
+
+    def test_a_hold_let_go_after_the_road_waited_past_it_is_judged_as_a_drop(self):
+        # The call's row differs (the road went on without the message): as a drop it holds, a
+        # wait left showing does not.
+        late = run_of(self.road, self.kind, "held", dump(title="Call stopped"))
+        late.released_late = True
+        self.assertTrue(perturb.judged_as_drop(late))
+        self.assertEqual(self.judge(late), [])
+        waiting = run_of(self.road, self.kind, "held", dump() + "VChatUI\n  CallToElement(Clone) [shown]\n")
+        waiting.released_late = True
+        self.assertTrue(self.judge(waiting))
 
     def test_a_hold_let_go_only_at_the_settling_is_judged_as_a_drop(self):
         cases = [

@@ -61,7 +61,7 @@ void BaoMatDangNhap::CheckSMSPlus() {
             }
         },
         [self](const std::string& text) {
-            if (auto* tab = self.Get()) Say(tab->notify, text);
+            if (auto* tab = self.Get()) SayOutcome(tab->notify, text, false);
         });
 }
 
@@ -74,7 +74,7 @@ void BaoMatDangNhap::SMSPlusCreateService() {
             if (auto* tab = self.Get()) tab->ShowView(tab->panelSuccessRegister);
         },
         [self](const std::string& text) {
-            if (auto* tab = self.Get()) Say(tab->notify, text);
+            if (auto* tab = self.Get()) SayOutcome(tab->notify, text, false);
         });
 }
 
@@ -92,7 +92,7 @@ void BaoMatDangNhap::SMSPlusCancelService() {
         },
         [self](const std::string& text) {
             if (auto* tab = self.Get()) {
-                Say(tab->notify, text);
+                SayOutcome(tab->notify, text, false);
                 Empty(tab->inputOtp);
             }
         });
@@ -103,18 +103,19 @@ void BaoMatDangNhap::SMSPlusUpdateService() {
     if (!connector) return;
     const std::optional<int64_t> minimum = AmountInput::Parse(Read(inputMinAmount));
     if (!minimum || *minimum < 0) {
-        Say(notify, Phrase("me-60"));
+        SayOutcome(notify, Phrase("me-60"), false);
         return;
     }
     Handle<BaoMatDangNhap> self(this);
-    auto done = [self](const std::string& text) {
+    auto done = [self](bool success, const std::string& text) {
         if (auto* tab = self.Get()) {
-            Say(tab->notify, text);
+            SayOutcome(tab->notify, text, success);
             Empty(tab->inputOtp);
         }
     };
     connector->SmsPlusUpdateService(
-        Read(inputOtp), Kind(), std::to_string(*minimum), [done] { done(Phrase("se51")); }, done);
+        Read(inputOtp), Kind(), std::to_string(*minimum), [done] { done(true, Phrase("se51")); },
+        [done](const std::string& text) { done(false, text); });
 }
 
 void BaoMatDangNhap::BackSuccess(bool isRegister) {

@@ -17,11 +17,6 @@ std::string BlockGameLine::Describe() const {
 
 void BlockGameLine::OnCloned(const Platform::CloneMap& map) { RemapAll(map, txtNamegame, isBlock); }
 
-namespace {
-const Platform::Color kGreen{0, 1, 0, 1};
-const Platform::Color kRed{1, 0, 0, 1};
-}  // namespace
-
 void BlockGame::Start() { LayoutKit::Bind(this, btnConfirm, &BlockGame::Confirm); }
 
 // The kind selector follows the dropdown while this tab is shown.
@@ -95,17 +90,16 @@ void BlockGame::Confirm() {
     ShowLoading();
     GameBlock();
     Handle<BlockGame> self(this);
-    auto ends = [self](Platform::Color colour, const std::string& text) {
+    auto ends = [self](bool success, const std::string& text) {
         HideLoading();
         auto* tab = self.Get();
         if (!tab) return;
-        if (auto* line = tab->notify.Get()) line->SetColor(colour);
-        Say(tab->notify, text);
+        SayOutcome(tab->notify, text, success);
         Empty(tab->inputOTP);
     };
     connector->ConfirmBlockGame(
         lsGameBlock, kindOTP ? kindOTP->Kind() : std::string(), Read(inputOTP),
-        [ends] { ends(kGreen, Phrase("se51")); }, [ends](const std::string& text) { ends(kRed, text); });
+        [ends] { ends(true, Phrase("se51")); }, [ends](const std::string& text) { ends(false, text); });
 }
 
 void BlockGame::OnCloned(const Platform::CloneMap& map) {

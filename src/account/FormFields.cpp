@@ -23,6 +23,14 @@ void Say(const Handle<Platform::Text>& line, const std::string& text) {
     }
 }
 
+void SayOutcome(const Handle<Platform::Text>& line, const std::string& text, bool success) {
+    // The theme's "green" (wins) and "red" (errors).
+    static const Platform::Color Success{0x2E / 255.f, 0xCC / 255.f, 0x71 / 255.f, 1};
+    static const Platform::Color Failure{0xE7 / 255.f, 0x4C / 255.f, 0x3C / 255.f, 1};
+    if (auto* t = line.Get()) t->SetColor(success ? Success : Failure);
+    Say(line, text);
+}
+
 void SetText(const Handle<Platform::Text>& label, const std::string& text) {
     if (auto* t = label.Get()) t->SetText(text);
 }

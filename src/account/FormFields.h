@@ -19,6 +19,9 @@ std::string Read(const Platform::Handle<Platform::InputField>& field);
 void Empty(const Platform::Handle<Platform::InputField>& field);
 // Sets the line's text and shows it.
 void Say(const Platform::Handle<Platform::Text>& line, const std::string& text);
+// The same for a status line that tells either outcome: a success in the success colour (the
+// theme's green), a failure in the error colour (its red).
+void SayOutcome(const Platform::Handle<Platform::Text>& line, const std::string& text, bool success);
 void SetText(const Platform::Handle<Platform::Text>& label, const std::string& text);
 std::string Phrase(const char* key);
 

@@ -26,6 +26,9 @@ PagesManager* Pager(GameObject* parent) {
     number("BtnThird", pager->BtnThird, pager->TxtThird);
     pager->BtnNext = AddButton(go, "BtnNext", ">");
     pager->BtnEnd = AddButton(go, "BtnEnd", ">>");
+    // The current page shows by its button; every number reads white, as the buttons' captions do.
+    pager->MarkCurrent = true;
+    pager->NorColor = Platform::Color::White();
     return pager;
 }
 

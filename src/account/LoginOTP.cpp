@@ -1,5 +1,6 @@
 #include "account/LoginOTP.h"
 
+#include "account/FormFields.h"
 #include "account/OtpSelector.h"
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
@@ -56,12 +57,7 @@ void LoginOTP::OnChooseOtp() {
     if (auto* get = BtnGetOtp.Get()) get->GetGameObject()->SetActive(OtpSelector::HasGetButton(kind));
 }
 
-void LoginOTP::ShowNotify(const std::string& text) {
-    if (auto* line = notify.Get()) {
-        line->SetText(text);
-        line->GetGameObject()->SetActive(true);
-    }
-}
+void LoginOTP::ShowNotify(const std::string& text, bool success) { FormFields::SayOutcome(notify, text, success); }
 
 void LoginOTP::GetOtp() {
     ::Connector* connector = RestClient();
@@ -69,11 +65,11 @@ void LoginOTP::GetOtp() {
     Handle<LoginOTP> self(this);
     auto sent = [self](const char* key) {
         return [self, key] {
-            if (auto* form = self.Get()) form->ShowNotify(OtpPhrase(key));
+            if (auto* form = self.Get()) form->ShowNotify(OtpPhrase(key), true);
         };
     };
     auto failed = [self](const std::string& text) {
-        if (auto* form = self.Get()) form->ShowNotify(text);
+        if (auto* form = self.Get()) form->ShowNotify(text, false);
     };
     if (Kind() == "1") {
         auto gm = GameManager::Instance();

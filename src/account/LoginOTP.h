@@ -42,7 +42,8 @@ protected:
 
 private:
     std::string Kind() const;
-    void ShowNotify(const std::string& text);
+    // The status line: a code sent in the success colour, a refused ask in the error colour.
+    void ShowNotify(const std::string& text, bool success);
     // A refused or empty confirmation: the status line shown, the code cleared, the overlay hidden.
     void Refused();
 

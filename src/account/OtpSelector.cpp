@@ -41,9 +41,9 @@ void OtpSelector::GetOtp() {
     if (!connector) return;
     const Handle<Platform::Text> line = notify;
     auto sent = [line](const char* key) {
-        return [line, key] { Say(line, Phrase(key)); };
+        return [line, key] { SayOutcome(line, Phrase(key), true); };
     };
-    auto failed = [line](const std::string& text) { Say(line, text); };
+    auto failed = [line](const std::string& text) { SayOutcome(line, text, false); };
     if (Kind() == "1") {
         auto gm = GameManager::Instance();
         connector->GetSmsOtp(gm ? gm->CurrencyId : 1, serviceId, sent("se76"), failed);

@@ -61,12 +61,12 @@ void PanelDongBang::SwitchSeal() {
 std::optional<int64_t> PanelDongBang::CheckBalanceInput(const Handle<Platform::InputField>& input) {
     const std::string text = Read(input);
     if (text.empty()) {
-        Say(notify, Phrase("me-999000"));
+        SayOutcome(notify, Phrase("me-999000"), false);
         return std::nullopt;
     }
     const std::optional<int64_t> amount = AmountInput::Parse(text);
     if (!amount || *amount < 0) {
-        Say(notify, Phrase("me-600"));
+        SayOutcome(notify, Phrase("me-600"), false);
         return std::nullopt;
     }
     return amount;
@@ -99,7 +99,7 @@ void PanelDongBang::OpenSealBalance() {
     if (!amount) return;
     const std::string otp = Read(otpInput);
     if (otp.empty()) {
-        Say(notify, Phrase("me-999000"));
+        SayOutcome(notify, Phrase("me-999000"), false);
         return;
     }
     Empty(moxOpenSealValueInput);
@@ -123,18 +123,18 @@ PanelDongBang* PanelDongBang::Answered(const Handle<PanelDongBang>& self, Reques
     return panel;
 }
 
-void PanelDongBang::Tell(const std::string& text) {
+void PanelDongBang::Tell(const std::string& text, bool success) {
     // The player may have gone to another tab while the safe's answer travelled: the money's
     // outcome still reaches them, as a toast.
     if (GetGameObject()->ActiveInHierarchy()) {
-        Say(notify, text);
+        SayOutcome(notify, text, success);
     } else if (auto gm = GameManager::Instance()) {
         gm->ShowMessage(text, 3.5f);
     }
 }
 
 void PanelDongBang::Apply(const StockBalance& b, const char* doneKey) {
-    Tell(Phrase(doneKey));
+    Tell(Phrase(doneKey), true);
     auto gm = GameManager::Instance();
     if (!gm) return;
     if (gm->AccountInfo && gm->Balances.Take()) {
@@ -154,7 +154,7 @@ void PanelDongBang::Apply(const StockBalance& b, const char* doneKey) {
     gm->StockAccount->StockBalance = b.Stock;
 }
 
-void PanelDongBang::Fail(const std::string& text) { Tell(text); }
+void PanelDongBang::Fail(const std::string& text) { Tell(text, false); }
 
 std::string PanelDongBang::Describe() const {
     if (Visibility::IsShown(panelSealMox)) return "lock view";

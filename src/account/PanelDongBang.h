@@ -49,7 +49,7 @@ private:
     void Apply(const StockBalance& balance, const char* doneKey);
     void Fail(const std::string& text);
     // An answer's text on the panel's notice, or a toast when the panel is no longer shown.
-    void Tell(const std::string& text);
+    void Tell(const std::string& text, bool success);
     // The panel, when the answer to `ticket` may still count (not one of an earlier session).
     static PanelDongBang* Answered(const Platform::Handle<PanelDongBang>& self, RequestGate::Ticket ticket);
     // The lock or release on its way: past the shared deadline the player is told.

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "minigames/frame/MiniGameAssetBundle.h"
 #include "platform/bundles/AssetBundle.h"
@@ -43,6 +44,10 @@ std::string Lower(std::string s) {
 constexpr int SettleFrames = 4;
 // How deep the census goes into an opened panel's own hidden screens.
 constexpr int MaxDepth = 3;
+// A loaded scene is steady once what it shows has not changed for this long on the real clock
+// (its start-up answers from the servers have come), or at the latest after SteadyLimit.
+constexpr auto SteadyQuiet = std::chrono::seconds(1);
+constexpr auto SteadyLimit = std::chrono::seconds(5);
 
 }  // namespace
 
@@ -133,6 +138,42 @@ private:
         for (int i = 0; i < n; ++i) {
             if (options_.step) options_.step();
             engine_.Frame();
+        }
+    }
+
+    // Which objects of the active scene are shown, as one text.
+    std::string Shown() {
+        std::string out;
+        std::vector<GameObject*> stack;
+        auto& scenes = engine_.Service<Platform::SceneManager>();
+        for (GameObject* root : engine_.RootsOfScene(scenes.ActiveSceneId())) stack.push_back(root);
+        while (!stack.empty()) {
+            GameObject* go = stack.back();
+            stack.pop_back();
+            out += go->ActiveSelf() ? '1' : '0';
+            if (!go->ActiveSelf()) continue;
+            for (GameObject* child : go->Children()) stack.push_back(child);
+        }
+        return out;
+    }
+
+    // Frames until the scene's start-up answers have come: what a scene shows at first (a table's
+    // picker or its room) comes with the servers' answers, which take real time, so its panels
+    // are listed once that has settled, not at a moment that depends on how fast the answers
+    // came. The census clock does not move meanwhile.
+    void Steady() {
+        const auto began = std::chrono::steady_clock::now();
+        auto quietSince = began;
+        std::string shown = Shown();
+        while (std::chrono::steady_clock::now() - quietSince < SteadyQuiet &&
+               std::chrono::steady_clock::now() - began < SteadyLimit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            engine_.Frame();
+            std::string now = Shown();
+            if (now != shown) {
+                shown = std::move(now);
+                quietSince = std::chrono::steady_clock::now();
+            }
         }
     }
 
@@ -346,6 +387,7 @@ private:
             if (scenes.ActiveSceneName() != name) {
                 if (!scenes.LoadScene(name)) return NotOpened(item, "the scene manager did not load it");
                 Frames(SettleFrames);
+                Steady();
             }
             if (scenes.ActiveSceneName() != name)
                 return NotOpened(item, "the scene went on to " + scenes.ActiveSceneName());

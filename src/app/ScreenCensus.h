@@ -3,7 +3,8 @@
 // registers and runs the layout check on each at every census size:
 //
 //   - every scene the scene manager knows (the lobby first, then each game's, those of the bundles
-//     included), as its builder makes it;
+//     included), as its builder makes it and once what it shows has stood still for a second of
+//     real time (its start-up answers from the servers have come);
 //   - in each scene (and, over the first, among the app-lifetime objects), every panel it keeps
 //     hidden: an inactive layer of a root canvas, or an inactive object laid out as a screen of
 //     its own or named as a popup, panel, window or dialog; inside an opened panel its own hidden

@@ -1,5 +1,7 @@
 #include "lobby/PagesManager.h"
 
+#include <utility>
+
 #include "platform/engine/core/GameObject.h"
 
 using Platform::Button;
@@ -60,6 +62,14 @@ void PagesManager::LoadTotalPage(int totalPage) {
     SetColor(TxtFirst, ActiveColor);
     SetColor(TxtSecond, NorColor);
     SetColor(TxtThird, NorColor);
+    MarkCurrentButton();
+}
+
+void PagesManager::MarkCurrentButton() {
+    if (!MarkCurrent) return;
+    const std::pair<const Handle<Button>*, int> numbers[] = {{&BtnFirst, first}, {&BtnSecond, second}, {&BtnThird, third}};
+    for (const auto& [button, page] : numbers)
+        if (Button* b = button->Get()) b->SetInteractable(page != CurrentPage);
 }
 
 void PagesManager::LoadPage(int page) {
@@ -84,6 +94,7 @@ void PagesManager::LoadPage(int page) {
     } else if (page >= 1 && page <= 3) {
         SetColor(page == 1 ? TxtFirst : page == 2 ? TxtSecond : TxtThird, ActiveColor);
     }
+    MarkCurrentButton();
     if (CallLoadPage) CallLoadPage(page);
 }
 

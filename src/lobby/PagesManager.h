@@ -22,6 +22,9 @@ public:
     int TotalPage = 0;
     int CurrentPage = 1;
     Platform::Color NorColor = Platform::Color::Black(), ActiveColor = Platform::Color::White();
+    // The current page's button also takes no taps, so that it shows the layout's look of a
+    // current one (as a row of tabs marks its current tab).
+    bool MarkCurrent = false;
     std::function<void(int page)> CallLoadPage;
 
     // Back to page 1 of `totalPage` pages (0 clears the pager); CallLoadPage is not called.
@@ -42,4 +45,5 @@ protected:
 
 private:
     void ShowNumbers(int a, int b, int c);
+    void MarkCurrentButton();
 };

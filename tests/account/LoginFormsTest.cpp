@@ -240,15 +240,18 @@ TEST_F(LoginFormsTest, CodeKindsNotesAndDeliveries) {
         EXPECT_EQ(Shown("Canvas/PanelLoginOTP/BtnGetOtp"), n.getButton);
     }
 
-    // Deliveries: SMS with the sign-in's service id, else the authenticator; no overlay.
+    // Deliveries: SMS with the sign-in's service id, else the authenticator; no overlay. A code
+    // sent is told in the success colour (the theme's green), a refused ask in the error colour.
+    const Platform::Color success{0x2E / 255.f, 0xCC / 255.f, 0x71 / 255.f, 1}, failure{0xE7 / 255.f, 0x4C / 255.f, 0x3C / 255.f, 1};
     const struct {
         const char* value;
         const char* user;
         std::string sent;
         std::string notify;
-    } deliveries[] = {{"1", "guarded", "sms:guarded:12", Phrase("se76")},
-                      {"3", "guarded", "tavlo:guarded", Phrase("se82")},
-                      {"1", "nobody", "", Phrase("me-50")}};
+        Platform::Color colour;
+    } deliveries[] = {{"1", "guarded", "sms:guarded:12", Phrase("se76"), success},
+                      {"3", "guarded", "tavlo:guarded", Phrase("se82"), success},
+                      {"1", "nobody", "", Phrase("me-50"), failure}};
     for (const auto& d : deliveries) {
         SCOPED_TRACE(d.sent);
         form.Show(d.user);
@@ -256,6 +259,7 @@ TEST_F(LoginFormsTest, CodeKindsNotesAndDeliveries) {
         const size_t before = identity->CodesSent().size();
         form.GetOtp();
         ASSERT_TRUE(Until([&] { return Shown("Canvas/PanelLoginOTP/Notify") && form.notify->GetText() == d.notify; }));
+        EXPECT_EQ(form.notify->GetColor(), d.colour);
         const auto sent = identity->CodesSent();
         if (d.sent.empty())
             EXPECT_EQ(sent.size(), before);

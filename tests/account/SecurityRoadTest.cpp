@@ -61,7 +61,7 @@ TEST(SecurityRoad, TheFurtherTabsOfAProtectedPlayer) {
     EXPECT_TRUE(Has(contacts, "TxtTavlo [Text \"secure7-app\"]"));
 
     EXPECT_TRUE(Has(road.dumps[1], "[BaoMatDangNhap view=registered]")) << road.dumps[1];
-    EXPECT_TRUE(Has(road.dumps[1], "Notify [Text \"Your change has been saved.\"]"));
+    EXPECT_TRUE(Has(road.dumps[1], "Notify [Text \"Your change has been saved.\" color=#2ECC71FF]"));
     nlohmann::json minimum;
     for (const auto& r : road.requests)
         if (r.path == "/api/profile/SMSChangeMinAmount") minimum = nlohmann::json::parse(r.body, nullptr, false);
@@ -70,19 +70,19 @@ TEST(SecurityRoad, TheFurtherTabsOfAProtectedPlayer) {
     const std::string& locked = road.dumps[2];
     EXPECT_TRUE(Has(locked, "TxtValueMox [Text \"699.900\"]")) << locked;
     EXPECT_TRUE(Has(locked, "TxtValueMoxSeal [Text \"100\"]"));
-    EXPECT_TRUE(Has(locked, "Notify [Text \"The amount has been locked in the safe.\"]"));
+    EXPECT_TRUE(Has(locked, "Notify [Text \"The amount has been locked in the safe.\" color=#2ECC71FF]"));
     // The header redrew from the account.
     EXPECT_TRUE(Has(locked, "TxtNumberSao [Text \"699.900\"]"));
 
     const std::string& released = road.dumps[3];
     EXPECT_TRUE(Has(released, "TxtValueMoxSeal [Text \"50\"]")) << released;
-    EXPECT_TRUE(Has(released, "Notify [Text \"The amount has been released from the safe.\"]"));
+    EXPECT_TRUE(Has(released, "Notify [Text \"The amount has been released from the safe.\" color=#2ECC71FF]"));
     bool confirmed = false;
     for (const auto& r : road.requests)
         if (r.path == "/api/payment/UnReserveBalanceConfirm") confirmed = Has(r.body, "\"OTP\":\"171717\"");
     EXPECT_TRUE(confirmed);
 
-    EXPECT_TRUE(Has(road.dumps[4], "Notify [Text \"Your change has been saved.\" color=#00FF00FF]")) << road.dumps[4];
+    EXPECT_TRUE(Has(road.dumps[4], "Notify [Text \"Your change has been saved.\" color=#2ECC71FF]")) << road.dumps[4];
     EXPECT_TRUE(Has(road.dumps[4], "Line2 [BlockGameLine game=7 blocked]"));
     nlohmann::json blocked;
     for (const auto& r : road.requests)

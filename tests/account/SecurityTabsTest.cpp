@@ -49,6 +49,10 @@ protected:
 
 GameInfo Game(int32_t id, bool enable) { return {.GameID = id, .Type = 0, .Name = "", .Enable = enable}; }
 
+// The status lines' outcome colours: the theme's green for a success, its red for a failure.
+const Platform::Color kSuccess{0x2E / 255.f, 0xCC / 255.f, 0x71 / 255.f, 1};
+const Platform::Color kFailure{0xE7 / 255.f, 0x4C / 255.f, 0x3C / 255.f, 1};
+
 }  // namespace
 
 TEST_F(SecurityTabsTest, SmsPlusShowsTheViewOfTheServersState) {
@@ -90,6 +94,7 @@ TEST_F(SecurityTabsTest, SmsPlusSendsThePlainMinimumAndClearsTheCode) {
     EXPECT_EQ(LastBody("/test/plusupdate")["MinAmount"], 1000000);
     EXPECT_EQ(LastBody("/test/plusupdate")["Otp"], "161616");
     EXPECT_EQ(Text(Tab("PanelBaoMatDangNhap/Notify")), Phrase("se51"));
+    EXPECT_EQ(SmsPlus().notify->GetColor(), kSuccess);
     EXPECT_EQ(Input(view + "InputOtp").GetText(), "");
     // A minimum that is no amount is refused here.
     for (const char* bad : {"abc", "12a", "-5", ""}) {
@@ -98,12 +103,20 @@ TEST_F(SecurityTabsTest, SmsPlusSendsThePlainMinimumAndClearsTheCode) {
         Press(Tab(view + "BtnSMSPlusUpdateService"));
         Step();
         EXPECT_EQ(Text(Tab("PanelBaoMatDangNhap/Notify")), Phrase("me-60"));
+        EXPECT_EQ(SmsPlus().notify->GetColor(), kFailure);
     }
     EXPECT_EQ(Requests("/test/plusupdate"), 1u);
-    // The code asks service 16.
+    // The code asks service 16; the code sent is told as a success, a refused ask as a failure.
     Press(Tab(view + "BtnGetOtp"));
     ASSERT_TRUE(UntilRequests("/test/sms", 1));
     EXPECT_EQ(LastBody("/test/sms")["ServiceID"], 16);
+    ASSERT_TRUE(Until([&] { return Text(Tab("PanelBaoMatDangNhap/Notify")) == Phrase("se76"); }));
+    EXPECT_EQ(SmsPlus().notify->GetColor(), kSuccess);
+    Answer(&DomainConfig::GetSmsOtp, "sms", R"({"c":-1003})");
+    Press(Tab(view + "BtnGetOtp"));
+    ASSERT_TRUE(UntilRequests("/test/sms", 2));
+    ASSERT_TRUE(Until([&] { return Text(Tab("PanelBaoMatDangNhap/Notify")) == Utils::MappingMessage(-1003); }));
+    EXPECT_EQ(SmsPlus().notify->GetColor(), kFailure);
 
     // A refused cancel: its text, the code cleared, the view stays.
     Input(view + "InputOtp").SetText("1");
@@ -175,6 +188,7 @@ TEST_F(SecurityTabsTest, TheSafeShowsPlaceholdersUntilTheRecordArrivesThenLocksA
     EXPECT_EQ(LastBody("/test/lock")["Amount"], "100");
     EXPECT_EQ(Lock().moxSealValueInput->GetText(), "");
     EXPECT_EQ(Lock().notify->GetText(), Phrase("se49"));
+    EXPECT_EQ(Lock().notify->GetColor(), kSuccess);
     EXPECT_EQ(Core()->AccountInfo->GoldBalance, 900);
     EXPECT_EQ(Core()->StockAccount->GoldBalance, 900);
     EXPECT_EQ(Core()->StockAccount->StockBalance, 100);
@@ -190,6 +204,7 @@ TEST_F(SecurityTabsTest, TheSafeShowsPlaceholdersUntilTheRecordArrivesThenLocksA
     Lock().moxOpenSealValueInput->SetText("50");
     Press(Tab("PanelKetAnToan/PanelDongBang/PanelOpenSealMox/BtnOpenSealMox"));
     EXPECT_EQ(Lock().notify->GetText(), Phrase("me-999000"));
+    EXPECT_EQ(Lock().notify->GetColor(), kFailure);
 
     // Two steps: the server asks for the code, the confirmation answers the balances.
     Answer(&DomainConfig::UnLockBalance, "release1", R"({"c":-1019})");
@@ -200,6 +215,7 @@ TEST_F(SecurityTabsTest, TheSafeShowsPlaceholdersUntilTheRecordArrivesThenLocksA
     EXPECT_EQ(LastBody("/test/release2")["OTP"], "171717");
     EXPECT_EQ(Lock().otpInput->GetText(), "");
     EXPECT_EQ(Lock().notify->GetText(), Phrase("se50"));
+    EXPECT_EQ(Lock().notify->GetColor(), kSuccess);
     EXPECT_EQ(Core()->AccountInfo->GoldBalance, 950);
     EXPECT_EQ(Core()->StockAccount->StockBalance, 50);
     // Direct: the first answer already carries the balances.
@@ -307,8 +323,8 @@ TEST_F(SecurityTabsTest, BlockingConfirmColoursTheLineAndClearsTheCode) {
         const char* answer;
         Platform::Color colour;
         std::string text;
-    } cases[] = {{R"({"c":1})", {0, 1, 0, 1}, Phrase("se51")}, {R"({"c":-1003})", {1, 0, 0, 1}, Utils::MappingMessage(-1003)},
-                 {"<html>", {1, 0, 0, 1}, Phrase("me11")}};
+    } cases[] = {{R"({"c":1})", kSuccess, Phrase("se51")}, {R"({"c":-1003})", kFailure, Utils::MappingMessage(-1003)},
+                 {"<html>", kFailure, Phrase("me11")}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         Answer(&DomainConfig::ConfirmBlockGame, "block", c.answer);

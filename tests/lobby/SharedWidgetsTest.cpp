@@ -335,6 +335,28 @@ TEST_F(PagerTest, ButtonsAskForTheirPages) {
     EXPECT_EQ(loads, (std::vector<int>{2}));
 }
 
+TEST_F(PagerTest, AMarkingPagerTakesNoTapOnTheCurrentPagesButton) {
+    // Which of the three number buttons take taps, after each step.
+    auto tappable = [&] {
+        std::string out;
+        for (auto* b : {&pager->BtnFirst, &pager->BtnSecond, &pager->BtnThird}) out += (*b)->IsInteractable() ? "o" : "-";
+        return out;
+    };
+    pager->LoadTotalPage(10);
+    EXPECT_EQ(tappable(), "ooo");  // a pager that does not mark leaves every button as it was
+    pager->MarkCurrent = true;
+    const struct {
+        int pages, page;  // page 0: only the page count
+        const char* tappable;
+    } cases[] = {{10, 0, "-oo"}, {10, 5, "o-o"}, {10, 10, "oo-"}, {10, 2, "o-o"}, {3, 0, "-oo"}, {3, 3, "oo-"}, {2, 2, "o-o"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pages) + " pages, page " + std::to_string(c.page));
+        pager->LoadTotalPage(c.pages);
+        if (c.page) pager->LoadPage(c.page);
+        EXPECT_EQ(tappable(), c.tappable);
+    }
+}
+
 // ---- calendar ----
 
 namespace {
