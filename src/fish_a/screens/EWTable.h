@@ -46,7 +46,9 @@ public:
     void UpdateTime(const std::vector<EWCollectTimeData>&) {}
 
     std::array<Platform::Handle<EWRowTable>, kTopRows + 1> rows;
-    Platform::Color colorPlayer{1, 0.85f, 0.1f, 1};
+    // The player's place in the top list: a deep blue that reads on the rows' light strips (some
+    // six times their contrast), apart from the other rows' dark grey.
+    Platform::Color colorPlayer{0.09f, 0.29f, 0.62f, 1};
 
     std::string Describe() const override;
 };

@@ -40,7 +40,9 @@ void EventWordKit::Send(Call call, std::string body, Callback callback) {
             case Call::Top: url = urls->GET_TOP_EVENT_CHARACTER; break;
         }
     }
-    FishApi::RequestProcess(url, body, std::move(callback));
+    // The lists behind the loading overlay tell their own transport failure (RowList::Checked).
+    FishApi::RequestProcess(url, body, std::move(callback),
+                            call == Call::Time ? FishApi::TransportWord::Here : FishApi::TransportWord::Asker);
 }
 
 void EventWordKit::GetTimeCountDownEventWord(Callback callback) { Send(Call::Time, "{}", std::move(callback)); }

@@ -32,6 +32,7 @@ void LoadingPanel::ShowLoading(const std::string& text, std::function<void()> ti
 }
 
 void LoadingPanel::TimedOut() {
+    ranOut_.First(shows_);
     std::function<void()> action = std::move(callBackTimeOut);
     callBackTimeOut = nullptr;
     if (action) action();

@@ -3,7 +3,9 @@
 // it (the game server's address, the game data, a login, a join, a reconnect) has its deadline:
 // shown for Config TIMEOUT_LOADING seconds at most, it then tells the player the server did not
 // answer in time, runs its time-out action once (the way on) and hides itself. A second show
-// while it is up replaces the text and the action but keeps the running time.
+// while it is up replaces the text and the action but keeps the running time. Each show's wait has
+// its key: a request asked under it learns whether that wait ran out, so that its late answer or
+// failure, the player told already at the deadline, is dropped.
 
 #include <functional>
 #include <string>
@@ -25,6 +27,9 @@ public:
     void ShowLoading(const std::string& text, std::function<void()> timeOut);
     void HideLoading();
     bool IsShown() const { return GetGameObject()->ActiveSelf(); }
+    // The wait shown now (0 when the panel is hidden), and whether wait `key` ran out its deadline.
+    MessageKey Wait() const { return wait_.Waiting("loading") ? shows_ : 0; }
+    bool RanOut(MessageKey key) const { return ranOut_.Seen(key); }
 
     std::string Describe() const override;
 
@@ -36,6 +41,7 @@ private:
 
     MessageContext wait_{"fish loading"};
     MessageKey shows_ = 0;
+    RecordOnce ranOut_;  // the waits that reached their deadline
 };
 
 }  // namespace Vurev

@@ -57,10 +57,9 @@ void RowList::OnTabClick(TabManager* bar, Platform::Component* owner, std::funct
 }
 
 std::function<void(const ResponseData&)> RowList::Checked(std::function<void(const std::string&)> draw) {
-    return [draw = std::move(draw)](const ResponseData& response) {
-        if (IScreenManager* screens = IScreenManager::getInst()) screens->HiddenLoadingScreen();
+    return FishApi::UnderLoading([draw = std::move(draw)](const ResponseData& response) {
         if (FishApi::CheckErrorFromServerAPI(response, COMMAND_SERVER::NONE, true) && draw) draw(response.data);
-    };
+    });
 }
 
 void RowList::EnsurePool(GameObject* prefab, int size) {

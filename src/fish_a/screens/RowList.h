@@ -41,8 +41,9 @@ public:
     // Calls `onClick` with each clicked tab of the bar while `owner` lives.
     static void OnTabClick(TabManager* bar, Platform::Component* owner, std::function<void(TabElement*)> onClick);
 
-    // The answer of a list request: hides the loading overlay, lets the REST check show any
-    // error, and hands the body of a good answer to `draw`.
+    // The answer of a list request, made when the request is sent (FishApi::UnderLoading: dropped
+    // once the loading wait it was asked under ran out): lets the REST check show any error and
+    // hands the body of a good answer to `draw`.
     static std::function<void(const ResponseData&)> Checked(std::function<void(const std::string&)> draw);
     // A JSON list body; empty (logged once) when it does not read.
     template <class T>

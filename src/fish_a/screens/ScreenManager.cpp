@@ -344,6 +344,16 @@ void ScreenManager::HiddenLoadingScreen() {
     if (LoadingPanel* panel = loadingPanel.Get()) panel->HideLoading();
 }
 
+int64_t ScreenManager::LoadingWait() const {
+    const LoadingPanel* panel = loadingPanel.Get();
+    return panel ? panel->Wait() : 0;
+}
+
+bool ScreenManager::LoadingRanOut(int64_t wait) const {
+    const LoadingPanel* panel = loadingPanel.Get();
+    return panel && panel->RanOut(wait);
+}
+
 void ScreenManager::SetStateHidePopup() {
     isShowPopup = LayerOpen(belowPopup.Get()) || LayerOpen(abovePopup.Get());
     isShowPopup ? ShowMark() : HideMark();

@@ -118,6 +118,8 @@ public:
     // The overlay and the mask.
     void ShowLoadingScreen(Action onTimeOut, const std::string& text) override;
     void HiddenLoadingScreen() override;
+    int64_t LoadingWait() const override;
+    bool LoadingRanOut(int64_t wait) const override;
     // Recomputes `isShowPopup` and the mask from the popups open now.
     void SetStateHidePopup();
     void ShowMark();

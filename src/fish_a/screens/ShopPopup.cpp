@@ -237,15 +237,14 @@ void ShopPopup::OnConfirmValue() {
     }
     Handle<ShopPopup> self(this);
     // The exchange asked for is the one confirmed, whatever the fields hold when the answer comes.
-    auto checked = [self, tab, value = *amount](const ResponseData& response) {
+    auto checked = FishApi::UnderLoading([self, tab, value = *amount](const ResponseData& response) {
         if (ShopPopup* popup = self.Get()) popup->OnVerifyAnswer(response, tab, value);
-    };
+    });
     if (captchaService.verify) captchaService.verify(_verifyCaptcha, answer, std::move(checked));
     else FishApi::VerifyCaptcha(_verifyCaptcha, answer, std::move(checked));
 }
 
 void ShopPopup::OnVerifyAnswer(const ResponseData& response, int32_t tab, int64_t amount) {
-    if (IScreenManager* screens = ShopScreens()) screens->HiddenLoadingScreen();
     ChangeNewCaptcha();
     if (!FishApi::CheckErrorFromServerAPI(response, COMMAND_SERVER::NONE, true)) return;
     const auto& data = RivuDazaruApiConfig::Instance().gameData;

@@ -1,9 +1,14 @@
 // The letter event in the screen layer on the manual clock: the letter's pop and flight, the
 // event clock's tick and its one new request when a window ends, the count-down board, the
 // calendars' layouts, the pages' caches by date and tier, the ranking table and the statistics
-// elements with long and short answers, and the rules fetched once.
+// elements with long and short answers, the rules fetched once, a list answered after the
+// loading panel's deadline dropped, and the player's place readable as the layout draws it.
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "ScreenFixture.h"
 #include "fish_a/screens/EWCalendarDayUI.h"
@@ -17,7 +22,12 @@
 #include "fish_a/screens/EventWordKit.h"
 #include "fish_a/screens/EventWordPopup.h"
 #include "fish_a/screens/ItemEvenScript.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/LookImage.h"
+#include "platform/look/LayoutApplier.h"
+#include "platform/look/LayoutBook.h"
+#include "platform/look/LayoutLook.h"
 
 namespace {
 
@@ -458,6 +468,90 @@ TEST_F(EventWordTest, AnUnreadableAnswerLeavesThePageAsItWasWithOneErrorAtMost) 
     calls.Answer(Call::Top, 2, "{not json", 303);  // a refusal that does not read: the core's one error
     EXPECT_TRUE(Shown("BelowPopup/CommandPopup"));
     EXPECT_EQ(Text(Table()->rows[0]->accountTxt), "kept");
+}
+
+// A list asked behind the loading panel whose 20 s deadline passed: the player was told then, so
+// its late failure shows no toast or error popup, and its late answer fills nothing.
+TEST_F(EventWordTest, AListAnsweredAfterTheLoadingDeadlineIsDropped) {
+    const struct Case {
+        const char* name;
+        Call call;
+        int tab;  // -1: the page the popup opens on
+        const char* body;
+        std::function<std::string()> shown;
+    } cases[] = {
+        {"day ranking", Call::Top, -1, R"({"TopRanking":[{"Position":1,"NickName":"late"}]})",
+         [this] { return Text(Table()->rows[0]->accountTxt); }},
+        {"statistics", Call::Statistic, Vurev::EventWordPopup::Statistics,
+         R"([{"RoomType":1,"LastTakeCharDateTime":"2025-03-15T10:11:12","TotalCharacter":4}])",
+         [this] { return Text(Page<Vurev::EWStatisticUI>("PageStatistic")->elementStatistic[0]->timeTxt); }},
+        {"rules", Call::Rules, Vurev::EventWordPopup::Rules, R"("late rules")",
+         [this] { return Text(Page<Vurev::EWRuleUI>("PageRules")->eventRuleContent); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenTesting::ToldNotices notices;
+        screens->HideAllPopup();
+        Open();
+        if (c.tab >= 0) SelectTab(c.tab);
+        ASSERT_GE(calls.Count(c.call), 1u);
+        const EventWordKit::Callback answer = calls.Last(c.call).answer;
+        const std::string before = c.shown();
+        RunFor(20.1);
+        EXPECT_EQ(notices.texts, std::vector<std::string>{"me12"});
+        Vurev::ResponseData failed;
+        failed.isTimeOut = true;
+        answer(failed);
+        Step();
+        EXPECT_FALSE(Shown("AbovePopup/ToastPopup"));
+        EXPECT_FALSE(Shown("BelowPopup/CommandPopup"));
+        Vurev::ResponseData late;
+        late.data = c.body;
+        late.statusCodeSardane = 200;
+        answer(late);
+        Step();
+        EXPECT_EQ(c.shown(), before);
+        Close();
+    }
+}
+
+// The contrast of two colours as the eye reads it (1 to 21; 4.5 for body text).
+double Contrast(const Platform::Color& a, const Platform::Color& b) {
+    const auto luminance = [](const Platform::Color& c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// The day ranking as the game's layout draws it: the player's place in the top ten reads on its
+// row's strip as well as the other rows' words do, in a colour of its own.
+TEST_F(EventWordTest, ThePlayersPlaceInTheRankingReadsOnItsRowsStrip) {
+    auto& resources = engine.Service<Platform::Resources>();
+    for (const std::string name : {"Theme", "Vurev"}) {
+        std::ifstream in(std::string(PORTAL_SOURCE_DIR) + "/assets/layouts/" + name + ".layout");
+        ASSERT_TRUE(in) << name;
+        resources.AddText("layouts/" + name + ".layout", std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    Platform::LayoutBook& book = Platform::LayoutBook::Of(engine);
+    const auto file = book.Find("Vurev");
+    ASSERT_TRUE(file);
+    Platform::LayoutApplier(book, *file).ApplyToRoots({canvas});
+    Open();
+    calls.Answer(Call::Top, 0,
+                 R"({"TopRanking":[{"Position":1,"NickName":"Marlin"},{"Position":2,"NickName":"Tester"}],)"
+                 R"("Myrank":{"Position":2,"NickName":"Tester"}})");
+    Step();
+    const auto strip = [](const Vurev::EWRowTable& row) {
+        return Platform::LayoutLook::ShownColor(*row.GetGameObject()->GetComponent<Platform::LookImage>());
+    };
+    const Vurev::EWRowTable& other = *Table()->rows[0];
+    const Vurev::EWRowTable& mine = *Table()->rows[1];
+    ASSERT_EQ(mine.accountTxt->GetColor(), Table()->colorPlayer);
+    EXPECT_NE(mine.accountTxt->GetColor(), other.accountTxt->GetColor());
+    EXPECT_GE(Contrast(other.accountTxt->GetColor(), strip(other)), 4.5);
+    EXPECT_GE(Contrast(mine.accountTxt->GetColor(), strip(mine)), 4.5);
 }
 
 // ---- the ranking table with long and short lists ----

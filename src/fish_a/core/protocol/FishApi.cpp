@@ -56,6 +56,23 @@ void FishApi::RequestProcess(const std::string& url, const std::string& jsonBody
     });
 }
 
+FishApi::Callback FishApi::UnderLoading(Callback callback) {
+    const IScreenManager* asking = IScreenManager::getInst();
+    const int64_t wait = asking ? asking->LoadingWait() : 0;
+    return [callback = std::move(callback), wait](const ResponseData& response) {
+        if (IScreenManager* screens = IScreenManager::getInst()) {
+            if (wait != 0 && screens->LoadingRanOut(wait)) {
+                Platform::Log::Info("fish: an answer after its loading wait ran out, dropped");
+                return;
+            }
+            // Another wait shown since is not this request's to end.
+            if (const int64_t now = screens->LoadingWait(); now == 0 || now == wait) screens->HiddenLoadingScreen();
+        }
+        if (response.isTimeOut) TellTransportFailure();
+        if (callback) callback(response);
+    };
+}
+
 void FishApi::GetUrlApi(const std::string& configUrl, Callback callback, TransportWord word) {
     RequestProcess(configUrl, "{\"Version\":" + std::to_string(Config::Version_code) + "}", std::move(callback), word);
 }
@@ -66,8 +83,9 @@ void FishApi::Post(std::string APIUrlConfig::*endpoint, std::string suffix, cons
     RequestProcess(urls ? (*urls).*endpoint + suffix : std::string(), body, std::move(callback), word);
 }
 
-void FishApi::PostWithCurrency(std::string APIUrlConfig::*endpoint, int32_t currencyId, Callback callback) {
-    Post(endpoint, "?currencyId=" + std::to_string(currencyId), "{}", std::move(callback));
+void FishApi::PostWithCurrency(std::string APIUrlConfig::*endpoint, int32_t currencyId, Callback callback,
+                               TransportWord word) {
+    Post(endpoint, "?currencyId=" + std::to_string(currencyId), "{}", std::move(callback), word);
 }
 
 void FishApi::GetGameData(Callback callback) {
@@ -86,35 +104,35 @@ void FishApi::GetListJackpot(Callback callback, int32_t currencyId) {
 }
 
 void FishApi::GetListJackpotNormalRoom(Callback callback, int32_t currencyId) {
-    PostWithCurrency(&APIUrlConfig::GET_JACKPOT_NORMAL_HISTORY, currencyId, std::move(callback));
+    PostWithCurrency(&APIUrlConfig::GET_JACKPOT_NORMAL_HISTORY, currencyId, std::move(callback), TransportWord::Asker);
 }
 
 void FishApi::GetListJackpotBattleRoom(Callback callback) {
-    Post(&APIUrlConfig::GET_JACKPOT_BATTLE_HISTORY, "", "{}", std::move(callback));
+    Post(&APIUrlConfig::GET_JACKPOT_BATTLE_HISTORY, "", "{}", std::move(callback), TransportWord::Asker);
 }
 
 void FishApi::GetJackpotHistory(Callback callback) {
-    Post(&APIUrlConfig::GET_JACKPOT_HISTORY, "", "{}", std::move(callback));
+    Post(&APIUrlConfig::GET_JACKPOT_HISTORY, "", "{}", std::move(callback), TransportWord::Asker);
 }
 
 void FishApi::GetRankTopWin(Callback callback, int32_t currencyId) {
-    PostWithCurrency(&APIUrlConfig::GET_TOP_WINNER, currencyId, std::move(callback));
+    PostWithCurrency(&APIUrlConfig::GET_TOP_WINNER, currencyId, std::move(callback), TransportWord::Asker);
 }
 
 void FishApi::GetHistoryGame(Callback callback, int32_t currencyId) {
-    PostWithCurrency(&APIUrlConfig::GET_HISTORY, currencyId, std::move(callback));
+    PostWithCurrency(&APIUrlConfig::GET_HISTORY, currencyId, std::move(callback), TransportWord::Asker);
 }
 
 void FishApi::GetHistoryCashIn(Callback callback, int32_t currencyId) {
-    PostWithCurrency(&APIUrlConfig::GET_CASH_IN_URL, currencyId, std::move(callback));
+    PostWithCurrency(&APIUrlConfig::GET_CASH_IN_URL, currencyId, std::move(callback), TransportWord::Asker);
 }
 
 void FishApi::GetHistoryCashOut(Callback callback, int32_t currencyId) {
-    PostWithCurrency(&APIUrlConfig::GET_CASH_OUT_URL, currencyId, std::move(callback));
+    PostWithCurrency(&APIUrlConfig::GET_CASH_OUT_URL, currencyId, std::move(callback), TransportWord::Asker);
 }
 
 void FishApi::GetListKillFish(Callback callback) {
-    Post(&APIUrlConfig::GET_DEAD_FISH_IN_DAY, "", "{}", std::move(callback));
+    Post(&APIUrlConfig::GET_DEAD_FISH_IN_DAY, "", "{}", std::move(callback), TransportWord::Asker);
 }
 
 void FishApi::GetCaptcha(CaptchaCallback callback) {
@@ -136,7 +154,7 @@ void FishApi::GetCaptcha(CaptchaCallback callback) {
 
 void FishApi::VerifyCaptcha(const std::string& verify, const std::string& userCaptcha, Callback callback) {
     Post(&APIUrlConfig::VERIFY_SHOP_CAPTCHA, "", Platform::Json::Write(CaptchaCheck{verify, userCaptcha}),
-         std::move(callback));
+         std::move(callback), TransportWord::Asker);
 }
 
 bool FishApi::CheckErrorFromServerAPI(const ResponseData& response, COMMAND_SERVER command, bool showError) {

@@ -33,6 +33,10 @@ public:
     // hides itself.
     virtual void ShowLoadingScreen(Action onTimeOut, const std::string& text) = 0;
     virtual void HiddenLoadingScreen() = 0;
+    // The loading panel's wait shown now (0 when none), and whether wait `wait` ran out its
+    // deadline: a request asked under it then drops its answer (the player was told at the deadline).
+    virtual int64_t LoadingWait() const { return 0; }
+    virtual bool LoadingRanOut(int64_t) const { return false; }
 
     // `content` is shown as given (callers translate).
     virtual void ShowCommandPopup(const std::string& content, COMMAND_SERVER command) = 0;
