@@ -172,8 +172,11 @@ def special_fish(kind):
 
 def gun(n):
     """Gun n (1..9) seen from above, its muzzle up, on the 90x120 frame the game sizes it to: a
-    barrel growing with the gun's level on a round base."""
-    p = Picture(90, 120, None, f"fish game B's gun {n}: a barrel on a round base, muzzle up, longer and wider with its level")
+    barrel growing with the gun's level on a round base. The level is a ring of n pips on the
+    base, not a numeral: the gun turns (the top seats' guns point down), and pips read the same
+    at any turn."""
+    p = Picture(90, 120, None, f"fish game B's gun {n}: a barrel on a round base ringed with {n} pips, muzzle up, "
+                "longer and wider with its level")
     cr = p.cr
     color = GUN_COLOURS[n - 1]
     bw = 16 + n * 2.5
@@ -192,7 +195,19 @@ def gun(n):
     cr.fill_preserve()
     cr.set_source_rgba(*rgb(INK, 0.8))
     cr.stroke()
-    text(cr, str(n), 45, 93, 20, rgb(WHITE), bold=True)
+    # The pips start at the muzzle's side and go round evenly, so a gun's level is counted alike
+    # from either side of the table.
+    for k in range(n):
+        a = -math.pi / 2 + 2 * math.pi * k / n
+        circle(cr, 45 + 16 * math.cos(a), 92 + 16 * math.sin(a), 4)
+    cr.set_source_rgba(*rgb(WHITE))
+    cr.fill_preserve()
+    cr.set_source_rgba(*rgb(INK))
+    cr.set_line_width(1.5)
+    cr.stroke()
+    circle(cr, 45, 92, 6)
+    cr.set_source_rgba(*rgb(color))
+    cr.fill()
     return p
 
 

@@ -35,16 +35,20 @@ const char* StepName(VantoraGetGameData::Step step) {
     return "";
 }
 
-// A handle-guarded member call: the answer may arrive after the scene is gone.
+}  // namespace
+
+// The answer may arrive after the scene is gone, or after the chain moved on or gave up (its
+// loading deadline told the player): only the answer of the step asked last is handled.
 template <class F>
-Darorud2Api::Callback Guarded(VantoraGetGameData* self, F member) {
-    auto handle = Platform::Handle<VantoraGetGameData>(self);
-    return [handle, member](const ResponseData& answer) {
-        if (auto* chain = handle.Get()) (chain->*member)(answer);
+Darorud2Api::Callback VantoraGetGameData::Asked(F member) {
+    auto handle = Platform::Handle<VantoraGetGameData>(this);
+    const RequestGate::Ticket ticket = asked_.Send();
+    return [handle, member, ticket](const ResponseData& answer) {
+        auto* chain = handle.Get();
+        if (!chain || !RequestGate::IsCurrent(&chain->asked_, ticket)) return;
+        (chain->*member)(answer);
     };
 }
-
-}  // namespace
 
 void VantoraGetGameData::CopyBalance() {
     auto gm = GameManager::Instance();
@@ -74,7 +78,7 @@ void VantoraGetGameData::Start() {
         if (auto* self = handle.Get()) self->GetConfigFail();
     });
     step_ = Step::Config;
-    Darorud2Api::GetUrlApiDarorud2(Guarded(this, &VantoraGetGameData::OnConfig));
+    Darorud2Api::GetUrlApiDarorud2(Asked(&VantoraGetGameData::OnConfig));
 }
 
 void VantoraGetGameData::OnDestroy() { GameManager::OnGetAccountInfo.Unsubscribe(accountSubscription_); }
@@ -101,7 +105,7 @@ void VantoraGetGameData::OnConfig(const ResponseData& answer) {
     holder->ApiUrlConfig = std::move(*table);
     AppUtils::DebugLog("GameConfig: " + answer.data);
     step_ = Step::GameData;
-    Darorud2Api::GetGameDataDarorud2(Guarded(this, &VantoraGetGameData::OnGameData));
+    Darorud2Api::GetGameDataDarorud2(Asked(&VantoraGetGameData::OnGameData));
 }
 
 void VantoraGetGameData::OnGameData(const ResponseData& answer) {
@@ -120,7 +124,7 @@ void VantoraGetGameData::OnGameData(const ResponseData& answer) {
     }
     holder->GameData = std::move(*data);
     step_ = Step::Address;
-    Darorud2Api::GetIpServerV2(Guarded(this, &VantoraGetGameData::OnAddress));
+    Darorud2Api::GetIpServerV2(Asked(&VantoraGetGameData::OnAddress));
 }
 
 void VantoraGetGameData::OnAddress(const ResponseData& answer) {
@@ -145,7 +149,8 @@ void VantoraGetGameData::OnAddress(const ResponseData& answer) {
     MyNetworkManager::ChangeConnectString(address->IpRaw);
     auto handle = Platform::Handle<VantoraGetGameData>(this);
     MyNetworkManager::SetActionAfterConnect([handle] {
-        if (auto* self = handle.Get()) self->Login();
+        // A connection made after the chain gave up logs nobody in.
+        if (auto* self = handle.Get(); self && self->step_ == Step::Connecting) self->Login();
     });
     MyNetworkManager::Connect();
 }
@@ -158,6 +163,7 @@ void VantoraGetGameData::Login() {
 
 void VantoraGetGameData::GetConfigFail() {
     step_ = Step::Failed;
+    asked_.Close();
     if (IPopupPanel* popups = UIManager::PopupPanel()) {
         popups->HideLoading();
         popups->ShowCommandPopup(VerrinLocalization::GetTranslationText("VTR_NOT_LOAD_CONFIG"),

@@ -5,11 +5,16 @@
 // from the answer before, under the loading popup whose 15 s time-out ends in "VTR_NOT_LOAD_CONFIG"
 // (step F); then it connects and sends the login once connected.
 //
+// An answer that comes after the chain gave up (the loading deadline) or twice is dropped: it
+// neither carries the chain on nor shows an error.
+//
 // A game configuration answer without a body stops the chain like an unreadable one (the
 // loading time-out then runs step F), so the game never runs on an empty configuration.
 
 #include <string>
 
+#include "core/MessageContext.h"
+#include "fish_b/logic/Darorud2Api.h"
 #include "fish_b/logic/ResponseData.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Event.h"
@@ -35,8 +40,12 @@ private:
     void OnGameData(const ResponseData& answer);
     void OnAddress(const ResponseData& answer);
     void Login();
+    // The callback of the step's request, handled only while that request is the chain's latest.
+    template <class F>
+    Darorud2Api::Callback Asked(F member);
 
     Step step_ = Step::Idle;
+    RequestGate asked_{"fish b start-up"};
     Platform::SubscriptionId accountSubscription_ = 0;
 };
 

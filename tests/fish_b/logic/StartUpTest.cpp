@@ -2,6 +2,8 @@
 // failure row (which popup, whether the chain stops, whether the loading time-out follows).
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "FakeNetwork.h"
 #include "FakeViews.h"
 #include "fish_b/logic/CONFIG.h"
@@ -10,6 +12,7 @@
 #include "fish_b/logic/VantoraGetGameData.h"
 #include "fish_b/logic/VantoraMainPlayerInfo.h"
 #include "net/rest/BaseConnector.h"
+#include "platform/http/HttpClient.h"
 #include "platform/engine/core/GameObject.h"
 #include "sandbox/http/HttpSandbox.h"
 #include "sandbox/http/Scenario.h"
@@ -40,6 +43,14 @@ protected:
     }
     // Runs the chain with these three answers until it waits for nothing more.
     void Run(const std::string& config, const std::string& data, const std::string& address) {
+        Begin(config, data, address);
+        RunUntilReal([&] {
+            Chain s = chain->step();
+            return s != Chain::Config && s != Chain::GameData && s != Chain::Address;
+        });
+    }
+    // Starts the chain with these answers (routes added before them are tried first).
+    void Begin(const std::string& config, const std::string& data, const std::string& address) {
         const std::string text = Replace(R"({"routes": [
           {"method": "POST", "path": "/config", "answer": )" + config + R"(},
           {"method": "POST", "path": "/data", "answer": )" + data + R"(},
@@ -54,10 +65,11 @@ protected:
         CONFIG::CONFIG_URL = server.BaseUrl() + "/config";
         go->SetActive(true);
         Step();
-        RunUntilReal([&] {
-            Chain s = chain->step();
-            return s != Chain::Config && s != Chain::GameData && s != Chain::Address;
-        });
+    }
+    // Frames until no REST call is in flight; the wait does not move the clock.
+    void WaitForAnswers() {
+        EXPECT_TRUE(RunUntilReal([&] { return engine.Service<Platform::Http::HttpClient>().InFlight() == 0; }));
+        Step();
     }
     Testing::FakeViews views;
     Testing::FakeNetwork network;
@@ -137,6 +149,76 @@ TEST_F(StartUpTest, FailureRows) {
         Platform::Destroy(chain->GetGameObject());
         Step();
     }
+}
+
+// The loading deadline gives the chain up while a step's answer is still on its way: that answer,
+// good or failed, coming after it, neither asks the next step, connects nor shows a second popup;
+// nor does a connection made after it log in.
+TEST_F(StartUpTest, AnAnswerAfterTheDeadlineIsDropped) {
+    struct Row {
+        const char* name;
+        const char* path;  // the step whose answer comes late
+        int status;
+        std::string body;
+    };
+    const std::string table = Replace(R"({"GetGameDataUrl": "@BASE@/data", "GetServerLogicIp": "@BASE@/ip"})",
+                                      "@BASE@", server.BaseUrl());
+    const Row rows[] = {
+        {"a good endpoint table", "/config", 200, table},
+        {"an endpoint table refused by a failing server", "/config", 500, "down"},
+        {"a good game configuration", "/data", 200, R"({"FishPath": "[]", "gamefeature": {"PlaygameStatus": 2}})"},
+        {"a game configuration of a failing server", "/data", 500, "down"},
+        {"a good address", "/ip", 200, R"({"Ip": "x", "Key": "y", "IpRaw": "127.0.0.1:5055", "Leng": 3})"},
+        {"an address of a failing server", "/ip", 500, "down"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        server.ClearHandlers();
+        server.ClearRequests();
+        views.popups.clear();
+        network.connects = 0;
+        std::mutex held;
+        std::function<void()> release;
+        server.AddRoute("POST", row.path, [&](auto&) {
+            auto answer = Sandbox::SandboxAnswer::Text(row.status, row.body, "application/json");
+            answer.hold = [&](std::function<void()> go) {
+                std::lock_guard lock(held);
+                release = std::move(go);
+            };
+            return answer;
+        });
+        Begin(kTable, kData, kAddress);
+        ASSERT_TRUE(RunUntilReal([&] {
+            std::lock_guard lock(held);
+            return static_cast<bool>(release);
+        }));
+        const size_t asked = server.Requests().size();
+        ASSERT_TRUE(views.loading);
+        views.loadingTimeOut();  // the loading deadline passed
+        EXPECT_EQ(chain->step(), Chain::Failed);
+        {
+            std::lock_guard lock(held);
+            release();
+        }
+        WaitForAnswers();
+        EXPECT_EQ(chain->step(), Chain::Failed);
+        EXPECT_EQ(views.Texts(), std::vector<std::string>{"VTR_NOT_LOAD_CONFIG"});
+        EXPECT_EQ(server.Requests().size(), asked);
+        EXPECT_EQ(network.connects, 0);
+        Platform::Destroy(chain->GetGameObject());
+        Step();
+    }
+
+    // Connected only after the deadline: nobody logs in.
+    server.ClearHandlers();
+    views.popups.clear();
+    Run(kTable, kData, kAddress);
+    ASSERT_EQ(chain->step(), Chain::Connecting);
+    views.loadingTimeOut();
+    ASSERT_TRUE(network.action);
+    network.action();
+    EXPECT_TRUE(network.sent.empty());
+    EXPECT_EQ(chain->step(), Chain::Failed);
 }
 
 }  // namespace

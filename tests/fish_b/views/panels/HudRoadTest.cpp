@@ -89,11 +89,11 @@ TEST(FishBHudRoad, TheHudShowsJackpotTargetX2ChatAndBannersAndBackReturnsToTheLo
     EXPECT_EQ(leaves, 1);
 }
 
-TEST(FishBDoubleRoad, TheX2WidgetOffersTheServersStakesAndAWonStakeShowsTheWinLine) {
+TEST(FishBDoubleRoad, TheX2WidgetOffersTheServersStakesAWonStakeShowsTheWinLineALostOneTheLosePage) {
     Platform::Testing::FishBRoadRun road;
     ASSERT_NO_FATAL_FAILURE(road.Run("fish-b-double.txt", 120));
     const auto dumps = road.Dumps();
-    ASSERT_EQ(dumps.size(), 2u) << road.run.out;
+    ASSERT_EQ(dumps.size(), 3u) << road.run.out;
     using Expect = Platform::Testing::DumpExpect;
     const Expect expectations[] = {
         // The server's stakes; the one it does not allow is shown so and cannot be used.
@@ -105,9 +105,16 @@ TEST(FishBDoubleRoad, TheX2WidgetOffersTheServersStakesAndAWonStakeShowsTheWinLi
         {1, "ResultText [Text \"5.000 x2 = 10.000 Gem\"]", true},
         {1, "PageSelect", false},
         {1, "Seat5 [ActorUI Tester ... 136.000", true},
+        // The second gamble lost: the lose page alone (its line is the layout's caption, which
+        // dumps pass over), the seat's balance the answer's.
+        {2, "[DoubleRewardPopup state 3]", true},
+        {2, "PageLose", true},
+        {2, "PageSelect", false},
+        {2, "PageWin", false},
+        {2, "Seat5 [ActorUI Tester ... 121.000", true},
     };
     Platform::Testing::CheckDumps(dumps, expectations);
-    // The stakes asked once, the first one bet as a 64-bit amount.
+    // The stakes asked for each gamble, the first one bet each time as a 64-bit amount.
     int stakes = 0, bets = 0;
     for (const auto& r : road.fish->ReceivedRequests()) {
         const int32_t* code = r.request.parameters.Get<int32_t>(200);
@@ -119,8 +126,8 @@ TEST(FishBDoubleRoad, TheX2WidgetOffersTheServersStakesAndAWonStakeShowsTheWinLi
             EXPECT_EQ(*r.request.parameters.Get<int64_t>(1), 5000);
         }
     }
-    EXPECT_EQ(stakes, 1);
-    EXPECT_EQ(bets, 1);
+    EXPECT_EQ(stakes, 2);
+    EXPECT_EQ(bets, 2);
 }
 
 #endif
