@@ -172,7 +172,7 @@ TEST_F(LobbyEndToEnd, TheLoginScriptSignsInWithACaptchaAndASecondFactor) {
     const std::string& sent = dumps[3];
     EXPECT_TRUE(Has(sent, "TxtName [Text \"Tavlo\"]")) << sent;
     EXPECT_TRUE(Has(sent, "TxtNote [Text \"Open the Tavlo app to receive the code.\"]"));
-    EXPECT_TRUE(Has(sent, "Notify [Text \"The code has been sent to your Tavlo app.\"]"));
+    EXPECT_TRUE(Has(sent, "Notify [Text \"The code has been sent to your Tavlo app.\" color=#2ECC71FF]")) << sent;
 
     // The code: the signed-in bar of the second-factor player.
     const std::string& last = dumps[4];

@@ -126,7 +126,7 @@ TEST_F(DancingRoad, DizuzadStatisticsThenDancingExpandsAWildPlaysTheBonusAndFree
     };
     const std::vector<Page> statisticPages = {
         {screens[13],
-         {"PanelStatistic [StatisticManager jackpot page=1 rows=10]", "TxtAccountNick [Text \"LuckyOne\"]",
+         {"PanelStatistic [Image sprite=none] [StatisticManager jackpot page=1 rows=10]", "TxtAccountNick [Text \"LuckyOne\"]",
           "TxtBetValue [Text \"100\"]", "TxtBetValue [Text \"1.000\"]", "TxtBetValue [Text \"10.000\"]",
           "TxtTotalPrizeValue [Text \"50.002.000\"]", "TxtDescription [Text \"Jackpot\"]",
           "BtnNext [Image sprite=none] [Button interactable]"},
