@@ -19,12 +19,16 @@
 #include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/Screen.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/render/FontSet.h"
+#include "fish_b/logic/AppUtils.h"
+#include "fish_b/logic/CONFIG.h"
+#include "fish_b/views/scene/PrefabManager.h"
 #include "platform/render/LayoutCheck.h"
 #include "slots/engine/multislot/MultiSlotManager.h"
 
@@ -48,6 +52,59 @@ constexpr int MaxDepth = 3;
 // (its start-up answers from the servers have come), or at the latest after SteadyLimit.
 constexpr auto SteadyQuiet = std::chrono::seconds(1);
 constexpr auto SteadyLimit = std::chrono::seconds(5);
+
+// Where a game shows the copies of a template when not straight on its scene's canvas, so that
+// the census shows a copy where the game would and the rules written for that place reach it.
+struct TemplatePlace {
+    std::string prefix;  // the template paths it holds for
+    std::string holder;  // the holder's path below the scene's canvas
+    bool alone = false;  // the holder's other children hide meanwhile (one screen at a time)
+    std::string hides;   // an object below the canvas hidden meanwhile (what does not show with it)
+    std::function<void(GameObject*)> put = {};  // places the copy in its holder as the game does
+};
+
+// Fish game B: its screens and popups under the UI root, the room's pieces on the play field with
+// the UI root's screens gone, as in a room.
+const std::vector<TemplatePlace>& TemplatePlaces() {
+    static const std::vector<TemplatePlace> places = [] {
+        const std::string root = Vantora::PrefabManager::Root;
+        std::vector<TemplatePlace> p = {
+            {root + "Common/Popup/", "UIManager/PopupPanel", false, ""},
+            {root + "Common/PopupPanel.", "UIManager", true, ""},
+            {root + "Lobby/LobbyPanel.", "UIManager", true, ""},
+            {root + "Login/LoginPanel.", "UIManager", true, ""},
+            {root + "InGame/InGamePanel.", "UIManager", true, ""},
+        };
+        const std::pair<const char*, const char*> room[] = {
+            {"Player/ActorInfo.", "Seats"},          {"Player/ApprehendActor.", "Boards"},
+            {"Player/Gun.", "Guns"},                 {"Player/Bullet.", "Bullets"},
+            {"Effect/Snare.", "Bullets"},            {"Effect/EffectBoomNormal.", "Bullets"},
+            {"Effect/BoomEffect17.", "Bullets"},     {"Effect/Coin.", "Coins"},
+            {"Effect/Score.", "Lightning"},          {"Effect/LightingBall.", "Lightning"},
+            {"Effect/LightingLine.", "Lightning"},   {"Effect/EffectKillJackpot.", "Banners"},
+            {"Effect/ItemLuckuEnergy.", "Banners"},  {"Effect/StartJackpotGame.", "Banners"},
+            {"Fish/", "Fish"},
+        };
+        for (const auto& [name, layer] : room)
+            p.push_back({root + "InGame/Objects/" + name, std::string("Room/") + layer, false, "UIManager"});
+        // A seat's panel and board at the own seat's place on the table's edge, clear of the fire
+        // area over the table's middle.
+        const auto seat = [](GameObject* copy) {
+            const Platform::Vector3 at = Vantora::AppUtils::GetActorInfoLocalPositionBySittingId(Vantora::CONFIG::SITTING_ID(1));
+            copy->GetTransform()->SetLocalPosition({at.x, at.y, 0});
+        };
+        for (TemplatePlace& place : p)
+            if (place.holder == "Room/Seats" || place.holder == "Room/Boards") place.put = seat;
+        return p;
+    }();
+    return places;
+}
+
+const TemplatePlace* PlaceOf(const std::string& path) {
+    for (const TemplatePlace& place : TemplatePlaces())
+        if (path.compare(0, place.prefix.size(), place.prefix) == 0) return &place;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -428,19 +485,45 @@ private:
                });
     }
 
-    // Over the scene that registered them: the templates of its family.
+    // Over the scene that registered them: the templates of its family, each where its game shows
+    // it (TemplatePlaces), else on the scene's canvas.
     void OpenTemplates(const std::string& family) {
         auto& resources = engine_.Service<Platform::Resources>();
-        for (const std::string& path : resources.TemplatePaths())
-            if (templatesOpened_.insert(path).second) OpenMade(family, "template " + path, [&](std::string& why) -> GameObject* {
+        for (const std::string& path : resources.TemplatePaths()) {
+            if (!templatesOpened_.insert(path).second) continue;
+            std::vector<std::pair<Handle<GameObject>, bool>> changed;  // objects shown or hidden meanwhile, as they were
+            OpenMade(family, "template " + path, [&](std::string& why) -> GameObject* {
                 GameObject* canvas = SceneCanvas();
                 const GameObject* original = resources.LoadTemplate(path);
                 if (!canvas || !original) {
                     why = canvas ? "the template is gone" : "no canvas to show it on";
                     return nullptr;
                 }
-                return Platform::Instantiate(original, canvas);
+                const TemplatePlace* place = PlaceOf(path);
+                GameObject* holder = place ? canvas->Find(place->holder) : canvas;
+                if (!holder) {
+                    why = "its game's holder " + place->holder + " is not there";
+                    return nullptr;
+                }
+                const auto set = [&](GameObject* go, bool active) {
+                    if (go->ActiveSelf() == active) return;
+                    changed.emplace_back(Handle<GameObject>(go), go->ActiveSelf());
+                    go->SetActive(active);
+                };
+                if (place && !place->hides.empty())
+                    if (GameObject* hidden = canvas->Find(place->hides)) set(hidden, false);
+                if (place && place->alone)
+                    for (GameObject* child : holder->Children()) set(child, false);
+                for (GameObject* up = holder; up && up != canvas; up = up->Parent()) set(up, true);
+                GameObject* copy = Platform::Instantiate(original, holder);
+                // Named as the game names its copies: after the original, without the copy mark.
+                if (place) copy->SetName(original->Name());
+                if (place && place->put) place->put(copy);
+                return copy;
             });
+            for (auto it = changed.rbegin(); it != changed.rend(); ++it)
+                if (GameObject* go = it->first.Get()) go->SetActive(it->second);
+        }
     }
 
     void OpenWindows() {

@@ -8,6 +8,7 @@
 
 #include "app/PortalOptions.h"
 #include "app/ScreenCensus.h"
+#include "fish_b/views/scene/PrefabManager.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/core/Transform.h"
@@ -139,6 +140,69 @@ TEST_F(ScreenCensusRun, PendingFindingsDoNotFailItAndTheNewOnesAreListedByFamily
     EXPECT_EQ(Census(some), 1);
     EXPECT_EQ(ScreenCensus::ParseFindings("# lobby\n  layout: A: B: C  \n\nlayout: D: E: F\n"),
               (std::set<std::string>{"layout: A: B: C", "layout: D: E: F"}));
+}
+
+// Fish game B's templates shown where the game shows its copies: a popup in the UI root's popup
+// panel, a room piece on the hidden play field with the UI root's screens gone, a seat panel there at
+// the own seat's place, a screen alone among the UI root's; all as it was afterwards.
+class ScreenCensusPlaces : public Platform::Testing::EngineTest {
+protected:
+    ScreenCensusPlaces() {
+        engine.Service<Platform::EventSystem>();
+        auto& scenes = engine.Service<Platform::SceneManager>();
+        scenes.RegisterScene("Lobby", [] {
+            auto* canvas = GameObject::Create("UICanvas");
+            canvas->AddComponent<Platform::Canvas>();
+            LayoutLook::SetScreen(*canvas, "Lobby");
+            auto* room = GameObject::Create("Room", canvas);
+            for (const char* layer : {"Seats", "Coins"}) GameObject::Create(layer, room);
+            room->SetActive(false);
+            auto* ui = GameObject::Create("UIManager", canvas);
+            GameObject::Create("LobbyPanel", ui);
+            GameObject::Create("PopupPanel", ui);
+        });
+        const std::string root = Vantora::PrefabManager::Root;
+        auto& resources = engine.Service<Platform::Resources>();
+        // Each has a picture no layout gave, so that its finding names where it was shown.
+        for (const auto& [path, name] : std::vector<std::pair<std::string, std::string>>{
+                 {root + "Common/Popup/HelpPopup.prefab", "HelpPopup"},
+                 {root + "InGame/Objects/Effect/Coin.prefab", "Coin"},
+                 {root + "InGame/Objects/Player/ActorInfo.prefab", "ActorInfo"},
+                 {root + "InGame/InGamePanel.prefab", "InGamePanel"}})
+            resources.AddTemplate(path, [name](GameObject* holder) {
+                auto* go = CensusPlaced(name, holder, {100, 100});
+                go->AddComponent<Platform::Image>();
+                return go;
+            });
+        scenes.LoadScene("Lobby");
+        Step();
+    }
+    std::ostringstream out, err;
+};
+
+TEST_F(ScreenCensusPlaces, FishGameBTemplatesShowWhereTheGameShowsThem) {
+    ScreenCensus::Options options;
+    options.lobby = "Lobby";
+    options.step = [this] { Clock().Advance(1.0 / 60); };
+    ScreenCensus(engine, out, err).Run(options);
+    const std::string text = out.str();
+    const std::string image = ": image with neither a picture nor a colour from a layout\n";
+    for (const char* path : {"UICanvas/UIManager/PopupPanel/HelpPopup", "UICanvas/Room/Coins/Coin",
+                             "UICanvas/Room/Seats/ActorInfo", "UICanvas/UIManager/InGamePanel"})
+        EXPECT_NE(text.find(std::string("layout: Lobby: ") + path + image), std::string::npos) << path << "\n" << text;
+    EXPECT_EQ(text.find("layout: Lobby: UICanvas/HelpPopup"), std::string::npos) << text;
+    // The seat panel stood at the own seat's place (bottom left, on the table's edge), not amid the table.
+    EXPECT_NE(text.find("layout: Lobby: UICanvas/Room/Seats/ActorInfo: outside the canvas (290 685 "), std::string::npos)
+        << text;
+    // Put back: the play field hidden, the UI root and its screens shown, the copies gone.
+    GameObject* canvas = engine.Find("UICanvas");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_FALSE(canvas->Find("Room")->ActiveSelf());
+    EXPECT_TRUE(canvas->Find("UIManager")->ActiveSelf());
+    EXPECT_TRUE(canvas->Find("UIManager/LobbyPanel")->ActiveSelf());
+    EXPECT_TRUE(canvas->Find("UIManager/PopupPanel")->ActiveSelf());
+    EXPECT_EQ(canvas->Find("UIManager/PopupPanel")->ChildCount(), 0u);
+    EXPECT_EQ(canvas->Find("Room/Seats")->ChildCount(), 0u);
 }
 
 TEST(ScreenCensusSamples, AreOfTheKindTheNameSays) {
