@@ -254,6 +254,15 @@ void SpinAnswers::Send() {
     awaited_.push_back(gate_.Send());
 }
 
+void SpinAnswers::Send(Platform::Component& owner, MessageContext::Deadline deadline) {
+    Send();
+    wait_.Wait(owner, gate_.What(), std::move(deadline));
+}
+
+void SpinAnswers::Settle() {
+    if (awaited_.empty()) wait_.Done(gate_.What());
+}
+
 RequestGate::Fate SpinAnswers::Arrived(MessageKey id) {
     // Every id is remembered, a dropped one's too: coming again later it is still no new spin's.
     const bool again = id != 0 && !shown_.First(id);
@@ -263,6 +272,7 @@ RequestGate::Fate SpinAnswers::Arrived(MessageKey id) {
     }
     const RequestGate::Ticket ticket = awaited_.front();
     awaited_.pop_front();
+    Settle();
     return RequestGate::Arrived(&gate_, ticket);
 }
 
@@ -270,12 +280,14 @@ void SpinAnswers::Refused() {
     if (awaited_.empty()) return;
     RequestGate::Arrived(&gate_, awaited_.front());
     awaited_.pop_front();
+    Settle();
 }
 
 void SpinAnswers::Forget() {
     gate_.Close();
     awaited_.clear();
     shown_.Forget();
+    Settle();
 }
 
 // ---- NewestAnswer ----
