@@ -252,5 +252,51 @@ TEST(HubTiming, TheAccountAnswersTheBooksOfWhatTheHubStakedAndPaidWhateverReache
     EXPECT_EQ(balances(), (std::pair<int64_t, int64_t>{1300, 57}));
 }
 
+// A round's pushes are scheduled when it begins; a player who stakes during it gets its result
+// and is paid its prize, whatever its timing rule does to the result (decided at its due time).
+TEST(HubTiming, APlayerWhoStakesAfterTheRoundBeganIsPaidItsPrize) {
+    struct Row {
+        const char* name;
+        const char* timing;  // the prize's own timing keys
+        size_t prizes;       // prize pushes that reach the player
+    } rows[] = {
+        {"written", "", 1},
+        {"dropped", R"(, "drop": true)", 0},
+    };
+    for (const Row& row : rows) {
+        HttpSandbox http;
+        std::string error;
+        ASSERT_TRUE(Scenario::LoadText(R"({"identity": {"users": [{"username": "tester", "password": "secret",
+            "account": {"AccountID": 1001, "Nickname": "Tester", "GoldBalance": 1000, "CoinBalance": 50}}]}})",
+                                       ".", http, error))
+            << error;
+        ASSERT_TRUE(http.Start());
+        CoreHubOptions options;
+        options.keepBooks = HttpBooksKeeper(http.BaseUrl());
+        // The stake comes well within the round's first push's delay (on loopback, milliseconds).
+        CoreHubServer hub(Scenario(std::string(R"({"methods": [
+            {"method": "Join", "result": 0, "loop": {"periodMs": 60000, "push": [
+                {"target": "prize", "delayMs": 1500, "ifCalled": "Bet",
+                 "books": {"AccountID": 1001, "GoldBalance": 500, "ifCalled": "Bet"})") +
+                                   row.timing + R"(},
+                {"target": "end", "delayMs": 1600}]}},
+            {"method": "Bet", "result": 0, "books": {"AccountID": 1001, "GoldBalance": -200}}]})"),
+                          options);
+        const auto signIn = HttpExchange(http.BaseUrl(), "POST", "/api/account/authenticate", {{"content-type", "application/json"}},
+                                         nlohmann::json{{"Username", "tester"}, {"Password", "secret"},
+                                                        {"Md5Password", Platform::Crypto::Md5Hex("secret")}}.dump());
+        ASSERT_TRUE(signIn) << row.name;
+        const std::string token = nlohmann::json::parse(signIn->body).value("m", std::string());
+        auto player = Connect(hub);
+        player->Send(Invocation("1", "Join"));
+        player->Send(Invocation("2", "Bet"));
+        const auto records = Records(player->ReadUntil([](const auto& f) { return Count(Records(f), "push end") > 0; }));
+        EXPECT_EQ(Count(records, "push prize"), row.prizes) << row.name;
+        const auto info = HttpExchange(http.BaseUrl(), "GET", "/api/Account/GetAccountInfo", {{"authorization", "Bearer " + token}}, {});
+        const nlohmann::json d = nlohmann::json::parse(info ? info->body : "{}").value("d", nlohmann::json::object());
+        EXPECT_EQ(d.value("GoldBalance", int64_t{-1}), 1300) << row.name;
+    }
+}
+
 }  // namespace
 }  // namespace Sandbox
