@@ -256,6 +256,13 @@ void SpinAnswers::Send() {
 
 void SpinAnswers::Send(Platform::Component& owner, MessageContext::Deadline deadline) {
     Send();
+    // Past the deadline the player was told the server did not answer: the spins are given up,
+    // so a result that still comes brings only its balance. The timer is the wait's, cancelled
+    // with it, so it never outlives this.
+    deadline.wayOn = [this, wayOn = std::move(deadline.wayOn)] {
+        Close();
+        if (wayOn) wayOn();
+    };
     wait_.Wait(owner, gate_.What(), std::move(deadline));
 }
 

@@ -488,6 +488,9 @@ TEST_F(Discipline, ASpinsWaitLastsWhileAnySpinIsAwaited) {
         RunFor(2.1);
         EXPECT_EQ(ledOn, row.told ? 1 : 0) << row.name;
         EXPECT_EQ(Shown(), row.told ? 1 : 0) << row.name;
+        // Past the deadline the spins are given up: a result that still comes brings only its
+        // balance; one after a result in time has no spin to answer.
+        EXPECT_EQ(spins.Arrived(21), row.told ? RequestGate::Fate::Superseded : RequestGate::Fate::Stale) << row.name;
         spins.Forget();
     }
 }
