@@ -258,8 +258,9 @@ public:
     // A spin sent: its result is awaited after those of the spins before.
     void Send();
     // The same, with a wait the player sees (a timer of `owner`, restarted at each send) that
-    // lasts while any spin is awaited; at its deadline the player gets its message and `wayOn`
-    // runs (the balance asked again: a spin charged without a result must not leave it wrong).
+    // lasts while any spin is awaited; at its deadline the spins are given up (Close: a result
+    // that still comes brings only its balance), the player gets its message and `wayOn` runs
+    // (the balance asked again: a spin charged without a result must not leave it wrong).
     void Send(Platform::Component& owner, MessageContext::Deadline deadline);
     // What result `id` (0 when it names none) may still do: Current for the result of the spin
     // the player waits for, Superseded for one of a spin given up or followed by a later one
