@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <set>
 #include <string_view>
@@ -542,16 +543,47 @@ void CoreHubServer::SendText(Connection& c, std::string text) {
 }
 
 void CoreHubServer::PushAfter(uint64_t connectionId, const HubPush& push) {
-    // A player's result or prize needs the call that staked ("ifCalled", of the push or its books).
+    // A player's result or prize needs the call that staked ("ifCalled", of the push or its books)
+    // by the time the push is due by its own delay, before its timing rule holds or drops it: a
+    // round's pushes are scheduled when it begins, and a player who stakes during it is paid. The
+    // methods called only grow, so what holds now holds then.
     const Connection* from = Find(connectionId);
-    auto called = [from](const std::string& method) {
-        return method.empty() || (from && from->called.contains(LowerName(method)));
+    auto called = [this, connectionId](const std::string& method) {
+        const Connection* c = Find(connectionId);
+        return method.empty() || (c && c->called.contains(LowerName(method)));
     };
-    if (!called(push.ifCalled)) return;
+    if (!called(push.ifCalled)) {
+        if (push.timing.delayMs <= 0) return;
+        host_.Post(
+            [this, connectionId, push, called] {
+                if (!called(push.ifCalled)) return;
+                HubPush due = push;
+                due.timing.delayMs = 0;
+                PushAfter(connectionId, due);
+            },
+            static_cast<int>(push.timing.delayMs));
+        return;
+    }
     if (options_.noteMessage && from && from->route) options_.noteMessage(from->route->path, false, push.target);
-    if (!push.books.is_null() && options_.keepBooks && called(push.books.value("ifCalled", std::string())))
-        options_.keepBooks(push.books);
-    auto send = [this, connectionId, push] {
+    // The books once, when their call was made by the push's due time (at its writing, or at that
+    // time when the push is held or dropped).
+    std::function<void()> book;
+    if (!push.books.is_null() && options_.keepBooks) {
+        const std::string bookIf = push.books.value("ifCalled", std::string());
+        if (called(bookIf)) {
+            options_.keepBooks(push.books);
+        } else if (push.timing.delayMs > 0) {
+            auto kept = std::make_shared<bool>(false);
+            book = [this, books = push.books, bookIf, called, kept] {
+                if (*kept || !called(bookIf)) return;
+                *kept = true;
+                options_.keepBooks(books);
+            };
+            host_.Post(book, static_cast<int>(push.timing.delayMs));
+        }
+    }
+    auto send = [this, connectionId, push, book] {
+        if (book) book();
         const Json message = {{"type", 1}, {"target", push.target}, {"arguments", push.arguments}};
         if (push.toAll) {
             // A scenario's push to all reaches the clients of the caller's hub; the test's reaches every hub.

@@ -51,7 +51,9 @@
 // push's books with "ifCalled": "SetBet" are kept only on a connection that called SetBet (a
 // prize for a player who staked); a loop's pushes keep theirs in its first round only. A push
 // with "ifCalled" of its own is made only on a connection that called that method (a player's
-// result only for a player who staked).
+// result only for a player who staked). Both are decided when the push is due by its own delay,
+// before its timing rule holds or drops it: a player who stakes after a loop's round began is
+// paid that round's prize.
 // A push is named by its target, an answer by its method as the rule writes it; "name" gives
 // another ("name": "late result"), so that "after" can tell two pushes of one target apart.
 

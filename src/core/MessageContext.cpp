@@ -254,6 +254,22 @@ void SpinAnswers::Send() {
     awaited_.push_back(gate_.Send());
 }
 
+void SpinAnswers::Send(Platform::Component& owner, MessageContext::Deadline deadline) {
+    Send();
+    // Past the deadline the player was told the server did not answer: the spins are given up,
+    // so a result that still comes brings only its balance. The timer is the wait's, cancelled
+    // with it, so it never outlives this.
+    deadline.wayOn = [this, wayOn = std::move(deadline.wayOn)] {
+        Close();
+        if (wayOn) wayOn();
+    };
+    wait_.Wait(owner, gate_.What(), std::move(deadline));
+}
+
+void SpinAnswers::Settle() {
+    if (awaited_.empty()) wait_.Done(gate_.What());
+}
+
 RequestGate::Fate SpinAnswers::Arrived(MessageKey id) {
     // Every id is remembered, a dropped one's too: coming again later it is still no new spin's.
     const bool again = id != 0 && !shown_.First(id);
@@ -263,6 +279,7 @@ RequestGate::Fate SpinAnswers::Arrived(MessageKey id) {
     }
     const RequestGate::Ticket ticket = awaited_.front();
     awaited_.pop_front();
+    Settle();
     return RequestGate::Arrived(&gate_, ticket);
 }
 
@@ -270,12 +287,14 @@ void SpinAnswers::Refused() {
     if (awaited_.empty()) return;
     RequestGate::Arrived(&gate_, awaited_.front());
     awaited_.pop_front();
+    Settle();
 }
 
 void SpinAnswers::Forget() {
     gate_.Close();
     awaited_.clear();
     shown_.Forget();
+    Settle();
 }
 
 // ---- NewestAnswer ----

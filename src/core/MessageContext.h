@@ -25,7 +25,8 @@
 //                   drops one of an earlier session before its handler runs).
 //   SpinAnswers     spins whose results name the spin but not the request (a mini game's spin
 //                   push): results answer the spins sent in order; one already shown (by its id)
-//                   or one that comes when no spin is awaited is a repeat and dropped.
+//                   or one that comes when no spin is awaited is a repeat and dropped. A spin
+//                   sent with a Deadline keeps a wait until no spin is awaited.
 //   NewestAnswer    a value the answers of many requests carry (the account's balance): an
 //                   answer replaces it only when its request was asked after the one whose value
 //                   stands, so an older answer that comes later never overwrites a newer one.
@@ -252,10 +253,15 @@ private:
 
 class SpinAnswers {
 public:
-    explicit SpinAnswers(std::string what) : gate_(std::move(what)) {}
+    explicit SpinAnswers(std::string what) : gate_(what), wait_(std::move(what)) {}
 
     // A spin sent: its result is awaited after those of the spins before.
     void Send();
+    // The same, with a wait the player sees (a timer of `owner`, restarted at each send) that
+    // lasts while any spin is awaited; at its deadline the spins are given up (Close: a result
+    // that still comes brings only its balance), the player gets its message and `wayOn` runs
+    // (the balance asked again: a spin charged without a result must not leave it wrong).
+    void Send(Platform::Component& owner, MessageContext::Deadline deadline);
     // What result `id` (0 when it names none) may still do: Current for the result of the spin
     // the player waits for, Superseded for one of a spin given up or followed by a later one
     // (only its balance counts), Stale for a repeat or a result when no spin is awaited.
@@ -265,12 +271,18 @@ public:
     // The spins sent are given up (the window reset, a deadline): their results bring only
     // their balance.
     void Close() { gate_.Close(); }
-    // Nothing awaited and nothing remembered (the window closed: a new game starts).
+    // Nothing awaited and nothing remembered (the window closed: a new game starts); the wait
+    // ends.
     void Forget();
     bool Awaiting() const { return !awaited_.empty(); }
+    bool Waiting() const { return wait_.Waiting(gate_.What()); }
 
 private:
+    // Ends the wait once no spin is awaited any more.
+    void Settle();
+
     RequestGate gate_;
+    MessageContext wait_;
     std::deque<RequestGate::Ticket> awaited_;
     RecordOnce shown_;
 };

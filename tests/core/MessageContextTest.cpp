@@ -454,4 +454,45 @@ TEST_F(Discipline, ARequestsWaitEndsWithItsAnswer) {
     EXPECT_EQ(Shown(), 1);
 }
 
+// Each row sends spins with a 5 s wait, 3 s apart, and answers some; the player is told (and the
+// balance asked) only when a spin is still awaited 5 s after the last send.
+TEST_F(Discipline, ASpinsWaitLastsWhileAnySpinIsAwaited) {
+    struct Row {
+        const char* name;
+        int spins;
+        std::function<void(SpinAnswers&)> then;  // after the last send
+        bool told;
+    } rows[] = {
+        {"no result", 1, nullptr, true},
+        {"its result", 1, [](SpinAnswers& s) { s.Arrived(11); }, false},
+        {"refused", 1, [](SpinAnswers& s) { s.Refused(); }, false},
+        {"its result without an id", 1, [](SpinAnswers& s) { s.Arrived(0); }, false},
+        {"two sent, only the first answered", 2, [](SpinAnswers& s) { s.Arrived(11); }, true},
+        {"two sent, the first refused", 2, [](SpinAnswers& s) { s.Refused(); }, true},
+        {"two sent, both answered", 2, [](SpinAnswers& s) { s.Arrived(11); s.Arrived(12); }, false},
+        {"given up: its results still bring the balance", 1, [](SpinAnswers& s) { s.Close(); }, true},
+        {"the window closed", 1, [](SpinAnswers& s) { s.Forget(); }, false},
+    };
+    for (const Row& row : rows) {
+        shown.clear();
+        int ledOn = 0;
+        SpinAnswers spins("test spin");
+        for (int i = 0; i < row.spins; ++i) {
+            if (i > 0) RunFor(3);
+            spins.Send(*host, {.seconds = 5, .wayOn = [&] { ++ledOn; }});
+        }
+        RunFor(3);  // the first send's deadline would have passed for two
+        EXPECT_EQ(ledOn, 0) << row.name;
+        if (row.then) row.then(spins);
+        EXPECT_EQ(spins.Waiting(), row.told) << row.name;
+        RunFor(2.1);
+        EXPECT_EQ(ledOn, row.told ? 1 : 0) << row.name;
+        EXPECT_EQ(Shown(), row.told ? 1 : 0) << row.name;
+        // Past the deadline the spins are given up: a result that still comes brings only its
+        // balance; one after a result in time has no spin to answer.
+        EXPECT_EQ(spins.Arrived(21), row.told ? RequestGate::Fate::Superseded : RequestGate::Fate::Stale) << row.name;
+        spins.Forget();
+    }
+}
+
 }  // namespace

@@ -210,16 +210,41 @@ TEST(HubTiming, AnHttpAnswerWaitsUntilTheHubMessageThatSetsItsMarkHasGoneOut) {
     EXPECT_EQ(HttpExchange(http.BaseUrl(), "GET", "/api/history", {}, {})->body, R"({"rows":1})");
 }
 
-TEST(HubTiming, TheAccountAnswersTheBooksOfWhatTheHubStakedAndPaidWhateverReachedThePlayer) {
+// The identity service with one account (1000 gold, 50 coin) that a hub keeps its books on,
+// signed in so its balances can be read.
+struct BookedAccount {
     HttpSandbox http;
-    std::string error;
-    ASSERT_TRUE(Scenario::LoadText(R"({"identity": {"users": [{"username": "tester", "password": "secret",
-        "account": {"AccountID": 1001, "Nickname": "Tester", "GoldBalance": 1000, "CoinBalance": 50}}]}})",
-                                   ".", http, error))
-        << error;
-    ASSERT_TRUE(http.Start());
-    CoreHubOptions options;
-    options.keepBooks = HttpBooksKeeper(http.BaseUrl());
+    std::string token;
+
+    bool Start() {
+        std::string error;
+        if (!Scenario::LoadText(R"({"identity": {"users": [{"username": "tester", "password": "secret",
+            "account": {"AccountID": 1001, "Nickname": "Tester", "GoldBalance": 1000, "CoinBalance": 50}}]}})",
+                                ".", http, error) ||
+            !http.Start())
+            return false;
+        const auto signIn = HttpExchange(http.BaseUrl(), "POST", "/api/account/authenticate", {{"content-type", "application/json"}},
+                                         nlohmann::json{{"Username", "tester"}, {"Password", "secret"},
+                                                        {"Md5Password", Platform::Crypto::Md5Hex("secret")}}.dump());
+        if (!signIn) return false;
+        token = nlohmann::json::parse(signIn->body).value("m", std::string());
+        return true;
+    }
+    CoreHubOptions Options() const {
+        CoreHubOptions options;
+        options.keepBooks = HttpBooksKeeper(http.BaseUrl());
+        return options;
+    }
+    std::pair<int64_t, int64_t> Balances() const {
+        const auto info = HttpExchange(http.BaseUrl(), "GET", "/api/Account/GetAccountInfo", {{"authorization", "Bearer " + token}}, {});
+        const nlohmann::json d = nlohmann::json::parse(info ? info->body : "{}").value("d", nlohmann::json::object());
+        return {d.value("GoldBalance", int64_t{-1}), d.value("CoinBalance", int64_t{-1})};
+    }
+};
+
+TEST(HubTiming, TheAccountAnswersTheBooksOfWhatTheHubStakedAndPaidWhateverReachedThePlayer) {
+    BookedAccount account;
+    ASSERT_TRUE(account.Start());
     // A stake taken with the call, its prize paid with a result that never reaches the player; the
     // prize push of a player who did not stake pays nothing.
     CoreHubServer hub(Scenario(R"({"methods": [
@@ -228,17 +253,8 @@ TEST(HubTiming, TheAccountAnswersTheBooksOfWhatTheHubStakedAndPaidWhateverReache
                   {"target": "end", "delayMs": 20}]},
         {"method": "Look", "result": 0,
          "push": [{"target": "prize", "books": {"AccountID": 1001, "CoinBalance": 7, "ifCalled": "Bet"}}]}]})"),
-                      options);
-    const auto signIn = HttpExchange(http.BaseUrl(), "POST", "/api/account/authenticate", {{"content-type", "application/json"}},
-                                     nlohmann::json{{"Username", "tester"}, {"Password", "secret"},
-                                                    {"Md5Password", Platform::Crypto::Md5Hex("secret")}}.dump());
-    ASSERT_TRUE(signIn);
-    const std::string token = nlohmann::json::parse(signIn->body).value("m", std::string());
-    auto balances = [&] {
-        const auto info = HttpExchange(http.BaseUrl(), "GET", "/api/Account/GetAccountInfo", {{"authorization", "Bearer " + token}}, {});
-        const nlohmann::json d = nlohmann::json::parse(info ? info->body : "{}").value("d", nlohmann::json::object());
-        return std::pair{d.value("GoldBalance", int64_t{-1}), d.value("CoinBalance", int64_t{-1})};
-    };
+                      account.Options());
+    auto balances = [&] { return account.Balances(); };
     auto stranger = Connect(hub);
     stranger->Send(Invocation("1", "Look"));
     stranger->ReadUntil([](const auto& f) { return Count(Records(f), "push prize") > 0; });
@@ -250,6 +266,38 @@ TEST(HubTiming, TheAccountAnswersTheBooksOfWhatTheHubStakedAndPaidWhateverReache
     player->Send(Invocation("3", "Look"));
     player->ReadUntil([](const auto& f) { return Count(Records(f), "push prize") > 0; });
     EXPECT_EQ(balances(), (std::pair<int64_t, int64_t>{1300, 57}));
+}
+
+// A round's pushes are scheduled when it begins; a player who stakes during it gets its result
+// and is paid its prize, whatever its timing rule does to the result (decided at its due time).
+TEST(HubTiming, APlayerWhoStakesAfterTheRoundBeganIsPaidItsPrize) {
+    struct Row {
+        const char* name;
+        const char* timing;  // the prize's own timing keys
+        size_t prizes;       // prize pushes that reach the player
+    } rows[] = {
+        {"written", "", 1},
+        {"dropped", R"(, "drop": true)", 0},
+    };
+    for (const Row& row : rows) {
+        BookedAccount account;
+        ASSERT_TRUE(account.Start()) << row.name;
+        // The stake comes well within the round's first push's delay (on loopback, milliseconds).
+        CoreHubServer hub(Scenario(std::string(R"({"methods": [
+            {"method": "Join", "result": 0, "loop": {"periodMs": 60000, "push": [
+                {"target": "prize", "delayMs": 1500, "ifCalled": "Bet",
+                 "books": {"AccountID": 1001, "GoldBalance": 500, "ifCalled": "Bet"})") +
+                                   row.timing + R"(},
+                {"target": "end", "delayMs": 1600}]}},
+            {"method": "Bet", "result": 0, "books": {"AccountID": 1001, "GoldBalance": -200}}]})"),
+                          account.Options());
+        auto player = Connect(hub);
+        player->Send(Invocation("1", "Join"));
+        player->Send(Invocation("2", "Bet"));
+        const auto records = Records(player->ReadUntil([](const auto& f) { return Count(Records(f), "push end") > 0; }));
+        EXPECT_EQ(Count(records, "push prize"), row.prizes) << row.name;
+        EXPECT_EQ(account.Balances().first, 1300) << row.name;
+    }
 }
 
 }  // namespace

@@ -384,7 +384,8 @@ void TaiXiuManager::AskPayout(int64_t session) {
 
 void TaiXiuManager::AwaitPayout(int64_t session) {
     if (paid_.Seen(session) || !payout_.Enter(session)) return;  // paid, or awaited already
-    payout_.Wait(*this, "payout", {.seconds = PayoutSeconds, .wayOn = [] {
+    payout_.Wait(*this, "payout", {.seconds = PayoutSeconds, .wayOn = [this, session] {
+        reasked_.First(session);
         if (auto gm = GameManager::Instance()) gm->GetAccountInfo();
     }});
 }
@@ -500,6 +501,10 @@ void TaiXiuManager::ResultOfAccount(const std::vector<AccountResultModel>& resul
     if (!paid_.First(of)) return;
     if (payout_.Active() && payout_.Id() == of) payout_.Done("payout");
     if (auto* money = updateMoney.Get()) money->GetPrize(results);
+    // Past its deadline the balance was asked again and may already hold this prize: asked once
+    // more, so the header ends at the server's balance, not with the prize added twice.
+    if (reasked_.Seen(of))
+        if (auto gm = GameManager::Instance()) gm->GetAccountInfo();
 }
 
 void TaiXiuManager::LoadHistory(const std::vector<GameHistory>& history) {

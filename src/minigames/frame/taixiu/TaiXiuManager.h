@@ -199,6 +199,7 @@ private:
     MessageContext session_{"Tai Xiu session"};
     RecordOnce paid_;
     MessageContext payout_{"Tai Xiu payout"};  // the staked session whose payout is awaited
+    RecordOnce reasked_;  // sessions whose payout passed its deadline: the balance was asked again
     MessageContext stakeEcho_{"Tai Xiu stake echo"};  // a stake sent, until its echo comes
     MessageKey stakesSent_ = 0;
     // The wait for the first session push since the window showed: only a session push ends it (a

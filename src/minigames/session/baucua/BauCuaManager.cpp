@@ -217,7 +217,11 @@ void BauCuaManager::TimeRun(float dt) {
             // Prizes that do not come leave the balance as it was before the dice: it is asked again,
             // and a player who staked in the session is told.
             if (!session_.Applied(PrizeRecord))
-                session_.Wait(*this, "prizes", {.seconds = AnswerSeconds, .wayOn = AskBalance,
+                session_.Wait(*this, "prizes", {.seconds = AnswerSeconds,
+                                                .wayOn = [this] {
+                                                    session_.Once(PrizesLate);
+                                                    AskBalance();
+                                                },
                                                 .messageKey = stakedSession == currentGameSession ? "me12" : ""});
         }
         if (timeCount <= AskResultAt && !DiceTaken() && !isLoadResultTest) {
@@ -304,6 +308,9 @@ void BauCuaManager::GetAccountResult(const std::vector<ResultOfAccountBauCua>& l
     }
     session_.Done("prizes");
     if (auto* money = updateMoney.Get()) money->GetPrize(list);
+    // Past their deadline the balance was asked again and may already hold these prizes: asked
+    // once more, so the header ends at the server's balance, not with them added twice.
+    if (session_.Applied(PrizesLate)) AskBalance();
 }
 
 void BauCuaManager::AskBalance() {

@@ -85,7 +85,8 @@ public:
     MessageContext session_{"Bau Cua session"};
     // The wait for the first session push since the window showed: only a session push ends it.
     MessageContext firstSession_{"Bau Cua first session"};
-    static constexpr MessageKey DiceRecord = 1, PrizeRecord = 2;
+    // PrizesLate: the prizes' deadline passed in the session, the balance was asked again.
+    static constexpr MessageKey DiceRecord = 1, PrizeRecord = 2, PrizesLate = 3;
     // How long a confirmation or the prizes asked for may take before the balance is asked again.
     static constexpr double AnswerSeconds = 5;
     // How long the window waits for the hub's first session push before it tells the player and

@@ -167,9 +167,12 @@ void LuckyWildManager::OnClickSpin() {
 
 void LuckyWildManager::CallSpin() {
     AutoSlotMiniGame& record = AutoSlotConfig();
-    spin_.Send();
-    if (!Visible())
-        hiddenSpin_.Wait(*this, "hidden spin", {.seconds = HiddenResultSeconds, .wayOn = [] {
+    // Hidden, no reels end the spin: a result that never comes is told at a deadline and the
+    // balance asked again.
+    if (Visible())
+        spin_.Send();
+    else
+        spin_.Send(*this, {.seconds = HiddenResultSeconds, .wayOn = [] {
             if (auto gm = GameManager::Instance()) gm->GetAccountInfo();
         }});
     auto gm = GameManager::Instance();
@@ -200,7 +203,6 @@ void LuckyWildManager::ResultSpin(const LWSpinData& data) {
     // spins in order, and one for a spin that is no longer the current one (given up, or followed
     // by a later request) only brings its balance.
     const RequestGate::Fate fate = spin_.Arrived(data.SpinID);
-    if (fate != RequestGate::Fate::Stale && !spin_.Awaiting()) hiddenSpin_.Done("hidden spin");
     switch (fate) {
         case RequestGate::Fate::Stale: return;
         case RequestGate::Fate::Superseded:
@@ -232,7 +234,6 @@ void LuckyWildManager::ResultSpin(const LWSpinData& data) {
 void LuckyWildManager::ForceStopSpinByErrorServer() {
     // The refusal answers the oldest spin awaited: no result follows for it.
     spin_.Refused();
-    if (!spin_.Awaiting()) hiddenSpin_.Done("hidden spin");
     OnClickStopAuto();  // the hub may already have turned auto spin off in the record
     StopAutoTimer();
     if (auto* reels = LWSpinManager.Get()) reels->ForceStopSpin();

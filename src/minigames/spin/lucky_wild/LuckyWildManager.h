@@ -148,9 +148,6 @@ private:
     // The spins asked of the server, oldest first: results (or refusals) answer them in order.
     // Only the answer to the latest spin still awaited shows; an earlier one brings its balance.
     SpinAnswers spin_{"Lucky Wild spin"};
-    // The wait for the results of the spins sent while hidden, restarted by each: it ends when none
-    // is awaited any more.
-    MessageContext hiddenSpin_{"Lucky Wild hidden spin"};
     int64_t winShown_ = 0;
     Platform::RoutineHandle display_;
 };

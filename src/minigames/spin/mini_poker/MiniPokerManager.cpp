@@ -183,8 +183,7 @@ void MiniPokerManager::OnHidden() {
 }
 
 void MiniPokerManager::SpinWith(const AutoSlotMiniGame& record) {
-    spin_.Send();
-    results_.Wait(*this, "spin result", {.seconds = ResultSeconds, .wayOn = [] {
+    spin_.Send(*this, {.seconds = ResultSeconds, .wayOn = [] {
         if (auto gm = GameManager::Instance()) gm->GetAccountInfo();
     }});
     auto gm = GameManager::Instance();
@@ -353,7 +352,6 @@ void MiniPokerManager::ResultSpinMiniPoker(const MiniPokerSpinResponse& r) {
     // A result already dealt (by its spin id) or one when no spin is awaited is dropped; one of a
     // spin followed by a later one brings only its balance.
     const RequestGate::Fate fate = spin_.Arrived(r.SpinID);
-    if (fate != RequestGate::Fate::Stale && !spin_.Awaiting()) results_.Done("spin result");
     switch (fate) {
         case RequestGate::Fate::Stale: return;
         case RequestGate::Fate::Superseded:

@@ -138,8 +138,6 @@ private:
     bool started_ = false;
     // The spins sent, answered in order by their results.
     SpinAnswers spin_{"Mini Poker spin"};
-    // The wait for the results of the spins sent, restarted by each: it ends when none is awaited.
-    MessageContext results_{"Mini Poker spin result"};
     Platform::SubscriptionId currencySub_{};
     Platform::RoutineHandle _ieShowJackpot, deal_, result_, cardType_, amount_;
 };

@@ -543,6 +543,10 @@ TEST_F(TaiXiuTableTest, AStakedPayoutThatNeverComesIsToldAndTheBalanceAskedAgain
     Payout(paid);
     Payout(paid);
     EXPECT_EQ(gm->AccountInfo->GoldBalance, before + 39200);
+    // The balance asked at the deadline may already hold that prize: asked once more, once.
+    EXPECT_TRUE(RunUntilReal([&] { return account.Asked() >= 2; }));
+    RunFor(1);
+    EXPECT_EQ(account.Asked(), 2);
     // Not staked in: nothing awaited.
     Waiting(31, 15);
     Result(31, 2, 3, 6, 2);

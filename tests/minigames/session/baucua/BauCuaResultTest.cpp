@@ -319,9 +319,17 @@ TEST_F(BauCuaResultTest, MissingMoneyIsToldToThePlayerWhoStaked) {
     w->CurrentTypeBet = TypeOfBet::FinishBet;
     Echo(json::array({Stake(2, 3000, false)}), 997000);
     // The staked session's prizes never come.
+    AccountService account;
+    ASSERT_TRUE(account.Started());
     Session(800, 2, 9);
     Tick(7);
     EXPECT_EQ(told.size(), 2u);
+    EXPECT_TRUE(RunUntilReal([&] { return account.Asked() >= 1; }));
+    const int asked = account.Asked();
+    // They come after all: the balance asked may already hold them, so it is asked once more.
+    Prizes(json::array({Prize(1, 2, 15000)}));
+    EXPECT_TRUE(RunUntilReal([&] { return account.Asked() > asked; }));
+    EXPECT_EQ(account.Asked(), asked + 1);
     // A session without stakes: its prizes not coming tells nothing.
     Session(801, 2, 9);
     Tick(7);

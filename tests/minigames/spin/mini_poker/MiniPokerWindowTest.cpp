@@ -237,6 +237,11 @@ TEST_F(MiniPokerWindowTest, ASpinWhoseResultNeverComesAsksTheBalanceAgain) {
     RunFor(deadline * 2);
     EXPECT_EQ(account.Asked(), 1);
     EXPECT_EQ(Spins(), sent);
+    // The player was told the server did not answer: a result that comes after is not dealt.
+    const std::string shown = Text(poker->TxtSessionId);
+    Push("resultSpinMiniPoker", Result(7, 0, 100, 1000200, 0, 96));
+    RunFor(deadline);
+    EXPECT_EQ(Text(poker->TxtSessionId), shown);
 }
 
 TEST_F(MiniPokerWindowTest, TheJackpotCountsFromTheLastFundEvenAfterAHiddenPush) {
