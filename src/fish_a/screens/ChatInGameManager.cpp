@@ -184,6 +184,10 @@ void ChatInGameManager::SetLayout(STATUS_SHOW_CHAT layout) {
     const bool open = layout != STATUS_SHOW_CHAT::HIDE;
     SetShown(bgChatShow, open);
     SetShown(bgChatHide, !open);
+    SetShown(btnClose, open);
+    SetShown(quickPhrases, open);
+    // A closed box keeps no emoticon list over its faded lines.
+    if (!open) SetShown(listIconChat, false);
     const LayoutRow row = RowOf(layout);
     if (auto* mask = maskTextChat.Get()) {
         mask->GetTransform()->SetSizeDelta(row.size);

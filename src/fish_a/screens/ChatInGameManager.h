@@ -41,6 +41,8 @@ public:
     float timeCheck = 0;
     Platform::Handle<Platform::GameObject> listIconChat;
     Platform::Handle<Platform::Toggle> btnChatIcon;
+    // The open box's own controls (its close button, the quick phrases): hidden while it is closed.
+    Platform::Handle<Platform::GameObject> btnClose, quickPhrases;
 
     // Called by the table.
     void ShowMessenger(const std::string& nickName, const std::string& content, bool isPlayer);

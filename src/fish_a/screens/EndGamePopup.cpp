@@ -72,7 +72,8 @@ void EndGamePopup::AddView(int32_t sittingId, int64_t money, const std::string& 
     const auto at = PositionOf(sittingId);
     Platform::GameObject* parent = content.Get();
     if (!at || !parent) return;
-    Platform::GameObject* node = LayoutKit::Node("Result" + std::to_string(sittingId), parent);
+    // Each result stands on its own card (a look image) over the dimmed table.
+    Platform::GameObject* node = Platform::LookImage::On(LayoutKit::Node("Result" + std::to_string(sittingId), parent));
     node->GetTransform()->SetLocalPosition(*at);
     auto* view = node->AddComponent<TopEndGameInfoView>();
     view->winImg = LayoutKit::Node("WinImg", node, false);

@@ -6,6 +6,7 @@
 #include "fish_a/battle/ActorCollection.h"
 #include "fish_a/battle/EffectTreasure.h"
 #include "fish_a/battle/GameLogic.h"
+#include "fish_a/battle/InfoActorView.h"
 #include "fish_a/core/protocol/InGameControl.h"
 #include "fish_a/screens/ChatInGameManager.h"
 #include "fish_a/screens/FishValuePopup.h"
@@ -80,7 +81,7 @@ ChatInGameManager* BuildChat(GameObject* node) {
     // A line typed longer than the field runs on under its edge.
     chat->inputChat->GetGameObject()->AddComponent<Platform::RectMask2D>();
     Button(chat, root, "BtnSend", "Send", &ChatInGameManager::SendMessenger);
-    Button(chat, root, "BtnClose", "Close", &ChatInGameManager::ClickBtnHide);
+    chat->btnClose = Button(chat, root, "BtnClose", "Close", &ChatInGameManager::ClickBtnHide);
     auto* icons = LayoutKit::AddToggle(root, "BtnIcon", ":)");
     icons->SetIsOnWithoutNotify(true);
     icons->OnValueChanged().AddListener([self](bool) {
@@ -89,11 +90,20 @@ ChatInGameManager* BuildChat(GameObject* node) {
     chat->btnChatIcon = icons;
     GameObject* list = Node("ListIcon", root, false);
     chat->listIconChat = list;
-    for (int32_t icon = 1; icon <= 8; ++icon)
-        AddButton(list, "BtnIcon" + std::to_string(icon), "")->OnClick().AddListener([self, icon] {
+    // Each emoticon's button shows the picture the seats show for it.
+    const SpriteList& pictures = InfoActorView::ChatIcons();
+    for (int32_t icon = 1; icon <= 8; ++icon) {
+        Platform::Button* b = AddButton(list, "BtnIcon" + std::to_string(icon), "");
+        b->OnClick().AddListener([self, icon] {
             if (ChatInGameManager* c = self.Get()) c->SendChatIcon(icon);
         });
+        auto* picture = Node("Icon", b->GetGameObject())->AddComponent<Platform::Image>();
+        if (static_cast<size_t>(icon) <= pictures.size()) picture->SetSprite(pictures[static_cast<size_t>(icon - 1)]);
+        picture->SetPreserveAspect(true);
+        picture->SetRaycastTarget(false);
+    }
     GameObject* phrases = Node("QuickPhrases", root);
+    chat->quickPhrases = phrases;
     int n = 0;
     for (const char* phrase : kQuickPhrases) {
         Platform::Button* b = AddButton(phrases, "BtnPhrase" + std::to_string(++n), phrase);

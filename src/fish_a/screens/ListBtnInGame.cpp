@@ -61,6 +61,7 @@ void ListBtnInGame::Init() {
                              {config->LIST_INGAME_POS_X, config->LIST_INGAME_POS_Y}};
     for (Vector2 slot : slots) listvector.push_back(Converter::ConvertPointFollowScale(slot, false));
     start = Converter::ConvertPointFollowScale(start, false);
+    Place(listBtn.Get(), {FoldedX(LIST), start.y});
     showStartGame = false;
 }
 
@@ -74,9 +75,14 @@ ITweenService* ListBtnInGame::Tweens() const {
     return logic ? logic->tweens : nullptr;
 }
 
+float ListBtnInGame::FoldedX(Part part) const {
+    return part == LIST && listvector.size() > LIST ? listvector[LIST].x : start.x;
+}
+
 void ListBtnInGame::Reset() {
     if (GameObject* arrow = btnShow.Get()) arrow->GetTransform()->SetLocalEulerAngles(kArrowShown);
-    for (GameObject* part : Parts()) Place(part, start);
+    const auto parts = Parts();
+    for (size_t i = 0; i < kParts; ++i) Place(parts[i], {FoldedX(static_cast<Part>(i)), start.y});
     if (ChatInGameManager* chat = chatInGameManager.Get()) chat->ClearAllChat();
     isShow = false;
 }
@@ -127,7 +133,7 @@ void ListBtnInGame::Move(bool unfold) {
         const auto p = static_cast<Part>(i);
         const Vector2 slot = listvector[unfold ? ShowSlot(p, layout) : HideSlot(p, layout)];
         Platform::Transform* t = part->GetTransform();
-        const Vector3 to{unfold ? slot.x : start.x, slot.y, 0};
+        const Vector3 to{unfold ? slot.x : FoldedX(p), slot.y, 0};
         tweens->PlayTween(t, TweenType::localPosition, t->LocalPosition(), to, kMoveSeconds, 0, false);
     }
     if (GameObject* arrow = btnShow.Get()) {

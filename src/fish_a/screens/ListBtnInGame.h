@@ -63,6 +63,9 @@ protected:
 
 private:
     std::array<Platform::GameObject*, kParts> Parts() const;
+    // Where a part waits folded: the buttons on the folded point, past the canvas's right edge; the
+    // arrow's frame on its own slot, so the player can always unfold the bar again.
+    float FoldedX(Part part) const;
     ITweenService* Tweens() const;
     void Move(bool unfold);
     bool started_ = false;

@@ -151,7 +151,8 @@ ScreenManager* ScreenLayer::Build(GameObject* canvas) {
     lobby->AddComponent<OutGameControl>();
     OfflineControlUI* offline = OfflineControlUI::Build(canvas);
     InGameUI* table = InGameLayer::Build(canvas);
-    GameObject* inviteNode = Node("InvitePopup", canvas, false);
+    // The invitation stands on its own panel (the layout's picture) over whatever screen is up.
+    GameObject* inviteNode = Platform::LookImage::On(Node("InvitePopup", canvas, false));
     // The dim behind an open popup and the loading panel's: look images (the layout's picture).
     GameObject* mark = Platform::LookImage::On(Node("Mark", canvas, false));
     GameObject* below = Node("BelowPopup", canvas);

@@ -54,6 +54,8 @@ protected:
         chat->bgChatShow = GameObject::Create("BgShow", node, false);
         chat->bgChatHide = GameObject::Create("BgHide", node);
         chat->maskTextChat = GameObject::Create("Mask", node);
+        chat->btnClose = GameObject::Create("BtnClose", node);
+        chat->quickPhrases = GameObject::Create("QuickPhrases", node);
         Step();
     }
     ~ChatInGameTest() override {
@@ -171,6 +173,28 @@ TEST_F(ChatInGameTest, EmoticonsOneToEightCloseTheBoxAndSendTheirNumber) {
     EXPECT_EQ(sent.size(), 2u);
     EXPECT_TRUE(log.Contains("emoticon 9"));
     EXPECT_FALSE(chat->btnChat->IsOn());
+}
+
+// The open box's controls show only while it is open: closing it, by Close or by an emoticon, takes
+// the emoticon list, the quick phrases and Close away with it, and opening brings them back.
+TEST_F(ChatInGameTest, TheOpenBoxsControlsLeaveWithIt) {
+    const auto shown = [this] {
+        return std::vector<bool>{chat->listIconChat->ActiveSelf(), chat->quickPhrases->ActiveSelf(),
+                                 chat->btnClose->ActiveSelf()};
+    };
+    chat->ClickBtnHide();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
+    for (bool byEmoticon : {false, true}) {
+        SCOPED_TRACE(byEmoticon ? "emoticon" : "close");
+        chat->ClickEnter();
+        EXPECT_EQ(shown(), (std::vector<bool>{true, true, true}));
+        if (byEmoticon)
+            chat->SendChatIcon(3);
+        else
+            chat->ClickBtnHide();
+        EXPECT_FALSE(chat->CheckShow());
+        EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
+    }
 }
 
 TEST_F(ChatInGameTest, EnterOpensTheBoxThenSendsAndControlEmptiesTheInput) {

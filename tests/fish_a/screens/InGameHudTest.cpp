@@ -240,8 +240,9 @@ TEST_F(InGameHudTest, TheBarUnfoldsAndFoldsOnTheSlotsOfItsLayout) {
         EXPECT_TRUE(SameTurn(bar->btnShow->GetTransform()->EulerAngles().x, 0));
         bar->Hide();
         RunFor(0.35);
+        // The buttons wait past the right edge; the arrow's frame stays on its slot to unfold them.
         for (size_t i = 0; i < 6; ++i) {
-            EXPECT_NEAR(At(parts[i]).x, bar->start.x, 0.01) << i;
+            EXPECT_NEAR(At(parts[i]).x, i == 5 ? bar->listvector[5].x : bar->start.x, 0.01) << i;
             EXPECT_NEAR(At(parts[i]).y, bar->listvector[c.hide[i]].y, 0.01) << i;
         }
         EXPECT_TRUE(SameTurn(bar->btnShow->GetTransform()->EulerAngles().x, 180));
@@ -258,6 +259,7 @@ TEST_F(InGameHudTest, EnteringAsAPlayerOpensTheBarWhichClosesThreeSecondsLater) 
         const Vector3 auto_ = At(bar->autoBtn);
         if (viewer) {
             EXPECT_EQ(auto_.x, bar->start.x);
+            EXPECT_EQ(At(bar->listBtn).x, bar->listvector[5].x);  // a viewer can unfold the bar too
             continue;
         }
         EXPECT_EQ(auto_.x, bar->listvector[1].x);  // at once, normal layout
@@ -287,6 +289,22 @@ TEST_F(InGameHudTest, TheTitleShowsTheTierPictureOrTheBet) {
     EXPECT_TRUE(title->moneyRoom->GetGameObject()->ActiveSelf());
     EXPECT_EQ(TextOf("Table/TitleRoom/TxtRoomId"), "#7");
     EXPECT_FALSE(title->nameRoomObj->ActiveSelf());
+}
+
+// Each emoticon button shows the picture a seat shows for that emoticon, so the player sees what
+// a press sends.
+TEST_F(InGameHudTest, EachEmoticonButtonShowsItsPicture) {
+    const auto& pictures = InfoActorView::ChatIcons();
+    ASSERT_EQ(pictures.size(), 8u);
+    for (size_t icon = 1; icon <= 8; ++icon) {
+        SCOPED_TRACE(icon);
+        GameObject* node = canvas->Find("Table/ChatInGame/ListIcon/BtnIcon" + std::to_string(icon) + "/Icon");
+        ASSERT_NE(node, nullptr);
+        const auto* picture = node->GetComponent<Platform::Image>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->GetSprite(), pictures[icon - 1]);
+        EXPECT_FALSE(picture->RaycastTarget());  // the press goes to the button
+    }
 }
 
 TEST_F(InGameHudTest, TheTableHandlerReachesTheChatAndTheNoticesAndAResetClearsThem) {
