@@ -12,7 +12,7 @@
 
 #include "sandbox/http/HttpSandbox.h"
 #include "sandbox/http/Scenario.h"
-#include "support/ProgramRun.h"
+#include "support/RoadCheck.h"
 
 namespace DemoRoad {
 
@@ -30,7 +30,8 @@ struct Road {
     std::vector<Sandbox::SandboxRequest> requests;
 };
 
-// Runs the road `name` (NAME.txt) against its scenario NAME.scenario.json.
+// Runs the road `name` (NAME.txt) against its scenario NAME.scenario.json, with the road checks
+// (support/RoadCheck.h).
 inline Road RunRoad(const std::string& name) {
     Road road;
     const fs::path demo = fs::path(PORTAL_SOURCE_DIR) / "sandbox/scenarios/demo";
@@ -41,7 +42,7 @@ inline Road RunRoad(const std::string& name) {
     ReplaceAll(scenario, "@HERE@", demo.string());
     std::string error;
     EXPECT_TRUE(Sandbox::Scenario::LoadText(scenario, demo, server, error)) << error;
-    road.run = Platform::Testing::RunPortalRoad(PORTAL_PROGRAM, name, {{"@SANDBOX@", server.BaseUrl()}},
+    road.run = Platform::Testing::RunCheckedRoad(PORTAL_PROGRAM, name, {{"@SANDBOX@", server.BaseUrl()}},
                                                 demo / (name + ".txt"));
     road.requests = server.Requests();
     server.Stop();

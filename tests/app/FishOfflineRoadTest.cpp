@@ -8,7 +8,7 @@
 #include "app/CommandRunner.h"
 #include "sandbox/http/HttpSandbox.h"
 #include "sandbox/http/Scenario.h"
-#include "support/ProgramRun.h"
+#include "support/RoadCheck.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST(FishOfflineRoad, PlaysSixtySecondsAgainstTheComputerAndReturnsToTheLobby) {
     ReplaceAll(scenario, "@HERE@", demo.string());
     std::string error;
     ASSERT_TRUE(Sandbox::Scenario::LoadText(scenario, demo, http, error)) << error;
-    auto run = Platform::Testing::RunPortalRoad(
+    auto run = Platform::Testing::RunCheckedRoad(
         PORTAL_PROGRAM, "fish-offline",
         {{"@SANDBOX@", http.BaseUrl()}, {"@CHATHUB@", http.BaseUrl()}, {"@TABLEHUBS@", http.BaseUrl()},
          {"@FISHAKEY@", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="}},

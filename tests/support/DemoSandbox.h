@@ -17,7 +17,7 @@
 #include "sandbox/http/Scenario.h"
 #include "sandbox/hubs/CoreHubServer.h"
 #include "sandbox/hubs/IdentityTokenCheck.h"
-#include "support/ProgramRun.h"
+#include "support/RoadCheck.h"
 
 namespace Platform::Testing {
 
@@ -49,10 +49,11 @@ public:
         return true;
     }
 
-    // Runs the road sandbox/scenarios/demo/`road` (tagged `tag` for its scratch folder); the HTTP
-    // sandbox stops after the run, so what it saw can be read at leisure.
+    // Runs the road sandbox/scenarios/demo/`road` (tagged `tag` for its scratch folder) with the
+    // road checks (support/RoadCheck.h); the HTTP sandbox stops after the run, so what it saw can be
+    // read at leisure.
     ProgramRun Run(const std::string& program, const std::string& tag, const std::string& road, double seconds = 90) {
-        ProgramRun run = RunPortalRoad(program, tag, Markers(), scenarios / "demo" / road, seconds);
+        ProgramRun run = RunCheckedRoad(program, tag, Markers(), scenarios / "demo" / road, seconds);
         http.Stop();
         return run;
     }

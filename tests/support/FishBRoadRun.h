@@ -24,7 +24,7 @@
 #include "sandbox/fish/FishServer.h"
 #include "sandbox/http/HttpSandbox.h"
 #include "sandbox/http/Scenario.h"
-#include "support/ProgramRun.h"
+#include "support/RoadCheck.h"
 
 namespace Platform::Testing {
 
@@ -125,13 +125,14 @@ struct FishBRoadRun {
         const bool loaded = Sandbox::Scenario::LoadText(http, demo, server, error) && server.Start(port);
         if (loaded) {
             const std::string key = fish->ServerKey().ToBase64();
-            run = RunPortalRoad(program, "fishb",
-                                {{"@CHATHUB@", "http://127.0.0.1:1"},
-                                 {"@TABLEHUBS@", "http://127.0.0.1:1"},
-                                 {"@SANDBOX@", base},
-                                 {"@FISHAKEY@", key},
-                                 {"@FISHBKEY@", key}},
-                                demo / script, seconds);
+            const std::vector<std::pair<std::string, std::string>> marks{{"@CHATHUB@", "http://127.0.0.1:1"},
+                                                                         {"@TABLEHUBS@", "http://127.0.0.1:1"},
+                                                                         {"@SANDBOX@", base},
+                                                                         {"@FISHAKEY@", key},
+                                                                         {"@FISHBKEY@", key}};
+            // A plain road gets the road checks; one with a test's timing rules is not the road.
+            run = edit ? RunPortalRoad(program, "fishb", marks, demo / script, seconds)
+                       : RunCheckedRoad(program, "fishb", marks, demo / script, seconds);
         }
         stop = true;
         pump.join();

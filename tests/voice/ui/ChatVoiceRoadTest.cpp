@@ -17,7 +17,7 @@
 #include "sandbox/http/HttpSandbox.h"
 #include "sandbox/http/Scenario.h"
 #include "sandbox/voice/VoicePeer.h"
-#include "support/ProgramRun.h"
+#include "support/RoadCheck.h"
 
 #ifndef PORTAL_PROGRAM
 #define PORTAL_PROGRAM ""
@@ -50,8 +50,8 @@ struct VoiceRoad {
         ReplaceAll(scenario, "@HERE@", demo.string());
         ReplaceAll(scenario, "@VOICEPORT@", std::to_string(voice.Port()));
         ASSERT_TRUE(Sandbox::Scenario::LoadText(scenario, demo, server, error)) << error;
-        run = Platform::Testing::RunPortalRoad(PORTAL_PROGRAM, name, {{"@SANDBOX@", server.BaseUrl()}},
-                                               demo / (name + ".txt"), 90, {"--trust-certificate", pem.string()});
+        run = Platform::Testing::RunCheckedRoad(PORTAL_PROGRAM, name, {{"@SANDBOX@", server.BaseUrl()}},
+                                                demo / (name + ".txt"), 90, {"--trust-certificate", pem.string()});
         requests = server.Requests();
         server.Stop();
         fs::remove(pem);

@@ -12,7 +12,7 @@
 #include "sandbox/http/Scenario.h"
 #include "sandbox/hubs/CoreHubServer.h"
 #include "sandbox/hubs/IdentityTokenCheck.h"
-#include "support/ProgramRun.h"
+#include "support/RoadCheck.h"
 
 #ifndef PORTAL_PROGRAM
 #define PORTAL_PROGRAM ""
@@ -39,7 +39,7 @@ TEST(SicboRoad, BetsOnBigSeesTheDiceTheJackpotAndThePayout) {
     options.tokenCheck = Sandbox::IdentityTokenCheck(http.BaseUrl());
     Sandbox::CoreHubServer hubs(std::move(routes), options);
 
-    auto run = Platform::Testing::RunPortalRoad(
+    auto run = Platform::Testing::RunCheckedRoad(
         PORTAL_PROGRAM, "sicbo", {{"@SANDBOX@", http.BaseUrl()}, {"@CHATHUB@", hubs.BaseUrl()}, {"@TABLEHUBS@", hubs.BaseUrl()}},
         scenarios / "demo/sicbo.txt");
     http.Stop();
