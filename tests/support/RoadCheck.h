@@ -27,7 +27,7 @@ namespace Platform::Testing {
 // still ending once met.
 inline std::vector<std::string> RoadCheckArgs() {
     const char* patience = std::getenv("PORTAL_PATIENCE");
-    return {"--check-layout", "--look-pending", std::string(PORTAL_SOURCE_DIR) + "/scripts/look-pending.txt",
+    return {"--check-layout", "--look-pending", (std::filesystem::path(PORTAL_SOURCE_DIR) / "scripts" / "look-pending.txt").string(),
             "--patience", patience && *patience ? patience : "3"};
 }
 
@@ -54,7 +54,7 @@ inline void ExpectRoadChecks(const std::filesystem::path& script, ProgramRun& ru
     const std::filesystem::path log = std::filesystem::temp_directory_path() /
                                       ("portal-road-log-" + script.stem().string() + "-" + std::to_string(getpid()));
     std::ofstream(log) << run.err;
-    const ProgramRun gaps = RunProgram(std::string(PORTAL_SOURCE_DIR) + "/scripts/phrase-gaps.sh", {log.string()}, 30);
+    const ProgramRun gaps = RunProgram((std::filesystem::path(PORTAL_SOURCE_DIR) / "scripts" / "phrase-gaps.sh").string(), {log.string()}, 30);
     std::filesystem::remove(log);
     EXPECT_EQ(gaps.status, 0) << "road " << road << ": phrase keys without a text were looked up\n" << gaps.out << gaps.err;
 }
