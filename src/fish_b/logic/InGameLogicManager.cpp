@@ -8,6 +8,7 @@
 #include "fish_b/logic/SendRequest.h"
 #include "fish_b/logic/SyncTimeControl.h"
 #include "fish_b/logic/UIManager.h"
+#include "fish_b/logic/VantoraGetGameData.h"
 #include "fish_b/logic/VantoraMainPlayerInfo.h"
 #include "fish_b/logic/VantoraCountTimeInGame.h"
 #include "fish_b/logic/WireText.h"
@@ -68,6 +69,9 @@ void InGameLogicManager::InGameHandleResponse(const OperationResponse& response)
     if (!code) return;
     switch (static_cast<RESPONSE_CODE>(*code)) {
         case RESPONSE_CODE::MST_SERVER_LOGIN:
+            // Only a logged-in session's room is left for the lobby; after the start-up gave up
+            // the answer does nothing.
+            if (!VantoraGetGameData::LoggedIn()) break;
             EndLeave();
             if (vurevGameLogic) vurevGameLogic->HandleClearInGame();
             ShowScreen(SCREEN_CODE::LOBBY);

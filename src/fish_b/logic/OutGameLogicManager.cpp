@@ -6,6 +6,7 @@
 #include "fish_b/logic/IRoomViews.h"
 #include "fish_b/logic/PayloadReader.h"
 #include "fish_b/logic/UIManager.h"
+#include "fish_b/logic/VantoraGetGameData.h"
 #include "fish_b/logic/VantoraMainPlayerInfo.h"
 #include "platform/engine/core/Log.h"
 
@@ -40,6 +41,8 @@ bool OutGameLogicManager::HandleLoginResponse(const Platform::Realtime::Operatio
         Platform::Log::Warning("fish b: a login answer that does not read: " + error);
         return false;
     }
+    // An answer after the start-up gave up (the player was told it could not load) fills nothing.
+    if (!VantoraGetGameData::TakeLoginAnswer()) return false;
     CONFIG::ConfigSetting = std::move(*config);
     loggedIn_ = true;
     VantoraMainPlayerInfo::Instance().SetupInfo(*model);

@@ -17,7 +17,7 @@ public:
     }
     // The login answer: the account (key 2) and the settings (key 3), both JSON texts, then the
     // player record, the lobby header with the viewer check, the lobby idle limit. False, with
-    // nothing changed, when a text does not read.
+    // nothing changed, when a text does not read or the start-up no longer waits for the answer.
     bool HandleLoginResponse(const Platform::Realtime::OperationResponse& response);
     // A login answer that read came in this scene's session (the scene's handlers forget it).
     bool LoggedIn() const { return loggedIn_; }

@@ -28,6 +28,7 @@ const char* StepName(VantoraGetGameData::Step step) {
         case S::GameData: return "waiting for the game configuration";
         case S::Address: return "waiting for the server address";
         case S::Connecting: return "connecting";
+        case S::LoggingIn: return "waiting for the login answer";
         case S::Done: return "done";
         case S::Failed: return "failed";
         case S::Stopped: return "stopped";
@@ -59,6 +60,7 @@ void VantoraGetGameData::CopyBalance() {
 void VantoraGetGameData::Start() {
     CopyBalance();
     auto handle = Platform::Handle<VantoraGetGameData>(this);
+    current_ = handle;
     accountSubscription_ = GameManager::OnGetAccountInfo.Subscribe(this, [handle] {
         auto* self = handle.Get();
         if (!self) return;
@@ -81,7 +83,10 @@ void VantoraGetGameData::Start() {
     Darorud2Api::GetUrlApiDarorud2(Asked(&VantoraGetGameData::OnConfig));
 }
 
-void VantoraGetGameData::OnDestroy() { GameManager::OnGetAccountInfo.Unsubscribe(accountSubscription_); }
+void VantoraGetGameData::OnDestroy() {
+    GameManager::OnGetAccountInfo.Unsubscribe(accountSubscription_);
+    if (current_ == this) current_.Reset();
+}
 
 void VantoraGetGameData::OnConfig(const ResponseData& answer) {
     AppUtils::DebugLog(answer.data);
@@ -156,9 +161,26 @@ void VantoraGetGameData::OnAddress(const ResponseData& answer) {
 }
 
 void VantoraGetGameData::Login() {
-    step_ = Step::Done;
+    step_ = Step::LoggingIn;
+    login_ = asked_.Send();
     auto table = VantoraPhotonServer::LoginTable();
     SendRequest::MST_Client_Login(table);
+}
+
+bool VantoraGetGameData::TakeLoginAnswer() {
+    VantoraGetGameData* chain = current_.Get();
+    if (!chain) return true;
+    if (chain->step_ != Step::LoggingIn || !RequestGate::IsCurrent(&chain->asked_, chain->login_)) {
+        Platform::Log::Info("fish b: a login answer the start-up no longer waits for is dropped");
+        return false;
+    }
+    chain->step_ = Step::Done;
+    return true;
+}
+
+bool VantoraGetGameData::LoggedIn() {
+    const VantoraGetGameData* chain = current_.Get();
+    return !chain || chain->step_ == Step::Done;
 }
 
 void VantoraGetGameData::GetConfigFail() {

@@ -11,14 +11,6 @@ namespace {
 
 using namespace Vantora::Testing;
 
-const char* kAccount =
-    R"({"playerId":"p-1","username":"tester","nickName":"Tester","outGameBalance":2500,"playerInGameBalance":40,"currentLevel":2,"avatarId":0})";
-const char* kSettings = R"({"sitting_1_id":2,"sitting_2_id":3,"sitting_3_id":5,"sitting_4_id":7,"gun_id_1":4})";
-
-OperationResponse Login(const std::string& account = kAccount, const std::string& settings = kSettings) {
-    return Message(1, {{1, true}, {2, account}, {3, settings}});
-}
-
 class HandlersTest : public RoomFixture {
 protected:
     void Together(const OperationResponse& r) { TogetherLogicManager::Instance().TogetherHandleResponse(r); }

@@ -37,6 +37,15 @@ inline OperationResponse Message(int32_t code, ParameterTable table = {}) {
     return r;
 }
 
+inline const char* kAccount =
+    R"({"playerId":"p-1","username":"tester","nickName":"Tester","outGameBalance":2500,"playerInGameBalance":40,"currentLevel":2,"avatarId":0})";
+inline const char* kSettings = R"({"sitting_1_id":2,"sitting_2_id":3,"sitting_3_id":5,"sitting_4_id":7,"gun_id_1":4})";
+
+// The login answer: the account and the settings, both JSON texts.
+inline OperationResponse Login(const std::string& account = kAccount, const std::string& settings = kSettings) {
+    return Message(1, {{1, true}, {2, account}, {3, settings}});
+}
+
 inline OperationResponse Join(StringArray players, const std::string& own, int64_t roomId = 1207) {
     return Message(2, {{1, std::move(players)},
                        {2, StringArray{}},

@@ -6,9 +6,14 @@
 
 #include "FakeNetwork.h"
 #include "FakeViews.h"
+#include "RoomFixture.h"
 #include "fish_b/logic/CONFIG.h"
 #include "fish_b/logic/Darorud2Api.h"
 #include "fish_b/logic/Darorud2ApiConfig.h"
+#include "fish_b/logic/OutGameLogicManager.h"
+#include "fish_b/logic/ReceiveResponse.h"
+#include "fish_b/logic/TogetherLogicManager.h"
+#include "fish_b/logic/VantoraLogicHandlers.h"
 #include "fish_b/logic/VantoraGetGameData.h"
 #include "fish_b/logic/VantoraMainPlayerInfo.h"
 #include "net/rest/BaseConnector.h"
@@ -219,6 +224,77 @@ TEST_F(StartUpTest, AnAnswerAfterTheDeadlineIsDropped) {
     network.action();
     EXPECT_TRUE(network.sent.empty());
     EXPECT_EQ(chain->step(), Chain::Failed);
+}
+
+// The login is the chain's last step: its answer after the loading deadline fills nothing,
+// whichever of the three handlers gets it (the scene's router and the shared handler in the
+// lobby, the room's handler on the game screen); awaited, it fills the lobby once.
+TEST_F(StartUpTest, ALoginAnswerAfterTheDeadlineFillsNothingOnEveryPath) {
+    using Testing::Login;
+    auto* handlers = Platform::GameObject::Create("Handlers", nullptr, false);
+    handlers->AddComponent<VantoraLogicHandlers>();
+    handlers->SetActive(true);
+    struct Row {
+        const char* name;
+        SCREEN_CODE screen;
+        std::function<void()> deliver;
+    };
+    const Row rows[] = {
+        {"the scene's router in the lobby", SCREEN_CODE::LOBBY, [] { ReceiveResponse::Instance().handleOperation(Login()); }},
+        {"the shared handler in the lobby", SCREEN_CODE::LOBBY,
+         [] { TogetherLogicManager::Instance().TogetherHandleResponse(Login()); }},
+        {"the room's handler", SCREEN_CODE::INGAME, [] { TogetherLogicManager::Instance().TogetherHandleResponse(Login()); }},
+    };
+    const auto logIn = [&] {
+        server.ClearHandlers();
+        views.popups.clear();
+        network.action = nullptr;
+        network.sent.clear();
+        Run(kTable, kData, kAddress);
+        ASSERT_EQ(chain->step(), Chain::Connecting);
+        ASSERT_TRUE(network.action);
+        network.action();
+        ASSERT_EQ(network.sent.size(), 1u);
+        EXPECT_EQ(chain->step(), Chain::LoggingIn);
+        EXPECT_TRUE(views.loading);  // the login's answer ends the wait
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        VantoraMainPlayerInfo::Instance().nickName.clear();
+        ASSERT_NO_FATAL_FAILURE(logIn());
+        views.loadingTimeOut();  // the loading deadline passed before the answer
+        ASSERT_EQ(views.Texts(), std::vector<std::string>{"VTR_NOT_LOAD_CONFIG"});
+        views.screen = row.screen;
+        views.log.clear();
+        views.screens.clear();
+        row.deliver();
+        EXPECT_TRUE(views.log.empty()) << views.log.front();
+        EXPECT_TRUE(views.screens.empty());
+        EXPECT_EQ(VantoraMainPlayerInfo::Instance().nickName, "");
+        EXPECT_FALSE(OutGameLogicManager::Instance().LoggedIn());
+        EXPECT_EQ(chain->step(), Chain::Failed);
+        Platform::Destroy(chain->GetGameObject());
+        Step();
+    }
+
+    // Awaited, the answer fills the lobby and ends the wait; the same answer again fills nothing,
+    // and a later login message on the game screen still takes the player to the lobby.
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    views.screen = SCREEN_CODE::LOBBY;
+    views.log.clear();
+    rows[0].deliver();
+    EXPECT_EQ(chain->step(), Chain::Done);
+    EXPECT_EQ(VantoraMainPlayerInfo::Instance().nickName, "Tester");
+    EXPECT_TRUE(OutGameLogicManager::Instance().LoggedIn());
+    EXPECT_EQ(views.log, (std::vector<std::string>{"header with viewer check", "lobby limit", "hide loading"}));
+    views.log.clear();
+    rows[0].deliver();
+    EXPECT_TRUE(views.log.empty());
+    views.screen = SCREEN_CODE::INGAME;
+    views.screens.clear();
+    rows[2].deliver();
+    EXPECT_EQ(views.screens, std::vector<SCREEN_CODE>{SCREEN_CODE::LOBBY});
+    Platform::Destroy(handlers);
 }
 
 }  // namespace
