@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/Utils.h"
+#include "core/VerrinLocalization.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/Tweens.h"
@@ -225,7 +226,7 @@ void BlackjackGateManager::RequestAction(const BlackjackPlayerAction& record) {
             view->Run(view->IeMapValueCards(hand.Cards, hand.Sum, false, false));
             if (hand.Status == EHandStatus::Blackjack) view->ShowLabelBlackjack();
             view->Run(view->RenderBorder(cards, false, isMain));
-            if (table->IsMe(record.AccountId) && hand.BestSum == 21) table->ShowToast(BlackjackManager::LuckyText, 3);
+            if (table->IsMe(record.AccountId) && hand.BestSum == 21) table->ShowToast(VerrinLocalization::GetTranslationText(BlackjackManager::LuckyKey), 3);
             if (_isSplit)
                 if (auto* main = View(0)) main->Run(main->MainCardSplitBoard(0.6f));
             break;

@@ -45,7 +45,7 @@ public:
     static constexpr const char* GuideKey = "BlackjackAccount";
     static constexpr const char* SHOWCOLOR = "FFFFFF";
     static constexpr const char* HIDECOLOR = "6B6B6BFF";
-    static constexpr const char* LuckyText = "Bạn thật may mắn ^^";
+    static constexpr const char* LuckyKey = "ca_lucky21";  // the toast of an own hand of 21
     static constexpr int DealerChatFrom = 12;  // Timeout from which the dealer chats
     static constexpr float ToastSeconds = 3;
     static constexpr float BetFlight = 0.3f;

@@ -15,7 +15,7 @@
 
 class BlackjackPlayerManager : public CasinoPlayerManager {
 public:
-    static constexpr const char* NoPrizeText = CasinoSeatEvent::NoPrizeText;
+    static constexpr const char* NoPrizeKey = CasinoSeatEvent::NoPrizeKey;
 
     int32_t Pos = 0;
 

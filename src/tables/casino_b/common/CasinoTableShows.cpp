@@ -2,6 +2,7 @@
 
 
 #include "core/Utils.h"
+#include "core/VerrinLocalization.h"
 #include "platform/engine/animation/Tweens.h"
 #include "platform/engine/core/Transform.h"
 
@@ -58,7 +59,7 @@ Platform::Routine CasinoSeatEvent::Show(Platform::Handle<Platform::Component> se
     shown(parts.symbol, false);
     if (auto* t = parts.text.Get()) {
         t->GetGameObject()->SetActive(true);
-        t->SetText(prize > 0 ? "+" + Utils::NumberGroup(prize) : NoPrizeText);
+        t->SetText(prize > 0 ? "+" + Utils::NumberGroup(prize) : VerrinLocalization::GetTranslationText(NoPrizeKey));
     }
     co_await Platform::WaitForSeconds(3);
     if (seat.Get()) shown(parts.corner, false);

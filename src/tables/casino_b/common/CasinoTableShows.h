@@ -34,7 +34,8 @@ Platform::Routine Run(Platform::Handle<FlashMessageManager> toast, std::string f
 }  // namespace CasinoDealerChat
 
 namespace CasinoSeatEvent {
-inline constexpr const char* NoPrizeText = "Chúc bạn may mắn lần sau";
+// The better-luck line of an event without a prize, in the player's language.
+inline constexpr const char* NoPrizeKey = "vqmm_rw12";
 // A seat's event corner: the corner, the event chip (under the corner's active part), the event
 // mark and the prize text.
 struct Parts {

@@ -12,7 +12,7 @@
 
 class DragonTigerPlayerManager : public CasinoPlayerManager {
 public:
-    static constexpr const char* NoPrizeText = CasinoSeatEvent::NoPrizeText;
+    static constexpr const char* NoPrizeKey = CasinoSeatEvent::NoPrizeKey;
 
     // The event prize routine; `dealer` is where the chip starts.
     Platform::Routine ShowWinEvent(int64_t prize, Platform::Handle<Platform::GameObject> dealer);

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/VerrinLocalization.h"
 #include "platform/engine/core/Transform.h"
 #include "tables/casino_b/common/CasinoTableFixture.h"
 #include "tables/casino_b/blackjack/BlackjackManager.h"
@@ -707,13 +708,18 @@ TEST_F(BlackjackTableTest, EachActionRecordChangesStakeCardsAndTotalsOnItsBox) {
 }
 
 TEST_F(BlackjackTableTest, AHitToTwentyOneCheersOnlyTheLocalHand) {
+    // The cheer is a phrase: an English player reads it in English.
+    auto* phrases = Platform::GameObject::Create("Localization")->AddComponent<VerrinLocalization>();
+    phrases->AddTranslation("English", BlackjackManager::LuckyKey)->Text = "You are so lucky ^^";
+    phrases->AddTranslation("Vietnamese", BlackjackManager::LuckyKey)->Text = "Bạn thật may mắn ^^";
+    phrases->SetLanguage("English");
     const Json boxes = Json::array({BoxJson(2, kMe, Json::array({Hand({8, 21}, {18})})), BoxJson(4, kOther, Json::array({Hand({1, 2}, {7})}))});
     Enter(RoomJson(4, 10, Both(), {{"Boxes", boxes}}));
     table->FlashMessage->Hide();
     PushResult("playerAction", Action(kOther, 3, 4, Hand({1, 2, 8}, {11, 21})));
     EXPECT_EQ(TableToast(), "");
     PushResult("playerAction", Action(kMe, 3, 2, Hand({8, 21, 1}, {21})), 1.2);
-    EXPECT_EQ(TableToast(), BlackjackManager::LuckyText);
+    EXPECT_EQ(TableToast(), "You are so lucky ^^");
     EXPECT_EQ(View(2, 0)->TxtScore()->GetText(), "21");
 }
 

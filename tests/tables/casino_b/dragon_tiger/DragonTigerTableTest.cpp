@@ -253,6 +253,11 @@ TEST_F(DragonTigerTableTest, AnErrorSnapshotKeepsTheRoomAndASnapshotWithoutMeKee
 }
 
 TEST_F(DragonTigerTableTest, TheEventBarFollowsSnapshotsAndTheEventPayoutWaitsByTimeLeft) {
+    // The better-luck line of an event without a prize is a phrase: an English player reads it so.
+    auto* phrases = Platform::GameObject::Create("Localization")->AddComponent<VerrinLocalization>();
+    phrases->AddTranslation("English", DragonTigerPlayerManager::NoPrizeKey)->Text = "Better luck next time";
+    phrases->AddTranslation("Vietnamese", DragonTigerPlayerManager::NoPrizeKey)->Text = "Chúc bạn may mắn lần sau";
+    phrases->SetLanguage("English");
     Enter(RoomJson(1, 15, Both(), Json::object(), 40));
     RunFor(1);
     EXPECT_NEAR(table->ProgessImage->FillAmount(), 0.40f, 0.011);
@@ -269,7 +274,7 @@ TEST_F(DragonTigerTableTest, TheEventBarFollowsSnapshotsAndTheEventPayoutWaitsBy
     RunFor(1);
     EXPECT_TRUE(Shown(table->PopupEvent));
     RunFor(5);
-    EXPECT_EQ(Seat(0)->TxtEventPrize()->GetText(), DragonTigerPlayerManager::NoPrizeText);
+    EXPECT_EQ(Seat(0)->TxtEventPrize()->GetText(), "Better luck next time");
 }
 
 TEST_F(DragonTigerTableTest, TheGatesNamesFollowThePlayersLanguage) {
