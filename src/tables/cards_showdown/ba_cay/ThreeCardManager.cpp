@@ -13,6 +13,7 @@
 #include "tables/cards_showdown/ba_cay/ThreeCardHub.h"
 #include "tables/framework/CardGameBackgroundManager.h"
 #include "tables/framework/ChooseRoomManager.h"
+#include "tables/framework/HandOrder.h"
 
 using namespace BaCay;
 
@@ -152,8 +153,12 @@ void ThreeCardManager::JoinGame(const GameSession& session, const CardTimer& tim
     DeactivatePools();
     MappingRoomInfo();
     RoundStart(timer);
-    // What came before the seat, when it is newer than the join.
-    if (auto early = earlyPhase_.Take(); early && NewerThanJoin(early->session, session)) {
+    // What came before the seat, when it is newer than the join: a later hand, or the hand joined
+    // at its phase or a later one (its betting time restarts its timer); an earlier table's push
+    // kept after its leave is older.
+    if (auto early = earlyPhase_.Take();
+        early && HandOrder(early->session.CurrentGameLoopId, PhaseRank(early->session), session.CurrentGameLoopId,
+                           PhaseRank(session)) >= 0) {
         if (early->betting)
             StartBettingTime(early->session, early->timer);
         else
@@ -163,15 +168,6 @@ void ThreeCardManager::JoinGame(const GameSession& session, const CardTimer& tim
 
 int ThreeCardManager::PhaseRank(const GameSession& session) {
     return static_cast<int>(session.GameLoop ? session.GameLoop->Phrase : BaCayPhrases::WAITING);
-}
-
-bool ThreeCardManager::NewerThanJoin(const GameSession& early, const GameSession& joined) {
-    // A later hand (hand numbers sent as text: the longer, else the greater), or the hand joined
-    // at its phase or a later one; an earlier table's push kept after its leave is older.
-    const std::string& a = early.CurrentGameLoopId;
-    const std::string& b = joined.CurrentGameLoopId;
-    if (a != b) return a.size() != b.size() ? a.size() > b.size() : a > b;
-    return PhaseRank(early) >= PhaseRank(joined);
 }
 
 void ThreeCardManager::KeepEarly(EarlyPhase phase) {

@@ -203,5 +203,4 @@ private:
     EarlyMessage<EarlyPhase> earlyPhase_;
     void KeepEarly(EarlyPhase phase);
     static int PhaseRank(const BaCay::GameSession& session);
-    static bool NewerThanJoin(const BaCay::GameSession& early, const BaCay::GameSession& joined);
 };

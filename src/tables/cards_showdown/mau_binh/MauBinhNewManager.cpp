@@ -23,6 +23,7 @@
 #include "tables/cards_showdown/mau_binh/MauBinhHub.h"
 #include "tables/framework/CardGameBackgroundManager.h"
 #include "tables/framework/ChooseRoomManager.h"
+#include "tables/framework/HandOrder.h"
 
 using namespace MauBinh;
 using Platform::GameObject;
@@ -323,8 +324,8 @@ void MauBinhNewManager::JoinGame(const GameSession& session, const CardTimer& ti
         if (!timer.AccountId.empty()) StartActionTimer(timer.AccountId, timer.TotalTime, actions);
     }
     if (auto early = earlyStart_.Take();
-        early && (early->CurrentGameLoopId > session.CurrentGameLoopId ||
-                  (early->CurrentGameLoopId == session.CurrentGameLoopId && early->GameSessionStep > session.GameSessionStep)))
+        early && HandOrder(early->CurrentGameLoopId, early->GameSessionStep, session.CurrentGameLoopId,
+                           session.GameSessionStep) > 0)
         StartGame(*early);
 }
 

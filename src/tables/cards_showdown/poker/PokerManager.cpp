@@ -14,6 +14,7 @@
 #include "tables/framework/BuyChipManager.h"
 #include "tables/framework/CardGameBackgroundManager.h"
 #include "tables/framework/ChooseRoomManager.h"
+#include "tables/framework/HandOrder.h"
 
 using namespace Poker;
 
@@ -149,18 +150,17 @@ void PokerManager::JoinGame(const GameSession& session, const TimerPoker& timer)
     }
     Utils::EnableWithSprite(BtnBuyChip.Get(), me->Status != PlayerStatus::PLAYING);
     Init();
-    // What came before the seat (the join late): a later phase of this hand or a later hand, then
-    // the turn.
-    if (auto early = earlyPhase_.Take(); early && LaterThanJoin(*early, session)) NotifyChangePhrase(early->first, early->second);
+    // What came before the seat (the join late): a later phase of this hand or a later hand (the
+    // phase the join shows is drawn by it already), then the turn.
+    if (auto early = earlyPhase_.Take();
+        early && HandOrder(early->first.CurrentGameLoopId, PhaseRank(early->first), session.CurrentGameLoopId,
+                           PhaseRank(session)) > 0)
+        NotifyChangePhrase(early->first, early->second);
     if (auto turn = earlyTurn_.Take()) NotifyStartActions(turn->first, turn->second);
 }
 
-bool PokerManager::LaterThanJoin(const std::pair<GameSession, int32_t>& early, const GameSession& joined) {
-    const std::string& a = early.first.CurrentGameLoopId;
-    const std::string& b = joined.CurrentGameLoopId;
-    if (a != b) return a.size() != b.size() ? a.size() > b.size() : a > b;  // hand numbers
-    const auto phase = [](const GameSession& s) { return s.GameLoop ? s.GameLoop->Phrase : PokerPhrases::Waiting; };
-    return phase(early.first) > phase(joined);
+int PokerManager::PhaseRank(const GameSession& session) {
+    return static_cast<int>(session.GameLoop ? session.GameLoop->Phrase : PokerPhrases::Waiting);
 }
 
 void PokerManager::Init() {

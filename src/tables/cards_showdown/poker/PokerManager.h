@@ -219,5 +219,5 @@ private:
     std::map<std::string, Turn> turns_;
     // The wait for the next turn of a betting round, in the phase's context.
     void AwaitTurn();
-    static bool LaterThanJoin(const std::pair<Poker::GameSession, int32_t>& early, const Poker::GameSession& joined);
+    static int PhaseRank(const Poker::GameSession& session);
 };
