@@ -289,8 +289,23 @@ void BuildTheme(GameObject* into) {
 
 void KingdomScene::Build() { BuildTheme(nullptr); }
 
+namespace {
+
+// The scene under the restart watchdog's name goes on at its first frame to the scene under its
+// own name, which its layout file dresses (built under the other name it would stand bare).
+class RestartUnderOwnName final : public Platform::Component {
+public:
+    std::string TypeName() const override { return "KingdomRestart"; }
+
+protected:
+    void Start() override { Platform::SceneManager::Current().LoadScene(KingdomScene::SceneName); }
+};
+
+}  // namespace
+
 void KingdomScene::Register(Platform::SceneManager& scenes) {
-    for (const char* name : {SceneName, RestartSceneName}) scenes.RegisterScene(name, [] { Build(); });
+    scenes.RegisterScene(SceneName, [] { Build(); });
+    scenes.RegisterScene(RestartSceneName, [] { Platform::GameObject::Create("KingdomRestart")->AddComponent<RestartUnderOwnName>(); });
     MultiSlotManager::RegisterThemeCanvas(CanvasName, &BuildTheme);
 }
 
