@@ -290,6 +290,8 @@ void MultiSlotManager::OnChooseGame(GameType gameType) {
     }
     for (auto& [type, canvas] : _listCans)
         if (GameObject* go = canvas.Get()) go->SetActive(type == gameType);
+    // The theme's header shows the balance from now on: one figure on the screen, not two.
+    if (TextNumberHelper* balance = TextBalance.Get()) balance->GetGameObject()->SetActive(false);
     TakeHub(gameType);
     using Order = std::array<const Handle<ScriptButtonSlot>*, 4>;
     Order order;
