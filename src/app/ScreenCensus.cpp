@@ -152,10 +152,7 @@ public:
         // The lobby first: its panels and the loose items shown over it.
         const std::string lobby = options_.lobby.empty() ? scenes.ActiveSceneName() : options_.lobby;
         OpenScene(lobby);
-        if (scenes.ActiveSceneName() == lobby) {
-            OpenWindows();
-            OpenCanvases();
-        }
+        if (scenes.ActiveSceneName() == lobby) OpenWindows();
         for (const std::string& scene : scenes.SceneNames())
             if (scene != lobby) OpenScene(scene);
         Platform::Screen::SetSize(options_.sizes.front().first, options_.sizes.front().second);
@@ -455,6 +452,7 @@ private:
         }
         OpenPanels(name, nullptr, 0, scenesOpened_++ == 0);
         OpenTemplates(name);
+        OpenCanvases();
     }
 
     // The first root canvas of the active scene: where loose items are shown.
@@ -535,11 +533,15 @@ private:
             });
     }
 
+    // Over the multi-slot screen, each theme's canvas as the screen adds it: under its camera,
+    // laid out by the screen's file, which holds the themes' rules there.
     void OpenCanvases() {
+        MultiSlotManager* screen = engine_.FindObjectOfType<MultiSlotManager>();
+        if (!screen) return;
         for (const std::string& name : MultiSlotManager::CanvasNames())
             OpenMade("multi-slot canvases", "canvas " + name, [&](std::string& why) -> GameObject* {
                 const MultiSlotManager::CanvasBuilder* build = MultiSlotManager::FindCanvas(name);
-                GameObject* canvas = build && *build ? (*build)(nullptr) : nullptr;
+                GameObject* canvas = build && *build ? screen->MakeCanvas(*build) : nullptr;
                 if (!canvas) why = build ? "its builder made nothing" : "no builder is registered";
                 return canvas;
             });

@@ -11,7 +11,8 @@
 //     ones in turn. One of a kind: a panel whose path differs from one opened only in its numbers
 //     (one under every row, cell or seat; every scene's copy of a window) is not opened again;
 //   - over the scene that registered them, the templates (a copy each); over the lobby, every
-//     mini-game window and every multi-slot theme canvas, built by their registered builders.
+//     mini-game window, built by its registered builder; over the multi-slot screen, every theme
+//     canvas, made as the screen adds it (under its camera, where the screen's layout dresses it).
 //
 // Each is shown alone (a page's shown sibling pages are hidden while it shows), its empty texts
 // get sample values of their kind (SampleText), and the check's lines are printed, each

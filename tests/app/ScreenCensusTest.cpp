@@ -13,11 +13,13 @@
 #include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Camera.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/look/LayoutLook.h"
+#include "slots/engine/multislot/MultiSlotManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -77,6 +79,12 @@ protected:
             canvas->AddComponent<Platform::Canvas>();
             LayoutLook::SetScreen(*canvas, "Table");
         });
+        // The multi-slot screen, over which the census makes the themes' canvases.
+        scenes.RegisterScene("Slots", [] {
+            auto* camera = GameObject::Create("MainCamera");
+            camera->AddComponent<Platform::Camera>();
+            GameObject::Create("MultiSlotManager")->AddComponent<MultiSlotManager>()->MainCamera = camera;
+        });
         engine.Service<Platform::Resources>().AddTemplate("Prefabs/Row", [](GameObject* holder) {
             auto* row = CensusPlaced("Row", holder, {4000, 40});  // wider than either screen
             row->AddComponent<Platform::Image>();
@@ -110,7 +118,8 @@ TEST_F(ScreenCensusRun, OpensEveryScenePopupPageAndTemplateAloneAndNamesWhatItCo
           // The caption's sample is a sum of money, too wide for its rect.
           "layout: Lobby: Canvas/PopupRank/TxtGold: ",
           // The slot themes' canvases are not registered here.
-          "census: could not open canvas OceanCanvas: no builder is registered\n", "census: opened 6 of 11, "})
+          "census: scene Slots\n", "census: could not open canvas OceanCanvas: no builder is registered\n",
+          "census: opened 7 of 12, "})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     // A finding is printed once, under the item that showed it first (both sizes find it); the
     // popup is hidden again before the next item.

@@ -188,7 +188,7 @@ struct Walk {
             layers.push_back({&go, cam == nullptr, canvas->SortingCanvas()->SortingOrder(), canvases++, {}});
             s.layer = static_cast<int>(layers.size() - 1);
             layerOf[&go] = layers.size() - 1;
-        } else if (s.canvasObject && (go.Parent() == s.canvasObject || HoldsPopups(*go.Parent()))) {
+        } else if (s.canvasObject && (go.Parent() == s.canvasObject || HoldsPopups(*go.Parent()) || NoticeInFront(go))) {
             const Layer& under = layers[static_cast<size_t>(s.layer)];
             std::vector<int> sibling = under.sibling;
             sibling.push_back(go.SiblingIndex());
@@ -332,6 +332,31 @@ struct Walk {
         const auto* g = veil->GetComponent<Graphic>();
         return g && g->Enabled() && g->RaycastTarget() && LayoutLook::ShownColor(*g).a * CanvasGroup::GroupAlpha(veil) > 0.001f &&
                CoversWindow(*veil);
+    }
+    // A notice standing in front of the panels it was opened over, veil or none: the last shown
+    // object of its parent, a visible panel that takes taps and holds controls of its own, centred
+    // in the window. While it is open the controls under it are where they should be, as under a
+    // popup; a bar or a side panel (off the centre) stays part of its screen.
+    bool NoticeInFront(const GameObject& go) const {
+        const GameObject* parent = go.Parent();
+        if (!parent || parent->ChildCount() < 2 || IsControl(go)) return false;
+        for (size_t i = parent->ChildCount(); i-- > 0;) {
+            const GameObject* last = parent->GetChild(i);
+            if (!last->ActiveInHierarchy() || last->IsDestroying()) continue;
+            if (last != &go) return false;
+            break;
+        }
+        const auto* g = go.GetComponent<Graphic>();
+        if (!g || !g->Enabled() || !g->RaycastTarget() || LayoutLook::ShownColor(*g).a * CanvasGroup::GroupAlpha(&go) <= 0.001f) return false;
+        if (!CanvasGroup::GroupsBlockRaycasts(&go)) return false;
+        bool controls = false;
+        for (size_t i = 0; i < go.ChildCount() && !controls; ++i)
+            controls = go.GetChild(i)->ActiveInHierarchy() && IsControl(*go.GetChild(i));
+        if (!controls) return false;
+        const auto r = FrameLayout::ScreenRect(go, options.width, options.height);
+        if (!r || r->Empty()) return false;
+        const PixelRect w = Window();
+        return std::fabs(r->x + r->width / 2 - w.width / 2) <= w.width / 8 && std::fabs(r->y + r->height / 2 - w.height / 2) <= w.height / 8;
     }
     bool CoversWindow(const GameObject& go) const {
         const auto r = FrameLayout::ScreenRect(go, options.width, options.height);

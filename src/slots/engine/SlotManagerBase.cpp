@@ -14,6 +14,11 @@ void SlotManagerBase::Init() {
     MerchantId = LobbyNeighbours::MultiSlotScreenExists && LobbyNeighbours::MultiSlotScreenExists() ? 999 : 0;
 }
 
+double SlotManagerBase::SpinSeconds(SlotGame game) {
+    if (const ::GameConfig* config = GameManager::GameConfig()) return config->SpinTimeout;
+    return game == SlotGame::DANCING || game == SlotGame::DIZUZAD ? 30 : 10;
+}
+
 void SlotManagerBase::ShowLoading() {
     if (auto gm = GameManager::Instance()) gm->ShowLoading();
 }

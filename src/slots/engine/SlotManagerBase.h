@@ -22,6 +22,7 @@
 #include "core/MessageContext.h"
 #include "platform/engine/core/Component.h"
 #include "slots/engine/ESlotErrorCode.h"
+#include "slots/engine/IMultiSlotScreen.h"
 #include "slots/engine/ISubGame.h"
 #include "slots/engine/SlotRef.h"
 
@@ -50,6 +51,10 @@ public:
     // The theme root's start step: not in the lobby any more, the event dispatcher, and the
     // merchant id by whether the multi-slot screen exists.
     void Init();
+    // How long a spin of the theme waits for its result, the one reading every theme's reels and
+    // the multi-slot screen's background spins share: the configuration's spin time-out, or the
+    // theme's own without one (Gold Kingdom's and Ocean's 10 s, Dancing's and Dizuzad's 30 s).
+    static double SpinSeconds(SlotGame game);
     void ShowLoading();
     void HideLoading();
 

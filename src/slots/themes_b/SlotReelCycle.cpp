@@ -1,9 +1,9 @@
 #include "slots/themes_b/SlotReelCycle.h"
 
-#include "core/appcore/GameManager.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Random.h"
+#include "slots/engine/SlotManagerBase.h"
 
 const SlotReelCycle::Layout SlotReelCycle::DefaultList1 = {1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 7, 4, 5, 6, 7};
 const SlotReelCycle::Layout SlotReelCycle::DefaultList2 = {7, 6, 5, 4, 5, 1, 2, 3, 4, 7, 2, 1, 3, 6, 7};
@@ -15,9 +15,8 @@ constexpr double FirstCheck = 1.5;
 constexpr double CheckPause = 0.5;
 }  // namespace
 
-void SlotReelCycle::ReadTimeOut() {
-    const ::GameConfig* config = GameManager::GameConfig();
-    timeOutSecond = config ? config->SpinTimeout : 10;
+void SlotReelCycle::ReadTimeOut(SlotGame game) {
+    timeOutSecond = SlotManagerBase::SpinSeconds(game);
     ResetStatus();
 }
 

@@ -22,6 +22,7 @@
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Routine.h"
 #include "platform/engine/ui/Image.h"
+#include "slots/engine/IMultiSlotScreen.h"
 
 class SlotReelCycle : public Platform::Component {
 public:
@@ -67,8 +68,8 @@ protected:
     SlotReelCycle(bool firstColumnAtOnce, bool timeOutByFrames)
         : firstColumnAtOnce_(firstColumnAtOnce), timeOutByFrames_(timeOutByFrames) {}
 
-    // Reads the spin time-out of the configuration; the theme's Start calls it.
-    void ReadTimeOut();
+    // Reads the theme's spin time-out (SlotManagerBase::SpinSeconds); the theme's Start calls it.
+    void ReadTimeOut(SlotGame game);
     virtual void SetColumnSpinning(int column, bool spinning) = 0;
     virtual Platform::Image* CellImage(int cell) const = 0;
     virtual void PlaySpinSound() = 0;

@@ -141,6 +141,34 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
              MarkAll(window);
          },
          {}},
+        {"a notice in front of its screen's panels, no veil: what lies under it is where it should be while it is open",
+         [](Tree& t) {
+             auto* notice = Box("Notice", t.panel, {300, 160}, {0, 10}, Grey)->GetGameObject();
+             MarkAll(notice);
+             auto* ok = Box("BtnOK", notice, {100, 50}, {0, -50}, Color::White())->GetGameObject();
+             ok->AddComponent<Button>();
+             MarkAll(ok);
+         },
+         {}},
+        {"a bar with controls off the window's centre over a button is no notice",
+         [](Tree& t) {
+             auto* bar = Box("Bar", t.panel, {600, 220}, {0, -100}, Grey)->GetGameObject();
+             MarkAll(bar);
+             auto* bet = Box("BtnBet", bar, {100, 50}, {200, -50}, Color::White())->GetGameObject();
+             bet->AddComponent<Button>();
+             MarkAll(bet);
+         },
+         {"layout: Lobby: Canvas/Panel/BtnOK: a tap at its centre reaches Canvas/Panel/Bar"}},
+        {"nor is a notice with a panel drawn after it",
+         [](Tree& t) {
+             auto* notice = Box("Notice", t.panel, {300, 160}, {0, 10}, Grey)->GetGameObject();
+             MarkAll(notice);
+             auto* ok = Box("BtnClose", notice, {100, 50}, {0, -50}, Color::White())->GetGameObject();
+             ok->AddComponent<Button>();
+             MarkAll(ok);
+             MarkAll(Box("Tip", t.panel, {300, 40}, {0, 60}, Red)->GetGameObject());
+         },
+         {"layout: Lobby: Canvas/Panel/BtnOK: a tap at its centre reaches Canvas/Panel/Notice"}},
         {"under a veil over the whole window that a panel of its own layer opened: covered while it is open",
          [](Tree& t) {
              auto* rank = Rect("Rank", t.panel, {}, {}, {0, 0}, {1, 1});

@@ -259,10 +259,10 @@ Platform::Routine MultiSlotManager::LoadAllAsset() {
     if (auto core = GameManager::Instance()) core->HideLoading();
 }
 
-void MultiSlotManager::AddCanvasToScene(const std::string& assetName, const CanvasBuilder& builder) {
+GameObject* MultiSlotManager::MakeCanvas(const CanvasBuilder& builder) {
     GameObject* parent = MainCamera.Get();
     GameObject* canvasObject = builder(parent ? parent : GetGameObject());
-    if (!canvasObject) return;
+    if (!canvasObject) return nullptr;
     canvasObject->SetActive(false);
     if (parent) {
         canvasObject->SetLayer(parent->Layer());
@@ -271,7 +271,11 @@ void MultiSlotManager::AddCanvasToScene(const std::string& assetName, const Canv
             canvas->SetSortingLayerName("Slot");
         }
     }
-    _listCans[ConvertGameType(assetName)] = Handle<GameObject>(canvasObject);
+    return canvasObject;
+}
+
+void MultiSlotManager::AddCanvasToScene(const std::string& assetName, const CanvasBuilder& builder) {
+    if (GameObject* canvasObject = MakeCanvas(builder)) _listCans[ConvertGameType(assetName)] = Handle<GameObject>(canvasObject);
 }
 
 Platform::GameObject* MultiSlotManager::Canvas(GameType type) const {
@@ -286,6 +290,8 @@ void MultiSlotManager::OnChooseGame(GameType gameType) {
     }
     for (auto& [type, canvas] : _listCans)
         if (GameObject* go = canvas.Get()) go->SetActive(type == gameType);
+    // The theme's header shows the balance from now on: one figure on the screen, not two.
+    if (TextNumberHelper* balance = TextBalance.Get()) balance->GetGameObject()->SetActive(false);
     TakeHub(gameType);
     using Order = std::array<const Handle<ScriptButtonSlot>*, 4>;
     Order order;
@@ -419,12 +425,6 @@ void MultiSlotManager::MinimizeSpin(SlotGame game) {
     AwaitResult(game);
 }
 
-double MultiSlotManager::SpinSeconds(SlotGame game) {
-    if (const ::GameConfig* config = GameManager::GameConfig()) return config->SpinTimeout;
-    // The themes' own reels: Gold Kingdom's and Ocean's 10 s, Dancing's and Dizuzad's 30 s.
-    return game == SlotGame::DANCING || game == SlotGame::DIZUZAD ? 30 : 10;
-}
-
 bool MultiSlotManager::ResultAwaited(SlotGame game) const { return _results.Waiting(ResultWait(game)); }
 
 void MultiSlotManager::AwaitResult(SlotGame game) {
@@ -433,7 +433,7 @@ void MultiSlotManager::AwaitResult(SlotGame game) {
     const SlotManagerBase* root = ThemeRoot(game);
     const uint64_t spinNumber = root ? root->SpinNumber() : 0;
     Handle<MultiSlotManager> self(this);
-    _results.Wait(*this, ResultWait(game), {.seconds = SpinSeconds(game), .wayOn = [self, game, spinNumber] {
+    _results.Wait(*this, ResultWait(game), {.seconds = SlotManagerBase::SpinSeconds(game), .wayOn = [self, game, spinNumber] {
         if (auto* s = self.Get()) s->ResultTimedOut(game, spinNumber);
     }});
 }

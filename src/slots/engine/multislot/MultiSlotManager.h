@@ -63,6 +63,9 @@ public:
     // the theme's own screen (the builder its scene uses, given the canvas to build into).
     static void RegisterThemeCanvas(const std::string& name, void (*build)(Platform::GameObject* into));
     static const CanvasBuilder* FindCanvas(const std::string& name);
+    // A theme's canvas made as the screen adds it (hidden, under its camera, seen by it), where
+    // the screen's layout dresses it; the screen does not keep it.
+    Platform::GameObject* MakeCanvas(const CanvasBuilder& builder);
     // The four canvas names, also their bundle names in lower case.
     static const std::vector<std::string>& CanvasNames();
     static GameType ConvertGameType(std::string_view name);
@@ -127,9 +130,6 @@ public:
     bool SpinWaiting(SlotGame game) const;
     // Whether a background spin of the theme was sent and its result is awaited.
     bool ResultAwaited(SlotGame game) const;
-    // How long a background spin of the theme waits for its result: the configuration's spin
-    // time-out, or the theme's own when there is no configuration.
-    static double SpinSeconds(SlotGame game);
 
     std::string Describe() const override;
     std::string TypeName() const override { return "MultiSlotManager"; }

@@ -62,10 +62,17 @@ ScriptButtonSlot* ScriptButtonSlot::Build(GameObject* parent, const std::string&
     AddButton(tile, "BtnStatus", "");  // its picture: the screen's start or stop face
     Node("ImgFocus", tile, false);
     GameObject* effect = Node("Effect", tile);
-    AddText(Node("ImgEffectJackpot", effect, false), "TxtJackpot", "");
-    AddText(Node("ImgEffectBigwin", effect, false), "TxtBigwin", "");
-    Node("ImgEffectBonus", effect, false);
-    AddText(Node("ImgEffectFree", effect, false), "TxtFreeCount", "");
+    // Each celebration is a picture of its own over the tile's figures while it plays; taps go
+    // on to the tile.
+    auto celebration = [effect](const char* name) {
+        GameObject* go = Node(name, effect, false);
+        go->AddComponent<Platform::Image>()->SetRaycastTarget(false);
+        return go;
+    };
+    AddText(celebration("ImgEffectJackpot"), "TxtJackpot", "");
+    AddText(celebration("ImgEffectBigwin"), "TxtBigwin", "");
+    celebration("ImgEffectBonus");
+    AddText(celebration("ImgEffectFree"), "TxtFreeCount", "");
     auto* slot = tile->AddComponent<ScriptButtonSlot>();
     slot->SlotGameType = game;
     return slot;

@@ -2,12 +2,12 @@
 
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
-#include "core/appcore/GameManager.h"
 #include "platform/engine/animation/Tweens.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/Transform.h"
+#include "slots/engine/SlotManagerBase.h"
 #include "slots/themes_a/dancing/DancingManager.h"
 #include "slots/themes_a/dancing/SoundManager.h"
 #include "slots/themes_a/dancing/ViewManager.h"
@@ -25,7 +25,7 @@ constexpr int kSymbols = 11;
 void SpinManager::Awake() { Instance = Platform::Handle<SpinManager>(this); }
 
 void SpinManager::Start() {
-    if (const ::GameConfig* config = GameManager::GameConfig()) _timeOutSecond = static_cast<float>(config->SpinTimeout);
+    _timeOutSecond = static_cast<float>(SlotManagerBase::SpinSeconds(SlotGame::DANCING));
     if (ListSprite.empty()) ListSprite = ListSpriteNormal;
     if (ListSpriteBlur.empty()) ListSpriteBlur = ListBlurNormal;
     InitSlotItems();

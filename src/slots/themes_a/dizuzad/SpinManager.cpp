@@ -1,10 +1,10 @@
 #include "slots/themes_a/dizuzad/SpinManager.h"
 
 #include "core/VerrinLocalization.h"
-#include "core/appcore/GameManager.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
+#include "slots/engine/SlotManagerBase.h"
 #include "slots/themes_a/dizuzad/DizuzadManager.h"
 #include "slots/themes_a/dizuzad/SpinData.h"
 #include "slots/themes_a/dizuzad/Ui.h"
@@ -17,7 +17,7 @@ using Ui::SetShown;
 void SpinManager::Awake() { Instance = Platform::Handle<SpinManager>(this); }
 
 void SpinManager::Start() {
-    if (const ::GameConfig* config = GameManager::GameConfig()) timeOutSecond = static_cast<float>(config->SpinTimeout);
+    timeOutSecond = static_cast<float>(SlotManagerBase::SpinSeconds(SlotGame::DIZUZAD));
 }
 
 void SpinManager::ResetStatus() {

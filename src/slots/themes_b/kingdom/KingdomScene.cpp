@@ -57,12 +57,13 @@ SpinManager* BuildReels(GameObject* parent) {
     return spin;
 }
 
-// The pay lines (the shared layout) with each room's picture of the segments.
+// The pay lines (the shared layout) with each room's picture of the segments: a stroke thin
+// enough to show which symbols it joins without hiding them.
 template <class Drawer = DrawLine>
 Drawer* BuildLines(GameObject* parent, const std::string& name = "DrawLine") {
     auto* drawer = SlotSceneKit::BuildLines<Drawer>(parent, name);
     for (int room = 1; room <= 3; ++room)
-        drawer->SprLine[room - 1] = Platform::Sprite::Make("kingdom-line-room" + std::to_string(room), {16, 38.0f - 4 * room});
+        drawer->SprLine[room - 1] = Platform::Sprite::Make("kingdom-line-room" + std::to_string(room), {16, 14.0f - 2 * room});
     drawer->GetGameObject()->SetActive(true);
     return drawer;
 }
@@ -289,8 +290,23 @@ void BuildTheme(GameObject* into) {
 
 void KingdomScene::Build() { BuildTheme(nullptr); }
 
+namespace {
+
+// The scene under the restart watchdog's name goes on at its first frame to the scene under its
+// own name, which its layout file dresses (built under the other name it would stand bare).
+class RestartUnderOwnName final : public Platform::Component {
+public:
+    std::string TypeName() const override { return "KingdomRestart"; }
+
+protected:
+    void Start() override { Platform::SceneManager::Current().LoadScene(KingdomScene::SceneName); }
+};
+
+}  // namespace
+
 void KingdomScene::Register(Platform::SceneManager& scenes) {
-    for (const char* name : {SceneName, RestartSceneName}) scenes.RegisterScene(name, [] { Build(); });
+    scenes.RegisterScene(SceneName, [] { Build(); });
+    scenes.RegisterScene(RestartSceneName, [] { Platform::GameObject::Create("KingdomRestart")->AddComponent<RestartUnderOwnName>(); });
     MultiSlotManager::RegisterThemeCanvas(CanvasName, &BuildTheme);
 }
 

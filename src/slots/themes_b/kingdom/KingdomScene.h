@@ -1,6 +1,6 @@
 #pragma once
-// KingdomScene: the Gold Kingdom scene, served under the lobby's scene name and under the name the
-// restart watchdog reloads: the canvas with the lobby header and the theme's root object (its
+// KingdomScene: the Gold Kingdom scene, served under the lobby's scene name (the name the restart
+// watchdog reloads goes on to it): the canvas with the lobby header and the theme's root object (its
 // KingdomManager, hub, view manager, sub-game views, container, reels, sound bank, settings window,
 // message dialogs, room screen, menu, header, effects, free-spin panel, bonus board, pay-line picker
 // and statistics window with its jackpot replay).

@@ -30,7 +30,7 @@ void SpinManager::Start() {
             ListItem[r * Columns + c] = item ? item : cell->AddComponent<SpinItemScript>();
         }
     }
-    ReadTimeOut();
+    ReadTimeOut(SlotGame::KINGDOM);
 }
 
 Platform::Image* SpinManager::CellImage(int cell) const {

@@ -10,7 +10,7 @@ namespace Ocean {
 
 void SpinManager::Start() {
     Instance = this;
-    ReadTimeOut();
+    ReadTimeOut(SlotGame::OCEAN);
 }
 
 void SpinManager::SetColumnSpinning(int column, bool spinning) {

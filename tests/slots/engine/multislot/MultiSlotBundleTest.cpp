@@ -13,6 +13,7 @@
 #include <mutex>
 #include <set>
 
+#include "core/TextNumberHelper.h"
 #include "../SlotFixture.h"
 #include "core/appcore/AssetBundleManager.h"
 #include "net/config/LoadedConfig.h"
@@ -253,10 +254,14 @@ TEST_F(MultiSlotBundleTest, TheScreenLoadsTheCanvasesSkipsTheBadOnesAndSwitchesT
     EXPECT_EQ(dizuzad->GetComponent<Platform::Canvas>()->SortingLayerName(), "Slot");
     EXPECT_EQ(screen->BtnDizuzad->Status, ESlotState::NotPlay);
     EXPECT_EQ(screen->BtnDizuzad->BetText(), "");
+    // The screen's balance shows until a theme with a balance of its own does.
+    ASSERT_TRUE(screen->TextBalance);
+    EXPECT_TRUE(screen->TextBalance->GetGameObject()->ActiveSelf());
 
     screen->OnChooseGame(GT::Dizuzad);
     Step();
     EXPECT_TRUE(dizuzad->ActiveSelf());
+    EXPECT_FALSE(screen->TextBalance->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(screen->Canvas(GT::Kingdom)->ActiveSelf());
     EXPECT_EQ(screen->BtnDizuzad->Status, ESlotState::Showing);
     EXPECT_EQ(screen->BtnKmx->Status, ESlotState::NotPlay);  // never shown: left alone

@@ -148,7 +148,7 @@ TEST_F(MultiSlotManagerTest, OneWaitingBackgroundSpinPerThemeEvenWithAResultInFl
     EXPECT_TRUE(calls->Take().empty());  // the first wait was replaced, not doubled
     RunFor(1);
     EXPECT_EQ(calls->Take(), (Strings{"dancing.Spin room=2 lines=25 merchant=999"}));
-    RunFor(MultiSlotManager::SpinSeconds(SlotGame::DANCING) - 1);
+    RunFor(SlotManagerBase::SpinSeconds(SlotGame::DANCING) - 1);
     EXPECT_TRUE(calls->Take().empty());  // no result yet, no further spin
     // Every following spin goes 3 s after its result; another theme's loop runs beside it.
     Hidden(SlotGame::OCEAN, 100, true);
@@ -180,7 +180,7 @@ TEST_F(MultiSlotManagerTest, ABackgroundSpinWithoutAResultTellsThePlayerOnceAndS
         {SlotGame::DIZUZAD, LineCount(100, 0, true, 5), "dizuzad.Spin room=2 lines=25 merchant=999"},
     };
     const std::vector<std::string> me12{VerrinLocalization::GetTranslationText("me12")};
-    ASSERT_EQ(MultiSlotManager::SpinSeconds(SlotGame::DIZUZAD), 10);
+    ASSERT_EQ(SlotManagerBase::SpinSeconds(SlotGame::DIZUZAD), 10);
     for (const Case& c : cases) {
         SCOPED_TRACE(RecordingCalls::Name(c.game));
         Platform::Testing::ToldNotices notices;
