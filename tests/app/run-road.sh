@@ -53,6 +53,8 @@ if [ "$status" -ne 0 ]; then
   echo "road $(basename "$road"): the script failed with status $status"
 fi
 grep '^look-pending:' "$folder/out.txt" || true
+# What showed at one instant only (told, not failed), so a passing road's moments can be read.
+grep '^look:' "$folder/out.txt" || true
 # A phrase key looked up without a text in some language fails the road too.
 if ! "$top/scripts/phrase-gaps.sh" "$folder/err.txt"; then
   echo "road $(basename "$road"): phrase keys without a text were looked up"
