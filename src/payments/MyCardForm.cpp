@@ -1,6 +1,7 @@
 #include "payments/MyCardForm.h"
 
 #include "core/Utils.h"
+#include "core/VerrinLocalization.h"
 #include "lobby/LayoutKit.h"
 #include "payments/IShopConnector.h"
 #include "payments/PaymentForm.h"
@@ -65,7 +66,7 @@ void MyCardForm::LoadPrice() {
 
 void MyCardForm::Back() { PaymentForm::BackToGold(); }
 
-std::string MyCardForm::GetErrorstring() { return PaymentForm::Read(inputCaptcha.Get()).empty() ? NoCaptcha : ""; }
+std::string MyCardForm::GetErrorstring() { return PaymentForm::Read(inputCaptcha.Get()).empty() ? VerrinLocalization::GetTranslationText(NoCaptchaKey) : ""; }
 
 void MyCardForm::Ready() {
     Utils::EnableWithSprite(btnNap.Get(), true);

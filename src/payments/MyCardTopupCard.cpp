@@ -1,5 +1,6 @@
 #include "payments/MyCardTopupCard.h"
 
+#include "core/VerrinLocalization.h"
 #include "lobby/LayoutKit.h"
 #include "payments/PaymentForm.h"
 
@@ -17,8 +18,8 @@ void MyCardTopupCard::OnEnable() {
 }
 
 std::string MyCardTopupCard::GetErrorstring() {
-    if (PaymentForm::Read(cardSeriInput.Get()).empty()) return NoSerial;
-    if (PaymentForm::Read(cardCodeInput.Get()).empty()) return NoCode;
+    if (PaymentForm::Read(cardSeriInput.Get()).empty()) return VerrinLocalization::GetTranslationText(NoSerialKey);
+    if (PaymentForm::Read(cardCodeInput.Get()).empty()) return VerrinLocalization::GetTranslationText(NoCodeKey);
     return MyCardForm::GetErrorstring();
 }
 

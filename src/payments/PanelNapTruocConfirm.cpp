@@ -1,6 +1,7 @@
 #include "payments/PanelNapTruocConfirm.h"
 
 #include "core/Utils.h"
+#include "core/VerrinLocalization.h"
 #include "lobby/LayoutKit.h"
 #include "payments/IShopConnector.h"
 #include "payments/PaymentForm.h"
@@ -24,7 +25,7 @@ void PanelNapTruocConfirm::Confirm() {
     PaymentForm::ShowLoading();
     const std::string otp = PaymentForm::Read(inputOtp.Get(), true);
     if (otp.empty()) {
-        PaymentForm::Notice(notify.Get(), PhoneTopupForm::NotFilled, false);
+        PaymentForm::Notice(notify.Get(), VerrinLocalization::GetTranslationText(PhoneTopupForm::NotFilledKey), false);
         PaymentForm::HideLoading();
         return;
     }

@@ -3,6 +3,7 @@
 #include "account/FormFields.h"
 #include "account/Visibility.h"
 #include "core/Utils.h"
+#include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 #include "lobby/LayoutKit.h"
 #include "net/rest/ClientMessageCode.h"
@@ -16,15 +17,18 @@ using Visibility::SetShown;
 
 namespace {
 
-constexpr const char* kIncomplete = "Bạn chưa điền đầy đủ thông tin!";
-constexpr const char* kNoSuchCode = "vipcode không tồn tại!";
-constexpr const char* kUsedCode = "vipcode đã được sử dụng!";
-constexpr const char* kExpiredCode = "vipcode đã hết hạn sử dụng!";
-constexpr const char* kBadNick = "Nickname phải từ 4-13 kí tự và không chứa các từ ngữ nhạy cảm";
-constexpr const char* kBadPassword =
-    "Mật khẩu từ 8 đến 18 ký tự, gồm chữ hoa, chữ thường, số và ký tự đặc biệt. Không trùng với tài khoản";
-constexpr const char* kBadRepeat = "Nhập lại mật khẩu không chính xác";
-constexpr const char* kSmsSent = "Nhận lại mã kích hoạt thành công";
+// The page's lines are phrases, shown in the player's language.
+constexpr const char* kIncomplete = "me-999000";
+constexpr const char* kNoSuchCode = "pay1";
+constexpr const char* kUsedCode = "pay2";
+constexpr const char* kExpiredCode = "pay3";
+constexpr const char* kBadNick = "pay4";
+constexpr const char* kBadPassword = "pay5";
+constexpr const char* kBadRepeat = "pay6";
+constexpr const char* kSmsSent = "pay7";
+constexpr const char* kActivated = "pay8";  // {0}: the account's name
+
+std::string Said(const char* key) { return VerrinLocalization::GetTranslationText(key); }
 
 
 }  // namespace
@@ -89,7 +93,7 @@ std::string PanelVipCode::GiftLine(const VIPAccountResponse& account) {
 void PanelVipCode::InputVipCode() {
     const std::string code = PaymentForm::Read(inputVipCode.Get()), captcha = PaymentForm::Read(inputCaptcha.Get());
     if (code.empty() || captcha.empty()) {
-        Notify(kIncomplete, true);
+        Notify(Said(kIncomplete), true);
         return;
     }
     PaymentForm::ShowLoading();
@@ -116,7 +120,7 @@ void PanelVipCode::ShowCode(const VIPAccountResponse& account) {
     // The state only changes the notice's text, never whether the notice shows.
     const bool moves = account.Status == 2 || account.Status == 3;
     switch (account.Status) {
-    case 0: Notify(kNoSuchCode, false); break;
+    case 0: Notify(Said(kNoSuchCode), false); break;
     case 2:
         SetShown(panelInput, false);
         SetShown(panelUpdate, true);
@@ -125,9 +129,9 @@ void PanelVipCode::ShowCode(const VIPAccountResponse& account) {
         SetShown(panelInput, false);
         SetShown(panelActive, true);
         break;
-    default: Notify(kUsedCode, false); break;
+    default: Notify(Said(kUsedCode), false); break;
     }
-    if (account.IsExpired) Notify(kExpiredCode, false);
+    if (account.IsExpired) Notify(Said(kExpiredCode), false);
     if (!moves) return;
     PaymentForm::Clear(inputVipCode.Get());
     PaymentForm::Clear(inputCaptcha.Get());
@@ -140,11 +144,11 @@ void PanelVipCode::ShowCode(const VIPAccountResponse& account) {
 
 std::string PanelVipCode::CompletionError(const std::string& nickName, const std::string& password,
                                           const std::string& repeat) {
-    if (nickName.empty() || password.empty() || repeat.empty()) return kIncomplete;
+    if (nickName.empty() || password.empty() || repeat.empty()) return Said(kIncomplete);
     const size_t nick = PaymentForm::CharCount(nickName), pass = PaymentForm::CharCount(password);
-    if (nick < NickMin || nick > NickMax) return kBadNick;
-    if (pass < PasswordMin || pass > PasswordMax) return kBadPassword;
-    if (password != repeat) return kBadRepeat;
+    if (nick < NickMin || nick > NickMax) return Said(kBadNick);
+    if (pass < PasswordMin || pass > PasswordMax) return Said(kBadPassword);
+    if (password != repeat) return Said(kBadRepeat);
     return {};
 }
 
@@ -176,7 +180,7 @@ void PanelVipCode::GetOtpCode() {
     Handle<PanelVipCode> self(this);
     IShopConnector::Current().SendSmsVipCode(
         [self] {
-            if (PanelVipCode* page = self.Get()) page->Notify(kSmsSent, true);
+            if (PanelVipCode* page = self.Get()) page->Notify(Said(kSmsSent), true);
             PaymentForm::HideLoading();
         },
         NoticeFailure());
@@ -192,8 +196,7 @@ void PanelVipCode::Active() {
                 PaymentForm::Clear(page->inputOtp.Get());
                 SetShown(page->panelActive, false);
                 SetShown(page->panelSuccess, true);
-                SetText(page->txtSuccess, "Chúc mừng bạn đã kích hoạt thành công tài khoản <color=yellow>" +
-                                              page->accountName + "</color>");
+                SetText(page->txtSuccess, Utils::FormatPhrase(kActivated, {Utils::EscapeRichText(page->accountName)}));
             }
             PaymentForm::HideLoading();
         },
