@@ -1,7 +1,6 @@
 #include "payments/MyCardForm.h"
 
 #include "core/Utils.h"
-#include "core/VerrinLocalization.h"
 #include "lobby/LayoutKit.h"
 #include "payments/IShopConnector.h"
 #include "payments/PaymentForm.h"
@@ -66,7 +65,9 @@ void MyCardForm::LoadPrice() {
 
 void MyCardForm::Back() { PaymentForm::BackToGold(); }
 
-std::string MyCardForm::GetErrorstring() { return PaymentForm::Read(inputCaptcha.Get()).empty() ? VerrinLocalization::GetTranslationText(NoCaptchaKey) : ""; }
+std::string MyCardForm::GetErrorstring() {
+    return PaymentForm::Read(inputCaptcha.Get()).empty() ? PaymentForm::Phrase(NoCaptchaKey) : "";
+}
 
 void MyCardForm::Ready() {
     Utils::EnableWithSprite(btnNap.Get(), true);

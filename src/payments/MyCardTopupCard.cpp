@@ -1,6 +1,5 @@
 #include "payments/MyCardTopupCard.h"
 
-#include "core/VerrinLocalization.h"
 #include "lobby/LayoutKit.h"
 #include "payments/PaymentForm.h"
 
@@ -18,8 +17,8 @@ void MyCardTopupCard::OnEnable() {
 }
 
 std::string MyCardTopupCard::GetErrorstring() {
-    if (PaymentForm::Read(cardSeriInput.Get()).empty()) return VerrinLocalization::GetTranslationText(NoSerialKey);
-    if (PaymentForm::Read(cardCodeInput.Get()).empty()) return VerrinLocalization::GetTranslationText(NoCodeKey);
+    if (PaymentForm::Read(cardSeriInput.Get()).empty()) return PaymentForm::Phrase(NoSerialKey);
+    if (PaymentForm::Read(cardCodeInput.Get()).empty()) return PaymentForm::Phrase(NoCodeKey);
     return MyCardForm::GetErrorstring();
 }
 

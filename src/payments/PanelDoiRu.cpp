@@ -1,7 +1,6 @@
 #include "payments/PanelDoiRu.h"
 
 #include "core/Utils.h"
-#include "core/VerrinLocalization.h"
 #include "lobby/LayoutKit.h"
 #include "payments/IShopConnector.h"
 #include "payments/PaymentForm.h"
@@ -44,7 +43,7 @@ void PanelDoiRu::GetCaptcha() {
 void PanelDoiRu::TransferMoxToRu() {
     const std::string amount = PaymentForm::Read(ruTranfer.Get()), captcha = PaymentForm::Read(inputCaptcha.Get());
     if (amount.empty() || captcha.empty()) {
-        PaymentForm::Notice(notify.Get(), VerrinLocalization::GetTranslationText(NotFilledKey), false);
+        PaymentForm::Notice(notify.Get(), PaymentForm::Phrase(NotFilledKey), false);
         return;
     }
     PaymentForm::ShowLoading();

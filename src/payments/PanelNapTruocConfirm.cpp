@@ -1,7 +1,6 @@
 #include "payments/PanelNapTruocConfirm.h"
 
 #include "core/Utils.h"
-#include "core/VerrinLocalization.h"
 #include "lobby/LayoutKit.h"
 #include "payments/IShopConnector.h"
 #include "payments/PaymentForm.h"
@@ -25,7 +24,7 @@ void PanelNapTruocConfirm::Confirm() {
     PaymentForm::ShowLoading();
     const std::string otp = PaymentForm::Read(inputOtp.Get(), true);
     if (otp.empty()) {
-        PaymentForm::Notice(notify.Get(), VerrinLocalization::GetTranslationText(PhoneTopupForm::NotFilledKey), false);
+        PaymentForm::Notice(notify.Get(), PaymentForm::Phrase(PhoneTopupForm::NotFilledKey), false);
         PaymentForm::HideLoading();
         return;
     }

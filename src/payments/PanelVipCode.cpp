@@ -3,7 +3,6 @@
 #include "account/FormFields.h"
 #include "account/Visibility.h"
 #include "core/Utils.h"
-#include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 #include "lobby/LayoutKit.h"
 #include "net/rest/ClientMessageCode.h"
@@ -27,8 +26,6 @@ constexpr const char* kBadPassword = "pay5";
 constexpr const char* kBadRepeat = "pay6";
 constexpr const char* kSmsSent = "pay7";
 constexpr const char* kActivated = "pay8";  // {0}: the account's name
-
-std::string Said(const char* key) { return VerrinLocalization::GetTranslationText(key); }
 
 
 }  // namespace
@@ -93,7 +90,7 @@ std::string PanelVipCode::GiftLine(const VIPAccountResponse& account) {
 void PanelVipCode::InputVipCode() {
     const std::string code = PaymentForm::Read(inputVipCode.Get()), captcha = PaymentForm::Read(inputCaptcha.Get());
     if (code.empty() || captcha.empty()) {
-        Notify(Said(kIncomplete), true);
+        Notify(PaymentForm::Phrase(kIncomplete), true);
         return;
     }
     PaymentForm::ShowLoading();
@@ -120,7 +117,7 @@ void PanelVipCode::ShowCode(const VIPAccountResponse& account) {
     // The state only changes the notice's text, never whether the notice shows.
     const bool moves = account.Status == 2 || account.Status == 3;
     switch (account.Status) {
-    case 0: Notify(Said(kNoSuchCode), false); break;
+    case 0: Notify(PaymentForm::Phrase(kNoSuchCode), false); break;
     case 2:
         SetShown(panelInput, false);
         SetShown(panelUpdate, true);
@@ -129,9 +126,9 @@ void PanelVipCode::ShowCode(const VIPAccountResponse& account) {
         SetShown(panelInput, false);
         SetShown(panelActive, true);
         break;
-    default: Notify(Said(kUsedCode), false); break;
+    default: Notify(PaymentForm::Phrase(kUsedCode), false); break;
     }
-    if (account.IsExpired) Notify(Said(kExpiredCode), false);
+    if (account.IsExpired) Notify(PaymentForm::Phrase(kExpiredCode), false);
     if (!moves) return;
     PaymentForm::Clear(inputVipCode.Get());
     PaymentForm::Clear(inputCaptcha.Get());
@@ -144,11 +141,11 @@ void PanelVipCode::ShowCode(const VIPAccountResponse& account) {
 
 std::string PanelVipCode::CompletionError(const std::string& nickName, const std::string& password,
                                           const std::string& repeat) {
-    if (nickName.empty() || password.empty() || repeat.empty()) return Said(kIncomplete);
+    if (nickName.empty() || password.empty() || repeat.empty()) return PaymentForm::Phrase(kIncomplete);
     const size_t nick = PaymentForm::CharCount(nickName), pass = PaymentForm::CharCount(password);
-    if (nick < NickMin || nick > NickMax) return Said(kBadNick);
-    if (pass < PasswordMin || pass > PasswordMax) return Said(kBadPassword);
-    if (password != repeat) return Said(kBadRepeat);
+    if (nick < NickMin || nick > NickMax) return PaymentForm::Phrase(kBadNick);
+    if (pass < PasswordMin || pass > PasswordMax) return PaymentForm::Phrase(kBadPassword);
+    if (password != repeat) return PaymentForm::Phrase(kBadRepeat);
     return {};
 }
 
@@ -180,7 +177,7 @@ void PanelVipCode::GetOtpCode() {
     Handle<PanelVipCode> self(this);
     IShopConnector::Current().SendSmsVipCode(
         [self] {
-            if (PanelVipCode* page = self.Get()) page->Notify(Said(kSmsSent), true);
+            if (PanelVipCode* page = self.Get()) page->Notify(PaymentForm::Phrase(kSmsSent), true);
             PaymentForm::HideLoading();
         },
         NoticeFailure());

@@ -1,7 +1,6 @@
 #include "payments/PhoneTopupForm.h"
 
 #include "core/Utils.h"
-#include "core/VerrinLocalization.h"
 #include "lobby/LayoutKit.h"
 #include "payments/IShopConnector.h"
 #include "payments/PanelNapTruocConfirm.h"
@@ -99,7 +98,7 @@ std::string PhoneTopupForm::PhoneNumber() const {
 void PhoneTopupForm::Buy() {
     const std::optional<int64_t> amount = AmountToSend();
     if (PaymentForm::Read(inputCaptcha.Get()).empty() || !amount || telcoCode.empty()) {
-        PaymentForm::Notice(notify.Get(), VerrinLocalization::GetTranslationText(NotFilledKey), false);
+        PaymentForm::Notice(notify.Get(), PaymentForm::Phrase(NotFilledKey), false);
         return;
     }
     const std::string captcha = PaymentForm::Read(inputCaptcha.Get(), true);

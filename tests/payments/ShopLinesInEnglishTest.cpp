@@ -37,7 +37,9 @@ protected:
         EXPECT_NE(Text(said), "");
         EXPECT_EQ(Platform::Testing::VietnameseLines(root, true), std::vector<std::string>{});
     }
-    void Look(GameObject* root, const char* line, const char* step) { Look(root, root ? root->Find(line) : nullptr, step); }
+    void Look(GameObject* root, const char* line, const char* step) {
+        Look(root, root ? root->Find(line) : nullptr, step);
+    }
     void LookAtToast(const char* step) {
         Step();
         GameObject* toast = Core()->Message->Content->GetGameObject();

@@ -292,7 +292,8 @@ void VChatUIManager::ShowChatBox(EAccountChatType accountType, const UserSupport
             view->AddNewMessage(static_cast<int32_t>(accountType), displayName,
                                 Utils::FormatPhrase("vc61", {displayName}), false);
         else if (accountType == EAccountChatType::Admin)
-            view->AddNewMessage(static_cast<int32_t>(accountType), displayName, VerrinLocalization::GetTranslationText("vc62"), false);
+            view->AddNewMessage(static_cast<int32_t>(accountType), displayName,
+                                VerrinLocalization::GetTranslationText("vc62"), false);
     }
     if (auto* m = Manager()) m->CurrentCommunication = view->CommunicationData;
     ShowConversation(view, displayName);
@@ -686,7 +687,8 @@ void VChatUIManager::OnClickBlock() {
                                p.AccountIDToBlock, "", [self](const VChatResponse& answer) {
                                    VChatUIManager* w = self.Get();
                                    if (!w) return;
-                                   if (answer.Response < 0) return w->ShowFlashMessage(VerrinLocalization::GetTranslationText("vc67"));
+                                   if (answer.Response < 0)
+                                       return w->ShowFlashMessage(VerrinLocalization::GetTranslationText("vc67"));
                                    ChatUi::Show(w->_currentChatBox.Get(), false);
                                    ChatUi::Show(w->_panelChat.Get(), false);
                                    ChatUi::Show(w->_emptyBg.Get(), true);

@@ -66,7 +66,8 @@ TEST_F(ChatLinesInEnglish, NoLineOfTheWindowIsVietnamese) {
          }},
         {"an unblock that failed", [&] { return failed("UnBlockAccount", &VChatUIManager::OnClickUnblock); }},
         {"a block that failed", [&] { return failed("BlockAccount", &VChatUIManager::OnClickBlock); }},
-        {"an unfriending that failed", [&] { return failed("ConfirmAccountRequests", &VChatUIManager::OnClickRemoveFriend); }},
+        {"an unfriending that failed",
+         [&] { return failed("ConfirmAccountRequests", &VChatUIManager::OnClickRemoveFriend); }},
         {"a search for nobody",
          [&] {
              window->SetSearch("ghost");
