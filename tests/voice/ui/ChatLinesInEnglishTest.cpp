@@ -1,7 +1,7 @@
 // An English player reads the chat window's own lines in English: each row brings the window to
-// one of the lines it writes itself (greetings, friend-request and block notices, refusals and
-// failed actions, the call errors) with the shipped phrases read in English, and then no text of
-// the window, hidden ones included, holds a Vietnamese letter.
+// one of the lines it writes itself (the empty view's, greetings, friend-request and block
+// notices, refusals and failed actions, the call errors) with the shipped phrases read in
+// English, and then no text of the window, hidden ones included, holds a Vietnamese letter.
 
 #include "ChatWindowFixture.h"
 
@@ -42,6 +42,7 @@ TEST_F(ChatLinesInEnglish, NoLineOfTheWindowIsVietnamese) {
         const char* line;
         std::function<std::string()> show;  // brings the line, returns it
     } rows[] = {
+        {"the empty conversation view", [&] { return Find<Platform::Text>("Container/EmptyBg/TxtEmpty")->GetText(); }},
         {"the support's greeting", [&] { return greeted(EAccountChatType::Support, Partner(3, "cskh", "CSKH 1", 2)); }},
         {"the admin's greeting", [&] { return greeted(EAccountChatType::Admin, Partner(3, "admin", "Admin", 1)); }},
         {"not a friend",
