@@ -693,7 +693,7 @@ def chat_push_effect():
 
 
 def chat_empty():
-    p = Picture(616, 608, None, "conversation half before a conversation is open: two bubbles and a hint")
+    p = Picture(616, 608, None, "conversation half before a conversation is open: two bubbles (the hint under them is the window's own text)")
     # the conversation half's panel (as ui/panel_light)
     frame(p, rgb((0x2A, 0x34, 0x46), 0.95), (1, 1, 1, 0x40 / 255))
     cr = p.cr
@@ -708,7 +708,7 @@ def chat_empty():
         circle(cr, 314 + k * 26, 296, 6)
     cr.set_source_rgba(1, 1, 1, 0.85)
     cr.fill()
-    text(cr, "Chọn một người trong danh bạ để trò chuyện", 308, 392, 18, (1, 1, 1, 0.7), max_w=560)
+    # The line under the bubbles is the window's own text, in the player's language.
     return p
 
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "account/Visibility.h"
+#include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 #include "core/social/FacebookManager.h"
 #include "lobby/LayoutKit.h"
@@ -74,10 +75,10 @@ void LoginManager::LoginFacebook() {
         if (gm) gm->ShowLoading();
         fb->CallFBLogin();
     } else if (fb && fb->Sdk().IsLoggedIn()) {
-        if (gm) gm->ShowMessage(FacebookLoggingOut, 3.5f);
+        if (gm) gm->ShowMessage(VerrinLocalization::GetTranslationText(FacebookLoggingOutKey), 3.5f);
         fb->CallFBLogout();
     } else if (gm) {
-        gm->ShowMessage(FacebookNotReady, 3.5f);
+        gm->ShowMessage(VerrinLocalization::GetTranslationText(FacebookNotReadyKey), 3.5f);
     }
 }
 

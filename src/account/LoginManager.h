@@ -18,8 +18,9 @@
 class LoginManager : public BSingleton<LoginManager>, public ILoginForm {
 public:
     // The two fixed toasts of the Facebook button while its SDK is not ready.
-    static constexpr const char* FacebookLoggingOut = "Xin đợi thoát tài khoản FB đang đăng nhập.";
-    static constexpr const char* FacebookNotReady = "Hệ thống Facebook chưa sẵn sàng!";
+    // The phrases told while the signed-in Facebook account signs out, and while Facebook is not ready.
+    static constexpr const char* FacebookLoggingOutKey = "auth24";
+    static constexpr const char* FacebookNotReadyKey = "auth25";
 
     Platform::Handle<Platform::InputField> userName, password;
     Platform::Handle<Platform::InputField> userCaptcha;   // the captcha text that is sent

@@ -1,5 +1,6 @@
 #include "lobby/ShowListObject.h"
 
+#include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 #include "platform/crypto/Base64.h"
 #include "platform/engine/core/Log.h"
@@ -9,10 +10,11 @@ using Platform::GameObject;
 
 namespace {
 
-// A caption kept as Base64 of its UTF-8 text.
-std::string Decoded(std::string_view base64) {
-    auto bytes = Platform::Crypto::Base64Decode(base64);
-    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+// A caption that is a phrase kept as Base64 of its UTF-8 text, in the player's language; the key
+// when it has none.
+std::string PhraseCaption(const char* key) {
+    auto bytes = Platform::Crypto::Base64Decode(VerrinLocalization::GetTranslationText(key));
+    return bytes && !bytes->empty() ? std::string(bytes->begin(), bytes->end()) : std::string(key);
 }
 
 }  // namespace
@@ -27,9 +29,9 @@ std::vector<ShowListObject::ListKindObject> ShowListObject::BuiltInEntries(KindS
         break;
     case KindShowList::TraTruoc:
         // The values stay in Base64 (the telco codes); the payment screens decode them.
-        entries.emplace_back(Decoded("TuG6oXAgVmlldHRlbA=="), "VlRFTA==");
-        entries.emplace_back(Decoded("TuG6oXAgVmluYVBob25l"), "VklOQQ==");
-        entries.emplace_back(Decoded("TuG6oXAgTW9iaWZvbmU="), "TU9CSQ==");
+        entries.emplace_back(PhraseCaption("pay14"), "VlRFTA==");
+        entries.emplace_back(PhraseCaption("pay15"), "VklOQQ==");
+        entries.emplace_back(PhraseCaption("pay16"), "TU9CSQ==");
         break;
     default: break;
     }

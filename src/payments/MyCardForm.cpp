@@ -65,7 +65,9 @@ void MyCardForm::LoadPrice() {
 
 void MyCardForm::Back() { PaymentForm::BackToGold(); }
 
-std::string MyCardForm::GetErrorstring() { return PaymentForm::Read(inputCaptcha.Get()).empty() ? NoCaptcha : ""; }
+std::string MyCardForm::GetErrorstring() {
+    return PaymentForm::Read(inputCaptcha.Get()).empty() ? PaymentForm::Phrase(NoCaptchaKey) : "";
+}
 
 void MyCardForm::Ready() {
     Utils::EnableWithSprite(btnNap.Get(), true);

@@ -30,7 +30,7 @@ public:
     std::vector<MyCardConfig> listPrice;
     std::vector<Platform::Handle<Platform::GameObject>> listPriceCard;
 
-    static constexpr const char* NoCaptcha = "Bạn chưa nhập vào mã captcha !!!";
+    static constexpr const char* NoCaptchaKey = "pay11";  // the phrase of a missing captcha
 
     void Getcaptcha();
     void LoadPrice();

@@ -17,8 +17,8 @@ void MyCardTopupCard::OnEnable() {
 }
 
 std::string MyCardTopupCard::GetErrorstring() {
-    if (PaymentForm::Read(cardSeriInput.Get()).empty()) return NoSerial;
-    if (PaymentForm::Read(cardCodeInput.Get()).empty()) return NoCode;
+    if (PaymentForm::Read(cardSeriInput.Get()).empty()) return PaymentForm::Phrase(NoSerialKey);
+    if (PaymentForm::Read(cardCodeInput.Get()).empty()) return PaymentForm::Phrase(NoCodeKey);
     return MyCardForm::GetErrorstring();
 }
 

@@ -12,8 +12,9 @@ public:
     Platform::Handle<Platform::InputField> cardSeriInput, cardCodeInput;
     Platform::Handle<Platform::GameObject> successPanel, inputPanel;
 
-    static constexpr const char* NoSerial = "Bạn chưa nhập vào số Seri thẻ !!!";
-    static constexpr const char* NoCode = "Bạn chưa nhập vào mã thẻ !!!";
+    // The phrases of a missing serial and a missing card code.
+    static constexpr const char* NoSerialKey = "pay9";
+    static constexpr const char* NoCodeKey = "pay10";
 
     void OnClickTopupMyCard();
     std::string GetErrorstring() override;

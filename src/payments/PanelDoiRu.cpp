@@ -43,7 +43,7 @@ void PanelDoiRu::GetCaptcha() {
 void PanelDoiRu::TransferMoxToRu() {
     const std::string amount = PaymentForm::Read(ruTranfer.Get()), captcha = PaymentForm::Read(inputCaptcha.Get());
     if (amount.empty() || captcha.empty()) {
-        PaymentForm::Notice(notify.Get(), NotFilledText, false);
+        PaymentForm::Notice(notify.Get(), PaymentForm::Phrase(NotFilledKey), false);
         return;
     }
     PaymentForm::ShowLoading();

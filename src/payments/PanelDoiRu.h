@@ -20,7 +20,7 @@ class PanelDoiRu : public Platform::Component {
 public:
     static constexpr int64_t MoxPerRu = 1000;
     // What an empty field gives ("not every field is filled in"); the server's own wording.
-    static constexpr const char* NotFilledText = "Bạn điền thông tin chưa đầy đủ !";
+    static constexpr const char* NotFilledKey = "pay12";  // the phrase of a field left empty
 
     Platform::Handle<Platform::Text> mox;
     Platform::Handle<Platform::Text> moxLost;

@@ -24,7 +24,7 @@ void PanelNapTruocConfirm::Confirm() {
     PaymentForm::ShowLoading();
     const std::string otp = PaymentForm::Read(inputOtp.Get(), true);
     if (otp.empty()) {
-        PaymentForm::Notice(notify.Get(), PhoneTopupForm::NotFilled, false);
+        PaymentForm::Notice(notify.Get(), PaymentForm::Phrase(PhoneTopupForm::NotFilledKey), false);
         PaymentForm::HideLoading();
         return;
     }

@@ -16,15 +16,16 @@ using Visibility::SetShown;
 
 namespace {
 
-constexpr const char* kIncomplete = "Bạn chưa điền đầy đủ thông tin!";
-constexpr const char* kNoSuchCode = "vipcode không tồn tại!";
-constexpr const char* kUsedCode = "vipcode đã được sử dụng!";
-constexpr const char* kExpiredCode = "vipcode đã hết hạn sử dụng!";
-constexpr const char* kBadNick = "Nickname phải từ 4-13 kí tự và không chứa các từ ngữ nhạy cảm";
-constexpr const char* kBadPassword =
-    "Mật khẩu từ 8 đến 18 ký tự, gồm chữ hoa, chữ thường, số và ký tự đặc biệt. Không trùng với tài khoản";
-constexpr const char* kBadRepeat = "Nhập lại mật khẩu không chính xác";
-constexpr const char* kSmsSent = "Nhận lại mã kích hoạt thành công";
+// The page's lines are phrases, shown in the player's language.
+constexpr const char* kIncomplete = "me-999000";
+constexpr const char* kNoSuchCode = "pay1";
+constexpr const char* kUsedCode = "pay2";
+constexpr const char* kExpiredCode = "pay3";
+constexpr const char* kBadNick = "pay4";
+constexpr const char* kBadPassword = "pay5";
+constexpr const char* kBadRepeat = "pay6";
+constexpr const char* kSmsSent = "pay7";
+constexpr const char* kActivated = "pay8";  // {0}: the account's name
 
 
 }  // namespace
@@ -89,7 +90,7 @@ std::string PanelVipCode::GiftLine(const VIPAccountResponse& account) {
 void PanelVipCode::InputVipCode() {
     const std::string code = PaymentForm::Read(inputVipCode.Get()), captcha = PaymentForm::Read(inputCaptcha.Get());
     if (code.empty() || captcha.empty()) {
-        Notify(kIncomplete, true);
+        Notify(PaymentForm::Phrase(kIncomplete), true);
         return;
     }
     PaymentForm::ShowLoading();
@@ -116,7 +117,7 @@ void PanelVipCode::ShowCode(const VIPAccountResponse& account) {
     // The state only changes the notice's text, never whether the notice shows.
     const bool moves = account.Status == 2 || account.Status == 3;
     switch (account.Status) {
-    case 0: Notify(kNoSuchCode, false); break;
+    case 0: Notify(PaymentForm::Phrase(kNoSuchCode), false); break;
     case 2:
         SetShown(panelInput, false);
         SetShown(panelUpdate, true);
@@ -125,9 +126,9 @@ void PanelVipCode::ShowCode(const VIPAccountResponse& account) {
         SetShown(panelInput, false);
         SetShown(panelActive, true);
         break;
-    default: Notify(kUsedCode, false); break;
+    default: Notify(PaymentForm::Phrase(kUsedCode), false); break;
     }
-    if (account.IsExpired) Notify(kExpiredCode, false);
+    if (account.IsExpired) Notify(PaymentForm::Phrase(kExpiredCode), false);
     if (!moves) return;
     PaymentForm::Clear(inputVipCode.Get());
     PaymentForm::Clear(inputCaptcha.Get());
@@ -140,11 +141,11 @@ void PanelVipCode::ShowCode(const VIPAccountResponse& account) {
 
 std::string PanelVipCode::CompletionError(const std::string& nickName, const std::string& password,
                                           const std::string& repeat) {
-    if (nickName.empty() || password.empty() || repeat.empty()) return kIncomplete;
+    if (nickName.empty() || password.empty() || repeat.empty()) return PaymentForm::Phrase(kIncomplete);
     const size_t nick = PaymentForm::CharCount(nickName), pass = PaymentForm::CharCount(password);
-    if (nick < NickMin || nick > NickMax) return kBadNick;
-    if (pass < PasswordMin || pass > PasswordMax) return kBadPassword;
-    if (password != repeat) return kBadRepeat;
+    if (nick < NickMin || nick > NickMax) return PaymentForm::Phrase(kBadNick);
+    if (pass < PasswordMin || pass > PasswordMax) return PaymentForm::Phrase(kBadPassword);
+    if (password != repeat) return PaymentForm::Phrase(kBadRepeat);
     return {};
 }
 
@@ -176,7 +177,7 @@ void PanelVipCode::GetOtpCode() {
     Handle<PanelVipCode> self(this);
     IShopConnector::Current().SendSmsVipCode(
         [self] {
-            if (PanelVipCode* page = self.Get()) page->Notify(kSmsSent, true);
+            if (PanelVipCode* page = self.Get()) page->Notify(PaymentForm::Phrase(kSmsSent), true);
             PaymentForm::HideLoading();
         },
         NoticeFailure());
@@ -192,8 +193,7 @@ void PanelVipCode::Active() {
                 PaymentForm::Clear(page->inputOtp.Get());
                 SetShown(page->panelActive, false);
                 SetShown(page->panelSuccess, true);
-                SetText(page->txtSuccess, "Chúc mừng bạn đã kích hoạt thành công tài khoản <color=yellow>" +
-                                              page->accountName + "</color>");
+                SetText(page->txtSuccess, Utils::FormatPhrase(kActivated, {Utils::EscapeRichText(page->accountName)}));
             }
             PaymentForm::HideLoading();
         },

@@ -98,7 +98,7 @@ std::string PhoneTopupForm::PhoneNumber() const {
 void PhoneTopupForm::Buy() {
     const std::optional<int64_t> amount = AmountToSend();
     if (PaymentForm::Read(inputCaptcha.Get()).empty() || !amount || telcoCode.empty()) {
-        PaymentForm::Notice(notify.Get(), NotFilled, false);
+        PaymentForm::Notice(notify.Get(), PaymentForm::Phrase(NotFilledKey), false);
         return;
     }
     const std::string captcha = PaymentForm::Read(inputCaptcha.Get(), true);

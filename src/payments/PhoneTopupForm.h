@@ -26,7 +26,7 @@ class PanelNapTruocConfirm;
 class PhoneTopupForm : public Platform::Component {
 public:
     // The fixed empty-field text of these forms.
-    static constexpr const char* NotFilled = "Bạn chưa điền đầy đủ thông tin!";
+    static constexpr const char* NotFilledKey = "me-999000";  // the phrase of a field left empty
 
     Platform::Handle<Platform::GameObject> panelInput, panelResult;
     Platform::Handle<PanelNapTruocConfirm> panelConfirm;

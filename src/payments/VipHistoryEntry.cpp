@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/Utils.h"
+#include "core/VerrinLocalization.h"
 #include "platform/engine/core/GameObject.h"
 
 void VipHistoryEntry::Init() {
@@ -23,7 +24,7 @@ void VipHistoryEntry::MapData(const VipVqmmHistoryModel& spin) {
     if (auto* t = TxtId.Get()) t->SetText(std::to_string(spin.SpinId));
     if (auto* t = TxtTime.Get()) t->SetText(TimeText(spin.CreatedTime));
     if (auto* t = TxtPrize.Get()) t->SetText(Utils::NumberGroup(spin.PrizeValue));
-    if (auto* t = TxtService.Get()) t->SetText("Vòng quay sinh nhật");
+    if (auto* t = TxtService.Get()) t->SetText(VerrinLocalization::GetTranslationText("pay13"));  // the birthday wheel
 }
 
 void VipHistoryEntry::OnCloned(const Platform::CloneMap& map) {

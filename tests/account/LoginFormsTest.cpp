@@ -7,6 +7,7 @@
 #include "core/Utils.h"
 #include "lobby/ProfileWindow.h"
 #include "platform/engine/core/Log.h"
+#include "support/Phrases.h"
 
 using Platform::Button;
 
@@ -349,13 +350,20 @@ TEST_F(LoginFormsTest, SecondFactorEndToEndOnTheSandbox) {
     EXPECT_FALSE(Shown("Canvas/PanelLogin"));
 }
 
+// The toast is a phrase: the Vietnamese text as it always was, and an English line in English.
 TEST_F(LoginFormsTest, FacebookWithoutItsSdkShowsAFixedToastAndSendsNothing) {
     LoadLobby(Config());
     Core()->MenuManager->ShowDangNhap();
     Step();
     const size_t before = server.Requests().size();
-    Find("Canvas/PanelLogin/BtnLoginFacebook")->GetComponent<Button>()->Press();
-    EXPECT_EQ(Toast(), LoginManager::FacebookNotReady);
-    RunFor(0.2);
+    for (const char* language : {"Vietnamese", "English"}) {
+        SCOPED_TRACE(language);
+        Platform::Testing::UseShippedPhrases(language);
+        Find("Canvas/PanelLogin/BtnLoginFacebook")->GetComponent<Button>()->Press();
+        const std::string toast = Toast();
+        if (language == std::string("Vietnamese")) EXPECT_EQ(toast, "Hệ thống Facebook chưa sẵn sàng!");
+        else EXPECT_FALSE(toast.empty() || Platform::Testing::HasVietnameseLetter(toast)) << toast;
+        RunFor(0.2);
+    }
     EXPECT_EQ(server.Requests().size(), before);
 }

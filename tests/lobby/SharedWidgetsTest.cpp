@@ -14,6 +14,7 @@
 #include "lobby/ShowListObject.h"
 #include "net/config/GameConfig.h"
 #include "net/config/LoadedConfig.h"
+#include "support/Phrases.h"
 #include "platform/engine/core/Transform.h"
 #include "support/EngineTest.h"
 
@@ -73,6 +74,7 @@ protected:
 // ---- dropdown ----
 
 TEST_F(WidgetsTest, BuiltInEntriesByKindAndConfiguration) {
+    Platform::Testing::UseShippedPhrases("Vietnamese");  // the top-up captions are phrases
     const struct {
         Kind kind;
         bool appOtp;

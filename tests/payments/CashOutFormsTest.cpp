@@ -160,7 +160,7 @@ TEST_F(CashOutFormsTest, RatesWithoutAmountsShowNothingAndSendNothing) {
     EXPECT_EQ(Says("Input/TxtTotalMoney"), "");
     OrderPrepaid();
     EXPECT_TRUE(shop.Lines("TopupTelco").empty());
-    EXPECT_EQ(Says("Input/Notify"), PhoneTopupForm::NotFilled);
+    EXPECT_EQ(Says("Input/Notify"), "Fill in every field.");
 }
 
 // A second press while the order is open finds the captcha emptied: nothing more is sent.
@@ -173,7 +173,7 @@ TEST_F(CashOutFormsTest, ASecondPressDuringAnOpenOrderSendsNothing) {
         std::string refusal;
     };
     const Case cases[] = {
-        {"prepaid", &CashOutFormsTest::OpenPrepaidWithOneAmount, "TopupTelco", "Input/Notify", PhoneTopupForm::NotFilled},
+        {"prepaid", &CashOutFormsTest::OpenPrepaidWithOneAmount, "TopupTelco", "Input/Notify", "Fill in every field."},
         {"cards", &CashOutFormsTest::OpenCards, "BuyItem", "Notify", "Fill in every field."},
     };
     for (const Case& c : cases) {
@@ -227,7 +227,7 @@ TEST_F(CashOutFormsTest, APostpaidAmountIsSentAsTheScreenShowsIt) {
             EXPECT_EQ(orders[0].substr(0, orders[0].find(' ', 11)), std::string("TopupTelco ") + row.sent);
         } else {
             EXPECT_TRUE(orders.empty());
-            EXPECT_EQ(Says("Input/Notify"), PhoneTopupForm::NotFilled);
+            EXPECT_EQ(Says("Input/Notify"), "Fill in every field.");
         }
         Platform::Destroy(form_->Parent());
         RunFor(0.1);

@@ -51,6 +51,7 @@ protected:
         config->ButtonConfig->EnableButton[K::ChangeZulToCoin] = true;
         LoadBundle(AllTemplates());
         SignedIn(config);
+        Platform::Testing::UseShippedPhrases("Vietnamese");
         Platform::Testing::SetPhrases({{"me-999000", "Fill in every field."}});
         redraws = GameManager::OnGetAccountInfo.Subscribe([this] { ++redrawCount; });
         Window().BuyXu();
@@ -184,7 +185,7 @@ TEST_F(ExchangeTest, TheRuExchangeChecksSendsAndShowsTheNewBalances) {
     // Empty fields: the fixed text, without spinner or request.
     Field(form + "/PanelChuyen/InputCaptcha")->SetText("");
     Press(std::string(kNap) + "/" + form + "/PanelChuyen/BtnChange");
-    EXPECT_EQ(Text(At(form + "/Notify")), PanelDoiRu::NotFilledText);
+    EXPECT_EQ(Text(At(form + "/Notify")), "Bạn điền thông tin chưa đầy đủ !");
     EXPECT_FALSE(LoadingShown());
     EXPECT_TRUE(shop.Lines("TransferZulToRu").empty());
 

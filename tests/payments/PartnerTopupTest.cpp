@@ -15,6 +15,7 @@ class PartnerTopupTest : public ShopFixture {
 protected:
     void SetUp() override {
         SignedIn(ShopConfig());
+        Platform::Testing::UseShippedPhrases("Vietnamese");
         Platform::Testing::SetPhrases({{"me11", "Cannot connect."}});
     }
     // A form built under the canvas and shown.

@@ -180,7 +180,7 @@ TEST(ShopRoad, CardsBankTheCurrencyChooserExchangesGiftCodesAndTransfers) {
     // The VIP code to activate: the SMS code activates it and the success text names its account.
     const std::string& vipCode = road.dumps[19];
     EXPECT_TRUE(Has(vipCode, "[PanelVipCode panel=success]")) << vipCode;
-    EXPECT_TRUE(Has(vipCode, "Chúc mừng bạn đã kích hoạt thành công tài khoản <color=yellow>vip.ready</color>"));
+    EXPECT_TRUE(Has(vipCode, "Congratulations! The account <color=yellow>vip.ready</color> is now active."));
     // The trade: 120 points at Silver's rate are worth 9.720 gold; the header shows the balance
     // the server returned, and the table read again shows the points spent.
     const std::string& traded = road.dumps[20];

@@ -6,6 +6,7 @@
 #include "payments/ShopFixture.h"
 
 #include "payments/PanelVipCode.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -33,9 +34,16 @@ VIPAccountResponse Code(int32_t status, bool expired = false) {
     return a;
 }
 
+// The completion's refusals are phrases, read here in Vietnamese.
+class VipCodeCompletion : public Platform::Testing::EngineTest {
+protected:
+    VipCodeCompletion() { Platform::Testing::UseShippedPhrases("Vietnamese"); }
+    ~VipCodeCompletion() override { VerrinLocalization::ResetTable(); }
+};
+
 }  // namespace
 
-TEST(VipCodeCompletion, ChecksInOrderWithLengthsInCharacters) {
+TEST_F(VipCodeCompletion, ChecksInOrderWithLengthsInCharacters) {
     const std::string pass8 = "Abcdef1!", nick4 = "abcd";
     struct {
         const char* what;
@@ -66,6 +74,7 @@ protected:
 
     void SetUp() override {
         SignedIn(ShopConfig());
+        Platform::Testing::UseShippedPhrases("Vietnamese");
         Platform::Testing::SetPhrases({{"me11", "Cannot connect."}});
         Open();
     }

@@ -53,6 +53,7 @@ protected:
 
     void SetUp() override {
         SignedIn(ShopConfig());
+        Platform::Testing::UseShippedPhrases("Vietnamese");
         Window().ShowProflie();
         Step();
         Press("Canvas/PanelProfile/Window/PanelHoso/Tabs/BtnVip");

@@ -370,7 +370,9 @@ VChatUIManager* Build(GameObject* parent) {
     Captioned(AddButton(header, "BtnSearch", ""), "VCHAT_SEARCH");
     AddButton(header, "BtnAddFriend", "");
     AddInput(header, "IfSearch", "Nickname", false);
-    Picture(container, "EmptyBg");
+    // The empty conversation view: its picture, and its line in the player's language.
+    AddText(Picture(container, "EmptyBg"), "TxtEmpty", "")->GetGameObject()->AddComponent<VerrinLocalizedText>()->SetPhraseName(
+        "vc72");
     auto* block = Node("NotifyBlock", container, false);
     Captioned(AddButton(block, "BtnUnblock", ""), "VCHAT_UNBLOCK");
     AddText(block, "TxtContent", "");

@@ -47,7 +47,7 @@ void PanelAddFriend::ShowNotFriend(int32_t accountId, const std::string& nicknam
     ShowOnly(_notifyNotFriend.Get());
     ChatUi::Show(_ifFriendMessageRequest.Get(), false);
     if (_txtNotifyNotFriend)
-        _txtNotifyNotFriend->SetText("<color=yellow>" + Utils::EscapeRichText(nickname) + "</color> không phải bạn bè");
+        _txtNotifyNotFriend->SetText(Utils::FormatPhrase("vc58", {Utils::EscapeRichText(nickname)}));
 }
 
 void PanelAddFriend::ShowSentAddFriend(int32_t accountId, const std::string& nickname, int64_t logId) {
@@ -56,8 +56,7 @@ void PanelAddFriend::ShowSentAddFriend(int32_t accountId, const std::string& nic
     _logId = logId;
     ShowOnly(_notifySentFriend.Get());
     if (_txtNotifySentFriend)
-        _txtNotifySentFriend->SetText("Bạn đã gửi lời mời kết bạn đến <color=yellow>" + Utils::EscapeRichText(nickname) +
-                                      "</color>");
+        _txtNotifySentFriend->SetText(Utils::FormatPhrase("vc59", {Utils::EscapeRichText(nickname)}));
 }
 
 void PanelAddFriend::ShowReceivedFriend(int32_t accountId, const std::string& nickname, const std::string& message,
@@ -68,8 +67,7 @@ void PanelAddFriend::ShowReceivedFriend(int32_t accountId, const std::string& ni
     _logId = logId;
     ShowOnly(_notifyReceivedFriend.Get());
     if (_txtNotifyReceivedFriend)
-        _txtNotifyReceivedFriend->SetText("<color=yellow>" + Utils::EscapeRichText(nickname) +
-                                          "</color> gửi lời mời kết bạn!");
+        _txtNotifyReceivedFriend->SetText(Utils::FormatPhrase("vc60", {Utils::EscapeRichText(nickname)}));
     if (_txtReceivedMessage) _txtReceivedMessage->SetText(Utils::EscapeRichText(message));
 }
 

@@ -1,5 +1,6 @@
 #include "voice/ui/PanelGroup.h"
 
+#include "core/VerrinLocalization.h"
 #include "voice/chat/VChatManager.h"
 #include "voice/ui/ChatUi.h"
 #include "voice/ui/VChatUIManager.h"
@@ -43,11 +44,11 @@ void PanelGroup::OnClickGroup(int id) {
     VChatManager* m = VChatManager::Instance.Get();
     VChatUIManager* w = VChatUIManager::Instance.Get();
     if (m && m->IsCall()) {
-        if (w) w->ShowFlashMessage("Bạn phải kết thúc cuộc gọi hiện tại");
+        if (w) w->ShowFlashMessage(VerrinLocalization::GetTranslationText("vc70"));
         return;
     }
     if (m && m->ChatType == VChatManager::EChatType::Group) {
-        if (w) w->ShowFlashMessage("Bạn phải rời khỏi nhóm hiện tại");
+        if (w) w->ShowFlashMessage(VerrinLocalization::GetTranslationText("vc71"));
         return;
     }
     if (id < 0 || static_cast<size_t>(id) >= _listGroup.size()) return;

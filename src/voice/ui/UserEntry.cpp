@@ -1,6 +1,7 @@
 #include "voice/ui/UserEntry.h"
 
 #include "core/Utils.h"
+#include "core/VerrinLocalization.h"
 #include "voice/chat/VChatManager.h"
 #include "voice/ui/ChatUi.h"
 #include "voice/ui/VChatUIManager.h"
@@ -74,9 +75,9 @@ void UserEntry::Select() {
         case EAccountChatType::Admin: window->ShowAdminChatBox(); return;
         case EAccountChatType::Support:
             if (manager->IsCall())
-                window->ShowFlashMessage("Bạn phải kết thúc cuộc gọi hiện tại");
+                window->ShowFlashMessage(VerrinLocalization::GetTranslationText("vc70"));
             else if (manager->ChatType == VChatManager::EChatType::Group)
-                window->ShowFlashMessage("Bạn phải rời khỏi nhóm hiện tại");
+                window->ShowFlashMessage(VerrinLocalization::GetTranslationText("vc71"));
             else if (manager->ChatType != VChatManager::EChatType::Support)
                 manager->OnClickChatSupport();
             return;

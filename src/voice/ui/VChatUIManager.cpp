@@ -290,9 +290,10 @@ void VChatUIManager::ShowChatBox(EAccountChatType accountType, const UserSupport
         ChatUi::Show(view, true);
         if (accountType == EAccountChatType::Support || accountType == EAccountChatType::Agency)
             view->AddNewMessage(static_cast<int32_t>(accountType), displayName,
-                                "Xin chào bạn! " + displayName + " rất vui được hỗ trợ bạn!", false);
+                                Utils::FormatPhrase("vc61", {displayName}), false);
         else if (accountType == EAccountChatType::Admin)
-            view->AddNewMessage(static_cast<int32_t>(accountType), displayName, "Xin chào bạn, tôi là Admin!", false);
+            view->AddNewMessage(static_cast<int32_t>(accountType), displayName,
+                                VerrinLocalization::GetTranslationText("vc62"), false);
     }
     if (auto* m = Manager()) m->CurrentCommunication = view->CommunicationData;
     ShowConversation(view, displayName);
@@ -346,9 +347,7 @@ void VChatUIManager::ShowFlashMessage(const std::string& text) {
 }
 
 std::string VChatUIManager::MapVChatMessageText(int32_t code) {
-    if (code == -48) return "Tài khoản đã bị chặn. Không thể liên lạc được";
-    if (code == -50) return "Máy đang bận. Xin bạn liên lạc lại sau!";
-    return "Không thể liên lạc được";
+    return VerrinLocalization::GetTranslationText(code == -48 ? "vc63" : code == -50 ? "vc64" : "vc65");
 }
 
 void VChatUIManager::MapVChatMessage(int32_t code) { ShowFlashMessage(MapVChatMessageText(code)); }
@@ -583,7 +582,7 @@ void VChatUIManager::OnClickSearch() {
             ChatUi::Show(w->_panelSearch.Get(), true);
         },
         [self](const std::string&) {
-            if (auto* w = self.Get()) w->ShowFlashMessage("Tài khoản bạn muốn tìm không tồn tại!");
+            if (auto* w = self.Get()) w->ShowFlashMessage(VerrinLocalization::GetTranslationText("vc66"));
         });
 }
 
@@ -688,7 +687,8 @@ void VChatUIManager::OnClickBlock() {
                                p.AccountIDToBlock, "", [self](const VChatResponse& answer) {
                                    VChatUIManager* w = self.Get();
                                    if (!w) return;
-                                   if (answer.Response < 0) return w->ShowFlashMessage("Thao tác không thành công!");
+                                   if (answer.Response < 0)
+                                       return w->ShowFlashMessage(VerrinLocalization::GetTranslationText("vc67"));
                                    ChatUi::Show(w->_currentChatBox.Get(), false);
                                    ChatUi::Show(w->_panelChat.Get(), false);
                                    ChatUi::Show(w->_emptyBg.Get(), true);
@@ -706,7 +706,7 @@ void VChatUIManager::OnClickRemoveFriend() {
     m->Connector->ConfirmAccountRequests(p.LogID, m->GetAccountId(), p.AccountID, 6, [self](const VChatResponse& answer) {
         VChatUIManager* w = self.Get();
         if (!w) return;
-        if (answer.Response < 0) return w->ShowFlashMessage("Thao tác không thành công!");
+        if (answer.Response < 0) return w->ShowFlashMessage(VerrinLocalization::GetTranslationText("vc67"));
         ChatUi::Show(w->_currentChatBox.Get(), false);
         ChatUi::Show(w->_panelChat.Get(), false);
         ChatUi::Show(w->_emptyBg.Get(), true);
@@ -720,7 +720,7 @@ void VChatUIManager::ShowNotifyBlock(const std::string& nickName, int32_t accoun
     _accountBlockId = accountBlockId;
     _accountBlockType = accountBlockType;
     ChatUi::Show(_notifyBlock.Get(), true);
-    if (_txtNotifyBlock) _txtNotifyBlock->SetText(Utils::EscapeRichText(nickName) + " đang bị chặn");
+    if (_txtNotifyBlock) _txtNotifyBlock->SetText(Utils::FormatPhrase("vc69", {Utils::EscapeRichText(nickName)}));
 }
 
 void VChatUIManager::OnClickUnblock() {
@@ -731,7 +731,7 @@ void VChatUIManager::OnClickUnblock() {
         if (auto* mm = Manager()) mm->HideLoading();
         VChatUIManager* w = self.Get();
         if (!w) return;
-        if (answer.Response < 0) return w->ShowFlashMessage("Thao tác không thành công");
+        if (answer.Response < 0) return w->ShowFlashMessage(VerrinLocalization::GetTranslationText("vc68"));
         ChatUi::Show(w->_notifyBlock.Get(), false);
         if (auto* b = w->_panelBlock.Get()) b->RemoveUserUnblock();
         if (auto* row = w->_currentUserSelect.Get()) row->SetBlockInfo(false);

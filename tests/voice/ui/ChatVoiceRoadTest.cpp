@@ -98,7 +98,7 @@ TEST(ChatVoiceRoad, ChatsWithAFriendAndJoinsTheGroup) {
     EXPECT_TRUE(has(dumps[4], "[UserEntry Bob type 0 blocked")) << dumps[4];
     EXPECT_TRUE(has(dumps[4], "NotifyBlock")) << dumps[4];
     // Support's greeting; the agencies: tier 2 in the first group, tier 3 in the second.
-    EXPECT_TRUE(has(dumps[5], "Xin chào bạn! CSKH 1 rất vui được hỗ trợ bạn!")) << dumps[5];
+    EXPECT_TRUE(has(dumps[5], "Hello! CSKH 1 is glad to help you!")) << dumps[5];
     EXPECT_TRUE(has(dumps[6], "[AgencyElement DaiLyVang]") && has(dumps[6], "[AgencyElement DaiLyBac]")) << dumps[6];
     EXPECT_FALSE(has(dumps[6], "DaiLyCap3"));
     EXPECT_TRUE(has(dumps[7], "[AgencyElement DaiLyCap3]")) << dumps[7];

@@ -1,7 +1,8 @@
 #pragma once
 // A chat window built from its layout over a voice-chat manager with an account of its own, on
-// the engine's manual clock; the voice-chat service is the HTTP sandbox answering each endpoint
-// with the body the test sets.
+// the engine's manual clock, with the shipped phrases read in Vietnamese (or the fixture's
+// `language`); the voice-chat service is the HTTP sandbox answering each endpoint with the body
+// the test sets.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "platform/http/HttpClient.h"
 #include "sandbox/http/HttpSandbox.h"
 #include "support/EngineTest.h"
+#include "support/Phrases.h"
 #include "support/SandboxSeen.h"
 #include "voice/EventProcessor.h"
 #include "voice/chat/VChatAPIConfig.h"
@@ -28,6 +30,7 @@ protected:
     static constexpr const char* kRoot = "/communication/api/Communication/";
 
     void SetUp() override {
+        Platform::Testing::UseShippedPhrases(language);
         ASSERT_TRUE(server.Start());
         server.AddRoute("POST", "*", [this](const Sandbox::SandboxRequest& r) {
             std::lock_guard lock(mutex);
@@ -73,6 +76,7 @@ protected:
         server.Stop();
         LoadedConfig::Reset();
         VChatAPIConfig::Reset();
+        VerrinLocalization::ResetTable();
     }
 
     void Answer(const std::string& endpoint, const std::string& body) {
@@ -121,6 +125,7 @@ public:
     VChatManager* manager = nullptr;
     VChatUIManager* window = nullptr;
     std::vector<std::string> searched;
+    std::string language = "Vietnamese";
 };
 
 }  // namespace ChatWindowTest
