@@ -38,6 +38,13 @@ def chip(label, base):
     return p
 
 
+def gate_ring():
+    # a winning gate's mark that leaves the gate's own colours and texts as they are
+    p = Picture(64, 64, (24, 24, 24, 24), "betting gate's gold ring, no fill (a win over a coloured gate)")
+    frame(p, (0, 0, 0, 0), rgb(GOLD), radius=16, line=6)
+    return p
+
+
 def gate(on):
     p = Picture(64, 64, (24, 24, 24, 24), "betting gate frame, lit (a win or a choice)" if on else "betting gate frame")
     if on:
@@ -379,6 +386,7 @@ def pictures():
     out = {f"chips/chip_{label}": chip(label, base) for label, base in CHIPS}
     out["gates/gate"] = gate(False)
     out["gates/gate_on"] = gate(True)
+    out["gates/gate_ring"] = gate_ring()
     for name, p in sicbo_gates().items():
         out[f"casino/sicbo_{name}"] = p
     for name, p in sedie_gates().items():

@@ -4,6 +4,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Image.h"
 #include "tables/casino_a/sedie/SedieGates.h"
 
 using Platform::GameObject;
@@ -154,6 +155,7 @@ SedieEffectManager* SedieEffectManager::Build(GameObject* parent, GameObject* ga
         const std::string name = SedieGates::GateName(gate);
         GameObject* gateObject = gates ? gates->Find("Gate_" + name) : nullptr;
         Highlight(*effects, gate) = GameObject::Create("EffectWin" + name, gateObject ? gateObject : object, false);
+        Highlight(*effects, gate)->AddComponent<Platform::Image>();  // the layout's ring round the winning gate
     }
     return effects;
 }

@@ -20,6 +20,7 @@ void SedieScene::Build() {
     look->vipButtonState = Platform::Sprite::Make("sedie_button_vip", {120, 60});
     look->NormalButtonState = Platform::Sprite::Make("sedie_button_normal", {120, 60});
     look->lsTxtRateChange = {controller->txtRoomValue, controller->txtSession};
+    info->AddComponent<Platform::Image>();  // a plate under the room texts, whose colours follow the look
     controller->tableType = look;
     controller->timer = TimerCasino::Build(game);
 

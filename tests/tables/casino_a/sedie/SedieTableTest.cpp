@@ -161,6 +161,8 @@ TEST_F(SedieTableTest, JoiningDuringTheResultShowsTheOpenBowlAndTheLitGatesAtOnc
     EXPECT_FALSE(Bowl().Opening());
     EXPECT_EQ(Bowl().Discs(), "down down down down");
     EXPECT_EQ(Bowl().LitGates(), (Strings{"Even", "FourDown"}));
+    for (const auto* lit : {&Bowl().effectWinEven, &Bowl().effectWinFourDown})
+        EXPECT_NE((*lit)->GetComponent<Platform::Image>(), nullptr) << "a lit gate draws its mark";
     EXPECT_EQ(Gate(EGate::FourDown)->TotalBet(), 3000);
 }
 
