@@ -170,7 +170,7 @@ endfunction()
 # What a test takes of the processors when CTest runs with scripts/test.sh's resource file, which
 # gives each processor two "cpu" slots: a test of a program takes a whole processor (two slots), a
 # road test half of one (PORTAL_ROAD_CPU), since its program mostly waits on the real clock (an
-# address-sanitized road uses 10 to 25 % of a processor and some 280 MB, a release road about 6 %):
+# address-sanitized road uses 10 to 25 % of a processor and some 280 MB, a release road 4 to 6 %):
 # twice as many roads run at a time as other tests. Road tests are the `road.NAME` tests (tests/app) and the family road tests:
 # the suites of a test program's `*RoadTest.cpp` files that play a road through the real program
 # or the demo's servers (see portal_test). Without the resource file (a plain `ctest -j N`) CTest
