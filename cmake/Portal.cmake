@@ -171,10 +171,10 @@ endfunction()
 # gives each processor two "cpu" slots: a test of a program takes a whole processor (two slots), a
 # road test half of one (PORTAL_ROAD_CPU), since its program mostly waits on the real clock (an
 # address-sanitized road uses 10 to 25 % of a processor and some 280 MB, a release road 4 to 6 %):
-# twice as many roads run at a time as other tests. Road tests are the `road.NAME` tests (tests/app) and the family road tests:
-# the suites of a test program's `*RoadTest.cpp` files that play a road through the real program
-# or the demo's servers (see portal_test). Without the resource file (a plain `ctest -j N`) CTest
-# ignores them and runs N tests of any kind at a time.
+# twice as many roads run at a time as other tests. Road tests are the `road.NAME` tests
+# (tests/app) and the family road tests: the suites of a test program's `*RoadTest.cpp` files that
+# play a road through the real program or the demo's servers (see portal_test). Without the
+# resource file (a plain `ctest -j N`) CTest ignores them and runs N tests of any kind at a time.
 set(PORTAL_TEST_CPU cpu:2)
 set(PORTAL_ROAD_CPU cpu:1)
 
@@ -238,7 +238,7 @@ function(portal_test)
   # The family road tests take a road's share of the processors, the other cases a program's: the
   # program's cases are discovered twice, each time with one half of a filter, so each case is one
   # CTest test either way.
-  portal_road_suites(roads ${srcs})
+  portal_road_suites(roads ${srcs} ${A_SOURCES})
   if(roads STREQUAL "")
     set(filters "*")
     set(shares ${PORTAL_TEST_CPU})
