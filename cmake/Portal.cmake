@@ -169,12 +169,41 @@ endfunction()
 
 # What a test takes of the processors when CTest runs with scripts/test.sh's resource file, which
 # gives each processor two "cpu" slots: a test of a program takes a whole processor (two slots), a
-# road test (tests/app, PORTAL_ROAD_CPU) half of one, since its program mostly waits on the real
-# clock (an address-sanitized road uses 10 to 25 % of a processor and some 280 MB): twice as many
-# roads run at a time as other tests. Without the resource file (a plain `ctest -j N`) CTest
-# ignores them and runs N tests of any kind at a time.
+# road test half of one (PORTAL_ROAD_CPU), since its program mostly waits on the real clock (an
+# address-sanitized road uses 10 to 25 % of a processor and some 280 MB, a release road 4 to 6 %):
+# twice as many roads run at a time as other tests. Road tests are the `road.NAME` tests
+# (tests/app) and the family road tests: the suites of a test program's `*RoadTest.cpp` files that
+# play a road through the real program or the demo's servers (see portal_test). Without the
+# resource file (a plain `ctest -j N`) CTest ignores them and runs N tests of any kind at a time.
 set(PORTAL_TEST_CPU cpu:2)
 set(PORTAL_ROAD_CPU cpu:1)
+
+# portal_road_suites(OUT SOURCES...): the GoogleTest suites of the family road tests among a test
+# program's sources, as a GoogleTest filter ("A.*:B.*"; empty when there are none): those of the
+# `*RoadTest.cpp` files that run the program or the demo's servers. Other `*RoadTest.cpp` files
+# test a table's score road in the test process and stay tests of a program.
+function(portal_road_suites out)
+  set(filter "")
+  foreach(src ${ARGN})
+    if(NOT src MATCHES "RoadTest\\.cpp$")
+      continue()
+    endif()
+    file(READ ${src} text)
+    if(NOT text MATCHES "PORTAL_PROGRAM|DemoRoadFixture|DemoSandbox|DemoRoad::|FishBRoadRun|RunCheckedRoad|RunPortalRoad")
+      continue()
+    endif()
+    string(REGEX MATCHALL "\n(TEST|TEST_F|TEST_P)\\([ \t]*[A-Za-z0-9_]+" heads "${text}")
+    foreach(head ${heads})
+      string(REGEX REPLACE ".*\\([ \t]*" "" suite "${head}")
+      if(filter STREQUAL "")
+        set(filter "${suite}.*")
+      elseif(NOT ":${filter}:" MATCHES ":${suite}\\.\\*:")
+        string(APPEND filter ":${suite}.*")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${filter}" PARENT_SCOPE)
+endfunction()
 
 # portal_test([DEPS targets...]): one GoogleTest program from the *.cpp of the current folder.
 # Each test case becomes its own CTest test so the suite runs in parallel.
@@ -200,13 +229,27 @@ function(portal_test)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
-  set(properties TIMEOUT ${A_TIMEOUT} RESOURCE_GROUPS ${PORTAL_TEST_CPU})
+  set(properties TIMEOUT ${A_TIMEOUT})
   if(A_LABELS)
     # Only when there are any: an empty value is dropped on the way to CTest and the next
     # property's name would be taken for the labels.
     list(APPEND properties LABELS "${A_LABELS}")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  # The family road tests take a road's share of the processors, the other cases a program's: the
+  # program's cases are discovered twice, each time with one half of a filter, so each case is one
+  # CTest test either way.
+  portal_road_suites(roads ${srcs} ${A_SOURCES})
+  if(roads STREQUAL "")
+    set(filters "*")
+    set(shares ${PORTAL_TEST_CPU})
+  else()
+    set(filters "-${roads}" "${roads}")
+    set(shares ${PORTAL_TEST_CPU} ${PORTAL_ROAD_CPU})
+  endif()
+  foreach(filter share IN ZIP_LISTS filters shares)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "${filter}"
+                         PROPERTIES ${properties} RESOURCE_GROUPS ${share})
+  endforeach()
   set(PORTAL_TEST ${name} PARENT_SCOPE)
   if("tsan" IN_LIST A_LABELS)
     set_property(GLOBAL APPEND PROPERTY PORTAL_TSAN_TARGETS ${name})
