@@ -48,7 +48,7 @@ public:
     virtual void ShowResult(const GameSession& session);
     // Ends the result display after `delay` seconds (at once for 0), replacing a pending removal.
     virtual void HideResult(float delay);
-    // Every pooled card back and played card hidden; a pending result removal cancelled.
+    // Every pooled card back, played card and the banner hidden; a pending result removal cancelled.
     virtual void ClearTable();
     // Every played card that still shows its face turned face down (a round's end).
     virtual void FlipPlayedCards();
@@ -70,6 +70,7 @@ protected:
 private:
     Platform::Routine IeHideResult(float delay);
     void EndResult();
+    static void EndBanner(typename G::Manager& table);
     void CancelHide();
     bool CanRun() const { return GetGameObject()->ActiveInHierarchy(); }
 

@@ -238,5 +238,25 @@ TEST_F(TienLenEffectsTest, TheBannerAndTheHintFollowOtherPlayersPlays) {
     EXPECT_TRUE(table->CardValues.empty());
 }
 
+TEST_F(TienLenEffectsTest, TheBannerEndsWithTheTableItWasPlayedAt) {
+    // The special play's banner stays over its trick; the next hand, or a table joined afterwards,
+    // starts without it.
+    for (const bool rejoin : {false, true}) {
+        SCOPED_TRACE(rejoin ? "a table joined again" : "the next hand");
+        JoinThree();
+        StartHand();
+        RunFor(2.5);
+        auto* banner = table->SpecialFightEffect->GetComponent<Platform::Animator>();
+        Push("danhBai", Json::array({"12:1", Json::array({9, 0, 5, 1, 8, 4}), Json::parse(Dealt(1, kHand))}), 0.6);
+        ASSERT_TRUE(table->ImgSpecialFight->Enabled());
+        if (rejoin)  // another room of the same table, as after leaving to the room picker
+            Push("joinGame", Json::array({Json::parse(Dealt(1, kHand)), Json::parse("{}")}));
+        else
+            StartHand();
+        EXPECT_FALSE(table->ImgSpecialFight->Enabled());
+        EXPECT_NE(banner->CurrentStateName(), "TlmnSpecialFightPlay");
+    }
+}
+
 }  // namespace
 }  // namespace TienLenTest
