@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Math.h"
@@ -75,4 +76,6 @@ private:
     bool CanRun() const { return GetGameObject()->ActiveInHierarchy(); }
 
     Platform::RoutineHandle _coHideResult{};
+    // The banners still to show for the plays of the trick on the table; clearing it stops them.
+    MessageContext banners_{"special-play banner"};
 };
