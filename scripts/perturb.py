@@ -727,6 +727,23 @@ def messages_shown(run, plain):
             if MESSAGE.search(p.split("#")[0]) and not NOT_A_MESSAGE.search(p.split("#")[0]) and (p, l) not in before]
 
 
+# Another seat's balance moved by a card table's account push alone: no request of a card table
+# asks another seat's balance, and nothing tells the client that such a push was lost, so a lost
+# one stays owed until the next record that carries the seats (the next hand, a rejoin). The own
+# seat (Player0) and the header are the player's own money and stay judged.
+OTHER_SEAT_BALANCE = re.compile(r"/PanelPlayers/Player[1-9]\d*/.*/TxtCoin$")
+
+
+def owed_by_the_player(run, line):
+    """Whether a differing `line` of money_differs is one a lost message owes the player: all but
+    another seat's balance when a card table's "updateAccount" push was lost."""
+    kind = run.kind or ()
+    if run.family == "card tables" and kind[:1] == ("hub",) and kind[2:] == ("push", "updateAccount"):
+        path = line.split(" ", 1)[1].split(": ", 1)[0].split("#", 1)[0]
+        return not OTHER_SEAT_BALANCE.search(path)
+    return True
+
+
 def dropped_differs(run, plain):
     out = []
     waits = waits_left(run, plain)
@@ -735,7 +752,8 @@ def dropped_differs(run, plain):
     # What a dropped message cannot leave as it was: the money and rounds the player is owed an
     # answer on. A conversation's line or a call that never arrives is not shown, and nothing tells
     # of it (the player waits on neither).
-    money = [d for d in money_differs(run, plain) if d.split(" ", 1)[0] in ("money", "round")]
+    money = [d for d in money_differs(run, plain) if d.split(" ", 1)[0] in ("money", "round")
+             and owed_by_the_player(run, d)]
     if money and not messages_shown(run, plain) and not run.told:
         out.append("neither the end state nor a message: " + "; ".join(money[:3]))
     return out

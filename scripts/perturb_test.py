@@ -118,6 +118,43 @@ class Judging(unittest.TestCase):
                 self.assertEqual(self.judge(run) == [], holds, self.judge(run))
 
 
+SEATS = ("Canvas\n  SamLocTable\n    PanelPlayers\n"
+         "      Player0\n        Info\n          TxtCoin [Text \"{own}\"]\n"
+         "      Player1\n        Info\n          TxtCoin [Text \"{rival}\"]\n")
+
+
+def seats(own="2.500.000", rival="875.000", gold="100"):
+    return HEADER.format(gold=gold) + SEATS.format(own=own, rival=rival)
+
+
+class SeatBalancePushes(unittest.TestCase):
+    """A lost card-table account push leaves another seat's balance owed to the next seat record,
+    which the client cannot ask for; the player's own seat and header stay judged."""
+
+    def test_only_another_seats_balance_after_a_lost_account_push_is_not_owed(self):
+        account = ("hub", "samloc.json", "push", "updateAccount")
+        cases = [
+            ("another seat's balance, the push dropped", "samlocaccount", account, "dropped", seats(rival="900.000"), True),
+            ("the same, held to the settling", "samlocaccount", account, "held", seats(rival="900.000"), True),
+            ("the own seat's balance", "samlocaccount", account, "dropped", seats(own="2.475.000"), False),
+            ("the header's balance", "samlocaccount", account, "dropped", seats(gold="90"), False),
+            ("another seat's balance, sent twice", "samlocaccount", account, "twice", seats(rival="850.000"), False),
+            ("another push dropped", "samlocaccount", ("hub", "samloc.json", "push", "showResult"), "dropped",
+             seats(rival="900.000"), False),
+            ("an answer of that name dropped", "samlocaccount", ("hub", "samloc.json", "answer", "updateAccount"),
+             "dropped", seats(rival="900.000"), False),
+            ("another family's seat", "baccarat", ("hub", "baccarat.json", "push", "updateAccount"), "dropped",
+             seats(rival="900.000"), False),
+        ]
+        for what, road, kind, rule, settled, holds in cases:
+            with self.subTest(what):
+                plain = perturb.Run(f"/demo/{road}.txt")
+                plain.settled = seats()
+                run = run_of(f"/demo/{road}.txt", kind, rule, settled, held_to_settle=(rule == "held"))
+                perturb.check(run, plain)
+                self.assertEqual(run.differs == [], holds, run.differs)
+
+
 class Limits(unittest.TestCase):
     def test_a_runs_time_allows_for_every_wait_for_an_object_spent_whole(self):
         lines = ["wait-until-shown /Canvas/PanelGameSelect 30", "tap BtnChatVoice", "wait 1",

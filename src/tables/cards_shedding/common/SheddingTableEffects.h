@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Math.h"
@@ -48,7 +49,7 @@ public:
     virtual void ShowResult(const GameSession& session);
     // Ends the result display after `delay` seconds (at once for 0), replacing a pending removal.
     virtual void HideResult(float delay);
-    // Every pooled card back and played card hidden; a pending result removal cancelled.
+    // Every pooled card back, played card and the banner hidden; a pending result removal cancelled.
     virtual void ClearTable();
     // Every played card that still shows its face turned face down (a round's end).
     virtual void FlipPlayedCards();
@@ -70,8 +71,11 @@ protected:
 private:
     Platform::Routine IeHideResult(float delay);
     void EndResult();
+    static void EndBanner(typename G::Manager& table);
     void CancelHide();
     bool CanRun() const { return GetGameObject()->ActiveInHierarchy(); }
 
     Platform::RoutineHandle _coHideResult{};
+    // The banners still to show for the plays of the trick on the table; clearing it stops them.
+    MessageContext banners_{"special-play banner"};
 };

@@ -238,5 +238,32 @@ TEST_F(TienLenEffectsTest, TheBannerAndTheHintFollowOtherPlayersPlays) {
     EXPECT_TRUE(table->CardValues.empty());
 }
 
+TEST_F(TienLenEffectsTest, TheBannerEndsWithTheTableItWasPlayedAt) {
+    // The special play's banner stays over its trick; the next hand, or a table joined afterwards,
+    // starts without it, also when it comes before the banner's delay is over.
+    struct Case {
+        const char* what;
+        bool rejoin;
+        double beforeIt;  // seconds from the play to the next hand or table
+    };
+    for (const Case& c : {Case{"the next hand", false, 0.6}, Case{"a table joined again", true, 0.6},
+                          Case{"the next hand within the banner's delay", false, 0.2},
+                          Case{"a table joined within the banner's delay", true, 0.2}}) {
+        SCOPED_TRACE(c.what);
+        JoinThree();
+        StartHand();
+        RunFor(2.5);
+        auto* banner = table->SpecialFightEffect->GetComponent<Platform::Animator>();
+        Push("danhBai", Json::array({"12:1", Json::array({9, 0, 5, 1, 8, 4}), Json::parse(Dealt(1, kHand))}), c.beforeIt);
+        if (c.rejoin)  // another room of the same table, as after leaving to the room picker
+            Push("joinGame", Json::array({Json::parse(Dealt(1, kHand)), Json::parse("{}")}));
+        else
+            StartHand();
+        RunFor(0.5);
+        EXPECT_FALSE(table->ImgSpecialFight->Enabled());
+        EXPECT_NE(banner->CurrentStateName(), "TlmnSpecialFightPlay");
+    }
+}
+
 }  // namespace
 }  // namespace TienLenTest
