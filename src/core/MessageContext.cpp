@@ -312,3 +312,23 @@ bool NewestAnswer::Take(RequestGate::Ticket ticket) {
     shown_ = ticket;
     return true;
 }
+
+void NewestAnswer::Overdue(MessageKey credit, MessageKey scope) {
+    for (const Credit& c : overdue_)
+        if (c.mark.number != 0 && c.key == credit && c.scope == scope) return;  // the first ask holds it
+    overdue_[nextOverdue_] = {credit, scope, RequestGate::Issue()};
+    nextOverdue_ = (nextOverdue_ + 1) % overdue_.size();
+}
+
+bool NewestAnswer::Adds(MessageKey credit, MessageKey scope) {
+    for (Credit& c : overdue_) {
+        if (c.mark.number == 0 || c.key != credit || c.scope != scope) continue;
+        const RequestGate::Ticket mark = std::exchange(c, Credit{}).mark;
+        if (RequestGate::SameSession(mark) && shown_.session == mark.session && shown_.number > mark.number) {
+            Platform::Log::Debug(what_ + ": a credit past its deadline is held by the answer asked since, not added again");
+            return false;
+        }
+        return true;
+    }
+    return true;
+}

@@ -30,6 +30,8 @@
 //   NewestAnswer    a value the answers of many requests carry (the account's balance): an
 //                   answer replaces it only when its request was asked after the one whose value
 //                   stands, so an older answer that comes later never overwrites a newer one.
+//                   A credit a push adds to it (a prize) whose push is late is added unless an
+//                   answer asked after its deadline stands already (that value holds it).
 //
 // Every wait a player sees (a spinner, a masked panel, a disabled button) goes through Wait with a
 // Deadline: when it passes the player gets its message and the screen its way on.
@@ -297,7 +299,25 @@ public:
     bool Take() { return Take(RequestGate::AnsweredNow()); }
     bool Take(RequestGate::Ticket ticket);
 
+    // Credits a push adds to the value (a prize onto the balance), for a credit whose push is late:
+    // at its deadline Overdue(credit) is told just before the value is asked again, and from then
+    // on an answer to a request asked after it holds that credit. When the credit comes, Adds says
+    // whether it is still to be added: not when such an answer stands already (adding would count
+    // it twice); when it comes first it is added and the answer, when it comes, replaces the sum.
+    // `scope` keeps the credits of different games apart (a session id is only unique in its game).
+    void Overdue(MessageKey credit, MessageKey scope);
+    // Whether credit `credit` that came now is to be added to the value; the credit is forgotten.
+    bool Adds(MessageKey credit, MessageKey scope);
+
 private:
+    struct Credit {
+        MessageKey key = 0, scope = 0;
+        RequestGate::Ticket mark;  // the sequence's point when it was overdue
+    };
+    static constexpr size_t OverdueCapacity = 16;
+
     std::string what_;
     RequestGate::Ticket shown_;
+    std::array<Credit, OverdueCapacity> overdue_{};
+    size_t nextOverdue_ = 0;
 };

@@ -343,6 +343,46 @@ TEST_F(Discipline, AValueManyAnswersCarryIsTheNewestRequestsWhateverTheOrderThey
     EXPECT_EQ(RequestGate::AnsweredNow().number, 0u);  // no answer is being handled outside one
 }
 
+// A credit a push adds to the value (a prize onto the balance), its deadline passed (d: overdue,
+// the value asked again just after): each row lets requests be asked (a before the deadline, k
+// after it), their answers replace the value (A, K) and the credit come (c) in its own order;
+// `adds` lists for each credit whether it was added (+) or was already held by the value (=).
+TEST_F(Discipline, ALateCreditIsAddedUnlessAnAnswerAskedSinceItsDeadlineStands) {
+    using Ticket = RequestGate::Ticket;
+    constexpr MessageKey Credit = 41, Scope = 7;
+    struct Row {
+        const char* name;
+        const char* order;
+        const char* adds;
+    } rows[] = {
+        {"the credit before the answer asked at its deadline: added, that answer then replaces the sum", "dkcK", "+"},
+        {"the answer asked at its deadline first: it holds the credit", "dkKc", "="},
+        {"an answer asked before the deadline holds nothing of it", "adAc", "+"},
+        {"a credit never overdue is added whatever stands", "kKc", "+"},
+        {"the deadline told twice: the first ask after it still holds it", "dkdKc", "="},
+        {"the same key overdue in another game's scope", "xkKc", "+"},
+        {"an answer asked since, of the session before a sign-out", "dkKoc", "+"},
+        {"counted once: a credit that comes again is added (its game drops the repeat)", "dkKcc", "=+"},
+    };
+    for (const Row& row : rows) {
+        NewestAnswer value("test balance");
+        const Ticket a = RequestGate::Issue();
+        Ticket k;
+        std::string adds;
+        for (const char* step = row.order; *step; ++step) {
+            switch (*step) {
+            case 'd': value.Overdue(Credit, Scope); break;
+            case 'x': value.Overdue(Credit, Scope + 1); break;
+            case 'k': k = RequestGate::Issue(); break;
+            case 'A': value.Take(a); break;
+            case 'K': value.Take(k); break;
+            case 'o': RequestGate::EndAccountSession(); break;
+            case 'c': adds += value.Adds(Credit, Scope) ? "+" : "="; break;
+            }
+        }
+        EXPECT_EQ(adds, row.adds) << row.name;
+    }
+}
 
 // Each row ends (or keeps) the phase its own way; what the phase owned stops with it.
 TEST_F(Discipline, WhatAPhaseOwnsStopsWhenItEnds) {

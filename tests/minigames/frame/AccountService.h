@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/MessageContext.h"
+#include "core/appcore/GameManager.h"
 #include "net/config/LoadedConfig.h"
 #include "sandbox/http/HttpSandbox.h"
 
@@ -25,6 +27,15 @@ public:
         int n = 0;
         for (const auto& r : server_.Requests()) n += r.path == Path;
         return n;
+    }
+
+    // The header's gold as the answer to a balance asked now (after whatever was told before), as
+    // the connector hands it over.
+    static void AnswerGold(GameManager& gm, int64_t gold) {
+        RequestGate::Answering now(RequestGate::Issue());
+        std::optional<AccountModel> account = gm.AccountInfo;
+        account->GoldBalance = gold;
+        gm.SetAccountInfo(std::move(account));
     }
 
 private:

@@ -384,9 +384,11 @@ void TaiXiuManager::AskPayout(int64_t session) {
 
 void TaiXiuManager::AwaitPayout(int64_t session) {
     if (paid_.Seen(session) || !payout_.Enter(session)) return;  // paid, or awaited already
-    payout_.Wait(*this, "payout", {.seconds = PayoutSeconds, .wayOn = [this, session] {
-        reasked_.First(session);
-        if (auto gm = GameManager::Instance()) gm->GetAccountInfo();
+    payout_.Wait(*this, "payout", {.seconds = PayoutSeconds, .wayOn = [session] {
+        if (auto gm = GameManager::Instance()) {
+            gm->Balances.Overdue(session, PayoutCredits);
+            gm->GetAccountInfo();
+        }
     }});
 }
 
@@ -500,11 +502,10 @@ void TaiXiuManager::ResultOfAccount(const std::vector<AccountResultModel>& resul
     const int64_t of = !results.empty() && results.front().SessionId() > 0 ? results.front().SessionId() : gameSessionID;
     if (!paid_.First(of)) return;
     if (payout_.Active() && payout_.Id() == of) payout_.Done("payout");
-    if (auto* money = updateMoney.Get()) money->GetPrize(results);
-    // Past its deadline the balance was asked again and may already hold this prize: asked once
-    // more, so the header ends at the server's balance, not with the prize added twice.
-    if (reasked_.Seen(of))
-        if (auto gm = GameManager::Instance()) gm->GetAccountInfo();
+    // Past its deadline the balance was asked again: an answer to that which stands holds it.
+    auto gm = GameManager::Instance();
+    const bool credit = !gm || gm->Balances.Adds(of, PayoutCredits);
+    if (auto* money = updateMoney.Get()) money->GetPrize(results, credit);
 }
 
 void TaiXiuManager::LoadHistory(const std::vector<GameHistory>& history) {

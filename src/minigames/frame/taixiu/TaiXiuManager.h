@@ -65,6 +65,8 @@ public:
     // How long the payout of a session the player staked in may take once asked before the player
     // is told and the balance is asked again (nothing is asked of the hub twice for it).
     static constexpr double PayoutSeconds = 5;
+    // The scope of its payouts among the credits the balance awaits (NewestAnswer::Overdue).
+    static constexpr MessageKey PayoutCredits = 0x7478;  // "tx"
 
     // ---- state ----
     bool isGold = true;
@@ -199,7 +201,6 @@ private:
     MessageContext session_{"Tai Xiu session"};
     RecordOnce paid_;
     MessageContext payout_{"Tai Xiu payout"};  // the staked session whose payout is awaited
-    RecordOnce reasked_;  // sessions whose payout passed its deadline: the balance was asked again
     MessageContext stakeEcho_{"Tai Xiu stake echo"};  // a stake sent, until its echo comes
     MessageKey stakesSent_ = 0;
     // The wait for the first session push since the window showed: only a session push ends it (a

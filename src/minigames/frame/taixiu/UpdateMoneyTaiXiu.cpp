@@ -34,7 +34,7 @@ void UpdateMoneyTaiXiu::UpdateAfterFinishBetMoney(int64_t balance, int32_t betTy
     gm->UpdateAccountInfo();
 }
 
-void UpdateMoneyTaiXiu::GetPrize(const std::vector<AccountResultModel>& results) {
+void UpdateMoneyTaiXiu::GetPrize(const std::vector<AccountResultModel>& results, bool credit) {
     int64_t gold = 0, coin = 0;
     for (const AccountResultModel& r : results) {
         if (r.prizeValue <= 0 && r.refundValue <= 0) continue;
@@ -42,7 +42,7 @@ void UpdateMoneyTaiXiu::GetPrize(const std::vector<AccountResultModel>& results)
         if (r.BetType == 1) gold += r.prizeValue + r.refundValue;
     }
     if (auto gm = GameManager::Instance()) {
-        if (gm->AccountInfo) {
+        if (gm->AccountInfo && credit) {
             gm->AccountInfo->GoldBalance += gold;
             gm->AccountInfo->CoinBalance += coin;
         }

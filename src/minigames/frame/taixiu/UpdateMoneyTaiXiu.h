@@ -27,7 +27,8 @@ public:
 
     // The balance after a stake in the currency of `betType` (1 gold, 2 coin); negative: nothing.
     void UpdateAfterFinishBetMoney(int64_t balance, int32_t betType);
-    void GetPrize(const std::vector<AccountResultModel>& results);
+    // Shows the prizes and, unless the balance shown holds them already (`credit` false), adds them.
+    void GetPrize(const std::vector<AccountResultModel>& results, bool credit = true);
     Platform::Routine ShowResultPrize();
 
     void OnCloned(const Platform::CloneMap& map) override;

@@ -214,12 +214,14 @@ void BauCuaManager::TimeRun(float dt) {
         if (timeCount <= AskAccountResultAt && !isHaveAccountResult) {
             if (hub) hub->GetAccountResultCF(currentGameSession);
             isHaveAccountResult = true;
-            // Prizes that do not come leave the balance as it was before the dice: it is asked again,
-            // and a player who staked in the session is told.
+            prizesOf_ = currentGameSession;
+            // Prizes that do not come leave the balance as it was before the dice: it is asked again
+            // (an answer to that holds them, should they still come), and a player who staked in the
+            // session is told.
             if (!session_.Applied(PrizeRecord))
                 session_.Wait(*this, "prizes", {.seconds = AnswerSeconds,
-                                                .wayOn = [this] {
-                                                    session_.Once(PrizesLate);
+                                                .wayOn = [this, of = currentGameSession] {
+                                                    if (auto gm = GameManager::Instance()) gm->Balances.Overdue(of, PrizeCredits);
                                                     AskBalance();
                                                 },
                                                 .messageKey = stakedSession == currentGameSession ? "me12" : ""});
@@ -301,16 +303,22 @@ void BauCuaManager::GetBetInfoAccount(const std::vector<BetOfAccountBauCua>& lis
 }
 
 void BauCuaManager::GetAccountResult(const std::vector<ResultOfAccountBauCua>& list) {
-    // The push names no session: the player's prizes are paid once in the session shown.
-    if (!session_.Once(PrizeRecord)) {
+    // The push names no session: the player's prizes are paid once, in the session shown, or
+    // while the next session takes stakes in the one before whose prizes were asked.
+    const bool before = gameStatus == 1 && prizesOf_ != 0 && prizesOf_ != currentGameSession;
+    const int64_t of = before ? prizesOf_ : currentGameSession;
+    if (!paid_.First(of)) {
         Platform::Log::Debug("Bau Cua: the prizes came again, not paid twice");
         return;
     }
-    session_.Done("prizes");
-    if (auto* money = updateMoney.Get()) money->GetPrize(list);
-    // Past their deadline the balance was asked again and may already hold these prizes: asked
-    // once more, so the header ends at the server's balance, not with them added twice.
-    if (session_.Applied(PrizesLate)) AskBalance();
+    if (!before) {
+        session_.Once(PrizeRecord);
+        session_.Done("prizes");
+    }
+    // Past their deadline the balance was asked again: an answer to that which stands holds them.
+    auto gm = GameManager::Instance();
+    const bool credit = !gm || gm->Balances.Adds(of, PrizeCredits);
+    if (auto* money = updateMoney.Get()) money->GetPrize(list, credit);
 }
 
 void BauCuaManager::AskBalance() {

@@ -85,8 +85,13 @@ public:
     MessageContext session_{"Bau Cua session"};
     // The wait for the first session push since the window showed: only a session push ends it.
     MessageContext firstSession_{"Bau Cua first session"};
-    // PrizesLate: the prizes' deadline passed in the session, the balance was asked again.
-    static constexpr MessageKey DiceRecord = 1, PrizeRecord = 2, PrizesLate = 3;
+    static constexpr MessageKey DiceRecord = 1, PrizeRecord = 2;
+    // The prizes push names no session: the session whose prizes were asked last (a push of them
+    // held past it comes while the next one takes stakes), and the sessions paid.
+    int64_t prizesOf_ = 0;
+    RecordOnce paid_;
+    // The scope of its prizes among the credits the balance awaits (NewestAnswer::Overdue).
+    static constexpr MessageKey PrizeCredits = 0x6263;  // "bc"
     // How long a confirmation or the prizes asked for may take before the balance is asked again.
     static constexpr double AnswerSeconds = 5;
     // How long the window waits for the hub's first session push before it tells the player and

@@ -29,7 +29,7 @@ void UpdateMoneyBauCuaManager::UpdateAfterFinishBetMoney(int64_t balance, int32_
     gm->UpdateAccountInfo();
 }
 
-void UpdateMoneyBauCuaManager::GetPrize(const std::vector<ResultOfAccountBauCua>& list) {
+void UpdateMoneyBauCuaManager::GetPrize(const std::vector<ResultOfAccountBauCua>& list, bool credit) {
     int64_t goldWin = 0, coinWin = 0;
     for (const ResultOfAccountBauCua& r : list) {
         if (r.PrizeValue <= 0) continue;
@@ -37,7 +37,7 @@ void UpdateMoneyBauCuaManager::GetPrize(const std::vector<ResultOfAccountBauCua>
         if (r.BetType == BauCuaStakes::Coin) coinWin += r.PrizeValue;
     }
     if (auto gm = GameManager::Instance()) {
-        if (gm->AccountInfo) {
+        if (gm->AccountInfo && credit) {
             gm->AccountInfo->GoldBalance += goldWin;
             gm->AccountInfo->CoinBalance += coinWin;
         }

@@ -23,7 +23,8 @@ public:
     int64_t prize = 0;
     bool isMox = false;
 
-    void GetPrize(const std::vector<ResultOfAccountBauCua>& list);
+    // Shows the prizes and, unless the balance shown holds them already (`credit` false), adds them.
+    void GetPrize(const std::vector<ResultOfAccountBauCua>& list, bool credit = true);
     // The balance of the money kind `betType` (1 gold, 2 coin) from a confirmed echo; the
     // headers are told either way.
     static void UpdateAfterFinishBetMoney(int64_t balance, int32_t betType);

@@ -332,6 +332,12 @@ void HiLoManager::ShowPayTexts(int64_t prize, const Decimal& down, const Decimal
     SetText(txtValueGetBetUp, PayText(prize, up));
 }
 
+Platform::SpritePtr HiLoManager::CardFace(int32_t id) const {
+    // No card to show (none open yet, or one the deck does not hold): the play face, never an
+    // empty box.
+    return IsCard(id) && static_cast<size_t>(id) < lsCardResult.size() && lsCardResult[id] ? lsCardResult[id] : playSprite;
+}
+
 void HiLoManager::ShowPlayFace() {
     if (auto* b = btnPlay.Get())
         if (auto* image = b->GetComponent<Platform::Image>()) image->SetSprite(playSprite);
@@ -530,8 +536,7 @@ Platform::Routine HiLoManager::SpinCard(SetBetModel r) {
         co_await WaitForSeconds(0.025);
     }
     if (r.step > 1) Usable(btnEndGame, true);
-    if (auto* f = faceHandle.Get())
-        f->SetSprite(IsCard(r.cardId) && static_cast<size_t>(r.cardId) < lsCardResult.size() ? lsCardResult[r.cardId] : nullptr);
+    if (auto* f = faceHandle.Get()) f->SetSprite(CardFace(r.cardId));
     SetText(txtValueBet, Utils::NumberGroup(r.prizeValue));
     ShowPayTexts(r.prizeValue, r.betRateDown, r.betRateUp);
     Usable(btnBetUp, true);
@@ -575,10 +580,7 @@ void HiLoManager::UpdateHiLoAccountInfo(const HiLo::AccountModel& a) {
         }
         SwitchBetValue();
         if (auto* b = btnPlay.Get())
-            if (auto* image = b->GetComponent<Platform::Image>()) {
-                const int32_t last = cards.empty() ? -1 : cards.back();
-                image->SetSprite(IsCard(last) && static_cast<size_t>(last) < lsCardResult.size() ? lsCardResult[last] : nullptr);
-            }
+            if (auto* image = b->GetComponent<Platform::Image>()) image->SetSprite(CardFace(cards.empty() ? -1 : cards.back()));
         Shown(_txtPlay.Get(), false);
         SetText(txtValueBet, Utils::NumberGroup(a.currentBetValue));
         ShowPayTexts(a.currentBetValue, a.betRateDown, a.betRateUp);

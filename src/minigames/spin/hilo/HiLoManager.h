@@ -155,6 +155,8 @@ private:
     void SetBet(StepType type, int32_t locationId);
     void Guess(int32_t locationId);
     void ShowPlayFace();
+    // The card face of `id` on the play button.
+    Platform::SpritePtr CardFace(int32_t id) const;
     void ShowPayTexts(int64_t prize, const Platform::Json::Decimal& down, const Platform::Json::Decimal& up);
     void ClearPayTexts();
     void StopTimer();

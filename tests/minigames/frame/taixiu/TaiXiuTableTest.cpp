@@ -538,15 +538,15 @@ TEST_F(TaiXiuTableTest, AStakedPayoutThatNeverComesIsToldAndTheBalanceAskedAgain
     Session(31, 1, 30);  // the session ends: its payout asked once more, not awaited again
     RunFor(TaiXiuManager::PayoutSeconds * 2);
     EXPECT_EQ(told.size(), 1u);
+    // The balance asked at the deadline is answered with that prize in it before the prize comes:
+    // the prize shows but is not added again.
     const int64_t before = gm->AccountInfo->GoldBalance;
+    AccountService::AnswerGold(*gm, before + 39200);
     const json paid = json::array({{{"gameSessionId", 30}, {"BetType", 1}, {"prizeValue", 39200}}});
     Payout(paid);
     Payout(paid);
     EXPECT_EQ(gm->AccountInfo->GoldBalance, before + 39200);
-    // The balance asked at the deadline may already hold that prize: asked once more, once.
-    EXPECT_TRUE(RunUntilReal([&] { return account.Asked() >= 2; }));
-    RunFor(1);
-    EXPECT_EQ(account.Asked(), 2);
+    EXPECT_EQ(table->updateMoney->prize, 39200);
     // Not staked in: nothing awaited.
     Waiting(31, 15);
     Result(31, 2, 3, 6, 2);

@@ -325,15 +325,35 @@ TEST_F(BauCuaResultTest, MissingMoneyIsToldToThePlayerWhoStaked) {
     Tick(7);
     EXPECT_EQ(told.size(), 2u);
     EXPECT_TRUE(RunUntilReal([&] { return account.Asked() >= 1; }));
-    const int asked = account.Asked();
-    // They come after all: the balance asked may already hold them, so it is asked once more.
+    // They come after all, before the balance asked: added, and the answer (which holds them)
+    // replaces the sum.
+    const int64_t before = Gold();
     Prizes(json::array({Prize(1, 2, 15000)}));
-    EXPECT_TRUE(RunUntilReal([&] { return account.Asked() > asked; }));
-    EXPECT_EQ(account.Asked(), asked + 1);
+    EXPECT_EQ(Gold(), before + 15000);
+    AccountService::AnswerGold(*gm, before + 15000);
+    EXPECT_EQ(Gold(), before + 15000);
     // A session without stakes: its prizes not coming tells nothing.
     Session(801, 2, 9);
     Tick(7);
     EXPECT_EQ(told.size(), 2u);
+}
+
+// Prizes past their deadline, held until the next session takes stakes, after the balance asked at
+// the deadline (which holds them) was answered: they are the session before's, shown and not added
+// again, once; the next session's own prizes are its own.
+TEST_F(BauCuaResultTest, PrizesHeldPastTheirSessionArePaidOnceIntoTheBalanceAskedSince) {
+    Session(900, 2, 9);
+    Tick(7);  // their deadline: the balance asked again
+    AccountService::AnswerGold(*gm, 1035000);
+    Session(901, 1, 30);
+    Prizes(json::array({Prize(1, 2, 35000)}));
+    EXPECT_EQ(Gold(), 1035000);
+    EXPECT_EQ(w->updateMoney->prize, 35000);
+    Prizes(json::array({Prize(1, 2, 35000)}));
+    EXPECT_EQ(Gold(), 1035000);
+    Session(901, 2, 20);
+    Prizes(json::array({Prize(1, 2, 5000)}));
+    EXPECT_EQ(Gold(), 1040000);
 }
 
 TEST_F(BauCuaResultTest, TheEchoBalanceIsWrittenOnlyWhenNotNegative) {

@@ -333,6 +333,21 @@ TEST_F(HiLoWindowTest, TheStepTimerActsOnceWhenItRunsOut) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "SetBetHiLo(1,1,2,1,1)"), 2);
 }
 
+// A running turn rebuilt with no card to show on the play button (none open yet, as after a step
+// answer held past its deadline, or one outside the deck): the button keeps the play face, never
+// an empty box; a card the deck holds shows its face.
+TEST_F(HiLoWindowTest, APlayButtonWithNoCardToShowKeepsThePlayFace) {
+    auto face = [&] { return hilo->btnPlay->GetComponent<Platform::Image>()->GetSprite(); };
+    const Platform::SpritePtr play = face();
+    ASSERT_TRUE(play);
+    for (const char* cards : {"", "60"}) {
+        Push("resultHiLoAccountInfo", Turn(778, 1, cards));
+        EXPECT_EQ(face(), play) << '"' << cards << '"';
+    }
+    Push("resultHiLoAccountInfo", Turn(778, 2, "18"));
+    EXPECT_EQ(face(), hilo->lsCardResult[18]);
+}
+
 TEST_F(HiLoWindowTest, AMissingAnswerResyncsEverySecond) {
     AccountService account;
     ASSERT_TRUE(account.Started());

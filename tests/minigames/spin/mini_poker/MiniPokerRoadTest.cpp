@@ -33,8 +33,12 @@ TEST_F(MiniPokerRoad, OpenSpinAutoSpinRankingAndHistoryThroughTheRealProgram) {
     EXPECT_NE(dumps[3].find("[MiniPokerRanking ranking, gold, 11 entries, page 1 of 2]"), std::string::npos) << dumps[3];
     EXPECT_NE(dumps[4].find("[MiniPokerRanking history, gold, 2 entries, page 1 of 1]"), std::string::npos) << dumps[4];
     EXPECT_NE(dumps[4].find("10♠J♠Q♠K♠A♠"), std::string::npos) << dumps[4];
+    // Each auto spin wins its stake back: the header ends where the first spin left it, however
+    // many auto spins fitted.
+    EXPECT_NE(dumps[4].find("TxtNumberSao [Text \"2.501.400\""), std::string::npos) << dumps[4];
     // What the hub heard, exactly: the spin, auto's first, the hidden ticks at 0, 3 and 6 s, then
-    // reopened the chain's spin at once and its next after the 3.4 s deal (auto off 4 s in).
+    // reopened the chain's spin at once and its next after the 3.9 s deal with its win (auto off
+    // 5 s in).
     auto spins = hubs->Invocations("Spin", "/miniGameHub");
     ASSERT_EQ(spins.size(), 7u) << output;
     EXPECT_EQ(spins[0].arguments.dump(), "[1,1,1]");
