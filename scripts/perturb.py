@@ -101,6 +101,14 @@ WAIT = re.compile(r"\[LoadingManager spinning\]|\[LoadingPanel loading|"
                   r"\[\w*(SpinManager|ReelCycle) [^\]]*(turning|spinning|result in|stopping|result held)|"
                   r"^(ObjLoading|Loading|Spinner|LoadingSpinner|WaitingMask)\b|"
                   r"^(CallToElement|CallFromElement)\(Clone\)( |$)")
+# Pushes that no request of the flow asks again, and the balances each alone sets: when one is
+# dropped the player keeps the last balance given before it (fish A's gem balance push after the
+# login: the lobby shows the login's, and nothing in the lobby asks the balance again). Only those
+# balances are passed over; the rest of such a run is judged as any drop.
+UNASKED_PUSHES = [
+    ("fish A", ("fish", 12), r"/TopBar/TxtGem$"),
+]
+UNASKED_PUSHES = [(f, kind, re.compile(p)) for f, kind, p in UNASKED_PUSHES]
 RAW_KEY = re.compile(r'no phrase for the key "([^"]*)"[^;\n]*; the key is shown')
 # A wait's deadline that told the player (core/MessageContext): its notice is a message shown, even
 # when it has gone again by the time of the settled dump.
@@ -703,11 +711,13 @@ def _kinds_sent(road, sandbox):
 
 # ---- the checks ----
 
-def money_differs(run, plain):
+def money_differs(run, plain, passed=()):
     a = checked_lines(parse_dump(plain.settled), run.family)
     b = checked_lines(parse_dump(run.settled), run.family)
     out = []
     for path in sorted((set(a) | set(b)) - plain.unstable):
+        if any(p.search(path) for p in passed):
+            continue
         if a.get(path, (None, None))[1] != b.get(path, (None, None))[1]:
             what = (a.get(path) or b.get(path))[0]
             was = a[path][1] if path in a else "not shown"
@@ -735,7 +745,8 @@ def dropped_differs(run, plain):
     # What a dropped message cannot leave as it was: the money and rounds the player is owed an
     # answer on. A conversation's line or a call that never arrives is not shown, and nothing tells
     # of it (the player waits on neither).
-    money = [d for d in money_differs(run, plain) if d.split(" ", 1)[0] in ("money", "round")]
+    unasked = [p for family, kind, p in UNASKED_PUSHES if family == run.family and kind == run.kind]
+    money = [d for d in money_differs(run, plain, unasked) if d.split(" ", 1)[0] in ("money", "round")]
     if money and not messages_shown(run, plain) and not run.told:
         out.append("neither the end state nor a message: " + "; ".join(money[:3]))
     return out
