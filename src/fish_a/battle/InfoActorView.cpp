@@ -129,7 +129,7 @@ void InfoActorView::UpdateMoneyPlayer(int64_t money) { SetText(moneyPlayerLabel,
 
 void InfoActorView::UpdateNamePlayer(const std::string& nickName) {
     // Names arrive as the players typed them: markup shows as text.
-    SetText(namePlayerLabel, Utils::EscapeRichText(AppUtils::FormatUsername(nickName, 11)));
+    SetText(namePlayerLabel, AppUtils::ShownName(nickName, 11));
 }
 
 void InfoActorView::SetVip(int32_t vipLevel) {

@@ -63,7 +63,7 @@ void BattleUI::FillInfoToLeaderBoard() {
         const UserInfoRank& entry = listUser[i];
         const Row& row = userInfoView[i];
         // Names are player text: escaped before they go into the markup.
-        std::string name = Utils::EscapeRichText(AppUtils::FormatUsername(entry.name, kNameLength));
+        std::string name = AppUtils::ShownName(entry.name, kNameLength);
         if (entry.name == self) {
             name = "<color=#ffff00ff>" + name + "</color>";
             if (Platform::GameObject* line = WhiteLine.Get(); line && i < listPosSitting.size()) {
