@@ -27,6 +27,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/look/LayoutLook.h"
 #include "support/Phrases.h"
 
 namespace {
@@ -307,6 +308,22 @@ TEST_F(InGameHudTest, EachEmoticonButtonShowsItsPicture) {
     }
 }
 
+// The settings box's turn button shows its arrow, pointing to where the box comes from; the
+// button turns it over while the box is open.
+TEST_F(InGameHudTest, TheSettingsBoxsTurnButtonShowsItsArrow) {
+    ApplyGameLayouts();
+    if (HasFatalFailure()) return;
+    GameObject* icon = canvas->Find("Table/SettingControlInGame/BtnTurn/Icon");
+    ASSERT_NE(icon, nullptr);
+    const auto* arrow = icon->GetComponent<Platform::Image>();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(Platform::LayoutLook::HasPicture(*arrow));  // the picture the layout gives it
+    EXPECT_FALSE(arrow->RaycastTarget());                   // the press goes to the button
+    EXPECT_TRUE(SameTurn(icon->GetTransform()->LocalEulerAngles().z, -90));  // pointing left
+    canvas->Find("Table/SettingControlInGame/BtnTurn")->GetComponent<Platform::Button>()->OnClick().Invoke();
+    EXPECT_TRUE(SameTurn(canvas->Find("Table/SettingControlInGame/BtnTurn")->GetTransform()->LocalEulerAngles().z, 180));
+}
+
 TEST_F(InGameHudTest, TheTableHandlerReachesTheChatAndTheNoticesAndAResetClearsThem) {
     IInGameUI* hud = ui->inGameControl->inGameUI;
     ASSERT_EQ(hud, static_cast<IInGameUI*>(ui));
@@ -314,8 +331,7 @@ TEST_F(InGameHudTest, TheTableHandlerReachesTheChatAndTheNoticesAndAResetClearsT
     hud->ShowNotifyJoinRoom("Crab");
     hud->ShowNotify(100, 5000, "Shark", NOTIFICATION_TYPE::BIG_FISH);
     Step();
-    EXPECT_NE(TextOf("Table/ChatInGame/Mask/TxtChat").find("<\u200Bb>Red<\u200B/b></color>: hi <\u200Bb>all<\u200B/b>"),
-              std::string::npos)
+    EXPECT_NE(TextOf("Table/ChatInGame/Mask/TxtChat").find("Red</color>: hi all"), std::string::npos)
         << TextOf("Table/ChatInGame/Mask/TxtChat");
     EXPECT_EQ(TextOf("Table/RoomNotify/TxtInfo"), "Crab joined the table.");
     EXPECT_TRUE(Shown("Table/InGameNotify/Content"));
