@@ -15,7 +15,7 @@
 #include "fish_a/core/model/SyncTimeControl.h"
 #include "fish_a/battle/GameLogic.h"
 #include "fish_a/support/HeadlessTable.h"
-#include "fish_a/core/protocol/InGameControl.h"
+#include "fish_a/core/protocol/FishScene.h"
 #include "fish_a/core/protocol/InGameControl.h"
 #include "fish_a/screens/ChatInGameManager.h"
 #include "fish_a/screens/FishValuePopup.h"
@@ -322,6 +322,40 @@ TEST_F(InGameHudTest, TheSettingsBoxsTurnButtonShowsItsArrow) {
     EXPECT_TRUE(SameTurn(icon->GetTransform()->LocalEulerAngles().z, -90));  // pointing left
     canvas->Find("Table/SettingControlInGame/BtnTurn")->GetComponent<Platform::Button>()->OnClick().Invoke();
     EXPECT_TRUE(SameTurn(canvas->Find("Table/SettingControlInGame/BtnTurn")->GetTransform()->LocalEulerAngles().z, 180));
+}
+
+// The portal's floating mini-games button (90 units square at the game's place for it, on a
+// canvas of the same size) covers none of the table's controls, the board or a popup's frame.
+TEST_F(InGameHudTest, ThePortalsMiniGamesButtonStandsClearOfTheTablesControlsAndPopups) {
+    ApplyGameLayouts();
+    if (HasFatalFailure()) return;
+    bar->Show();
+    RunFor(0.5);
+    screens->ShowEventWordPopup();
+    Step();
+    const Platform::Transform* space = canvas->GetTransform();
+    const auto rectOf = [space](const GameObject* node) {
+        Vector3 corners[4];
+        node->GetTransform()->GetWorldCorners(corners);
+        const Vector3 a = space->InverseTransformPoint(corners[0]), c = space->InverseTransformPoint(corners[2]);
+        return Platform::Rect(std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y));
+    };
+    const Vector3 at = FishScene::kQuickLinkPlace;
+    const Platform::Rect button(at.x - 45, at.y - 45, 90, 90);
+    for (const char* path : {"Table/ListBtnInGame/BtnShop", "Table/ListBtnInGame/BtnSetting", "Table/ListBtnInGame/ListBtn",
+                             "Table/SettingControlInGame/BtnTurn", "Table/BattleUI", "AbovePopup/EventWordPopup"}) {
+        SCOPED_TRACE(path);
+        const GameObject* node = canvas->Find(path);
+        ASSERT_NE(node, nullptr);
+        const Platform::Rect rect = rectOf(node);
+        ASSERT_GT(rect.width, 0);
+        if (std::string(path).ends_with("Popup")) {
+            // A popup's frame may reach a few units under the button's side, none of its content.
+            EXPECT_LT(rect.XMax() - button.x, 10) << rect.XMax();
+        } else {
+            EXPECT_FALSE(rect.Overlaps(button)) << rect.x << " " << rect.y << " " << rect.width << " " << rect.height;
+        }
+    }
 }
 
 TEST_F(InGameHudTest, TheTableHandlerReachesTheChatAndTheNoticesAndAResetClearsThem) {

@@ -95,6 +95,7 @@ protected:
     // does: for what only a layout gives (pictures, colours, places).
     void ApplyGameLayouts() {
         auto& resources = engine.Service<Platform::Resources>();
+        resources.SetAssetRoot(std::string(PORTAL_SOURCE_DIR) + "/assets");  // the pictures they name
         for (const std::string name : {"Theme", "Vurev"}) {
             std::ifstream in(std::string(PORTAL_SOURCE_DIR) + "/assets/layouts/" + name + ".layout");
             ASSERT_TRUE(in) << name;
