@@ -128,7 +128,7 @@ void InfoActorView::UpdateMoneyPerShotOffline(int32_t gun) {
 void InfoActorView::UpdateMoneyPlayer(int64_t money) { SetText(moneyPlayerLabel, AppUtils::FormatMoney4(std::max<int64_t>(money, 0))); }
 
 void InfoActorView::UpdateNamePlayer(const std::string& nickName) {
-    // Names arrive as the players typed them: markup shows as text.
+    // Names arrive as the players typed them: their letters show, never their markup.
     SetText(namePlayerLabel, AppUtils::ShownName(nickName, 11));
 }
 

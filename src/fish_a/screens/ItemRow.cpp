@@ -1,8 +1,7 @@
 #include "fish_a/screens/ItemRow.h"
 
-#include "core/Utils.h"
-#include "fish_a/core/util/AppUtils.h"
 #include "core/VerrinLocalization.h"
+#include "fish_a/core/util/AppUtils.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/GameObject.h"
 

@@ -1,8 +1,7 @@
 #include "fish_a/screens/RoomNotifyControl.h"
 
-#include "core/Utils.h"
-#include "fish_a/core/util/AppUtils.h"
 #include "core/VerrinLocalization.h"
+#include "fish_a/core/util/AppUtils.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
