@@ -101,6 +101,27 @@ WAIT = re.compile(r"\[LoadingManager spinning\]|\[LoadingPanel loading|"
                   r"\[\w*(SpinManager|ReelCycle) [^\]]*(turning|spinning|result in|stopping|result held)|"
                   r"^(ObjLoading|Loading|Spinner|LoadingSpinner|WaitingMask)\b|"
                   r"^(CallToElement|CallFromElement)\(Clone\)( |$)")
+# Pushes that no request of the flow asks again, and the balances each alone sets: when one is
+# lost (dropped, or held until the settling) the player keeps the last balance given before it, and
+# nothing tells the client that it was lost. Only those balances are passed over; the rest of such a
+# run is judged as any drop. A kind's None matches any part (a card table's hub name).
+# - fish A's gem balance push after the login: the lobby shows the login's, and nothing in the lobby
+#   asks the balance again;
+# - a card table's account push moves another seat's balance by an amount: no request of a card
+#   table asks another seat's balance, so a lost one stays owed until the next record that carries
+#   the seats (the next hand, a rejoin). The own seat (Player0) and the header stay judged.
+UNASKED_PUSHES = [
+    ("fish A", ("fish", 12), r"/TopBar/TxtGem$"),
+    ("card tables", ("hub", None, "push", "updateAccount"), r"/PanelPlayers/Player[1-9]\d*/.*/TxtCoin$"),
+]
+UNASKED_PUSHES = [(f, kind, re.compile(p)) for f, kind, p in UNASKED_PUSHES]
+
+
+def unasked_balances(run):
+    """The balance paths that a lost push of `run`'s kind leaves as they were, unasked."""
+    kind = tuple(run.kind or ())
+    return [p for family, k, p in UNASKED_PUSHES if family == run.family and len(k) == len(kind)
+            and all(want is None or want == got for want, got in zip(k, kind))]
 RAW_KEY = re.compile(r'no phrase for the key "([^"]*)"[^;\n]*; the key is shown')
 # A wait's deadline that told the player (core/MessageContext): its notice is a message shown, even
 # when it has gone again by the time of the settled dump.
@@ -703,11 +724,13 @@ def _kinds_sent(road, sandbox):
 
 # ---- the checks ----
 
-def money_differs(run, plain):
+def money_differs(run, plain, passed=()):
     a = checked_lines(parse_dump(plain.settled), run.family)
     b = checked_lines(parse_dump(run.settled), run.family)
     out = []
     for path in sorted((set(a) | set(b)) - plain.unstable):
+        if any(p.search(path.split("#", 1)[0]) for p in passed):
+            continue
         if a.get(path, (None, None))[1] != b.get(path, (None, None))[1]:
             what = (a.get(path) or b.get(path))[0]
             was = a[path][1] if path in a else "not shown"
@@ -727,23 +750,6 @@ def messages_shown(run, plain):
             if MESSAGE.search(p.split("#")[0]) and not NOT_A_MESSAGE.search(p.split("#")[0]) and (p, l) not in before]
 
 
-# Another seat's balance moved by a card table's account push alone: no request of a card table
-# asks another seat's balance, and nothing tells the client that such a push was lost, so a lost
-# one stays owed until the next record that carries the seats (the next hand, a rejoin). The own
-# seat (Player0) and the header are the player's own money and stay judged.
-OTHER_SEAT_BALANCE = re.compile(r"/PanelPlayers/Player[1-9]\d*/.*/TxtCoin$")
-
-
-def owed_by_the_player(run, line):
-    """Whether a differing `line` of money_differs is one a lost message owes the player: all but
-    another seat's balance when a card table's "updateAccount" push was lost."""
-    kind = run.kind or ()
-    if run.family == "card tables" and kind[:1] == ("hub",) and kind[2:] == ("push", "updateAccount"):
-        path = line.split(" ", 1)[1].split(": ", 1)[0].split("#", 1)[0]
-        return not OTHER_SEAT_BALANCE.search(path)
-    return True
-
-
 def dropped_differs(run, plain):
     out = []
     waits = waits_left(run, plain)
@@ -752,8 +758,8 @@ def dropped_differs(run, plain):
     # What a dropped message cannot leave as it was: the money and rounds the player is owed an
     # answer on. A conversation's line or a call that never arrives is not shown, and nothing tells
     # of it (the player waits on neither).
-    money = [d for d in money_differs(run, plain) if d.split(" ", 1)[0] in ("money", "round")
-             and owed_by_the_player(run, d)]
+    money = [d for d in money_differs(run, plain, unasked_balances(run))
+             if d.split(" ", 1)[0] in ("money", "round")]
     if money and not messages_shown(run, plain) and not run.told:
         out.append("neither the end state nor a message: " + "; ".join(money[:3]))
     return out

@@ -155,6 +155,32 @@ class SeatBalancePushes(unittest.TestCase):
                 self.assertEqual(run.differs == [], holds, run.differs)
 
 
+class UnaskedPushes(unittest.TestCase):
+    road = "/demo/fish-a-screens.txt"
+    lobby = "FishCanvas\n  Lobby\n    TopBar\n      TxtGem [Text \"{gem}\"]\n"
+    seat = "FishCanvas\n  Table\n    InfoActor1\n      MoneyPlayer [Text \"{money}\"]\n"
+
+    def judge(self, kind, rule, settled):
+        plain = perturb.Run(self.road)
+        plain.settled = self.lobby.format(gem="125.000") + self.seat.format(money="125.000")
+        run = run_of(self.road, kind, rule, settled)
+        perturb.check(run, plain)
+        return run.differs
+
+    def test_only_the_balance_a_dropped_unasked_push_sets_is_passed_over(self):
+        login = self.lobby.format(gem="120.000")
+        cases = [
+            ("the lobby keeps the login's gems", ("fish", 12), "dropped", login + self.seat.format(money="125.000"), True),
+            ("a seat's money still counts", ("fish", 12), "dropped",
+             login + self.seat.format(money="120.000"), False),
+            ("another code's drop", ("fish", 22), "dropped", login + self.seat.format(money="125.000"), False),
+            ("the push late is compared whole", ("fish", 12), "late", login + self.seat.format(money="125.000"), False),
+        ]
+        for what, kind, rule, settled, holds in cases:
+            with self.subTest(what):
+                self.assertEqual(self.judge(kind, rule, settled) == [], holds)
+
+
 class Limits(unittest.TestCase):
     def test_a_runs_time_allows_for_every_wait_for_an_object_spent_whole(self):
         lines = ["wait-until-shown /Canvas/PanelGameSelect 30", "tap BtnChatVoice", "wait 1",

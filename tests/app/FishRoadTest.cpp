@@ -120,7 +120,7 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     EXPECT_NE(joined.find("[Actor seat 1 1001:7 money 125000 gun 1]"), std::string::npos) << joined;
     EXPECT_NE(joined.find("[Actor seat 2 2002:7 money 300000 gun 3]"), std::string::npos) << joined;
     EXPECT_NE(joined.find("InfoActor1 [InfoActorView seat 1 \"Tester\" money 125.000"), std::string::npos) << joined;
-    EXPECT_NE(joined.find("InfoActor2 [InfoActorView seat 2 \"<\u200Bb>Shark...\" money 300.000"), std::string::npos)
+    EXPECT_NE(joined.find("InfoActor2 [InfoActorView seat 2 \"Shark\" money 300.000"), std::string::npos)
         << joined;
     EXPECT_NE(moved.find("TxtJackpot [Text \"1.250.000\"]"), std::string::npos) << moved;
     for (const char* fish : {"[Fish fish 1 type 3 swim ", "[Fish fish 2 type 7 swim ", "[Fish fish 3 type 1001 swim "})
@@ -176,8 +176,8 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     EXPECT_NE(played.find("[Actor seat 2 2002:7 money 299700 gun 3]"), std::string::npos) << played;
     EXPECT_EQ(played.find("type 1001 swim "), std::string::npos) << played;
     EXPECT_NE(played.find("Tester</color>: Hi all"), std::string::npos) << played;
-    // A name of 11 characters or more shows its first 8 and "...".
-    EXPECT_NE(played.find("<\u200Bb>Shark...</color>: Welcome <\u200Bi>aboard<\u200B/i>"), std::string::npos)
+    // A name and a line show their letters, not their markup (the tags go before the name's cut).
+    EXPECT_NE(played.find("Shark</color>: Welcome aboard"), std::string::npos)
         << played;
     // Holding the fire area: the local seat's shots went out and were answered with its money,
     // the AI seat the server added fires too, bullets fly from the seats, hits were reported and
@@ -200,7 +200,7 @@ TEST(FishRoad, SignsInOpensFishAConnectsLogsInAndReturns) {
     EXPECT_NE(killed.find("[BoomEffectScript explosion back in "), std::string::npos) << killed;
     EXPECT_NE(killed.find("[TweenManager timed 3 | Coin(Clone) back in "), std::string::npos) << killed;
     EXPECT_NE(killed.find("HightScoreView [HightScoreView kill 300]"), std::string::npos) << killed;
-    EXPECT_NE(killed.find("InfoActor2 [InfoActorView seat 2 \"<\u200Bb>Shark...\""), std::string::npos) << killed;
+    EXPECT_NE(killed.find("InfoActor2 [InfoActorView seat 2 \"Shark\""), std::string::npos) << killed;
     EXPECT_NE(killed.find(" chat chat_surprise]"), std::string::npos) << killed;
     // The seat views: the local panel with its name, money and shot price, the gun's slot.
     EXPECT_NE(fired.find("InfoActor1 [InfoActorView seat 1 \"Tester\""), std::string::npos) << fired;

@@ -128,8 +128,8 @@ void InfoActorView::UpdateMoneyPerShotOffline(int32_t gun) {
 void InfoActorView::UpdateMoneyPlayer(int64_t money) { SetText(moneyPlayerLabel, AppUtils::FormatMoney4(std::max<int64_t>(money, 0))); }
 
 void InfoActorView::UpdateNamePlayer(const std::string& nickName) {
-    // Names arrive as the players typed them: markup shows as text.
-    SetText(namePlayerLabel, Utils::EscapeRichText(AppUtils::FormatUsername(nickName, 11)));
+    // Names arrive as the players typed them: their letters show, never their markup.
+    SetText(namePlayerLabel, AppUtils::ShownName(nickName, 11));
 }
 
 void InfoActorView::SetVip(int32_t vipLevel) {

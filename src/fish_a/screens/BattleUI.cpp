@@ -62,8 +62,8 @@ void BattleUI::FillInfoToLeaderBoard() {
     for (size_t i = 0; i < listUser.size() && i < userInfoView.size(); ++i) {
         const UserInfoRank& entry = listUser[i];
         const Row& row = userInfoView[i];
-        // Names are player text: escaped before they go into the markup.
-        std::string name = Utils::EscapeRichText(AppUtils::FormatUsername(entry.name, kNameLength));
+        // Names are player text: their letters only, before they go into our markup.
+        std::string name = AppUtils::ShownName(entry.name, kNameLength);
         if (entry.name == self) {
             name = "<color=#ffff00ff>" + name + "</color>";
             if (Platform::GameObject* line = WhiteLine.Get(); line && i < listPosSitting.size()) {

@@ -52,9 +52,9 @@ std::string ChatInGameManager::SetColorText(const std::string& text, COLOR_CHAT 
 }
 
 void ChatInGameManager::ShowMessenger(const std::string& nickName, const std::string& content, bool isPlayer) {
-    const std::string name = Utils::EscapeRichText(AppUtils::FormatUsername(nickName, kNameLength));
+    const std::string name = AppUtils::ShownName(nickName, kNameLength);
     AddLine(SetColorText(name, isPlayer ? COLOR_CHAT::ORANGE : COLOR_CHAT::YELLOW) + ": " +
-            Utils::EscapeRichText(content));
+            AppUtils::ShownText(content));
 }
 
 void ChatInGameManager::ShowMessengerNotify(const std::string& content, bool notifyMaintenance) {

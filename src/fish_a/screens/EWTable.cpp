@@ -1,5 +1,6 @@
 #include "fish_a/screens/EWTable.h"
 
+#include "fish_a/core/util/AppUtils.h"
 #include "fish_a/screens/EventWordKit.h"
 #include "fish_a/screens/HistoryPopup.h"
 #include "lobby/LayoutKit.h"
@@ -38,7 +39,7 @@ void EWRowTable::Awake() {
 
 void EWRowTable::FillData(const RankingElementModel& entry, EEventTimeType period) {
     if (!isUseIcon) Kit::Write(rankTxt, std::to_string(entry.Position));
-    Kit::Write(accountTxt, entry.NickName.value_or(""));
+    Kit::Write(accountTxt, AppUtils::ShownText(entry.NickName.value_or("")));
     Kit::Write(numberCharTxt, std::to_string(entry.TotalChar));
     Kit::Write(numberWordTxt, std::to_string(entry.TotalWord));
     if (entry.LastTime.IsMinValue()) Kit::Write(timeTxt, kNoValue);

@@ -24,7 +24,7 @@ void TopEndGameInfoView::FillDataTopEndGame(int64_t money) {
 }
 
 void TopEndGameInfoView::FillName(const std::string& name) {
-    if (Platform::Text* t = playerName.Get()) t->SetText(AppUtils::FormatUsername(name, 11));
+    if (Platform::Text* t = playerName.Get()) t->SetText(AppUtils::ShownName(name, 11));
 }
 
 namespace {

@@ -175,6 +175,8 @@ void BuildExtras(GameObject* node) {
     settings->from = {700, 200, 0};
     settings->to = {560, 200, 0};
     Platform::Button* turn = AddButton(root, "BtnTurn", "");
+    // Its arrow: the button turns it over as the box opens and closes.
+    Node("Icon", turn->GetGameObject())->AddComponent<Platform::Image>();
     settings->rectSettingButton = turn->GetGameObject()->GetTransform();
     GameObject* box = Node("Box", root);
     settings->rect = box->GetTransform();

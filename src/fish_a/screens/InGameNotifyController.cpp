@@ -28,7 +28,7 @@ std::string RoomName(int32_t baseRoomMoney) {
 std::string InGameNotifyController::WinnerText(int32_t baseRoomMoney, int32_t rewardMoney, const std::string& nameUser,
                                                NOTIFICATION_TYPE type) {
     const std::string head = "<color=#6AFFB2FF>[" + RoomName(baseRoomMoney) + "]</color> <color=#EEF426FF>" +
-                             Utils::EscapeRichText(nameUser) + " </color> ";
+                             AppUtils::ShownText(nameUser) + " </color> ";
     const std::string money = "<color=#EEF426FF>" + AppUtils::FormatMoney4(rewardMoney) + "</color>";
     switch (type) {
         case NOTIFICATION_TYPE::BIG_FISH: return head + T("WIN") + " " + money;

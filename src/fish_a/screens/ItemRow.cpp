@@ -1,7 +1,7 @@
 #include "fish_a/screens/ItemRow.h"
 
-#include "core/Utils.h"
 #include "core/VerrinLocalization.h"
+#include "fish_a/core/util/AppUtils.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/GameObject.h"
 
@@ -23,7 +23,7 @@ void ItemRow::Paint(bool two) {
 }
 
 void ItemRow::Put(const Platform::Handle<Platform::Text>& label, const std::string& text, bool highlight) {
-    if (Platform::Text* t = label.Get()) t->SetText(Highlight(Utils::EscapeRichText(text), highlight));
+    if (Platform::Text* t = label.Get()) t->SetText(Highlight(AppUtils::ShownText(text), highlight));
 }
 
 void ItemRow::AddTexts(Platform::GameObject* row,

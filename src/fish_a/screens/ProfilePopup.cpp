@@ -56,7 +56,7 @@ void ProfilePopup::OnShow() {
     if (GameObject* icon = iconVip.Get()) icon->SetActive(player.levelVip > 3);
     if (Platform::Text* t = lbGem.Get()) t->SetText(AppUtils::FormatMoney4(player.gem));
     if (Platform::Text* t = lbMox.Get()) t->SetText(AppUtils::FormatMoney4(player.mox));
-    if (Platform::Text* t = lbName.Get()) t->SetText(Utils::EscapeRichText(AppUtils::FormatUsername(player.nickname, 11)));
+    if (Platform::Text* t = lbName.Get()) t->SetText(AppUtils::ShownName(player.nickname, 11));
     if (Platform::Text* t = lbVip.Get()) t->SetText(AppUtils::GetVipName(player.levelVip));
     if (Platform::Text* t = lbId.Get()) {
         if (Config::isShowDebug) t->SetText("ID:" + player.id);

@@ -1,7 +1,7 @@
 #include "fish_a/screens/RoomNotifyControl.h"
 
-#include "core/Utils.h"
 #include "core/VerrinLocalization.h"
+#include "fish_a/core/util/AppUtils.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
@@ -9,7 +9,7 @@
 namespace Vurev {
 
 void RoomNotifyControl::ShowNotifyJoinRoom(const std::string& name) {
-    ShowNotify(Utils::EscapeRichText(name) + " " + VerrinLocalization::GetTranslationText("UserJoinRoom"));
+    ShowNotify(AppUtils::ShownText(name) + " " + VerrinLocalization::GetTranslationText("UserJoinRoom"));
 }
 
 void RoomNotifyControl::ShowNotify(const std::string& notify) {

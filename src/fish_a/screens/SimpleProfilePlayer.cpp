@@ -9,7 +9,7 @@ namespace Vurev {
 void SimpleProfilePlayer::Start() {
     const MainPlayerInfo& player = MainPlayerInfo::Instance();
     if (Platform::GameObject* icon = iconVip.Get()) icon->SetActive(player.levelVip > 3);
-    if (Platform::Text* name = lbName.Get()) name->SetText(Utils::EscapeRichText(AppUtils::FormatUsername(player.nickname, 11)));
+    if (Platform::Text* name = lbName.Get()) name->SetText(AppUtils::ShownName(player.nickname, 11));
     if (Platform::Text* level = lbLevel.Get()) level->SetText(AppUtils::GetVipName(player.levelVip));
 }
 

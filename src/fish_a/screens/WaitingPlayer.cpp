@@ -24,7 +24,7 @@ WaitingPlayer* WaitingPlayer::Build(Platform::GameObject* parent, int32_t slot) 
 
 void WaitingPlayer::SetPlayerInfo(const std::string& /*id*/, const std::string& nickname, int64_t balance,
                                   int32_t vipLevel, int32_t avatarId) {
-    if (Platform::Text* t = usernameLbl.Get()) t->SetText(Utils::EscapeRichText(AppUtils::FormatUsername(nickname, kSeatNameLength)));
+    if (Platform::Text* t = usernameLbl.Get()) t->SetText(AppUtils::ShownName(nickname, kSeatNameLength));
     if (Platform::Text* t = moneyLbl.Get()) t->SetText(AppUtils::FormatMoney4(balance));
     if (Platform::GameObject* icon = iconVip.Get()) icon->SetActive(vipLevel >= kVipIconFrom);
     if (Platform::Text* t = levelLbl.Get()) t->SetText(AppUtils::GetVipName(vipLevel));

@@ -120,13 +120,16 @@ TEST_F(BattleBoard, AWonMatchShowsResultsAtTheFourCornersForSeatedPlayersOnly) {
 }
 
 // The end of a match as the table shows it: each result under its player's name, and the board
-// at the match's final points (the kills' points may not all have come before the end).
+// at the match's final points (the kills' points may not all have come before the end). A name
+// with markup shows its letters on both.
 TEST_F(BattleBoard, TheEndOfAMatchNamesEachResultAndPutsTheFinalPointsOnTheBoard) {
     seats = {{"a:7", 2}, {"b:7", 3}};
-    for (const char* who : {"a:7", "b:7"}) board->AddPlayerToLeaderBoard(who, std::string(who).substr(0, 1) == "a" ? "Ann" : "Bob");
-    TableScreen()->ShowEndGamePopup({"Ann", "Bob"}, {1200, 3400}, {-600, 1800}, {"a:7", "b:7"}, false);
+    const std::string bob = "<color=#FF0000FF>Bob</color>";
+    for (const char* who : {"a:7", "b:7"}) board->AddPlayerToLeaderBoard(who, std::string(who).substr(0, 1) == "a" ? "Ann" : bob);
+    TableScreen()->ShowEndGamePopup({"Ann", bob}, {1200, 3400}, {-600, 1800}, {"a:7", "b:7"}, false);
     Step();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Bob", "Ann"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{bob, "Ann"}));
+    EXPECT_EQ(board->userInfoView[0].name->GetText(), "Bob");
     EXPECT_EQ(board->listUser[0].point, 3400);
     EXPECT_EQ(board->listUser[1].point, 1200);
     std::map<std::string, std::string> named;  // name -> result

@@ -93,7 +93,7 @@ TEST_F(ChatInGameTest, TheBoxKeepsTheLastFifteenLinesOldestFirst) {
     EXPECT_EQ(chat->chatBox->GetText(), "");
 }
 
-TEST_F(ChatInGameTest, NamesAreCutByCharactersColouredAndEscapedWithTheLine) {
+TEST_F(ChatInGameTest, NamesAreCutByCharactersColouredAndShownWithoutTheirMarkup) {
     struct Case {
         const char* name;
         std::string nick, content;
@@ -106,10 +106,14 @@ TEST_F(ChatInGameTest, NamesAreCutByCharactersColouredAndEscapedWithTheLine) {
         {"a Vietnamese name is cut by letters, not bytes", "Trần Thị Hà", "chào", false,
          "<color=#ffff00ff>Trần Thị...</color>: chào"},
         {"the own name is orange", "Tester", "hi", true, "<color=#ffa500ff>Tester</color>: hi"},
-        {"tags in a name and a line stay plain text", "<b>Bo</b>", "<color=#FF0000FF>[System]</color> gift",
-         false, "<color=#ffff00ff><\u200Bb>Bo<\u200B/b></color>: <\u200Bcolor=#FF0000FF>[System]<\u200B/color> gift"},
-        {"a long tagged name is cut, then escaped", "<color=#FF0000FF>Boss", "hi", false,
-         "<color=#ffff00ff><\u200Bcolor=#...</color>: hi"},
+        {"tags in a name and a line show their letters only", "<b>Bo</b>", "<color=#FF0000FF>[System]</color> gift",
+         false, "<color=#ffff00ff>Bo</color>: [System] gift"},
+        {"a long tagged name loses its tags before the cut", "<color=#FF0000FF>Red</color>", "hi", false,
+         "<color=#ffff00ff>Red</color>: hi"},
+        {"a long name is cut after its tags went", "<color=#FF0000FF>Captain Nemo</color>", "hi", false,
+         "<color=#ffff00ff>Captain ...</color>: hi"},
+        {"a \"<\" that opens no tag stays, escaped", "a<3", "x < y <b>z", false,
+         "<color=#ffff00ff>a<\u200B3</color>: x <\u200B y z"},
     };
     for (const Case& c : cases) {
         chat->ShowMessenger(c.nick, c.content, c.own);

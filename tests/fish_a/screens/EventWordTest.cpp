@@ -528,16 +528,8 @@ double Contrast(const Platform::Color& a, const Platform::Color& b) {
 // The day ranking as the game's layout draws it: the player's place in the top ten reads on its
 // row's strip as well as the other rows' words do, in a colour of its own.
 TEST_F(EventWordTest, ThePlayersPlaceInTheRankingReadsOnItsRowsStrip) {
-    auto& resources = engine.Service<Platform::Resources>();
-    for (const std::string name : {"Theme", "Vurev"}) {
-        std::ifstream in(std::string(PORTAL_SOURCE_DIR) + "/assets/layouts/" + name + ".layout");
-        ASSERT_TRUE(in) << name;
-        resources.AddText("layouts/" + name + ".layout", std::string(std::istreambuf_iterator<char>(in), {}));
-    }
-    Platform::LayoutBook& book = Platform::LayoutBook::Of(engine);
-    const auto file = book.Find("Vurev");
-    ASSERT_TRUE(file);
-    Platform::LayoutApplier(book, *file).ApplyToRoots({canvas});
+    ApplyGameLayouts();
+    if (HasFatalFailure()) return;
     Open();
     calls.Answer(Call::Top, 0,
                  R"({"TopRanking":[{"Position":1,"NickName":"Marlin"},{"Position":2,"NickName":"Tester"}],)"

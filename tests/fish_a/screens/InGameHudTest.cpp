@@ -15,7 +15,7 @@
 #include "fish_a/core/model/SyncTimeControl.h"
 #include "fish_a/battle/GameLogic.h"
 #include "fish_a/support/HeadlessTable.h"
-#include "fish_a/core/protocol/InGameControl.h"
+#include "fish_a/core/protocol/FishScene.h"
 #include "fish_a/core/protocol/InGameControl.h"
 #include "fish_a/screens/ChatInGameManager.h"
 #include "fish_a/screens/FishValuePopup.h"
@@ -27,6 +27,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/look/LayoutLook.h"
 #include "support/Phrases.h"
 
 namespace {
@@ -307,6 +308,56 @@ TEST_F(InGameHudTest, EachEmoticonButtonShowsItsPicture) {
     }
 }
 
+// The settings box's turn button shows its arrow, pointing to where the box comes from; the
+// button turns it over while the box is open.
+TEST_F(InGameHudTest, TheSettingsBoxsTurnButtonShowsItsArrow) {
+    ApplyGameLayouts();
+    if (HasFatalFailure()) return;
+    GameObject* icon = canvas->Find("Table/SettingControlInGame/BtnTurn/Icon");
+    ASSERT_NE(icon, nullptr);
+    const auto* arrow = icon->GetComponent<Platform::Image>();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(Platform::LayoutLook::HasPicture(*arrow));  // the picture the layout gives it
+    EXPECT_FALSE(arrow->RaycastTarget());                   // the press goes to the button
+    EXPECT_TRUE(SameTurn(icon->GetTransform()->LocalEulerAngles().z, -90));  // pointing left
+    canvas->Find("Table/SettingControlInGame/BtnTurn")->GetComponent<Platform::Button>()->OnClick().Invoke();
+    EXPECT_TRUE(SameTurn(canvas->Find("Table/SettingControlInGame/BtnTurn")->GetTransform()->LocalEulerAngles().z, 180));
+}
+
+// The portal's floating mini-games button (90 units square at the game's place for it, on a
+// canvas of the same size) covers none of the table's controls, the board or a popup's frame.
+TEST_F(InGameHudTest, ThePortalsMiniGamesButtonStandsClearOfTheTablesControlsAndPopups) {
+    ApplyGameLayouts();
+    if (HasFatalFailure()) return;
+    bar->Show();
+    RunFor(0.5);
+    screens->ShowEventWordPopup();
+    Step();
+    const Platform::Transform* space = canvas->GetTransform();
+    const auto rectOf = [space](const GameObject* node) {
+        Vector3 corners[4];
+        node->GetTransform()->GetWorldCorners(corners);
+        const Vector3 a = space->InverseTransformPoint(corners[0]), c = space->InverseTransformPoint(corners[2]);
+        return Platform::Rect(std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y));
+    };
+    const Vector3 at = FishScene::kQuickLinkPlace;
+    const Platform::Rect button(at.x - 45, at.y - 45, 90, 90);
+    for (const char* path : {"Table/ListBtnInGame/BtnShop", "Table/ListBtnInGame/BtnSetting", "Table/ListBtnInGame/ListBtn",
+                             "Table/SettingControlInGame/BtnTurn", "Table/BattleUI", "AbovePopup/EventWordPopup"}) {
+        SCOPED_TRACE(path);
+        const GameObject* node = canvas->Find(path);
+        ASSERT_NE(node, nullptr);
+        const Platform::Rect rect = rectOf(node);
+        ASSERT_GT(rect.width, 0);
+        if (std::string(path).ends_with("Popup")) {
+            // A popup's frame may reach a few units under the button's side, none of its content.
+            EXPECT_LT(rect.XMax() - button.x, 10) << rect.XMax();
+        } else {
+            EXPECT_FALSE(rect.Overlaps(button)) << rect.x << " " << rect.y << " " << rect.width << " " << rect.height;
+        }
+    }
+}
+
 TEST_F(InGameHudTest, TheTableHandlerReachesTheChatAndTheNoticesAndAResetClearsThem) {
     IInGameUI* hud = ui->inGameControl->inGameUI;
     ASSERT_EQ(hud, static_cast<IInGameUI*>(ui));
@@ -314,8 +365,7 @@ TEST_F(InGameHudTest, TheTableHandlerReachesTheChatAndTheNoticesAndAResetClearsT
     hud->ShowNotifyJoinRoom("Crab");
     hud->ShowNotify(100, 5000, "Shark", NOTIFICATION_TYPE::BIG_FISH);
     Step();
-    EXPECT_NE(TextOf("Table/ChatInGame/Mask/TxtChat").find("<\u200Bb>Red<\u200B/b></color>: hi <\u200Bb>all<\u200B/b>"),
-              std::string::npos)
+    EXPECT_NE(TextOf("Table/ChatInGame/Mask/TxtChat").find("Red</color>: hi all"), std::string::npos)
         << TextOf("Table/ChatInGame/Mask/TxtChat");
     EXPECT_EQ(TextOf("Table/RoomNotify/TxtInfo"), "Crab joined the table.");
     EXPECT_TRUE(Shown("Table/InGameNotify/Content"));

@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(NoticeTest, EachKindReadsAsWrittenWithTheNameEscaped) {
+TEST_F(NoticeTest, EachKindReadsAsWrittenWithTheNamesLettersOnly) {
     struct Case {
         const char* name;
         std::string line;
@@ -74,10 +74,12 @@ TEST_F(NoticeTest, EachKindReadsAsWrittenWithTheNameEscaped) {
         {"a room outside the tiers has no name",
          InGameNotifyController::WinnerText(7, 5, "abc", NOTIFICATION_TYPE::BIG_FISH),
          "<color=#6AFFB2FF>[]</color> <color=#EEF426FF>abc </color> won <color=#EEF426FF>5</color>"},
-        {"a tagged name cannot restyle the line",
+        {"a tagged name shows its letters and cannot restyle the line",
          InGameNotifyController::WinnerText(100, 5, "<color=#FF0000FF>x", NOTIFICATION_TYPE::BIG_FISH),
-         "<color=#6AFFB2FF>[Soldier]</color> <color=#EEF426FF><\u200Bcolor=#FF0000FF>x </color> won "
-         "<color=#EEF426FF>5</color>"},
+         "<color=#6AFFB2FF>[Soldier]</color> <color=#EEF426FF>x </color> won <color=#EEF426FF>5</color>"},
+        {"a \"<\" of a name that opens no tag stays, escaped",
+         InGameNotifyController::WinnerText(100, 5, "a<3", NOTIFICATION_TYPE::BIG_FISH),
+         "<color=#6AFFB2FF>[Soldier]</color> <color=#EEF426FF>a<\u200B3 </color> won <color=#EEF426FF>5</color>"},
         {"free turn of room 42", InGameNotifyController::RoomText(100, 42),
          "<color=#6AFFB2FF>[Soldier(#42)]</color> is now in<color=#EEF426FF> FREE FISH</color>"},
     };
@@ -165,7 +167,7 @@ TEST_F(NoticeTest, ASecondJoinRestartsTheSlideAndTheNoticeHidesARestLater) {
     Platform::Transform* rect = notice->info->GetGameObject()->GetTransform();
 
     notice->ShowNotifyJoinRoom("<b>Shark</b>");
-    EXPECT_EQ(notice->info->GetText(), "<\u200Bb>Shark<\u200B/b> joined the table.");
+    EXPECT_EQ(notice->info->GetText(), "Shark joined the table.");
     RunFor(0.5, 0.1);
     EXPECT_LT(rect->LocalPosition().x, 300);
     notice->ShowNotifyJoinRoom("Tuna");

@@ -87,7 +87,7 @@ TEST_F(RankPopupTest, WithTheCaptchaSwitchOnItOpensOnTheTopWinnersTab) {
     EXPECT_EQ(rows[1]->GetComponent<Vurev::ItemRankTopWin>()->background->GetColor(), kOne);
     auto* fourth = rows[3]->GetComponent<Vurev::ItemRankTopWin>();
     EXPECT_EQ(Text(fourth->rank), "4");
-    EXPECT_EQ(Text(fourth->userName), Utils::EscapeRichText("<b>Di</b>"));  // as typed
+    EXPECT_EQ(Text(fourth->userName), "Di");  // its letters, not its markup
 }
 
 TEST_F(RankPopupTest, WithTheSwitchOffOnlyTheOlderListIsAskedAndDrawn) {

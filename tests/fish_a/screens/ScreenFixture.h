@@ -3,6 +3,8 @@
 // builds it, an audio player that notes which music each screen asked for, a settings store of
 // the test's own, and a local seat that counts its auto-fire toggles.
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,9 +16,12 @@
 #include "fish_a/core/util/AudioManager.h"
 #include "fish_a/screens/ScreenLayer.h"
 #include "fish_a/screens/ScreenManager.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Settings.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/look/LayoutApplier.h"
+#include "platform/look/LayoutBook.h"
 #include "support/EngineTest.h"
 #include "support/ToldNotices.h"
 
@@ -84,6 +89,22 @@ protected:
     ~ScreenFixture() override {
         ::MainPlayerInfo::Instance().actor = nullptr;
         Platform::Settings::SetShared(nullptr);
+    }
+
+    // The game's own layouts, read from the source tree and applied to the canvas as the scene
+    // does: for what only a layout gives (pictures, colours, places).
+    void ApplyGameLayouts() {
+        auto& resources = engine.Service<Platform::Resources>();
+        resources.SetAssetRoot(std::string(PORTAL_SOURCE_DIR) + "/assets");  // the pictures they name
+        for (const std::string name : {"Theme", "Vurev"}) {
+            std::ifstream in(std::string(PORTAL_SOURCE_DIR) + "/assets/layouts/" + name + ".layout");
+            ASSERT_TRUE(in) << name;
+            resources.AddText("layouts/" + name + ".layout", std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+        Platform::LayoutBook& book = Platform::LayoutBook::Of(engine);
+        const auto file = book.Find("Vurev");
+        ASSERT_TRUE(file);
+        Platform::LayoutApplier(book, *file).ApplyToRoots({canvas});
     }
 
     Platform::GameObject* Layer(const char* name) const { return canvas->Find(name); }

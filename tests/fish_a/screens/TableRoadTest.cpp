@@ -28,9 +28,9 @@ TEST(FishATableRoad, TheHudChatNoticesAndTheLobbysInvitation) {
         {0, "NameRoom [Image sprite=none] [VerrinLocalizedImage phrase=LV_IMG_NGUSY]", true},
         {0, "TxtRoomId [Text \"#7001\"]", true},
         {0, "InfoActor1 [InfoActorView seat 1 \"Tester\" money 125.000", true},
-        // The other player's name as the panels and the chat show it: cut to 8 characters, its
-        // "<" followed by a zero-width space so that it opens no tag.
-        {0, "InfoActor3 [InfoActorView seat 3 \"<\u200Bcolor=#...\" money 300.000", true},
+        // The other player's name as the panels and the chat show it: its letters, never its
+        // markup (a cut before the tags went would leave half a tag on screen).
+        {0, "InfoActor3 [InfoActorView seat 3 \"Red\" money 300.000", true},
         {0, "ListBtnInGame [ListBtnInGame button bar open, closes by itself]", true},
         // The fish swimming once the table's clock is synced.
         {1, "SyncTimeControl synced", true},
@@ -38,7 +38,7 @@ TEST(FishATableRoad, TheHudChatNoticesAndTheLobbysInvitation) {
         {2, "ListBtnInGame [ListBtnInGame button bar closed]", true},
         // The other player's line and one of our own from the relay; the second press within the
         // second sent nothing and kept the text.
-        {3, "TxtChat [Text \"\\n<color=#ffff00ff><\u200Bcolor=#...</color>: Good luck at the reef!\\n"
+        {3, "TxtChat [Text \"\\n<color=#ffff00ff>Red</color>: Good luck at the reef!\\n"
             "<color=#ffa500ff>Tester</color>: Anyone seen the golden shark?\"",
          true},
         {3, "InputChat [Image sprite=none] [InputField text=\"Anyone seen the golden shark?\"]", true},

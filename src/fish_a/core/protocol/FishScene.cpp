@@ -1,5 +1,6 @@
 #include "fish_a/core/protocol/FishScene.h"
 
+#include "core/appcore/GameManager.h"
 #include "core/appcore/IQuickLinkLoader.h"
 #include "fish_a/core/model/MainPlayerInfo.h"
 #include "fish_a/core/model/SyncTimeControl.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Canvas.h"
 
 namespace Vurev {
@@ -44,6 +46,8 @@ void FishScene::Build() {
     if (screens) screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
     root->SetActive(true);
     if (auto installer = IQuickLinkLoader::Find()) installer->InitQuickLink("PopupCanvas", LIST_JACKPOT_TYPE::SLOT);
+    if (auto gm = GameManager::Instance())
+        if (Platform::GameObject* button = gm->BtnQuickLink.Get()) button->GetTransform()->SetLocalPosition(kQuickLinkPlace);
 }
 
 void FishScene::Register(Platform::SceneManager& scenes) {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/engine/core/Math.h"
+
 namespace Platform {
 class GameObject;
 class SceneManager;
@@ -18,6 +20,12 @@ class IScreenManager;
 
 class FishScene {
 public:
+    // Where the portal's floating mini-games button stands over the game (a local position on
+    // the popup canvas of 1280 x 720): 80 in from the right edge as the portal places it, 115 down
+    // from the top instead of 140, so that it clears the side bar's Shop, the settings box's turn
+    // button, the battle board and the popups' frames.
+    static constexpr Platform::Vector3 kQuickLinkPlace{560, 245, 0};
+
     static void Build();
     // Registers the scene and hooks the player record's fill into the portal's game choice.
     static void Register(Platform::SceneManager& scenes);

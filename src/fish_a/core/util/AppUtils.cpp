@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/RichTextMarkup.h"
+#include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "fish_a/core/model/FishTime.h"
 #include "fish_a/core/protocol/FishApi.h"
@@ -70,6 +72,12 @@ std::string AppUtils::FormatUsername(const std::string& username, int32_t displa
     if (static_cast<int64_t>(Utf16Length(username)) < displayLen) return username;
     return Utf16Prefix(username, 8) + "...";
 }
+
+std::string AppUtils::ShownName(const std::string& username, int32_t displayLen) {
+    return Utils::EscapeRichText(FormatUsername(RichTextMarkup::Strip(username), displayLen));
+}
+
+std::string AppUtils::ShownText(const std::string& text) { return Utils::EscapeRichText(RichTextMarkup::Strip(text)); }
 
 std::string AppUtils::FormatTurn(int32_t currentTurn, int32_t totalTurn) {
     return std::to_string(currentTurn) + "/" + std::to_string(totalTurn);

@@ -31,6 +31,11 @@ public:
 
     // Whole below `displayLen` UTF-16 units, else its first 8 units and "...".
     static std::string FormatUsername(const std::string& username, int32_t displayLen);
+    // A player's name as a rich-text label shows it: its markup removed before the cut (a cut
+    // would leave half a tag on screen), what is left escaped so it styles nothing.
+    static std::string ShownName(const std::string& username, int32_t displayLen);
+    // Outside text (a chat line, a rank cell) for a rich-text label: its letters, never its tags.
+    static std::string ShownText(const std::string& text);
     static std::string FormatTurn(int32_t currentTurn, int32_t totalTurn);
     static std::string formatExp(int32_t currentExp, int32_t totalExp);
 
