@@ -9,12 +9,16 @@
 class SlotRoomAsk {
 public:
     void Asked(int32_t room) { room_ = room; }
-    void Refused() { room_ = 0; }
     // The room to enter now: the one asked, once (0 when none is asked or it was entered).
     int32_t Enter() { return std::exchange(room_, 0); }
-    // The same for the answer of the ask of `room` (an earlier ask's answer enters nothing).
-    int32_t Enter(int32_t room) { return room == room_ ? Enter() : 0; }
+    // The same for the answer of the ask of `room`: nothing for a refusal (the ask ends) or an
+    // earlier ask's answer.
+    int32_t Answered(int32_t room, bool accepted) {
+        if (!accepted && room == room_) Refused();
+        return accepted && room == room_ ? Enter() : 0;
+    }
 
 private:
+    void Refused() { room_ = 0; }
     int32_t room_ = 0;
 };

@@ -78,9 +78,7 @@ void SelectRoomManager::OnSelectRoom(int32_t roomId) {
     asked_.Asked(roomId);
     root->Hub->PlayNow(roomId, SlotCurrency(), [self, roomId](bool accepted) {
         SelectRoomManager* screen = self.Get();
-        if (!screen) return;
-        if (!accepted) return screen->asked_.Refused();
-        if (const int32_t room = screen->asked_.Enter(roomId)) screen->HandleSelectRoom(room);
+        if (screen && screen->asked_.Answered(roomId, accepted)) screen->HandleSelectRoom(roomId);
     });
 }
 

@@ -108,9 +108,7 @@ void MenuManager::SelectRoom(int32_t roomId) {
     asked_.Asked(roomId);
     root->Hub->PlayNow(roomId, SlotCurrency(), [self, roomId](bool accepted) {
         MenuManager* menu = self.Get();
-        if (!menu) return;
-        if (!accepted) return menu->asked_.Refused();
-        if (const int32_t room = menu->asked_.Enter(roomId)) menu->HandleSelectRoom(room);
+        if (menu && menu->asked_.Answered(roomId, accepted)) menu->HandleSelectRoom(roomId);
     });
 }
 
