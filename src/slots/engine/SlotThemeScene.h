@@ -103,9 +103,10 @@ inline MessageConfirm* BuildDialog(Platform::GameObject* parent, const std::stri
 }
 
 // The windows the player opens from the header (statistics, settings, guide) in front of the
-// sub-game boards, which may be open when the player opens one: a window opened must show.
+// sub-game boards, which may be open when the player opens one: a window opened must show. The
+// auto-spin panels stay in front of the windows, as they were built.
 inline void WindowsInFront(Platform::GameObject* slot) {
-    for (const char* name : {"PanelStatistic", "PanelSetting", "PanelGuide"})
+    for (const char* name : {"PanelStatistic", "PanelSetting", "PanelGuide", "PanelAutoMask", "PanelAuto", "PanelAutoSetting"})
         if (Platform::GameObject* window = slot->Find(name)) window->SetAsLastSibling();
 }
 
