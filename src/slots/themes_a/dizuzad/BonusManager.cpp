@@ -345,6 +345,8 @@ void BonusManager::CountBalanceUp() {
 Platform::Routine BonusManager::IEEnableAllItems() {
     Platform::Handle<BonusManager> self(this);
     co_await Platform::WaitForSeconds(3);
+    // Not while a pick waits for its answer: a second pick would ask the same turn again.
+    while (self && self->_pick.Waiting("bonus pick")) co_await Platform::WaitForSeconds(0.1);
     if (self) self->EnableAllItems();
 }
 

@@ -171,7 +171,8 @@ TEST_F(DizuzadBonus, AnAnswerAgainOrOfAnEarlierStepChangesNothing) {
     ApplyLayout("DizuzadScene");
     Open();
     Point(4)->OnClick().Invoke();
-    Step(Dt);
+    RunFor(3.2, Dt);
+    EXPECT_FALSE(Point(1)->IsInteractable());  // the points wait for the answer
     Answer(first);
     Answer(first);
     EXPECT_EQ(bonus->_awardedPrizeValue, 100);
