@@ -16,6 +16,8 @@ void DancingHub::PlayBonusGame(int32_t roomId, int32_t, int32_t itemId) {
     CallLogged("PlayBonusGame", Item(roomId, itemId), "bonus code:");
 }
 
-void DancingHub::PlayCrazyGame(int32_t roomId, int32_t, int32_t itemId) { CallMessage("PlayCrazyBonus", Item(roomId, itemId)); }
+void DancingHub::PlayCrazyGame(int32_t roomId, int32_t, int32_t itemId, std::function<void()> refused) {
+    CallMessage("PlayCrazyBonus", Item(roomId, itemId), std::move(refused));
+}
 
 void DancingHub::PlayCrazyGameAll(int32_t roomId, int32_t) { CallMessage("PlayCrazyBonusAll", SlotRequest::For(roomId)); }

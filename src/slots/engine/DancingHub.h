@@ -3,6 +3,8 @@
 // bonus pick and the crazy game ("PlayCrazyBonus", "PlayCrazyBonusAll" on the wire); its jackpot
 // push is "UpdateJackpot".
 
+#include <functional>
+
 #include "slots/engine/LineCountSlotHub.h"
 #include "slots/engine/SlotViewManagers.h"
 
@@ -22,7 +24,8 @@ public:
 
     // Its reply is logged as "bonus code:" and the code's name.
     void PlayBonusGame(int32_t roomId, int32_t currencyId, int32_t itemId);
-    void PlayCrazyGame(int32_t roomId, int32_t currencyId, int32_t itemId);
+    // `refused` runs when the server refuses the step.
+    void PlayCrazyGame(int32_t roomId, int32_t currencyId, int32_t itemId, std::function<void()> refused = {});
     void PlayCrazyGameAll(int32_t roomId, int32_t currencyId);
 
     std::string TypeName() const override { return "DancingHub"; }

@@ -100,6 +100,13 @@ protected:
     void CallMessage(const char* method, const SlotRequest& request) {
         Reply(method, request, [](int32_t code) { ShowCode(code); });
     }
+    // The same, and `refused` runs on a refusal (a negative code) before the code is told.
+    void CallMessage(const char* method, const SlotRequest& request, std::function<void()> refused) {
+        Reply(method, request, [refused = std::move(refused)](int32_t code) {
+            if (code < 0 && refused) refused();
+            ShowCode(code);
+        });
+    }
     // `logCode`: the code goes to the debug log before the reels stop.
     void CallSpin(const char* method, const SlotRequest& request, bool logCode = false) {
         MarkSpin();

@@ -102,6 +102,14 @@ inline MessageConfirm* BuildDialog(Platform::GameObject* parent, const std::stri
     return dialog;
 }
 
+// The windows the player opens from the header (statistics, settings, guide) in front of the
+// sub-game boards, which may be open when the player opens one: a window opened must show. The
+// auto-spin panels stay in front of the windows, as they were built.
+inline void WindowsInFront(Platform::GameObject* slot) {
+    for (const char* name : {"PanelStatistic", "PanelSetting", "PanelGuide", "PanelAutoMask", "PanelAuto", "PanelAutoSetting"})
+        if (Platform::GameObject* window = slot->Find(name)) window->SetAsLastSibling();
+}
+
 // The theme's told notices (its two dialogs) in front of everything else of the theme's object,
 // whatever order its panels were built in: a message must never open under a panel.
 inline void NoticesInFront(Platform::GameObject* slot) {
@@ -194,6 +202,7 @@ struct Frame {
     void Finish() {
         container->Loading = LayoutKit::Node("Loading", slot, false);
         container->DisablePlayButtons();
+        WindowsInFront(slot);
         NoticesInFront(slot);
         slot->SetActive(true);
         if (ownCanvas) canvas->SetActive(true);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,7 +15,10 @@
 #include "core/appcore/GameManager.h"
 #include "lobby/LobbyNeighbours.h"
 #include "net/config/LoadedConfig.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/look/LayoutApplier.h"
+#include "platform/look/LayoutBook.h"
 #include "support/EngineTest.h"
 #include "support/FakeHubPeer.h"
 
@@ -63,6 +68,23 @@ protected:
         LobbyNeighbours::Clear();
         GameManager::ResetStatics();
         Platform::Testing::FakeHubPeer::Uninstall();
+    }
+
+    // Dresses what is built now with the program's own layout file of `screen` (and the theme it
+    // imports), as loading the scene does; templates laid out so pass their looks to their copies.
+    void ApplyLayout(const std::string& screen) {
+        auto& resources = engine.Service<Platform::Resources>();
+        for (const std::string& name : {std::string("Theme"), screen}) {
+            std::ifstream in(std::string(PORTAL_SOURCE_DIR) + "/assets/layouts/" + name + ".layout");
+            ASSERT_TRUE(in) << name;
+            resources.AddText("layouts/" + name + ".layout", std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+        Platform::LayoutBook& book = Platform::LayoutBook::Of(engine);
+        const auto file = book.Find(screen);
+        ASSERT_TRUE(file) << screen;
+        std::vector<Platform::GameObject*> roots;
+        for (auto& r : engine.Roots()) roots.push_back(r.get());
+        Platform::LayoutApplier(book, *file).ApplyToRoots(roots);
     }
 
     Platform::Testing::FakeHubPeerScope peer;

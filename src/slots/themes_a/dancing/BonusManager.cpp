@@ -9,6 +9,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Transform.h"
 #include "slots/engine/DancingHub.h"
+#include "slots/engine/SlotPickAnswer.h"
 #include "slots/engine/SlotThemeEffects.h"
 #include "slots/themes_a/dancing/BonusGameView.h"
 #include "slots/themes_a/dancing/DancingManager.h"
@@ -199,6 +200,7 @@ void BonusManager::CheckResultBonusGame(const Platform::Json::Raw& raw) {
     std::string error;
     auto data = Platform::Json::Read<Model::BonusGameData>(raw, &error);
     if (!data) return Abandon("ResultBonusGame does not read: " + error);
+    if (!SlotPickAnswer::Takes(_pick, "bonus pick", BonusData.CurrentTurn, data->CurrentTurn)) return;
     _pick.Done("bonus pick");
     // The multi-slot screen keeps the step for when the theme is shown again.
     const bool last = data->CurrentTurn == data->TotalTurn;

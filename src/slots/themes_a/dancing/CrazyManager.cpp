@@ -5,6 +5,7 @@
 #include "core/Utils.h"
 #include "platform/engine/core/Log.h"
 #include "slots/engine/DancingHub.h"
+#include "slots/engine/SlotPickAnswer.h"
 #include "slots/engine/SlotThemeEffects.h"
 #include "slots/themes_a/dancing/DancingManager.h"
 #include "slots/themes_a/dancing/MenuManager.h"
@@ -132,7 +133,6 @@ void CrazyManager::AddBoxItems() {
         CrazyObject* box = listCrazyObject[static_cast<size_t>(position - 1)].Get();
         if (!box) continue;
         box->SetItem(step ? step->PrizeID : 0, SprItems);
-        box->Open();
         if (Platform::Button* button = BoxButton(position - 1)) button->SetInteractable(false);
     }
     if (TextNumberHelper* total = TxtTotalPrize.Get()) total->SetTo(_totalPrize);
@@ -144,21 +144,35 @@ void CrazyManager::ChoseCrazyItem(int index) {
     _choseItem = index;
     _isPlayAll = false;
     StopTimer();
-    PlayCrazyOneStep(index);
-    if (CrazyObject* box = listCrazyObject[static_cast<size_t>(index)].Get()) box->Open();
+    const bool asked = PlayCrazyOneStep(index);
+    if (CrazyObject* box = listCrazyObject[static_cast<size_t>(index)].Get()) asked ? box->Pick() : box->Open();
     DisableAllCrazyButton();
 }
 
-void CrazyManager::PlayCrazyOneStep(int) {
+bool CrazyManager::PlayCrazyOneStep(int) {
     SoundManager::Play(Sound::Sound_Crazyclick);
     // After the last step a pick only opens its box.
-    if (AccumulateData.TotalStep == AccumulateData.CurrentStep) return;
+    if (AccumulateData.TotalStep == AccumulateData.CurrentStep) return false;
     DancingManager* root = DancingManager::Current();
     // The server decides the step's prize whichever box it is: the pick names the step.
-    if (DancingHub* hub = root ? root->Hub.Get() : nullptr; hub && root->GamePlayer) {
-        hub->PlayCrazyGame(root->GamePlayer->RoomID, root->GamePlayer->CurrencyID, AccumulateData.CurrentStep + 1);
-        AwaitStep();
-    }
+    DancingHub* hub = root ? root->Hub.Get() : nullptr;
+    if (!hub || !root->GamePlayer) return false;
+    Platform::Handle<CrazyManager> self(this);
+    const int picked = _choseItem;
+    hub->PlayCrazyGame(root->GamePlayer->RoomID, root->GamePlayer->CurrencyID, AccumulateData.CurrentStep + 1, [self, picked] {
+        if (CrazyManager* m = self.Get()) m->Refused(picked);
+    });
+    AwaitStep();
+    return true;
+}
+
+void CrazyManager::Refused(int picked) {
+    // The step was not played: the box picked is a closed box again, and the board takes picks
+    // again a while after the refusal is told.
+    if (!_step.Waiting("crazy step")) return;
+    _step.Done("crazy step");
+    if (CrazyObject* box = picked >= 0 && picked < Boxes ? listCrazyObject[static_cast<size_t>(picked)].Get() : nullptr) box->Reset();
+    StartCoroutine(IeEnableAllCrazyButton());
 }
 
 void CrazyManager::AwaitStep() {
@@ -194,13 +208,8 @@ void CrazyManager::CheckResultAccumulate(const Platform::Json::Raw& raw) {
     std::string why;
     auto data = ReadGame(raw, &why);
     if (!data) return Abandon("ResultAccumulateGame does not read: " + why);
-    // An answer that comes again (a step already counted, or the result already on its way)
-    // changes nothing: each step counts once.
-    if (_resultRoutine || (!_isPlayAll && data->CurrentStep <= _currentStep)) {
-        Platform::Log::Debug("Dancing crazy game: an answer for step " + std::to_string(data->CurrentStep) +
-                             " already counted is dropped");
-        return;
-    }
+    // An answer while the result is already on its way changes nothing either.
+    if (_resultRoutine || !SlotPickAnswer::Takes(_step, "crazy step", _currentStep, data->CurrentStep)) return;
     _step.Done("crazy step");
     // The multi-slot screen keeps the step for when the theme is shown again.
     const bool last = data->CurrentStep == data->TotalStep;
@@ -218,12 +227,13 @@ void CrazyManager::CheckResultAccumulate(const Platform::Json::Raw& raw) {
     _isCrazy = data->IsCrazy;
     _currentStep = data->CurrentStep;
     _totalStep = data->TotalStep;
-    // An answer without the step's entry adds nothing.
-    if (const Model::AccumulateItemsData* step = data->Item(_currentStep - 1)) {
+    // An answer without the step's entry adds nothing and opens the picked box on no prize.
+    const Model::AccumulateItemsData* step = data->Item(_currentStep - 1);
+    if (step) {
         _totalPrize += step->PrizeStep;
         _totalMultiplier += step->WholeMultiplier();
-        if (CrazyObject* box = listCrazyObject[static_cast<size_t>(_choseItem)].Get()) box->SetItem(step->PrizeID, SprItems);
     }
+    if (CrazyObject* box = listCrazyObject[static_cast<size_t>(_choseItem)].Get()) box->SetItem(step ? step->PrizeID : 0, SprItems);
     UpdateResultOneStep();
 }
 
@@ -304,6 +314,8 @@ void CrazyManager::DisableAllCrazyButton() {
 }
 
 void CrazyManager::EnableAllCrazyButton() {
+    // While a step is awaited a second pick would ask the same step again.
+    if (_step.Waiting("crazy step")) return;
     for (int i = 0; i < Boxes; ++i) {
         const CrazyObject* box = listCrazyObject[static_cast<size_t>(i)].Get();
         if (box && !box->IsOpen)

@@ -77,7 +77,10 @@ public:
     void StartCrazyGame();
     void AddBoxItems();
     void ChoseCrazyItem(int index);
-    void PlayCrazyOneStep(int Id);
+    // Asks the next step for a pick; false when there is none to ask (after the last, or no hub).
+    bool PlayCrazyOneStep(int Id);
+    // The server refused the step asked for the box at `picked`.
+    void Refused(int picked);
     void PlayCrazyAll();
     // A step's answer, or the whole game when the server played it.
     void CheckResultAccumulate(const Platform::Json::Raw& data);

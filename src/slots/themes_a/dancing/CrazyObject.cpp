@@ -11,7 +11,7 @@ int CrazyObject::PictureIndex(int32_t prizeId, size_t count) {
 }
 
 void CrazyObject::SetItem(int32_t prizeId, const std::vector<Platform::SpritePtr>& prizes) {
-    IsOpen = true;
+    Open();
     _prize = PictureIndex(prizeId, prizes.size());
     Platform::Image* item = ImgItem.Get();
     if (!item) return;

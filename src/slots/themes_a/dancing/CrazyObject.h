@@ -1,6 +1,7 @@
 #pragma once
 // Dancing::CrazyObject: one box of the crazy game's board. Closed it shows one of the closed-box
-// pictures; opened, the picture goes, and the step's prize picture shows once the answer names it.
+// pictures; picked, it keeps it until the step's answer names the prize, whose picture replaces it;
+// opened without a step to ask, the picture goes.
 
 #include <cstdint>
 #include <vector>
@@ -23,6 +24,9 @@ public:
 
     // Opens the box on the prize picture of `prizeId`; a prize id naming no picture shows none.
     void SetItem(int32_t prizeId, const std::vector<Platform::SpritePtr>& prizes);
+    // Picked, its step asked: no longer open to picks, and still drawn (and taking its taps) as a
+    // box while the answer is on its way.
+    void Pick() { IsOpen = true; }
     void Open();
     // A random one of the closed-box pictures (the first three).
     void SetSpriteBox(const std::vector<Platform::SpritePtr>& boxes);

@@ -7,6 +7,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Transform.h"
 #include "slots/engine/DizuzadHub.h"
+#include "slots/engine/SlotPickAnswer.h"
 #include "slots/engine/SlotThemeEffects.h"
 #include "slots/engine/multislot/MultiSlotManager.h"
 #include "slots/themes_a/dizuzad/BonusGameView.h"
@@ -229,6 +230,7 @@ void BonusManager::CheckResultBonusGame(const Platform::Json::Raw& raw) {
         Platform::Log::Error("Dizuzad ResultBonusGame skipped: " + error);
         return;
     }
+    if (!SlotPickAnswer::Takes(_pick, "bonus pick", _bonusData.CurrentTurn, data->CurrentTurn)) return;
     _pick.Done("bonus pick");
     // The multi-slot screen keeps the step for when the theme is shown again.
     if (auto* multi = dynamic_cast<MultiSlotManager*>(IMultiSlotScreen::Current()); multi && multi->DizuzadData) {
@@ -343,6 +345,8 @@ void BonusManager::CountBalanceUp() {
 Platform::Routine BonusManager::IEEnableAllItems() {
     Platform::Handle<BonusManager> self(this);
     co_await Platform::WaitForSeconds(3);
+    // Not while a pick waits for its answer: a second pick would ask the same turn again.
+    while (self && self->_pick.Waiting("bonus pick")) co_await Platform::WaitForSeconds(0.1);
     if (self) self->EnableAllItems();
 }
 

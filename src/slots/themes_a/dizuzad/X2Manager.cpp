@@ -8,6 +8,7 @@
 #include "platform/engine/core/Transform.h"
 #include "slots/engine/DizuzadHub.h"
 #include "slots/engine/IMultiSlotScreen.h"
+#include "slots/engine/SlotPickAnswer.h"
 #include "slots/themes_a/dizuzad/DizuzadManager.h"
 #include "slots/themes_a/dizuzad/MenuManager.h"
 #include "slots/themes_a/dizuzad/SoundManager.h"
@@ -164,13 +165,10 @@ void X2Manager::CheckResultTrial() {
 }
 
 Platform::Routine X2Manager::CheckResult() {
-    // The answer of the pick awaited names the next step; one again, one of an earlier step or
-    // one after the deadline changes nothing.
+    // The answer of the pick awaited names the next step.
     const DizuzadManager* asked = DizuzadManager::Current();
-    if (!_step.Waiting("double-up step") || !asked || !asked->X2Data || asked->X2Data->CurrentStep <= _curStep) {
-        Platform::Log::Debug("Dizuzad double-up: a step answer with no pick awaited changes nothing");
+    if (!asked || !asked->X2Data || !SlotPickAnswer::Takes(_step, "double-up step", _curStep, asked->X2Data->CurrentStep))
         co_return;
-    }
     _step.Done("double-up step");
     Platform::Handle<X2Manager> self(this);
     co_await Platform::WaitForSeconds(AnswerDelay);

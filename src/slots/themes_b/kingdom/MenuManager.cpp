@@ -145,7 +145,11 @@ void MenuManager::ShowMessage(const char* key) {
 
 void MenuManager::ShowPanelSelectLine() {
     if (!IsPlayReal) return ShowMessage("me35");
-    if (ViewContainer* c = Container.Get()) ViewContainer::Show(c->PanelSelectLine, true);
+    ViewContainer* c = Container.Get();
+    // The lines are a room's: while the room screen stands (no room entered yet, or its join never
+    // came) the picker would open over it.
+    if (!c || (c->PanelSelectRoom && c->PanelSelectRoom->ActiveInHierarchy())) return;
+    ViewContainer::Show(c->PanelSelectLine, true);
 }
 
 // ---- auto spin ----

@@ -75,9 +75,15 @@ void SelectRoomManager::OnSelectRoom(int32_t roomId) {
     KingdomManager* root = KingdomManager::Instance().Get();
     if (!root || !root->Hub) return;
     Platform::Handle<SelectRoomManager> self(this);
+    asked_.Asked(roomId);
     root->Hub->PlayNow(roomId, SlotCurrency(), [self, roomId](bool accepted) {
-        if (SelectRoomManager* screen = self.Get(); screen && accepted) screen->HandleSelectRoom(roomId);
+        SelectRoomManager* screen = self.Get();
+        if (screen && screen->asked_.Answered(roomId, accepted)) screen->HandleSelectRoom(roomId);
     });
+}
+
+void SelectRoomManager::Joined() {
+    if (const int32_t room = asked_.Enter()) HandleSelectRoom(room);
 }
 
 void SelectRoomManager::HandleSelectRoom(int32_t roomId) {

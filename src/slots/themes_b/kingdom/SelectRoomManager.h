@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "slots/themes_b/SlotRoomAsk.h"
 #include "core/TextNumberHelper.h"
 #include "net/records/KingdomJackpotData.h"
 #include "platform/engine/core/Component.h"
@@ -44,6 +45,8 @@ public:
     void OnJackpots(const std::optional<std::vector<Model::JackpotData>>& rows);
     void OnSelectRoom(int32_t roomId);
     void HandleSelectRoom(int32_t roomId);
+    // The join of the room asked came: it is entered if its answer has not entered it.
+    void Joined();
     void SetUiRoom(int32_t roomId);
     void StartPlay();
     void ResetUiSelectRoom() { ResetAll(); }
@@ -61,6 +64,7 @@ protected:
 private:
     void Poll();
     bool found_ = false;
+    SlotRoomAsk asked_;
 };
 
 }  // namespace RoruDozadodOvo

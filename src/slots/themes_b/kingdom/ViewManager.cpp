@@ -13,6 +13,7 @@
 #include "slots/engine/IMultiSlotScreen.h"
 #include "slots/themes_b/SlotPayLines.h"
 #include "slots/themes_b/SlotSpinDecoder.h"
+#include "slots/themes_b/kingdom/SelectRoomManager.h"
 #include "slots/themes_b/kingdom/SoundManager.h"
 
 namespace RoruDozadodOvo {
@@ -102,6 +103,7 @@ void ViewManager::JoinGame(const GamePlayer& game) {
         if (IKingdomMenu* menu = Menu.Get()) menu->IESetAutoSpin();
     }
     JoinTickets(game.RoomID);
+    if (SelectRoomManager* rooms = SelectRoomManager::Instance.Get()) rooms->Joined();
 
     // The current sub-game's step; a spin the join already started is the one spin.
     if (root && IsSpinDone) root->PlayCurGameOnce();

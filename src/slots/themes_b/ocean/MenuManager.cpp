@@ -105,9 +105,15 @@ void MenuManager::SelectRoom(int32_t roomId) {
     OceanManager* root = Root();
     if (!root || !root->Hub || roomId < 1 || roomId > 3) return;
     Platform::Handle<MenuManager> self(this);
+    asked_.Asked(roomId);
     root->Hub->PlayNow(roomId, SlotCurrency(), [self, roomId](bool accepted) {
-        if (MenuManager* menu = self.Get(); menu && accepted) menu->HandleSelectRoom(roomId);
+        MenuManager* menu = self.Get();
+        if (menu && menu->asked_.Answered(roomId, accepted)) menu->HandleSelectRoom(roomId);
     });
+}
+
+void MenuManager::Joined() {
+    if (const int32_t room = asked_.Enter()) HandleSelectRoom(room);
 }
 
 void MenuManager::HandleSelectRoom(int32_t roomId) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 
+#include "slots/themes_b/SlotRoomAsk.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Routine.h"
@@ -73,6 +74,8 @@ public:
     // A room button: "PlayNow"; an accepted reply plays the room.
     void SelectRoom(int32_t roomId);
     void HandleSelectRoom(int32_t roomId);
+    // The join of the room asked came: it is entered if its answer has not entered it.
+    void Joined();
     // The picked room's background and pay table shown, the other rooms' hidden.
     void SetUiRoom(int32_t roomId);
     // Every room's background and pay table hidden.
@@ -122,6 +125,7 @@ private:
     void ShowMessage(const char* key);
     void HideRoomScreen();
     void StopFish();
+    SlotRoomAsk asked_;
 };
 
 }  // namespace Managers

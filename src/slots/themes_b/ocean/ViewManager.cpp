@@ -94,6 +94,7 @@ void ViewManager::JoinGame(const GamePlayer& game) {
     }
 
     JoinTickets(game.RoomID);
+    if (MenuManager* menu = Menu.Get()) menu->Joined();
     // The current sub-game's step; a spin the join already started is the one spin.
     if (root && IsSpinDone) root->PlayCurGameOnce();
 }

@@ -95,6 +95,25 @@ TEST_F(DancingBonusTest, AStepAnswerShowsThePrizeOnThePickedBallAndFreesTheOther
     EXPECT_EQ(bonus->_awardedPrizeValue, 3000 + 2500);
 }
 
+TEST_F(DancingBonusTest, AnAnswerAgainOrOfAnEarlierStepChangesNothing) {
+    const Json first = {{"CurrentTurn", 1}, {"TotalTurn", 4}, {"PrizeValue", 2500}, {"BonusPrizeID", 25}};
+    const Json second = {{"CurrentTurn", 2}, {"TotalTurn", 4}, {"PrizeValue", 1000}, {"BonusPrizeID", 25}};
+    JoinBonus(InBonus(4, 0));
+    Click(Ball(9));
+    Push("ResultBonusGame", first);
+    Push("ResultBonusGame", first);
+    EXPECT_EQ(bonus->_awardedPrizeValue, 3000 + 2500);
+    RunFor(0.6, Dt);
+    Click(Ball(2));
+    Push("ResultBonusGame", first);  // an earlier step's, let go late: the second pick still waits
+    EXPECT_EQ(bonus->_awardedPrizeValue, 3000 + 2500);
+    EXPECT_EQ(Ball(2)->TxtPrize->GetText(), "");
+    Push("ResultBonusGame", second);
+    Push("ResultBonusGame", second);
+    EXPECT_EQ(bonus->_awardedPrizeValue, 3000 + 2500 + 1000);
+    EXPECT_EQ(Ball(2)->TxtPrize->GetText(), "1.000");
+}
+
 TEST_F(DancingBonusTest, TheGroupsOfMultipliersRunTheReverseWay) {
     struct Case {
         int32_t prizeId;

@@ -387,9 +387,32 @@ TEST_F(DancingCrazyTest, ARefusedPickLeavesTheBoardAndTheBoxesOpenAgainAfter3s) 
     EXPECT_FALSE(Clickable(6));
     RunFor(3.05, Dt);
     EXPECT_TRUE(Clickable(6));
-    EXPECT_FALSE(Clickable(4));
+    // The refused step was not played: its box is a closed box again.
+    EXPECT_TRUE(Clickable(4));
+    EXPECT_FALSE(Box(4)->IsOpen);
+    EXPECT_TRUE(Box(4)->ImgBox->GetGameObject()->ActiveSelf());
     Pick(6);
     EXPECT_EQ(PickedSteps(), (std::vector<int>{1, 1}));
+}
+
+// A pick whose answer is on its way: the box stays drawn (and takes its taps) until the answer
+// names its prize, and no box takes a pick meanwhile, so a second one cannot ask the same step.
+TEST_F(DancingCrazyTest, WhileAStepIsAwaitedThePickedBoxStaysAndNoOtherCanBePicked) {
+    Join(InCrazy(Game(3, 0)));
+    Pick(4);
+    RunFor(3.5, Dt);
+    EXPECT_TRUE(Box(4)->ImgBox->GetGameObject()->ActiveSelf());
+    for (int k : {4, 6}) EXPECT_FALSE(Clickable(k)) << k;
+    Pick(6);
+    EXPECT_EQ(PickedSteps(), std::vector<int>{1});
+    Push("ResultAccumulateGame", Game(3, 1, nullptr, Json::array({Entry(1000, 2, 103)})));
+    EXPECT_FALSE(Box(4)->ImgBox->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(Picture(4), "crazy-prize-3");
+    RunFor(3.1, Dt);
+    EXPECT_TRUE(Clickable(6));
+    EXPECT_FALSE(Clickable(4));
+    Pick(6);
+    EXPECT_EQ(PickedSteps(), (std::vector<int>{1, 2}));
 }
 
 TEST_F(DancingCrazyTest, APickThatIsNeverAnsweredClosesTheBoardAtItsDeadline) {

@@ -138,6 +138,18 @@ TEST_F(DancingScreenTest, TheTimeOutNoticeOpensInFrontOfThePanels) {
     EXPECT_EQ(SlotTest::ShownInFrontOf(c->PopupConfirm->GetGameObject()), SlotTest::Strings{});
 }
 
+// A window opened from the header shows in front of a sub-game's board open under it.
+TEST_F(DancingScreenTest, TheHeadersWindowsOpenInFrontOfTheBoards) {
+    Join();
+    c->PanelBonusGame->SetActive(true);
+    c->PanelBonusGame->Parent()->Find("PanelCrazy")->SetActive(true);
+    for (Platform::GameObject* window : {c->PanelStatistic.Get(), c->PanelSetting.Get(), c->PanelGuide.Get()}) {
+        window->SetActive(true);
+        EXPECT_EQ(SlotTest::ShownInFrontOf(window), SlotTest::Strings{}) << window->Name();
+        window->SetActive(false);
+    }
+}
+
 TEST_F(DancingScreenTest, TheDancerMovesFromEveryThirdSpinUntilItsReelsRest) {
     Join();
     for (int spin = 1; spin <= 3; ++spin) {

@@ -5,6 +5,7 @@
 
 #include "DizuzadScreenFixture.h"
 #include "platform/engine/core/Settings.h"
+#include "platform/look/LayoutLook.h"
 #include "slots/engine/SlotThemeEffects.h"
 #include "slots/themes_a/dizuzad/BonusGameView.h"
 #include "slots/themes_a/dizuzad/BonusManager.h"
@@ -159,6 +160,53 @@ TEST_F(DizuzadBonus, TwoHitsThenACoinSendTheStepNumbersAndTheCloseCreditsTheTota
     EXPECT_EQ(root->GamePlayer->SlotInfo.TotalFreeSpinPrizeValue, 900);
     EXPECT_EQ(bonus->_finalAwardedPrizeValue, 0);
     EXPECT_TRUE(c->BtnStartSpin->IsInteractable());
+}
+
+TEST_F(DizuzadBonus, AnAnswerAgainOrOfAnEarlierStepChangesNothing) {
+    // Each step's answer comes twice; the first step's comes once more after the second was
+    // asked; the reveal's comes again after the close. Each step counts once.
+    const Json first = {{"TotalTurn", 3}, {"CurrentTurn", 1}, {"PrizeValue", 100}, {"BonusPrizeID", 29}, {"AwardedPrizeValue", 100}};
+    const Json second = {{"TotalTurn", 3}, {"CurrentTurn", 2}, {"PrizeValue", 200}, {"BonusPrizeID", 29}, {"AwardedPrizeValue", 300}};
+    const Json reveal = {{"TotalTurn", 3}, {"CurrentTurn", 3}, {"BonusPrizeID", 29}};
+    ApplyLayout("DizuzadScene");
+    Open();
+    Point(4)->OnClick().Invoke();
+    RunFor(3.2, Dt);
+    EXPECT_FALSE(Point(1)->IsInteractable());  // the points wait for the answer
+    Answer(first);
+    Answer(first);
+    EXPECT_EQ(bonus->_awardedPrizeValue, 100);
+    EXPECT_TRUE(bonus->_isPlayMinigame1);
+    RunFor(1.05, Dt);
+    Point(7)->OnClick().Invoke();
+    Step(Dt);
+    Answer(first);  // an earlier step's, let go late: the second pick still waits
+    EXPECT_EQ(bonus->_awardedPrizeValue, 100);
+    EXPECT_TRUE(bonus->_isPlayMinigame1);
+    Answer(second);
+    Answer(second);
+    EXPECT_EQ(bonus->_awardedPrizeValue, 300);
+    RunFor(3.85, Dt);
+    ASSERT_TRUE(Shown("PanelMinigame_2"));
+    Coin(2)->OnClick().Invoke();
+    Step(Dt);
+    Answer(reveal);
+    RunFor(0.5, Dt);
+    // The other coins show their multipliers a moment, closed to taps, and read so.
+    for (int k : {0, 1}) {
+        EXPECT_FALSE(Coin(k)->IsInteractable()) << k;
+        EXPECT_TRUE(Platform::LayoutLook::ShowsDisabled(*Coin(k))) << k;
+    }
+    Answer(reveal);  // again while they hide
+    RunFor(1.7, Dt);
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(Shown("PanelMinigame_2/PanelContent/BtnItem_" + std::to_string(k))) << k;
+    ASSERT_TRUE(Shown("PanelResult"));
+    EXPECT_EQ(Text("PanelResult/TxtResultValue"), "300 x 3 = 900");
+    Close();
+    Answer(reveal);
+    RunFor(2.5, Dt);
+    EXPECT_FALSE(c->PanelBonusGame->ActiveSelf());
+    EXPECT_EQ(c->TxtWin->GetText(), "1.900");
 }
 
 TEST_F(DizuzadBonus, OneHitGamesSwitchAtOnceAndResumedGamesOpenTheCoins) {

@@ -133,6 +133,18 @@ TEST_F(DizuzadScreenTest, TheTimeOutNoticeOpensInFrontOfTheSettings) {
     EXPECT_EQ(SlotTest::ShownInFrontOf(c->PopupConfirm->GetGameObject()), Strings{});
 }
 
+// A window opened from the header shows in front of a sub-game's board open under it.
+TEST_F(DizuzadScreenTest, TheHeadersWindowsOpenInFrontOfTheBoards) {
+    Join();
+    c->PanelBonusGame->SetActive(true);
+    c->PanelX2Game->SetActive(true);
+    for (Platform::GameObject* window : {c->PanelStatistic.Get(), c->PanelSetting.Get(), c->PanelGuide.Get()}) {
+        window->SetActive(true);
+        EXPECT_EQ(SlotTest::ShownInFrontOf(window), Strings{}) << window->Name();
+        window->SetActive(false);
+    }
+}
+
 TEST_F(DizuzadScreenTest, RefusedAndMalformedResultsStillBringTheReelsToRest) {
     Join();
     // Refused: the reels stop at the next check on the default symbols, with the mapped text.

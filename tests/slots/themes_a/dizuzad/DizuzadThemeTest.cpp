@@ -5,6 +5,7 @@
 
 #include "DizuzadScreenFixture.h"
 #include "platform/engine/core/Settings.h"
+#include "platform/look/LayoutLook.h"
 #include "slots/engine/multislot/MultiSlotManager.h"
 #include "slots/engine/multislot/ScriptButtonSlot.h"
 #include "slots/themes_a/dizuzad/EffectManager.h"
@@ -374,6 +375,19 @@ TEST_F(DizuzadX2, APickUnansweredInTimeClosesThePanelAndAnAnswerAgainIsNoLaterPi
     After(0.15);
     EXPECT_EQ(Images(), "LWLW");
     EXPECT_EQ(x2->CurStep(), 2);
+}
+
+// While a pick waits for its answer the shields take no taps, and the board reads so.
+TEST_F(DizuzadX2, ShieldsWaitingForAnAnswerReadAsClosedToTaps) {
+    ApplyLayout("DizuzadScene");
+    Open(1000);
+    for (const auto& item : x2->listX2Object) EXPECT_TRUE(item->Btn->IsInteractable());
+    Pick(0);
+    RunFor(X2Manager::StepAnswerSeconds / 2, Dt);
+    for (const auto& item : x2->listX2Object) {
+        EXPECT_FALSE(item->Btn->IsInteractable());
+        EXPECT_TRUE(Platform::LayoutLook::ShowsDisabled(*item->Btn));
+    }
 }
 
 TEST_F(DizuzadX2, StoppingBeforeAPickClosesAtOnceAndAJoinResumesTheServersTurn) {

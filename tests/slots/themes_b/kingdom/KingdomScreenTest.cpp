@@ -32,6 +32,21 @@ TEST_F(KingdomScreenTest, RoomPickAcceptedSetsTheRoomAndAsksItsJackpot) {
     EXPECT_EQ(lines->_listLineSprite[0]->GetSprite(), lines->SprLine[1]);
 }
 
+// The answer to the room's ask lost: the room's join enters it (the room screen would stand over a
+// game the server has joined); the answer coming first enters it once (the test above).
+TEST_F(KingdomScreenTest, ARoomWhoseAnswerIsLostIsEnteredByItsJoin) {
+    peer->results.erase("PlayNow");
+    rooms->OnSelectRoom(2);
+    RunFor(0.05, Dt);
+    EXPECT_TRUE(c->PanelSelectRoom->ActiveSelf());
+    Push("JoinGame", Player(2));
+    EXPECT_FALSE(c->PanelSelectRoom->ActiveSelf());
+    EXPECT_EQ(root->RoomId, 2);
+    EXPECT_EQ(Sent("GetJackpot").size(), 1u);
+    Push("JoinGame", Player(2));  // a join again enters nothing more
+    EXPECT_EQ(Sent("GetJackpot").size(), 1u);
+}
+
 TEST_F(KingdomScreenTest, RoomPickRefusedShowsTheMappedTextAndStays) {
     peer->results["PlayNow"] = Json{{"c", -40004}};
     rooms->OnSelectRoom(3);
@@ -40,6 +55,13 @@ TEST_F(KingdomScreenTest, RoomPickRefusedShowsTheMappedTextAndStays) {
     EXPECT_TRUE(c->PanelSelectRoom->ActiveSelf());
     EXPECT_EQ(root->RoomId, 1);
     EXPECT_TRUE(Sent("GetJackpot").empty());
+    // No room entered: the lines cannot be picked over the room screen; once in a room they can.
+    menu->ShowPanelSelectLine();
+    EXPECT_FALSE(c->PanelSelectLine->ActiveSelf());
+    peer->results["PlayNow"] = Json{{"c", 0}};
+    Join(3);
+    menu->ShowPanelSelectLine();
+    EXPECT_TRUE(c->PanelSelectLine->ActiveSelf());
 }
 
 TEST_F(KingdomScreenTest, JackpotsPollWhileShownAndStopWhenHidden) {

@@ -70,6 +70,18 @@ TEST_F(OceanScreenTest, ALossWritesZeroAndPlaysTheSpinDoneSound) {
     EXPECT_FALSE(sounds->Sound_Spin_Win->IsPlaying());
 }
 
+// The answer to the room's ask lost: the room's join enters it.
+TEST_F(OceanScreenTest, ARoomWhoseAnswerIsLostIsEnteredByItsJoin) {
+    peer->results.erase("PlayNow");
+    menu->SelectRoom(2);
+    RunFor(0.05, Dt);
+    Push("JoinGame", Player());
+    RunFor(Managers::MenuManager::StartPlaySeconds, Dt);
+    EXPECT_FALSE(RoomScreen());
+    EXPECT_EQ(root->RoomId, 2);
+    EXPECT_EQ(Sent("GetJackpot").size(), 1u);
+}
+
 TEST_F(OceanScreenTest, AResultThatFailsItsChecksNeverReachesTheReels) {
     struct Case {
         const char* what;
