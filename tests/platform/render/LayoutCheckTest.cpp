@@ -429,6 +429,41 @@ TEST_F(LayoutCheckTest, ATextOverAnotherIsAMomentNotAFault) {
               std::vector<std::string>{"layout: Lobby: Canvas/Panel/TxtPrize: text drawn over the text Canvas/Panel/TxtHand"});
 }
 
+TEST_F(LayoutCheckTest, AControlUnderACopyInFlightIsAMomentNotAFault) {
+    // A coin copied while playing, on its way over a seat's button: where it is at one instant
+    // says nothing of the layout. What the layout itself puts over the button still counts.
+    struct Case {
+        const char* name;
+        bool shadeUnder;  // a decoration of the layout under the copy
+        std::vector<std::string> findings, moments;
+    };
+    const std::string coin = "layout: Lobby: Canvas/Panel/BtnOK: mostly covered by Canvas/Panel/Coin(Clone)";
+    const Case cases[] = {
+        {"only the copy", false, {}, {coin}},
+        {"the copy over a decoration", true, {"layout: Lobby: Canvas/Panel/BtnOK: mostly covered by Canvas/Panel/Shade"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<GameObject*> roots;
+        for (auto& root : engine.Roots()) roots.push_back(root.get());
+        for (GameObject* root : roots) Destroy(root);
+        Step();
+        Tree t = Build();
+        if (c.shadeUnder) {
+            auto* shade = Box("Shade", t.panel, {180, 60}, {10, 0}, Red);
+            shade->SetRaycastTarget(false);
+            MarkAll(shade->GetGameObject());
+        }
+        auto* copy = Box("Coin(Clone)", t.panel, {180, 60}, {10, 0}, Red);
+        copy->SetRaycastTarget(false);
+        MarkAll(copy->GetGameObject());
+        Step();
+        const auto report = LayoutCheck(fonts).Check(engine, {});
+        EXPECT_EQ(report.findings, c.findings);
+        EXPECT_EQ(report.moments, c.moments);
+    }
+}
+
 TEST_F(LayoutCheckTest, PassesOverPendingFindingsAndTellsTheStaleOnes) {
     Tree t = Build();
     t.label->SetText("BtnOK");
