@@ -70,6 +70,15 @@ protected:
         return t;
     }
 
+    // The tree again on an empty scene (a table's rows each start from it).
+    Tree Rebuild() {
+        std::vector<GameObject*> roots;
+        for (auto& root : engine.Roots()) roots.push_back(root.get());
+        for (GameObject* root : roots) Destroy(root);
+        Step();
+        return Build();
+    }
+
     std::vector<std::string> Check(const std::set<std::string>& pending = {}) {
         Step();  // layout groups place their rows, canvases fit the screen
         LayoutCheck::Options options;
@@ -403,11 +412,7 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<GameObject*> roots;
-        for (auto& root : engine.Roots()) roots.push_back(root.get());
-        for (GameObject* root : roots) Destroy(root);
-        Step();
-        Tree t = Build();
+        Tree t = Rebuild();
         c.change(t);
         const auto got = Check(c.pending);
         ASSERT_EQ(got.size(), c.want.size()) << (got.empty() ? "" : got.front());
@@ -444,11 +449,7 @@ TEST_F(LayoutCheckTest, AControlUnderACopyInFlightIsAMomentNotAFault) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<GameObject*> roots;
-        for (auto& root : engine.Roots()) roots.push_back(root.get());
-        for (GameObject* root : roots) Destroy(root);
-        Step();
-        Tree t = Build();
+        Tree t = Rebuild();
         if (c.shadeUnder) {
             auto* shade = Box("Shade", t.panel, {180, 60}, {10, 0}, Red);
             shade->SetRaycastTarget(false);
