@@ -512,8 +512,8 @@ struct Walk {
         }
         if (covers.empty()) return;
         // Counted twice: by whatever hides each point, and by what the screen's own layout puts
-        // there (copies made while playing left out). A control hidden only with a copy in flight
-        // over it (a coin on its way to a seat) is a moment, not a fault of the layout.
+        // there (copies in flight left out). A control hidden only with a copy in flight over it
+        // (a coin on its way to a seat) is a moment, not a fault of the layout.
         constexpr int grid = 8;
         int hidden = 0, hiddenByLayout = 0;
         std::unordered_map<const GameObject*, int> by, byLayout;
@@ -525,7 +525,7 @@ struct Walk {
                 for (auto it = covers.rbegin(); it != covers.rend(); ++it) {
                     if (OpacityAt(**it, p) < 0.5f) continue;
                     if (first) ++hidden, ++by[(*it)->object], first = false;
-                    if (!MadeWhilePlaying(*(*it)->object)) {
+                    if (!InFlight(*(*it)->object)) {
                         ++hiddenByLayout, ++byLayout[(*it)->object];
                         break;
                     }
@@ -553,6 +553,15 @@ struct Walk {
             if (name.size() >= copy.size() && name.compare(name.size() - copy.size(), copy.size(), copy) == 0) return true;
         }
         return false;
+    }
+
+    // A look-only copy made while playing (it takes no taps): a coin, a score or a net that code
+    // moves across the screen. A copy that takes taps (a popup, a list's row) is laid out to stay.
+    static bool InFlight(const GameObject& go) {
+        if (!MadeWhilePlaying(go)) return false;
+        for (auto& c : go.Components())
+            if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->RaycastTarget()) return false;
+        return true;
     }
 
     static float Area(const PixelRect& r) { return r.Empty() ? 0 : r.width * r.height; }

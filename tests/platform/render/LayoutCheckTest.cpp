@@ -440,12 +440,15 @@ TEST_F(LayoutCheckTest, AControlUnderACopyInFlightIsAMomentNotAFault) {
     struct Case {
         const char* name;
         bool shadeUnder;  // a decoration of the layout under the copy
+        bool copyTakesTaps;  // a copy laid out to stay (a popup, a row), not one in flight
         std::vector<std::string> findings, moments;
     };
     const std::string coin = "layout: Lobby: Canvas/Panel/BtnOK: mostly covered by Canvas/Panel/Coin(Clone)";
     const Case cases[] = {
-        {"only the copy", false, {}, {coin}},
-        {"the copy over a decoration", true, {"layout: Lobby: Canvas/Panel/BtnOK: mostly covered by Canvas/Panel/Shade"}, {}},
+        {"only the copy", false, false, {}, {coin}},
+        {"the copy over a decoration", true, false, {"layout: Lobby: Canvas/Panel/BtnOK: mostly covered by Canvas/Panel/Shade"}, {}},
+        {"a copy that takes taps is no copy in flight", false, true,
+         {"layout: Lobby: Canvas/Panel/BtnOK: a tap at its centre reaches Canvas/Panel/Coin(Clone)"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -456,7 +459,7 @@ TEST_F(LayoutCheckTest, AControlUnderACopyInFlightIsAMomentNotAFault) {
             MarkAll(shade->GetGameObject());
         }
         auto* copy = Box("Coin(Clone)", t.panel, {180, 60}, {10, 0}, Red);
-        copy->SetRaycastTarget(false);
+        copy->SetRaycastTarget(c.copyTakesTaps);
         MarkAll(copy->GetGameObject());
         Step();
         const auto report = LayoutCheck(fonts).Check(engine, {});
