@@ -662,7 +662,7 @@ def chat_open_button():
 
 def chat_window_frame():
     p = Picture(48, 48, (16, 16, 16, 16), "the chat window's frame: the panel's near-black, opaque (the window covers the screen)")
-    frame(p, rgb(INK, 0.98), PANEL_BORDER)
+    frame(p, rgb(INK), PANEL_BORDER)
     return p
 
 

@@ -161,6 +161,9 @@ public:
     virtual bool HideAllPopup() = 0;
     // The shop is open in its viewer state.
     virtual bool CheckShopOpenViewer() const = 0;
+    // The server answered a currency exchange (its balances, a confirm message or a command):
+    // the shop's wait for it ends.
+    virtual void ExchangeAnswered() {}
     virtual void ShowShopPopup(SHOP_STATE state) = 0;
     // Hides the double-money popup; true when it was shown.
     virtual bool HideDoubleRewardPopup() = 0;

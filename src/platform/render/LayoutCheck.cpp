@@ -511,26 +511,33 @@ struct Walk {
             covers.push_back(&item);
         }
         if (covers.empty()) return;
+        // Counted twice: by whatever hides each point, and by what the screen's own layout puts
+        // there (copies in flight left out). A control hidden only with a copy in flight over it
+        // (a coin on its way to a seat) is a moment, not a fault of the layout.
         constexpr int grid = 8;
-        int hidden = 0;
-        std::unordered_map<const GameObject*, int> by;
+        int hidden = 0, hiddenByLayout = 0;
+        std::unordered_map<const GameObject*, int> by, byLayout;
         for (int iy = 0; iy < grid; ++iy)
             for (int ix = 0; ix < grid; ++ix) {
                 const Vector2 p{seen.x + seen.width * (static_cast<float>(ix) + 0.5f) / grid,
                                 seen.y + seen.height * (static_cast<float>(iy) + 0.5f) / grid};
-                for (auto it = covers.rbegin(); it != covers.rend(); ++it)
-                    if (OpacityAt(**it, p) >= 0.5f) {
-                        ++hidden;
-                        ++by[(*it)->object];
+                bool first = true;
+                for (auto it = covers.rbegin(); it != covers.rend(); ++it) {
+                    if (OpacityAt(**it, p) < 0.5f) continue;
+                    if (first) ++hidden, ++by[(*it)->object], first = false;
+                    if (!InFlight(*(*it)->object)) {
+                        ++hiddenByLayout, ++byLayout[(*it)->object];
                         break;
                     }
+                }
             }
         if (hidden * 2 <= grid * grid) return;
+        const bool moment = hiddenByLayout * 2 <= grid * grid;
         const GameObject* most = nullptr;
         int count = 0;
-        for (const auto& [object, n] : by)
+        for (const auto& [object, n] : moment ? by : byLayout)
             if (n > count || (n == count && most && object->Path() < most->Path())) most = object, count = n;
-        Add(screen, *e.go, "mostly covered by " + most->Path());
+        Add(screen, *e.go, "mostly covered by " + most->Path(), moment);
     }
 
     // Texts looked at, with their screen: whether one is drawn over another is judged on the
@@ -546,6 +553,15 @@ struct Walk {
             if (name.size() >= copy.size() && name.compare(name.size() - copy.size(), copy.size(), copy) == 0) return true;
         }
         return false;
+    }
+
+    // A look-only copy made while playing (it takes no taps): a coin, a score or a net that code
+    // moves across the screen. A copy that takes taps (a popup, a list's row) is laid out to stay.
+    static bool InFlight(const GameObject& go) {
+        if (!MadeWhilePlaying(go)) return false;
+        for (auto& c : go.Components())
+            if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->RaycastTarget()) return false;
+        return true;
     }
 
     static float Area(const PixelRect& r) { return r.Empty() ? 0 : r.width * r.height; }

@@ -48,7 +48,9 @@
 //     floating buttons of the overlay over a table's close button). Elements under a veil that a
 //     panel of their own layer opened are covered while it is open, as for the tap; a control that
 //     cannot be used now is not judged (bets under a spinning wheel), nor one whose tap at its
-//     centre is already reported.
+//     centre is already reported. One that is mostly covered only with look-only copies made while
+//     playing counted (a coin flying over a seat's button; they take no taps) is a moment, not a
+//     finding.
 //   - an image whose picture does not show: its sprite names a picture no loaded bundle holds
 //     (drawn as a flat box of its colour) or one that does not decode (nothing drawn); or it has no
 //     picture at all, and no colour of its own (a layout's, or a code colour other than white): a

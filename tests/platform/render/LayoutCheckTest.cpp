@@ -70,6 +70,15 @@ protected:
         return t;
     }
 
+    // The tree again on an empty scene (a table's rows each start from it).
+    Tree Rebuild() {
+        std::vector<GameObject*> roots;
+        for (auto& root : engine.Roots()) roots.push_back(root.get());
+        for (GameObject* root : roots) Destroy(root);
+        Step();
+        return Build();
+    }
+
     std::vector<std::string> Check(const std::set<std::string>& pending = {}) {
         Step();  // layout groups place their rows, canvases fit the screen
         LayoutCheck::Options options;
@@ -403,11 +412,7 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<GameObject*> roots;
-        for (auto& root : engine.Roots()) roots.push_back(root.get());
-        for (GameObject* root : roots) Destroy(root);
-        Step();
-        Tree t = Build();
+        Tree t = Rebuild();
         c.change(t);
         const auto got = Check(c.pending);
         ASSERT_EQ(got.size(), c.want.size()) << (got.empty() ? "" : got.front());
@@ -427,6 +432,40 @@ TEST_F(LayoutCheckTest, ATextOverAnotherIsAMomentNotAFault) {
     EXPECT_TRUE(report.findings.empty()) << report.findings.front();
     EXPECT_EQ(report.moments,
               std::vector<std::string>{"layout: Lobby: Canvas/Panel/TxtPrize: text drawn over the text Canvas/Panel/TxtHand"});
+}
+
+TEST_F(LayoutCheckTest, AControlUnderACopyInFlightIsAMomentNotAFault) {
+    // A coin copied while playing, on its way over a seat's button: where it is at one instant
+    // says nothing of the layout. What the layout itself puts over the button still counts.
+    struct Case {
+        const char* name;
+        bool shadeUnder;  // a decoration of the layout under the copy
+        bool copyTakesTaps;  // a copy laid out to stay (a popup, a row), not one in flight
+        std::vector<std::string> findings, moments;
+    };
+    const std::string coin = "layout: Lobby: Canvas/Panel/BtnOK: mostly covered by Canvas/Panel/Coin(Clone)";
+    const Case cases[] = {
+        {"only the copy", false, false, {}, {coin}},
+        {"the copy over a decoration", true, false, {"layout: Lobby: Canvas/Panel/BtnOK: mostly covered by Canvas/Panel/Shade"}, {}},
+        {"a copy that takes taps is no copy in flight", false, true,
+         {"layout: Lobby: Canvas/Panel/BtnOK: a tap at its centre reaches Canvas/Panel/Coin(Clone)"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree t = Rebuild();
+        if (c.shadeUnder) {
+            auto* shade = Box("Shade", t.panel, {180, 60}, {10, 0}, Red);
+            shade->SetRaycastTarget(false);
+            MarkAll(shade->GetGameObject());
+        }
+        auto* copy = Box("Coin(Clone)", t.panel, {180, 60}, {10, 0}, Red);
+        copy->SetRaycastTarget(c.copyTakesTaps);
+        MarkAll(copy->GetGameObject());
+        Step();
+        const auto report = LayoutCheck(fonts).Check(engine, {});
+        EXPECT_EQ(report.findings, c.findings);
+        EXPECT_EQ(report.moments, c.moments);
+    }
 }
 
 TEST_F(LayoutCheckTest, PassesOverPendingFindingsAndTellsTheStaleOnes) {

@@ -122,6 +122,10 @@ void PopupPanel::ShowShopPopup(SHOP_STATE stateShow) {
 bool PopupPanel::HideShopPopup() { return Close(shopPopup); }
 bool PopupPanel::CheckStatusShowShop() const { return Open(shopPopup); }
 
+void PopupPanel::ExchangeAnswered() {
+    if (ShopPopup* shop = shopPopup.Get()) shop->ExchangeAnswered();
+}
+
 bool PopupPanel::CheckShopOpenViewer() const {
     const ShopPopup* shop = shopPopup.Get();
     return shop && shop->isViewer;

@@ -57,6 +57,8 @@ public:
     bool CheckStatusShowShop() const;
     // The shop's last opening was as a viewer (whether or not it is still open).
     bool CheckShopOpenViewer() const;
+    // Ends the shop's wait for an exchange's answer (nothing when the shop was never made).
+    void ExchangeAnswered();
     void ShowProfilePopup();
     bool HideProfilePopup();
     void ShowHistoryPopup();

@@ -204,6 +204,10 @@ bool PopupViews::CheckShopOpenViewer() const {
     return p && p->CheckShopOpenViewer();
 }
 
+void PopupViews::ExchangeAnswered() {
+    if (PopupPanel* p = Panel()) p->ExchangeAnswered();
+}
+
 void PopupViews::ShowShopPopup(SHOP_STATE state) {
     if (PopupPanel* p = Panel()) p->ShowShopPopup(state);
 }

@@ -38,6 +38,7 @@ public:
     // IRoomPopups
     bool HideAllPopup() override;
     bool CheckShopOpenViewer() const override;
+    void ExchangeAnswered() override;
     void ShowShopPopup(SHOP_STATE state) override;
     bool HideDoubleRewardPopup() override;
     void ShowDoubleRewardResult(bool won, int64_t bet) override;

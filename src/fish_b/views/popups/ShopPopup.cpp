@@ -181,7 +181,8 @@ void ShopPopup::ReloadCaptcha() {
     auto shown = [self](const Platform::Picture& picture) {
         ShopPopup* s = self.Get();
         if (!s) return;
-        if (PopupPanel* panel = s->Panel()) panel->HideLoading();
+        // The loading stays while the exchange sent with the last check is awaited.
+        if (PopupPanel* panel = s->Panel(); panel && !s->AwaitsExchange()) panel->HideLoading();
         if (s->captchaImg) {
             s->captchaImg->SetColor({1, 1, 1, 1});
             s->captchaImg->SetTexture(std::make_shared<const Platform::Picture>(picture));
@@ -267,6 +268,19 @@ void ShopPopup::SendExchange(int64_t value) {
     SendRequest::Table table{{1, value}};
     if (state == SHOP_STATE::CHANGE_GEM) SendRequest::MST_Client_Exchange_Mox_To_Gem(table);
     else SendRequest::MST_Client_Exchange_Gem_To_Mox(table);
+    Platform::Handle<ShopPopup> self(this);
+    exchange_.Wait(*this, kExchangeWait, {kExchangeSeconds, [self] {
+                       if (ShopPopup* s = self.Get()) s->ExchangeGivenUp();
+                   }});
+    // Shown already for the new captcha, unless that came at once.
+    if (PopupPanel* panel = Panel(); panel && !panel->LoadingWaits()) panel->ShowLoading(nullptr);
+}
+
+void ShopPopup::ExchangeAnswered() { exchange_.Done(kExchangeWait); }
+
+void ShopPopup::ExchangeGivenUp() {
+    // The player has been told; the shop under the loading is theirs again.
+    if (PopupPanel* panel = Panel()) panel->HideLoading();
 }
 
 void ShopPopup::CloseShopPopup() {

@@ -5,6 +5,10 @@
 // grouped by "." while typing; quick values add to the typed amount. An exchange is sent only
 // after the captcha check passed, with the amount validated at the confirm press; every check
 // uses up its captcha and loads a new one. Minimum amounts are the server's to refuse.
+// A sent exchange is waited for behind the loading popup (the new captcha's arrival leaves it
+// shown) until its answer, a refusal (a confirm message or a command) or kExchangeSeconds: then the
+// player is told the server did not answer and the shop is usable again. A late answer still
+// brings the balances the server set.
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "fish_b/logic/IRoomViews.h"
 #include "fish_b/logic/ResponseData.h"
 #include "fish_b/views/popups/BasePopup.h"
@@ -60,6 +65,13 @@ public:
     void CallBackVerifyShop(const ResponseData& responseData);
     // The loading popup's time-out while a captcha loads.
     void LoadCaptchaFail();
+    // The server answered the exchange (its balances, a confirm message or a command).
+    void ExchangeAnswered();
+    bool AwaitsExchange() const { return exchange_.Waiting(kExchangeWait); }
+
+    // How long an exchange's answer is waited for; shorter than the loading popup's own deadline,
+    // which the captcha loaded meanwhile started, so the player is told once.
+    static constexpr double kExchangeSeconds = 10;
 
     bool isViewer = false;
     SHOP_STATE state = SHOP_STATE::NONE;
@@ -77,6 +89,7 @@ protected:
 private:
     void ShowTab(SHOP_STATE tab);
     void SendExchange(int64_t value);
+    void ExchangeGivenUp();
     std::optional<int64_t> FieldAmount() const;
 
     Platform::InputField* valueInput = nullptr;
@@ -89,6 +102,8 @@ private:
     Platform::RawImage* captchaImg = nullptr;
     Platform::Text* noticeText = nullptr;
     Platform::SpritePtr tabGemNormalSprite, tabGemHoverSprite, tabMoxNormalSprite, tabMoxHoverSprite;
+    static constexpr const char* kExchangeWait = "exchange";
+    MessageContext exchange_{"fish b exchange"};
 };
 
 }  // namespace Vantora

@@ -1,7 +1,7 @@
 // The shop: the amount field's grouping and parsing, quick values (with the 64-bit limit),
 // refused amounts, the Mox tab on the game screen, a captcha per check, the exchange requests
-// sent only after a passed check with the amount validated at the press, and the captcha that
-// never arrives ending in the loading popup's time-out.
+// sent only after a passed check with the amount validated at the press, the wait for an exchange's
+// answer, and the captcha that never arrives ending in the loading popup's time-out.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,7 +13,9 @@
 #include "core/VerrinTranslation.h"
 #include "fish_b/logic/AppUtils.h"
 #include "fish_b/logic/Darorud2ApiConfig.h"
+#include "fish_b/logic/TogetherLogicManager.h"
 #include "platform/engine/ui/InputField.h"
+#include "support/ToldNotices.h"
 
 namespace FishBPopups {
 namespace {
@@ -226,6 +228,70 @@ TEST_F(Shop, AnExchangeIsSentOnlyAfterItsCheckPassesWithTheAmountOfThePress) {
         EXPECT_EQ(*network.sent[0].table.Get<int64_t>(1), 1234567);
         EXPECT_EQ(Amount(), "");
         Panel()->HideShopPopup();
+        RunFor(kHide);
+    }
+}
+
+TEST_F(Shop, AnExchangeIsWaitedForUntilItsAnswerARefusalOrItsDeadline) {
+    // The new captcha comes before the exchange's answer: the loading stays until the answer or a
+    // refusal ends the wait; with none the player is told once at the deadline and the shop is
+    // usable again (a second confirm asks a check).
+    using Platform::Realtime::OperationResponse;
+    auto message = [](int32_t code, Platform::Realtime::ParameterTable table) {
+        OperationResponse r;
+        r.operationCode = 100;
+        r.parameters = std::move(table);
+        r.parameters.Set(200, code);
+        return r;
+    };
+    struct Row {
+        const char* what;
+        std::optional<OperationResponse> answer;
+    };
+    const Row rows[] = {
+        {"balances", message(20, {{1, int64_t{2'499'000}}, {2, int64_t{126'000}}})},
+        {"not enough to exchange", message(16, {{1, int32_t{2}}})},
+        {"transaction failed", message(16, {{1, int32_t{8}}, {2, int64_t{5}}})},
+        {"a command with the server's code", message(4, {{1, int32_t{3}}, {2, int32_t{0}}})},
+        {"nothing", std::nullopt},
+    };
+    Platform::Testing::ToldNotices notices;
+    for (const Row& r : rows) {
+        notices.texts.clear();
+        Open(SHOP_STATE::CHANGE_GEM);
+        Picture();
+        Field("InputCaptcha")->TypeText("4821");
+        Type("1000");
+        Press(Panel()->Shop(), "BtnConfirm");
+        answers.back()(Passed());
+        Picture();
+        EXPECT_TRUE(Active(Panel()->Loading())) << r.what;
+        EXPECT_TRUE(Panel()->Shop()->AwaitsExchange()) << r.what;
+        if (r.answer) {
+            RunFor(1);
+            Vantora::TogetherLogicManager::Instance().TogetherHandleResponse(*r.answer);
+            EXPECT_FALSE(Panel()->Shop()->AwaitsExchange()) << r.what;
+            EXPECT_FALSE(Active(Panel()->Loading())) << r.what;
+            EXPECT_TRUE(CommandShown()) << r.what;
+            RunFor(20);
+            EXPECT_TRUE(notices.texts.empty()) << r.what;
+        } else {
+            RunFor(ShopPopup::kExchangeSeconds - 0.1);
+            EXPECT_TRUE(Active(Panel()->Loading()));
+            EXPECT_TRUE(notices.texts.empty());
+            RunFor(0.2);
+            EXPECT_FALSE(Active(Panel()->Loading()));
+            EXPECT_EQ(notices.texts, std::vector<std::string>{"me12"});
+            RunFor(20);
+            EXPECT_EQ(notices.texts.size(), 1u) << "told once";
+            const size_t checks = checked.size();
+            Field("InputCaptcha")->TypeText("1234");
+            Type("1000");
+            Press(Panel()->Shop(), "BtnConfirm");
+            EXPECT_EQ(checked.size(), checks + 1);
+        }
+        Panel()->HideAllPopup();
+        Panel()->HideLoading();
         RunFor(kHide);
     }
 }
