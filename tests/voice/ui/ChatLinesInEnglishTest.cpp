@@ -30,11 +30,11 @@ TEST_F(ChatLinesInEnglish, NoLineOfTheWindowIsVietnamese) {
         return window->CurrentChatBox()->ShownMessages().back()->Message();
     };
     // A failed answer of `endpoint` to `action`, with a conversation with f1 open; the toast.
-    const auto failed = [&](const char* endpoint, void (VChatUIManager::*action)()) {
+    const auto failed = [&](const char* endpoint, const std::function<void()>& action) {
         window->ShowChatBox(EAccountChatType::NormalUser, Partner(3, "f1", "f1", 0), false, false, nullptr);
         Answer(endpoint, R"({"Response":-1})");
         const size_t before = server.RequestCount();
-        (window->*action)();
+        action();
         WaitRequests(before + 1);
         return window->ToastText();
     };
@@ -65,10 +65,10 @@ TEST_F(ChatLinesInEnglish, NoLineOfTheWindowIsVietnamese) {
              window->ShowNotifyBlock("Bob", 100, 0, nullptr);
              return window->BlockNotice();
          }},
-        {"an unblock that failed", [&] { return failed("UnBlockAccount", &VChatUIManager::OnClickUnblock); }},
-        {"a block that failed", [&] { return failed("BlockAccount", &VChatUIManager::OnClickBlock); }},
+        {"an unblock that failed", [&] { return failed("UnBlockAccount", [&] { window->OnClickUnblock(); }); }},
+        {"a block that failed", [&] { return failed("BlockAccount", [&] { window->OnClickBlock(); }); }},
         {"an unfriending that failed",
-         [&] { return failed("ConfirmAccountRequests", &VChatUIManager::OnClickRemoveFriend); }},
+         [&] { return failed("ConfirmAccountRequests", [&] { window->OnClickRemoveFriend(); }); }},
         {"a search for nobody",
          [&] {
              window->SetSearch("ghost");
