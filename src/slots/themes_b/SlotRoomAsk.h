@@ -14,11 +14,11 @@ public:
     // The same for the answer of the ask of `room`: nothing for a refusal (the ask ends) or an
     // earlier ask's answer.
     int32_t Answered(int32_t room, bool accepted) {
-        if (!accepted && room == room_) Refused();
-        return accepted && room == room_ ? Enter() : 0;
+        if (room != room_) return 0;
+        const int32_t asked = Enter();
+        return accepted ? asked : 0;
     }
 
 private:
-    void Refused() { room_ = 0; }
     int32_t room_ = 0;
 };
