@@ -6,6 +6,8 @@
 #include "core/Utils.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/ui/Text.h"
+#include "support/ShippedLayout.h"
+#include "tables/cards_shedding/catte/CatteScene.h"
 
 namespace CatteTest {
 namespace {
@@ -180,6 +182,17 @@ TEST_F(CatteViewsTest, OnlyCatalogueEmoticonsShow) {
     EXPECT_EQ(emotion->SpriteName(), "smile");
     RunFor(0.6);
     EXPECT_FALSE(emotion->GetGameObject()->ActiveSelf());
+}
+
+// The second toast (leaving when the round ends, or not) in the window at both sizes, on the
+// scene as built and laid out: over no seat, none of the gift and event marks and no control.
+using CatteSceneTest = CatteFixture;
+TEST_F(CatteSceneTest, TheLeavingNoticeLiesOverNoSeatMarkOrControl) {
+    CatteScene::Build();
+    Step();
+    Platform::Testing::ApplyShippedLayout(engine, CatteScene::SceneName);
+    EXPECT_EQ(Platform::Testing::LiesOver(engine, "CatteTable", "NotifyMessage", {"TableBackground", "PanelPlayers"}),
+              std::vector<std::string>{});
 }
 
 }  // namespace
