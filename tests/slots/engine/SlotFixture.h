@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,12 +13,10 @@
 #include "core/appcore/GameManager.h"
 #include "lobby/LobbyNeighbours.h"
 #include "net/config/LoadedConfig.h"
-#include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/look/LayoutApplier.h"
-#include "platform/look/LayoutBook.h"
 #include "support/EngineTest.h"
 #include "support/FakeHubPeer.h"
+#include "support/ShippedLayout.h"
 
 namespace SlotTest {
 
@@ -72,20 +68,7 @@ protected:
 
     // Dresses what is built now with the program's own layout file of `screen` (and the theme it
     // imports), as loading the scene does; templates laid out so pass their looks to their copies.
-    void ApplyLayout(const std::string& screen) {
-        auto& resources = engine.Service<Platform::Resources>();
-        for (const std::string& name : {std::string("Theme"), screen}) {
-            std::ifstream in(std::string(PORTAL_SOURCE_DIR) + "/assets/layouts/" + name + ".layout");
-            ASSERT_TRUE(in) << name;
-            resources.AddText("layouts/" + name + ".layout", std::string(std::istreambuf_iterator<char>(in), {}));
-        }
-        Platform::LayoutBook& book = Platform::LayoutBook::Of(engine);
-        const auto file = book.Find(screen);
-        ASSERT_TRUE(file) << screen;
-        std::vector<Platform::GameObject*> roots;
-        for (auto& r : engine.Roots()) roots.push_back(r.get());
-        Platform::LayoutApplier(book, *file).ApplyToRoots(roots);
-    }
+    void ApplyLayout(const std::string& screen) { Platform::Testing::ApplyShippedLayout(engine, screen); }
 
     Platform::Testing::FakeHubPeerScope peer;
     Journal journal;

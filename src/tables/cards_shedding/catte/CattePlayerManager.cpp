@@ -313,6 +313,8 @@ void CattePlayerManager::HideAllEffect() {
             SetShown(*object, false);
         SetShown(ThirdChild(_ultimateWinEffect), false);
         if (auto* effect = _effectController.Get()) effect->Stop();
+        // The seat's word stays shown with its effect part: its text is what a win leaves.
+        if (auto* word = _txtWinType.Get()) word->SetText("");
     } catch (const std::exception& e) {
         Platform::Log::Warning(std::string("Catte: hiding the seat effects failed: ") + e.what());
     }

@@ -6,6 +6,8 @@
 #include "core/Utils.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/ui/Text.h"
+#include "support/ShippedLayout.h"
+#include "tables/cards_shedding/catte/CatteScene.h"
 
 namespace CatteTest {
 namespace {
@@ -145,6 +147,22 @@ TEST_F(CatteViewsTest, LosingEffects) {
     EXPECT_EQ(state(3, "CattePlayerEffect"), "WinEff");
 }
 
+// The seat's word of a win is its hand's: a loss after it, or the next hand's reset, leaves no word
+// on the seat.
+TEST_F(CatteViewsTest, TheWinWordGoesWithItsHand) {
+    auto word = [&](size_t seat) {
+        return seats[seat]->GetGameObject()->Find("CattePlayerEffect/WinEffect/Text")->GetComponent<Platform::Text>()->GetText();
+    };
+    for (size_t seat : {1u, 3u}) {
+        seats[seat]->ShowResult(20, {}, false, Catte::ToiTrangType::None);
+        EXPECT_NE(word(seat), "") << seat;
+    }
+    seats[1]->ShowResult(-10, {}, false, Catte::ToiTrangType::None);
+    seats[3]->ResetData(false);
+    EXPECT_EQ(word(1), "");
+    EXPECT_EQ(word(3), "");
+}
+
 // A message shown for 4 s fades in over 1 s, holds 2 s and fades out over 1 s; a second message
 // restarts the cycle.
 TEST_F(CatteViewsTest, ChatBubbleTiming) {
@@ -180,6 +198,17 @@ TEST_F(CatteViewsTest, OnlyCatalogueEmoticonsShow) {
     EXPECT_EQ(emotion->SpriteName(), "smile");
     RunFor(0.6);
     EXPECT_FALSE(emotion->GetGameObject()->ActiveSelf());
+}
+
+// The second toast (leaving when the round ends, or not) in the window at both sizes, on the
+// scene as built and laid out: over no seat, none of the gift and event marks and no control.
+using CatteSceneTest = CatteFixture;
+TEST_F(CatteSceneTest, TheLeavingNoticeLiesOverNoSeatMarkOrControl) {
+    CatteScene::Build();
+    Step();
+    Platform::Testing::ApplyShippedLayout(engine, CatteScene::SceneName);
+    EXPECT_EQ(Platform::Testing::LiesOver(engine, "CatteTable", "NotifyMessage", {"TableBackground", "PanelPlayers"}),
+              std::vector<std::string>{});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "support/ShippedLayout.h"
 
 namespace SamLocTest {
 namespace {
@@ -104,6 +105,16 @@ TEST_F(SamLocViewsTest, EndOfGameHandsFillTenSlotsFromTheSeatSide) {
     EXPECT_EQ(shown(3), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(Seat(1)->TypeName(), "SamlocPlayerManager");
     EXPECT_EQ(Seat(1)->Hand()->TypeName(), "SamlocCardManager");
+}
+
+// The second toast (leaving when the round ends, or not) in the window at both sizes: over no seat,
+// none of the gift and event marks and no control of the table.
+TEST_F(SamLocViewsTest, TheLeavingNoticeLiesOverNoSeatMarkOrControl) {
+    SamLocScene::Build();
+    Step();
+    Platform::Testing::ApplyShippedLayout(engine, SamLocScene::SceneName);
+    EXPECT_EQ(Platform::Testing::LiesOver(engine, "SamLocTable", "NotifyMessage", {"TableBackground", "PanelGame"}),
+              std::vector<std::string>{});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/core/Transform.h"
+#include "support/ShippedLayout.h"
 #include "tables/cards_shedding/common/TLMNCardColors.h"
 
 namespace TienLenTest {
@@ -375,6 +376,15 @@ TEST_F(TienLenViewsTest, TheRevealFlipsSlotsInTurnAndEnablesSortAtTheEnd) {
     RunFor(0.2, 0.005);
     EXPECT_EQ(Seat(0)->Hand()->Describe(), "5C 4C 3D");
     EXPECT_NEAR(Slot(0, 2)->GetTransform()->LocalEulerAngles().y, 0, 0.01);
+}
+
+// The second toast (leaving when the round ends, or not) in the window at both sizes: over no seat,
+// none of the gift and event marks and no control of the table.
+TEST_F(TienLenViewsTest, TheLeavingNoticeLiesOverNoSeatMarkOrControl) {
+    TLMNScene::Build();
+    Step();
+    Platform::Testing::ApplyShippedLayout(engine, TLMNScene::SceneName);
+    EXPECT_EQ(Platform::Testing::LiesOver(engine, "TLMNTable", "NotifyMessage", {"TableBackground", "PanelGame"}), Strings{});
 }
 
 }  // namespace
