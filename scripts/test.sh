@@ -8,6 +8,9 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 jobs=$(nproc)
+# Every build folder here is built once from nothing, so the asan kind compiles in larger batches
+# (scripts/build.sh; a folder kept with PORTAL_KEEP_BUILDS=1 keeps that batch size in its cache).
+export PORTAL_ONE_OFF=1
 root=${PORTAL_BUILD_ROOT:-$top/build}
 # stage NAME: prints how long the stage that just ended took (the seconds since the last stage).
 stage_start=$SECONDS
