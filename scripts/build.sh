@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # scripts/build.sh KIND [cmake args...] [-- targets...]: configures and builds build/KIND with Ninja
 # (all targets of the kind unless targets are given; PORTAL_BUILD_ROOT moves build/ elsewhere).
-# PORTAL_JOBS caps the parallel jobs.
+# PORTAL_JOBS caps the parallel jobs. PORTAL_ONE_OFF=1 says the folder is built once from nothing and
+# not rebuilt (the test command's, ci-cost.sh's): the asan kind's libraries and test programs then
+# compile in batches of PORTAL_ONE_OFF_BATCH files (16), larger than the kind keeps for one-file
+# rebuilds (cmake/Portal.cmake), since a batch parses the shared headers once.
 # KIND: release (the program and benchmarks), asan (tests under Address and UB sanitizers, the
 # benchmarks compiled only), tsan (thread-sanitized tests), fuzz (libFuzzer targets, clang).
 set -euo pipefail
@@ -22,6 +25,9 @@ case "$kind" in
                   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
   *) echo "unknown build kind $kind" >&2; exit 2 ;;
 esac
+if [ "${PORTAL_ONE_OFF:-0}" = 1 ] && [ "$kind" = asan ]; then
+  args+=(-DPORTAL_UNITY_BATCH="${PORTAL_ONE_OFF_BATCH:-16}")
+fi
 cmake "${args[@]}" "${cmake_args[@]}" >/dev/null
 # The fuzz and thread-sanitized kinds build only their programs and the libraries those link.
 if [ ${#targets[@]} -eq 0 ]; then

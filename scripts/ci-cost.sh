@@ -65,7 +65,8 @@ for kind in "${kinds[@]}"; do
   release_targets=()
   # What scripts/run.sh builds.
   [ "$kind" = release ] && release_targets=(-- portal sandbox sandbox_hubs_server sandbox_fish_server sandbox_voice_server)
-  PORTAL_BUILD_ROOT=$root measure "$kind" "$top/scripts/build.sh" "$kind" "${release_targets[@]}"
+  # Each kind built as scripts/test.sh builds it: once, from nothing.
+  PORTAL_ONE_OFF=1 PORTAL_BUILD_ROOT=$root measure "$kind" "$top/scripts/build.sh" "$kind" "${release_targets[@]}"
   echo "  disk $(du -sh "$root/$kind" | cut -f1)"
   [ "$show" -gt 0 ] && steps "$root/$kind"
   # One build on the disk at a time, as in scripts/test.sh (the Ninja log stays for --top).

@@ -8,6 +8,9 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 jobs=$(nproc)
+# Every build folder here is built once from nothing, so the asan kind compiles in larger batches
+# (scripts/build.sh; a folder kept with PORTAL_KEEP_BUILDS=1 keeps that batch size in its cache).
+export PORTAL_ONE_OFF=1
 root=${PORTAL_BUILD_ROOT:-$top/build}
 # stage NAME: prints how long the stage that just ended took (the seconds since the last stage).
 stage_start=$SECONDS
@@ -80,6 +83,9 @@ printf '{"version": {"major": 1, "minor": 0}, "local": [{"cpu": [{"id": "0", "sl
 CTEST_OUTPUT_ON_FAILURE=1 ctest -V -S "$top/scripts/ctest-slots.cmake" -D BUILD="$root/asan" -D JOBS="$slots" \
   -D SLOTS="$root/asan/cpu-slots.json" -D EXCLUDE="$alone"
 stage "the asan tests"
-ctest --test-dir "$root/asan" --output-on-failure --timeout 300 -R "$alone"
+# Alone from the suite, not from each other: four at a time (one a processor pair at most) kept
+# their pace, 5 runs of 5 on 8 processors, in a third of the time one at a time took.
+alone_jobs=$(( jobs / 2 < 4 ? jobs / 2 : 4 )); [ "$alone_jobs" -ge 1 ] || alone_jobs=1
+ctest --test-dir "$root/asan" --output-on-failure --timeout 300 -R "$alone" -j "$alone_jobs"
 stage "the real-clock tests alone"
 
