@@ -319,7 +319,10 @@ void OanTuTiManager::UpdateMatch(const OttMatch& match) {
         OtherModeMatch(match);
         return;
     }
-    if (!TakesMatch(match)) return;
+    if (!TakesMatch(match)) {
+        PastMatchMoney(match);
+        return;
+    }
     SetShown(soloRoomManager, false);
     SetShown(arenaRoomManager, false);
     if (auto* arena = arenaRoomManager.Get()) arena->HideMatching();
@@ -405,6 +408,18 @@ bool OanTuTiManager::CountsOnce(const OttMatch& match) {
     if (!counted_.First(match.GameSessionID, scope)) return false;
     auto gm = GameManager::Instance();
     return !gm || gm->Balances.Adds(CombineKeys(match.GameSessionID, scope), MatchCredits);
+}
+
+// A record that came after a later one shows nothing, but the stake or prize it carries still
+// reaches the balance (once, as when it is shown).
+void OanTuTiManager::PastMatchMoney(const OttMatch& match) {
+    if (match.PhraseStatus == OTT_MATCH_PHRASE::START && match.Mode == OTT_MODE::P2P && match.Round == 1 &&
+        CountsOnce(match)) {
+        OttAccount::AddBalance(match.BetType, -match.BetValue);
+    } else if (match.PhraseStatus == OTT_MATCH_PHRASE::ENDGAME && match.WinPlayer &&
+               OttAccount::IsMe(match.WinPlayer->AccountID) && CountsOnce(match)) {
+        OttAccount::AddBalance(match.BetType, match.PrizeValue);
+    }
 }
 
 void OanTuTiManager::AwaitMatch() {

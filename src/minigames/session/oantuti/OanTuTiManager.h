@@ -135,6 +135,7 @@ private:
     // Whether a record of the shown mode's match is not older than the one shown (a held record
     // must not take the match back); a newer one restarts the match's wait, the end stops it.
     bool TakesMatch(const Model::OanTuTi::OttMatch& match);
+    void PastMatchMoney(const Model::OanTuTi::OttMatch& match);
     // No record came in time: the player is told, the room list is usable again and the balance
     // is asked again (holding the stake and prize of `session` should they come after).
     void MatchLost(int64_t session);

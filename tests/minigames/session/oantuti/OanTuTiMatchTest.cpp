@@ -312,25 +312,36 @@ TEST_F(OanTuTiMatchTest, AMatchThatStopsComingIsToldAndGivesTheRoomListBack) {
 }
 
 // A record held back and let go after a later one does not take the match back: the end stays
-// shown, and the stake or prize of a record that comes again is not counted again.
+// shown; its stake or prize still counts, once.
 TEST_F(OanTuTiMatchTest, ARecordOlderThanTheOneShownIsIgnored) {
     auto end = Match(1, 5, 4);
     end["WinPlayer"] = Player(Me, "Me");
-    PushMatch(Match(1, 1, 1));
-    PushMatch(Match(1, 2, 1));
+    PushMatch(Match(1, 2, 1));  // the start of round 1 (the stake) held back
     PushMatch(Match(1, 4, 1, 0));
+    PushMatch(Match(1, -1, 4));  // and the end too: the leaving came first
+    EXPECT_TRUE(Shown(w->soloRoomManager));
+    PushMatch(Match(1, 1, 1));
     PushMatch(end);
+    EXPECT_EQ(Gold(), 1000000 - 10000 + 19000);
+    EXPECT_TRUE(Shown(w->soloRoomManager));
+    EXPECT_FALSE(Shown(w->endGameManager));
+
+    auto next = Match(1, 5, 4);
+    next["WinPlayer"] = Player(Me, "Me");
+    next["GameSessionID"] = 702;
+    PushMatch(next);
     const int64_t gold = Gold();
-    for (const json& old : {Match(1, 4, 3, 0), Match(1, 1, 1), Match(1, 2, 2), Match(1, 0, 0)}) {
+    for (json old : {Match(1, 4, 3, 0), Match(1, 1, 1), Match(1, 2, 2), Match(1, 1, 1), Match(1, 0, 0), next}) {
+        old["GameSessionID"] = 702;
         PushMatch(old);
         EXPECT_TRUE(Shown(w->endGameManager)) << old.dump();
         EXPECT_FALSE(Shown(w->roundManager)) << old.dump();
         EXPECT_FALSE(Shown(w->matchingManager)) << old.dump();
     }
-    EXPECT_EQ(Gold(), gold);
-    auto next = Match(1, 0, 0);
-    next["GameSessionID"] = 701;  // the next match begins
-    PushMatch(next);
+    EXPECT_EQ(Gold(), gold - 10000);  // its stake came after its end: taken, once
+    auto another = Match(1, 0, 0);
+    another["GameSessionID"] = 703;  // the next match begins
+    PushMatch(another);
     EXPECT_TRUE(Shown(w->matchingManager));
 }
 
