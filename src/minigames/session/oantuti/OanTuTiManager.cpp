@@ -260,8 +260,12 @@ void OanTuTiManager::UpdateArena(const OttRoomArena& entry) {
         if (auto* next = nextRegisterManager.Get()) next->ShowResgisterSuccess();
         break;
     case ARENA_STATUS::REGISTERED:
-    case ARENA_STATUS::LEAVE:
-    case ARENA_STATUS::STARTED: showArena(); break;
+    case ARENA_STATUS::LEAVE: showArena(); break;
+    case ARENA_STATUS::STARTED:
+        showArena();
+        // Every player registered plays the first round: its match's first record is awaited.
+        if (entry.Round == 1) AwaitMatch();
+        break;
     case ARENA_STATUS::FINISH: {
         auto gm = GameManager::Instance();
         const int64_t me = gm && gm->AccountInfo ? gm->AccountInfo->AccountID : -1;

@@ -111,7 +111,8 @@ public:
     // push is shown again but never counted twice (a record without a session id always counts),
     // nor one whose money a balance asked at the match's deadline already holds.
     bool CountsOnce(const Model::OanTuTi::OttMatch& match);
-    // A room joined: its match's first record is awaited ("me12" and the room list at the deadline).
+    // A room joined or an arena's first round begun: its match's first record is awaited ("me12"
+    // and the room list at the deadline).
     void AwaitMatch();
 
     // Floats a stake (negative) or a prize over the window.

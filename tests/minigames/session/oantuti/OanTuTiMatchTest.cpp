@@ -309,6 +309,18 @@ TEST_F(OanTuTiMatchTest, AMatchThatStopsComingIsToldAndGivesTheRoomListBack) {
         RunFor(60, 0.5);
         EXPECT_EQ(told.texts.size(), r.toldBy < 0 ? 0u : 1u);  // told once, and nothing awaited after leaving
     }
+
+    // An arena's first round begun: every player registered plays it, so its match is awaited too.
+    Platform::Testing::ToldNotices told;
+    w->SetModeGame(OTT_MODE::ARENA);
+    const json arena = {{"CurrencyID", 5}, {"Mode", 2},       {"RoomID", 1}, {"BetType", 1},     {"BetValue", 10000},
+                        {"GameStatus", 2}, {"Round", 1},      {"MaxRound", 2}, {"WinIDs", nullptr}};
+    Push("ottUpdateArena", arena);
+    RunFor(OanTuTiManager::FirstMatchSeconds - 0.5, 0.1);
+    EXPECT_TRUE(told.texts.empty());
+    RunFor(1, 0.1);
+    EXPECT_EQ(told.texts.size(), 1u);
+    EXPECT_TRUE(Shown(w->arenaRoomManager));
 }
 
 // A record held back and let go after a later one does not take the match back: the end stays
