@@ -17,7 +17,7 @@ protected:
 
 TEST_F(OanTuTiRoad, ASoloMatchPlaysThroughTheRealProgram) {
     auto dumps = Run("oantuti.txt", 120);
-    ASSERT_EQ(dumps.size(), 7u) << output;
+    ASSERT_EQ(dumps.size(), 8u) << output;
     // The five gold rooms.
     EXPECT_TRUE(Has(dumps[0], "[OanTuTiManager solo, gold, balance 2.500.000 gold")) << dumps[0];
     EXPECT_TRUE(Has(dumps[0], "TxtRoomValue [Text \"10K\"]")) << dumps[0];
@@ -33,14 +33,14 @@ TEST_F(OanTuTiRoad, ASoloMatchPlaysThroughTheRealProgram) {
     // in green, a loss in red.
     EXPECT_TRUE(Has(dumps[2], "TxtResult [Text \"Win\" color=#2ECC71FF]")) << dumps[2];
     EXPECT_TRUE(Has(dumps[2], "ImgEnemyResult [Image sprite=ott_enemy_scissors]"));
-    EXPECT_TRUE(Has(dumps[3], "Text [Text \"Keo ne!\"]")) << dumps[3];  // the rival's chat beside the result
-    EXPECT_TRUE(Has(dumps[3], "TxtResult [Text \"Lose\" color=#E74C3CFF]")) << dumps[3];
-    EXPECT_TRUE(Has(dumps[4], "TxtResult [Text \"Draw\" color=#FFFFFFFF]")) << dumps[4];
+    EXPECT_TRUE(Has(dumps[3], "Text [Text \"Keo ne!\"]")) << dumps[3];
+    EXPECT_TRUE(Has(dumps[4], "TxtResult [Text \"Lose\" color=#E74C3CFF]")) << dumps[4];
+    EXPECT_TRUE(Has(dumps[5], "TxtResult [Text \"Draw\" color=#FFFFFFFF]")) << dumps[5];
     // The coin round: the player's face-up coin was drawn.
-    EXPECT_TRUE(Has(dumps[5], "[OanTuTiRandomGameManager result face up]")) << dumps[5];
+    EXPECT_TRUE(Has(dumps[6], "[OanTuTiRandomGameManager result face up]")) << dumps[6];
     // The win: the prize on the banner and in the balance.
-    EXPECT_TRUE(Has(dumps[6], "txtPrize [Text \"19.000\"]")) << dumps[6];
-    EXPECT_TRUE(Has(dumps[6], "balance 2.509.000 gold")) << dumps[6];
+    EXPECT_TRUE(Has(dumps[7], "txtPrize [Text \"19.000\"]")) << dumps[7];
+    EXPECT_TRUE(Has(dumps[7], "balance 2.509.000 gold")) << dumps[7];
     auto args = [&](const std::string& method) {
         std::vector<std::string> out;
         for (auto& m : hubs->Invocations(method, "/miniGameHub")) out.push_back(m.arguments.dump());
