@@ -1,5 +1,7 @@
 #include "core/LoadingManager.h"
 
+#include "core/WaitNotice.h"
+
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
@@ -34,6 +36,7 @@ Platform::Routine LoadingManager::Dots(float duration) {
         // The time is tested between whole cycles only.
         if (elapsed >= duration) {
             GetGameObject()->SetActive(false);
+            TellOverdue("the loading spinner", GetGameObject()->Path(), duration);
             co_return;
         }
     }

@@ -2,7 +2,9 @@
 // LoadingManager: the loading spinner of six pulsing dots. Each Init restarts the animation for a
 // duration (20 s by default); the spinner hides itself after the first whole cycle of 1.2 s that
 // reaches the duration (20.4 s for 20 s), so a spinner nobody hides cannot block the screen for
-// ever. Showing it is the caller's part (the app core's ShowLoading).
+// ever. Nobody hid it because the answer it stood for never came: the player is told so ("me12",
+// as at every wait's deadline) and the screen under it is usable again; an answer that comes after
+// it is its caller's as before. Showing it is the caller's part (the app core's ShowLoading).
 
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/VerrinLocalization.h"
+#include "core/WaitNotice.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 
@@ -163,15 +164,19 @@ void MessageContext::Wait(Platform::Component& owner, std::string name, Deadline
     owned_.push_back({&owner, {}, name, true});
     const std::string what = what_;
     owner.Invoke(name, deadline.seconds, [what, name, deadline = std::move(deadline)] {
-        char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%g", deadline.seconds);
-        const std::string text =
-            deadline.messageKey.empty() ? std::string() : VerrinLocalization::GetTranslationText(deadline.messageKey);
-        const bool told = !text.empty() && InstalledNotice();
-        Platform::Log::Warning(what + ": no answer within " + seconds + " s (" + name + ")" + (told ? "; the player is told" : ""));
-        if (told) InstalledNotice()(text);
+        TellOverdue(what, name, deadline.seconds, deadline.messageKey);
         if (deadline.wayOn) deadline.wayOn();
     });
+}
+
+void TellOverdue(const std::string& what, std::string_view name, double seconds, const std::string& messageKey) {
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%g", seconds);
+    const std::string text = messageKey.empty() ? std::string() : VerrinLocalization::GetTranslationText(messageKey);
+    const bool told = !text.empty() && InstalledNotice();
+    Platform::Log::Warning(what + ": no answer within " + shown + " s (" + std::string(name) + ")" +
+                           (told ? "; the player is told" : ""));
+    if (told) InstalledNotice()(text);
 }
 
 void MessageContext::Done(std::string_view name) {

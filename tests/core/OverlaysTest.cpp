@@ -1,7 +1,10 @@
 // Dialogs, the spinner and the reconnect panel on the manual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PhraseFixture.h"
+#include "support/ToldNotices.h"
 #include "core/LoadingManager.h"
 #include "core/MessageConfirm.h"
 #include "core/ReconectScript.h"
@@ -17,7 +20,7 @@ using Platform::GameObject;
 class Overlays : public PhraseFixture {
 protected:
     Overlays() {
-        English({{"mn1", "Reconnecting"}, {"me11", "Connection lost"}});
+        English({{"mn1", "Reconnecting"}, {"me11", "Connection lost"}, {"me12", "No answer in time"}});
         canvas = GameObject::Create("Canvas");
     }
     LoadingManager* MakeSpinner(GameObject* parent, const char* name) {
@@ -87,6 +90,55 @@ TEST_F(Overlays, SpinnerHidesItselfAfterWholeCycles) {
     spinner->GetGameObject()->SetActive(true);
     spinner->Init(0);
     EXPECT_FALSE(spinner->GetGameObject()->ActiveSelf());
+}
+
+// The spinner stands for an answer awaited: when it goes by its own time nobody hid it, the answer
+// never came, and the player is told once; hidden by its caller first (the answer came) or asked
+// for no time, it tells nothing.
+TEST_F(Overlays, ASpinnerThatGoesByItsOwnTimeTellsThePlayer) {
+    struct Case {
+        const char* what;
+        double restartAt;  // Init again after this long (negative: never)
+        double hideAt;     // hidden by its caller after this long (negative: never)
+        double until;
+        size_t told;
+    } cases[] = {
+        {"left alone", -1, -1, 20.5, 1},
+        {"answered before its time", -1, 19, 40, 0},
+        {"asked again at 10 s", 10, -1, 30.3, 0},
+        {"asked again at 10 s, left", 10, -1, 30.5, 1},
+        {"answered after telling", -1, 21, 40, 1},
+    };
+    for (const Case& c : cases) {
+        Platform::Testing::ToldNotices notices;
+        auto* spinner = MakeSpinner(canvas, "Spinner");
+        spinner->GetGameObject()->SetActive(true);
+        spinner->Init();
+        double at = 0;
+        auto until = [&](double t) {
+            if (t > at) RunFor(t - at, 0.05);
+            at = std::max(at, t);
+        };
+        if (c.restartAt >= 0) {
+            until(c.restartAt);
+            spinner->Init();
+        }
+        if (c.hideAt >= 0) {
+            until(c.hideAt);
+            spinner->GetGameObject()->SetActive(false);
+        }
+        until(c.until);
+        EXPECT_FALSE(c.told && spinner->GetGameObject()->ActiveSelf()) << c.what;
+        ASSERT_EQ(notices.texts.size(), c.told) << c.what;
+        if (c.told) EXPECT_EQ(notices.texts.front(), "No answer in time") << c.what;
+        Platform::Destroy(spinner->GetGameObject());
+    }
+
+    Platform::Testing::ToldNotices notices;
+    auto* spinner = MakeSpinner(canvas, "Spinner");
+    spinner->GetGameObject()->SetActive(true);
+    spinner->Init(0);
+    EXPECT_TRUE(notices.texts.empty());
 }
 
 TEST_F(Overlays, SpinnerRestartsItsTimeOnInitAndPulsesItsDots) {

@@ -89,6 +89,8 @@ void OanTuTiManager::AwaitRooms() {
 
 void OanTuTiManager::OnDisable() {
     rooms_.Done("room list");
+    match_.Done("first match");
+    match_.Done("match");
     // The window opens again on the room list of its mode.
     if (_modeGame == OTT_MODE::ARENA) SetShown(arenaRoomManager, true);
     else SetShown(soloRoomManager, true);
@@ -182,6 +184,7 @@ void OanTuTiManager::ShowText(const std::string& text) {
 }
 
 void OanTuTiManager::ShowMessenger(int32_t code) {
+    if (code < 0) match_.Done("first match");  // the join was refused: told, nothing to await
     if (code == static_cast<int32_t>(RESPONSE_CODE::NEXT_REGISTER_ARENA)) {
         SetShown(nextRegisterManager, true);
         return;
@@ -257,8 +260,12 @@ void OanTuTiManager::UpdateArena(const OttRoomArena& entry) {
         if (auto* next = nextRegisterManager.Get()) next->ShowResgisterSuccess();
         break;
     case ARENA_STATUS::REGISTERED:
-    case ARENA_STATUS::LEAVE:
-    case ARENA_STATUS::STARTED: showArena(); break;
+    case ARENA_STATUS::LEAVE: showArena(); break;
+    case ARENA_STATUS::STARTED:
+        showArena();
+        // Every player registered plays the first round: its match's first record is awaited.
+        if (entry.Round == 1) AwaitMatch();
+        break;
     case ARENA_STATUS::FINISH: {
         auto gm = GameManager::Instance();
         const int64_t me = gm && gm->AccountInfo ? gm->AccountInfo->AccountID : -1;
@@ -314,6 +321,10 @@ void OanTuTiManager::UpdateMatch(const OttMatch& match) {
     }
     if (match.Mode != _modeGame) {
         OtherModeMatch(match);
+        return;
+    }
+    if (!TakesMatch(match)) {
+        PastMatchMoney(match);
         return;
     }
     SetShown(soloRoomManager, false);
@@ -374,11 +385,83 @@ void OanTuTiManager::UpdateMatch(const OttMatch& match) {
     }
 }
 
+namespace {
+
+// The money records of a match (the first round's start takes the stake, its end pays the prize),
+// keyed by session, mode and phase.
+MessageKey MoneyScope(OTT_MODE mode, OTT_MATCH_PHRASE phase) {
+    return static_cast<MessageKey>(mode) * 16 + static_cast<MessageKey>(phase);
+}
+
+// Where a record stands in its match: rounds follow one another, and within a round its start, the
+// play, the coin draw and the result; the end and the leaving come after every round.
+int64_t MatchStep(const OttMatch& match) {
+    switch (match.PhraseStatus) {
+    case OTT_MATCH_PHRASE::ENDGAME: return 1'000'000;
+    case OTT_MATCH_PHRASE::LEAVE: return 1'000'001;
+    default: return static_cast<int64_t>(match.Round) * 8 + static_cast<int64_t>(match.PhraseStatus);
+    }
+}
+
+}  // namespace
+
 bool OanTuTiManager::CountsOnce(const OttMatch& match) {
     if (match.GameSessionID == 0) return true;
     // The record's key is its session; a session moves money once in each mode and phase.
-    const MessageKey scope = static_cast<MessageKey>(match.Mode) * 16 + static_cast<MessageKey>(match.PhraseStatus);
-    return counted_.First(match.GameSessionID, scope);
+    const MessageKey scope = MoneyScope(match.Mode, match.PhraseStatus);
+    if (!counted_.First(match.GameSessionID, scope)) return false;
+    auto gm = GameManager::Instance();
+    return !gm || gm->Balances.Adds(CombineKeys(match.GameSessionID, scope), MatchCredits);
+}
+
+// A record that came after a later one shows nothing, but the stake or prize it carries still
+// reaches the balance (once, as when it is shown).
+void OanTuTiManager::PastMatchMoney(const OttMatch& match) {
+    if (match.PhraseStatus == OTT_MATCH_PHRASE::START && match.Mode == OTT_MODE::P2P && match.Round == 1 &&
+        CountsOnce(match)) {
+        OttAccount::AddBalance(match.BetType, -match.BetValue);
+    } else if (match.PhraseStatus == OTT_MATCH_PHRASE::ENDGAME && match.WinPlayer &&
+               OttAccount::IsMe(match.WinPlayer->AccountID) && CountsOnce(match)) {
+        OttAccount::AddBalance(match.BetType, match.PrizeValue);
+    }
+}
+
+void OanTuTiManager::AwaitMatch() {
+    match_.Wait(*this, "first match", {.seconds = FirstMatchSeconds, .wayOn = [self = Handle<OanTuTiManager>(this)] {
+        if (auto* w = self.Get()) w->MatchLost(0);
+    }});
+}
+
+bool OanTuTiManager::TakesMatch(const OttMatch& match) {
+    match_.Done("first match");
+    const OTT_MATCH_PHRASE phase = match.PhraseStatus;
+    if (match.GameSessionID != 0 && match_.Arrive(match.GameSessionID, MatchStep(match)) == MessageContext::Arrival::Past)
+        return false;
+    if (phase == OTT_MATCH_PHRASE::ENDGAME || phase == OTT_MATCH_PHRASE::LEAVE) {
+        match_.Done("match");  // the end is shown, its buttons usable: nothing more is awaited
+    } else {
+        const int64_t session = match.GameSessionID;
+        match_.Wait(*this, "match", {.seconds = std::max(match.TimeElapse, 0) + MatchGraceSeconds,
+                                     .wayOn = [self = Handle<OanTuTiManager>(this), session] {
+                                         if (auto* w = self.Get()) w->MatchLost(session);
+                                     }});
+    }
+    return true;
+}
+
+void OanTuTiManager::MatchLost(int64_t session) {
+    HideMatchPanels();
+    SetShown(battleManager, false);
+    SetShown(passTurn, false);
+    if (_modeGame == OTT_MODE::ARENA) SetShown(arenaRoomManager, true);
+    else SetShown(soloRoomManager, true);
+    auto gm = GameManager::Instance();
+    if (!gm) return;
+    if (session != 0)
+        for (OTT_MATCH_PHRASE phase : {OTT_MATCH_PHRASE::START, OTT_MATCH_PHRASE::ENDGAME})
+            if (const MessageKey scope = MoneyScope(_modeGame, phase); !counted_.Seen(session, scope))
+                gm->Balances.Overdue(CombineKeys(session, scope), MatchCredits);
+    gm->GetAccountInfo();
 }
 
 // A match of the mode not shown: only its stake and its prize reach the balance.

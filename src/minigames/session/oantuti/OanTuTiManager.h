@@ -45,6 +45,12 @@ public:
     // How long the room list of a mode entered may take before the player is told and it is
     // asked again.
     static constexpr double RoomListSeconds = 6;
+    // A match waits for its next record at most the seconds its phase has left plus this long; a
+    // room joined waits this long for its first record.
+    static constexpr double MatchGraceSeconds = 10;
+    static constexpr double FirstMatchSeconds = 15;
+    // The scope of the match's stakes and prizes among the credits the balance awaits.
+    static constexpr MessageKey MatchCredits = 0x6f74;  // "ot"
 
     // The window that woke last; its panels reach the window through it.
     static inline Platform::Handle<OanTuTiManager> Instance;
@@ -102,8 +108,12 @@ public:
     void EnterMode(OTT_MODE mode, BET_TYPE kind);
 
     // True the first time a match record of its session, mode and phase moves money: a repeated
-    // push is shown again but never counted twice (a record without a session id always counts).
+    // push is shown again but never counted twice (a record without a session id always counts),
+    // nor one whose money a balance asked at the match's deadline already holds.
     bool CountsOnce(const Model::OanTuTi::OttMatch& match);
+    // A room joined or an arena's first round begun: its match's first record is awaited ("me12"
+    // and the room list at the deadline).
+    void AwaitMatch();
 
     // Floats a stake (negative) or a prize over the window.
     Platform::Routine MoveResult(int64_t amount, BET_TYPE kind);
@@ -123,6 +133,13 @@ private:
     // The wait for the room list of the mode entered, asked again at each deadline.
     void AwaitRooms();
     void HideMatchPanels();
+    // Whether a record of the shown mode's match is not older than the one shown (a held record
+    // must not take the match back); a newer one restarts the match's wait, the end stops it.
+    bool TakesMatch(const Model::OanTuTi::OttMatch& match);
+    void PastMatchMoney(const Model::OanTuTi::OttMatch& match);
+    // No record came in time: the player is told, the room list is usable again and the balance
+    // is asked again (holding the stake and prize of `session` should they come after).
+    void MatchLost(int64_t session);
     void OtherModeMatch(const Model::OanTuTi::OttMatch& match);
     void FloatAmount(int64_t amount, BET_TYPE kind);
 
@@ -132,4 +149,6 @@ private:
     RecordOnce counted_;  // the latest sessions' phases that moved money
     // The wait for the room list of the mode entered: only a list of the shown mode ends it.
     MessageContext rooms_{"Oan Tu Ti room list"};
+    // The match shown, by its session; its records step by round and phase.
+    MessageContext match_{"Oan Tu Ti match"};
 };

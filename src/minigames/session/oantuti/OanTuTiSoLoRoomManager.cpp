@@ -30,7 +30,10 @@ void OanTuTiRoomInformation::Play() {
     OanTuTiManager* window = OanTuTiManager::Instance.Get();
     if (!window) return;
     if (auto* list = window->soloRoomManager.Get()) list->RoomID = RoomID;
-    if (MiniGameHub* hub = OttAccount::Hub()) hub->OttJoinRoom(window->ModeGame(), window->BetType(), RoomID);
+    MiniGameHub* hub = OttAccount::Hub();
+    if (!hub) return;
+    hub->OttJoinRoom(window->ModeGame(), window->BetType(), RoomID);
+    window->AwaitMatch();
 }
 
 void OanTuTiRoomInformation::OnCloned(const Platform::CloneMap& map) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "OanTuTiFixture.h"
+#include "minigames/frame/AccountService.h"
+#include "support/ToldNotices.h"
 
 namespace MiniGameTest {
 namespace {
@@ -174,11 +176,15 @@ TEST_F(OanTuTiMatchTest, TheCoinRoundShowsTheDrawnCoinOfEitherSide) {
         {Hand(5, 4, true), Hand(4, 4), "ott_coin_down", "ott_coin_up", "ott_coin_down", true},
     };
     auto* coin = w->randomGameManager.Get();
+    int64_t session = 700;
     for (const Row& r : table) {
-        PushMatch(Match(1, 3, 4));
+        auto draw = Match(1, 3, 4);
+        draw["GameSessionID"] = ++session;  // each row a match of its own
+        PushMatch(draw);
         EXPECT_TRUE(Shown(coin->animationCoin));
         EXPECT_FALSE(Shown(coin->imgResult));
         auto m = Match(1, 4, 4);
+        m["GameSessionID"] = session;
         json mine = json::array({Hand(1, 1), Hand(1, 2), Hand(1, 3), r.mine});
         json theirs = json::array({Hand(1, 1), Hand(1, 2), Hand(1, 3), r.theirs});
         m["Results"] = {{Me, mine}, {Rival, theirs}};
@@ -250,6 +256,105 @@ TEST_F(OanTuTiMatchTest, TheEndPanelOffersPlayAgainAndAutoPlayRejoinsOnlyWithARo
         PushMatch(leave);
         EXPECT_EQ(Calls(), r.calls);
     }
+}
+
+// A joined room and every phase of its match wait for the next record at most the phase's time
+// plus a grace: then the player is told once, the room list is usable again and the balance is
+// asked again; the match's end awaits nothing.
+TEST_F(OanTuTiMatchTest, AMatchThatStopsComingIsToldAndGivesTheRoomListBack) {
+    struct Row {
+        const char* what;
+        std::vector<json> records;  // after the tile's tap
+        double quietUntil, toldBy;  // seconds after the last record (toldBy < 0: never told)
+    };
+    auto won = Match(1, 5, 4);
+    won["WinPlayer"] = Player(Me, "Me");
+    const std::vector<Row> table = {
+        {"no record after the join", {}, 14.5, 15.5},
+        {"matching, then nothing", {Match(1, 0, 0, 5)}, 14.5, 15.5},
+        {"a round played, its result never comes", {Match(1, 1, 1, 3), Match(1, 2, 1, 20)}, 29.5, 30.5},
+        {"the end", {Match(1, 2, 3, 5), won}, 120, -1},
+    };
+    AccountService account;
+    ASSERT_TRUE(account.Started());
+    Push("ottUpdateRooms", RoomList({{1, 10000}, {2, 20000}, {3, 50000}, {4, 100000}, {5, 500000}}));
+    int64_t session = 900;
+    for (const Row& r : table) {
+        SCOPED_TRACE(r.what);
+        Platform::Testing::ToldNotices told;
+        const int asked = account.Asked();
+        Rooms()->lsRoom[1]->btn->OnClick().Invoke();
+        Settle();
+        ++session;
+        for (json m : r.records) {
+            m["GameSessionID"] = session;
+            PushMatch(m);
+        }
+        RunFor(r.quietUntil, 0.1);
+        EXPECT_TRUE(told.texts.empty());
+        if (r.toldBy < 0) {
+            EXPECT_TRUE(Shown(w->endGameManager));
+        } else {
+            RunFor(r.toldBy - r.quietUntil, 0.1);
+            EXPECT_EQ(told.texts.size(), 1u);
+            EXPECT_TRUE(Shown(w->soloRoomManager));
+            for (auto* panel : {w->matchingManager.Get()->GetGameObject(), w->roundManager.Get()->GetGameObject(),
+                                w->startBattleManager.Get()->GetGameObject(), w->battleManager.Get()->GetGameObject()})
+                EXPECT_FALSE(panel->ActiveSelf()) << panel->Path();
+            EXPECT_TRUE(RunUntilReal([&] { return account.Asked() == asked + 1; }));
+        }
+        auto leave = Match(1, -1, 4);
+        leave["GameSessionID"] = session;
+        PushMatch(leave);
+        RunFor(60, 0.5);
+        EXPECT_EQ(told.texts.size(), r.toldBy < 0 ? 0u : 1u);  // told once, and nothing awaited after leaving
+    }
+
+    // An arena's first round begun: every player registered plays it, so its match is awaited too.
+    Platform::Testing::ToldNotices told;
+    w->SetModeGame(OTT_MODE::ARENA);
+    const json arena = {{"CurrencyID", 5}, {"Mode", 2},       {"RoomID", 1}, {"BetType", 1},     {"BetValue", 10000},
+                        {"GameStatus", 2}, {"Round", 1},      {"MaxRound", 2}, {"WinIDs", nullptr}};
+    Push("ottUpdateArena", arena);
+    RunFor(OanTuTiManager::FirstMatchSeconds - 0.5, 0.1);
+    EXPECT_TRUE(told.texts.empty());
+    RunFor(1, 0.1);
+    EXPECT_EQ(told.texts.size(), 1u);
+    EXPECT_TRUE(Shown(w->arenaRoomManager));
+}
+
+// A record held back and let go after a later one does not take the match back: the end stays
+// shown; its stake or prize still counts, once.
+TEST_F(OanTuTiMatchTest, ARecordOlderThanTheOneShownIsIgnored) {
+    auto end = Match(1, 5, 4);
+    end["WinPlayer"] = Player(Me, "Me");
+    PushMatch(Match(1, 2, 1));  // the start of round 1 (the stake) held back
+    PushMatch(Match(1, 4, 1, 0));
+    PushMatch(Match(1, -1, 4));  // and the end too: the leaving came first
+    EXPECT_TRUE(Shown(w->soloRoomManager));
+    PushMatch(Match(1, 1, 1));
+    PushMatch(end);
+    EXPECT_EQ(Gold(), 1000000 - 10000 + 19000);
+    EXPECT_TRUE(Shown(w->soloRoomManager));
+    EXPECT_FALSE(Shown(w->endGameManager));
+
+    auto next = Match(1, 5, 4);
+    next["WinPlayer"] = Player(Me, "Me");
+    next["GameSessionID"] = 702;
+    PushMatch(next);
+    const int64_t gold = Gold();
+    for (json old : {Match(1, 4, 3, 0), Match(1, 1, 1), Match(1, 2, 2), Match(1, 1, 1), Match(1, 0, 0), next}) {
+        old["GameSessionID"] = 702;
+        PushMatch(old);
+        EXPECT_TRUE(Shown(w->endGameManager)) << old.dump();
+        EXPECT_FALSE(Shown(w->roundManager)) << old.dump();
+        EXPECT_FALSE(Shown(w->matchingManager)) << old.dump();
+    }
+    EXPECT_EQ(Gold(), gold - 10000);  // its stake came after its end: taken, once
+    auto another = Match(1, 0, 0);
+    another["GameSessionID"] = 703;  // the next match begins
+    PushMatch(another);
+    EXPECT_TRUE(Shown(w->matchingManager));
 }
 
 }  // namespace

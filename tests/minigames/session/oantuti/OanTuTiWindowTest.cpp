@@ -112,11 +112,14 @@ TEST_F(OanTuTiWindowTest, EveryPhaseOfTheShownModeShowsItsPanel) {
         {2, 2, -1, 1, Arena, false}, {2, 2, 1, 1, Start, true},     {2, 2, 4, 1, Round, true},
         {2, 2, 4, 2, Coin, true},    {2, 2, 5, 2, End, true},
     };
+    int64_t session = 1000;  // each row a match of its own: a match's records only move on
     for (const Row& row : table) {
         SCOPED_TRACE("shown " + std::to_string(row.shownMode) + ", match " + std::to_string(row.matchMode) + ", phase " +
                      std::to_string(row.phase) + ", round " + std::to_string(row.round));
         w->SetModeGame(static_cast<OTT_MODE>(row.shownMode));
-        PushMatch(Match(row.matchMode, row.phase, row.round));
+        auto match = Match(row.matchMode, row.phase, row.round);
+        match["GameSessionID"] = ++session;
+        PushMatch(match);
         const bool panels[] = {Shown(w->soloRoomManager),  Shown(w->arenaRoomManager), Shown(w->matchingManager),
                                Shown(w->startBattleManager), Shown(w->roundManager),  Shown(w->randomGameManager),
                                Shown(w->endGameManager)};
