@@ -1,0 +1,50 @@
+#include "slots/engine/multislot/SlotThemeSoundBundle.h"
+
+#include <vector>
+
+#include "core/appcore/AssetBundleManager.h"
+#include "core/appcore/GameManager.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "slots/engine/multislot/MultiSlotManager.h"
+
+SlotThemeSoundBundle* SlotThemeSoundBundle::Place(const std::string& canvasName) {
+    auto* bundle = Platform::GameObject::Create("ThemeSoundBundle")->AddComponent<SlotThemeSoundBundle>();
+    bundle->CanvasName = canvasName;
+    return bundle;
+}
+
+void SlotThemeSoundBundle::MarkLoaded() {
+    _loaded = true;
+    Platform::GameObject::Create(LoadedMark, GetGameObject());
+}
+
+void SlotThemeSoundBundle::Start() {
+    if (!AssetBundleManager::IsCacheReady() || !GameManager::DomainInfo()) return;
+    const std::string url = MultiSlotManager::GameBundleUrl(CanvasName);
+    if (AssetBundleManager::GetAssetBundle(url)) {
+        MarkLoaded();
+        return;
+    }
+    StartCoroutine(Load(url));
+}
+
+Platform::Routine SlotThemeSoundBundle::Load(std::string url) {
+    for (int attempt = 1;; ++attempt) {
+        co_await AssetBundleManager::DownloadAssetBundle(url, MultiSlotManager::GameBundleHash(CanvasName));
+        if (AssetBundleManager::GetAssetBundle(url)) break;
+        if (attempt == Attempts) co_return;  // each failed download logged why; the theme plays silent
+        co_await Platform::WaitForSeconds(RetrySeconds);
+    }
+    MarkLoaded();
+    Platform::Engine* engine = Platform::Engine::CurrentOrNull();
+    if (!engine) co_return;
+    std::vector<Platform::AudioSource*> playing;
+    for (Platform::AudioSource* source : engine->FindObjectsOfType<Platform::AudioSource>())
+        if (source->IsPlaying()) playing.push_back(source);
+    for (Platform::AudioSource* source : playing) {
+        source->Stop();
+        source->Play();
+    }
+}
