@@ -2,7 +2,7 @@
 // driver plays the Lucky Wild road; it opens the device at the device's rate, mixes the window's
 // sounds from its bundle (none is missing or fails to decode) and ends the road normally. Each slot
 // theme, opened from the lobby, on SDL's disk driver (what is mixed written to a file): its clips are
-// found and heard at the spin, and the spin after the theme's sound switch is off is silence.
+// found and heard (the music and the spin), and the spin after its sound switch is off is silence.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -80,7 +80,7 @@ protected:
     }
 };
 
-TEST_P(ThemeSound, TheThemesClipsAreHeardAtTheSpinAndNotWithItsSoundSwitchOff) {
+TEST_P(ThemeSound, TheThemesClipsAreFoundAndHeardAndTheSpinAfterItsSoundSwitchIsOffIsSilent) {
     Platform::Testing::VirtualDisplay display;
     if (!InWindow(display)) GTEST_SKIP() << "no Xvfb and xdotool on this machine (scripts/setup.sh installs them)";
     const auto file = std::filesystem::temp_directory_path() /
