@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ struct Theme {
     const char* prefix;
     const char* music;
 };
+void PrintTo(const Theme& theme, std::ostream* os) { *os << theme.road; }
 
 class ThemeSound : public Platform::Testing::DemoRoadFixture, public ::testing::WithParamInterface<Theme> {
 protected:
