@@ -1,9 +1,13 @@
 #include "slots/engine/multislot/SlotThemeSoundBundle.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/appcore/AssetBundleManager.h"
 #include "core/appcore/GameManager.h"
+#include "platform/audio/SoundLibrary.h"
+#include "platform/bundles/AssetBundle.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
@@ -39,10 +43,19 @@ Platform::Routine SlotThemeSoundBundle::Load(std::string url) {
     }
     MarkLoaded();
     Platform::Engine* engine = Platform::Engine::CurrentOrNull();
-    if (!engine) co_return;
+    const std::shared_ptr<Platform::AssetBundle> bundle = AssetBundleManager::GetAssetBundle(url);
+    if (!engine || !bundle) co_return;
+    // Only the sources playing a sound of this bundle: what else plays (a call's ring) is heard already.
+    auto ofBundle = [&bundle](const Platform::AudioSource& source) {
+        const Platform::AudioClipPtr& clip = source.Clip();
+        if (!clip) return false;
+        for (const char* folder : {Platform::Audio::SoundLibrary::SoundFolder, Platform::Audio::SoundLibrary::MusicFolder})
+            if (bundle->FindResource(std::string(folder) + "/" + clip->name)) return true;
+        return false;
+    };
     std::vector<Platform::AudioSource*> playing;
     for (Platform::AudioSource* source : engine->FindObjectsOfType<Platform::AudioSource>())
-        if (source->IsPlaying()) playing.push_back(source);
+        if (source->IsPlaying() && ofBundle(*source)) playing.push_back(source);
     for (Platform::AudioSource* source : playing) {
         source->Stop();
         source->Play();
