@@ -2,10 +2,10 @@
 // SlotThemeSoundBundle: a slot theme opened on its own builds its canvas itself, but its sounds
 // come in the theme's canvas bundle (the one the multi-slot screen loads): the component loads
 // that bundle, through the bundle registry, while the scene stands. Sources that began before the
-// bundle was there began silent, so those of its sounds still playing then (the music) start again. A failed
-// download is tried again a few times, 2 s apart. Without a bundle cache or bundle
-// address (no configuration) nothing is loaded. The loaded bundle is marked by a child object
-// (LoadedMark), which a road can wait for. Main thread only.
+// bundle was there began silent, so those of its sounds still playing then (the music) start
+// again. A failed download is tried again a few times, 2 s apart. Without a bundle cache or
+// bundle address (no configuration) nothing is loaded. The loaded bundle is marked by a child
+// object (LoadedMark), which a road can wait for. Main thread only.
 
 #include <string>
 
