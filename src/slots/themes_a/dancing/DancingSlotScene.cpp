@@ -13,6 +13,7 @@
 #include "slots/engine/DancingHub.h"
 #include "slots/engine/SlotThemeScene.h"
 #include "slots/engine/multislot/MultiSlotManager.h"
+#include "slots/engine/multislot/SlotThemeSoundBundle.h"
 #include "slots/themes_a/dancing/DCDrawLine.h"
 #include "slots/themes_a/dancing/DancingManager.h"
 #include "slots/themes_a/dancing/DancingTrialManager.h"
@@ -302,7 +303,10 @@ void BuildTheme(GameObject* into) {
 
 }  // namespace
 
-void DancingSlotScene::Build() { BuildTheme(nullptr); }
+void DancingSlotScene::Build() {
+    BuildTheme(nullptr);
+    SlotThemeSoundBundle::Place(CanvasName);  // the theme's sounds
+}
 
 void DancingSlotScene::Register(Platform::SceneManager& scenes) {
     scenes.RegisterScene(SceneName, [] { Build(); });

@@ -417,6 +417,9 @@ void ViewManager::HidePanelAuto() {
         Platform::Transform* t = panel->GetTransform();
         Platform::Tweens::Kill(t);
         t->SetLocalPosition({PanelAutoHiddenX, t->LocalPosition().y, 0});
+        // The panel spans the window: moved aside it would still show its count buttons (and take
+        // their taps) over the reels and the windows; closed, it is out of sight.
+        panel->SetActive(false);
     }
     SetShown(c->PanelAutoMask, false);
 }

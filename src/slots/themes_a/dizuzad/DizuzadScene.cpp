@@ -31,6 +31,7 @@
 #include "slots/themes_a/dizuzad/SoundManager.h"
 #include "slots/engine/TextValueUpDown.h"
 #include "slots/engine/multislot/MultiSlotManager.h"
+#include "slots/engine/multislot/SlotThemeSoundBundle.h"
 #include "slots/themes_a/dizuzad/DizuzadTrialManager.h"
 #include "slots/themes_a/dizuzad/MenuManager.h"
 #include "slots/themes_a/dizuzad/NormalGameManager.h"
@@ -330,7 +331,10 @@ void BuildTheme(GameObject* into) {
 
 }  // namespace
 
-void DizuzadScene::Build() { BuildTheme(nullptr); }
+void DizuzadScene::Build() {
+    BuildTheme(nullptr);
+    SlotThemeSoundBundle::Place(CanvasName);  // the theme's sounds
+}
 
 void DizuzadScene::Register(Platform::SceneManager& scenes) {
     scenes.RegisterScene(SceneName, [] { Build(); });

@@ -11,8 +11,16 @@ void FreeSpinManager::Start() {
     if (auto* b = BtnClose.Get()) Utils::ClickListener(b, [this] { OnClickClose(); });
 }
 
+// The start count and the counter plate's count stand on one spot: one reads at a time, the start
+// count until the plate counts the first spin.
+void FreeSpinManager::ShowStartCount(bool shown) {
+    if (Platform::Text* start = TxtCountStart.Get()) start->GetGameObject()->SetActive(shown);
+    if (shown) ViewContainer::Show(ImgFreeCount, false);
+}
+
 void FreeSpinManager::StartGame() {
     ViewContainer::Show(FreeSpinContainer, true);
+    ShowStartCount(true);
     ViewContainer::SetText(TxtCountStart, std::to_string(View ? View->FreeSpinCount : 0));
     if (ViewContainer* c = Container.Get()) {
         c->DisablePlayButtons();
@@ -30,9 +38,13 @@ void FreeSpinManager::StopGame() {
     }
 }
 
-void FreeSpinManager::UpdateFreeCount(int32_t count) { SlotFreeSpinScreen::UpdateFreeCount(count); }
+void FreeSpinManager::UpdateFreeCount(int32_t count) {
+    ShowStartCount(false);
+    SlotFreeSpinScreen::UpdateFreeCount(count);
+}
 
 void FreeSpinManager::ShowFreeSpinResult(const SlotModel::LineListSlotInfo& info, int32_t countFree, int64_t totalPrize) {
+    ShowStartCount(false);
     SlotFreeSpinScreen::ShowFreeSpinResult(info, countFree, totalPrize);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // FreeSpinManager: the Gold Kingdom free-spin screen (SlotFreeSpinScreen): the start shows the
-// spins awarded and takes the play, spin and auto-spin buttons away (the stop gives them back);
+// spins awarded (on the counter plate's spot, until the plate counts the first spin) and takes the play, spin and auto-spin buttons away (the stop gives them back);
 // the result popup also closes by its button, and the hand-back hides the screen mask.
 
 #include <cstdint>
@@ -50,6 +50,9 @@ public:
 protected:
     void Awake() override { Instance = Platform::Handle<FreeSpinManager>(this); }
     void Start() override;
+
+private:
+    void ShowStartCount(bool shown);
 };
 
 }  // namespace RoruDozadodOvo

@@ -11,6 +11,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/LookImage.h"
 #include "slots/engine/multislot/MultiSlotManager.h"
+#include "slots/engine/multislot/SlotThemeSoundBundle.h"
 #include "slots/themes_b/SlotSceneKit.h"
 #include "slots/themes_b/kingdom/DrawLine.h"
 #include "slots/themes_b/kingdom/BonusManager.h"
@@ -288,7 +289,10 @@ void BuildTheme(GameObject* into) {
 
 }  // namespace
 
-void KingdomScene::Build() { BuildTheme(nullptr); }
+void KingdomScene::Build() {
+    BuildTheme(nullptr);
+    SlotThemeSoundBundle::Place(CanvasName);  // the theme's sounds
+}
 
 namespace {
 

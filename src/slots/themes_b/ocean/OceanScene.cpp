@@ -11,6 +11,7 @@
 #include "platform/engine/ui/LookImage.h"
 #include "slots/engine/OceanManager.h"
 #include "slots/engine/multislot/MultiSlotManager.h"
+#include "slots/engine/multislot/SlotThemeSoundBundle.h"
 #include "slots/themes_b/SlotSceneKit.h"
 #include "slots/themes_b/ocean/BonusManager.h"
 #include "slots/themes_b/ocean/DrawLine.h"
@@ -271,7 +272,10 @@ void BuildTheme(GameObject* into) {
 
 }  // namespace
 
-void OceanScene::Build() { BuildTheme(nullptr); }
+void OceanScene::Build() {
+    BuildTheme(nullptr);
+    SlotThemeSoundBundle::Place(CanvasName);  // the theme's sounds
+}
 
 void OceanScene::Register(Platform::SceneManager& scenes) {
     scenes.RegisterScene(SceneName, [] { Build(); });

@@ -104,6 +104,7 @@ TEST_F(DancingMenu, EachCountButtonStartsASeriesOfItsCountAndClosesThePanel) {
         Click(menu->ListBtnAuto[test.index]);
         EXPECT_FALSE(view->IsShowPanelAuto);
         EXPECT_FALSE(c->PanelAutoMask->ActiveSelf());
+        EXPECT_FALSE(c->PanelAuto->ActiveSelf()) << "the closed panel's count buttons stay over the screen";
         ASSERT_TRUE(normal->IsAutoSpin);
         EXPECT_TRUE(AutoView()->IsPlaying());
         const auto start = Sent("SetAutoSpin").back()[0];

@@ -19,10 +19,13 @@ TEST_F(FreeSpinEffectsTest, ASeriesCountsDownThenShowsItsResultAndHandsBackOnce)
     Json award = Result(1, "", "", 0);
     award["SpinData"]["TotalFreeSpin"] = 3;
     SpinTo(award);
+    // The start count and the counter plate's count stand on one spot: one reads at a time.
+    auto oneCountReads = [&] { return !(Active(free->TxtCountStart) && Active(free->ImgFreeCount)); };
     std::vector<std::string> counts;
     for (int i = 0; i < 3; ++i) {
         const size_t spins = Sent("Spin").size();
-        ASSERT_TRUE(RunUntil([&] { return Sent("Spin").size() > spins; }, 12, Dt)) << i;
+        ASSERT_TRUE(RunUntil([&] { return Sent("Spin").size() > spins || !oneCountReads(); }, 12, Dt)) << i;
+        ASSERT_TRUE(oneCountReads()) << i;
         counts.push_back(Text(free->TxtCount));
         Push("ResultSpin", Result(10 + i, "1,1,5000", "6,7,8", 5000));
         ASSERT_TRUE(RunUntil([&] { return view->IsSpinDone; }, 6, Dt));
