@@ -335,20 +335,21 @@ struct Walk {
     }
     // A notice standing in front of the panels it was opened over, veil or none: a visible panel
     // that takes taps and holds controls of its own, centred in the window, drawn after every other
-    // shown object of its parent but such notices (a window the player opened behind a dialog that
-    // stands in front of every panel). While it is open the controls under it are where they should
-    // be, as under a popup; a bar or a side panel (off the centre) stays part of its screen.
+    // shown object of its parent but such panels, centred or not (a window the player opened behind
+    // a dialog that stands in front of every panel). While it is open the controls under it are
+    // where they should be, as under a popup; a bar or a side panel (off the centre) stays part of
+    // its screen.
     bool NoticeInFront(const GameObject& go) const {
         const GameObject* parent = go.Parent();
-        if (!parent || parent->ChildCount() < 2 || !NoticePanel(go)) return false;
+        if (!parent || parent->ChildCount() < 2 || !NoticePanel(go, true)) return false;
         for (size_t i = parent->ChildCount(); i-- > 0;) {
             const GameObject* later = parent->GetChild(i);
             if (later == &go) return true;
-            if (later->ActiveInHierarchy() && !later->IsDestroying() && !NoticePanel(*later)) return false;
+            if (later->ActiveInHierarchy() && !later->IsDestroying() && !NoticePanel(*later, false)) return false;
         }
         return false;
     }
-    bool NoticePanel(const GameObject& go) const {
+    bool NoticePanel(const GameObject& go, bool centred) const {
         if (IsControl(go)) return false;
         const auto* g = go.GetComponent<Graphic>();
         if (!g || !g->Enabled() || !g->RaycastTarget() || LayoutLook::ShownColor(*g).a * CanvasGroup::GroupAlpha(&go) <= 0.001f) return false;
@@ -359,6 +360,7 @@ struct Walk {
         if (!controls) return false;
         const auto r = FrameLayout::ScreenRect(go, options.width, options.height);
         if (!r || r->Empty()) return false;
+        if (!centred) return true;
         const PixelRect w = Window();
         return std::fabs(r->x + r->width / 2 - w.width / 2) <= w.width / 8 && std::fabs(r->y + r->height / 2 - w.height / 2) <= w.height / 8;
     }

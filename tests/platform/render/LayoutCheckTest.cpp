@@ -159,10 +159,10 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
              MarkAll(ok);
          },
          {}},
-        {"a window in front of its screen's panels with a dialog drawn after it: both stand in front",
+        {"a window in front of its screen's panels with a dialog drawn after it, off the centre: both stand in front",
          [](Tree& t) {
-             for (const char* name : {"Window", "Dialog"}) {
-                 auto* panel = Box(name, t.panel, {300, 160}, {0, 10}, Grey)->GetGameObject();
+             for (auto [name, place] : {std::pair{"Window", Vector2{0, 10}}, std::pair{"Dialog", Vector2{0, 120}}}) {
+                 auto* panel = Box(name, t.panel, {300, 160}, place, Grey)->GetGameObject();
                  MarkAll(panel);
                  auto* close = Box("BtnClose", panel, {100, 50}, {0, -50}, Color::White())->GetGameObject();
                  close->AddComponent<Button>();
