@@ -333,19 +333,24 @@ struct Walk {
         return g && g->Enabled() && g->RaycastTarget() && LayoutLook::ShownColor(*g).a * CanvasGroup::GroupAlpha(veil) > 0.001f &&
                CoversWindow(*veil);
     }
-    // A notice standing in front of the panels it was opened over, veil or none: the last shown
-    // object of its parent, a visible panel that takes taps and holds controls of its own, centred
-    // in the window. While it is open the controls under it are where they should be, as under a
-    // popup; a bar or a side panel (off the centre) stays part of its screen.
+    // A notice standing in front of the panels it was opened over, veil or none: a visible panel
+    // that takes taps and holds controls of its own, centred in the window, drawn after every other
+    // shown object of its parent but such panels, centred or not (a window the player opened behind
+    // a dialog that stands in front of every panel). While it is open the controls under it are
+    // where they should be, as under a popup; a bar or a side panel (off the centre) stays part of
+    // its screen.
     bool NoticeInFront(const GameObject& go) const {
         const GameObject* parent = go.Parent();
-        if (!parent || parent->ChildCount() < 2 || IsControl(go)) return false;
+        if (!parent || parent->ChildCount() < 2 || !NoticePanel(go, true)) return false;
         for (size_t i = parent->ChildCount(); i-- > 0;) {
-            const GameObject* last = parent->GetChild(i);
-            if (!last->ActiveInHierarchy() || last->IsDestroying()) continue;
-            if (last != &go) return false;
-            break;
+            const GameObject* later = parent->GetChild(i);
+            if (later == &go) return true;
+            if (later->ActiveInHierarchy() && !later->IsDestroying() && !NoticePanel(*later, false)) return false;
         }
+        return false;
+    }
+    bool NoticePanel(const GameObject& go, bool centred) const {
+        if (IsControl(go)) return false;
         const auto* g = go.GetComponent<Graphic>();
         if (!g || !g->Enabled() || !g->RaycastTarget() || LayoutLook::ShownColor(*g).a * CanvasGroup::GroupAlpha(&go) <= 0.001f) return false;
         if (!CanvasGroup::GroupsBlockRaycasts(&go)) return false;
@@ -355,6 +360,7 @@ struct Walk {
         if (!controls) return false;
         const auto r = FrameLayout::ScreenRect(go, options.width, options.height);
         if (!r || r->Empty()) return false;
+        if (!centred) return true;
         const PixelRect w = Window();
         return std::fabs(r->x + r->width / 2 - w.width / 2) <= w.width / 8 && std::fabs(r->y + r->height / 2 - w.height / 2) <= w.height / 8;
     }

@@ -159,6 +159,17 @@ TEST_F(LayoutCheckTest, FindsEachFaultOnceAndPassesWhatIsLaidOut) {
              MarkAll(ok);
          },
          {}},
+        {"a window in front of its screen's panels with a dialog drawn after it, off the centre: both stand in front",
+         [](Tree& t) {
+             for (auto [name, place] : {std::pair{"Window", Vector2{0, 10}}, std::pair{"Dialog", Vector2{0, 120}}}) {
+                 auto* panel = Box(name, t.panel, {300, 160}, place, Grey)->GetGameObject();
+                 MarkAll(panel);
+                 auto* close = Box("BtnClose", panel, {100, 50}, {0, -50}, Color::White())->GetGameObject();
+                 close->AddComponent<Button>();
+                 MarkAll(close);
+             }
+         },
+         {}},
         {"a bar with controls off the window's centre over a button is no notice",
          [](Tree& t) {
              auto* bar = Box("Bar", t.panel, {600, 220}, {0, -100}, Grey)->GetGameObject();

@@ -53,6 +53,9 @@ void SpinManager::OnReelsStopped() {
 }
 
 void SpinManager::OnSpinTimedOut() {
+    // The spin is given up: its reels come to rest (an auto series only stops at the room
+    // screen's call and would otherwise leave them turning for a result no longer awaited).
+    ForceStopSpin();
     if (KingdomManager* root = KingdomManager::Instance().Get()) root->SpinTimedOut();
     if (IKingdomMenu* menu = Menu.Get()) menu->BackToSelectRoom();
 }

@@ -32,6 +32,9 @@ void SpinManager::OnReelsStopped() {
 void SpinManager::OnSpinTimedOut() {
     OceanManager* root = OceanManager::Instance().Get();
     if (View::ViewManager* view = View.Get()) {
+        // The spin is given up: its reels come to rest (an auto series stops where it is and
+        // would otherwise leave them turning for a result that is no longer awaited).
+        view->ForceStopSpin();
         view->FailSpin("me12");
         if (root) root->SpinGivenUp();
         return;

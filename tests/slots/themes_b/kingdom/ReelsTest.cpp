@@ -88,6 +88,8 @@ TEST_F(ReelsTest, NoResultTimesOutOnceAndGoesBackToTheRoomScreen) {
     EXPECT_EQ(Dialog(), VerrinLocalization::GetTranslationText("me12"));
     RunTo(30);
     EXPECT_EQ(journal.Take(), (Strings{"room screen"}));
+    // Given up, its reels rest whatever the menu does (an auto series only stops there).
+    EXPECT_EQ(reels->Describe().rfind("at rest", 0), 0u) << reels->Describe();
 }
 
 TEST_F(ReelsTest, AnOldDeadlineNeverAbortsALaterSpin) {

@@ -78,6 +78,18 @@ TEST_F(OceanReels, NoResultTimesOutOnceOnTheSummedFrames) {
     EXPECT_TRUE(RoomScreen()) << "back to the room screen";
 }
 
+TEST_F(OceanReels, AnAutoSpinWithoutAResultStopsTheSeriesAndItsReelsComeToRest) {
+    Join();
+    view->IsSpinDone = false;
+    view->IsAutoSpin = true;
+    reels->OnclickStartSpin();
+    EXPECT_GT(Until([&] { return !Dialog().empty(); }, 12), 10.0);
+    EXPECT_EQ(Dialog(), Phrase("me12"));
+    RunFor(3, Dt);
+    EXPECT_FALSE(view->IsAutoSpin);
+    EXPECT_EQ(reels->Describe().rfind("at rest", 0), 0u) << reels->Describe();
+}
+
 TEST_F(OceanReels, AResultStopsTheWatchHoweverLongTheReelsStillRun) {
     Join();
     const Timeline t = Spin(9.9, 14);
