@@ -209,6 +209,8 @@ def fish_scenarios_of(road):
     if os.path.exists(stem + ".fish-a.json"):
         files.append(stem + ".fish-a.json")
     files.append(os.path.join(FISH_SCENARIOS, "fish-a.json"))
+    if os.path.exists(stem + ".fish-b.json"):
+        files.append(stem + ".fish-b.json")
     files.append(stem + ".fish.json" if os.path.exists(stem + ".fish.json") else os.path.join(FISH_SCENARIOS, "fish-b.json"))
     return files
 

@@ -188,5 +188,24 @@ class Limits(unittest.TestCase):
         self.assertEqual(perturb.wait_bounds(lines), 47.5)
 
 
+class FishScenarios(unittest.TestCase):
+    def test_a_roads_own_fish_game_b_timers_are_perturbed_beside_the_shared_scenario(self):
+        import json
+        import tempfile
+        with tempfile.TemporaryDirectory() as top:
+            road = os.path.join(top, "r.txt")
+            own = {"applications": ["Darorud2Application"], "timers": [
+                {"after": 25, "message": {"operation": 100, "parameters": {"200": {"int32": 4}}}}]}
+            with open(road[:-4] + ".fish-b.json", "w") as f:
+                json.dump(own, f)
+            shared = os.path.join(perturb.FISH_SCENARIOS, "fish-b.json")
+            self.assertEqual(perturb.fish_scenarios_of(road)[-2:], [road[:-4] + ".fish-b.json", shared])
+            # A rule on the code reaches the road's own timer too.
+            overlay = os.path.join(top, "overlay")
+            perturb.write_overlay(road, ("fish", 4), "dropped", overlay)
+            with open(os.path.join(overlay, "r.fish-b.json")) as f:
+                self.assertTrue(json.load(f)["timers"][0]["message"]["drop"])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -95,12 +95,14 @@ if [ -n "$script" ] && [ -f "$own" ]; then
   # One fish server plays both fish games: each scenario's rules answer its own application. A
   # script may bring its own fish game B scenario (NAME.fish.json beside it).
   fishB="$top/sandbox/fish/scenarios/fish-b.json"; [ -f "${script%.txt}.fish.json" ] && fishB="${script%.txt}.fish.json"
-  # Fish game A rules of the script's own (NAME.fish-a.json beside it) answer before the shared ones.
+  # Fish game A rules of the script's own (NAME.fish-a.json beside it) answer before the shared ones;
+  # game B rules and timers of its own (NAME.fish-b.json) come before game B's and add to them.
   ownFishA=(); [ -f "${script%.txt}.fish-a.json" ] && ownFishA=(--scenario "$(pick "${script%.txt}.fish-a.json")")
+  ownFishB=(); [ -f "${script%.txt}.fish-b.json" ] && ownFishB=(--scenario "$(pick "${script%.txt}.fish-b.json")")
   rm -f "$folder/fish.line" "$folder/fish.in"
   mkfifo "$folder/fish.in"
   "$build/sandbox/fish/sandbox_fish" "${ownFishA[@]}" --scenario "$(pick "$top/sandbox/fish/scenarios/fish-a.json")" \
-    --scenario "$(pick "$fishB")" "${logFlag[@]}" 0<>"$folder/fish.in" >"$folder/fish.line" 2>"$folder/fish.log" &
+    "${ownFishB[@]}" --scenario "$(pick "$fishB")" "${logFlag[@]}" 0<>"$folder/fish.in" >"$folder/fish.line" 2>"$folder/fish.log" &
   started $!
   await "$folder/fish.line" "${pids[-1]}" || fail "the fish server did not start (see $folder/fish.log)"
   fishAddr=$(sed -n 's/^fish server on \([0-9.:]*\) key .*/\1/p' "$folder/fish.line")

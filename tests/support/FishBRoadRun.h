@@ -103,6 +103,13 @@ struct FishBRoadRun {
             both.Merge(std::move(*own));
         }
         both.Merge(std::move(*scenario));
+        // Fish game B rules and timers of the road's own (<script>.fish-b.json) come before
+        // game B's and add to them.
+        if (const fs::path ownFishB = demo / (script.substr(0, script.size() - 4) + ".fish-b.json"); fs::exists(ownFishB)) {
+            auto own = Sandbox::FishScenario::Load(ownFishB.string(), &error);
+            ASSERT_TRUE(own) << error;
+            both.Merge(std::move(*own));
+        }
         both.Merge(std::move(*fishB));
         if (edit) edit(both);
         fish = std::make_unique<Sandbox::FishServer>(std::move(both));

@@ -19,13 +19,13 @@ TEST(FishScenarioTest, ShippedScenariosLoad) {
     EXPECT_GE(n, 2);
 }
 
-// A demo road's own fish rules (NAME.fish-a.json, NAME.fish.json beside its script) load too, so a
+// A demo road's own fish rules (NAME.fish-a.json, NAME.fish-b.json, NAME.fish.json beside its script) load too, so a
 // mistake in one shows here rather than as a road that stalls.
 TEST(FishScenarioTest, RoadsOwnScenariosLoad) {
     int n = 0;
     for (const auto& f : std::filesystem::directory_iterator(std::string(PORTAL_SOURCE_DIR) + "/sandbox/scenarios/demo")) {
         const std::string name = f.path().filename().string();
-        if (!name.ends_with(".fish-a.json") && !name.ends_with(".fish.json")) continue;
+        if (!name.ends_with(".fish-a.json") && !name.ends_with(".fish-b.json") && !name.ends_with(".fish.json")) continue;
         std::string error;
         EXPECT_TRUE(FishScenario::Load(f.path().string(), &error)) << error;
         ++n;

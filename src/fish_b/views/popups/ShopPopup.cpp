@@ -13,6 +13,7 @@
 #include "fish_b/views/scene/PrefabManager.h"
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
@@ -243,16 +244,33 @@ void ShopPopup::ConfirmValue() {
         return;
     }
     confirmedAmount = amount;
-    if (panel) panel->ShowLoading(nullptr);
+    const uint32_t check = awaitedCheck = ++checks;
     Platform::Handle<ShopPopup> self(this);
-    auto answered = [self](const ResponseData& answer) {
-        if (auto* s = self.Get()) s->CallBackVerifyShop(answer);
+    // The check's wait is the loading's: at its deadline the player is told and the check given up.
+    if (panel)
+        panel->ShowLoading([self] {
+            if (auto* s = self.Get()) s->CheckGivenUp();
+        });
+    auto answered = [self, check](const ResponseData& answer) {
+        ShopPopup* s = self.Get();
+        if (!s) return;
+        if (check != s->awaitedCheck) {
+            Platform::Log::Info("fish b shop: a captcha check's answer after its deadline is dropped");
+            return;
+        }
+        s->CallBackVerifyShop(answer);
     };
     if (captchaService.verify) captchaService.verify(captcha, std::move(answered));
     else Darorud2Api::PelumoVerifyCaptcha(captcha, std::move(answered));
 }
 
+void ShopPopup::CheckGivenUp() {
+    awaitedCheck = 0;
+    confirmedAmount.reset();
+}
+
 void ShopPopup::CallBackVerifyShop(const ResponseData& responseData) {
+    awaitedCheck = 0;
     if (PopupPanel* panel = Panel()) panel->HideLoading();
     ReloadCaptcha();
     // The amount checked at the press, not the field as it may have been edited since.

@@ -4,7 +4,9 @@
 // (request 14); the game screen offers only the Gem tab. The amount field shows its number
 // grouped by "." while typing; quick values add to the typed amount. An exchange is sent only
 // after the captcha check passed, with the amount validated at the confirm press; every check
-// uses up its captcha and loads a new one. Minimum amounts are the server's to refuse.
+// uses up its captcha and loads a new one. Minimum amounts are the server's to refuse. A check is
+// waited for behind the loading popup until its deadline: a check answered after it sends nothing
+// (the player was told the server did not answer).
 // A sent exchange is waited for behind the loading popup (the new captcha's arrival leaves it
 // shown) until its answer, a refusal (a confirm message or a command) or kExchangeSeconds: then the
 // player is told the server did not answer and the shop is usable again. A late answer still
@@ -90,7 +92,11 @@ private:
     void ShowTab(SHOP_STATE tab);
     void SendExchange(int64_t value);
     void ExchangeGivenUp();
+    void CheckGivenUp();
     std::optional<int64_t> FieldAmount() const;
+
+    // The captcha checks asked, and the one whose answer is awaited (0: none).
+    uint32_t checks = 0, awaitedCheck = 0;
 
     Platform::InputField* valueInput = nullptr;
     Platform::InputField* captchaInput = nullptr;

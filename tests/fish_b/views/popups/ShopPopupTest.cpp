@@ -12,6 +12,7 @@
 #include "core/VerrinLocalization.h"
 #include "core/VerrinTranslation.h"
 #include "fish_b/logic/AppUtils.h"
+#include "fish_b/logic/CONFIG.h"
 #include "fish_b/logic/Darorud2ApiConfig.h"
 #include "fish_b/logic/TogetherLogicManager.h"
 #include "platform/engine/ui/InputField.h"
@@ -294,6 +295,38 @@ TEST_F(Shop, AnExchangeIsWaitedForUntilItsAnswerARefusalOrItsDeadline) {
         Panel()->HideLoading();
         RunFor(kHide);
     }
+}
+
+TEST_F(Shop, ACaptchaCheckAnsweredAfterItsDeadlineSendsNoExchange) {
+    // The check is never answered in time: the player is told once and the shop is theirs again;
+    // the late pass sends nothing and leaves no loading, and a newer check's pass sends its own amount.
+    Platform::Testing::ToldNotices notices;
+    network.sent.clear();
+    Open(SHOP_STATE::CHANGE_GEM);
+    Picture();
+    Field("InputCaptcha")->TypeText("4821");
+    Type("1000");
+    Press(Panel()->Shop(), "BtnConfirm");
+    auto late = answers.back();
+    RunFor(Vantora::CONFIG::TIMEOUT_LOADING + 0.1);
+    EXPECT_FALSE(Active(Panel()->Loading()));
+    EXPECT_EQ(notices.texts, std::vector<std::string>{"me12"});
+    late(Passed());
+    EXPECT_TRUE(network.sent.empty());
+    EXPECT_FALSE(Active(Panel()->Loading()));
+    EXPECT_FALSE(CommandShown());
+
+    Field("InputCaptcha")->TypeText("1234");
+    Press(Panel()->Shop(), "BtnClearValue");
+    Type("5000");
+    Press(Panel()->Shop(), "BtnConfirm");
+    late(Passed());
+    EXPECT_TRUE(network.sent.empty()) << "the late pass does not answer the newer check";
+    EXPECT_TRUE(Active(Panel()->Loading()));
+    answers.back()(Passed());
+    ASSERT_EQ(network.sent.size(), 1u);
+    ASSERT_NE(network.sent[0].table.Get<int64_t>(1), nullptr);
+    EXPECT_EQ(*network.sent[0].table.Get<int64_t>(1), 5000);
 }
 
 TEST_F(Shop, TheMoxTabOnTheGameScreenIsRefused) {
