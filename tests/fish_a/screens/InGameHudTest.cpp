@@ -325,11 +325,13 @@ TEST_F(InGameHudTest, TheSettingsBoxsTurnButtonShowsItsArrow) {
 }
 
 // The portal's floating mini-games button (90 units square at the game's place for it, on a
-// canvas of the same size) covers none of the table's controls, the board or a popup's frame.
+// canvas of the same size) covers none of the table's controls, the open settings box, the board
+// or the widest popup's frame.
 TEST_F(InGameHudTest, ThePortalsMiniGamesButtonStandsClearOfTheTablesControlsAndPopups) {
     ApplyGameLayouts();
     if (HasFatalFailure()) return;
     bar->Show();
+    canvas->Find("Table/SettingControlInGame/BtnTurn")->GetComponent<Platform::Button>()->OnClick().Invoke();
     RunFor(0.5);
     screens->ShowEventWordPopup();
     Step();
@@ -343,18 +345,15 @@ TEST_F(InGameHudTest, ThePortalsMiniGamesButtonStandsClearOfTheTablesControlsAnd
     const Vector3 at = FishScene::kQuickLinkPlace;
     const Platform::Rect button(at.x - 45, at.y - 45, 90, 90);
     for (const char* path : {"Table/ListBtnInGame/BtnShop", "Table/ListBtnInGame/BtnSetting", "Table/ListBtnInGame/ListBtn",
-                             "Table/SettingControlInGame/BtnTurn", "Table/BattleUI", "AbovePopup/EventWordPopup"}) {
+                             "Table/SettingControlInGame/BtnTurn", "Table/SettingControlInGame/Box", "Table/BattleUI",
+                             "AbovePopup/EventWordPopup"}) {
         SCOPED_TRACE(path);
         const GameObject* node = canvas->Find(path);
         ASSERT_NE(node, nullptr);
         const Platform::Rect rect = rectOf(node);
         ASSERT_GT(rect.width, 0);
-        if (std::string(path).ends_with("Popup")) {
-            // A popup's frame may reach a few units under the button's side, none of its content.
-            EXPECT_LT(rect.XMax() - button.x, 10) << rect.XMax();
-        } else {
-            EXPECT_FALSE(rect.Overlaps(button)) << rect.x << " " << rect.y << " " << rect.width << " " << rect.height;
-        }
+        EXPECT_LE(rect.XMax(), 640);  // on the screen: the settings box open
+        EXPECT_FALSE(rect.Overlaps(button)) << rect.x << " " << rect.y << " " << rect.width << " " << rect.height;
     }
 }
 
