@@ -26,6 +26,9 @@ public:
     // screen's edge, under the settings box's turn button and above the side bar's Shop and the
     // open settings box; clear of the battle board.
     static constexpr Platform::Vector3 kQuickLinkPlace{570, 245, 0};
+    // The portal's jackpots button of the same size, mirrored on the left as the portal places it:
+    // between the popups' frames and the left edge too.
+    static constexpr Platform::Vector3 kJackpotListPlace{-kQuickLinkPlace.x, kQuickLinkPlace.y, 0};
 
     static void Build();
     // Registers the scene and hooks the player record's fill into the portal's game choice.
