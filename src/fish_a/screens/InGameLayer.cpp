@@ -172,8 +172,9 @@ void BuildExtras(GameObject* node) {
     GameObject* root = Node("SettingControlInGame", node);
     root->AddComponent<Platform::RectMask2D>();  // closed, the box waits clipped past the right edge
     auto* settings = root->AddComponent<SettingControlInGame>();
-    settings->from = {700, 200, 0};
-    settings->to = {560, 200, 0};
+    // Open, the box stands under the portal's mini-games button (FishScene::kQuickLinkPlace).
+    settings->from = {700, 140, 0};
+    settings->to = {570, 140, 0};
     Platform::Button* turn = AddButton(root, "BtnTurn", "");
     // Its arrow: the button turns it over as the box opens and closes.
     Node("Icon", turn->GetGameObject())->AddComponent<Platform::Image>();

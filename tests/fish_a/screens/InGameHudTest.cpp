@@ -324,12 +324,14 @@ TEST_F(InGameHudTest, TheSettingsBoxsTurnButtonShowsItsArrow) {
     EXPECT_TRUE(SameTurn(canvas->Find("Table/SettingControlInGame/BtnTurn")->GetTransform()->LocalEulerAngles().z, 180));
 }
 
-// The portal's floating mini-games button (90 units square at the game's place for it, on a
-// canvas of the same size) covers none of the table's controls, the board or a popup's frame.
-TEST_F(InGameHudTest, ThePortalsMiniGamesButtonStandsClearOfTheTablesControlsAndPopups) {
+// The portal's floating mini-games and jackpots buttons (90 units square at the game's places for
+// them, on a canvas of the same size) cover none of the table's controls, the open settings box,
+// the board or the widest popup's frame.
+TEST_F(InGameHudTest, ThePortalsFloatingButtonsStandClearOfTheTablesControlsAndPopups) {
     ApplyGameLayouts();
     if (HasFatalFailure()) return;
     bar->Show();
+    canvas->Find("Table/SettingControlInGame/BtnTurn")->GetComponent<Platform::Button>()->OnClick().Invoke();
     RunFor(0.5);
     screens->ShowEventWordPopup();
     Step();
@@ -340,19 +342,18 @@ TEST_F(InGameHudTest, ThePortalsMiniGamesButtonStandsClearOfTheTablesControlsAnd
         const Vector3 a = space->InverseTransformPoint(corners[0]), c = space->InverseTransformPoint(corners[2]);
         return Platform::Rect(std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y));
     };
-    const Vector3 at = FishScene::kQuickLinkPlace;
-    const Platform::Rect button(at.x - 45, at.y - 45, 90, 90);
-    for (const char* path : {"Table/ListBtnInGame/BtnShop", "Table/ListBtnInGame/BtnSetting", "Table/ListBtnInGame/ListBtn",
-                             "Table/SettingControlInGame/BtnTurn", "Table/BattleUI", "AbovePopup/EventWordPopup"}) {
-        SCOPED_TRACE(path);
-        const GameObject* node = canvas->Find(path);
-        ASSERT_NE(node, nullptr);
-        const Platform::Rect rect = rectOf(node);
-        ASSERT_GT(rect.width, 0);
-        if (std::string(path).ends_with("Popup")) {
-            // A popup's frame may reach a few units under the button's side, none of its content.
-            EXPECT_LT(rect.XMax() - button.x, 10) << rect.XMax();
-        } else {
+    for (const Vector3 at : {FishScene::kQuickLinkPlace, FishScene::kJackpotListPlace}) {
+        const Platform::Rect button(at.x - 45, at.y - 45, 90, 90);
+        SCOPED_TRACE(at.x);
+        for (const char* path : {"Table/ListBtnInGame/BtnShop", "Table/ListBtnInGame/BtnSetting", "Table/ListBtnInGame/ListBtn",
+                                 "Table/SettingControlInGame/BtnTurn", "Table/SettingControlInGame/Box", "Table/BattleUI",
+                                 "Table/BtnBack", "AbovePopup/EventWordPopup"}) {
+            SCOPED_TRACE(path);
+            const GameObject* node = canvas->Find(path);
+            ASSERT_NE(node, nullptr);
+            const Platform::Rect rect = rectOf(node);
+            ASSERT_GT(rect.width, 0);
+            EXPECT_LE(rect.XMax(), 640);  // on the screen: the settings box open
             EXPECT_FALSE(rect.Overlaps(button)) << rect.x << " " << rect.y << " " << rect.width << " " << rect.height;
         }
     }

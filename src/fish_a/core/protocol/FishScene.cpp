@@ -46,8 +46,10 @@ void FishScene::Build() {
     if (screens) screens->ShowScreen(SCREEN_CODE::MENU_SCREEN, LOBBY_TYPE::NONE);
     root->SetActive(true);
     if (auto installer = IQuickLinkLoader::Find()) installer->InitQuickLink("PopupCanvas", LIST_JACKPOT_TYPE::SLOT);
-    if (auto gm = GameManager::Instance())
+    if (auto gm = GameManager::Instance()) {
         if (Platform::GameObject* button = gm->BtnQuickLink.Get()) button->GetTransform()->SetLocalPosition(kQuickLinkPlace);
+        if (Platform::GameObject* button = gm->BtnListJackPot.Get()) button->GetTransform()->SetLocalPosition(kJackpotListPlace);
+    }
 }
 
 void FishScene::Register(Platform::SceneManager& scenes) {

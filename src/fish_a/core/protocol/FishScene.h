@@ -20,11 +20,15 @@ class IScreenManager;
 
 class FishScene {
 public:
-    // Where the portal's floating mini-games button stands over the game (a local position on
-    // the popup canvas of 1280 x 720): 80 in from the right edge as the portal places it, 115 down
-    // from the top instead of 140, so that it clears the side bar's Shop, the settings box's turn
-    // button, the battle board and the popups' frames.
-    static constexpr Platform::Vector3 kQuickLinkPlace{560, 245, 0};
+    // Where the portal's floating mini-games button (90 square) stands over the game (a local
+    // position on the popup canvas of 1280 x 720): 70 in from the right edge and 115 down from the
+    // top, between the popups' frames (the widest, 1040, end 520 right of the centre) and the
+    // screen's edge, under the settings box's turn button and above the side bar's Shop and the
+    // open settings box; clear of the battle board.
+    static constexpr Platform::Vector3 kQuickLinkPlace{570, 245, 0};
+    // The portal's jackpots button of the same size, mirrored on the left as the portal places it:
+    // between the popups' frames and the left edge too.
+    static constexpr Platform::Vector3 kJackpotListPlace{-kQuickLinkPlace.x, kQuickLinkPlace.y, 0};
 
     static void Build();
     // Registers the scene and hooks the player record's fill into the portal's game choice.
