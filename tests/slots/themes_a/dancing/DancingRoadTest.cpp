@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(DancingRoad, DizuzadStatisticsThenDancingExpandsAWildPlaysTheBonusAndFreeSpinsAtX2) {
-    const std::vector<std::string> screens = Run("dancing.txt", 120);
+    const std::vector<std::string> screens = Run("dancing.txt", 240);
     ASSERT_EQ(screens.size(), 15u) << output;
 
     // The Dizuzad history: page 1 of ten spins with their kinds, the next page offered.
