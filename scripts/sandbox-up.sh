@@ -60,6 +60,12 @@ folder=$(realpath "$folder")
 pick() {
   if [ -n "$overlay" ] && [ -f "$overlay/$(basename "$1")" ]; then echo "$overlay/$(basename "$1")"; else echo "$1"; fi
 }
+# A hub's scenario for the script: its own (NAME-HUB.json beside it, as its road test serves) when
+# there is one, so that the road plays the same series under run.sh and the sweep as in its test.
+hub() {
+  local own="${script%.txt}-$(basename "$1")"
+  if [ -n "$script" ] && [ -f "$own" ]; then pick "$own"; else pick "$1"; fi
+}
 
 pids=(); up=false
 # Lists what runs so far, for a caller's --stop.
@@ -153,27 +159,27 @@ rm -f "$folder/hubs.in" "$folder/hubs.line"
 mkfifo "$folder/hubs.in"
 "$build/sandbox/hubs/sandbox_hubs_server" "${logFlag[@]}" --core-identity "http://127.0.0.1:$port" \
   --core-rest "http://127.0.0.1:$port" --marks "http://127.0.0.1:$port" \
-  --core "$(pick "$scenarios/chat.json")" --core-path /chatHub \
-  --core "$(pick "$scenarios/tlmn.json")" --core-path /tlmn/hub \
-  --core "$(pick "$scenarios/tlmn.json")" --core-path /tlmnsolo/hub \
-  --core "$(pick "$scenarios/samloc.json")" --core-path /samloc/hub \
-  --core "$(pick "$scenarios/samloc.json")" --core-path /samlocsolo/hub \
-  --core "$(pick "$scenarios/poker.json")" --core-path /poker/hub \
-  --core "$(pick "$scenarios/maubinh.json")" --core-path /maubinh/hub \
-  --core "$(pick "$scenarios/baccarat.json")" --core-path /baccarat/hub \
-  --core "$(pick "$scenarios/dragontiger.json")" --core-path /dragontiger/hub \
-  --core "$(pick "$scenarios/roulette.json")" --core-path /roulette/hub \
-  --core "$(pick "$scenarios/blackjack.json")" --core-path /blackjack/hub \
-  --core "$(pick "$scenarios/sedie.json")" --core-path /sedie/hub \
-  --core "$(pick "$scenarios/sicbo.json")" --core-path /sicbo/hub \
-  --core "$(pick "$scenarios/catte.json")" --core-path /catte/hub \
-  --core "$(pick "$scenarios/bacay.json")" --core-path /bacay/hub \
-  --core "$(pick "$scenarios/dizuzad.json")" --core-path /oracle/gamehub \
-  --core "$(pick "$scenarios/dancing.json")" --core-path /dancing/gamehub \
-  --core "$(pick "$scenarios/kingdom.json")" --core-path /kingdom/gamehub \
-  --core "$(pick "$scenarios/ocean.json")" --core-path /ocean/gamehub \
-  --core "$(pick "$scenarios/predict.json")" --core-path /predict/gamehub \
-  --core "$(pick "$scenarios/taixiu.json")" --core-path /miniGameHub \
+  --core "$(hub "$scenarios/chat.json")" --core-path /chatHub \
+  --core "$(hub "$scenarios/tlmn.json")" --core-path /tlmn/hub \
+  --core "$(hub "$scenarios/tlmn.json")" --core-path /tlmnsolo/hub \
+  --core "$(hub "$scenarios/samloc.json")" --core-path /samloc/hub \
+  --core "$(hub "$scenarios/samloc.json")" --core-path /samlocsolo/hub \
+  --core "$(hub "$scenarios/poker.json")" --core-path /poker/hub \
+  --core "$(hub "$scenarios/maubinh.json")" --core-path /maubinh/hub \
+  --core "$(hub "$scenarios/baccarat.json")" --core-path /baccarat/hub \
+  --core "$(hub "$scenarios/dragontiger.json")" --core-path /dragontiger/hub \
+  --core "$(hub "$scenarios/roulette.json")" --core-path /roulette/hub \
+  --core "$(hub "$scenarios/blackjack.json")" --core-path /blackjack/hub \
+  --core "$(hub "$scenarios/sedie.json")" --core-path /sedie/hub \
+  --core "$(hub "$scenarios/sicbo.json")" --core-path /sicbo/hub \
+  --core "$(hub "$scenarios/catte.json")" --core-path /catte/hub \
+  --core "$(hub "$scenarios/bacay.json")" --core-path /bacay/hub \
+  --core "$(hub "$scenarios/dizuzad.json")" --core-path /oracle/gamehub \
+  --core "$(hub "$scenarios/dancing.json")" --core-path /dancing/gamehub \
+  --core "$(hub "$scenarios/kingdom.json")" --core-path /kingdom/gamehub \
+  --core "$(hub "$scenarios/ocean.json")" --core-path /ocean/gamehub \
+  --core "$(hub "$scenarios/predict.json")" --core-path /predict/gamehub \
+  --core "$(hub "$scenarios/taixiu.json")" --core-path /miniGameHub \
   0<>"$folder/hubs.in" >"$folder/hubs.line" 2>"$folder/hubs.log" &
 started $!
 for _ in $(seq 300); do  # at most 30 s, as before
