@@ -244,7 +244,7 @@ void ShopPopup::ConfirmValue() {
         return;
     }
     confirmedAmount = amount;
-    const uint32_t check = awaitedCheck = ++checks;
+    const RequestGate::Ticket check = captchaChecks.Send();
     Platform::Handle<ShopPopup> self(this);
     // The check's wait is the loading's: at its deadline the player is told and the check given up.
     if (panel)
@@ -253,8 +253,7 @@ void ShopPopup::ConfirmValue() {
         });
     auto answered = [self, check](const ResponseData& answer) {
         ShopPopup* s = self.Get();
-        if (!s) return;
-        if (check != s->awaitedCheck) {
+        if (!RequestGate::IsCurrent(s ? &s->captchaChecks : nullptr, check)) {
             Platform::Log::Info("fish b shop: a captcha check's answer after its deadline is dropped");
             return;
         }
@@ -265,12 +264,11 @@ void ShopPopup::ConfirmValue() {
 }
 
 void ShopPopup::CheckGivenUp() {
-    awaitedCheck = 0;
+    captchaChecks.Close();
     confirmedAmount.reset();
 }
 
 void ShopPopup::CallBackVerifyShop(const ResponseData& responseData) {
-    awaitedCheck = 0;
     if (PopupPanel* panel = Panel()) panel->HideLoading();
     ReloadCaptcha();
     // The amount checked at the press, not the field as it may have been edited since.

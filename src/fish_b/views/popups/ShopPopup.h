@@ -95,8 +95,8 @@ private:
     void CheckGivenUp();
     std::optional<int64_t> FieldAmount() const;
 
-    // The captcha checks asked, and the one whose answer is awaited (0: none).
-    uint32_t checks = 0, awaitedCheck = 0;
+    // The captcha check whose answer is awaited: a newer check, or the loading's deadline, drops it.
+    RequestGate captchaChecks{"fish b shop: a captcha check"};
 
     Platform::InputField* valueInput = nullptr;
     Platform::InputField* captchaInput = nullptr;
