@@ -71,6 +71,18 @@ std::optional<Command> Command::Parse(std::string_view line, std::string* error)
         }
         return c;
     }
+    if (verb == "wait-until-reads") {
+        auto [path, tail] = SplitPath(rest);
+        auto [seconds, text] = Split(tail);
+        const auto s = Seconds(seconds);
+        if (path.empty() || !s || text.empty())
+            return fail("wait-until-reads needs the path of an object, a number of seconds and the text to wait for");
+        c.kind = Kind::WaitUntilReads;
+        c.path = std::string(path);
+        c.seconds = *s;
+        c.text = std::string(text);
+        return c;
+    }
     if (verb == "drag") {
         auto [path, tail] = SplitPath(rest);
         auto [target, extra] = SplitPath(tail);
@@ -115,5 +127,5 @@ std::optional<Command> Command::Parse(std::string_view line, std::string* error)
         return c;
     }
     return fail("unknown command \"" + std::string(verb) +
-                "\" (tap, hold, hover, drag, type, wait, wait-until-shown, wait-until-hidden, wait-until-usable, dump, where, capture, check-layout, back, pause, resume, quit)");
+                "\" (tap, hold, hover, drag, type, wait, wait-until-shown, wait-until-hidden, wait-until-usable, wait-until-reads, dump, where, capture, check-layout, back, pause, resume, quit)");
 }

@@ -14,6 +14,9 @@
 //   wait-until-shown PATH [S]    lets it run until PATH is shown (at most S seconds, default 30)
 //   wait-until-hidden PATH [S]   lets it run until PATH is not shown (hidden or gone; at most S
 //                                seconds, default 30): a badge or a spinner that ends a download
+//   wait-until-reads PATH S TEXT lets it run until PATH is shown and its line of the dump (its
+//                                components' states: a text, a count) holds TEXT, at most S
+//                                seconds: a figure a message brings, not a fixed time
 //   dump                         prints the visible screen as text
 //   where PATH                   prints the object's rectangle in window pixels (x y width height,
 //                                from the upper-left corner)
@@ -34,7 +37,7 @@
 #include <string_view>
 
 struct Command {
-    enum class Kind { Tap, Type, Wait, WaitUntilShown, WaitUntilHidden, WaitUntilUsable, Dump, Quit, Where, Capture, Hover, Hold, CheckLayout, Back, Pause, Resume, Drag };
+    enum class Kind { Tap, Type, Wait, WaitUntilShown, WaitUntilHidden, WaitUntilUsable, WaitUntilReads, Dump, Quit, Where, Capture, Hover, Hold, CheckLayout, Back, Pause, Resume, Drag };
 
     static constexpr double DefaultShownTimeout = 30;
 

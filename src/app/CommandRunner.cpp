@@ -38,6 +38,11 @@ bool CommandRunner::Met(Command::Kind waitFor, const std::string& path) const {
     Platform::GameObject* go = FindShown(path);
     if (waitFor == Command::Kind::WaitUntilHidden) return go == nullptr;
     if (!go) return false;
+    if (waitFor == Command::Kind::WaitUntilReads) {
+        // The object's own line of the dump: the states its components describe.
+        const std::string line = Platform::DumpObject(*go);
+        return line.substr(0, line.find('\n')).find(waitText_) != std::string::npos;
+    }
     if (waitFor != Command::Kind::WaitUntilUsable) return true;
     auto* control = go->GetComponent<Platform::Selectable>();
     return !control || control->IsInteractable();
@@ -117,7 +122,9 @@ bool CommandRunner::Execute(const Command& command, bool mayWait) {
         case Command::Kind::WaitUntilShown:
         case Command::Kind::WaitUntilHidden:
         case Command::Kind::WaitUntilUsable:
+        case Command::Kind::WaitUntilReads:
             waitFor_ = command.kind;
+            waitText_ = command.text;
             if (Met(waitFor_, command.path)) return true;
             waiting_ = true;
             waitForObject_ = true;
@@ -245,6 +252,7 @@ bool CommandRunner::Busy() {
     if (waitForObject_) {
         Fail(waitFor_ == Command::Kind::WaitUntilShown    ? "wait-until-shown: " + waitPath_ + " was not shown in time"
              : waitFor_ == Command::Kind::WaitUntilHidden ? "wait-until-hidden: " + waitPath_ + " was still shown"
+             : waitFor_ == Command::Kind::WaitUntilReads  ? "wait-until-reads: " + waitPath_ + " did not read \"" + waitText_ + "\" in time"
                                                           : "wait-until-usable: " + waitPath_ + " was not usable in time");
         // What the wait saw instead: the screen as it stood when the wait gave up.
         err_ << ScreenMarker << "\n" << Platform::DumpTree(engine_) << std::flush;

@@ -101,6 +101,7 @@ private:
     bool waitForObject_ = false;
     Command::Kind waitFor_ = Command::Kind::WaitUntilShown;  // what the object waited for is to become
     std::string waitPath_;
+    std::string waitText_;  // what a wait-until-reads waits to read
     std::string holdPath_;  // released when the hold's wait ends
     Platform::Vector2 holdPoint_;  // where the held press began
     struct Drag {

@@ -133,6 +133,8 @@ Commands:
   wait-until-hidden PATH [S] let it run until PATH is hidden or gone, at most S seconds (default 30)
   wait-until-usable PATH [S] let it run until PATH is shown and, when it is a control, can be used
                              (interactable), at most S seconds (default 30)
+  wait-until-reads PATH S TEXT let it run until PATH is shown and its line of the dump holds
+                             TEXT (the rest of the line), at most S seconds
   dump                       print the visible screen as text, one object a line
   where PATH                 print PATH's rectangle in window pixels: x y width height
   capture FILE               save a picture of the screen as PNG

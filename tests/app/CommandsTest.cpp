@@ -51,6 +51,10 @@ TEST(Command, ParsesEveryCommandAndRefusesWhatIsNotOne) {
         {"wait-until-hidden /Canvas/Spinner 8", true, Kind::WaitUntilHidden, "/Canvas/Spinner", "", 8},
         {"wait-until-hidden /X later", false, Kind::Dump, "", "", 0},
         {"wait-until-usable /Canvas/Slot/BtnX2 12", true, Kind::WaitUntilUsable, "/Canvas/Slot/BtnX2", "", 12},
+        {"wait-until-reads /Canvas/Header/TxtBalance 20 \"2.520.000\"", true, Kind::WaitUntilReads, "/Canvas/Header/TxtBalance", "\"2.520.000\"", 20},
+        {"wait-until-reads Chat 5 [TaixiuChatManager 2 lines]", true, Kind::WaitUntilReads, "Chat", "[TaixiuChatManager 2 lines]", 5},
+        {"wait-until-reads /Canvas/Header/TxtBalance 2.520.000", false, Kind::Dump, "", "", 0},
+        {"wait-until-reads /Canvas/Header/TxtBalance 20", false, Kind::Dump, "", "", 0},
         {"dump", true, Kind::Dump, "", "", 0},
         {"quit", true, Kind::Quit, "", "", 0},
         {"where /Canvas/Lobby/Btn", true, Kind::Where, "/Canvas/Lobby/Btn", "", 0},
@@ -298,6 +302,28 @@ TEST_F(Runner, WaitsOnTheEngineClock) {
     EXPECT_EQ(runner.Failures(), 5);
 }
 
+// A wait for what an object reads: the text a message brings, on the object's own dump line (not
+// its children's); one that never reads it fails at the bound, saying what it waited for.
+TEST_F(Runner, WaitUntilReadsEndsWhenTheObjectsLineHoldsTheText) {
+    later->SetActive(true);
+    auto* label = engine.Find("/Canvas/Later/Label")->GetComponent<Platform::Text>();
+    runner.ExecuteLine("wait-until-reads /Canvas/Later/Label 5 \"2.520.000\"");
+    const double start = engine.Time();
+    while (runner.Busy()) {
+        if (engine.Time() - start >= 1.0 - 1e-9) label->SetText("2.520.000");
+        Step(0.1);
+    }
+    EXPECT_NEAR(engine.Time() - start, 1.0, 0.15);
+    EXPECT_EQ(runner.Failures(), 0);
+    runner.ExecuteLine("wait-until-reads /Canvas/Later/Label 1 2.520.000");  // already reads it
+    EXPECT_FALSE(runner.Busy());
+    runner.ExecuteLine("wait-until-reads /Canvas/Later 2 2.520.000");  // only the child reads it
+    EXPECT_NEAR(RunWhileBusy(), 2.0, 0.11);
+    EXPECT_EQ(runner.Failures(), 1);
+    EXPECT_NE(err.str().find("wait-until-reads: /Canvas/Later did not read \"2.520.000\" in time"), std::string::npos)
+        << err.str();
+}
+
 TEST_F(Runner, DumpPrintsTheVisibleScreenAndQuitEnds) {
     runner.ExecuteLine("dump");
     EXPECT_NE(out.str().find("BtnOK"), std::string::npos);
@@ -367,7 +393,7 @@ TEST(PortalOptions, ReadsTheCommandLine) {
     }
     const std::string usage = PortalOptions::Usage();
     for (const char* word : {"--deployment", "--data", "--script", "--assets", "--help", "tap", "type", "wait-until-shown",
-                             "wait-until-hidden", "wait-until-usable", "--patience", "dump", "quit", "--window", "--size", "where", "capture", "drag PATH TO-PATH"})
+                             "wait-until-hidden", "wait-until-usable", "wait-until-reads", "--patience", "dump", "quit", "--window", "--size", "where", "capture", "drag PATH TO-PATH"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 
