@@ -30,11 +30,12 @@ public:
     static constexpr const char* EmotionPath = "Textures/ChatInGame/emotion/";
 
     // The seat index of the player at server position `p` seen from the local player's `m` on
-    // `n` seats: the local player is seat 0, the others follow in server order.
+    // `n` seats: the local player is seat 0, the others follow in server order. Positions come from
+    // the server, so the sum is taken wide: one past the int range is no seat (-1).
     static int32_t SeatIndex(int32_t p, int32_t m, int32_t n) {
-        if (p > m) return p - m;
-        if (p < m) return p - m + n;
-        return 0;
+        const int64_t d = int64_t{p} - m;
+        const int64_t seat = p > m ? d : p < m ? d + n : 0;
+        return seat < INT32_MIN || seat > INT32_MAX ? -1 : static_cast<int32_t>(seat);
     }
     // The avatar picture of `avatar` (decimal text) among `count` pictures: 0 for text that does
     // not read as a number or a number out of range.

@@ -58,7 +58,9 @@ TEST(CasinoSeatMapping, TheLocalPlayerSitsFirstAndTheOthersFollowInServerOrder) 
         int32_t p, m, n, seat;
     };
     for (const Case& c : {Case{2, 5, 7, 4}, Case{6, 5, 7, 1}, Case{5, 5, 7, 0}, Case{0, 5, 7, 2}, Case{4, 5, 7, 6},
-                          Case{0, 3, 5, 2}, Case{4, 3, 5, 1}, Case{1, 3, 5, 3}, Case{3, 3, 5, 0}})
+                          Case{0, 3, 5, 2}, Case{4, 3, 5, 1}, Case{1, 3, 5, 3}, Case{3, 3, 5, 0},
+                          // Positions a hostile server sends: past the int range is no seat.
+                          Case{INT32_MAX, -1, 7, -1}, Case{INT32_MIN, INT32_MAX, 7, -1}})
         EXPECT_EQ(CasinoPlayerManager::SeatIndex(c.p, c.m, c.n), c.seat) << c.p << " from " << c.m << " on " << c.n;
 }
 

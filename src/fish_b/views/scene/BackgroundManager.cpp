@@ -1,5 +1,8 @@
 #include "fish_b/views/scene/BackgroundManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "fish_b/views/scene/PrefabManager.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
@@ -60,7 +63,10 @@ Platform::Routine BackgroundManager::VibrateProgress(float seconds) {
         Platform::Image* image = backgroundImage.Get();
         if (!image) co_return;
         const Platform::Vector3 p = image->GetTransform()->LocalPosition();
-        const int ipx = static_cast<int>(p.x), ipy = static_cast<int>(p.y);
+        // The picture's place in whole pixels, bounded: a place no screen has (a hostile push's
+        // shake) must not overflow the sums below.
+        auto pixel = [](float v) { return std::isfinite(v) ? static_cast<int>(std::clamp(v, -1e6f, 1e6f)) : 0; };
+        const int ipx = pixel(p.x), ipy = pixel(p.y);
         if (timeVibrate - stepTime > 0) {
             x = Platform::Random::Range(-OSCILLATE_X - ipx, OSCILLATE_X - ipx);
             y = Platform::Random::Range(-OSCILLATE_Y - ipy, OSCILLATE_Y - ipy);

@@ -1,15 +1,18 @@
 #include "tables/cards_shedding/common/SheddingManager.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 
 int SheddingTable::SeatIndex(int pos, int myPos, bool solo) {
     if (solo) return 2;
-    if (pos > myPos) return pos - myPos;
-    if (pos < myPos) return pos - myPos + 4;
-    return pos;
+    // Positions come from the server: the sum is taken wide, and one past the int range is no seat.
+    const int64_t d = int64_t{pos} - myPos;
+    const int64_t seat = pos > myPos ? d : pos < myPos ? d + 4 : pos;
+    return seat < INT_MIN || seat > INT_MAX ? -1 : static_cast<int>(seat);
 }
 
 std::string SheddingTable::Text(const std::string& key) { return VerrinLocalization::GetTranslationText(key); }

@@ -166,6 +166,13 @@ TEST_F(ScreenSwitch, AShakeEndsExactlyAtRestAndStoppingItMidwayDoesTheSame) {
     EXPECT_EQ(image->LocalEulerAngles(), (Platform::Vector3{0, 0, 0}));
     RunFor(0.5);
     EXPECT_EQ(image->LocalPosition(), (Platform::Vector3{0, 0, 0}));
+
+    // A picture far off any screen (a hostile shake): the shake's sums stay in range and it still
+    // ends at rest.
+    image->SetLocalPosition({-4e9f, 3e38f, 0});
+    background->VibrateScreen(1);
+    RunFor(1.5);
+    EXPECT_EQ(image->LocalPosition(), (Platform::Vector3{0, 0, 0}));
 }
 
 }  // namespace

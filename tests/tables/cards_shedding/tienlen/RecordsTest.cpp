@@ -1,6 +1,7 @@
 // The Tien Len card code and wire records: card numbers to rank and suit, the card order, the
 // seat rotation, and a mixed-case "joinGame" read with its players in the order sent.
 #include <algorithm>
+#include <climits>
 
 #include "TienLenFixture.h"
 #include "platform/json/Json.h"
@@ -57,7 +58,7 @@ TEST(TienLenSeatTest, SeatsRotateFromTheOwnSeat) {
     };
     for (const Case& c : {Case{0, 2, false, 2}, Case{1, 2, false, 3}, Case{2, 2, false, 2}, Case{3, 2, false, 1},
                           Case{3, 0, false, 3}, Case{0, 3, false, 1}, Case{1, 0, true, 2}, Case{0, 1, true, 2},
-                          Case{3, 2, true, 2}}) {
+                          Case{3, 2, true, 2}, Case{INT_MAX, -1, false, -1}, Case{INT_MIN, INT_MAX, false, -1}}) {
         SCOPED_TRACE(std::to_string(c.pos) + " from " + std::to_string(c.myPos) + (c.solo ? " solo" : ""));
         EXPECT_EQ(TLMNManager::SeatIndex(c.pos, c.myPos, c.solo), c.seat);
     }
