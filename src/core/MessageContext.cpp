@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #include "core/VerrinLocalization.h"
 #include "core/WaitNotice.h"
@@ -164,19 +165,37 @@ void MessageContext::Wait(Platform::Component& owner, std::string name, Deadline
     owned_.push_back({&owner, {}, name, true});
     const std::string what = what_;
     owner.Invoke(name, deadline.seconds, [what, name, deadline = std::move(deadline)] {
-        TellOverdue(what, name, deadline.seconds, deadline.messageKey);
-        if (deadline.wayOn) deadline.wayOn();
+        // Copies: the way on may end the owner, and this timer with it.
+        TellOverdue(std::string(what), std::string(name), deadline.seconds, std::string(deadline.messageKey),
+                    std::function<void()>(deadline.wayOn));
     });
 }
 
-void TellOverdue(const std::string& what, std::string_view name, double seconds, const std::string& messageKey) {
+namespace {
+// Where a running way on's telling is noted (none outside one).
+bool* toldOnTheWayOn = nullptr;
+}  // namespace
+
+void ToldOnTheWayOn() {
+    if (toldOnTheWayOn) *toldOnTheWayOn = true;
+}
+
+void TellOverdue(const std::string& what, std::string_view name, double seconds, const std::string& messageKey,
+                 const std::function<void()>& wayOn) {
+    const std::string text = messageKey.empty() ? std::string() : VerrinLocalization::GetTranslationText(messageKey);
+    bool told = !text.empty() && InstalledNotice();
+    if (told) InstalledNotice()(text);
+    if (wayOn) {
+        struct Noting {
+            bool* outer;
+            ~Noting() { toldOnTheWayOn = outer; }
+        } noting{std::exchange(toldOnTheWayOn, &told)};
+        wayOn();
+    }
     char shown[32];
     std::snprintf(shown, sizeof shown, "%g", seconds);
-    const std::string text = messageKey.empty() ? std::string() : VerrinLocalization::GetTranslationText(messageKey);
-    const bool told = !text.empty() && InstalledNotice();
     Platform::Log::Warning(what + ": no answer within " + shown + " s (" + std::string(name) + ")" +
                            (told ? "; the player is told" : ""));
-    if (told) InstalledNotice()(text);
 }
 
 void MessageContext::Done(std::string_view name) {

@@ -11,6 +11,7 @@
 
 #include "PhraseFixture.h"
 #include "core/MessageContext.h"
+#include "core/WaitNotice.h"
 #include "platform/engine/core/Log.h"
 
 namespace {
@@ -469,6 +470,46 @@ TEST_F(Discipline, AWaitPastItsDeadlineTellsThePlayerAndLeadsOn) {
         round.End();
         RunFor(6);
         EXPECT_EQ(ledOn, row.told ? 1 : 0) << row.name;  // nothing fires after the round
+    }
+}
+
+// A deadline tells the player by its notice or by its way on (a popup of its own, the notice left
+// empty); its one log line says the player is told exactly when one of them did.
+TEST_F(Discipline, ADeadlinesLogSaysThePlayerIsToldWhenItsNoticeOrItsWayOnTold) {
+    struct Row {
+        const char* name;
+        const char* messageKey;
+        bool wayOnTells;
+        int notices;
+        bool logged;
+    } rows[] = {
+        {"its notice", "me12", false, 1, true},
+        {"its notice and its way on", "me12", true, 1, true},
+        {"no notice, a way on that tells", "", true, 0, true},
+        {"no notice, a way on that tells nothing", "", false, 0, false},
+    };
+    for (const Row& row : rows) {
+        shown.clear();
+        ToldOnTheWayOn();  // told outside a way on counts for no deadline
+        Platform::LogCapture log;
+        round.Begin(1);
+        round.Wait(*host, "start-up", {.seconds = 5, .wayOn = [&] {
+                                           // The way on ends the wait's context, as a failure does.
+                                           round.End();
+                                           if (row.wayOnTells) ToldOnTheWayOn();
+                                       }, .messageKey = row.messageKey});
+        RunFor(5.1);
+        EXPECT_EQ(Shown(), row.notices) << row.name;
+        EXPECT_TRUE(log.Contains("test round: no answer within 5 s (start-up)")) << row.name;
+        EXPECT_EQ(log.Contains("(start-up); the player is told"), row.logged) << row.name;
+        // A deadline after it, whose way on tells nothing, is not told by the one before.
+        log.Clear();
+        round.Begin(2);
+        round.Wait(*host, "next", {.seconds = 1, .wayOn = [] {}, .messageKey = ""});
+        RunFor(1.1);
+        EXPECT_TRUE(log.Contains("(next)")) << row.name;
+        EXPECT_FALSE(log.Contains("(next); the player is told")) << row.name;
+        round.End();
     }
 }
 

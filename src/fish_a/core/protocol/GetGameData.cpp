@@ -1,6 +1,7 @@
 #include "fish_a/core/protocol/GetGameData.h"
 
 #include "core/VerrinLocalization.h"
+#include "core/WaitNotice.h"
 #include "core/appcore/GameManager.h"
 #include "fish_a/core/model/Config.h"
 #include "fish_a/core/model/RivuDazaruApiConfig.h"
@@ -21,7 +22,8 @@ void GetGameData::Start() {
             if (auto* self = handle.Get(); self && self->Waiting()) self->GetConfigFail();
         }, "");
     // The chain's own wait: the loading panel may be hidden or taken over by another loading
-    // (a list asked meanwhile) before the chain is through. GetConfigFail is the word.
+    // (a list asked meanwhile) before the chain is through. GetConfigFail's popup is the word, so
+    // the deadline has no notice of its own.
     chain_.Begin(1);
     chain_.Wait(*this, "start-up",
                 {.seconds = Config::GetInstance()->TIMEOUT_LOADING, .wayOn = [handle] {
@@ -38,6 +40,7 @@ void GetGameData::GetConfigFail() {
         screens->HiddenLoadingScreen();
         screens->ShowCommandPopup(VerrinLocalization::GetTranslationText("NOT_CONNECT_AUTHEN_SERVER"),
                                   COMMAND_SERVER::LOGIN_ERROR);
+        ToldOnTheWayOn();  // the start-up's deadline tells through this popup
     }
 }
 

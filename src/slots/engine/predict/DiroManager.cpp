@@ -8,6 +8,7 @@
 #include "core/TextNumberHelper.h"
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
+#include "core/WaitNotice.h"
 #include "core/appcore/GameManager.h"
 #include "core/appcore/IQuickLinkLoader.h"
 #include "lobby/LayoutKit.h"
@@ -103,7 +104,10 @@ void DiroManager::Exit() {
 }
 
 void DiroManager::ShowMessage(const std::string& text, float seconds) {
-    if (auto* m = message.Get()) m->ShowMessage(text, seconds == 0 ? 3 : seconds, 0);
+    if (auto* m = message.Get()) {
+        m->ShowMessage(text, seconds == 0 ? 3 : seconds, 0);
+        ToldOnTheWayOn();  // a step's deadline tells through the game's own message box
+    }
 }
 
 void DiroManager::OnClickChangePlayMode(bool isReal) {

@@ -13,6 +13,7 @@
 #include "fish_a/core/protocol/GetAipUrlServer.h"
 #include "fish_a/core/protocol/GetGameData.h"
 #include "fish_a/core/protocol/ModeController.h"
+#include "platform/engine/core/Log.h"
 #include "platform/http/HttpClient.h"
 #include "sandbox/http/HttpSandbox.h"
 #include "support/ToldNotices.h"
@@ -172,8 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The game data that never comes while a list the player opened took the loading panel over and
-// hid it: the chain still ends at its deadline with the start-up failure.
+// hid it: the chain still ends at its deadline with the start-up failure, whose popup tells the
+// player, and the deadline's log line says so.
 TEST_F(FishStartUp, GameDataThatNeverComesEndsTheChainAtItsDeadlineThoughTheLoadingWasHidden) {
+    Platform::LogCapture log;
     {
         std::lock_guard lock(mutex);
         dataSilent = true;
@@ -188,6 +191,7 @@ TEST_F(FishStartUp, GameDataThatNeverComesEndsTheChainAtItsDeadlineThoughTheLoad
     RunFor(1);
     ASSERT_FALSE(screens->IsCommandPopupIdle());
     EXPECT_EQ(screens->Command(), COMMAND_SERVER::LOGIN_ERROR);
+    EXPECT_TRUE(log.Contains("fish start-up: no answer within 20 s (start-up); the player is told")) << log.Joined();
     EXPECT_TRUE(RequestsTo("/fish/ip").empty());
 }
 

@@ -9,6 +9,7 @@
 #include "core/TextNumberHelper.h"
 #include "core/VerrinLocalization.h"
 #include "platform/engine/assets/SceneManager.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -258,9 +259,12 @@ TEST_F(TableTest, AStepAnswerThatNeverComesGivesThePanelBackAtItsDeadline) {
         RunFor(DiroManager::StepSeconds - 1);
         EXPECT_TRUE(Masked()) << running;
         EXPECT_NE(Toast(), Tr("me12"));
+        Platform::LogCapture log;
         RunFor(1.1);
         EXPECT_FALSE(Masked()) << running;
         EXPECT_EQ(Toast(), Tr("me12"));
+        // Told by the game's own message box, and the deadline's log line says so.
+        EXPECT_TRUE(log.Contains("(Predict step); the player is told")) << log.Joined();
         if (running) {
             EXPECT_TRUE(bets->btnGates[0]->IsInteractable());
             EXPECT_TRUE(Usable(bets->btnGates[0]));
