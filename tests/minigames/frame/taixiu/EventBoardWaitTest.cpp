@@ -1,0 +1,148 @@
+// The mini games' event boards (Tai Xiu, Hi-Lo, Bau Cua) while their ranking is awaited: the
+// shared spinner shows, goes with the answer, and when no answer comes it tells the player at its
+// own deadline; a board hidden while it waits takes its spinner with it. Manual clock, a real HTTP
+// server that answers or never does.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "minigames/frame/MiniGameHubFixture.h"
+#include "core/LoadingManager.h"
+#include "minigames/frame/taixiu/TaixiuBXHEvent.h"
+#include "minigames/session/baucua/BauCuaEventManager.h"
+#include "minigames/spin/hilo/HiloBXHEvent.h"
+#include "platform/engine/ui/Image.h"
+#include "sandbox/http/HttpSandbox.h"
+#include "support/ToldNotices.h"
+
+namespace {
+
+using nlohmann::json;
+using namespace MiniGameTest;
+using Platform::GameObject;
+
+struct Board {
+    const char* name;
+    const char* verb;
+    const char* path;
+    std::function<Platform::Component*(GameObject* parent)> build;  // the board, hidden
+    std::function<void(Platform::Component* board)> askAgain;       // as the player does
+};
+
+// Tai Xiu's and Hi-Lo's boards ask at each showing.
+void ShowAgain(Platform::Component* board) {
+    board->GetGameObject()->SetActive(false);
+    board->GetGameObject()->SetActive(true);
+}
+
+// The rows a board draws, as its description ends: "..., N rows".
+size_t Rows(const Platform::Component* board) {
+    const std::string d = board->Describe();
+    const size_t comma = d.rfind(", ");
+    return comma == std::string::npos ? 0 : std::stoul(d.substr(comma + 2));
+}
+
+// One row as each board's answer writes it (every board reads its own fields of it).
+const json kRow = {{"Nickname", "Rong"}, {"TotalBet", 10000}, {"ContinuousCount", 7}, {"Rank", 1}, {"GameSessionID", 1234567},
+                   {"Reward", ""}, {"Position", 1}, {"CardWinData", "A"}, {"PrizeValue", 50000},
+                   {"FinishedTime", "2025-01-05T21:07:09"}, {"P", 1}, {"N", "Rong"}, {"S", 40}, {"I", 12},
+                   {"B", 9000000}, {"V", 12000000}, {"PV", 0}, {"G", 51990}};
+
+const Board kBoards[] = {
+    {"Tai Xiu", "GET", "/taixiu", [](GameObject* p) -> Platform::Component* { return TaixiuBXHEvent::Build(p); }, ShowAgain},
+    {"Hi-Lo", "GET", "/hilo", [](GameObject* p) -> Platform::Component* { return HiloBXHEvent::Build(p); }, ShowAgain},
+    {"Bau Cua", "POST", "/baucua", [](GameObject* p) -> Platform::Component* { return BauCuaEventManager::Build(p); },
+     [](Platform::Component* b) { static_cast<BauCuaEventManager*>(b)->OnClickRank(); }},
+};
+
+class EventBoardWaitTest : public MiniGameHubFixture {
+protected:
+    void SetUp() override {
+        MiniGameHubFixture::SetUp();
+        auto* spinner = loading->AddComponent<LoadingManager>();
+        for (int i = 0; i < 6; ++i)
+            spinner->ImgLoadings.emplace_back(GameObject::Create("Dot" + std::to_string(i), loading)->AddComponent<Platform::Image>());
+        ASSERT_TRUE(server.Start());
+        DomainConfig* d = LoadedConfig::Domain();
+        d->GetTopEventLuckyDice = server.BaseUrl() + "/taixiu";
+        d->GetTopEventHiLo = server.BaseUrl() + "/hilo";
+        d->GetEventRankCrabFish = server.BaseUrl() + "/baucua?EventDate=";
+    }
+    void TearDown() override {
+        MiniGameHubFixture::TearDown();
+        server.Stop();
+    }
+    // The board's route: one row at once, or never an answer.
+    void Answers(const Board& b, bool answers) {
+        server.ClearHandlers();
+        server.AddRoute(b.verb, b.path, [answers, bare = std::string(b.path) == "/baucua"](const Sandbox::SandboxRequest&) {
+            Sandbox::SandboxAnswer a = Sandbox::SandboxAnswer::Text(
+                200, bare ? json::array({kRow}).dump() : json{{"c", 0}, {"d", json::array({kRow})}}.dump(), "application/json");
+            a.neverAnswer = !answers;
+            return a;
+        });
+    }
+    size_t Asked(const Board& b) const {
+        size_t n = 0;
+        for (auto& r : server.Requests()) n += r.path == b.path;
+        return n;
+    }
+    bool Spinning() const { return loading->ActiveSelf(); }
+
+    Sandbox::HttpSandbox server;
+};
+
+TEST_F(EventBoardWaitTest, ABoardWaitingForItsRankingShowsTheSpinnerUntilItsAnswerOrItsDeadline) {
+    for (const Board& b : kBoards) {
+        SCOPED_TRACE(b.name);
+        Platform::Testing::ToldNotices notices;
+        Answers(b, false);
+        Platform::Component* panel = b.build(GameObject::Create(std::string("Window ") + b.name));
+        GameObject* board = panel->GetGameObject();
+        board->SetActive(true);
+        Step();
+        ASSERT_TRUE(RunUntilReal([&] { return Asked(b) >= 1; }));
+        EXPECT_TRUE(Spinning());
+        RunFor(19.5, 0.1);
+        EXPECT_TRUE(Spinning());
+        EXPECT_TRUE(notices.texts.empty());
+        RunFor(1.5, 0.1);  // the spinner's own 20 s: the player is told, the board usable again
+        EXPECT_FALSE(Spinning());
+        EXPECT_EQ(notices.texts.size(), 1u);
+        EXPECT_EQ(Rows(panel), 0u);
+        Platform::Destroy(board->Parent());
+        Step();
+    }
+}
+
+TEST_F(EventBoardWaitTest, AnAnswerOrHidingTheBoardTakesTheSpinnerAwayAndNothingIsTold) {
+    for (const Board& b : kBoards) {
+        SCOPED_TRACE(b.name);
+        Platform::Testing::ToldNotices notices;
+        Answers(b, true);
+        Platform::Component* panel = b.build(GameObject::Create(std::string("Window ") + b.name));
+        GameObject* board = panel->GetGameObject();
+        board->SetActive(true);
+        Step();
+        ASSERT_TRUE(RunUntilReal([&] { return Rows(panel) == 1 && !Spinning(); }));
+        RunFor(25, 0.1);
+        EXPECT_TRUE(notices.texts.empty());
+
+        Answers(b, false);  // asked again, and closed before any answer
+        b.askAgain(panel);
+        Step();
+        ASSERT_TRUE(Spinning());
+        board->SetActive(false);
+        EXPECT_FALSE(Spinning());
+        RunFor(25, 0.1);
+        EXPECT_TRUE(notices.texts.empty());
+        Platform::Destroy(board->Parent());
+        Step();
+    }
+}
+
+}  // namespace
