@@ -92,6 +92,18 @@ protected:
         return n;
     }
     bool Spinning() const { return loading->ActiveSelf(); }
+    // The board built under a window of its own and shown, with its route answering or not.
+    Platform::Component* Open(const Board& b, bool answers) {
+        Answers(b, answers);
+        Platform::Component* panel = b.build(GameObject::Create(std::string("Window ") + b.name));
+        panel->GetGameObject()->SetActive(true);
+        Step();
+        return panel;
+    }
+    void Close(Platform::Component* panel) {
+        Platform::Destroy(panel->GetGameObject()->Parent());
+        Step();
+    }
 
     Sandbox::HttpSandbox server;
 };
@@ -100,11 +112,7 @@ TEST_F(EventBoardWaitTest, ABoardWaitingForItsRankingShowsTheSpinnerUntilItsAnsw
     for (const Board& b : kBoards) {
         SCOPED_TRACE(b.name);
         Platform::Testing::ToldNotices notices;
-        Answers(b, false);
-        Platform::Component* panel = b.build(GameObject::Create(std::string("Window ") + b.name));
-        GameObject* board = panel->GetGameObject();
-        board->SetActive(true);
-        Step();
+        Platform::Component* panel = Open(b, false);
         ASSERT_TRUE(RunUntilReal([&] { return Asked(b) >= 1; }));
         EXPECT_TRUE(Spinning());
         RunFor(19.5, 0.1);
@@ -114,8 +122,7 @@ TEST_F(EventBoardWaitTest, ABoardWaitingForItsRankingShowsTheSpinnerUntilItsAnsw
         EXPECT_FALSE(Spinning());
         EXPECT_EQ(notices.texts.size(), 1u);
         EXPECT_EQ(Rows(panel), 0u);
-        Platform::Destroy(board->Parent());
-        Step();
+        Close(panel);
     }
 }
 
@@ -123,11 +130,7 @@ TEST_F(EventBoardWaitTest, AnAnswerOrHidingTheBoardTakesTheSpinnerAwayAndNothing
     for (const Board& b : kBoards) {
         SCOPED_TRACE(b.name);
         Platform::Testing::ToldNotices notices;
-        Answers(b, true);
-        Platform::Component* panel = b.build(GameObject::Create(std::string("Window ") + b.name));
-        GameObject* board = panel->GetGameObject();
-        board->SetActive(true);
-        Step();
+        Platform::Component* panel = Open(b, true);
         ASSERT_TRUE(RunUntilReal([&] { return Rows(panel) == 1 && !Spinning(); }));
         RunFor(25, 0.1);
         EXPECT_TRUE(notices.texts.empty());
@@ -136,12 +139,11 @@ TEST_F(EventBoardWaitTest, AnAnswerOrHidingTheBoardTakesTheSpinnerAwayAndNothing
         b.askAgain(panel);
         Step();
         ASSERT_TRUE(Spinning());
-        board->SetActive(false);
+        panel->GetGameObject()->SetActive(false);
         EXPECT_FALSE(Spinning());
         RunFor(25, 0.1);
         EXPECT_TRUE(notices.texts.empty());
-        Platform::Destroy(board->Parent());
-        Step();
+        Close(panel);
     }
 }
 
