@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "minigames/frame/MiniGameHubFixture.h"
+#include "core/FlashMessageManager.h"
 #include "core/LoadingManager.h"
 #include "minigames/frame/taixiu/TaixiuBXHEvent.h"
 #include "minigames/session/baucua/BauCuaEventManager.h"
@@ -31,6 +32,7 @@ struct Board {
     const char* path;
     std::function<Platform::Component*(GameObject* parent)> build;  // the board, hidden
     std::function<void(Platform::Component* board)> askAgain;       // as the player does
+    bool failureTold;  // an unreadable answer is told at once (else the spinner's deadline tells)
 };
 
 // Tai Xiu's and Hi-Lo's boards ask at each showing.
@@ -53,10 +55,10 @@ const json kRow = {{"Nickname", "Rong"}, {"TotalBet", 10000}, {"ContinuousCount"
                    {"B", 9000000}, {"V", 12000000}, {"PV", 0}, {"G", 51990}};
 
 const Board kBoards[] = {
-    {"Tai Xiu", "GET", "/taixiu", [](GameObject* p) -> Platform::Component* { return TaixiuBXHEvent::Build(p); }, ShowAgain},
-    {"Hi-Lo", "GET", "/hilo", [](GameObject* p) -> Platform::Component* { return HiloBXHEvent::Build(p); }, ShowAgain},
+    {"Tai Xiu", "GET", "/taixiu", [](GameObject* p) -> Platform::Component* { return TaixiuBXHEvent::Build(p); }, ShowAgain, true},
+    {"Hi-Lo", "GET", "/hilo", [](GameObject* p) -> Platform::Component* { return HiloBXHEvent::Build(p); }, ShowAgain, true},
     {"Bau Cua", "POST", "/baucua", [](GameObject* p) -> Platform::Component* { return BauCuaEventManager::Build(p); },
-     [](Platform::Component* b) { static_cast<BauCuaEventManager*>(b)->OnClickRank(); }},
+     [](Platform::Component* b) { static_cast<BauCuaEventManager*>(b)->OnClickRank(); }, false},
 };
 
 class EventBoardWaitTest : public MiniGameHubFixture {
@@ -71,21 +73,30 @@ protected:
         d->GetTopEventLuckyDice = server.BaseUrl() + "/taixiu";
         d->GetTopEventHiLo = server.BaseUrl() + "/hilo";
         d->GetEventRankCrabFish = server.BaseUrl() + "/baucua?EventDate=";
+        GameObject* toast = GameObject::Create("Message");
+        auto* flash = toast->AddComponent<FlashMessageManager>();
+        flash->Content = GameObject::Create("Text", toast)->AddComponent<Platform::Text>();
+        toast->SetActive(false);
+        gm->Message = flash;
     }
     void TearDown() override {
         MiniGameHubFixture::TearDown();
         server.Stop();
     }
-    // The board's route: one row at once, or never an answer.
-    void Answers(const Board& b, bool answers) {
+    enum class Answer { Row, Never, Unreadable };
+    // The board's route: one row at once, never an answer, or a text that does not read.
+    void Answers(const Board& b, Answer answer) {
         server.ClearHandlers();
-        server.AddRoute(b.verb, b.path, [answers, bare = std::string(b.path) == "/baucua"](const Sandbox::SandboxRequest&) {
-            Sandbox::SandboxAnswer a = Sandbox::SandboxAnswer::Text(
-                200, bare ? json::array({kRow}).dump() : json{{"c", 0}, {"d", json::array({kRow})}}.dump(), "application/json");
-            a.neverAnswer = !answers;
+        server.AddRoute(b.verb, b.path, [answer, bare = std::string(b.path) == "/baucua"](const Sandbox::SandboxRequest&) {
+            const std::string body = answer == Answer::Unreadable ? "<html>busy</html>"
+                                     : bare                        ? json::array({kRow}).dump()
+                                                                   : json{{"c", 0}, {"d", json::array({kRow})}}.dump();
+            Sandbox::SandboxAnswer a = Sandbox::SandboxAnswer::Text(200, body, "application/json");
+            a.neverAnswer = answer == Answer::Never;
             return a;
         });
     }
+    bool Toasted() const { return gm->Message->GetGameObject()->ActiveSelf(); }
     size_t Asked(const Board& b) const {
         size_t n = 0;
         for (auto& r : server.Requests()) n += r.path == b.path;
@@ -93,8 +104,8 @@ protected:
     }
     bool Spinning() const { return loading->ActiveSelf(); }
     // The board built under a window of its own and shown, with its route answering or not.
-    Platform::Component* Open(const Board& b, bool answers) {
-        Answers(b, answers);
+    Platform::Component* Open(const Board& b, Answer answer) {
+        Answers(b, answer);
         Platform::Component* panel = b.build(GameObject::Create(std::string("Window ") + b.name));
         panel->GetGameObject()->SetActive(true);
         Step();
@@ -112,7 +123,7 @@ TEST_F(EventBoardWaitTest, ABoardWaitingForItsRankingShowsTheSpinnerUntilItsAnsw
     for (const Board& b : kBoards) {
         SCOPED_TRACE(b.name);
         Platform::Testing::ToldNotices notices;
-        Platform::Component* panel = Open(b, false);
+        Platform::Component* panel = Open(b, Answer::Never);
         ASSERT_TRUE(RunUntilReal([&] { return Asked(b) >= 1; }));
         EXPECT_TRUE(Spinning());
         RunFor(19.5, 0.1);
@@ -130,12 +141,12 @@ TEST_F(EventBoardWaitTest, AnAnswerOrHidingTheBoardTakesTheSpinnerAwayAndNothing
     for (const Board& b : kBoards) {
         SCOPED_TRACE(b.name);
         Platform::Testing::ToldNotices notices;
-        Platform::Component* panel = Open(b, true);
+        Platform::Component* panel = Open(b, Answer::Row);
         ASSERT_TRUE(RunUntilReal([&] { return Rows(panel) == 1 && !Spinning(); }));
         RunFor(25, 0.1);
         EXPECT_TRUE(notices.texts.empty());
 
-        Answers(b, false);  // asked again, and closed before any answer
+        Answers(b, Answer::Never);  // asked again, and closed before any answer
         b.askAgain(panel);
         Step();
         ASSERT_TRUE(Spinning());
@@ -143,6 +154,23 @@ TEST_F(EventBoardWaitTest, AnAnswerOrHidingTheBoardTakesTheSpinnerAwayAndNothing
         EXPECT_FALSE(Spinning());
         RunFor(25, 0.1);
         EXPECT_TRUE(notices.texts.empty());
+        Close(panel);
+    }
+}
+
+TEST_F(EventBoardWaitTest, AnAnswerThatDoesNotReadEndsTheWaitWithAMessage) {
+    for (const Board& b : kBoards) {
+        SCOPED_TRACE(b.name);
+        Platform::Testing::ToldNotices notices;
+        Platform::Component* panel = Open(b, Answer::Unreadable);
+        ASSERT_TRUE(RunUntilReal([&] { return Asked(b) >= 1; }));
+        SettleReal(0.3);
+        EXPECT_EQ(Spinning(), !b.failureTold);
+        EXPECT_EQ(Toasted(), b.failureTold);
+        RunFor(21, 0.1);
+        EXPECT_FALSE(Spinning());
+        EXPECT_EQ(notices.texts.size(), b.failureTold ? 0u : 1u);  // the spinner's deadline told it
+        EXPECT_EQ(Rows(panel), 0u);
         Close(panel);
     }
 }
