@@ -97,7 +97,10 @@ void TaixiuBXHEvent::Start() {
     LoadBXH();
 }
 
-void TaixiuBXHEvent::OnDisable() { CloseCalendar(); }
+void TaixiuBXHEvent::OnDisable() {
+    CloseCalendar();
+    ask_.Close();
+}
 
 void TaixiuBXHEvent::CloseCalendar() {
     if (Calendar* c = calendar.Get()) c->Close();
@@ -125,17 +128,19 @@ void TaixiuBXHEvent::LoadBXH() {
     auto gm = GameManager::Instance();
     ::Connector* connector = gm ? gm->Connector.Get() : nullptr;
     if (!connector) return;
-    const uint64_t request = ++_request;
+    const auto ticket = ask_.Send();
     Handle<TaixiuBXHEvent> self(this);
     connector->GetTopEventTaiXiu(
         eventType, date.value_or(""), TopCount,
-        [self, request](const std::optional<std::vector<TopEventTaiXiuModel>>& list) {
+        [self, ticket](const std::optional<std::vector<TopEventTaiXiuModel>>& list) {
             TaixiuBXHEvent* p = self.Get();
-            if (!p || request != p->_request) return;  // an earlier date or kind
+            if (!BoardAsk::Takes(p ? &p->ask_ : nullptr, ticket)) return;  // an earlier date or kind
             if (list) p->MappingDS(*list);  // without a list the board stays cleared
-            if (auto gm = GameManager::Instance()) gm->HideLoading();
         },
-        [](const std::string&) {});
+        [self, ticket](const std::string& text) {
+            TaixiuBXHEvent* p = self.Get();
+            BoardAsk::Failed(p ? &p->ask_ : nullptr, ticket, text);  // the board stays cleared
+        });
 }
 
 void TaixiuBXHEvent::Clear() {

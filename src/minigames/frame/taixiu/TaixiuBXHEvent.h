@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "lobby/Calendar.h"
+#include "minigames/frame/BoardAsk.h"
 #include "minigames/frame/taixiu/StatisticalPool.h"
 #include "net/records/TopEventTaiXiuModel.h"
 #include "platform/engine/core/Component.h"
@@ -79,5 +80,5 @@ private:
     void ShowTab(bool day, bool total, bool guide);
     void CloseCalendar();
 
-    uint64_t _request = 0;  // the latest request; older answers are dropped
+    BoardAsk ask_{"Tai Xiu event board"};
 };

@@ -33,6 +33,7 @@ void BauCuaEventManager::Start() {
 
 void BauCuaEventManager::OnDisable() {
     if (Calendar* c = calendar.Get()) c->Close();
+    ask_.Close();
 }
 
 void BauCuaEventManager::OnClickRank() {
@@ -64,11 +65,11 @@ void BauCuaEventManager::MapDataRank() {
     auto gm = GameManager::Instance();
     ::Connector* connector = gm ? gm->Connector.Get() : nullptr;
     if (!connector) return;
-    const uint64_t request = ++_request;
+    const auto ticket = ask_.Send();
     Handle<BauCuaEventManager> self(this);
-    connector->GetEventRankBauCua(date, TopCount, [self, request](const std::vector<BauCuaEventRankModel>& list) {
+    connector->GetEventRankBauCua(date, TopCount, [self, ticket](const std::vector<BauCuaEventRankModel>& list) {
         BauCuaEventManager* p = self.Get();
-        if (!p || request != p->_request) return;  // an earlier day
+        if (!BoardAsk::Takes(p ? &p->ask_ : nullptr, ticket)) return;  // an earlier day
         for (size_t i = 0; i < list.size() && i < p->BauCuaRankEntries.size(); ++i)
             if (auto* row = p->BauCuaRankEntries[i].Get()) {
                 row->MapData(list[i]);

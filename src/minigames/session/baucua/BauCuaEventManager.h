@@ -2,7 +2,8 @@
 // BauCuaEventManager: the Bau Cua event board: the ten best players of a day that the player
 // picks in a date picker (sent month first, "MM/dd/yyyy"), and a guide page. It opens on today's
 // ranking; each opening of the ranking tab asks again for the chosen day. Only the answer to the
-// latest request is drawn. Today comes from `Now`, the device clock (tests set it).
+// latest request is drawn (BoardAsk), with the shared spinner while it is awaited. Today comes
+// from `Now`, the device clock (tests set it).
 
 #include <chrono>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "lobby/Calendar.h"
+#include "minigames/frame/BoardAsk.h"
 #include "minigames/session/baucua/BauCuaRankEntry.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
@@ -46,6 +48,6 @@ protected:
     void OnDisable() override;
 
 private:
-    uint64_t _request = 0;
+    BoardAsk ask_{"Bau Cua event board"};
     int _rowsFilled = 0;
 };

@@ -65,6 +65,7 @@ void HiloBXHEvent::OnEnable() { LoadBXH(); }
 
 void HiloBXHEvent::OnDisable() {
     if (auto* c = calendar.Get(); c && c->IsInit()) c->Close();
+    ask_.Close();
 }
 
 void HiloBXHEvent::LoadBXH() {
@@ -72,17 +73,19 @@ void HiloBXHEvent::LoadBXH() {
     Clear();
     auto gm = GameManager::Instance();
     if (!gm || !gm->Connector) return;
-    const uint64_t mine = ++request_;
+    const auto ticket = ask_.Send();
     Handle<HiloBXHEvent> self(this);
     gm->Connector->GetTopEventHiLo(
         eventType, date, "10",
-        [self, mine](const std::optional<std::vector<TopEventHiLoModel>>& list) {
+        [self, ticket](const std::optional<std::vector<TopEventHiLoModel>>& list) {
             auto* p = self.Get();
-            if (!p || mine != p->request_) return;
+            if (!BoardAsk::Takes(p ? &p->ask_ : nullptr, ticket)) return;
             p->MappingDS(list.value_or(std::vector<TopEventHiLoModel>{}));
-            if (auto g = GameManager::Instance()) g->HideLoading();
         },
-        [](auto&&...) {});
+        [self, ticket](const std::string& text) {
+            auto* p = self.Get();
+            BoardAsk::Failed(p ? &p->ask_ : nullptr, ticket, text);
+        });
 }
 
 void HiloBXHEvent::LoadWhenChooseDay(int day, int month, int year) {

@@ -4,14 +4,16 @@
 // the row template, 33 units high each; pooled rows are hidden, never destroyed.
 //
 // Each showing loads the chosen tab; the very first showing loads once before the date is set
-// and once more with today's date. Only the answer to the latest request is shown, so an older
-// answer arriving late cannot replace a newer one.
+// and once more with today's date. Only the answer to the latest request is shown (BoardAsk), so
+// an older answer arriving late cannot replace a newer one; the shared spinner shows while it is
+// awaited.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "lobby/Calendar.h"
+#include "minigames/frame/BoardAsk.h"
 #include "minigames/spin/hilo/TopEventHiLoLine.h"
 #include "net/records/TopEventHiLoModel.h"
 #include "platform/engine/core/GameObject.h"
@@ -59,5 +61,5 @@ protected:
 
 private:
     void ShowTab(bool day, bool total, bool guide);
-    uint64_t request_ = 0;  // the latest request; older answers are dropped
+    BoardAsk ask_{"Hi-Lo event board"};
 };
