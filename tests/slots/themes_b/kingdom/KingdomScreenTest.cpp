@@ -7,6 +7,7 @@
 #include "core/appcore/GameManager.h"
 #include "slots/engine/multislot/MultiSlotManager.h"
 #include "slots/engine/multislot/ScriptButtonSlot.h"
+#include "support/WindowTaps.h"
 
 namespace KingdomTest {
 namespace {
@@ -436,6 +437,39 @@ TEST_F(KingdomScreenTest, ReturnToTheLobbyResetsTheHub) {
     RunFor(0.2, Dt);
     EXPECT_TRUE(IKingdomMenu::IsPlayReal);
     EXPECT_TRUE(peer->LastSocket().ended);
+}
+
+// Each window the theme builds hidden takes a tap in the frame it opens: a quick second tap (or a
+// road's next command) on one of its controls acts, not only one a frame later.
+TEST_F(KingdomScreenTest, EachWindowTakesATapInTheFrameItOpens) {
+    Join(2);
+    RunFor(1, Dt);
+    Platform::GameObject* slot = c->GetGameObject();
+    auto hidden = [slot](const char* window) { return [slot, window] { return !slot->Find(window)->ActiveSelf(); }; };
+    const struct {
+        const char *opener, *window, *control;
+        std::function<bool()> acted;
+    } cases[] = {
+        {"Header/BtnSetting", "PanelSetting", "ButtonSoundON", [slot] { return slot->Find("PanelSetting/ButtonSoundOFF")->ActiveSelf(); }},
+        {"Header/BtnHistory", "PanelStatistic", "BtnClose", hidden("PanelStatistic")},
+        {"BtnLine", "PanelSelectLine", "BtnClose", hidden("PanelSelectLine")},
+    };
+    for (const auto& k : cases) {
+        EXPECT_EQ(Platform::Testing::TapInTheFrameItOpens(engine, slot, k.opener, k.window, k.control, k.acted), "");
+        RunFor(0.1, Dt);
+    }
+}
+
+// Each board that covers the reels as a window takes the taps on its ground: a tap on a blank part
+// reaches nothing under it.
+TEST_F(KingdomScreenTest, EachBoardOverTheReelsTakesTheTapsOnItsGround) {
+    ApplyLayout("KingdomScene");
+    Platform::GameObject* slot = c->GetGameObject();
+    for (const char* board : {"PopupFreeSpinResult", "BonusGameContainer", "PanelSelectLine", "PanelSetting", "PanelStatistic"}) {
+        Platform::GameObject* go = slot->Find(board);
+        ASSERT_TRUE(go) << board;
+        EXPECT_EQ(Platform::Testing::TapsOnTheGroundStay(engine, go), "");
+    }
 }
 
 // ---- header ----
