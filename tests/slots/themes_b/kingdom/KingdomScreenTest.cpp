@@ -7,7 +7,7 @@
 #include "core/appcore/GameManager.h"
 #include "slots/engine/multislot/MultiSlotManager.h"
 #include "slots/engine/multislot/ScriptButtonSlot.h"
-#include "support/WindowTaps.h"
+#include "../ThemeWindowTaps.h"
 
 namespace KingdomTest {
 namespace {
@@ -444,32 +444,14 @@ TEST_F(KingdomScreenTest, ReturnToTheLobbyResetsTheHub) {
 TEST_F(KingdomScreenTest, EachWindowTakesATapInTheFrameItOpens) {
     Join(2);
     RunFor(1, Dt);
-    Platform::GameObject* slot = c->GetGameObject();
-    auto hidden = [slot](const char* window) { return [slot, window] { return !slot->Find(window)->ActiveSelf(); }; };
-    const struct {
-        const char *opener, *window, *control;
-        std::function<bool()> acted;
-    } cases[] = {
-        {"Header/BtnSetting", "PanelSetting", "ButtonSoundON", [slot] { return slot->Find("PanelSetting/ButtonSoundOFF")->ActiveSelf(); }},
-        {"Header/BtnHistory", "PanelStatistic", "BtnClose", hidden("PanelStatistic")},
-        {"BtnLine", "PanelSelectLine", "BtnClose", hidden("PanelSelectLine")},
-    };
-    for (const auto& k : cases) {
-        EXPECT_EQ(Platform::Testing::TapInTheFrameItOpens(engine, slot, k.opener, k.window, k.control, k.acted), "");
-        RunFor(0.1, Dt);
-    }
+    EXPECT_EQ(SlotTest::WindowsTakeATapInTheFrameTheyOpen(engine, c->GetGameObject()), "");
 }
 
 // Each board that covers the reels as a window takes the taps on its ground: a tap on a blank part
 // reaches nothing under it.
 TEST_F(KingdomScreenTest, EachBoardOverTheReelsTakesTheTapsOnItsGround) {
     ApplyLayout("KingdomScene");
-    Platform::GameObject* slot = c->GetGameObject();
-    for (const char* board : {"PopupFreeSpinResult", "BonusGameContainer", "PanelSelectLine", "PanelSetting", "PanelStatistic"}) {
-        Platform::GameObject* go = slot->Find(board);
-        ASSERT_TRUE(go) << board;
-        EXPECT_EQ(Platform::Testing::TapsOnTheGroundStay(engine, go), "");
-    }
+    EXPECT_EQ(SlotTest::BoardsTakeTheTapsOnTheirGround(engine, c->GetGameObject()), "");
 }
 
 // ---- header ----
