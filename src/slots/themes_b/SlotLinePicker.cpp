@@ -8,7 +8,7 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "slots/themes_b/SlotViewContainer.h"
 
-void SlotLinePicker::Start() {
+void SlotLinePicker::Awake() {
     LayoutKit::Bind(this, BtnAll, &SlotLinePicker::OnClickAll);
     LayoutKit::Bind(this, BtnChan, &SlotLinePicker::OnClickChan);
     LayoutKit::Bind(this, BtnLe, &SlotLinePicker::OnClickLe);

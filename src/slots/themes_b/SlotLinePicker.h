@@ -44,7 +44,9 @@ public:
     std::string TypeName() const override { return "SelectLinesManager"; }
 
 protected:
-    void Start() override;
+    // The buttons are wired as the picker first shows (it is built hidden), not a frame later: a
+    // tap in the frame it opens acts.
+    void Awake() override;
     void OnEnable() override;
 
     // ---- the theme's part ----

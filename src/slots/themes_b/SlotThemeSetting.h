@@ -36,6 +36,9 @@ public:
         _btnVibrateOn = find("ButtonRungON");
         _btnVibrateOff = find("ButtonRungOFF");
         ShowPair(_btnSoundOn, _btnSoundOff, SlotSoundBank::StoredSoundOn(Root::SOUND_SAVE));
+    }
+    // The switches' taps, wired once.
+    void Bind() {
         for (auto* b : {&_btnSoundOn, &_btnSoundOff}) Utils::ClickListener(b->Get(), [this] { OnClickSound(); });
         for (auto* b : {&_btnNotifyOn, &_btnNotifyOff}) Utils::ClickListener(b->Get(), [this] { OnClickNotify(); });
         for (auto* b : {&_btnVibrateOn, &_btnVibrateOff}) Utils::ClickListener(b->Get(), [this] { OnClickVibrate(); });
@@ -64,7 +67,13 @@ public:
     void OnClickClose() { this->GetGameObject()->SetActive(false); }
 
 protected:
-    void Start() override { Init(); }
+    // Wired as the window first shows (it is built hidden), not a frame later: a tap in the frame
+    // it opens acts.
+    void Awake() override {
+        BSingleton<T>::Awake();
+        Init();
+        Bind();
+    }
 
 private:
     static bool Shown(const Platform::Handle<Platform::Button>& b) {

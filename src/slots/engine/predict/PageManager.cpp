@@ -11,7 +11,7 @@ void Show(const Platform::Handle<Platform::Button>& button, bool on) {
 }
 }  // namespace
 
-void PageManager::Start() {
+void PageManager::Awake() {
     auto bind = [this](const Platform::Handle<Platform::Button>& button, std::function<int32_t()> page) {
         if (auto* b = button.Get()) b->OnClick().AddListener(this, [this, page] { LoadPage(page()); });
     };

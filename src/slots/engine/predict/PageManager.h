@@ -32,7 +32,9 @@ public:
     std::string Describe() const override;
 
 protected:
-    void Start() override;
+    // Wired as its list first shows (lists are built hidden), not a frame later: a tap in the frame
+    // it opens acts.
+    void Awake() override;
 
 private:
     void Paint(const Platform::Handle<Platform::Button>& button, bool active);

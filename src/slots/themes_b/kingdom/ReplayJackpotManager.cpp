@@ -19,12 +19,12 @@ void ReplayJackpotManager::Awake() {
         _primaryObj[i] = column ? column->Find("PrimaryObject") : nullptr;
         _secondaryObj[i] = column ? column->Find("SecondaryObject") : nullptr;
     }
+    // Wired as the replay first shows (it is built hidden), not a frame later: a tap in the frame
+    // it opens acts.
+    if (auto* b = BtnReplay.Get()) Utils::ClickListener(b, [this] { SpinReplay(); });
 }
 
-void ReplayJackpotManager::Start() {
-    if (auto* b = BtnReplay.Get()) Utils::ClickListener(b, [this] { SpinReplay(); });
-    Reset();
-}
+void ReplayJackpotManager::Start() { Reset(); }
 
 void ReplayJackpotManager::SetColumn(size_t column, bool spinning) {
     ViewContainer::Show(_primaryObj[column], !spinning);

@@ -25,7 +25,10 @@ public:
     SlotRef<INormalGame> NormalGame;
 
 protected:
-    void Awake() override { Instance = Platform::Handle<SelectLinesManager>(this); }
+    void Awake() override {
+        Instance = Platform::Handle<SelectLinesManager>(this);
+        SlotLinePicker::Awake();
+    }
     bool PlayReal() const override { return IKingdomMenu::IsPlayReal; }
     std::vector<int32_t>* TakeLines(std::string& text) override;
     void SetNumberLine(int32_t count) override {

@@ -18,10 +18,6 @@ namespace RoruDozadodOvo {
 
 using View::ViewContainer;
 
-void StatisticManager::Start() {
-    BindButtons(this);
-}
-
 void StatisticManager::SetTitle(int32_t type) { ViewContainer::SetText(TxtTitle, Phrase(type == 1 ? "sl33" : "sl34")); }
 
 void StatisticManager::ShowLoading() { ViewContainer::Show(Loading, true); }

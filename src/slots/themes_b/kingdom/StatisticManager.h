@@ -50,8 +50,12 @@ public:
     void ShowLoading();
 
 protected:
-    void Awake() override { Instance = Platform::Handle<StatisticManager>(this); }
-    void Start() override;
+    // Wired as the window first shows (it is built hidden), not a frame later: a tap in the frame
+    // it opens acts.
+    void Awake() override {
+        Instance = Platform::Handle<StatisticManager>(this);
+        BindButtons(this);
+    }
 
 private:
     // The paging buttons and the empty-page text for a page of `size` rows.

@@ -8,9 +8,9 @@
 
 namespace Ocean::Managers {
 
-void SelectLinesManager::Start() {
+void SelectLinesManager::Awake() {
     Instance = Platform::Handle<SelectLinesManager>(this);
-    SlotLinePicker::Start();
+    SlotLinePicker::Awake();
 }
 
 bool SelectLinesManager::PlayReal() const { return MenuManager::IsPlayReal; }

@@ -49,7 +49,7 @@ public:
     void Close() { OnClickClose(); }
 
 protected:
-    void Start() override;
+    void Awake() override;
     bool PlayReal() const override;
     std::vector<int32_t>* TakeLines(std::string& text) override;
     void SetNumberLine(int32_t count) override;

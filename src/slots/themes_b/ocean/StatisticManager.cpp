@@ -19,11 +19,12 @@ namespace {
 using C = SlotViewContainer;
 }  // namespace
 
-void StatisticManager::Start() {
+void StatisticManager::Awake() {
     Instance = Platform::Handle<StatisticManager>(this);
-    Reset();
     BindButtons(this);
 }
+
+void StatisticManager::Start() { Reset(); }
 
 void StatisticManager::OnEnable() { C::Show(Loading, true); }
 

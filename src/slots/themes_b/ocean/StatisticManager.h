@@ -43,6 +43,9 @@ public:
     void SetLineInPage();
 
 protected:
+    // Wired as the window first shows (it is built hidden), not a frame later: a tap in the frame
+    // it opens acts.
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
 

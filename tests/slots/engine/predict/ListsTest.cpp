@@ -12,6 +12,8 @@
 #include "slots/engine/predict/DiroHistory.h"
 #include "slots/engine/predict/DiroTopBigWin.h"
 #include "slots/engine/predict/DiroTopWin.h"
+#include "support/ShippedLayout.h"
+#include "support/WindowTaps.h"
 
 namespace PredictTest {
 namespace {
@@ -220,6 +222,14 @@ TEST_F(ListsTest, OnlyTheLatestPageRequestFillsTheRows) {
     EXPECT_EQ(Column(*bigWin, &R::txtNickName), std::vector<std::string>{"page2"});
     EXPECT_EQ(bigWin->pagemanager->currentPage, 2);  // the count came with page 2's answer
     EXPECT_EQ(Bar(*bigWin->pagemanager), "start back 1 [2] 3 next end");
+}
+
+// The history and rank windows cover the table: each takes the taps on its ground, so a tap on a
+// blank part reaches nothing under it.
+TEST_F(ListsTest, TheListWindowsTakeTheTapsOnTheirGround) {
+    Platform::Testing::ApplyShippedLayout(engine, "DiroScene");
+    for (const auto& window : {table->panelHistory, table->panelRank})
+        EXPECT_EQ(Platform::Testing::TapsOnTheGroundStay(engine, window.Get()), "");
 }
 
 }  // namespace

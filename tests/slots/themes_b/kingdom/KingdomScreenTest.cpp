@@ -7,6 +7,7 @@
 #include "core/appcore/GameManager.h"
 #include "slots/engine/multislot/MultiSlotManager.h"
 #include "slots/engine/multislot/ScriptButtonSlot.h"
+#include "../ThemeWindowTaps.h"
 
 namespace KingdomTest {
 namespace {
@@ -436,6 +437,21 @@ TEST_F(KingdomScreenTest, ReturnToTheLobbyResetsTheHub) {
     RunFor(0.2, Dt);
     EXPECT_TRUE(IKingdomMenu::IsPlayReal);
     EXPECT_TRUE(peer->LastSocket().ended);
+}
+
+// Each window the theme builds hidden takes a tap in the frame it opens: a quick second tap (or a
+// road's next command) on one of its controls acts, not only one a frame later.
+TEST_F(KingdomScreenTest, EachWindowTakesATapInTheFrameItOpens) {
+    Join(2);
+    RunFor(1, Dt);
+    EXPECT_EQ(SlotTest::WindowsTakeATapInTheFrameTheyOpen(engine, c->GetGameObject()), "");
+}
+
+// Each board that covers the reels as a window takes the taps on its ground: a tap on a blank part
+// reaches nothing under it.
+TEST_F(KingdomScreenTest, EachBoardOverTheReelsTakesTheTapsOnItsGround) {
+    ApplyLayout("KingdomScene");
+    EXPECT_EQ(SlotTest::BoardsTakeTheTapsOnTheirGround(engine, c->GetGameObject()), "");
 }
 
 // ---- header ----

@@ -6,6 +6,7 @@
 #include "platform/engine/core/Transform.h"
 #include "slots/themes_b/ocean/SoundManager.h"
 #include "slots/themes_b/ocean/SubGameViews.h"
+#include "../ThemeWindowTaps.h"
 
 namespace OceanTest {
 namespace {
@@ -171,6 +172,20 @@ TEST_F(OceanScreenTest, TheAutoViewAsksForASpinEvenPausedAndTheBonusViewOnlyMark
     bonusView->PlayLostConnect();
     autoView->PlayLostConnect();
     EXPECT_EQ(Sent("Spin").size(), 2u);
+}
+
+// Each window the theme builds hidden takes a tap in the frame it opens: a quick second tap (or a
+// road's next command) on one of its controls acts, not only one a frame later.
+TEST_F(OceanScreenTest, EachWindowTakesATapInTheFrameItOpens) {
+    Join();
+    EXPECT_EQ(SlotTest::WindowsTakeATapInTheFrameTheyOpen(engine, c->GetGameObject()), "");
+}
+
+// Each board that covers the reels as a window takes the taps on its ground: a tap on a blank part
+// reaches nothing under it.
+TEST_F(OceanScreenTest, EachBoardOverTheReelsTakesTheTapsOnItsGround) {
+    ApplyLayout("OceanScene");
+    EXPECT_EQ(SlotTest::BoardsTakeTheTapsOnTheirGround(engine, c->GetGameObject()), "");
 }
 
 // ---- statistics ----
