@@ -204,12 +204,15 @@ public:
     }
     // The script of `input` against the screen opened, then the shown-text rules.
     void PlayScript(const Screen& screen, std::string_view input) {
+        RunScript(screen, input);
+        Check(input);
+    }
+    void RunScript(const Screen& screen, std::string_view input) {
         if (screen.play) {
             screen.play(*this, input);
         } else {
             HostilePushes::Play(Parse(input), HubLink(screen.enter ? screen.enter : [this](const Json& r) { Press(r); }));
         }
-        Check(input);
     }
 
     // The shown-text rules, with the balances the app core holds now among those allowed.

@@ -16,6 +16,8 @@
 // cost, so a keeper, once its screen is built, hands back what the build freed (its quarantine of
 // freed blocks too: a block the build freed and an input reads again is reported as an overflow,
 // not a use after free) and moves its memory onto huge pages (one page-table entry for 2 MB).
+// The targets bind every symbol when they start (fuzz/support/CMakeLists.txt): a fork that calls a
+// function of a library first would bind it again for itself each input.
 // libFuzzer's entropic schedule is off unless the command line asks for it (-entropic=1): it keeps
 // a count for each of the tens of thousands of features a screen reaches and cost more than the
 // input itself; the plain schedule picks inputs without favouring those with rare features.
@@ -31,7 +33,9 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <sanitizer/allocator_interface.h>
@@ -47,6 +51,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -293,6 +298,47 @@ private:
         }
     }
 
+    // With PORTAL_FUZZ_TIMES=N a keeper prints, every N inputs, where an input's time went: from
+    // the fork to the input's first step, the script's frames, the shown-text checks, and the
+    // fork's whole life with its processor time and page faults (the copies a fork's writes make).
+    struct Times {
+        uint64_t every = 0, inputs = 0, toStart = 0, script = 0, checks = 0, frames = 0, life = 0, user = 0, system = 0, faults = 0;
+        static uint64_t Now() {
+            timespec t{};
+            clock_gettime(CLOCK_MONOTONIC, &t);
+            return uint64_t(t.tv_sec) * 1'000'000'000u + uint64_t(t.tv_nsec);
+        }
+        // Shared with the forks, which add their own figures.
+        static Times* Make() {
+            const char* env = std::getenv("PORTAL_FUZZ_TIMES");
+            if (!env || std::atoi(env) <= 0) return nullptr;
+            void* page = mmap(nullptr, sizeof(Times), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+            if (page == MAP_FAILED) return nullptr;
+            auto* times = new (page) Times;
+            times->every = static_cast<uint64_t>(std::atoi(env));
+            return times;
+        }
+        void Child(uint64_t start, uint64_t played, uint64_t checked, int64_t frameCount) {
+            toStart += start;
+            script += played;
+            checks += checked;
+            frames += static_cast<uint64_t>(frameCount);
+        }
+        void Ended(uint64_t ns, const rusage& usage, const std::string& screen) {
+            life += ns;
+            user += uint64_t(usage.ru_utime.tv_sec) * 1'000'000u + uint64_t(usage.ru_utime.tv_usec);
+            system += uint64_t(usage.ru_stime.tv_sec) * 1'000'000u + uint64_t(usage.ru_stime.tv_usec);
+            faults += uint64_t(usage.ru_minflt);
+            if (++inputs % every) return;
+            const double n = double(inputs);
+            std::fprintf(stderr,
+                         "fuzz times \"%s\" (%llu inputs, ms an input): fork to first step %.2f, script %.2f (%.1f frames), "
+                         "checks %.2f; the fork's life %.2f (user %.2f, system %.2f, %.0f page faults)\n",
+                         screen.c_str(), static_cast<unsigned long long>(inputs), toStart / n / 1e6, script / n / 1e6, frames / n,
+                         checks / n / 1e6, life / n / 1e6, user / n / 1e3, system / n / 1e3, faults / n);
+        }
+    };
+
     // The keeper: builds the screen, then forks once an input and reports how the fork ended.
     [[noreturn]] void Keep(size_t index, int in, int out) {
         // Only this keeper's own pipes stay open.
@@ -313,6 +359,7 @@ private:
         run.Open(screens_[index]);
         __sanitizer_purge_allocator();
         OnHugePages();
+        Times* times = Times::Make();
         std::string input;
         for (;;) {
             uint32_t length = 0;
@@ -320,19 +367,27 @@ private:
             input.resize(length);
             if (!ReadAll(in, input.data(), length)) _exit(0);
             std::fflush(nullptr);
+            const uint64_t forked = Times::Now();
             const pid_t pid = fork();
             if (pid < 0) _exit(3);
             if (pid == 0) {
                 prctl(PR_SET_PDEATHSIG, SIGKILL);
-                run.PlayScript(screens_[index], input);
+                const uint64_t start = Times::Now();
+                const int64_t frames = run.engine.FrameCount();
+                run.RunScript(screens_[index], input);
+                const uint64_t played = Times::Now();
+                run.Check(input);
+                if (times) times->Child(start - forked, played - start, Times::Now() - played, run.engine.FrameCount() - frames);
                 // A leak check scans the whole heap, which costs more than the input itself: forks
                 // check only when asked (in process, libFuzzer checks as usual).
                 _exit(checkLeaks && __lsan_do_recoverable_leak_check() ? 2 : 0);
             }
             int status = 0;
-            while (waitpid(pid, &status, 0) < 0) {
+            rusage usage{};
+            while (wait4(pid, &status, 0, &usage) < 0) {
                 if (errno != EINTR) _exit(4);
             }
+            if (times) times->Ended(Times::Now() - forked, usage, screens_[index].name);
             int32_t report = status;
             if (!WriteAll(out, &report, sizeof report)) _exit(0);
         }
