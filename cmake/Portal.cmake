@@ -27,7 +27,10 @@ set(PORTAL_FUZZ_COVERAGE "")
 set(PORTAL_FUZZ_IN_ASAN OFF)
 if(PORTAL_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(PORTAL_FUZZ_IN_ASAN ON)
-  set(PORTAL_FUZZ_COVERAGE -fsanitize=fuzzer-no-link -fno-sanitize=function)
+  set(PORTAL_FUZZ_COVERAGE -fsanitize=fuzzer-no-link)
+  # Nor can clang 14 emit the `function` check in a coroutine frame of a file split into sections
+  # (the test programs' objects fail alike without the coverage).
+  add_compile_options(-fno-sanitize=function)
 endif()
 if(PORTAL_SANITIZE OR PORTAL_TSAN OR PORTAL_FUZZ)
   # Some eighty test programs each link most of the program: line tables (enough for sanitizer
