@@ -5,9 +5,10 @@
 # not rebuilt (the test command's, ci-cost.sh's): the asan kind's libraries and test programs then
 # compile in batches of PORTAL_ONE_OFF_BATCH files (16), larger than the kind keeps for one-file
 # rebuilds (cmake/Portal.cmake), since a batch parses the shared headers once.
-# KIND: release (the program and benchmarks), asan (tests under Address and UB sanitizers, clang, the
-# fuzz targets from the same objects, the benchmarks compiled only), tsan (thread-sanitized tests),
-# fuzz (libFuzzer targets alone, optimised, clang).
+# KIND: release (the program and benchmarks), asan (tests under Address and UB sanitizers, the
+# benchmarks compiled only), tsan (thread-sanitized tests), fuzz (libFuzzer targets, clang).
+# The asan kind builds with GCC; with -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ it
+# builds with clang and holds the fuzz targets too (docs/ARCHITECTURE.md, Build).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 kind=${1:-release}; shift || true
@@ -20,8 +21,7 @@ build=${PORTAL_BUILD_ROOT:-$top/build}/$kind
 args=(-G Ninja -S "$top" -B "$build" -DPORTAL_DIRS=)
 case "$kind" in
   release) args+=(-DCMAKE_BUILD_TYPE=Release -DPORTAL_TESTS=ON -DPORTAL_BENCH=ON) ;;
-  asan)    args+=(-DCMAKE_BUILD_TYPE=Debug -DPORTAL_SANITIZE=ON -DPORTAL_BENCH=ON
-                  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
+  asan)    args+=(-DCMAKE_BUILD_TYPE=Debug -DPORTAL_SANITIZE=ON -DPORTAL_BENCH=ON) ;;
   tsan)    args+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPORTAL_TSAN=ON -DPORTAL_BENCH=OFF) ;;
   fuzz)    args+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPORTAL_FUZZ=ON -DPORTAL_TESTS=OFF -DPORTAL_BENCH=OFF
                   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Runs every test: installs what is missing, builds and runs the thread-sanitized tests, then builds
-# the tests and the fuzz targets with Address and UB sanitizers (clang), runs each fuzz target
-# briefly and the whole CTest suite (its summary is the last thing printed).
+# Runs every test: installs what is missing, builds and briefly runs each fuzz target, builds and
+# runs the thread-sanitized tests, then builds the tests with Address and UB sanitizers and runs the
+# whole CTest suite (its summary is the last thing printed).
 # A kind's build folder goes once its programs have run, so that the disk holds one build at a
-# time (a CI machine's disk is small; the fuzz corpus, build/fuzz/corpus, stays); PORTAL_KEEP_BUILDS=1
-# keeps them.
+# time (a CI machine's disk is small; the fuzz corpus stays); PORTAL_KEEP_BUILDS=1 keeps them.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
@@ -29,15 +28,8 @@ python3 "$top/scripts/check-layers.py"
 # The perturbation sweep's judging, on made-up logs and dumps.
 python3 "$top/scripts/perturb_test.py"
 
-"$top/scripts/build.sh" tsan
-stage "the tsan build"
-ctest --test-dir "$root/tsan" -L tsan --output-on-failure -j "$jobs" --no-tests=ignore
-stage "the tsan tests"
-drop tsan
-
-"$top/scripts/build.sh" asan
-stage "the asan build"
-# The fuzz targets, built from the asan kind's objects (clang, the fuzzer's coverage).
+"$top/scripts/build.sh" fuzz
+stage "the fuzz build"
 export fuzz_seconds=${PORTAL_FUZZ_SECONDS:-10} top root
 # fuzz_one TARGET: runs one fuzz target for fuzz_seconds from its corpus and seeds.
 fuzz_one() {
@@ -50,10 +42,19 @@ fuzz_one() {
 export -f fuzz_one
 # Every fuzz target, however deep its folder (fuzz/engine/assets/fuzz_PictureFuzz), one a core at
 # a time: each is a single process, so they run side by side for the same time each.
-find "$root/asan/fuzz" -type f -name 'fuzz_*' -perm -u+x | sort \
+find "$root/fuzz/fuzz" -type f -name 'fuzz_*' -perm -u+x | sort \
   | xargs -r -P "$jobs" -I{} bash -c 'fuzz_one "$1"' _ {} || { echo "fuzz: a target failed"; exit 1; }
 stage "fuzzing"
+drop fuzz
 
+"$top/scripts/build.sh" tsan
+stage "the tsan build"
+ctest --test-dir "$root/tsan" -L tsan --output-on-failure -j "$jobs" --no-tests=ignore
+stage "the tsan tests"
+drop tsan
+
+"$top/scripts/build.sh" asan
+stage "the asan build"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # The perturbation sweep on a fixed sample, a road of each family: only the sweep itself breaking
