@@ -18,6 +18,20 @@ if(PORTAL_FUZZ)
   list(APPEND PORTAL_SAN_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer)
 endif()
 add_compile_options(${PORTAL_WARNINGS} ${PORTAL_SAN_FLAGS})
+# The address-sanitized kind built with clang also builds the fuzz targets, from the same library
+# objects: the program's libraries, the sandbox and the targets carry the fuzzer's coverage (the
+# root CMakeLists.txt adds PORTAL_FUZZ_COVERAGE to those folders), the test programs' own objects
+# do not (it slows what it instruments). The tests link as before: the sanitizer runtime answers
+# the coverage hooks with no-ops.
+set(PORTAL_FUZZ_COVERAGE "")
+set(PORTAL_FUZZ_IN_ASAN OFF)
+if(PORTAL_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(PORTAL_FUZZ_IN_ASAN ON)
+  set(PORTAL_FUZZ_COVERAGE -fsanitize=fuzzer-no-link)
+  # Nor can clang 14 emit the `function` check in a coroutine frame of a file split into sections
+  # (the test programs' objects fail alike without the coverage).
+  add_compile_options(-fno-sanitize=function)
+endif()
 if(PORTAL_SANITIZE OR PORTAL_TSAN OR PORTAL_FUZZ)
   # Some eighty test programs each link most of the program: line tables (enough for sanitizer
   # and fuzzer reports, which nothing else reads) instead of full debug information keep the build
@@ -43,8 +57,12 @@ endif()
 # zones an overflow out of a global array indexed directly is still caught by UBSan's bounds
 # check; an overflow through a pointer into a global is not. -DPORTAL_ASAN_GLOBALS=ON checks them.
 option(PORTAL_ASAN_GLOBALS "AddressSanitizer red zones around globals (much larger test programs)" OFF)
-if(PORTAL_SANITIZE AND NOT PORTAL_ASAN_GLOBALS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  add_compile_options(--param=asan-globals=0)
+if(PORTAL_SANITIZE AND NOT PORTAL_ASAN_GLOBALS)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(--param=asan-globals=0)
+  elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options("SHELL:-mllvm -asan-globals=0")
+  endif()
 endif()
 # mold links the many large programs several times faster than GNU ld (scripts/packages.txt);
 # -DPORTAL_LINKER= keeps the compiler's default linker.

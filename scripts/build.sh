@@ -7,6 +7,8 @@
 # rebuilds (cmake/Portal.cmake), since a batch parses the shared headers once.
 # KIND: release (the program and benchmarks), asan (tests under Address and UB sanitizers, the
 # benchmarks compiled only), tsan (thread-sanitized tests), fuzz (libFuzzer targets, clang).
+# The asan kind builds with GCC; with -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ it
+# builds with clang and holds the fuzz targets too (docs/ARCHITECTURE.md, Build).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 kind=${1:-release}; shift || true

@@ -525,12 +525,16 @@ private:
     }
 
     void OpenWindows() {
-        for (const auto& [name, build] : MiniGameAssetBundle::RegisteredWindows())
+        // The names are taken out of the pair: clang 14 does not let a lambda capture a structured binding.
+        for (const auto& registered : MiniGameAssetBundle::RegisteredWindows()) {
+            const auto& name = registered.first;
+            const auto& build = registered.second;
             OpenMade("mini-game windows", "window " + name, [&](std::string& why) -> GameObject* {
                 GameObject* window = build ? MiniGameAssetBundle::MakeWindow(name) : nullptr;
                 if (!window) why = "no launcher holds it, or its builder made nothing";
                 return window;
             });
+        }
     }
 
     // Over the multi-slot screen, each theme's canvas as the screen adds it: under its camera,

@@ -178,7 +178,7 @@ protected:
                  {root + "InGame/Objects/Effect/Coin.prefab", "Coin"},
                  {root + "InGame/Objects/Player/ActorInfo.prefab", "ActorInfo"},
                  {root + "InGame/InGamePanel.prefab", "InGamePanel"}})
-            resources.AddTemplate(path, [name](GameObject* holder) {
+            resources.AddTemplate(path, [name = name](GameObject* holder) {
                 auto* go = CensusPlaced(name, holder, {100, 100});
                 go->AddComponent<Platform::Image>();
                 return go;

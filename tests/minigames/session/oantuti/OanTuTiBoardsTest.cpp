@@ -136,7 +136,7 @@ TEST_F(OanTuTiBoardsTest, AHistoryThatCannotBeReadOpensNoPanelAndSaysSo) {
         SCOPED_TRACE(body);
         const std::string path = "/broken-history-" + std::to_string(++n);
         LoadedConfig::Domain()->OTTGetAccountHistory = server.BaseUrl() + path;
-        server.AddRoute("POST", path, [status, body](const Sandbox::SandboxRequest&) {
+        server.AddRoute("POST", path, [status = status, body = body](const Sandbox::SandboxRequest&) {
             return Sandbox::SandboxAnswer::Text(status, body, status == 200 ? "application/json" : "text/html");
         });
         w->toast->Hide();

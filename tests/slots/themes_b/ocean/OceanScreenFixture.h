@@ -49,7 +49,7 @@ protected:
         reels = view->Reels.Get();
         normal = view->NormalGame.Get();
         menu = view->Menu.Get();
-        lines = Utils::DrawLine::Instance.Get();
+        lines = Ocean::Utils::DrawLine::Instance.Get();
         ticker = KMXVinhdanhManager::Instance().Get();
         ASSERT_TRUE(c && reels && normal && menu && lines && ticker);
     }
@@ -125,7 +125,7 @@ protected:
     SpinManager* reels = nullptr;
     Managers::NormalGameManager* normal = nullptr;
     Managers::MenuManager* menu = nullptr;
-    Utils::DrawLine* lines = nullptr;
+    Ocean::Utils::DrawLine* lines = nullptr;
     KMXVinhdanhManager* ticker = nullptr;
 };
 
