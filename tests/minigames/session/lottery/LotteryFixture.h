@@ -5,6 +5,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "core/VerrinLocalization.h"
@@ -33,6 +34,11 @@ protected:
             const std::string path = std::string("/api/Lottery/") + op;
             server.AddRoute(std::string(op) == "SetBet" ? "POST" : "GET", path, [this, path](const Sandbox::SandboxRequest&) {
                 std::lock_guard lock(mutex);
+                if (silent.count(path)) {
+                    Sandbox::SandboxAnswer none;
+                    none.neverAnswer = true;
+                    return none;
+                }
                 auto it = answers.find(path);
                 const json body = it == answers.end() ? json{{"c", 0}, {"d", json::array()}} : it->second;
                 return Sandbox::SandboxAnswer::Text(200, body.dump(), "application/json");
@@ -63,6 +69,10 @@ protected:
     void TearDown() override {
         server.Stop();
         MiniGameHubFixture::TearDown();
+    }
+    void NeverAnswer(const std::string& op) {
+        std::lock_guard lock(mutex);
+        silent.insert("/api/Lottery/" + op);
     }
     void Answer(const std::string& op, json data, int code = 0) {
         std::lock_guard lock(mutex);
@@ -97,6 +107,7 @@ protected:
     Sandbox::HttpSandbox server;
     std::mutex mutex;
     std::map<std::string, json> answers;
+    std::set<std::string> silent;  // paths that never answer
     Platform::GameObject* window = nullptr;
     XoSoManager* x = nullptr;
     LotteryBetManager* bet = nullptr;
