@@ -1,6 +1,7 @@
 #pragma once
 // The lottery tests' fixture: the mini-game fixture's engine and app core, the lottery routes on a
-// loopback HTTP server (each path answers what the test set, an empty list by default), a toast to
+// loopback HTTP server (each path answers what the test set, an empty list by default, or
+// nothing at all for a path set never to answer), a toast to
 // read, a signed-in account and the real lottery window under the launcher.
 
 #include <map>
