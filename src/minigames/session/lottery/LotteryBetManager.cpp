@@ -215,9 +215,14 @@ void LotteryBetManager::SetBet() {
     data.BetValue = BetValue;
     Show(PopupConfirm, false);
     Show(PopupResult, true);
-    if (auto* x = XoSoManager::Instance()) x->SetLoading(true);
-    if (!gm || !gm->Connector) return;
     Handle<LotteryBetManager> self(this);
+    // A bet whose answer never comes may still have been taken: its popup goes and the balance is
+    // asked again.
+    if (auto* x = XoSoManager::Instance()) x->SetLoading(true, [self] {
+        if (auto* m = self.Get()) Show(m->PopupResult, false);
+        if (auto g = GameManager::Instance()) g->GetAccountInfo();
+    });
+    if (!gm || !gm->Connector) return;
     gm->Connector->SetBet(data, [self](const LotteryBetData& answer) {
         auto* m = self.Get();
         if (!m) return;

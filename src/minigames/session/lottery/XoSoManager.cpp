@@ -68,8 +68,18 @@ void XoSoManager::OnEnable() {
     ShowButtonAction(0);
 }
 
-void XoSoManager::SetLoading(bool shown) {
+void XoSoManager::SetLoading(bool shown, std::function<void()> wayOn) {
     if (auto* l = Loading.Get()) l->SetActive(shown);
+    if (!shown) {
+        loading_.Done("answer");
+        return;
+    }
+    Handle<XoSoManager> self(this);
+    loading_.Wait(*this, "answer", {.wayOn = [self, wayOn = std::move(wayOn)] {
+        if (auto* x = self.Get())
+            if (auto* l = x->Loading.Get()) l->SetActive(false);
+        if (wayOn) wayOn();
+    }});
 }
 
 void XoSoManager::ShowButtonAction(int32_t index) {

@@ -7,10 +7,12 @@
 // The first controller that wakes is kept; a later one destroys its own object.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "minigames/session/lottery/LotteryRows.h"
 #include "net/records/LotteryCurrentData.h"
 #include "platform/engine/core/Component.h"
@@ -66,7 +68,10 @@ public:
     static std::string ConvertError(int64_t code);
     void ShowPopupConfirmBet() {}
 
-    void SetLoading(bool shown);
+    // The window's loading mark, shown while an answer is awaited. It has the shared deadline: when
+    // no answer hid it by then the player is told, the mark goes and `wayOn` runs (a bet asks the
+    // balance again); an answer after it is handled as before.
+    void SetLoading(bool shown, std::function<void()> wayOn = {});
     // The toast every lottery message uses (3.5 s).
     static void Toast(const std::string& text);
     static std::string Phrase(const std::string& key);
@@ -84,4 +89,5 @@ protected:
 private:
     static inline Platform::Handle<XoSoManager> instance_;
     int32_t rankType_ = 0;
+    MessageContext loading_{"lottery loading"};
 };

@@ -2,6 +2,8 @@
 // layouts, the older screen's year list, the player's bets with their filters and the 50-row
 // cap, the history texts, the ranking periods and the kept window controller.
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/Utils.h"
@@ -11,6 +13,7 @@
 #include "minigames/session/lottery/LotteryResultManager.h"
 #include "minigames/session/lottery/LotteryResultNewManager.h"
 #include "minigames/session/lottery/LotteryRowPool.h"
+#include "support/ToldNotices.h"
 
 namespace LotteryTest {
 namespace {
@@ -192,6 +195,37 @@ TEST_F(LotteryBoardsTest, TheRankingTabAsksItsPeriodEveryTime) {
     EXPECT_EQ(Text(x->ListRankContentPool[0]->TxtAccount), Utils::EscapeRichText("<b>Lan</b>"));  // as typed
     EXPECT_FALSE(x->ListBxhButtons[0]->IsInteractable());
     EXPECT_TRUE(x->ListBxhButtons[2]->IsInteractable());
+}
+
+// The window's loading mark has the shared deadline: an answer that never comes (the ranking, the
+// bet types, a bet) is told to the player and the mark goes; a bet's popup goes with it.
+TEST_F(LotteryBoardsTest, ALoadingMarkWhoseAnswerNeverComesIsToldAndGoes) {
+    Platform::Testing::ToldNotices notices;
+    Open();
+    struct Case {
+        const char* op;
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        {"GetTopProfit", [&] { x->ShowButtonAction(XoSoManager::RankingTab); }},
+        {"GetBetTypes", [&] { bet->GetBetType(2); }},
+        {"SetBet", [&] { bet->SetBet(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.op);
+        NeverAnswer(c.op);
+        const size_t before = Asked(c.op);
+        notices.texts.clear();
+        c.ask();
+        ASSERT_TRUE(RunUntilReal([&] { return Asked(c.op) > before; }));
+        RunFor(19);
+        EXPECT_TRUE(Shown(x->Loading));
+        EXPECT_TRUE(notices.texts.empty());
+        RunFor(1.5);
+        EXPECT_FALSE(Shown(x->Loading));
+        EXPECT_FALSE(Shown(bet->PopupResult));
+        EXPECT_EQ(notices.texts.size(), 1u);
+    }
 }
 
 TEST_F(LotteryBoardsTest, TheFirstControllerIsKept) {

@@ -1,10 +1,12 @@
 #pragma once
 // The lottery tests' fixture: the mini-game fixture's engine and app core, the lottery routes on a
-// loopback HTTP server (each path answers what the test set, an empty list by default), a toast to
+// loopback HTTP server (each path answers what the test set, an empty list by default, or
+// nothing at all for a path set never to answer), a toast to
 // read, a signed-in account and the real lottery window under the launcher.
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "core/VerrinLocalization.h"
@@ -33,6 +35,11 @@ protected:
             const std::string path = std::string("/api/Lottery/") + op;
             server.AddRoute(std::string(op) == "SetBet" ? "POST" : "GET", path, [this, path](const Sandbox::SandboxRequest&) {
                 std::lock_guard lock(mutex);
+                if (silent.count(path)) {
+                    Sandbox::SandboxAnswer none;
+                    none.neverAnswer = true;
+                    return none;
+                }
                 auto it = answers.find(path);
                 const json body = it == answers.end() ? json{{"c", 0}, {"d", json::array()}} : it->second;
                 return Sandbox::SandboxAnswer::Text(200, body.dump(), "application/json");
@@ -63,6 +70,10 @@ protected:
     void TearDown() override {
         server.Stop();
         MiniGameHubFixture::TearDown();
+    }
+    void NeverAnswer(const std::string& op) {
+        std::lock_guard lock(mutex);
+        silent.insert("/api/Lottery/" + op);
     }
     void Answer(const std::string& op, json data, int code = 0) {
         std::lock_guard lock(mutex);
@@ -97,6 +108,7 @@ protected:
     Sandbox::HttpSandbox server;
     std::mutex mutex;
     std::map<std::string, json> answers;
+    std::set<std::string> silent;  // paths that never answer
     Platform::GameObject* window = nullptr;
     XoSoManager* x = nullptr;
     LotteryBetManager* bet = nullptr;
