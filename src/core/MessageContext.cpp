@@ -344,11 +344,20 @@ void NewestAnswer::Overdue(MessageKey credit, MessageKey scope) {
     nextOverdue_ = (nextOverdue_ + 1) % overdue_.size();
 }
 
+bool NewestAnswer::StandsAfter(RequestGate::Ticket mark) const {
+    return mark.number != 0 && RequestGate::SameSession(mark) && shown_.session == mark.session && shown_.number > mark.number;
+}
+
+bool NewestAnswer::ChangedAfter(RequestGate::Ticket mark) const {
+    return StandsAfter(mark) || (mark.number != 0 && pushed_.session == mark.session && pushed_.number > mark.number &&
+                                 RequestGate::SameSession(mark));
+}
+
 bool NewestAnswer::Adds(MessageKey credit, MessageKey scope) {
     for (Credit& c : overdue_) {
         if (c.mark.number == 0 || c.key != credit || c.scope != scope) continue;
         const RequestGate::Ticket mark = std::exchange(c, Credit{}).mark;
-        if (RequestGate::SameSession(mark) && shown_.session == mark.session && shown_.number > mark.number) {
+        if (StandsAfter(mark)) {
             Platform::Log::Debug(what_ + ": a credit past its deadline is held by the answer asked since, not added again");
             return false;
         }

@@ -308,6 +308,13 @@ public:
     void Overdue(MessageKey credit, MessageKey scope);
     // Whether credit `credit` that came now is to be added to the value; the credit is forgotten.
     bool Adds(MessageKey credit, MessageKey scope);
+    // Whether the value stands by an answer to a request asked after `mark` (a ticket issued when
+    // something else that carries the value was asked): then that other's value is the older.
+    bool StandsAfter(RequestGate::Ticket mark) const;
+    // A push set the value (a slot result's balance): it is newer than anything asked before now.
+    void Pushed() { pushed_ = RequestGate::Issue(); }
+    // StandsAfter(mark), or a push set the value since `mark`.
+    bool ChangedAfter(RequestGate::Ticket mark) const;
 
 private:
     struct Credit {
@@ -318,6 +325,7 @@ private:
 
     std::string what_;
     RequestGate::Ticket shown_;
+    RequestGate::Ticket pushed_;
     std::array<Credit, OverdueCapacity> overdue_{};
     size_t nextOverdue_ = 0;
 };

@@ -26,7 +26,8 @@ std::shared_ptr<::Platform::BundleRequest> AssetBundleManager::GetWWW(const std:
 
 ::Platform::Routine AssetBundleManager::DownloadAssetBundle(std::string url, ::Platform::Hash128 hash,
                                                             std::function<void(float)> update,
-                                                            std::function<void()> ok, std::function<void()> fail) {
+                                                            std::function<void()> ok, std::function<void()> fail,
+                                                            BundleWatch watched) {
     if (url.empty()) co_return;
     bool loaded;
     {
@@ -51,9 +52,31 @@ std::shared_ptr<::Platform::BundleRequest> AssetBundleManager::GetWWW(const std:
         DictDownloadingWww[url] = request;
     }
 
-    while (!request->IsDone()) {
+    // A watched download: the wait starts again with each byte; at its deadline the player has been
+    // told and the download ends here as a failure.
+    const bool watch = watched.owner && watched.context;
+    const ::Platform::Handle<::Platform::Component> owner(watched.owner);
+    auto stalled = std::make_shared<bool>(false);
+    int64_t received = -1;
+    while (!request->IsDone() && !*stalled) {
         if (update) update(request->Progress());
+        if (watch && request->BytesReceived() != received) {
+            received = request->BytesReceived();
+            watched.context->Wait(*watched.owner, StallWait, {.seconds = StallSeconds, .wayOn = [stalled] { *stalled = true; }});
+        }
         co_await ::Platform::NextFrame();
+        if (watch && !owner.Get()) co_return;  // the tile went: nobody waits any more
+    }
+    if (watch) watched.context->Done(StallWait);
+    if (*stalled) {
+        {
+            std::lock_guard lock(SyncRoot);
+            if (auto it = DictDownloadingWww.find(url); it != DictDownloadingWww.end() && it->second == request)
+                DictDownloadingWww.erase(it);
+        }
+        request->Abort();
+        if (fail) fail();
+        co_return;
     }
 
     // Every waiter reads the outcome from the shared request, so each gets the same one.

@@ -23,7 +23,18 @@
 #include "platform/bundles/BundleCache.h"
 #include "platform/bundles/BundleRequest.h"
 #include "platform/bundles/Hash128.h"
+#include "core/MessageContext.h"
 #include "platform/engine/core/Routine.h"
+
+// A bundle download the player waits for (a tile's bar): a wait of `context` on `owner`, started
+// again by every byte that comes. After AssetBundleManager::StallSeconds without one the player is
+// told, the download is ended (so the next ask starts a new one) and its `fail` runs: the way on
+// is the caller's. A download nobody watches (a theme's sounds) has only the connection's own
+// time-out.
+struct BundleWatch {
+    ::Platform::Component* owner = nullptr;
+    MessageContext* context = nullptr;
+};
 
 class AssetBundleManager {
 public:
@@ -66,13 +77,17 @@ public:
     static std::shared_ptr<::Platform::AssetBundle> GetAssetBundle(const std::string& url);
     static std::shared_ptr<::Platform::BundleRequest> GetWWW(const std::string& url);
 
+    static constexpr double StallSeconds = 20;
+    static constexpr const char* StallWait = "bundle download";
+
     // A routine (start it on a component or await it): nothing for an empty address; `ok` and one
     // frame for an address already loaded; otherwise joins the download in flight for the address
     // or starts one, reports `update(progress)` each frame until it ends, then registers the
     // bundle and calls `ok`, or calls `fail`. Every callback may be empty.
     static ::Platform::Routine DownloadAssetBundle(std::string url, ::Platform::Hash128 hash,
                                                    std::function<void(float)> update = {},
-                                                   std::function<void()> ok = {}, std::function<void()> fail = {});
+                                                   std::function<void()> ok = {}, std::function<void()> fail = {},
+                                                   BundleWatch watched = {});
 
     // Unloads a loaded bundle (with `allObjects`, what was made from it goes too) and forgets it.
     static void Unload(const std::string& url, bool allObjects);

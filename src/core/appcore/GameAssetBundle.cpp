@@ -97,7 +97,8 @@ void GameAssetBundle::ShowDownloading() {
         },
         [self] {
             if (auto* t = self.Get()) t->DownloadAssetFail();
-        }));
+        },
+        {this, &_downloadWait}));
 }
 
 void GameAssetBundle::UpdateProgress(float progress) {

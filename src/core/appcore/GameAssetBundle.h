@@ -5,12 +5,14 @@
 // downloaded starts the download; a tap on a ready tile loads the bundle behind the spinner and
 // opens the game through the lobby; a tile without a bundle (or any tile before the configuration
 // is loaded) opens the game at once. A tap while another tile downloads the same bundle shows
-// "app005".
+// "app005". A download that stalls (AssetBundleManager::StallSeconds without a byte) is told to
+// the player and ends as a failure: the tile is not downloaded again and takes a tap.
 
 #include <string>
 
 #include "core/appcore/AssetBundleModel.h"
 #include "net/config/GameIds.h"
+#include "core/MessageContext.h"
 #include "platform/bundles/Hash128.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/core/Component.h"
@@ -57,6 +59,7 @@ private:
     std::string _bundleUrl;
     bool _isCaching = false;
     bool _isDownloading = false;
+    MessageContext _downloadWait{"game download"};  // the bar's wait (a stalled download is told)
     Platform::Handle<Platform::Button> _btnGame;
     Platform::Handle<Platform::Image> _imgprogress;
     Platform::Handle<Platform::GameObject> _download, _downloading, _progress;

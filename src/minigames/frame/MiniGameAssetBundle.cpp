@@ -134,7 +134,8 @@ void MiniGameAssetBundle::ShowDownloading() {
             },
             [self] {
                 if (auto* b = self.Get()) b->DownloadAssetFail();
-            }));
+            },
+            {this, &_downloadWait}));
     }
     SetShown(_download, false);
     SetShown(_downloading, true);

@@ -2,7 +2,7 @@
 // MiniGameAssetBundle: the button of one mini game, as a tile of the lobby grid and as a button of
 // the launcher. It shows whether the game's window bundle is on the device ("Download",
 // "Downloading" with the "Progress" bar, or no mark); a click while signed in downloads the bundle
-// (opening nothing), or loads the window from the cached bundle, places it under the launcher and
+// (opening nothing; a download that stalls is told and ends as a failure), or loads the window from the cached bundle, places it under the launcher and
 // opens it, which connects the mini-game hub and sends the game's enter call. A window is made
 // once and from then on only shown and hidden; both buttons of a game find it in the launcher.
 //
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "lobby/MiniGameButton.h"
+#include "core/MessageContext.h"
 #include "platform/bundles/Hash128.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Routine.h"
@@ -77,6 +78,7 @@ private:
     std::string _bundleUrl;
     bool _isCaching = false;
     bool _isDownloading = false;
+    MessageContext _downloadWait{"mini-game download"};  // the bar's wait (a stalled download is told)
     Platform::RoutineHandle _loadingAsset;
     Platform::Handle<Platform::Image> _progressImage;
     Platform::Handle<Platform::GameObject> _download, _downloading, _progressObj;

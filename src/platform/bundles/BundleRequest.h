@@ -6,6 +6,7 @@
 //     co_await req->Wait();
 //     if (req->Succeeded()) ... req->Bundle() ...
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,13 @@ public:
     const std::shared_ptr<AssetBundle>& Bundle() const { return bundle_; }
     // 0 to 1: the download's progress (0 while its size is unknown), 1 once loaded.
     float Progress() const;
+    // The bytes the download has received so far (0 for a load from the cache).
+    int64_t BytesReceived() const { return transfer_ ? transfer_->BytesReceived() : 0; }
+    // Ends the download in flight (every waiter of it gets the failure on a later frame), so that
+    // the next ask starts a new one; nothing for a load from the cache.
+    void Abort() {
+        if (transfer_) transfer_->Abort();
+    }
 
     struct Awaiter {
         std::shared_ptr<BundleRequest> request;

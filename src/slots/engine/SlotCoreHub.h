@@ -25,7 +25,10 @@
 // Spins: every spin sent is the spin the root waits for (SlotManagerBase::SpinAsked). A result
 // that comes after the theme gave that spin up at its time-out is late: its balance reaches the
 // app core's account and the theme's header, and its win is told (View::ShowLateResult), since
-// the reels have already stopped.
+// the reels have already stopped. Results come in the order their spins went: one that comes
+// while a spin asked after its own waits (a theme left mid-spin, its tile's background spin sent
+// since) is the earlier spin's, told so too, and never taken as the later spin's outcome. A
+// refused spin awaits no result.
 //
 // Joins: asking to play (PlayNow) awaits the "JoinGame" push with a deadline
 // (SlotManagerBase::JoinAsked); the push ends the wait.
@@ -113,6 +116,7 @@ protected:
         Reply(method, request, [logCode, method](int32_t code) {
             if (logCode) Platform::Log::Debug(std::string(method) + " code: " + std::to_string(code));
             if (code >= 0) return;
+            if (Root* root = Root::Instance().Get()) root->SpinWithoutResult();
             if (View* view = ViewOf(false)) view->ForceStopSpin();
             ShowCode(code);
         });
@@ -129,6 +133,7 @@ protected:
         MarkSpin();
         Reply(method, request, [callback = std::move(callback)](int32_t code) {
             if (code < 0) {
+                if (Root* root = Root::Instance().Get()) root->SpinWithoutResult();
                 if (View* view = ViewOf(false)) view->ForceStopSpin();
                 return ShowCode(code);
             }
@@ -160,6 +165,12 @@ protected:
                 return;
             }
             lastResult_ = id;
+            if (root && root->TakeEarlierResult()) {
+                // Its balance, and its win told; the later spin still waits for its own.
+                CopyBalance(data.Account.GoldBalance);
+                if (View* view = ViewOf(true)) view->ShowLateResult(data);
+                return;
+            }
             const bool late = root && root->TakeLateResult();
             if (result_->HasSubscribers()) {
                 result_->Raise(data);
@@ -219,6 +230,7 @@ private:
         auto gm = GameManager::Instance();
         if (!gm || !gm->AccountInfo) return;
         gm->AccountInfo->GoldBalance = balance;
+        gm->Balances.Pushed();
         gm->UpdateAccountInfo();
     }
 

@@ -1,5 +1,7 @@
 #include "slots/engine/SlotManagerBase.h"
 
+#include <utility>
+
 #include "core/Utils.h"
 #include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
@@ -28,14 +30,25 @@ void SlotManagerBase::HideLoading() {
 }
 
 void SlotManagerBase::JoinAsked() {
+    joinMark_ = RequestGate::Issue();
     join_.Begin(++joins_);
     join_.Wait(*this, "join", {.seconds = JoinSeconds, .wayOn = [] {
         if (auto gm = GameManager::Instance()) gm->OnGameClosed();
     }});
 }
 
+void SlotManagerBase::KeepNewerBalances(AccountModel& account) const {
+    auto gm = GameManager::Instance();
+    if (!gm || !gm->AccountInfo || gm->AccountInfo->AccountID != account.AccountID || !gm->Balances.ChangedAfter(joinMark_)) return;
+    Platform::Log::Debug("slot join: a balance was applied since it was asked; that one is shown");
+    account.GoldBalance = gm->AccountInfo->GoldBalance;
+    account.CoinBalance = gm->AccountInfo->CoinBalance;
+}
+
 void SlotManagerBase::Joined() {
     join_.End();
+    // The join is the server's state after every spin before it: none of those is waited on now.
+    unanswered_ = 0;
 }
 
 void SlotManagerBase::SetNormalSpinGame(ISubGame* subGame) {
@@ -114,6 +127,24 @@ void SlotManagerBase::PauseCurGame() {
 void SlotManagerBase::SpinAsked() {
     spinTicket_ = spin_.Send();
     spinAwaited_ = true;
+    ++unanswered_;
+}
+
+void SlotManagerBase::SpinGivenUp() {
+    spin_.Close();
+    // A result that never comes must not make the next spin's result look like an earlier one's.
+    if (std::exchange(givenUp_, spinTicket_.number) != spinTicket_.number && unanswered_ > 0) --unanswered_;
+}
+
+void SlotManagerBase::SpinWithoutResult() {
+    if (unanswered_ > 0) --unanswered_;
+}
+
+bool SlotManagerBase::TakeEarlierResult() {
+    if (unanswered_ <= 1) return false;
+    --unanswered_;
+    Platform::Log::Debug("slot: the result of an earlier spin came while a later one is awaited");
+    return true;
 }
 
 void SlotManagerBase::SpinTimedOut() {
@@ -124,9 +155,11 @@ void SlotManagerBase::SpinTimedOut() {
 void SlotManagerBase::SpinEnded() {
     spin_.Close();
     spinAwaited_ = false;
+    unanswered_ = 0;
 }
 
 bool SlotManagerBase::TakeLateResult() {
+    if (unanswered_ > 0) --unanswered_;
     // Results without a spin asked (the server's own auto spins) are never late.
     if (!std::exchange(spinAwaited_, false)) return false;
     return RequestGate::Arrived(&spin_, spinTicket_) == RequestGate::Fate::Superseded;

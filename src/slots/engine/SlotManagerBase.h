@@ -19,6 +19,7 @@
 #include <string>
 
 #include "account/IShowMessage.h"
+#include "net/records/AccountModel.h"
 #include "core/MessageContext.h"
 #include "platform/engine/core/Component.h"
 #include "slots/engine/ESlotErrorCode.h"
@@ -93,6 +94,11 @@ public:
     static constexpr double JoinSeconds = 15;
     void JoinAsked();
     void Joined();
+    // A join's account is the server's as the join was asked (its push may come late, and the
+    // multi-slot screen shows a stored join again later): when the app core's balance was set
+    // since that ask (an account answer asked after it, a spin result's balance), that balance is
+    // the newer and `account` takes it (the same account only; a trial one is left as it is).
+    void KeepNewerBalances(AccountModel& account) const;
     bool JoinAwaited() const { return join_.Waiting("join"); }
 
     // The spin the player waits for. The hub marks each spin it sends (SpinAsked); the theme's
@@ -102,9 +108,16 @@ public:
     void SpinAsked();
     void SpinTimedOut();
     // The same without the message (the theme showed its own).
-    void SpinGivenUp() { spin_.Close(); }
+    void SpinGivenUp();
     void SpinEnded();
+    // A spin that gets no result: refused (a negative code), or an earlier spin whose wait was
+    // given up elsewhere (the multi-slot screen's, after a later spin was asked).
+    void SpinWithoutResult();
     bool TakeLateResult();
+    // Results come in the order their spins went. A result that comes while a spin asked after
+    // its own is still unanswered (a theme left mid-spin, its tile's background spin sent since)
+    // is that earlier spin's: true, and it is counted off; it is not the later spin's outcome.
+    bool TakeEarlierResult();
     bool SpinAwaited() const { return spinAwaited_; }
     // The number of the spin asked last (0 before any): tells whether a spin was asked since.
     uint64_t SpinNumber() const { return spinTicket_.number; }
@@ -129,7 +142,10 @@ private:
 
     MessageContext join_{"slot join"};
     MessageKey joins_ = 0;
+    RequestGate::Ticket joinMark_;  // when the join was last asked
     RequestGate spin_{"slot spin"};
     RequestGate::Ticket spinTicket_;
     bool spinAwaited_ = false;
+    int unanswered_ = 0;           // spins sent whose results have not come, nor were given up
+    uint64_t givenUp_ = 0;         // the number of the spin given up last
 };

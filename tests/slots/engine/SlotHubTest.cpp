@@ -297,7 +297,7 @@ TEST_F(SlotHubTest, AJoinThatNeverComesEndsAtItsDeadlineWithTheReconnectPanel) {
     EXPECT_FALSE(dizuzad->JoinAwaited() || kingdom->JoinAwaited());
 }
 
-TEST_F(SlotHubTest, AResultAfterTheSpinsTimeOutShowsItsBalanceAndWinInsteadOfSpinningAgain) {
+TEST_F(SlotHubTest, AResultAfterTheSpinsTimeOutOrOfAnEarlierSpinShowsItsBalanceAndWinNotTheLaterSpins) {
     Connect();
     journal.Take();
     peer->results["Spin"] = Json{{"c", 0}};
@@ -329,6 +329,25 @@ TEST_F(SlotHubTest, AResultAfterTheSpinsTimeOutShowsItsBalanceAndWinInsteadOfSpi
     hubs.dizuzad->Spin(1, 1, 20, 0);
     RunFor(0.1);
     EXPECT_EQ(result(900), (Strings{"dizuzad result balance 900"}));
+    // Two spins unanswered (a theme left mid-spin, its tile's background spin sent since): results
+    // come in the order the spins went, so the first is the earlier spin's, told as late; the
+    // later spin still waits for its own.
+    hubs.dizuzad->Spin(1, 1, 20, 0);
+    hubs.dizuzad->Spin(1, 1, 20, 0);
+    RunFor(0.1);
+    EXPECT_EQ(result(1000), (Strings{"dizuzad late result balance 1000"}));
+    EXPECT_EQ(gm->AccountInfo->GoldBalance, 1000);
+    EXPECT_TRUE(dizuzad->SpinAwaited());
+    EXPECT_EQ(result(1100), (Strings{"dizuzad result balance 1100"}));
+    // A refused spin awaits no result: the next spin's result is that spin's own.
+    peer->results["Spin"] = Json{{"c", -1}};
+    hubs.dizuzad->Spin(1, 1, 20, 0);
+    RunFor(0.1);
+    journal.Take();
+    peer->results["Spin"] = Json{{"c", 0}};
+    hubs.dizuzad->Spin(1, 1, 20, 0);
+    RunFor(0.1);
+    EXPECT_EQ(result(1200), (Strings{"dizuzad result balance 1200"}));
 }
 
 TEST_F(SlotHubTest, AResultThatComesAgainIsAppliedOnce) {

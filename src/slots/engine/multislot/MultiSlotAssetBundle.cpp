@@ -102,7 +102,8 @@ Platform::Routine MultiSlotAssetBundle::DownLoadAsset() {
             std::function<void()> fail = [self] {
                 if (auto* b = self.Get()) b->DownloadAssetFail();
             };
-            Platform::Routine download = AssetBundleManager::DownloadAssetBundle(model.BundleUrl, model.GameAssetHash, update, ok, fail);
+            Platform::Routine download =
+                AssetBundleManager::DownloadAssetBundle(model.BundleUrl, model.GameAssetHash, update, ok, fail, {this, &_downloadWait});
             co_await download;
         }
         AssetBundleManager::Unload(model.BundleUrl, true);

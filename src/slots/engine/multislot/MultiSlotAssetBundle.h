@@ -5,12 +5,14 @@
 // the next tap. It hides itself while the configuration does not offer its game.
 //
 // A download that fails ends the pass: the tile shows its not-downloaded mark again and the next
-// tap retries what is still missing; each pass starts its bar from 0. Main thread only.
+// tap retries what is still missing; each pass starts its bar from 0. A download that stalls (no
+// byte for AssetBundleManager::StallSeconds) is told to the player and fails so. Main thread only.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/MessageContext.h"
 #include "core/appcore/AssetBundleModel.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
@@ -60,4 +62,5 @@ private:
     int _maxAssetNumber = 0;
     float _progress = 0;
     bool _failed = false;
+    MessageContext _downloadWait{"multi-slot download"};
 };

@@ -442,7 +442,10 @@ void MultiSlotManager::ResultCame(SlotGame game) { _results.Done(ResultWait(game
 
 void MultiSlotManager::ResultTimedOut(SlotGame game, uint64_t spinNumber) {
     // The player was told ("me12"); a result that still comes is the root's late one.
-    if (SlotManagerBase* root = ThemeRoot(game); root && root->SpinNumber() == spinNumber) root->SpinGivenUp();
+    if (SlotManagerBase* root = ThemeRoot(game)) {
+        if (root->SpinNumber() == spinNumber) root->SpinGivenUp();
+        else root->SpinWithoutResult();  // a later spin waits on its own; this one is not counted on
+    }
     ScriptButtonSlot* tile = GetScriptButtonSlot(game);
     if (!tile || tile->Status != ESlotState::MinimizeAuto) return;
     SetDataStopAuto(game);

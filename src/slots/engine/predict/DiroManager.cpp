@@ -163,7 +163,7 @@ void DiroManager::Spin(int32_t betType, int32_t locationId) {
     PredictHub* hub = Hub.Get();
     if (!hub || !hub->Spin(RoomID, 0, locationId, betType)) {
         ShowMessage(MapMessageErrorCode(0), 3);
-        OnSpinRefused();
+        OnSpinWithoutResult();
         return;
     }
     _stepTicket = _step.Send(*this, {.seconds = StepSeconds, .wayOn = [this] { OnStepTimedOut(); }, .messageKey = ""});
@@ -199,12 +199,12 @@ void DiroManager::ResultSpin(const Predict::GamePlayer& data) {
 
 void DiroManager::OnStepTimedOut() {
     ShowMessage(Tr("me12"), 3);
-    OnSpinRefused();
+    OnSpinWithoutResult();
     // The server may have played the step: the join brings the turn as it stands.
     if (!IsTrial) PlayNow(RoomID);
 }
 
-void DiroManager::OnSpinRefused() {
+void DiroManager::OnSpinWithoutResult() {
     _step.Close();
     if (auto* bets = BetManager.Get()) {
         if (IsPlay) bets->UpdateWhenbetFail();

@@ -90,7 +90,7 @@ public:
     void UpdateJackpotHub(int64_t value);
     // A bet the server refused in its reply, or that could not be sent: the bet panel returns to
     // its state before the bet (a new turn when none runs) and the mask goes.
-    void OnSpinRefused();
+    void OnSpinWithoutResult();
     void AutoClose();
 
     // The fixed text of a refused hub call or a "MessageError" code.

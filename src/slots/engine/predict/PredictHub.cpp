@@ -63,7 +63,7 @@ bool PredictHub::Send(const char* method, const char* logPrefix, const SlotReque
         DiroManager* table = Table();
         if (!table) return;
         table->ShowMessage(DiroManager::MapMessageErrorCode(code), 3);
-        if (spin) table->OnSpinRefused();
+        if (spin) table->OnSpinWithoutResult();
     }, request);
     return true;
 }

@@ -94,6 +94,7 @@ void ViewManager::JoinGame(const Model::GamePlayer& joined) {
     root->HideLoading();
     root->GamePlayer = joined;
     Model::GamePlayer& game = *root->GamePlayer;
+    root->KeepNewerBalances(game.Account);
     root->AccountInfo = game.Account;
     if (auto* header = Header.Get()) header->ShowUpdateAccountInfoJoinGame(game.Account);
     menu->SetBetValue(game.SlotInfo.BetValue);

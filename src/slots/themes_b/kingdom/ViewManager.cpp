@@ -69,8 +69,10 @@ void ViewManager::ShowLateResult(const GamePlayer& game) {
 }
 
 // ---- joining a room ----
-void ViewManager::JoinGame(const GamePlayer& game) {
+void ViewManager::JoinGame(const GamePlayer& join) {
     KingdomManager* root = Kingdom();
+    GamePlayer game = join;
+    if (root) root->KeepNewerBalances(game.Account);
     Keep(game, false);
     HasPlayer = true;
     if (ITopHeader* header = TopHeader.Get()) header->ShowUpdateAccountInfo();

@@ -63,8 +63,10 @@ void ViewManager::ShowLateResult(const GamePlayer& game) {
 }
 
 // ---- joining a room ----
-void ViewManager::JoinGame(const GamePlayer& game) {
+void ViewManager::JoinGame(const GamePlayer& join) {
     OceanManager* root = Root();
+    GamePlayer game = join;
+    if (root) root->KeepNewerBalances(game.Account);
     Keep(game, false);
     HasPlayer = true;
     IsJoinGame = true;

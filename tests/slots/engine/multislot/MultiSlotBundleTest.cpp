@@ -14,6 +14,7 @@
 #include <set>
 
 #include "core/TextNumberHelper.h"
+#include "core/VerrinLocalization.h"
 #include "../SlotFixture.h"
 #include "core/appcore/AssetBundleManager.h"
 #include "net/config/LoadedConfig.h"
@@ -33,6 +34,7 @@
 #include "slots/engine/multislot/MultiSlotManager.h"
 #include "slots/engine/multislot/MultiSlotScene.h"
 #include "slots/engine/multislot/SlotAssetBundleManager.h"
+#include "support/ToldNotices.h"
 
 namespace MultiSlotTest {
 namespace {
@@ -78,6 +80,11 @@ protected:
             {
                 std::lock_guard lock(mutex);
                 if (failing.count(name)) return Sandbox::SandboxAnswer::Text(404, "not found");
+                if (silent.count(name)) {
+                    Sandbox::SandboxAnswer none;
+                    none.neverAnswer = true;
+                    return none;
+                }
             }
             Platform::BundleContents contents;
             contents.name = name;
@@ -146,12 +153,19 @@ protected:
         if (on) failing.insert(name);
         else failing.erase(name);
     }
+    // The server takes the download of `name` and never answers it.
+    void Silent(const std::string& name, bool on) {
+        std::lock_guard lock(mutex);
+        if (on) silent.insert(name);
+        else silent.erase(name);
+    }
 
     Sandbox::HttpSandbox server;
     std::filesystem::path folder;
     std::unique_ptr<Platform::BundleCache> cache;
     std::mutex mutex;
     std::set<std::string> failing;
+    std::set<std::string> silent;
     std::string notCanvas;
 };
 
@@ -222,6 +236,32 @@ TEST_F(MultiSlotBundleTest, AFailedDownloadAllowsARetryWithTheBarFromZero) {
     ASSERT_TRUE(RunUntilReal([&] { return !tile->IsDownloading(); }));
     EXPECT_EQ(tile->AssetNumber(), 0);
     EXPECT_FALSE(Shown(tile, "Download"));
+}
+
+TEST_F(MultiSlotBundleTest, ADownloadThatNeverAnswersIsToldAtItsDeadlineAndTheNextTapStartsAnew) {
+    Cache({"KingdomCanvas", "DizuzadCanvas", "DancingCanvas"});
+    Silent("oceancanvas", true);
+    Platform::Testing::ToldNotices notices;
+    MultiSlotAssetBundle* tile = Tile();
+    Tap(tile);
+    SettleReal(0.3);  // the request reaches the server, which says nothing
+    RunFor(AssetBundleManager::StallSeconds - 0.5);
+    EXPECT_TRUE(tile->IsDownloading());
+    EXPECT_TRUE(notices.texts.empty());
+    RunFor(1);
+    // Told once; the bar is gone and the tile takes a tap again.
+    EXPECT_EQ(notices.texts, std::vector<std::string>{VerrinLocalization::GetTranslationText("me12")});
+    EXPECT_FALSE(tile->IsDownloading());
+    EXPECT_TRUE(Shown(tile, "Download"));
+    EXPECT_FALSE(Shown(tile, "Progress"));
+    EXPECT_EQ(tile->AssetNumber(), 1);
+    // The lost download was ended: the next tap asks the server again, which answers now.
+    Silent("oceancanvas", false);
+    Tap(tile);
+    EXPECT_TRUE(tile->IsDownloading());
+    ASSERT_TRUE(RunUntilReal([&] { return !tile->IsDownloading(); }));
+    EXPECT_EQ(tile->AssetNumber(), 0);
+    EXPECT_EQ(notices.texts.size(), 1u);
 }
 
 TEST_F(MultiSlotBundleTest, TheTileHidesItselfWhenTheGameIsNotOffered) {

@@ -72,6 +72,31 @@ TEST_F(DancingScreenTest, TheRoomsDefaultJackpotCountsUpUntilTheHubSendsOne) {
     EXPECT_EQ(jackpot->GetValue(), 3200000);
 }
 
+TEST_F(DancingScreenTest, AJoinOlderThanAnAccountAnswerAskedSinceKeepsThatAnswersBalance) {
+    // The join was asked at the set-up; then the account is asked and answered (3.410.600) before
+    // the join (2.500.000, as of its ask) comes: a late join does not set the header back.
+    auto answer = [this](int64_t gold) {
+        RequestGate::Answering answering(RequestGate::Issue());
+        AccountModel account = *gm->AccountInfo;
+        account.GoldBalance = gold;
+        gm->SetAccountInfo(account);
+    };
+    answer(3410600);
+    Join();
+    EXPECT_EQ(view->Header->TxtBalance->GetValue(), 3410600);
+    EXPECT_EQ(root->AccountInfo->GoldBalance, 3410600);
+    // A join asked after that answer is the newer: its balance shows.
+    root->JoinAsked();
+    Join();
+    EXPECT_EQ(view->Header->TxtBalance->GetValue(), 2500000);
+    EXPECT_EQ(root->AccountInfo->GoldBalance, 2500000);
+    // A spin result's balance pushed since (another theme's background spin) is newer too.
+    gm->AccountInfo->GoldBalance = 2612000;
+    gm->Balances.Pushed();
+    Join();
+    EXPECT_EQ(view->Header->TxtBalance->GetValue(), 2612000);
+}
+
 TEST_F(DancingScreenTest, BadRecordsAreSkippedAndAccountInfoBeforeAJoinIsIgnored) {
     Push("UpdateSlotAccountInfo", Json{{"CanPlayBonusGame", true}, {"LastPrizeValue", 700}});
     EXPECT_FALSE(view->CanPlayBonus);
