@@ -31,6 +31,16 @@ inline Platform::GameObject* Grounded(Platform::GameObject* panel) {
     return panel;
 }
 
+// The free-spin series' result pop-up over the reels: on its ground (it takes the taps, so none
+// reaches the reels), a title and the caption of the total won; the theme adds the texts it
+// writes and the close button.
+inline Platform::GameObject* FreeSpinResultPopup(Platform::GameObject* parent) {
+    Platform::GameObject* popup = Grounded(LayoutKit::Node("PopupResult", parent, false));
+    LayoutKit::AddText(popup, "TxtTitle", "Free spins");
+    LayoutKit::AddText(popup, "TxtWonCaption", "Total won");
+    return popup;
+}
+
 // A text label that counts to its value, showing `text` until the first count.
 inline TextNumberHelper* AddNumber(Platform::GameObject* parent, const std::string& name, const std::string& text = "") {
     Platform::Text* label = LayoutKit::AddText(parent, name, text);

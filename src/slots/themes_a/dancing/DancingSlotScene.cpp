@@ -146,7 +146,7 @@ void BuildFreeSpin(GameObject* panel, GameObject* parent) {
     free->FreeSpinContainer = Node("FreeSpinContainer", panel);
     free->TxtCount = AddText(free->FreeSpinContainer.Get(), "TxtCount", "");
     free->TxtCount->SetSupportRichText(true);
-    GameObject* popup = Node("PopupResult", parent, false);
+    GameObject* popup = SlotThemeScene::FreeSpinResultPopup(parent);
     free->PopupResult = popup;
     free->TxtCountResult = AddText(popup, "TxtCountResult", "");
     free->TxtMox = AddText(popup, "TxtMox", "");

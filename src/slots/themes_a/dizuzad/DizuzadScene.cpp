@@ -162,8 +162,9 @@ void BuildFreeSpin(GameObject* slot) {
     auto* manager = frame->AddComponent<Dizuzad::Managers::FreeSpinManager>();
     manager->FreeSpinContainer = Node("FreeSpinContainer", frame, false);
     manager->TxtCount = AddText(manager->FreeSpinContainer.Get(), "TxtCount", "");
-    GameObject* popup = Node("PopupResult", frame, false);
+    GameObject* popup = SlotThemeScene::FreeSpinResultPopup(frame);
     manager->PopupResult = popup;
+    AddText(popup, "TxtCountCaption", "Spins played");
     manager->TxtCountResult = AddText(popup, "TxtCountResult", "");
     manager->TxtGold = AddText(popup, "TxtGold", "");
     manager->BtnClose = AddButton(popup, "BtnClose", "X");
