@@ -5,9 +5,30 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <sstream>
+#include <string>
+
 #include "support/DemoRoadFixture.h"
 
 namespace {
+
+struct Rect {
+    long x = 0, y = 0, width = 0, height = 0;
+    bool Holds(const Rect& r) const { return r.x >= x && r.y >= y && r.x + r.width <= x + width && r.y + r.height <= y + height; }
+};
+
+// The screen rect the road's `where PATH` printed.
+std::optional<Rect> Where(const std::string& output, const std::string& path) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("where " + path + " ", 0) != 0) continue;
+        std::istringstream in(line.substr(path.size() + 7));
+        Rect r;
+        if (in >> r.x >> r.y >> r.width >> r.height) return r;
+    }
+    return std::nullopt;
+}
 
 class PhucSinhRoad : public Platform::Testing::DemoRoadFixture {
 protected:
@@ -16,7 +37,7 @@ protected:
 
 TEST_F(PhucSinhRoad, OpenListsPickOddLinesSpinAndAutoSpinHiddenThroughTheRealProgram) {
     auto dumps = Run("phucsinh.txt");
-    ASSERT_EQ(dumps.size(), 5u) << output;
+    ASSERT_EQ(dumps.size(), 6u) << output;
     // Opened from the launcher: the jackpot and the X2 period.
     EXPECT_NE(dumps[0].find("[PhucSinhManager gold, stake 1, lines 1, symbols 2,3,4,5,6,3,4,5,6"), std::string::npos) << dumps[0];
     EXPECT_NE(dumps[0].find("jackpot 3.200.000"), std::string::npos) << dumps[0];
@@ -35,17 +56,25 @@ TEST_F(PhucSinhRoad, OpenListsPickOddLinesSpinAndAutoSpinHiddenThroughTheRealPro
     EXPECT_NE(dumps[2].find("Row2 [HistoryEntry #9407 08:48 27/12/2026 stake 100 lines 2 bet 200 won on 5 prize 800]"),
               std::string::npos)
         << dumps[2];
+    // The first spin's detail: its winning lines 1 and 3, drawn inside the panel.
+    EXPECT_NE(dumps[3].find("#9409, 2 lines; line 1 100 won 1.000; line 3 100 won 500]"), std::string::npos) << dumps[3];
+    const std::string history = "/Canvas/QuickLinkPanel/PhucSinh/PanelHistory";
+    const auto panel = Where(output, history);
+    const auto line = Where(output, history + "/PanelHistoryDetail/PanelContent/Line1");
+    ASSERT_TRUE(panel && line) << output;
+    EXPECT_TRUE(panel->Holds(*line)) << "line at " << line->x << "," << line->y << " outside the panel at " << panel->x << ","
+                                     << panel->y << " " << panel->width << "x" << panel->height;
     // One spin on the odd lines: the symbols, the winning lines, the prize and the header balance.
-    EXPECT_NE(dumps[3].find("lines 1,3,5,7,9,11,13,15,17,19, spinning, symbols 4,4,4,2,5,6,4,3,1, winning lines 1,3, prize 3.000"),
+    EXPECT_NE(dumps[4].find("lines 1,3,5,7,9,11,13,15,17,19, spinning, symbols 4,4,4,2,5,6,4,3,1, winning lines 1,3, prize 3.000"),
               std::string::npos)
-        << dumps[3];
-    EXPECT_NE(dumps[3].find("Line1 [Image"), std::string::npos) << dumps[3];
-    EXPECT_NE(dumps[3].find("Line3 [Image"), std::string::npos) << dumps[3];
-    EXPECT_EQ(dumps[3].find("Line5 [Image"), std::string::npos) << dumps[3];
-    EXPECT_NE(dumps[3].find("counting to 3000"), std::string::npos) << dumps[3];
-    EXPECT_NE(dumps[3].find("TxtSessionId [Text \"#7701\""), std::string::npos) << dumps[3];
-    EXPECT_NE(dumps[3].find("2.502.000"), std::string::npos) << dumps[3];
-    EXPECT_NE(dumps[3].find("TextLineNumber [Text \"10\""), std::string::npos) << dumps[3];
+        << dumps[4];
+    EXPECT_NE(dumps[4].find("Line1 [Image"), std::string::npos) << dumps[4];
+    EXPECT_NE(dumps[4].find("Line3 [Image"), std::string::npos) << dumps[4];
+    EXPECT_EQ(dumps[4].find("Line5 [Image"), std::string::npos) << dumps[4];
+    EXPECT_NE(dumps[4].find("counting to 3000"), std::string::npos) << dumps[4];
+    EXPECT_NE(dumps[4].find("TxtSessionId [Text \"#7701\""), std::string::npos) << dumps[4];
+    EXPECT_NE(dumps[4].find("2.502.000"), std::string::npos) << dumps[4];
+    EXPECT_NE(dumps[4].find("TextLineNumber [Text \"10\""), std::string::npos) << dumps[4];
     // Closed with auto spin on: the hidden window spins at once and every 4 s with the odd lines.
     auto spins = hubs->Invocations("ISpin", "/miniGameHub");
     // Exactly: the spin, auto's first, then hidden at 0, 4 and 8 s; none sent twice.
@@ -54,7 +83,7 @@ TEST_F(PhucSinhRoad, OpenListsPickOddLinesSpinAndAutoSpinHiddenThroughTheRealPro
     EXPECT_GE(hubs->Invocations("HideGodSlot", "/miniGameHub").size(), 1u);
     // The spins after the first win back their stakes: the header ends where the first left it,
     // as the account's books do.
-    EXPECT_NE(dumps[4].find("TxtNumberSao [Text \"2.502.000\""), std::string::npos) << dumps[4];
+    EXPECT_NE(dumps[5].find("TxtNumberSao [Text \"2.502.000\""), std::string::npos) << dumps[5];
 }
 
 }  // namespace
