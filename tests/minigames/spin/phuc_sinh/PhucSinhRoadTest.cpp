@@ -5,29 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <sstream>
-#include <string>
-
 #include "support/DemoRoadFixture.h"
+#include "support/ProgramRun.h"
 
 namespace {
 
-struct Rect {
-    long x = 0, y = 0, width = 0, height = 0;
-    bool Holds(const Rect& r) const { return r.x >= x && r.y >= y && r.x + r.width <= x + width && r.y + r.height <= y + height; }
-};
+using Platform::Render::PixelRect;
+using Platform::Testing::WhereOf;
 
-// The screen rect the road's `where PATH` printed.
-std::optional<Rect> Where(const std::string& output, const std::string& path) {
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("where " + path + " ", 0) != 0) continue;
-        std::istringstream in(line.substr(path.size() + 7));
-        Rect r;
-        if (in >> r.x >> r.y >> r.width >> r.height) return r;
-    }
-    return std::nullopt;
+bool Holds(const PixelRect& outer, const PixelRect& r) {
+    return r.x >= outer.x && r.y >= outer.y && r.XMax() <= outer.XMax() && r.YMax() <= outer.YMax();
 }
 
 class PhucSinhRoad : public Platform::Testing::DemoRoadFixture {
@@ -59,10 +46,10 @@ TEST_F(PhucSinhRoad, OpenListsPickOddLinesSpinAndAutoSpinHiddenThroughTheRealPro
     // The first spin's detail: its winning lines 1 and 3, drawn inside the panel.
     EXPECT_NE(dumps[3].find("#9409, 2 lines; line 1 100 won 1.000; line 3 100 won 500]"), std::string::npos) << dumps[3];
     const std::string history = "/Canvas/QuickLinkPanel/PhucSinh/PanelHistory";
-    const auto panel = Where(output, history);
-    const auto line = Where(output, history + "/PanelHistoryDetail/PanelContent/Line1");
+    const auto panel = WhereOf(output, history);
+    const auto line = WhereOf(output, history + "/PanelHistoryDetail/PanelContent/Line1");
     ASSERT_TRUE(panel && line) << output;
-    EXPECT_TRUE(panel->Holds(*line)) << "line at " << line->x << "," << line->y << " outside the panel at " << panel->x << ","
+    EXPECT_TRUE(Holds(*panel, *line)) << "line at " << line->x << "," << line->y << " outside the panel at " << panel->x << ","
                                      << panel->y << " " << panel->width << "x" << panel->height;
     // One spin on the odd lines: the symbols, the winning lines, the prize and the header balance.
     EXPECT_NE(dumps[4].find("lines 1,3,5,7,9,11,13,15,17,19, spinning, symbols 4,4,4,2,5,6,4,3,1, winning lines 1,3, prize 3.000"),
