@@ -25,6 +25,7 @@
 #include "platform/engine/assets/Picture.h"
 #include "support/ProgramRun.h"
 #include "support/VirtualDisplay.h"
+#include "support/WhereOf.h"
 #include "sandbox/http/Scenario.h"
 #include "sandbox/hubs/CoreHubServer.h"
 #include "sandbox/hubs/IdentityTokenCheck.h"

@@ -10,13 +10,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "platform/render/DrawList.h"
 
 namespace Platform::Testing {
 
@@ -123,17 +120,6 @@ inline ProgramRun RunPortalRoad(const std::string& program, const std::string& t
     ProgramRun run = RunProgram(program, args, seconds);
     fs::remove_all(folder);
     return run;
-}
-
-// The window rectangle a "where PATH x y w h" line of a program's output gives, once it is there.
-inline std::optional<Platform::Render::PixelRect> WhereOf(const std::string& out, const std::string& path) {
-    const std::string marker = "where " + path + " ";
-    const size_t at = out.find(marker);
-    if (at == std::string::npos || out.find('\n', at) == std::string::npos) return std::nullopt;
-    std::istringstream in(out.substr(at + marker.size()));
-    Platform::Render::PixelRect r;
-    if (!(in >> r.x >> r.y >> r.width >> r.height)) return std::nullopt;
-    return r;
 }
 
 }  // namespace Platform::Testing

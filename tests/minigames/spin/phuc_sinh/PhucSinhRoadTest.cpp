@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/DemoRoadFixture.h"
-#include "support/ProgramRun.h"
+#include "support/WhereOf.h"
 
 namespace {
 
