@@ -25,6 +25,7 @@
 #include "platform/engine/assets/Picture.h"
 #include "support/ProgramRun.h"
 #include "support/VirtualDisplay.h"
+#include "support/WhereOf.h"
 #include "sandbox/http/Scenario.h"
 #include "sandbox/hubs/CoreHubServer.h"
 #include "sandbox/hubs/IdentityTokenCheck.h"
@@ -776,17 +777,7 @@ TEST_F(EndToEnd, TheBaCayScriptBetsSideBetsFeedsTheChickenFlipsAndBuysTheDealerS
 }
 
 using Platform::Testing::VirtualDisplay;
-
-// The window rectangle a "where PATH x y w h" line of the output gives, once it is there.
-std::optional<Platform::Render::PixelRect> WhereOf(const std::string& out, const std::string& path) {
-    const std::string marker = "where " + path + " ";
-    const size_t at = out.find(marker);
-    if (at == std::string::npos || out.find('\n', at) == std::string::npos) return std::nullopt;
-    std::istringstream in(out.substr(at + marker.size()));
-    Platform::Render::PixelRect r;
-    if (!(in >> r.x >> r.y >> r.width >> r.height)) return std::nullopt;
-    return r;
-}
+using Platform::Testing::WhereOf;
 
 TEST_F(EndToEnd, TheWindowShowsTheLobbyAndAClickOnATileActsAsItsTap) {
     VirtualDisplay display;

@@ -65,8 +65,9 @@ void HistoryDetailEntry::OnCloned(const Platform::CloneMap& map) {
 // ---- detail ----
 
 void HistoryDetail::Awake() {
+    // The lines' list stays where the layout puts it, inside the detail: moving it down by its
+    // scroll height would draw the lines below the panel, over the lobby.
     LayoutKit::Bind(this, BtnBack, &HistoryDetail::onClickBack);
-    if (auto* content = PanelContent.Get()) content->GetTransform()->SetLocalPosition({0, -400, 0});
 }
 
 void HistoryDetail::InitDetail(int index) {
