@@ -135,8 +135,19 @@ void OanTuTiManager::ChangeMode() {
     EnterMode(_modeGame, _betType);
 }
 
-void OanTuTiManager::ShowHelp() { ShowPanel(panelHelp); }
-void OanTuTiManager::ShowRank() { ShowPanel(panelRank); }
+void OanTuTiManager::ShowHelp() { OpenSide(panelHelp); }
+void OanTuTiManager::ShowRank() { OpenSide(panelRank); }
+
+void OanTuTiManager::OpenSide(const Handle<GameObject>& panel) {
+    if (auto* battle = battleManager.Get()) SetShown(battle->soiCau, false);
+    ShowPanel(panel);
+}
+
+bool OanTuTiManager::SidePanelShown() const {
+    for (auto* h : {&panelHelp, &panelRank, &panelHistory, &panelHistoryArena})
+        if (Cells::ShownSelf(*h)) return true;
+    return false;
+}
 
 void OanTuTiManager::OpenHistory() {
     auto gm = GameManager::Instance();
@@ -160,7 +171,7 @@ void OanTuTiManager::OpenHistory() {
         // The panel of the mode asked for, placed and shown afresh so that it reads the answer; a
         // failed request opens none.
         panel->SetActive(false);
-        ShowPanel(target);
+        if (auto* w = self.Get()) w->OpenSide(target);
     };
     const int32_t currency = gm->AccountInfo->CurrencyID, kind = static_cast<int32_t>(_betType);
     if (arena) connector->GetArenaHistoryOanTuTi(currency, kind, HistoryCount, answer, [](const std::string&) {});

@@ -105,6 +105,9 @@ public:
     void ShowHelp();
     void ShowRank();
     void Close();
+    // Whether the help, the ranking or a history is open over the window (the opponent's
+    // statistics stay closed then: the panels would cover each other's buttons).
+    bool SidePanelShown() const;
     void SetBetType(BET_TYPE kind) { _betType = kind; }
     void SetModeGame(OTT_MODE mode) { _modeGame = mode; }
     // Enters `mode` with the rooms of `kind` ("OttEnterMode") and waits for their list.
@@ -142,6 +145,8 @@ protected:
 
 private:
     void ShowText(const std::string& text);
+    // Opens a side panel over the window, closing the opponent's statistics.
+    void OpenSide(const Platform::Handle<Platform::GameObject>& panel);
     // The wait for the room list of the mode entered, asked again at each deadline.
     void AwaitRooms();
     void HideMatchPanels();
