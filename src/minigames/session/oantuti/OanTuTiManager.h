@@ -49,8 +49,8 @@ public:
     // room joined waits this long for its first record.
     static constexpr double MatchGraceSeconds = 10;
     static constexpr double FirstMatchSeconds = 15;
-    // An arena join's answer (which takes the stake) may take this long; an arena's last duel won,
-    // its finish (which pays the prize) may take the grace.
+    // An arena join's answer (which takes the stake) may take this long; after an arena duel won,
+    // the arena's next round or its finish (which pays the prize) may take the grace.
     static constexpr double JoinSeconds = 6;
     // The scope of the match's stakes and prizes among the credits the balance awaits.
     static constexpr MessageKey MatchCredits = 0x6f74;  // "ot"
