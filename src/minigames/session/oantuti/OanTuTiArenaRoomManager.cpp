@@ -58,6 +58,7 @@ void OanTuTiArenaRoomManager::LoadRoom(const std::vector<OttRoomArena>& list, bo
     if (!shown) return;
     const OttRoomArena& e = *shown;
     const bool notStarted = e.GameStatus == ARENA_STATUS::NOTSTART;
+    GameSessionID = e.GameSessionID;
     Cells::SetText(txtSessionID, "#" + std::to_string(e.GameSessionID));
     Cells::SetText(txtTotalPrize, notStarted ? "0" : Utils::NumberGroup(e.TotalPrizeValue));
     Cells::SetText(txtTotalPrizeWaiting, Utils::NumberGroup(e.TotalPrizeValue));
@@ -137,10 +138,17 @@ void OanTuTiArenaRoomManager::Play() {
         window->ShowMessenger(static_cast<int32_t>(Model::OanTuTi::RESPONSE_CODE::NOT_ENOUGHT_MONEY));
         return;
     }
-    if (MiniGameHub* hub = OttAccount::Hub()) hub->OttJoinRoom(window->ModeGame(), kind, window->RoomID);
+    if (MiniGameHub* hub = OttAccount::Hub()) {
+        hub->OttJoinRoom(window->ModeGame(), kind, window->RoomID);
+        window->AwaitJoin();
+    }
 }
 
-void OanTuTiArenaRoomManager::JoinPlay() { OttAccount::AddBalance(BetType == BET_TYPE::COIN ? BET_TYPE::COIN : BET_TYPE::GOLD, -RoomValue); }
+void OanTuTiArenaRoomManager::JoinPlay() {
+    OanTuTiManager* window = OanTuTiManager::Instance.Get();
+    if (window && !window->JoinAnswered()) return;
+    OttAccount::AddBalance(BetType == BET_TYPE::COIN ? BET_TYPE::COIN : BET_TYPE::GOLD, -RoomValue);
+}
 
 int64_t OanTuTiArenaRoomManager::ConvertRoomValue(int32_t roomId) const {
     for (const OttRoomArena& e : _lsRoomInfo)
@@ -171,6 +179,7 @@ void OanTuTiArenaRoomManager::UpdateArenaRoom(const OttRoomArena& entry) {
     case ARENA_STATUS::STARTED: SetKindButtonsUsable(false); break;
     case ARENA_STATUS::REGISTERED:
         RoomID = entry.RoomID;
+        GameSessionID = entry.GameSessionID;
         LoadRoom({entry}, true);
         Cells::SetShown(registerArena, false);
         Cells::SetShown(matching, false);

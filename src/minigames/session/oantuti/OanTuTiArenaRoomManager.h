@@ -28,6 +28,7 @@ public:
     Platform::Handle<TimerCount> timer;
     int32_t RoomID = 0;
     int64_t RoomValue = 0;
+    int64_t GameSessionID = 0;  // the arena session of the room shown
     BET_TYPE BetType = BET_TYPE::GOLD;
     Platform::Handle<Platform::Button> btnChangeToMox, btnChangeToCoin, btnNextRoom, btnBackRoom, btnPlay;
     Platform::Handle<Platform::Image> imgStatus, imgBetType;

@@ -3,6 +3,7 @@
 #include "core/Utils.h"
 #include "lobby/LayoutKit.h"
 #include "minigames/frame/Cells.h"
+#include "minigames/session/oantuti/OanTuTiManager.h"
 #include "minigames/session/oantuti/OttAccount.h"
 
 using Model::OanTuTi::OTT_MATCH_PHRASE;
@@ -21,8 +22,10 @@ void OanTuTiBattleManager::LoadBattleInformation(const Model::OanTuTi::OttMatch&
             Cells::SetText(txtEnemyName, Utils::EscapeRichText(player.Nickname));
             if (auto* stats = soiCau.Get()) stats->accountID = player.AccountID;
         }
-    // Shown (and so loaded) while a round is played.
-    if (auto* stats = soiCau.Get(); stats && playing && stats->GetGameObject()->ActiveSelf()) stats->LoadInformation();
+    // Shown (and so loaded) while a round is played, unless a side panel of the window is open.
+    const OanTuTiManager* window = OanTuTiManager::Instance.Get();
+    if (window && window->SidePanelShown()) Cells::SetShown(soiCau, false);
+    else if (auto* stats = soiCau.Get(); stats && playing && stats->GetGameObject()->ActiveSelf()) stats->LoadInformation();
     else Cells::SetShown(soiCau, playing);
 }
 

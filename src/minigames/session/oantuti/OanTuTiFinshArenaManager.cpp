@@ -17,7 +17,8 @@ void OanTuTiFinshArenaManager::LoadArenaFinish(const Model::OanTuTi::OttRoomAren
     Cells::SetShown(imgMox, gold);
     Cells::SetShown(imgXu, !gold);
     Cells::SetText(txtPrize, Utils::NumberGroup(entry.WinPrizeValue));
-    OttAccount::AddBalance(gold ? BET_TYPE::GOLD : BET_TYPE::COIN, entry.WinPrizeValue);
+    if (!window || window->FinishCounts(entry.GameSessionID))
+        OttAccount::AddBalance(gold ? BET_TYPE::GOLD : BET_TYPE::COIN, entry.WinPrizeValue);
     Cells::SetText(txtTotalPlayers, Utils::NumberGroup(entry.TotalPlayers));
     gameSession = entry.GameSessionID;
     if (_IEStopShowWin) StopCoroutine(_IEStopShowWin);

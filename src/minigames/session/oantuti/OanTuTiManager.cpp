@@ -91,6 +91,8 @@ void OanTuTiManager::OnDisable() {
     rooms_.Done("room list");
     match_.Done("first match");
     match_.Done("match");
+    arena_.Done("arena join");
+    arena_.Done("arena news");
     // The window opens again on the room list of its mode.
     if (_modeGame == OTT_MODE::ARENA) SetShown(arenaRoomManager, true);
     else SetShown(soloRoomManager, true);
@@ -133,8 +135,19 @@ void OanTuTiManager::ChangeMode() {
     EnterMode(_modeGame, _betType);
 }
 
-void OanTuTiManager::ShowHelp() { ShowPanel(panelHelp); }
-void OanTuTiManager::ShowRank() { ShowPanel(panelRank); }
+void OanTuTiManager::ShowHelp() { OpenSide(panelHelp); }
+void OanTuTiManager::ShowRank() { OpenSide(panelRank); }
+
+void OanTuTiManager::OpenSide(const Handle<GameObject>& panel) {
+    if (auto* battle = battleManager.Get()) SetShown(battle->soiCau, false);
+    ShowPanel(panel);
+}
+
+bool OanTuTiManager::SidePanelShown() const {
+    for (auto* h : {&panelHelp, &panelRank, &panelHistory, &panelHistoryArena})
+        if (Cells::ShownSelf(*h)) return true;
+    return false;
+}
 
 void OanTuTiManager::OpenHistory() {
     auto gm = GameManager::Instance();
@@ -158,7 +171,7 @@ void OanTuTiManager::OpenHistory() {
         // The panel of the mode asked for, placed and shown afresh so that it reads the answer; a
         // failed request opens none.
         panel->SetActive(false);
-        ShowPanel(target);
+        if (auto* w = self.Get()) w->OpenSide(target);
     };
     const int32_t currency = gm->AccountInfo->CurrencyID, kind = static_cast<int32_t>(_betType);
     if (arena) connector->GetArenaHistoryOanTuTi(currency, kind, HistoryCount, answer, [](const std::string&) {});
@@ -240,7 +253,9 @@ void OanTuTiManager::UpdateArena(const Platform::Json::Raw& entry) {
 
 void OanTuTiManager::UpdateArena(const OttRoomArena& entry) {
     if (_modeGame != OTT_MODE::ARENA) return;
+    arena_.Done("arena news");
     OanTuTiArenaRoomManager* arena = arenaRoomManager.Get();
+    if (arena && entry.GameStatus != ARENA_STATUS::FINISH) arena->GameSessionID = entry.GameSessionID;
     SetShown(soloRoomManager, false);
     SetShown(arenaRoomManager, false);
     if (arena) arena->HideMatching();
@@ -380,6 +395,8 @@ void OanTuTiManager::UpdateMatch(const OttMatch& match) {
     case OTT_MATCH_PHRASE::ENDGAME:
         SetShown(endGameManager, true);
         if (auto* e = endGameManager.Get()) e->LoadResultEndGame(match);
+        if (!solo && match.WinPlayer && OttAccount::IsMe(match.WinPlayer->AccountID))
+            if (auto* arena = arenaRoomManager.Get()) AwaitArenaNews(arena->GameSessionID);
         break;
     default: break;
     }
@@ -434,6 +451,8 @@ void OanTuTiManager::AwaitMatch() {
 
 bool OanTuTiManager::TakesMatch(const OttMatch& match) {
     match_.Done("first match");
+    if (match.Mode == OTT_MODE::ARENA && match.PhraseStatus != OTT_MATCH_PHRASE::ENDGAME)
+        arena_.Done("arena news");  // the arena's next duel
     const OTT_MATCH_PHRASE phase = match.PhraseStatus;
     if (match.GameSessionID != 0 && match_.Arrive(match.GameSessionID, MatchStep(match)) == MessageContext::Arrival::Past)
         return false;
@@ -461,6 +480,57 @@ void OanTuTiManager::MatchLost(int64_t session) {
         for (OTT_MATCH_PHRASE phase : {OTT_MATCH_PHRASE::START, OTT_MATCH_PHRASE::ENDGAME})
             if (const MessageKey scope = MoneyScope(_modeGame, phase); !counted_.Seen(session, scope))
                 gm->Balances.Overdue(CombineKeys(session, scope), MatchCredits);
+    gm->GetAccountInfo();
+}
+
+namespace {
+
+// The credits of an arena join's stake and of an arena's prize, apart from the match's.
+constexpr MessageKey JoinStake = 0x100, ArenaPrize = 0x101;
+
+}  // namespace
+
+void OanTuTiManager::AwaitJoin() {
+    const MessageKey credit = CombineKeys(++joins_, JoinStake);
+    arena_.Wait(*this, "arena join", {.seconds = JoinSeconds, .wayOn = [self = Handle<OanTuTiManager>(this), credit] {
+        if (auto* w = self.Get()) w->ArenaLost(credit);
+    }});
+}
+
+bool OanTuTiManager::JoinAnswered() {
+    arena_.Done("arena join");
+    auto gm = GameManager::Instance();
+    return !gm || gm->Balances.Adds(CombineKeys(joins_, JoinStake), MatchCredits);
+}
+
+void OanTuTiManager::AwaitArenaNews(int64_t arenaSession) {
+    const MessageKey credit = arenaSession != 0 ? CombineKeys(arenaSession, ArenaPrize) : 0;
+    arena_.Wait(*this, "arena news", {.seconds = MatchGraceSeconds, .wayOn = [self = Handle<OanTuTiManager>(this), credit] {
+        if (auto* w = self.Get()) w->ArenaLost(credit);
+    }});
+}
+
+bool OanTuTiManager::FinishCounts(int64_t arenaSession) {
+    if (arenaSession == 0) return true;
+    if (!counted_.First(arenaSession, ArenaPrize)) return false;
+    auto gm = GameManager::Instance();
+    return !gm || gm->Balances.Adds(CombineKeys(arenaSession, ArenaPrize), MatchCredits);
+}
+
+void OanTuTiManager::ArenaLost(MessageKey credit) {
+    // A duel under way or a registration shown keeps its panels: only the money is asked again.
+    const bool busy = match_.Waiting("first match") || match_.Waiting("match") ||
+                      (arenaRoomManager && Cells::ShownSelf(arenaRoomManager->waitBattle));
+    if (!busy && _modeGame == OTT_MODE::ARENA) {
+        HideMatchPanels();
+        SetShown(battleManager, false);
+        SetShown(passTurn, false);
+        SetShown(arenaRoomManager, true);
+        if (auto* arena = arenaRoomManager.Get()) arena->LeaveArenaRoom();
+    }
+    auto gm = GameManager::Instance();
+    if (!gm) return;
+    if (credit != 0) gm->Balances.Overdue(credit, MatchCredits);
     gm->GetAccountInfo();
 }
 

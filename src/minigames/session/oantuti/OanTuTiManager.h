@@ -49,6 +49,9 @@ public:
     // room joined waits this long for its first record.
     static constexpr double MatchGraceSeconds = 10;
     static constexpr double FirstMatchSeconds = 15;
+    // An arena join's answer (which takes the stake) may take this long; after an arena duel won,
+    // the arena's next round or its finish (which pays the prize) may take the grace.
+    static constexpr double JoinSeconds = 6;
     // The scope of the match's stakes and prizes among the credits the balance awaits.
     static constexpr MessageKey MatchCredits = 0x6f74;  // "ot"
 
@@ -102,6 +105,9 @@ public:
     void ShowHelp();
     void ShowRank();
     void Close();
+    // Whether the help, the ranking or a history is open over the window (the opponent's
+    // statistics stay closed then: the panels would cover each other's buttons).
+    bool SidePanelShown() const;
     void SetBetType(BET_TYPE kind) { _betType = kind; }
     void SetModeGame(OTT_MODE mode) { _modeGame = mode; }
     // Enters `mode` with the rooms of `kind` ("OttEnterMode") and waits for their list.
@@ -114,6 +120,15 @@ public:
     // A room joined or an arena's first round begun: its match's first record is awaited ("me12"
     // and the room list at the deadline).
     void AwaitMatch();
+    // An arena join or next-arena registration asked: its answer, which takes the stake, is
+    // awaited ("me12", the arena's room list and the balance asked again at the deadline).
+    void AwaitJoin();
+    // The join's answer came: whether its stake is still to be taken (not when a balance asked at
+    // its deadline already holds it).
+    bool JoinAnswered();
+    // The arena's finish came: whether its prize is still to be added (once, and not when a
+    // balance asked at its deadline already holds it).
+    bool FinishCounts(int64_t arenaSession);
 
     // Floats a stake (negative) or a prize over the window.
     Platform::Routine MoveResult(int64_t amount, BET_TYPE kind);
@@ -130,6 +145,8 @@ protected:
 
 private:
     void ShowText(const std::string& text);
+    // Opens a side panel over the window, closing the opponent's statistics.
+    void OpenSide(const Platform::Handle<Platform::GameObject>& panel);
     // The wait for the room list of the mode entered, asked again at each deadline.
     void AwaitRooms();
     void HideMatchPanels();
@@ -141,6 +158,12 @@ private:
     // is asked again (holding the stake and prize of `session` should they come after).
     void MatchLost(int64_t session);
     void OtherModeMatch(const Model::OanTuTi::OttMatch& match);
+    // An arena duel won: the arena's next round or its finish is awaited; at the deadline the prize
+    // is asked with the balance.
+    void AwaitArenaNews(int64_t arenaSession);
+    // The arena's room panel with its register button again, unless a match or registration is
+    // under way; the balance asked again, holding `credit` (0: none) should it come after.
+    void ArenaLost(MessageKey credit);
     void FloatAmount(int64_t amount, BET_TYPE kind);
 
     OTT_MODE _modeGame = OTT_MODE::P2P;
@@ -151,4 +174,7 @@ private:
     MessageContext rooms_{"Oan Tu Ti room list"};
     // The match shown, by its session; its records step by round and phase.
     MessageContext match_{"Oan Tu Ti match"};
+    // The arena's join answer and, after a duel won, its next round or finish.
+    MessageContext arena_{"Oan Tu Ti arena"};
+    int64_t joins_ = 0;  // arena joins asked: the key of the latest one's stake
 };

@@ -25,7 +25,10 @@ void OanTuTiNextRegisterManager::ShowResgisterSuccess() {
 void OanTuTiNextRegisterManager::RegisterEvent() {
     OanTuTiManager* window = OanTuTiManager::Instance.Get();
     if (!window) return;
-    if (MiniGameHub* hub = OttAccount::Hub()) hub->OttJoinNextArena(window->BetType(), window->RoomID);
+    if (MiniGameHub* hub = OttAccount::Hub()) {
+        hub->OttJoinNextArena(window->BetType(), window->RoomID);
+        window->AwaitJoin();
+    }
 }
 
 void OanTuTiNextRegisterManager::OnCloned(const Platform::CloneMap& map) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "OanTuTiFixture.h"
+#include "minigames/frame/AccountService.h"
+#include "support/ToldNotices.h"
 
 namespace MiniGameTest {
 namespace {
@@ -199,6 +201,87 @@ TEST_F(OanTuTiArenaTest, AWonArenaCreditsItsPrizeOnceAndTheWinPanelClosesTenSeco
     EXPECT_FALSE(Shown(w->finishArenaManager));
     EXPECT_TRUE(Shown(w->arenaRoomManager));
     EXPECT_TRUE(Shown(Arena()->registerArena));
+}
+
+// The arena's stake is taken when its join is answered and its prize when its finish comes: an
+// answer or a finish that does not come in time is told, gives the arena's register button back
+// and asks the balance again; one that comes after that balance is not counted again.
+TEST_F(OanTuTiArenaTest, ALostJoinAnswerOrFinishIsToldAndTheBalanceAskedAgainCountsItOnce) {
+    AccountService account;
+    ASSERT_TRUE(account.Started());
+    Rooms(json::array({Entry(1, 1)}));
+    struct Row {
+        const char* what;
+        double deadline;
+        std::function<void()> start, late;
+        int64_t heldGold;  // the balance asked at the deadline, which holds the money
+    };
+    auto won = Entry(1, 3);
+    won["WinIDs"] = json::array({12});
+    const std::vector<Row> table = {
+        {"join", OanTuTiManager::JoinSeconds,
+         [&] {
+             peer->results.erase("OttJoinRoom");
+             Arena()->btnPlay->OnClick().Invoke();
+             Settle();
+         },
+         [&] { w->JoinPlay(); }, 1000000 - 50000},
+        {"finish", OanTuTiManager::MatchGraceSeconds,
+         [&] {
+             auto end = Match(2, 5, 2);
+             end["WinPlayer"] = Player(Me, "Me");
+             PushMatch(end);
+         },
+         [&] { Push("ottUpdateArena", won); }, 1000000 + 300000},
+    };
+    for (const Row& r : table) {
+        SCOPED_TRACE(r.what);
+        Platform::Testing::ToldNotices told;
+        const int asked = account.Asked();
+        gm->AccountInfo->GoldBalance = 1000000;
+        r.start();
+        RunFor(r.deadline - 0.5, 0.1);
+        EXPECT_TRUE(told.texts.empty());
+        RunFor(1, 0.1);
+        EXPECT_EQ(told.texts.size(), 1u);
+        EXPECT_TRUE(Shown(w->arenaRoomManager));
+        EXPECT_TRUE(Shown(Arena()->registerArena));
+        EXPECT_FALSE(Shown(w->endGameManager));
+        EXPECT_TRUE(RunUntilReal([&] { return account.Asked() == asked + 1; }));
+        AccountService::AnswerGold(*gm, r.heldGold);
+        r.late();
+        Settle();
+        EXPECT_EQ(Gold(), r.heldGold);
+        RunFor(30, 0.5);
+        EXPECT_EQ(told.texts.size(), 1u);
+        w->finishArenaManager->GetGameObject()->SetActive(false);
+    }
+}
+
+// A won duel awaits the arena's news: its next round or its next duel ends the wait untold.
+TEST_F(OanTuTiArenaTest, AWonDuelFollowedByTheArenasNextRoundOrDuelTellsNothing) {
+    Rooms(json::array({Entry(1, 1)}));
+    auto end = Match(2, 5, 2);
+    end["WinPlayer"] = Player(Me, "Me");
+    for (const bool byRound : {true, false}) {
+        SCOPED_TRACE(byRound);
+        Platform::Testing::ToldNotices told;
+        PushMatch(end);
+        RunFor(2, 0.1);
+        if (byRound) {
+            Push("ottUpdateArena", Entry(1, 2));
+        } else {
+            auto next = Match(2, 0, 0);
+            next["GameSessionID"] = 990;
+            PushMatch(next);
+            auto leave = Match(2, -1, 0);
+            leave["GameSessionID"] = 990;
+            PushMatch(leave);
+        }
+        RunFor(30, 0.5);
+        EXPECT_TRUE(told.texts.empty());
+        end["GameSessionID"] = 991;
+    }
 }
 
 }  // namespace

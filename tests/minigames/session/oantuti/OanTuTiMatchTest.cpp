@@ -217,6 +217,32 @@ TEST_F(OanTuTiMatchTest, TheMatchHeaderNamesBothPlayersTheOpponentByTheWholeKey)
     EXPECT_FALSE(Shown(header->soiCau));
 }
 
+// The help, the ranking and the histories open over the match: the opponent's statistics close
+// and stay closed while one is open (the ranking's rows would cover the statistics' close button).
+TEST_F(OanTuTiMatchTest, ASidePanelOverTheMatchKeepsTheStatisticsClosed) {
+    const auto& stats = w->battleManager->soiCau;
+    int64_t session = 750;
+    auto push = [&](int phase, int round) {
+        auto m = Match(1, phase, round);
+        m["GameSessionID"] = session;
+        PushMatch(m);
+    };
+    for (auto open : {&OanTuTiManager::ShowRank, &OanTuTiManager::ShowHelp}) {
+        ++session;
+        push(2, 1);
+        ASSERT_TRUE(Shown(stats));
+        (w->*open)();
+        EXPECT_FALSE(Shown(stats));
+        push(2, 2);  // the next round played
+        EXPECT_FALSE(Shown(stats));
+        w->panelRank->SetActive(false);
+        w->panelHelp->SetActive(false);
+        push(2, 3);
+        EXPECT_TRUE(Shown(stats));
+        push(-1, 4);
+    }
+}
+
 TEST_F(OanTuTiMatchTest, TheEndPanelOffersPlayAgainAndAutoPlayRejoinsOnlyWithARoom) {
     auto end = Match(1, 5, 4);
     end["WinPlayer"] = Player(Me, "Me");
