@@ -227,11 +227,14 @@ TEST_F(OanTuTiMatchTest, ASidePanelOverTheMatchKeepsTheStatisticsClosed) {
         m["GameSessionID"] = session;
         PushMatch(m);
     };
-    for (auto open : {&OanTuTiManager::ShowRank, &OanTuTiManager::ShowHelp}) {
+    for (const bool rank : {true, false}) {
         ++session;
         push(2, 1);
         ASSERT_TRUE(Shown(stats));
-        (w->*open)();
+        if (rank)
+            w->ShowRank();
+        else
+            w->ShowHelp();
         EXPECT_FALSE(Shown(stats));
         push(2, 2);  // the next round played
         EXPECT_FALSE(Shown(stats));
