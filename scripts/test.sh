@@ -83,9 +83,9 @@ printf '{"version": {"major": 1, "minor": 0}, "local": [{"cpu": [{"id": "0", "sl
 CTEST_OUTPUT_ON_FAILURE=1 ctest -V -S "$top/scripts/ctest-slots.cmake" -D BUILD="$root/asan" -D JOBS="$slots" \
   -D SLOTS="$root/asan/cpu-slots.json" -D EXCLUDE="$alone"
 stage "the asan tests"
-# Alone from the suite, not from each other: four at a time (one a processor pair at most) kept
-# their pace, 5 runs of 5 on 8 processors, in a third of the time one at a time took.
-alone_jobs=$(( jobs / 2 < 4 ? jobs / 2 : 4 )); [ "$alone_jobs" -ge 1 ] || alone_jobs=1
+# Alone from the suite and from each other: four at a time once let fish A's 60-second offline
+# table fall behind its clock (a fresh clone on a quiet machine of 15 processors).
+alone_jobs=1
 ctest --test-dir "$root/asan" --output-on-failure --timeout 300 -R "$alone" -j "$alone_jobs"
 stage "the real-clock tests alone"
 
