@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "core/FlashMessageManager.h"
+#include "core/LoadingManager.h"
 #include "core/appcore/GameManager.h"
 #include "lobby/QuickLinkManager.h"
 #include "minigames/frame/MiniGameControllers.h"
 #include "minigames/frame/MiniGameHub.h"
 #include "net/config/LoadedConfig.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "support/EngineTest.h"
 #include "support/FakeHubPeer.h"
@@ -173,6 +175,12 @@ protected:
         loading->SetActive(false);
         gm->Loading = loading;
         launcher = Platform::GameObject::Create("QuickLink")->AddComponent<QuickLinkManager>();
+    }
+    // The app core's spinner with its own deadline, as the program has it.
+    void UseSpinner() {
+        auto* spinner = loading->AddComponent<LoadingManager>();
+        for (int i = 0; i < 6; ++i)
+            spinner->ImgLoadings.emplace_back(Platform::GameObject::Create("Dot" + std::to_string(i), loading)->AddComponent<Platform::Image>());
     }
     void TearDown() override {
         for (auto& r : engine.Roots()) Platform::Destroy(r.get());

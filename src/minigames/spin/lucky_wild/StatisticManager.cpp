@@ -57,17 +57,21 @@ void StatisticManager::Open(State state, int betType) {
     _betType = betType;
     if (auto* b = BtnGold.Get()) b->SetInteractable(betType != 1);
     if (auto* b = BtnXu.Get()) b->SetInteractable(betType == 1);
-    const uint64_t mine = ++request_;
     auto gm = GameManager::Instance();
     if (!gm || !gm->Connector) return;
+    const auto ticket = ask_.Send();
     Handle<StatisticManager> self(this);
+    auto takes = [self, ticket] {
+        auto* s = self.Get();
+        return BoardAsk::Takes(s ? &s->ask_ : nullptr, ticket) ? s : nullptr;
+    };
     if (state == State::Rank)
-        gm->Connector->GetTopAccountLuckyWild(gm->CurrencyId, betType, TopCount, [self, mine](const auto& list) {
-            if (auto* s = self.Get(); s && s->request_ == mine) s->TopAccountAnswer(list);
+        gm->Connector->GetTopAccountLuckyWild(gm->CurrencyId, betType, TopCount, [takes](const auto& list) {
+            if (auto* s = takes()) s->TopAccountAnswer(list);
         });
     else
-        gm->Connector->GetHistoryLuckyWild(gm->CurrencyId, betType, TopCount, [self, mine](const auto& list) {
-            if (auto* s = self.Get(); s && s->request_ == mine) s->HistoryAnswer(list);
+        gm->Connector->GetHistoryLuckyWild(gm->CurrencyId, betType, TopCount, [takes](const auto& list) {
+            if (auto* s = takes()) s->HistoryAnswer(list);
         });
 }
 
@@ -156,11 +160,14 @@ void StatisticManager::OnClickPage(int page) {
 
 void StatisticManager::OnClickClose() {
     ClearTexts();
-    ++request_;  // an answer still on its way is not drawn into a closed panel
+    ask_.Close();  // an answer still on its way is not drawn into a closed panel
     SetShown(Container, false);
 }
 
-void StatisticManager::OnDisable() { ClearTexts(); }
+void StatisticManager::OnDisable() {
+    ask_.Close();
+    ClearTexts();
+}
 
 void StatisticManager::OnCloned(const Platform::CloneMap& map) {
     for (auto* h : {&Container, &PanelRank, &PanelHistory, &Loading}) map.Remap(*h);

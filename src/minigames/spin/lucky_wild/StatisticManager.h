@@ -1,9 +1,10 @@
 #pragma once
 // LuckyWild::StatisticManager: the rank and history panel of the Lucky Wild window: one tab
 // fetched over REST for one money kind (100 rows), shown ten rows a page in one text per column
-// under the shared pager. An answer that is not for the latest request is dropped, so a quick
-// second tap never draws the first list under the second tab; an answer without data reads as
-// an empty list.
+// under the shared pager. The request is a BoardAsk: an answer that is not for the latest request
+// is dropped, so a quick second tap never draws the first list under the second tab; the shared
+// spinner shows while it is awaited and tells the player at its deadline; a hidden panel awaits
+// nothing. An answer without data reads as an empty list.
 
 #include <cstdint>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "lobby/PagesManager.h"
+#include "minigames/frame/BoardAsk.h"
 #include "net/records/LWHistoryModel.h"
 #include "net/records/LWRankModel.h"
 #include "platform/engine/core/Component.h"
@@ -68,7 +70,7 @@ private:
     std::vector<Platform::Handle<Platform::Text>*> Columns();
 
     bool bound_ = false;
-    uint64_t request_ = 0;
+    BoardAsk ask_{"Lucky Wild statistics"};
 };
 
 }  // namespace LuckyWild

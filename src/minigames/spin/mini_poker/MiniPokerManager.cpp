@@ -180,6 +180,9 @@ void MiniPokerManager::OnHidden() {
     GameManager::OnChangeCurrency.Unsubscribe(currencySub_);
     StopAllCoroutines();  // the deal, the win display and the count-up end with the showing
     ForceStopSpin();
+    // A list asked but not shown yet is not awaited by a hidden window.
+    for (auto* panel : {PanelRanking.Get(), PanelHistory.Get()})
+        if (panel) panel->StopWaiting();
 }
 
 void MiniPokerManager::SpinWith(const AutoSlotMiniGame& record) {
@@ -254,31 +257,20 @@ void MiniPokerManager::SetControls(bool on) {
 
 void MiniPokerManager::ShowEventByCurrency(int32_t currency) { SetShown(BtnEvent, EventOn() && currency == 1); }
 
-void MiniPokerManager::OnClickRanking() {
-    auto gm = GameManager::Instance();
-    if (!gm || !gm->Connector) return;
-    Handle<MiniPokerManager> self(this);
-    gm->Connector->GetTopWinnersMiniPoker(gm->CurrencyId, 1, [self](const std::optional<std::vector<MiniPokerTopWinnerModel>>& list) {
-        auto* w = self.Get();
-        if (!w || !w->PanelRanking) return;
-        SetShown(w->PanelHistory, false);
-        w->PanelRanking->GetTransform()->SetLocalScale({1, 1, 1});
-        SetShown(w->PanelRanking, true);
-        w->PanelRanking->InitRanking(list.value_or(std::vector<MiniPokerTopWinnerModel>{}));
-    });
-}
+void MiniPokerManager::OnClickRanking() { ShowList(PanelRanking, PanelHistory, MiniPokerRanking::ShowType::Ranking); }
 
-void MiniPokerManager::OnClickHistory() {
-    auto gm = GameManager::Instance();
-    if (!gm || !gm->Connector) return;
-    Handle<MiniPokerManager> self(this);
-    gm->Connector->GetAccountHistoryMiniPoker(gm->CurrencyId, 1, [self](const std::optional<std::vector<MiniPokerAccountHistory>>& list) {
-        auto* w = self.Get();
-        if (!w || !w->PanelHistory) return;
-        SetShown(w->PanelRanking, false);
-        w->PanelHistory->GetTransform()->SetLocalScale({1, 1, 1});
-        SetShown(w->PanelHistory, true);
-        w->PanelHistory->InitHistory(list.value_or(std::vector<MiniPokerAccountHistory>{}));
+void MiniPokerManager::OnClickHistory() { ShowList(PanelHistory, PanelRanking, MiniPokerRanking::ShowType::History); }
+
+void MiniPokerManager::ShowList(const Handle<MiniPokerRanking>& shown, const Handle<MiniPokerRanking>& other,
+                                MiniPokerRanking::ShowType type) {
+    auto* panel = shown.Get();
+    if (!panel) return;
+    // The list asked last is the one shown: the other one's answer, still awaited, is not.
+    if (auto* o = other.Get()) o->StopWaiting();
+    panel->Load(type, MiniPokerRanking::MoneyType::Gold, [other](MiniPokerRanking& p) {
+        SetShown(other, false);
+        p.GetTransform()->SetLocalScale({1, 1, 1});
+        SetShown(Handle<MiniPokerRanking>(&p), true);
     });
 }
 

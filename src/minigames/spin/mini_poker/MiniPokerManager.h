@@ -19,6 +19,7 @@
 #include "minigames/frame/MiniGameControllers.h"
 #include "minigames/spin/SpinMiniGameWindow.h"
 #include "minigames/spin/mini_poker/MiniPokerJackpotData.h"
+#include "minigames/spin/mini_poker/MiniPokerRanking.h"
 #include "minigames/spin/mini_poker/MiniPokerSpinResponse.h"
 #include "minigames/spin/mini_poker/SpinCardRunning.h"
 #include "platform/engine/assets/Sprite.h"
@@ -32,7 +33,6 @@
 #include "platform/engine/ui/Toggle.h"
 
 class MiniGameHub;
-class MiniPokerRanking;
 
 class MiniPokerManager : public SpinMiniGameWindow, public IMiniPokerManager {
 public:
@@ -134,6 +134,9 @@ private:
     void ShowFace(size_t position, int32_t id);
     void SetControls(bool on);  // stake toggles and money switch
     void StopWinDisplay();
+    // Asks `shown`'s list of `type` and shows that panel, not `other`, with its answer.
+    void ShowList(const Platform::Handle<MiniPokerRanking>& shown, const Platform::Handle<MiniPokerRanking>& other,
+                  MiniPokerRanking::ShowType type);
 
     bool started_ = false;
     // The spins sent, answered in order by their results.

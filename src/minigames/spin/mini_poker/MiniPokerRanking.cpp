@@ -65,21 +65,32 @@ void MiniPokerRanking::OnEnable() {
     OnClickTab(window && window->AutoSlotConfig().BetType != 1 ? MoneyType::Coin : MoneyType::Gold);
 }
 
-void MiniPokerRanking::OnClickTab(MoneyType money) {
+void MiniPokerRanking::OnClickTab(MoneyType money) { Load(_type, money); }
+
+void MiniPokerRanking::Load(ShowType type, MoneyType money, std::function<void(MiniPokerRanking&)> answered) {
     _moneyType = money;
     auto gm = GameManager::Instance();
     if (!gm || !gm->Connector) return;
     const int32_t betType = money == MoneyType::Gold ? 1 : 2;
+    const auto ticket = ask_.Send();
     Handle<MiniPokerRanking> self(this);
-    if (_type == ShowType::History)
-        gm->Connector->GetAccountHistoryMiniPoker(gm->CurrencyId, betType, [self](const auto& list) {
-            if (auto* p = self.Get()) p->InitHistory(list.value_or(std::vector<MiniPokerAccountHistory>{}));
+    auto take = [self, ticket, answered = std::move(answered)]() -> MiniPokerRanking* {
+        auto* p = self.Get();
+        if (!BoardAsk::Takes(p ? &p->ask_ : nullptr, ticket)) return nullptr;
+        if (answered) answered(*p);
+        return p;
+    };
+    if (type == ShowType::History)
+        gm->Connector->GetAccountHistoryMiniPoker(gm->CurrencyId, betType, [take](const auto& list) {
+            if (auto* p = take()) p->InitHistory(list.value_or(std::vector<MiniPokerAccountHistory>{}));
         });
     else
-        gm->Connector->GetTopWinnersMiniPoker(gm->CurrencyId, betType, [self](const auto& list) {
-            if (auto* p = self.Get()) p->InitRanking(list.value_or(std::vector<MiniPokerTopWinnerModel>{}));
+        gm->Connector->GetTopWinnersMiniPoker(gm->CurrencyId, betType, [take](const auto& list) {
+            if (auto* p = take()) p->InitRanking(list.value_or(std::vector<MiniPokerTopWinnerModel>{}));
         });
 }
+
+void MiniPokerRanking::OnDisable() { ask_.Close(); }
 
 void MiniPokerRanking::InitRanking(std::vector<MiniPokerTopWinnerModel> list) {
     _listRanking = std::move(list);

@@ -1,13 +1,17 @@
 #pragma once
 // MiniPokerRanking: the paged table of the Mini Poker ranking panel (top winners of all players)
 // and of its history panel (the player's own spins): ten rows a page, page buttons and arrows, and
-// a gold and a coin tab that refetch with bet type 1 or 2. Answers fill the table in the order they
-// arrive. Nicknames show as plain text (no markup).
+// a gold and a coin tab that refetch with bet type 1 or 2. Each list is asked through a BoardAsk:
+// only the latest request's answer fills the table, the shared spinner shows while it is awaited
+// (its deadline tells the player when none comes), and a hidden panel awaits nothing. Nicknames
+// show as plain text (no markup).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "minigames/frame/BoardAsk.h"
 #include "net/records/MiniPokerAccountHistory.h"
 #include "net/records/MiniPokerTopWinnerModel.h"
 #include "platform/engine/core/Component.h"
@@ -52,6 +56,11 @@ public:
     void OnClickRight();
     void OnSelectSlide(int pos);
     void OnClickTab(MoneyType money);
+    // Asks the list of `type` in `money`; its answer, when it is the latest request's, first goes
+    // to `answered` (the window shows the panel then) and then fills the table.
+    void Load(ShowType type, MoneyType money, std::function<void(MiniPokerRanking&)> answered = {});
+    // No answer is awaited any more (another list was asked instead).
+    void StopWaiting() { ask_.Close(); }
     void Close() { GetGameObject()->SetActive(false); }
 
     // The hand column of a ranking row: "ca21" for 13, "sl15" for 12, empty otherwise.
@@ -69,9 +78,11 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Begin(int count, ShowType type);
     void InitButton();
     bool started_ = false;
+    BoardAsk ask_{"Mini Poker list"};
 };

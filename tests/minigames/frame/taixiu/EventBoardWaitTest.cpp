@@ -12,11 +12,9 @@
 
 #include "minigames/frame/MiniGameHubFixture.h"
 #include "core/FlashMessageManager.h"
-#include "core/LoadingManager.h"
 #include "minigames/frame/taixiu/TaixiuBXHEvent.h"
 #include "minigames/session/baucua/BauCuaEventManager.h"
 #include "minigames/spin/hilo/HiloBXHEvent.h"
-#include "platform/engine/ui/Image.h"
 #include "sandbox/http/HttpSandbox.h"
 #include "support/ToldNotices.h"
 
@@ -65,9 +63,7 @@ class EventBoardWaitTest : public MiniGameHubFixture {
 protected:
     void SetUp() override {
         MiniGameHubFixture::SetUp();
-        auto* spinner = loading->AddComponent<LoadingManager>();
-        for (int i = 0; i < 6; ++i)
-            spinner->ImgLoadings.emplace_back(GameObject::Create("Dot" + std::to_string(i), loading)->AddComponent<Platform::Image>());
+        UseSpinner();
         ASSERT_TRUE(server.Start());
         DomainConfig* d = LoadedConfig::Domain();
         d->GetTopEventLuckyDice = server.BaseUrl() + "/taixiu";
