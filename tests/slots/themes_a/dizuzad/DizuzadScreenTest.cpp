@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DizuzadScreenFixture.h"
+#include "support/WindowTaps.h"
 
 namespace {
 
@@ -143,6 +144,17 @@ TEST_F(DizuzadScreenTest, TheHeadersWindowsOpenInFrontOfTheBoards) {
         EXPECT_EQ(SlotTest::ShownInFrontOf(window), Strings{}) << window->Name();
         window->SetActive(false);
     }
+}
+
+// Each board or window that covers the reels takes the taps on its ground: a tap on a blank part
+// reaches neither the reels nor the buttons under it.
+TEST_F(DizuzadScreenTest, EachBoardOverTheReelsTakesTheTapsOnItsGround) {
+    ApplyLayout("DizuzadScene");
+    std::string out;
+    for (Platform::GameObject* board :
+         {c->PanelX2Game.Get(), c->PanelBonusGame.Get(), c->PanelSetting.Get(), c->PanelStatistic.Get()})
+        out += Platform::Testing::TapsOnTheGroundStay(engine, board);
+    EXPECT_EQ(out, "");
 }
 
 TEST_F(DizuzadScreenTest, RefusedAndMalformedResultsStillBringTheReelsToRest) {
