@@ -40,8 +40,9 @@ bool CommandRunner::Met(Command::Kind waitFor, const std::string& path) const {
     if (!go) return false;
     if (waitFor == Command::Kind::WaitUntilReads) {
         // The object's own line of the dump: the states its components describe.
-        const std::string line = Platform::DumpObject(*go);
-        return line.substr(0, line.find('\n')).find(waitText_) != std::string::npos;
+        Platform::DumpOptions own;
+        own.children = false;
+        return Platform::DumpObject(*go, own).find(waitText_) != std::string::npos;
     }
     if (waitFor != Command::Kind::WaitUntilUsable) return true;
     auto* control = go->GetComponent<Platform::Selectable>();

@@ -28,6 +28,7 @@ void DumpInto(const GameObject& go, const DumpOptions& o, int depth, std::string
         out += ']';
     }
     out += '\n';
+    if (!o.children) return;
     for (size_t i = 0; i < go.ChildCount(); ++i) DumpInto(*go.GetChild(i), o, depth + 1, out);
 }
 }  // namespace

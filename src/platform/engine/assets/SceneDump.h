@@ -12,6 +12,7 @@ class GameObject;
 struct DumpOptions {
     bool includeInactive = false;  // hidden objects (marked "[hidden]") and their children
     bool showComponentsWithoutState = false;
+    bool children = true;  // false: the object's own line only
 };
 
 std::string DumpTree(const Engine& engine, const DumpOptions& options = {});
