@@ -252,7 +252,13 @@ void OanTuTiManager::UpdateArena(const Platform::Json::Raw& entry) {
 }
 
 void OanTuTiManager::UpdateArena(const OttRoomArena& entry) {
-    if (_modeGame != OTT_MODE::ARENA) return;
+    FollowOwnArena(entry);
+    const bool won = entry.GameStatus == ARENA_STATUS::FINISH && WonOwnArena(entry);
+    if (_modeGame != OTT_MODE::ARENA) {
+        // The arena view is not shown: only the player's own win still moves money.
+        if (won) ArenaWonAside(entry);
+        return;
+    }
     arena_.Done("arena news");
     OanTuTiArenaRoomManager* arena = arenaRoomManager.Get();
     if (arena && entry.GameStatus != ARENA_STATUS::FINISH) arena->GameSessionID = entry.GameSessionID;
@@ -281,19 +287,61 @@ void OanTuTiManager::UpdateArena(const OttRoomArena& entry) {
         // Every player registered plays the first round: its match's first record is awaited.
         if (entry.Round == 1) AwaitMatch();
         break;
-    case ARENA_STATUS::FINISH: {
-        auto gm = GameManager::Instance();
-        const int64_t me = gm && gm->AccountInfo ? gm->AccountInfo->AccountID : -1;
-        if (gm && gm->AccountInfo && std::find(entry.WinIDs.begin(), entry.WinIDs.end(), me) != entry.WinIDs.end()) {
+    case ARENA_STATUS::FINISH:
+        if (won) {
             SetShown(finishArenaManager, true);
             if (auto* win = finishArenaManager.Get()) win->LoadArenaFinish(entry);
         } else {
             showArena();
         }
         break;
-    }
     default: break;  // not started, taking players: no panel
     }
+}
+
+// ---- the player's own arenas ----
+
+void OanTuTiManager::JoinedArena(int64_t arenaSession) {
+    if (arenaSession == 0 || InOwnArena(arenaSession)) return;
+    ownArenas_[nextOwn_] = arenaSession;
+    nextOwn_ = (nextOwn_ + 1) % ownArenas_.size();
+    latestOwn_ = arenaSession;
+}
+
+void OanTuTiManager::LeftArena(int64_t arenaSession) {
+    for (int64_t& own : ownArenas_)
+        if (own == arenaSession) own = 0;
+    if (latestOwn_ == arenaSession) latestOwn_ = 0;
+}
+
+bool OanTuTiManager::InOwnArena(int64_t arenaSession) const {
+    return arenaSession != 0 && std::find(ownArenas_.begin(), ownArenas_.end(), arenaSession) != ownArenas_.end();
+}
+
+void OanTuTiManager::FollowOwnArena(const OttRoomArena& entry) {
+    switch (entry.GameStatus) {
+    case ARENA_STATUS::REGISTERED:
+    case ARENA_STATUS::STARTED: JoinedArena(entry.GameSessionID); break;
+    case ARENA_STATUS::NEXT_REGISTERED: JoinedArena(entry.NextGameSessionID); break;
+    case ARENA_STATUS::LEAVE: LeftArena(entry.GameSessionID); break;
+    default: break;
+    }
+}
+
+bool OanTuTiManager::WonOwnArena(const OttRoomArena& entry) const {
+    auto gm = GameManager::Instance();
+    if (!gm || !gm->AccountInfo || !InOwnArena(entry.GameSessionID)) return false;
+    return std::find(entry.WinIDs.begin(), entry.WinIDs.end(), gm->AccountInfo->AccountID) != entry.WinIDs.end();
+}
+
+void OanTuTiManager::ArenaWonAside(const OttRoomArena& entry) {
+    arena_.Done("arena news");
+    const bool told = counted_.Seen(entry.GameSessionID, ArenaPrizeKey);
+    const BET_TYPE kind = entry.BetType == BET_TYPE::GOLD ? BET_TYPE::GOLD : BET_TYPE::COIN;
+    if (FinishCounts(entry.GameSessionID)) OttAccount::AddBalance(kind, entry.WinPrizeValue);
+    if (!told)
+        ShowText(VerrinLocalization::GetTranslationText("ott47") + " + " + Utils::NumberGroup(entry.WinPrizeValue) +
+                 OttAccount::KindSuffix(kind));
 }
 
 void OanTuTiManager::ShowChat(const Platform::Json::Raw& message) {
@@ -306,7 +354,10 @@ void OanTuTiManager::ResultPlay(int32_t ack) {
 }
 
 void OanTuTiManager::JoinPlay() {
-    if (auto* arena = arenaRoomManager.Get()) arena->JoinPlay();
+    if (auto* arena = arenaRoomManager.Get()) {
+        JoinedArena(arena->GameSessionID);  // the room joined is the one shown
+        arena->JoinPlay();
+    }
 }
 
 void OanTuTiManager::ExitGame() {
@@ -396,7 +447,7 @@ void OanTuTiManager::UpdateMatch(const OttMatch& match) {
         SetShown(endGameManager, true);
         if (auto* e = endGameManager.Get()) e->LoadResultEndGame(match);
         if (!solo && match.WinPlayer && OttAccount::IsMe(match.WinPlayer->AccountID))
-            if (auto* arena = arenaRoomManager.Get()) AwaitArenaNews(arena->GameSessionID);
+            AwaitArenaNews(OwnArena());
         break;
     default: break;
     }
@@ -485,8 +536,8 @@ void OanTuTiManager::MatchLost(int64_t session) {
 
 namespace {
 
-// The credits of an arena join's stake and of an arena's prize, apart from the match's.
-constexpr MessageKey JoinStake = 0x100, ArenaPrize = 0x101;
+// The credit of an arena join's stake, apart from the match's.
+constexpr MessageKey JoinStake = 0x100;
 
 }  // namespace
 
@@ -504,7 +555,7 @@ bool OanTuTiManager::JoinAnswered() {
 }
 
 void OanTuTiManager::AwaitArenaNews(int64_t arenaSession) {
-    const MessageKey credit = arenaSession != 0 ? CombineKeys(arenaSession, ArenaPrize) : 0;
+    const MessageKey credit = arenaSession != 0 ? CombineKeys(arenaSession, ArenaPrizeKey) : 0;
     arena_.Wait(*this, "arena news", {.seconds = MatchGraceSeconds, .wayOn = [self = Handle<OanTuTiManager>(this), credit] {
         if (auto* w = self.Get()) w->ArenaLost(credit);
     }});
@@ -512,9 +563,9 @@ void OanTuTiManager::AwaitArenaNews(int64_t arenaSession) {
 
 bool OanTuTiManager::FinishCounts(int64_t arenaSession) {
     if (arenaSession == 0) return true;
-    if (!counted_.First(arenaSession, ArenaPrize)) return false;
+    if (!counted_.First(arenaSession, ArenaPrizeKey)) return false;
     auto gm = GameManager::Instance();
-    return !gm || gm->Balances.Adds(CombineKeys(arenaSession, ArenaPrize), MatchCredits);
+    return !gm || gm->Balances.Adds(CombineKeys(arenaSession, ArenaPrizeKey), MatchCredits);
 }
 
 void OanTuTiManager::ArenaLost(MessageKey credit) {
@@ -551,10 +602,10 @@ void OanTuTiManager::OtherModeMatch(const OttMatch& match) {
         }
         break;
     case OTT_MATCH_PHRASE::ENDGAME:
-        if (match.Mode == OTT_MODE::P2P && match.WinPlayer && OttAccount::IsMe(match.WinPlayer->AccountID) &&
-            CountsOnce(match)) {
+        // A duel won pays its prize whichever mode is shown, as it does in its own mode.
+        if (match.WinPlayer && OttAccount::IsMe(match.WinPlayer->AccountID) && CountsOnce(match)) {
             OttAccount::AddBalance(match.BetType, match.PrizeValue);
-            FloatAmount(match.PrizeValue, match.BetType);
+            if (match.Mode == OTT_MODE::P2P || match.PrizeValue != 0) FloatAmount(match.PrizeValue, match.BetType);
         }
         break;
     default: break;

@@ -11,6 +11,7 @@
 // mode button switches between the solo rooms and the arena without leaving the old mode.
 // Unreadable pushes are logged and dropped. Main thread.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -129,6 +130,9 @@ public:
     // The arena's finish came: whether its prize is still to be added (once, and not when a
     // balance asked at its deadline already holds it).
     bool FinishCounts(int64_t arenaSession);
+    // Whether `arenaSession` is an arena the player joined, registered for or plays in and has not
+    // left: only such an arena's finish pays the player, whatever the window shows.
+    bool InOwnArena(int64_t arenaSession) const;
 
     // Floats a stake (negative) or a prize over the window.
     Platform::Routine MoveResult(int64_t amount, BET_TYPE kind);
@@ -165,6 +169,23 @@ private:
     // under way; the balance asked again, holding `credit` (0: none) should it come after.
     void ArenaLost(MessageKey credit);
     void FloatAmount(int64_t amount, BET_TYPE kind);
+    // The player's own arenas, from the join's answer and the arena's pushes (its registration,
+    // its rounds, its registration for the next arena; its leaving forgets it).
+    void JoinedArena(int64_t arenaSession);
+    void LeftArena(int64_t arenaSession);
+    void FollowOwnArena(const Model::OanTuTi::OttRoomArena& entry);
+    // The arena played in last (the shown room's when none is known).
+    int64_t OwnArena() const {
+        return latestOwn_ != 0 ? latestOwn_ : arenaRoomManager ? arenaRoomManager->GameSessionID : 0;
+    }
+    // Whether a finish names the signed-in player among the winners of one of its own arenas.
+    bool WonOwnArena(const Model::OanTuTi::OttRoomArena& entry) const;
+    // The player's arena won while the window shows the solo mode: its prize is counted once and
+    // the player told on the toast.
+    void ArenaWonAside(const Model::OanTuTi::OttRoomArena& entry);
+
+    // The scope of an arena's prize among the records counted once.
+    static constexpr MessageKey ArenaPrizeKey = 0x101;
 
     OTT_MODE _modeGame = OTT_MODE::P2P;
     BET_TYPE _betType = BET_TYPE::GOLD;
@@ -177,4 +198,7 @@ private:
     // The arena's join answer and, after a duel won, its next round or finish.
     MessageContext arena_{"Oan Tu Ti arena"};
     int64_t joins_ = 0;  // arena joins asked: the key of the latest one's stake
+    std::array<int64_t, 4> ownArenas_{};  // the player's latest arenas (0: a free place)
+    size_t nextOwn_ = 0;
+    int64_t latestOwn_ = 0;
 };

@@ -30,6 +30,11 @@ protected:
                 {"Round", 2},          {"MaxRound", 4},         {"WinIDs", nullptr}};
     }
     void Rooms(json list) { Push("ottUpdateRooms", std::move(list)); }
+    void SoloRooms() {
+        auto room = Entry(1, 1);
+        room["Mode"] = 1;
+        Rooms(json::array({room}));
+    }
 };
 
 TEST(OanTuTiArenaTexts, RoundAndPlayers) {
@@ -177,6 +182,8 @@ TEST_F(OanTuTiArenaTest, ArenaStagesShowTheirStateOnlyWhileTheArenaIsShown) {
 
 TEST_F(OanTuTiArenaTest, AWonArenaCreditsItsPrizeOnceAndTheWinPanelClosesTenSecondsLater) {
     Rooms(json::array({Entry(1, 1)}));
+    Push("ottUpdateArena", Entry(1, -2));      // registered in arena 900
+    Push("ottUpdateArena", Entry(1, 2, 901));  // and playing in 901
     auto won = Entry(1, 3);
     won["WinIDs"] = json::array({7, 12});
     Push("ottUpdateArena", won);
@@ -255,6 +262,102 @@ TEST_F(OanTuTiArenaTest, ALostJoinAnswerOrFinishIsToldAndTheBalanceAskedAgainCou
         RunFor(30, 0.5);
         EXPECT_EQ(told.texts.size(), 1u);
         w->finishArenaManager->GetGameObject()->SetActive(false);
+    }
+}
+
+// The finish of the player's own arena pays its prize once whatever the window shows: the win
+// panel over the arena, a line on the toast over the solo rooms (also when it comes after the
+// deadline, when the balance asked then holds it); a finish of an arena the player left or never
+// joined pays nothing.
+TEST_F(OanTuTiArenaTest, TheOwnArenasFinishCountsOnceWhateverTheWindowShows) {
+    AccountService account;
+    ASSERT_TRUE(account.Started());
+    enum Join { Never, ByAnswer, ByPush, Left };
+    struct Row {
+        const char* what;
+        Join join;
+        bool solo, deadline, twice;
+        int64_t finishOf;  // 0: the arena joined
+        int64_t gain;      // the gold the finish adds
+        bool told, panel;
+    };
+    const std::vector<Row> table = {
+        {"shown arena", ByAnswer, false, false, false, 0, 300000, false, true},
+        {"shown solo", ByPush, true, false, false, 0, 300000, true, false},
+        {"joined, then solo", ByAnswer, true, false, false, 0, 300000, true, false},
+        {"twice in solo", ByPush, true, false, true, 0, 300000, true, false},
+        {"after the deadline", ByPush, true, true, false, 0, 0, true, false},
+        {"of another arena", ByPush, true, false, false, 5, 0, false, false},
+        {"of another arena, shown", ByPush, false, false, false, 5, 0, false, false},
+        {"never joined, shown", Never, false, false, false, 0, 0, false, false},
+        {"left", Left, true, false, false, 0, 0, false, false},
+    };
+    int64_t session = 1000;
+    for (const Row& r : table) {
+        SCOPED_TRACE(r.what);
+        session += 10;
+        if (w->ModeGame() != OTT_MODE::ARENA) w->btnTournament->OnClick().Invoke();
+        w->finishArenaManager->GetGameObject()->SetActive(false);
+        Settle();
+        Rooms(json::array({Entry(1, 1, session)}));
+        Platform::Testing::ToldNotices told;
+        switch (r.join) {
+        case ByAnswer:
+            Arena()->btnPlay->OnClick().Invoke();
+            Settle();
+            break;
+        case ByPush: Push("ottUpdateArena", Entry(1, -2, session)); break;
+        case Left:
+            Push("ottUpdateArena", Entry(1, -2, session));
+            Push("ottUpdateArena", Entry(1, -1, session));
+            break;
+        case Never: break;
+        }
+        gm->AccountInfo->GoldBalance = 1000000;
+        int64_t before = Gold();
+        if (r.deadline) {
+            // A duel won, then no news of the arena: the balance is asked again and holds the prize.
+            const int asked = account.Asked();
+            auto end = Match(2, 5, 2);
+            end["GameSessionID"] = session + 1;
+            end["PrizeValue"] = 0;
+            end["WinPlayer"] = Player(Me, "Me");
+            PushMatch(end);
+            RunFor(OanTuTiManager::MatchGraceSeconds + 0.5, 0.1);
+            EXPECT_EQ(told.texts.size(), 1u);
+            EXPECT_TRUE(RunUntilReal([&] { return account.Asked() == asked + 1; }));
+            AccountService::AnswerGold(*gm, before = 1300000);
+        }
+        if (r.solo) {
+            w->btnTournament->OnClick().Invoke();
+            SoloRooms();
+        }
+        w->toast->Hide();
+        auto won = Entry(1, 3, session + r.finishOf);
+        won["WinIDs"] = json::array({7, 12});
+        Push("ottUpdateArena", won);
+        EXPECT_EQ(ToastText(), r.told ? "ott47 + 300.000 ZUL" : "");
+        if (r.twice) {
+            w->toast->Hide();
+            Push("ottUpdateArena", won);
+            EXPECT_EQ(ToastText(), "");
+        }
+        EXPECT_EQ(Gold(), before + r.gain);
+        EXPECT_EQ(Shown(w->finishArenaManager), r.panel);
+        EXPECT_EQ(Shown(w->soloRoomManager), r.solo);
+        if (!r.solo && !r.panel) {
+            EXPECT_TRUE(Shown(w->arenaRoomManager));
+        }
+        // Nothing more is awaited: no word at a later deadline, and a finish shown again in the
+        // arena pays nothing more.
+        RunFor(OanTuTiManager::MatchGraceSeconds + 1, 0.5);
+        EXPECT_EQ(told.texts.size(), r.deadline ? 1u : 0u);
+        if (r.solo) {
+            w->btnTournament->OnClick().Invoke();
+            Rooms(json::array({Entry(1, 1, session)}));
+            Push("ottUpdateArena", won);
+            EXPECT_EQ(Gold(), before + r.gain);
+        }
     }
 }
 

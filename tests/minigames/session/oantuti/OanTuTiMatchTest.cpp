@@ -105,7 +105,7 @@ TEST_F(OanTuTiMatchTest, TheLocalBalanceFollowsWholeMatchesOfBothModes) {
         {2, 1, Me, 1000000 - 10000 + 19000, "+ 19.000 ZUL"},
         {2, 1, Rival, 1000000 - 10000, "- 10.000 ZUL"},
         {2, 2, Me, 1000000 + 19000, ""},  // an arena duel charges nothing here and credits its prize
-        {1, 2, Me, 1000000, ""},
+        {1, 2, Me, 1000000 + 19000, "+ 19.000 ZUL"},  // its prize whatever the window shows
     };
     for (const Row& r : table) {
         SCOPED_TRACE(std::to_string(r.shownMode) + " " + std::to_string(r.matchMode) + " " + (r.winner ? r.winner : "none"));
