@@ -102,11 +102,12 @@ TEST_F(DancingRoad, DizuzadStatisticsThenDancingExpandsAWildPlaysTheBonusAndFree
     EXPECT_TRUE(Has(board, "[CrazyManager step=0/3 open=0 total=0 x1 letters=0]")) << board;
     EXPECT_TRUE(Has(board, "Letter5 [Image")) << board;
     EXPECT_TRUE(Has(board, "Box24 [CrazyObject box 24]")) << board;
-    // Three picks: 1.000 at x2, 2.000 at x1.5, 500 at x3; the line ends on the server's prize.
+    // Three picks: 1.000 at x2, 2.000 at x1.5 (counted as 1), 500 at x3, each box showing its
+    // multiplier's picture (x2, x1, x3); the line ends on the server's prize.
     const std::string& result = screens[11];
     EXPECT_TRUE(Has(result, "TxtResult [Text \"3.500 x 7 = 24.500\"]")) << result;
     EXPECT_TRUE(Has(result, "[CrazyManager step=3/3 open=3 total=3500 x7 letters=0]")) << result;
-    for (const char* box : {"[CrazyObject box 3 open prize 2]", "[CrazyObject box 10 open prize 0]", "[CrazyObject box 20 open prize 4]"})
+    for (const char* box : {"[CrazyObject box 3 open prize 1]", "[CrazyObject box 10 open prize 0]", "[CrazyObject box 20 open prize 2]"})
         EXPECT_TRUE(Has(result, box)) << box;
     std::vector<int> steps;
     for (const auto& pick : hubs->Invocations("PlayCrazyBonus", "/dancing/gamehub"))
