@@ -87,13 +87,13 @@ TEST_F(DancingRoad, DizuzadStatisticsThenDancingExpandsAWildPlaysTheBonusAndFree
     EXPECT_TRUE(Has(hats, "TxtMultiplier1 [Text \"X2\"]")) << hats;
     EXPECT_TRUE(Has(hats, "TxtMultiplier2 [Text \"X4\"]")) << hats;
     EXPECT_TRUE(Has(hats, "TxtResult [Text \"5.000 x 3 = 15.000\"]")) << hats;
-    // Two free spins at x2: the frame's count, then the pop-up with the series' total plus the last
-    // spin's prize (two spins, at most seven); the win figure is the series' total alone.
+    // Two free spins at x2 (6.000 and 3.000): the frame's count, then the pop-up with the series'
+    // total, the figure the win field shows.
     const std::string& counting = screens[8];
     EXPECT_TRUE(Has(counting, "sub-game=free spin")) << counting;
     EXPECT_TRUE(Has(counting, "TxtCount [Text \"2 <color=yellow>x2</color>\"]")) << counting;
     const std::string& popup = screens[9];
-    EXPECT_TRUE(Has(popup, "TxtMox [Text \"12.000\"]")) << popup;
+    EXPECT_TRUE(Has(popup, "TxtMox [Text \"9.000\"]")) << popup;
     EXPECT_TRUE(Has(popup, "TxtWin [Text \"9.000\"]")) << popup;
 
     // The crazy game: the fifth letter opened the board of 24 closed boxes.
