@@ -78,7 +78,7 @@ TEST_F(DancingRoad, DizuzadStatisticsThenDancingExpandsAWildPlaysTheBonusAndFree
     // The bonus game: balls 3 and 8 picked (2.000 + 3.000), stage 2 of hats on its way.
     const std::string& balls = screens[6];
     EXPECT_TRUE(Has(balls, "[ViewManager free=0 tickets=0 jackpot=0 bonus]")) << balls;
-    EXPECT_TRUE(Has(balls, "PanelBonusGame [BonusManager stage 2 turn=2/3 open=2 award=5000 total=15000 x3]")) << balls;
+    EXPECT_TRUE(Has(balls, "[BonusManager stage 2 turn=2/3 open=2 award=5000 total=15000 x3]")) << balls;
     EXPECT_TRUE(Has(balls, "Ball3 [BonusObject ball 3 open]")) << balls;
     EXPECT_TRUE(Has(balls, "Ball8 [BonusObject ball 8 open]")) << balls;
     // The first hat reveals the server's x3 out of group 26 (2, 3, 4); the end adds to no win figure.
