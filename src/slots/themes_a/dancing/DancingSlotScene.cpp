@@ -108,8 +108,8 @@ void BuildReels(GameObject* parent, Dancing::SpinManager* reels) {
     reels->AnimGirlIdle = dancer;
 }
 
-// The bonus panel: twelve balls made from a template under the stage-1 panel, three hats, the
-// award and the result pop-up.
+// The bonus panel (on a ground that takes the taps, so none reaches the reels): twelve balls made
+// from a template under the stage-1 panel, three hats, the award and the result pop-up.
 void BuildBonus(GameObject* panel) {
     using Dancing::Managers::BonusManager;
     auto* bonus = panel->AddComponent<BonusManager>();
@@ -153,15 +153,16 @@ void BuildFreeSpin(GameObject* panel, GameObject* parent) {
     free->BtnClose = AddButton(popup, "BtnClose", "X");
 }
 
-// The crazy game: the five letters on the screen, and the board of 24 boxes made from a template
-// with the running total and multiplier and the result panel.
+// The crazy game: the board of 24 boxes made from a template (on a ground that takes the taps)
+// with the running total and multiplier and the result panel, and the five letters on the screen,
+// in front of the board: the five collected stay in sight while it is open.
 void BuildCrazy(GameObject* slot) {
     using Dancing::Managers::CrazyManager;
     auto* crazy = Node("CrazyManager", slot)->AddComponent<CrazyManager>();
+    GameObject* panel = SlotThemeScene::Grounded(Node("PanelCrazy", slot, false));
     GameObject* letters = Node("Letters", slot);
     for (int i = 0; i < CrazyManager::Letters; ++i)
         crazy->ImagesTichLuy[static_cast<size_t>(i)] = AddImage(letters, "Letter" + std::to_string(i + 1), false);
-    GameObject* panel = Node("PanelCrazy", slot, false);
     crazy->PanelCrazy = panel;
     crazy->PanelContent = Node("PanelContent", panel);
     crazy->SprBox = Sprites("crazy-box-", 3, {110, 100});
@@ -274,7 +275,7 @@ void BuildTheme(GameObject* into) {
     for (int32_t count : Managers::MenuManager::NumAutoSpinTimes)
         menu->ListBtnAuto.emplace_back(AddButton(container->PanelAuto.Get(), "BtnAuto" + std::to_string(count), std::to_string(count)));
     BuildStatistic(container->PanelStatistic.Get());
-    container->PanelBonusGame = Node("PanelBonusGame", slot, false);
+    container->PanelBonusGame = SlotThemeScene::Grounded(Node("PanelBonusGame", slot, false));
     container->PanelFreeSpin = Node("PanelFreeSpin", slot, false);
 
     // The bonus, free-spin, crazy and auto views, registered with the sub-game machine.

@@ -17,10 +17,6 @@ std::string FreeSpinManager::CountText(int32_t count, int32_t multiplier) {
     return std::to_string(count) + " <color=yellow>x" + std::to_string(multiplier) + "</color>";
 }
 
-int64_t FreeSpinManager::ResultTotal(const Model::SlotAccountInfo& slotInfo) {
-    return slotInfo.TotalFreeSpinPrizeValue + (slotInfo.TotalFreeSpins <= AddLastPrizeUpTo ? slotInfo.FreeSpinPrizeValue : 0);
-}
-
 void FreeSpinManager::Start() {
     Instance = this;
     Platform::Handle<FreeSpinManager> self(this);
@@ -54,7 +50,9 @@ void FreeSpinManager::ShowFreeSpinResult(const Model::SlotAccountInfo& slotInfo)
     if (SpinManager* reels = view ? view->Reels.Get() : nullptr)
         for (auto& mark : reels->ListWildGold) Ui::SetShown(mark, false);
     Ui::SetShown(PopupResult, true);
-    Ui::SetText(TxtMox, ::Utils::NumberGroup(ResultTotal(slotInfo)));
+    // The series' total already holds its last spin's prize (`FreeSpinPrizeValue`): the pop-up
+    // shows the total alone, the figure the win field and the balance show.
+    Ui::SetText(TxtMox, ::Utils::NumberGroup(slotInfo.TotalFreeSpinPrizeValue));
     if (view) view->SetWinValue(slotInfo.TotalFreeSpinPrizeValue);
     const MenuManager* menu = view ? view->Menu.Get() : nullptr;
     if (menu && MenuManager::IsPlayReal && slotInfo.TotalFreeSpinPrizeValue >= 500 * menu->GetBetValue())

@@ -17,8 +17,6 @@ namespace Dancing::Managers {
 class FreeSpinManager : public Platform::Component {
 public:
     static constexpr double PopupSeconds = 3;
-    // The pop-up total adds the last spin's prize up to this many free spins.
-    static constexpr int32_t AddLastPrizeUpTo = 7;
     static constexpr int32_t ShareTier = 5;
 
     static inline Platform::Handle<FreeSpinManager> Instance;
@@ -30,8 +28,6 @@ public:
 
     // What the count shows for `count` spins left at `multiplier`.
     static std::string CountText(int32_t count, int32_t multiplier);
-    // The pop-up's total for a series.
-    static int64_t ResultTotal(const Model::SlotAccountInfo& slotInfo);
 
     void StartGame();
     void StopGame();

@@ -205,23 +205,16 @@ TEST(DancingFreeSpin, TheCountCarriesTheMultiplierInYellow) {
     EXPECT_EQ(FreeSpinManager::CountText(0, 1), "0 <color=yellow>x1</color>");
 }
 
-TEST(DancingFreeSpin, TheResultTotalAddsTheLastPrizeUpToSevenSpins) {
+// The pop-up's total is the series' total, the figure the win field shows, however long the series
+// and whatever the last spin's prize (already in the total): never that prize counted twice.
+TEST_F(DancingBonusTest, TheFreeSpinPopupShowsTheSeriesTotalAsTheWinFieldDoesAndAnEarlyCloseResumesOnce) {
     struct Case {
+        bool early;
         int32_t spins;
-        int64_t total;
     };
-    for (const Case& test : {Case{7, 9000}, Case{8, 8000}, Case{1, 9000}}) {
-        Dancing::Model::SlotAccountInfo info;
-        info.TotalFreeSpins = test.spins;
-        info.TotalFreeSpinPrizeValue = 8000;
-        info.FreeSpinPrizeValue = 1000;
-        EXPECT_EQ(FreeSpinManager::ResultTotal(info), test.total) << test.spins;
-    }
-}
-
-TEST_F(DancingBonusTest, TheFreeSpinPopupShowsTheTotalAndAnEarlyCloseResumesOnce) {
-    for (bool early : {true, false}) {
-        SCOPED_TRACE(early ? "closed early" : "closes itself");
+    for (const Case test : {Case{true, 7}, Case{false, 1}, Case{false, 8}}) {
+        const bool early = test.early;
+        SCOPED_TRACE((early ? "closed early, " : "closes itself, ") + std::to_string(test.spins) + " spins");
         Join(Player(2, 1, 0));
         root->PlayFreeSpin();
         Dancing::SubGameSeam& free = Seam(view->ViewFree);
@@ -229,11 +222,11 @@ TEST_F(DancingBonusTest, TheFreeSpinPopupShowsTheTotalAndAnEarlyCloseResumesOnce
         FreeSpinManager* panel = FreeSpinManager::Instance.Get();
         ASSERT_NE(panel, nullptr);
         Dancing::Model::SlotAccountInfo info;
-        info.TotalFreeSpins = 7;
+        info.TotalFreeSpins = test.spins;
         info.TotalFreeSpinPrizeValue = 8000;
         info.FreeSpinPrizeValue = 1000;
         panel->ShowFreeSpinResult(info);
-        EXPECT_EQ(panel->TxtMox->GetText(), "9.000");
+        EXPECT_EQ(panel->TxtMox->GetText(), "8.000");
         EXPECT_EQ(c->TxtWin->GetText(), "8.000");
         if (early) {
             engine.Service<Platform::EventSystem>().ClickObject(panel->BtnClose->GetGameObject());

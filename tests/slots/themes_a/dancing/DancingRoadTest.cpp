@@ -78,7 +78,7 @@ TEST_F(DancingRoad, DizuzadStatisticsThenDancingExpandsAWildPlaysTheBonusAndFree
     // The bonus game: balls 3 and 8 picked (2.000 + 3.000), stage 2 of hats on its way.
     const std::string& balls = screens[6];
     EXPECT_TRUE(Has(balls, "[ViewManager free=0 tickets=0 jackpot=0 bonus]")) << balls;
-    EXPECT_TRUE(Has(balls, "PanelBonusGame [BonusManager stage 2 turn=2/3 open=2 award=5000 total=15000 x3]")) << balls;
+    EXPECT_TRUE(Has(balls, "[BonusManager stage 2 turn=2/3 open=2 award=5000 total=15000 x3]")) << balls;
     EXPECT_TRUE(Has(balls, "Ball3 [BonusObject ball 3 open]")) << balls;
     EXPECT_TRUE(Has(balls, "Ball8 [BonusObject ball 8 open]")) << balls;
     // The first hat reveals the server's x3 out of group 26 (2, 3, 4); the end adds to no win figure.
@@ -87,13 +87,13 @@ TEST_F(DancingRoad, DizuzadStatisticsThenDancingExpandsAWildPlaysTheBonusAndFree
     EXPECT_TRUE(Has(hats, "TxtMultiplier1 [Text \"X2\"]")) << hats;
     EXPECT_TRUE(Has(hats, "TxtMultiplier2 [Text \"X4\"]")) << hats;
     EXPECT_TRUE(Has(hats, "TxtResult [Text \"5.000 x 3 = 15.000\"]")) << hats;
-    // Two free spins at x2: the frame's count, then the pop-up with the series' total plus the last
-    // spin's prize (two spins, at most seven); the win figure is the series' total alone.
+    // Two free spins at x2 (6.000 and 3.000): the frame's count, then the pop-up with the series'
+    // total, the figure the win field shows.
     const std::string& counting = screens[8];
     EXPECT_TRUE(Has(counting, "sub-game=free spin")) << counting;
     EXPECT_TRUE(Has(counting, "TxtCount [Text \"2 <color=yellow>x2</color>\"]")) << counting;
     const std::string& popup = screens[9];
-    EXPECT_TRUE(Has(popup, "TxtMox [Text \"12.000\"]")) << popup;
+    EXPECT_TRUE(Has(popup, "TxtMox [Text \"9.000\"]")) << popup;
     EXPECT_TRUE(Has(popup, "TxtWin [Text \"9.000\"]")) << popup;
 
     // The crazy game: the fifth letter opened the board of 24 closed boxes.
@@ -102,11 +102,12 @@ TEST_F(DancingRoad, DizuzadStatisticsThenDancingExpandsAWildPlaysTheBonusAndFree
     EXPECT_TRUE(Has(board, "[CrazyManager step=0/3 open=0 total=0 x1 letters=0]")) << board;
     EXPECT_TRUE(Has(board, "Letter5 [Image")) << board;
     EXPECT_TRUE(Has(board, "Box24 [CrazyObject box 24]")) << board;
-    // Three picks: 1.000 at x2, 2.000 at x1.5, 500 at x3; the line ends on the server's prize.
+    // Three picks: 1.000 at x2, 2.000 at x1.5 (counted as 1), 500 at x3, each box showing its
+    // multiplier's picture (x2, x1, x3); the line ends on the server's prize.
     const std::string& result = screens[11];
     EXPECT_TRUE(Has(result, "TxtResult [Text \"3.500 x 7 = 24.500\"]")) << result;
     EXPECT_TRUE(Has(result, "[CrazyManager step=3/3 open=3 total=3500 x7 letters=0]")) << result;
-    for (const char* box : {"[CrazyObject box 3 open prize 2]", "[CrazyObject box 10 open prize 0]", "[CrazyObject box 20 open prize 4]"})
+    for (const char* box : {"[CrazyObject box 3 open prize 1]", "[CrazyObject box 10 open prize 0]", "[CrazyObject box 20 open prize 2]"})
         EXPECT_TRUE(Has(result, box)) << box;
     std::vector<int> steps;
     for (const auto& pick : hubs->Invocations("PlayCrazyBonus", "/dancing/gamehub"))

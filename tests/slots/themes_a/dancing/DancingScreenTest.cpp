@@ -8,6 +8,7 @@
 #include "platform/engine/core/Transform.h"
 #include "slots/themes_a/dancing/DancingScreenFixture.h"
 #include "slots/themes_a/dancing/SpinView.h"
+#include "support/WindowTaps.h"
 
 namespace DancingTest {
 namespace {
@@ -173,6 +174,18 @@ TEST_F(DancingScreenTest, TheHeadersWindowsOpenInFrontOfTheBoards) {
         EXPECT_EQ(SlotTest::ShownInFrontOf(window), SlotTest::Strings{}) << window->Name();
         window->SetActive(false);
     }
+}
+
+// Each board or window that covers the reels takes the taps on its ground: a tap on a blank part
+// reaches neither the reels nor the buttons under it.
+TEST_F(DancingScreenTest, EachBoardOverTheReelsTakesTheTapsOnItsGround) {
+    ApplyLayout("DancingSlotScene");
+    Platform::GameObject* slot = c->PanelBonusGame->Parent();
+    std::string out;
+    for (Platform::GameObject* board : {c->PanelBonusGame.Get(), slot->Find("PanelCrazy"), slot->Find("PopupResult"),
+                                        c->PanelSetting.Get(), c->PanelStatistic.Get()})
+        out += Platform::Testing::TapsOnTheGroundStay(engine, board);
+    EXPECT_EQ(out, "");
 }
 
 TEST_F(DancingScreenTest, TheDancerMovesFromEveryThirdSpinUntilItsReelsRest) {
