@@ -207,7 +207,9 @@ protected:
             }
             lastResult_ = id;
             if (root && root->TakeEarlierResult()) {
-                // Its balance, and its win told; the later spin still waits for its own.
+                // Its balance, and its win told; the later spin still waits for its own. The
+                // multi-slot screen follows it as every result (a background spin's wait ends).
+                if (result_->HasSubscribers()) result_->Raise(data);
                 CopyBalance(data.Account.GoldBalance);
                 if (View* view = ViewOf(true)) view->ShowLateResult(data);
                 return;
@@ -263,7 +265,7 @@ private:
     }
     // Waits for the connection being opened; a later ask of `method` replaces the one held.
     void Hold(const char* method, std::function<void()> send) {
-        Platform::Log::Debug(std::string("slot hub: ") + method + " waits for the connection");
+        Platform::Log::Info(std::string("slot hub: ") + method + " waits for the connection");
         for (auto& entry : held_)
             if (entry.first == method) return void(entry.second = std::move(send));
         held_.emplace_back(method, std::move(send));

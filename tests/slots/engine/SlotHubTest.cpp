@@ -450,13 +450,19 @@ TEST_F(SlotHubTest, AResultAfterTheSpinsTimeOutOrOfAnEarlierSpinShowsItsBalanceA
     // Two spins unanswered (a theme left mid-spin, its tile's background spin sent since): results
     // come in the order the spins went, so the first is the earlier spin's, told as late; the
     // later spin still waits for its own.
+    // The multi-slot screen, which waits for its tile's background spin, follows both results.
+    auto screen = std::make_unique<Platform::Object>();
+    DizuzadHub::DizuzadResult.Subscribe(screen.get(), [&](const DizuzadHub::Player& g) {
+        journal.Add("event result " + std::to_string(g.Account.GoldBalance));
+    });
     hubs.dizuzad->Spin(1, 1, 20, 0);
     hubs.dizuzad->Spin(1, 1, 20, 0);
     RunFor(0.1);
-    EXPECT_EQ(result(1000), (Strings{"dizuzad late result balance 1000"}));
+    EXPECT_EQ(result(1000), (Strings{"event result 1000", "dizuzad late result balance 1000"}));
     EXPECT_EQ(gm->AccountInfo->GoldBalance, 1000);
     EXPECT_TRUE(dizuzad->SpinAwaited());
-    EXPECT_EQ(result(1100), (Strings{"dizuzad result balance 1100"}));
+    EXPECT_EQ(result(1100), (Strings{"event result 1100", "dizuzad result balance 1100"}));
+    screen.reset();
     // A refused spin awaits no result: the next spin's result is that spin's own.
     peer->results["Spin"] = Json{{"c", -1}};
     hubs.dizuzad->Spin(1, 1, 20, 0);
