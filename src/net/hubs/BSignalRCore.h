@@ -14,7 +14,8 @@
 //
 // Calls made while not connected are not sent (the log line "Hub error: " and the method name);
 // nothing is queued or retried and the callback never runs, but Call returns false so the caller
-// can tell the player. A server error on a call runs no callback. Main thread only: events, handlers and completions arrive from the engine's pump.
+// can tell the player. A server error on a call runs no callback. Main thread only: events,
+// handlers and completions arrive from the engine's pump.
 
 #include <functional>
 #include <memory>

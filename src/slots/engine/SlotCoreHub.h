@@ -41,8 +41,8 @@
 //
 // No reconnection: a connection that closes by itself (not by Reset) stops the reels and tells
 // the app core (GameManager::OnGameClosed: the failed reconnect panel, its OK to the lobby), as
-// the card hubs do; a spin asked while not connected does the same at once instead of turning
-// until its time-out.
+// the card hubs do; so does any call after it, a spin at once instead of turning until its
+// time-out. A connection that fails to open, with a join held, ends that join's wait the same way.
 
 #include <cstdint>
 #include <functional>
