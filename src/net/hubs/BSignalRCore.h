@@ -12,9 +12,10 @@
 // it is forgotten at once, IsInit drops at once, and its later closed event reaches nobody, so a
 // derived hub never mistakes it for a lost game; Init afterwards connects anew.
 //
-// Calls made while not connected are dropped with the log line "Hub error: " and the method
-// name; nothing is queued or retried and the callback never runs. A server error on a call runs
-// no callback. Main thread only: events, handlers and completions arrive from the engine's pump.
+// Calls made while not connected are not sent (the log line "Hub error: " and the method name);
+// nothing is queued or retried and the callback never runs, but Call returns false so the caller
+// can tell the player. A server error on a call runs no callback. Main thread only: events,
+// handlers and completions arrive from the engine's pump.
 
 #include <functional>
 #include <memory>
@@ -67,9 +68,10 @@ public:
     // Calls hub method `methodName` with `args` (each written by the JSON mapper). Call<void>
     // (the default) runs `callback` with true once the server completed the call without an
     // error; Call<T> runs it with the result converted to T. Without a callback a void call is
-    // sent without waiting for a completion.
+    // sent without waiting for a completion. False when nothing was sent (not connected, or the
+    // arguments cannot be written).
     template <class T = void, class... A>
-    void Call(std::string_view methodName, std::type_identity_t<CallCallback<T>> callback, const A&... args);
+    bool Call(std::string_view methodName, std::type_identity_t<CallCallback<T>> callback, const A&... args);
 
     // Registers a server-to-client method. Without type arguments the callback runs whatever
     // arguments arrive; with them each argument is converted in order (a null record, list or
@@ -102,23 +104,23 @@ struct BSignalRCore::CallCallbackOf<void> {
 };
 
 template <class T, class... A>
-void BSignalRCore::Call(std::string_view methodName, std::type_identity_t<CallCallback<T>> callback,
+bool BSignalRCore::Call(std::string_view methodName, std::type_identity_t<CallCallback<T>> callback,
                         const A&... args) {
     if (!IsConnected(_hub.get())) {
         Platform::Log::Warning("Hub error: " + std::string(methodName));
-        return;
+        return false;
     }
     Platform::SignalR::Json arguments;
     try {
         arguments = Platform::SignalR::Arguments(args...);
     } catch (const std::exception& e) {
         Platform::Log::Error("hub call '" + std::string(methodName) + "': the arguments cannot be written: " + e.what());
-        return;
+        return false;
     }
     if constexpr (std::is_void_v<T>) {
         if (!callback) {
             _hub->Send(methodName, std::move(arguments));
-            return;
+            return true;
         }
         _hub->Invoke(methodName, std::move(arguments),
                      [callback = std::move(callback)](const Platform::SignalR::InvocationResult& r) {
@@ -129,6 +131,7 @@ void BSignalRCore::Call(std::string_view methodName, std::type_identity_t<CallCa
             if (callback) callback(std::move(value));
         });
     }
+    return true;
 }
 
 template <class... A>

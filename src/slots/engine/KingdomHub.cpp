@@ -10,6 +10,7 @@ void KingdomHub::OnConnected(HubConnection& connection) {
     BSignalRCore::OnConnected(connection);
     if (KingdomManager* root = KingdomManager::Instance().Get()) root->StartPlay();
     if (auto gm = GameManager::Instance()) gm->HideLoading();
+    SendHeld();
 }
 
 void KingdomHub::SpinForTicket(int32_t roomId, int32_t, const std::string& lines, int32_t merchantId,

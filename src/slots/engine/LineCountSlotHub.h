@@ -13,7 +13,8 @@ class LineCountSlotHub : public SlotCoreHub<Root, View> {
 public:
     void OnConnected(BSignalRCore::HubConnection& connection) override {
         BSignalRCore::OnConnected(connection);
-        PlayNow(1, SlotRequest::For(1).CurrencyID);
+        // A room the player asked for while connecting is joined instead of room 1.
+        if (!this->SendHeld()) PlayNow(1, SlotRequest::For(1).CurrencyID);
     }
 
     void PlayNow(int32_t roomId, int32_t /*currencyId*/) {

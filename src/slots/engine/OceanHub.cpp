@@ -12,6 +12,7 @@ void OceanHub::ClientListener() {
 void OceanHub::OnConnected(HubConnection& connection) {
     BSignalRCore::OnConnected(connection);
     if (auto gm = GameManager::Instance()) gm->HideLoading();
+    SendHeld();
 }
 
 void OceanHub::SpinForTicket(int32_t roomId, int32_t, int32_t merchantId, std::function<void(bool)> callback) {

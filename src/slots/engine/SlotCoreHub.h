@@ -12,7 +12,10 @@
 //   spin+callback  a negative code as the spin kind, success as the callback kind;
 //   logged   a debug line with the code's name, then the message step;
 //   one-way  sent without asking for a reply.
-// A call while not connected sends nothing ("Hub error: <method>" in the log) and handles nothing.
+// A call while not connected sends nothing ("Hub error: <method>" in the log) and is never a
+// silent drop: after the connection closed by itself the player gets the lost connection's way
+// (below); otherwise (still connecting, or none open) the player is told "me11" for 3 s, a spin's
+// reels stopping first. Only the join and the one-way asks wait for a connection being opened.
 //
 // Pushes reach the theme through Root::Instance()->View. Join, spin result and jackpot first
 // raise the hub's static events (the multi-slot screen follows minimised themes through them),
@@ -31,17 +34,23 @@
 // refused spin awaits no result.
 //
 // Joins: asking to play (PlayNow) awaits the "JoinGame" push with a deadline
-// (SlotManagerBase::JoinAsked); the push ends the wait.
+// (SlotManagerBase::JoinAsked); the push ends the wait. A room asked while the connection is
+// still being opened is held (a later ask replaces it; so are one-way asks) and sent once it is
+// up, the shared spinner shown until the join; its deadline counts from the ask, and a join held
+// past it is not sent. Dancing's and Dizuzad's own join of room 1 on connecting gives way to it.
 //
 // No reconnection: a connection that closes by itself (not by Reset) stops the reels and tells
 // the app core (GameManager::OnGameClosed: the failed reconnect panel, its OK to the lobby), as
-// the card hubs do; a spin asked while not connected does the same at once instead of turning
-// until its time-out.
+// the card hubs do; so does any call after it, a spin at once instead of turning until its
+// time-out. A connection that fails to open, with a join held, ends that join's wait the same way.
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/VerrinLocalization.h"
 #include "core/appcore/GameManager.h"
 #include "net/hubs/BSignalRCore.h"
 #include "net/rest/ClientMessage.h"
@@ -83,29 +92,56 @@ public:
         BSignalRCore::OnClosed(connection);
         LostConnection();
     }
+    // Leaving on purpose: nothing held goes out on a later connection.
+    void Reset() override {
+        held_.clear();
+        BSignalRCore::Reset();
+    }
 
 protected:
     SlotCoreHub(PlayerEvent& joined, PlayerEvent& result, JackpotEvent& jackpot, const char* jackpotPush)
         : joined_(&joined), result_(&result), jackpot_(&jackpot), jackpotPush_(jackpotPush) {}
 
-    // Asking to play ("PlayNow"): the join it brings is awaited (SlotManagerBase::JoinAsked); a
-    // refusal ends the wait with its message, success runs `callback` with true.
+    // Asking to play ("PlayNow"): the join it brings is awaited from now (SlotManagerBase::JoinAsked);
+    // a refusal ends the wait with its message, success runs `callback` with true. While the
+    // connection is being opened the ask is held (see the class comment).
     void CallJoin(const SlotRequest& request, std::function<void(bool)> callback) {
-        if (Root* root = Root::Instance().Get()) root->JoinAsked();
-        Reply("PlayNow", request, [callback = std::move(callback)](int32_t code) {
-            if (code < 0) {
-                if (Root* root = Root::Instance().Get()) root->Joined();
-                return ShowCode(code);
+        const bool held = !this->IsInit && this->IsConnecting();
+        if (Root* root = Root::Instance().Get()) root->JoinAsked(held);
+        auto send = [this, request, callback = std::move(callback)]() mutable {
+            Reply("PlayNow", request, false, [callback = std::move(callback)](int32_t code) {
+                if (code < 0) {
+                    if (Root* root = Root::Instance().Get()) root->Joined();
+                    return ShowCode(code);
+                }
+                if (callback) callback(true);
+            });
+        };
+        if (held) return Hold(JoinMethod, std::move(send));
+        send();
+    }
+    // The derived hub's connected step ends with this: what was held goes out. True when a join
+    // was held (the hub's own join on connecting is not wanted then).
+    bool SendHeld() {
+        lost_ = false;
+        bool join = false;
+        for (auto& [method, send] : std::exchange(held_, {})) {
+            if (method == JoinMethod) {
+                join = true;
+                Root* root = Root::Instance().Get();
+                if (!root || !root->JoinAwaited()) continue;  // given up at its deadline: told already
+                root->ShowLoading();
             }
-            if (callback) callback(true);
-        });
+            send();
+        }
+        return join;
     }
     void CallMessage(const char* method, const SlotRequest& request) {
-        Reply(method, request, [](int32_t code) { ShowCode(code); });
+        Reply(method, request, false, [](int32_t code) { ShowCode(code); });
     }
     // The same, and `refused` runs on a refusal (a negative code) before the code is told.
     void CallMessage(const char* method, const SlotRequest& request, std::function<void()> refused) {
-        Reply(method, request, [refused = std::move(refused)](int32_t code) {
+        Reply(method, request, false, [refused = std::move(refused)](int32_t code) {
             if (code < 0 && refused) refused();
             ShowCode(code);
         });
@@ -113,7 +149,7 @@ protected:
     // `logCode`: the code goes to the debug log before the reels stop.
     void CallSpin(const char* method, const SlotRequest& request, bool logCode = false) {
         MarkSpin();
-        Reply(method, request, [logCode, method](int32_t code) {
+        Reply(method, request, true, [logCode, method](int32_t code) {
             if (logCode) Platform::Log::Debug(std::string(method) + " code: " + std::to_string(code));
             if (code >= 0) return;
             if (Root* root = Root::Instance().Get()) root->SpinWithoutResult();
@@ -122,7 +158,7 @@ protected:
         });
     }
     void CallBack(const char* method, const SlotRequest& request, std::function<void(bool)> callback) {
-        Reply(method, request, [callback = std::move(callback)](int32_t code) {
+        Reply(method, request, false, [callback = std::move(callback)](int32_t code) {
             if (code < 0) return ShowCode(code);
             if (callback) callback(true);
         });
@@ -131,7 +167,7 @@ protected:
     // callback kind.
     void CallSpinBack(const char* method, const SlotRequest& request, std::function<void(bool)> callback) {
         MarkSpin();
-        Reply(method, request, [callback = std::move(callback)](int32_t code) {
+        Reply(method, request, true, [callback = std::move(callback)](int32_t code) {
             if (code < 0) {
                 if (Root* root = Root::Instance().Get()) root->SpinWithoutResult();
                 if (View* view = ViewOf(false)) view->ForceStopSpin();
@@ -141,12 +177,17 @@ protected:
         });
     }
     void CallLogged(const char* method, const SlotRequest& request, const char* prefix) {
-        Reply(method, request, [prefix = std::string(prefix)](int32_t code) {
+        Reply(method, request, false, [prefix = std::string(prefix)](int32_t code) {
             Platform::Log::Debug(prefix + SlotErrorName(code));
             ShowCode(code);
         });
     }
-    void SendOneWay(const char* method, const SlotRequest& request) { Call(method, {}, request); }
+    void SendOneWay(const char* method, const SlotRequest& request) {
+        if (!this->IsInit && this->IsConnecting()) {
+            return Hold(method, [this, method, request] { SendOneWay(method, request); });
+        }
+        if (!this->Call(method, {}, request)) NotSent(false);
+    }
 
     // The pushes every theme has: "JoinGame", "ResultSpin", "ResultBonusGame", the jackpot under
     // this hub's spelling and "MessageError".
@@ -166,7 +207,9 @@ protected:
             }
             lastResult_ = id;
             if (root && root->TakeEarlierResult()) {
-                // Its balance, and its win told; the later spin still waits for its own.
+                // Its balance, and its win told; the later spin still waits for its own. The
+                // multi-slot screen follows it as every result (a background spin's wait ends).
+                if (result_->HasSubscribers()) result_->Raise(data);
                 CopyBalance(data.Account.GoldBalance);
                 if (View* view = ViewOf(true)) view->ShowLateResult(data);
                 return;
@@ -203,27 +246,43 @@ protected:
     }
 
 private:
-    // A spin sent is the one the root waits for. Without a connection nothing is sent: the reels
-    // stop at once, and after a lost connection the player is told again.
+    static constexpr const char* JoinMethod = "PlayNow";
+
+    // A spin sent is the one the root waits for; one not sent is told by Reply (NotSent).
     void MarkSpin() {
-        if (IsInit) {
-            if (Root* root = Root::Instance().Get()) root->SpinAsked();
-            return;
-        }
-        if (lost_) return LostConnection();
-        if (View* view = ViewOf(false)) view->ForceStopSpin();
+        if (!IsInit) return;
+        if (Root* root = Root::Instance().Get()) root->SpinAsked();
     }
     void LostConnection() {
         lost_ = true;
-        if (Root* root = Root::Instance().Get()) root->SpinEnded();
+        held_.clear();
+        if (Root* root = Root::Instance().Get()) {
+            root->SpinEnded();
+            if (root->JoinAwaited()) root->Joined();  // the reconnect panel below tells it
+        }
         if (View* view = ViewOf(false)) view->ForceStopSpin();
         if (auto gm = GameManager::Instance()) gm->OnGameClosed();
     }
+    // Waits for the connection being opened; a later ask of `method` replaces the one held.
+    void Hold(const char* method, std::function<void()> send) {
+        Platform::Log::Info(std::string("slot hub: ") + method + " waits for the connection");
+        for (auto& entry : held_)
+            if (entry.first == method) return void(entry.second = std::move(send));
+        held_.emplace_back(method, std::move(send));
+    }
+    // A call that did not go out (see the class comment); `spin`: its reels stop first.
+    void NotSent(bool spin) {
+        if (lost_) return LostConnection();
+        if (spin)
+            if (View* view = ViewOf(false)) view->ForceStopSpin();
+        if (Root* root = Root::Instance().Get()) root->ShowMessage(VerrinLocalization::GetTranslationText("me11"), 3);
+    }
     template <class Handle>
-    void Reply(const char* method, const SlotRequest& request, Handle handle) {
-        Call<ClientMessage<>>(method, [handle = std::move(handle)](ClientMessage<> reply) {
+    void Reply(const char* method, const SlotRequest& request, bool spin, Handle handle) {
+        const bool sent = this->template Call<ClientMessage<>>(method, [handle = std::move(handle)](ClientMessage<> reply) {
             handle(static_cast<int32_t>(reply.Code));
         }, request);
+        if (!sent) NotSent(spin);
     }
     static void CopyBalance(int64_t balance) {
         if (balance <= 0) return;
@@ -239,5 +298,6 @@ private:
     JackpotEvent* jackpot_;
     const char* jackpotPush_;
     bool lost_ = false;  // the connection closed by itself (not by Reset)
+    std::vector<std::pair<std::string, std::function<void()>>> held_;  // asks waiting for the connection
     int64_t lastResult_ = 0;
 };

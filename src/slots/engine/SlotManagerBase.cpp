@@ -29,10 +29,13 @@ void SlotManagerBase::HideLoading() {
     if (auto gm = GameManager::Instance()) gm->HideLoading();
 }
 
-void SlotManagerBase::JoinAsked() {
+void SlotManagerBase::JoinAsked(bool spinner) {
     joinMark_ = RequestGate::Issue();
     join_.Begin(++joins_);
-    join_.Wait(*this, "join", {.seconds = JoinSeconds, .wayOn = [] {
+    joinSpinner_ = spinner;
+    if (spinner) ShowLoading();
+    join_.Wait(*this, "join", {.seconds = JoinSeconds, .wayOn = [this] {
+        joinSpinner_ = false;  // the reconnect panel takes the loading overlay down
         if (auto gm = GameManager::Instance()) gm->OnGameClosed();
     }});
 }
@@ -47,6 +50,7 @@ void SlotManagerBase::KeepNewerBalances(AccountModel& account) const {
 
 void SlotManagerBase::Joined() {
     join_.End();
+    if (std::exchange(joinSpinner_, false)) HideLoading();
     // The join is the server's state after every spin before it: none of those is waited on now.
     unanswered_ = 0;
 }

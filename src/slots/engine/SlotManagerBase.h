@@ -91,8 +91,10 @@ public:
     // played until the "JoinGame" push or a refusal (Joined). A join that does not come within JoinSeconds
     // gives the player "me12" and the way out of a game that cannot be played without it
     // (GameManager::OnGameClosed: the reconnect panel, its OK to the lobby).
+    // With `spinner` (a join that waits for its hub's connection) the app core's loading
+    // overlay stands over the theme until the wait ends.
     static constexpr double JoinSeconds = 15;
-    void JoinAsked();
+    void JoinAsked(bool spinner = false);
     void Joined();
     // A join's account is the server's as the join was asked (its push may come late, and the
     // multi-slot screen shows a stored join again later): when the app core's balance was set
@@ -143,6 +145,7 @@ private:
     MessageContext join_{"slot join"};
     MessageKey joins_ = 0;
     RequestGate::Ticket joinMark_;  // when the join was last asked
+    bool joinSpinner_ = false;      // the join's wait shows the loading overlay
     RequestGate spin_{"slot spin"};
     RequestGate::Ticket spinTicket_;
     bool spinAwaited_ = false;

@@ -176,15 +176,133 @@ TEST_F(SlotHubTest, RepliesByKind) {
     EXPECT_TRUE(journal.Take().empty());
 }
 
-TEST_F(SlotHubTest, ACallBeforeTheConnectionIsUpSendsNothing) {
+TEST_F(SlotHubTest, ACallWithoutAConnectionIsToldAndOneWayAsksWaitForTheConnectionBeingOpened) {
+    const std::string me11 = VerrinLocalization::GetTranslationText("me11");
     Platform::LogCapture log;
+    // No connection open yet: nothing is sent, and the player is told (a spin's reels stop first).
     hubs.dizuzad->Spin(1, 1, 20, 0);
     hubs.kingdom->GetJackpot(1, 1);
-    Step();
     EXPECT_TRUE(log.Contains("Hub error: Spin"));
     EXPECT_TRUE(log.Contains("Hub error: GetJackpot"));
-    Connect();
-    for (const auto& m : peer->messages) EXPECT_NE(m.target, "Spin");
+    EXPECT_EQ(journal.Take(), (Strings{"dizuzad reels stopped", "dizuzad message " + me11 + " 3", "kingdom message " + me11 + " 3"}));
+    // Being opened: a spin and a message call are told the same way; a one-way ask waits (a
+    // second replaces the first) and goes out once the connection is up.
+    peer->acceptAtOnce = false;
+    Step();
+    RunFor(0.2);
+    ASSERT_TRUE(hubs.kingdom->IsConnecting() && hubs.ocean->IsConnecting());
+    hubs.ocean->Spin(1, 1, "1", 0);
+    hubs.ocean->PlayBonusGame(1, 1);
+    hubs.kingdom->GetJackpot(1, 1);
+    hubs.kingdom->GetJackpot(1, 2);
+    EXPECT_EQ(journal.Take(), (Strings{"ocean reels stopped", "ocean message " + me11 + " 3", "ocean message " + me11 + " 3"}));
+    for (auto& socket : peer->sockets) socket->Accept();
+    ASSERT_TRUE(RunUntil([&] { return hubs.kingdom->IsInit && hubs.ocean->IsInit; }, 2));
+    Step();
+    EXPECT_EQ(Sent("/kingdom/gamehub"),
+              (Strings{R"(GetJackpot({"AccountID":0,"RoomID":2,"CurrencyID":3,"MerchantID":0,"AutoSpin":false,"TotalAutoSpin":0,"ItemID":0,"BetValue":0,"TotalLine":0,"LocationID":0,"BetType":0}))"}));
+    EXPECT_TRUE(Sent("/ocean/gamehub").empty());
+}
+
+// A room asked while the theme's hub is still being opened, for the four themes.
+class SlotHubJoinWhileConnectingTest : public SlotHubTest {
+protected:
+    struct Theme {
+        const char* name;
+        const char* path;
+        SlotManagerBase* root;
+        std::function<void(int32_t room)> ask;
+    };
+    std::vector<Theme> Themes() {
+        return {
+            {"dizuzad", "/oracle/gamehub", dizuzad, [this](int32_t room) { hubs.dizuzad->PlayNow(room, 7); }},
+            {"dancing", "/dancing/gamehub", dancing, [this](int32_t room) { hubs.dancing->PlayNow(room, 7); }},
+            {"kingdom", "/kingdom/gamehub", kingdom, [this](int32_t room) { hubs.kingdom->PlayNow(room, 7, note(room)); }},
+            {"ocean", "/ocean/gamehub", ocean, [this](int32_t room) { hubs.ocean->PlayNow(room, 7, note(room)); }},
+        };
+    }
+    // The roots started, their connections held back.
+    void StartConnecting() {
+        peer->acceptAtOnce = false;
+        Step();
+        RunFor(0.2);
+        for (const Theme& t : Themes()) ASSERT_TRUE(t.root && !HubOf(t)->IsInit && HubOf(t)->IsConnecting()) << t.name;
+    }
+    BSignalRCore* HubOf(const Theme& t) {
+        const std::map<std::string, BSignalRCore*> byName = {
+            {"dizuzad", hubs.dizuzad}, {"dancing", hubs.dancing}, {"kingdom", hubs.kingdom}, {"ocean", hubs.ocean}};
+        return byName.at(t.name);
+    }
+    std::function<void(bool)> note(int32_t room) {
+        return [this, room](bool ok) { answered.push_back("room " + std::to_string(room) + (ok ? " true" : " false")); };
+    }
+    static std::string JoinOf(int32_t room) {
+        return R"(PlayNow({"AccountID":0,"RoomID":)" + std::to_string(room) +
+               R"(,"CurrencyID":3,"MerchantID":0,"AutoSpin":false,"TotalAutoSpin":0,"ItemID":0,"BetValue":0,"TotalLine":0,"LocationID":0,"BetType":0}))";
+    }
+    Strings answered;
+};
+
+TEST_F(SlotHubJoinWhileConnectingTest, IsSentOnceWhenTheConnectionIsUpWithTheSpinnerShownUntilTheJoin) {
+    Platform::Testing::ToldNotices notices;
+    StartConnecting();
+    Platform::LogCapture log;
+    // A first ask, then the room the player settles on (the one sent) 2 s later.
+    for (const Theme& t : Themes()) t.ask(3);
+    RunFor(2);
+    for (const Theme& t : Themes()) t.ask(2);
+    Step();
+    EXPECT_FALSE(log.Contains("Hub error: PlayNow"));
+    EXPECT_TRUE(peer->messages.empty());
+    EXPECT_TRUE(loading->ActiveSelf());
+    for (const Theme& t : Themes()) EXPECT_TRUE(t.root->JoinAwaited()) << t.name;
+
+    peer->results["PlayNow"] = Json{{"c", 1}};
+    for (auto& socket : peer->sockets) socket->Accept();
+    ASSERT_TRUE(RunUntil([&] { return hubs.dizuzad->IsInit && hubs.dancing->IsInit && hubs.kingdom->IsInit && hubs.ocean->IsInit; }, 2));
+    RunFor(0.2);
+    // One join each, of the room asked last (Dancing and Dizuzad not their own room 1 as well);
+    // the answers call back, the spinner stays until the joins come.
+    for (const Theme& t : Themes()) EXPECT_EQ(Sent(t.path), (Strings{JoinOf(2)})) << t.name;
+    EXPECT_EQ(answered, (Strings{"room 2 true", "room 2 true"}));
+    EXPECT_TRUE(loading->ActiveSelf());
+    for (const Theme& t : Themes()) {
+        Socket(t.path).Push("JoinGame", Json::array({Json::parse(Player(500, 2))}));
+        RunFor(0.1);
+        EXPECT_FALSE(t.root->JoinAwaited()) << t.name;
+    }
+    EXPECT_FALSE(loading->ActiveSelf());
+    RunFor(SlotManagerBase::JoinSeconds);
+    EXPECT_TRUE(notices.texts.empty());
+}
+
+TEST_F(SlotHubJoinWhileConnectingTest, IsToldAtTheDeadlineFromTheAskWhenTheConnectionNeverComesAndAtOnceWhenItFails) {
+    auto* reconnecting = Platform::GameObject::Create("Reconnecting");
+    reconnecting->SetActive(false);
+    gm->Reconnecting = reconnecting;
+    Platform::Testing::ToldNotices notices;
+    StartConnecting();
+    for (const Theme& t : Themes()) t.ask(2);
+    // Dizuzad's connection fails: the reconnect panel at once, its join no longer awaited.
+    Socket("/oracle/gamehub").Drop();
+    RunFor(0.2);
+    EXPECT_TRUE(reconnecting->ActiveSelf());
+    EXPECT_FALSE(dizuzad->JoinAwaited());
+    reconnecting->SetActive(false);
+    // The other three never connect: told at the join's deadline counted from the ask.
+    RunFor(SlotManagerBase::JoinSeconds - 0.5);
+    EXPECT_TRUE(notices.texts.empty());
+    EXPECT_FALSE(reconnecting->ActiveSelf());
+    RunFor(1);
+    EXPECT_EQ(notices.texts, Strings(3, VerrinLocalization::GetTranslationText("me12")));
+    EXPECT_TRUE(reconnecting->ActiveSelf());
+    EXPECT_FALSE(loading->ActiveSelf());
+    // A connection that comes after that sends no join the player was told about.
+    for (auto& socket : peer->sockets)
+        if (!socket->ended) socket->Accept();
+    ASSERT_TRUE(RunUntil([&] { return hubs.dancing->IsInit && hubs.kingdom->IsInit && hubs.ocean->IsInit; }, 2));
+    RunFor(0.2);
+    for (const auto& m : peer->messages) EXPECT_NE(m.target, "PlayNow") << m.Text();
 }
 
 TEST_F(SlotHubTest, PushesRaiseTheStaticEventsFirstThenReachTheViewWhileOnScreen) {
@@ -332,13 +450,19 @@ TEST_F(SlotHubTest, AResultAfterTheSpinsTimeOutOrOfAnEarlierSpinShowsItsBalanceA
     // Two spins unanswered (a theme left mid-spin, its tile's background spin sent since): results
     // come in the order the spins went, so the first is the earlier spin's, told as late; the
     // later spin still waits for its own.
+    // The multi-slot screen, which waits for its tile's background spin, follows both results.
+    auto screen = std::make_unique<Platform::Object>();
+    DizuzadHub::DizuzadResult.Subscribe(screen.get(), [&](const DizuzadHub::Player& g) {
+        journal.Add("event result " + std::to_string(g.Account.GoldBalance));
+    });
     hubs.dizuzad->Spin(1, 1, 20, 0);
     hubs.dizuzad->Spin(1, 1, 20, 0);
     RunFor(0.1);
-    EXPECT_EQ(result(1000), (Strings{"dizuzad late result balance 1000"}));
+    EXPECT_EQ(result(1000), (Strings{"event result 1000", "dizuzad late result balance 1000"}));
     EXPECT_EQ(gm->AccountInfo->GoldBalance, 1000);
     EXPECT_TRUE(dizuzad->SpinAwaited());
-    EXPECT_EQ(result(1100), (Strings{"dizuzad result balance 1100"}));
+    EXPECT_EQ(result(1100), (Strings{"event result 1100", "dizuzad result balance 1100"}));
+    screen.reset();
     // A refused spin awaits no result: the next spin's result is that spin's own.
     peer->results["Spin"] = Json{{"c", -1}};
     hubs.dizuzad->Spin(1, 1, 20, 0);
