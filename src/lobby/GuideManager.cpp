@@ -2,7 +2,7 @@
 
 #include "lobby/LayoutKit.h"
 
-void GuideManager::Start() {
+void GuideManager::Awake() {
     LayoutKit::Bind(this, BtnNext, &GuideManager::OnClickNext);
     LayoutKit::Bind(this, BtnPrev, &GuideManager::OnClickPrev);
     LayoutKit::Bind(this, BtnClose, &GuideManager::OnClickClose);

@@ -23,6 +23,6 @@ public:
     std::string TypeName() const override { return "GuideManager"; }
 
 protected:
-    void Start() override;
+    void Awake() override;
     void OnEnable() override { ShowPage(0); }
 };

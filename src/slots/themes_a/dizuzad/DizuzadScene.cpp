@@ -1,8 +1,12 @@
 #include "slots/themes_a/dizuzad/DizuzadScene.h"
 
+#include <vector>
+
 #include "core/MessageConfirm.h"
 #include "core/TextNumberHelper.h"
+#include "lobby/GuideManager.h"
 #include "lobby/LayoutKit.h"
+#include "platform/look/Layouts.h"
 #include "platform/engine/assets/SceneManager.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/RectMask2D.h"
@@ -220,6 +224,68 @@ void BuildVinhdanh(GameObject* panel) {
     ticker->VinhdanhTemplate = row->AddComponent<Dizuzad::VinhdanhObject>();
 }
 
+// The cells a pay line passes, row by row: its path's cells and, where two of them lie reels apart,
+// the cell of each reel between on the straight run from one to the other (line 1's path is only
+// its two ends, the whole middle row between them).
+std::vector<bool> LineCells(const std::vector<int>& path) {
+    constexpr int reels = Dizuzad::SpinManager::Reels;
+    std::vector<bool> lit(Dizuzad::Model::SpinData::CellCount, false);
+    for (size_t i = 1; i < path.size(); ++i) {
+        lit[static_cast<size_t>(path[i] - 1)] = true;
+        if (i + 1 == path.size()) break;
+        const int a = path[i] - 1, b = path[i + 1] - 1;
+        const int reelA = a % reels, rowA = a / reels, reelB = b % reels, rowB = b / reels;
+        const int step = reelB > reelA ? 1 : -1;
+        for (int reel = reelA + step; reel != reelB; reel += step) {
+            const int row = rowA + (rowB - rowA) * (reel - reelA) / (reelB - reelA);
+            lit[static_cast<size_t>(row * reels + reel)] = true;
+        }
+    }
+    return lit;
+}
+
+// The guide: three pages (the 25 pay lines' paths, the stakes and prizes, the sub-games) paged
+// with previous and next, on a ground that takes the taps. Its look is a file of its own, so the
+// theme's scene and the multi-slot screen's copy of it read alike.
+void BuildGuide(GameObject* panel) {
+    auto* pages = panel->AddComponent<GuideManager>();
+    GameObject* guide = Node("Guide", panel);
+    guide->AddComponent<Platform::Image>();
+    AddText(guide, "TxtTitle", "Guide");
+    GameObject* lines = Node("PageLines", guide);
+    AddText(lines, "TxtCaption", "The 25 pay lines: a line pays for the symbols on its lit cells");
+    GameObject* grid = Node("Lines", lines);
+    for (const std::vector<int>& path : Dizuzad::OLPDrawLine::Paths()) {
+        GameObject* board = Node("Line" + std::to_string(path.front()), grid);
+        AddText(board, "TxtId", std::to_string(path.front()));
+        GameObject* cells = Node("Cells", board);
+        for (bool on : LineCells(path)) AddImage(cells, on ? "On" : "Off");
+    }
+    GameObject* rules = Node("PageRules", guide);
+    AddText(rules, "TxtCaption", "Stakes and prizes");
+    AddText(rules, "TxtText",
+            "Bet per line: 100, 1.000 or 10.000 (Bet). Lines: 1 to 25 (Lines; hold to step on). The total bet is the "
+            "bet per line times the lines.\n"
+            "A win of 100 times the bet per line or more is a big win; a jackpot line wins the room's jackpot.\n"
+            "In the 100 room a free ticket plays one spin on all 25 lines.\n"
+            "Hold Spin to set up auto spin: a number of spins and when to stop.\n"
+            "Try plays on a trial balance and stakes nothing.");
+    GameObject* games = Node("PageGames", guide);
+    AddText(games, "TxtCaption", "Bonus games");
+    AddText(games, "TxtText",
+            "Bonus game: hit the creature at its points, each hit adds to the award; then pick one of three coins, "
+            "which multiplies the award by X1 to X5.\n"
+            "Free spins cost nothing; at the end the spins played and the total won are shown.\n"
+            "Double up (X2): after a win, break one of four shields. A win raises the amount to 1,99 times, a loss "
+            "loses it; up to three steps, or collect at any time.\n"
+            "Treasure meter: real spins fill its nine places in time; the ninth pays its prize.");
+    pages->Pages = {lines, rules, games};
+    pages->BtnPrev = AddButton(guide, "BtnPrev", "<");
+    pages->BtnNext = AddButton(guide, "BtnNext", ">");
+    pages->BtnClose = AddButton(guide, "BtnClose", "X");
+    Platform::Layouts::Apply(guide, "Slots/DizuzadGuide");
+}
+
 }  // namespace
 
 const std::string& DizuzadScene::TrialText() {
@@ -313,6 +379,7 @@ void BuildTheme(GameObject* into) {
     container->PanelSetting = SlotThemeScene::Grounded(Node("PanelSetting", slot, false));
     SlotThemeScene::BuildSetting<Setting>(container->PanelSetting.Get(), container);
     container->PanelGuide = Node("PanelGuide", slot, false);
+    BuildGuide(container->PanelGuide.Get());
     container->PanelX2Game = SlotThemeScene::Grounded(Node("PanelX2Game", slot, false));
     view->ViewX2 = slot->AddComponent<View::X2GameView>();
     BuildMeter(slot);

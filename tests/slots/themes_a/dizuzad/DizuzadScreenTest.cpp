@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "DizuzadScreenFixture.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/look/Layouts.h"
 #include "support/WindowTaps.h"
 
 namespace {
@@ -155,6 +160,66 @@ TEST_F(DizuzadScreenTest, EachBoardOverTheReelsTakesTheTapsOnItsGround) {
          {c->PanelX2Game.Get(), c->PanelBonusGame.Get(), c->PanelSetting.Get(), c->PanelStatistic.Get()})
         out += Platform::Testing::TapsOnTheGroundStay(engine, board);
     EXPECT_EQ(out, "");
+}
+
+// The guide opens from its button on its first page, takes a tap in the frame it opens, pages on
+// and back round, stands on a ground that takes the taps, draws each pay line as the reel window
+// with the cells the line passes lit (line 1's path names only its two ends), and closes.
+TEST_F(DizuzadScreenTest, TheGuidePagesOnAGroundThatTakesTheTapsAndShowsEachLinesCells) {
+    {
+        std::ifstream in(std::string(PORTAL_SOURCE_DIR) + "/assets/layouts/Slots/DizuzadGuide.layout");
+        ASSERT_TRUE(in);
+        engine.Service<Platform::Resources>().AddText("layouts/Slots/DizuzadGuide.layout",
+                                                      std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    Platform::GameObject* slot = c->GetGameObject();
+    Platform::GameObject* guide = c->PanelGuide.Get();
+    Platform::GameObject* ground = guide->Find("Guide");
+    ASSERT_TRUE(ground);
+    // Laid out as the builder lays it out (its file was not loaded yet when the scene was built).
+    Platform::Layouts::Apply(ground, "Slots/DizuzadGuide");
+    ApplyLayout("DizuzadScene");
+    auto shown = [ground] {
+        std::string out;
+        for (const char* page : {"PageLines", "PageRules", "PageGames"})
+            if (ground->Find(page)->ActiveSelf()) out += page;
+        return out;
+    };
+    EXPECT_EQ(Platform::Testing::TapInTheFrameItOpens(engine, slot, "BtnGuide", "PanelGuide", "Guide/BtnNext",
+                                                      [&] { return shown() == "PageRules"; }),
+              "");
+    auto& events = engine.Service<Platform::EventSystem>();
+    for (const char* expected : {"PageGames", "PageLines", "PageRules"}) {
+        events.ClickObject(ground->Find("BtnNext"));
+        EXPECT_EQ(shown(), expected);
+    }
+    for (const char* expected : {"PageLines", "PageGames"}) {
+        events.ClickObject(ground->Find("BtnPrev"));
+        EXPECT_EQ(shown(), expected);
+    }
+    events.ClickObject(ground->Find("BtnClose"));
+    EXPECT_FALSE(guide->ActiveSelf());
+    events.ClickObject(c->BtnGuide->GetGameObject());
+    EXPECT_EQ(shown(), "PageLines") << "each showing starts on the first page";
+    EXPECT_EQ(Platform::Testing::TapsOnTheGroundStay(engine, guide), "");
+
+    // The lit cells of a line, row by row (1 to 5 the top row), as the reels number them.
+    auto lit = [ground](int line) {
+        std::vector<int> cells;
+        const auto& board = ground->Find("PageLines/Lines/Line" + std::to_string(line) + "/Cells")->Children();
+        for (size_t i = 0; i < board.size(); ++i)
+            if (board[i]->Name() == "On") cells.push_back(static_cast<int>(i) + 1);
+        return cells;
+    };
+    EXPECT_EQ(ground->Find("PageLines/Lines")->Children().size(), 25u);
+    const std::vector<std::pair<int, std::vector<int>>> lines = {
+        {1, {6, 7, 8, 9, 10}},   // M M M M M
+        {4, {3, 7, 9, 11, 15}},  // B M T M B
+        {8, {1, 2, 8, 14, 15}},  // T T M B B
+        {16, {3, 6, 7, 9}},      // M M T M on reels 1 to 4
+        {25, {2, 4, 11, 13, 15}} // B T B T B
+    };
+    for (const auto& [line, cells] : lines) EXPECT_EQ(lit(line), cells) << line;
 }
 
 TEST_F(DizuzadScreenTest, RefusedAndMalformedResultsStillBringTheReelsToRest) {
