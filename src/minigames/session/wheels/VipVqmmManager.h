@@ -6,7 +6,8 @@
 // (8 rows a page) and the top ranking (10 a page), both paged here from one whole answer and
 // sharing one page state. The two lists are one BoardAsk: only the latest tab's answer is drawn,
 // the shared spinner shows until it comes (told at its deadline), and the guide tab, the closed
-// panel or the hidden window await nothing. A scene singleton shown by a launcher control; REST only. Main thread.
+// panel or the hidden window await nothing. A scene singleton shown by a launcher control; REST
+// only. Main thread.
 
 #include <cstdint>
 #include <string>
