@@ -128,7 +128,7 @@ void TaixiuBXHEvent::LoadBXH() {
     auto gm = GameManager::Instance();
     ::Connector* connector = gm ? gm->Connector.Get() : nullptr;
     if (!connector) return;
-    const auto ticket = ask_.Send();
+    const auto ticket = ask_.Send(*this);
     Handle<TaixiuBXHEvent> self(this);
     connector->GetTopEventTaiXiu(
         eventType, date.value_or(""), TopCount,

@@ -65,7 +65,7 @@ void BauCuaEventManager::MapDataRank() {
     auto gm = GameManager::Instance();
     ::Connector* connector = gm ? gm->Connector.Get() : nullptr;
     if (!connector) return;
-    const auto ticket = ask_.Send();
+    const auto ticket = ask_.Send(*this);
     Handle<BauCuaEventManager> self(this);
     connector->GetEventRankBauCua(date, TopCount, [self, ticket](const std::vector<BauCuaEventRankModel>& list) {
         BauCuaEventManager* p = self.Get();

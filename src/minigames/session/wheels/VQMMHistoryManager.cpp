@@ -25,6 +25,7 @@ void VQMMHistoryManager::Start() {
 
 // Every showing (the first one included) asks again.
 void VQMMHistoryManager::OnEnable() { getHistory(); }
+void VQMMHistoryManager::OnDisable() { ask_.Close(); }
 
 void VQMMHistoryManager::Clear() {
     for (Column* column : {&TextPhienList, &TextTimeList, &TextCoinList, &TextFreeList, &TextPrizeList})
@@ -35,9 +36,11 @@ void VQMMHistoryManager::getHistory() {
     Clear();
     auto gm = GameManager::Instance();
     const int32_t currency = gm ? gm->CurrencyId : 0;
+    const auto ticket = ask_.Send(*this);
     Handle<VQMMHistoryManager> self(this);
-    WheelService::Current().LuckyWheelGetHistory(currency, 1, [self](const std::vector<LuckyWheelSpinModel>& list) {
-        if (auto* h = self.Get()) h->ShowHistory(list);
+    WheelService::Current().LuckyWheelGetHistory(currency, 1, [self, ticket](const std::vector<LuckyWheelSpinModel>& list) {
+        auto* h = self.Get();
+        if (BoardAsk::Takes(h ? &h->ask_ : nullptr, ticket)) h->ShowHistory(list);
     });
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // VQMMHistoryManager: the lucky wheel's history panel: the player's last ten spins in five columns
 // (spin number, time, coin prize, free prize, prize-circle prize). Each showing clears the rows
-// and asks for the first page again.
+// and asks for the first page again, a BoardAsk: only the latest showing's answer is drawn, the
+// shared spinner shows until it comes (told at its deadline), and a hidden panel awaits nothing.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "minigames/frame/BoardAsk.h"
 #include "net/config/VQMMConfig.h"
 #include "net/records/LuckyWheelSpinModel.h"
 #include "platform/engine/core/Component.h"
@@ -37,7 +39,10 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Clear();
+
+    BoardAsk ask_{"lucky wheel history"};
 };

@@ -64,6 +64,10 @@ void VipVqmmManager::Start() {
     hide(BtnClose, Handle<GameObject>(GetGameObject()));
     hide(BtnClosePopup, ObjPopup);
     hide(BtnCloseInfo, PanelInfo);
+    if (auto* b = BtnCloseInfo.Get())
+        b->OnClick().AddListener(this, [self] {
+            if (auto* m = self.Get()) m->list_.Close();
+        });
 }
 
 void VipVqmmManager::OnEnable() {
@@ -74,6 +78,7 @@ void VipVqmmManager::OnEnable() {
 void VipVqmmManager::OnDisable() {
     // The spin's routines end with the window.
     StopAllCoroutines();
+    list_.Close();
     ResetSpin();
     WheelSpin::SetAngle(ImgCircle, 0);
     SetShown(ObjPopup, false);
@@ -222,6 +227,7 @@ void VipVqmmManager::WirePaging(void (VipVqmmManager::*next)(), void (VipVqmmMan
 }
 
 void VipVqmmManager::FocusInfo(ETypeInfo type) {
+    list_.Close();  // a list still on its way is not drawn under another tab
     SetShown(PanelInfo, true);
     InitPanelInfo();
     switch (type) {
@@ -258,10 +264,11 @@ void VipVqmmManager::ClearList(bool rank) {
 void VipVqmmManager::GetHistoryAccount(int32_t /*page*/) {
     ClearList(false);
     _curPage = 1;
+    const auto ticket = list_.Send(*this);
     Handle<VipVqmmManager> self(this);
     // The answer is the whole history: it is paged here.
-    WheelService::Current().VipVqmmGetHistory(1, [self](const std::vector<VipVqmmHistoryModel>& list) {
-        if (auto* m = self.Get()) {
+    WheelService::Current().VipVqmmGetHistory(1, [self, ticket](const std::vector<VipVqmmHistoryModel>& list) {
+        if (auto* m = self.Get(); BoardAsk::Takes(m ? &m->list_ : nullptr, ticket)) {
             m->_historyResult = list;
             m->TakeList(false);
         }
@@ -271,9 +278,10 @@ void VipVqmmManager::GetHistoryAccount(int32_t /*page*/) {
 void VipVqmmManager::GetRank(int32_t /*page*/) {
     ClearList(true);
     _curPage = 1;
+    const auto ticket = list_.Send(*this);
     Handle<VipVqmmManager> self(this);
-    WheelService::Current().VipVqmmGetRank(1, [self](const std::vector<VipVqmmRankModel>& list) {
-        if (auto* m = self.Get()) {
+    WheelService::Current().VipVqmmGetRank(1, [self, ticket](const std::vector<VipVqmmRankModel>& list) {
+        if (auto* m = self.Get(); BoardAsk::Takes(m ? &m->list_ : nullptr, ticket)) {
             m->_rankResult = list;
             m->TakeList(true);
         }

@@ -4,7 +4,10 @@
 // and reports the total. The circle turns down to the drawn slot, the multiplier plays, and a
 // popup shows prize, multiplier and total. An information panel has a guide, the player's history
 // (8 rows a page) and the top ranking (10 a page), both paged here from one whole answer and
-// sharing one page state. A scene singleton shown by a launcher control; REST only. Main thread.
+// sharing one page state. The two lists are one BoardAsk: only the latest tab's answer is drawn,
+// the shared spinner shows until it comes (told at its deadline), and the guide tab, the closed
+// panel or the hidden window await nothing. A scene singleton shown by a launcher control; REST
+// only. Main thread.
 
 #include <cstdint>
 #include <string>
@@ -12,6 +15,7 @@
 
 #include "core/BSingleton.h"
 #include "core/MessageContext.h"
+#include "minigames/frame/BoardAsk.h"
 #include "minigames/session/wheels/VipVqmmHistoryEntry.h"
 #include "minigames/session/wheels/VipVqmmRankEntry.h"
 #include "net/records/VipVqmmHistoryModel.h"
@@ -90,6 +94,7 @@ protected:
 
 private:
     RequestGate spin_{"VIP wheel spin"};  // the spin the player waits for
+    BoardAsk list_{"VIP wheel history and ranking"};  // the information panel's list
     // The history (rank false) or the ranking: emptied rows; the loaded list's page count and
     // first page; a step of one page (nothing past either end).
     void ClearList(bool rank);

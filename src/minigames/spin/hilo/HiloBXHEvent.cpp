@@ -73,7 +73,7 @@ void HiloBXHEvent::LoadBXH() {
     Clear();
     auto gm = GameManager::Instance();
     if (!gm || !gm->Connector) return;
-    const auto ticket = ask_.Send();
+    const auto ticket = ask_.Send(*this);
     Handle<HiloBXHEvent> self(this);
     gm->Connector->GetTopEventHiLo(
         eventType, date, "10",

@@ -50,7 +50,6 @@ void StatisticManager::Open(State state, int betType) {
     Awake();  // a panel opened before it ever started still has its buttons
     ClearTexts();
     SetShown(Container, true);
-    SetShown(Loading, true);
     SetShown(state == State::Rank ? PanelHistory : PanelRank, false);
     SetText(TxtTitle, VerrinLocalization::GetTranslationText(state == State::Rank ? "mn4" : "mn3"));
     _state = state;
@@ -59,7 +58,7 @@ void StatisticManager::Open(State state, int betType) {
     if (auto* b = BtnXu.Get()) b->SetInteractable(betType == 1);
     auto gm = GameManager::Instance();
     if (!gm || !gm->Connector) return;
-    const auto ticket = ask_.Send();
+    const auto ticket = ask_.Send(*this, Loading.Get());  // the panel's mark shows with the spinner
     Handle<StatisticManager> self(this);
     auto takes = [self, ticket] {
         auto* s = self.Get();
@@ -84,10 +83,7 @@ void StatisticManager::Answered(size_t rows, int& totalPages) {
     SetShown(_state == State::Rank ? PanelRank : PanelHistory, true);
     totalPages = PageCount(rows);
     if (auto* pager = PagesManage.Get()) pager->LoadTotalPage(totalPages);
-    if (rows == 0) {
-        SetShown(Loading, false);
-        SetText(TxtNotify, VerrinLocalization::GetTranslationText("sl76"));
-    }
+    if (rows == 0) SetText(TxtNotify, VerrinLocalization::GetTranslationText("sl76"));
 }
 
 void StatisticManager::TopAccountAnswer(const std::optional<std::vector<LWRankModel>>& list) {
@@ -132,7 +128,6 @@ void StatisticManager::ShowTopAccount(int page) {
     }
     Flush(cols);
     SetText(TxtNotify, "");
-    SetShown(Loading, false);
 }
 
 void StatisticManager::ShowHistory(int page) {
@@ -150,7 +145,6 @@ void StatisticManager::ShowHistory(int page) {
     }
     Flush(cols);
     SetText(TxtNotify, "");
-    SetShown(Loading, false);
 }
 
 void StatisticManager::OnClickPage(int page) {

@@ -3,8 +3,8 @@
 // fetched over REST for one money kind (100 rows), shown ten rows a page in one text per column
 // under the shared pager. The request is a BoardAsk: an answer that is not for the latest request
 // is dropped, so a quick second tap never draws the first list under the second tab; the shared
-// spinner shows while it is awaited and tells the player at its deadline; a hidden panel awaits
-// nothing. An answer without data reads as an empty list.
+// spinner and the panel's own Loading mark show while it is awaited and go at its deadline, the
+// player told; a hidden panel awaits nothing. An answer without data reads as an empty list.
 
 #include <cstdint>
 #include <optional>

@@ -72,7 +72,7 @@ void MiniPokerRanking::Load(ShowType type, MoneyType money, std::function<void(M
     auto gm = GameManager::Instance();
     if (!gm || !gm->Connector) return;
     const int32_t betType = money == MoneyType::Gold ? 1 : 2;
-    const auto ticket = ask_.Send();
+    const auto ticket = ask_.Send(*this);
     Handle<MiniPokerRanking> self(this);
     auto take = [self, ticket, answered = std::move(answered)]() -> MiniPokerRanking* {
         auto* p = self.Get();

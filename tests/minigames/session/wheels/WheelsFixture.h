@@ -3,7 +3,9 @@
 // launcher; the wheels' REST operations answered at once by a scripted service that notes what was
 // asked; an app-wide toast to read; and the real lucky-wheel and VIP windows under the launcher.
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,11 +31,15 @@ inline std::string ToastOf(const Platform::Handle<FlashMessageManager>& f) {
 }
 
 // Answers every operation at once from what the test set; `silent` operations never answer (a
-// failed request). `asked` lists the operations in the order they were sent.
+// failed request); the lists of `held` operations answer when the test releases them (`Release`,
+// in any order), with the rows set when they were asked. `asked` lists the operations in the
+// order they were sent.
 class ScriptedWheels : public WheelService {
 public:
     std::vector<std::string> asked;
     std::vector<std::string> silent;
+    std::vector<std::string> held;
+    std::vector<std::function<void()>> heldAnswers;
     int32_t luckyTurns = 2;
     std::deque<std::pair<int32_t, LuckyWheelSpinModel>> luckySpins;
     std::vector<LuckyWheelSpinModel> luckyHistory;
@@ -69,7 +75,7 @@ public:
         if (spinAnswersTwice) cb(code, spin);
     }
     void LuckyWheelGetHistory(int32_t, int32_t, Take<std::vector<LuckyWheelSpinModel>> cb) override {
-        if (Ask("LuckyWheelGetHistory")) cb(luckyHistory);
+        AnswerList("LuckyWheelGetHistory", std::move(cb), luckyHistory);
     }
     void VipVqmmGetTurn(Take<VipVqmmGetTurnModel> cb) override {
         if (Ask("VipVqmmGetTurn")) cb(vipTurn);
@@ -80,10 +86,14 @@ public:
         if (spinAnswersTwice) cb(vipSpin);
     }
     void VipVqmmGetHistory(int32_t, Take<std::vector<VipVqmmHistoryModel>> cb) override {
-        if (Ask("VipVqmmGetHistory")) cb(vipHistory);
+        AnswerList("VipVqmmGetHistory", std::move(cb), vipHistory);
     }
     void VipVqmmGetRank(int32_t, Take<std::vector<VipVqmmRankModel>> cb) override {
-        if (Ask("VipVqmmGetRank")) cb(vipRank);
+        AnswerList("VipVqmmGetRank", std::move(cb), vipRank);
+    }
+    // The held answer `i` (in the order asked) comes now.
+    void Release(size_t i) {
+        if (i < heldAnswers.size()) std::exchange(heldAnswers[i], nullptr)();
     }
     void GetCaptchaInbox(int64_t id, Take<std::vector<std::string>> ok, Take<int32_t> fail) override {
         captchaIds.push_back(id);
@@ -105,6 +115,12 @@ public:
     }
 
 private:
+    template <class Row>
+    void AnswerList(const std::string& op, Take<std::vector<Row>> cb, std::vector<Row> rows) {
+        if (!Ask(op)) return;
+        if (std::find(held.begin(), held.end(), op) == held.end()) return cb(rows);
+        heldAnswers.push_back([cb = std::move(cb), rows = std::move(rows)] { cb(rows); });
+    }
     bool Ask(const std::string& op) {
         asked.push_back(op);
         for (const auto& s : silent)

@@ -1,6 +1,7 @@
 // Mini Poker's ranking and history lists and Lucky Wild's (the same shape of request) while they
-// are awaited: the shared spinner shows until the answer, a lost answer is told at the spinner's
-// own deadline, and an answer to an earlier request is not drawn over the latest one. Manual
+// are awaited: the shared spinner (and Lucky Wild's own loading mark) shows until the answer, a
+// lost answer is told at the spinner's deadline, which takes the spinner and the mark away, and an
+// answer to an earlier request is not drawn over the latest one. Manual
 // clock, a real HTTP server that answers late or never.
 
 #include <gtest/gtest.h>
@@ -36,24 +37,27 @@ struct List {
     EMiniGame game;
     std::function<void(GameObject* window)> ask;
     std::function<std::string(GameObject* window)> drawn;
+    std::function<GameObject*(GameObject* window)> mark;  // the list's own loading mark, if any
 };
 
 MiniPokerManager* Poker(GameObject* w) { return w->GetComponent<MiniPokerManager>(); }
 LuckyWild::StatisticManager* Statistics(GameObject* w) { return w->GetComponent<LuckyWildManager>()->Statistic.Get(); }
+GameObject* NoMark(GameObject*) { return nullptr; }
+GameObject* StatisticsMark(GameObject* w) { return Statistics(w)->Loading.Get(); }
 
 const List kLists[] = {
     {"Mini Poker ranking", EMiniGame::MiniPoker,
      [](GameObject* w) { Poker(w)->OnClickRanking(); },
-     [](GameObject* w) { return Text(Poker(w)->PanelRanking->Rows[0]->TxtAcc); }},
+     [](GameObject* w) { return Text(Poker(w)->PanelRanking->Rows[0]->TxtAcc); }, NoMark},
     {"Mini Poker history", EMiniGame::MiniPoker,
      [](GameObject* w) { Poker(w)->OnClickHistory(); },
-     [](GameObject* w) { return Text(Poker(w)->PanelHistory->Rows[0]->TxtTimer); }},
+     [](GameObject* w) { return Text(Poker(w)->PanelHistory->Rows[0]->TxtTimer); }, NoMark},
     {"Lucky Wild ranking", EMiniGame::LuckyWild,
      [](GameObject* w) { w->GetComponent<LuckyWildManager>()->OnClickRank(); },
-     [](GameObject* w) { return Text(Statistics(w)->TxtRankName); }},
+     [](GameObject* w) { return Text(Statistics(w)->TxtRankName); }, StatisticsMark},
     {"Lucky Wild history", EMiniGame::LuckyWild,
      [](GameObject* w) { w->GetComponent<LuckyWildManager>()->OnClickHistory(); },
-     [](GameObject* w) { return Text(Statistics(w)->TxtHistorySession); }},
+     [](GameObject* w) { return Text(Statistics(w)->TxtHistorySession); }, StatisticsMark},
 };
 
 class MiniPokerLuckyWildListWaitTest : public MiniGameHubFixture {
@@ -113,6 +117,11 @@ protected:
         return served;
     }
     bool Spinning() const { return loading->ActiveSelf(); }
+    // The spinner and the list's own mark, when it has one, both shown or both gone.
+    void ExpectWaitShown(const List& l, GameObject* window, bool shown) const {
+        EXPECT_EQ(Spinning(), shown);
+        if (GameObject* mark = l.mark(window)) EXPECT_EQ(mark->ActiveSelf(), shown) << "the list's loading mark";
+    }
 
     std::map<EMiniGame, GameObject*> windows;
     Sandbox::HttpSandbox server;
@@ -129,12 +138,12 @@ TEST_F(MiniPokerLuckyWildListWaitTest, ALostAnswerIsToldAtTheSpinnersDeadline) {
         GameObject* w = windows.at(l.game);
         l.ask(w);
         ASSERT_TRUE(RunUntilReal([&] { return Served() >= 1; }));
-        EXPECT_TRUE(Spinning());
+        ExpectWaitShown(l, w, true);
         RunFor(19.5, 0.1);
-        EXPECT_TRUE(Spinning());
+        ExpectWaitShown(l, w, true);
         EXPECT_TRUE(notices.texts.empty());
-        RunFor(1.5, 0.1);  // the spinner's own 20 s: the player is told
-        EXPECT_FALSE(Spinning());
+        RunFor(1.5, 0.1);  // the spinner's 20 s: the player is told, the spinner and the mark go
+        ExpectWaitShown(l, w, false);
         EXPECT_EQ(notices.texts.size(), 1u);
     }
 }
@@ -149,11 +158,11 @@ TEST_F(MiniPokerLuckyWildListWaitTest, OnlyTheLatestRequestsAnswerIsDrawnAndItTa
         ASSERT_TRUE(RunUntilReal([&] { return Served() >= 1; }));
         l.ask(w);
         ASSERT_TRUE(RunUntilReal([&] { return l.drawn(w).find("222") != std::string::npos; }));
-        EXPECT_FALSE(Spinning());
+        ExpectWaitShown(l, w, false);
         SettleReal(1.0);  // the first answer has come by now
         EXPECT_EQ(l.drawn(w).find("111"), std::string::npos) << l.drawn(w);
         EXPECT_NE(l.drawn(w).find("222"), std::string::npos) << l.drawn(w);
-        EXPECT_FALSE(Spinning());
+        ExpectWaitShown(l, w, false);
         RunFor(25, 0.1);
         EXPECT_TRUE(notices.texts.empty());
     }
