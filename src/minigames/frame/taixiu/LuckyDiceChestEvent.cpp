@@ -4,6 +4,8 @@
 #include "lobby/LayoutKit.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/RectMask2D.h"
+#include "platform/engine/ui/ScrollRect.h"
 
 using Platform::Button;
 using Platform::GameObject;
@@ -20,13 +22,22 @@ void Loading(bool on) {
     if (auto gm = GameManager::Instance()) on ? gm->ShowLoading() : gm->HideLoading();
 }
 
+// A list's new height; it shows from its first row.
 void SetHeight(const Handle<Platform::Transform>& h, float height) {
-    if (auto* rect = h.Get()) rect->SetSizeDelta({rect->SizeDelta().x, height});
+    auto* rect = h.Get();
+    if (!rect) return;
+    rect->SetSizeDelta({rect->SizeDelta().x, height});
+    if (GameObject* view = rect->GetGameObject()->Parent())
+        if (auto* scroll = view->GetComponent<Platform::ScrollRect>()) scroll->SetVerticalNormalizedPosition(1);
 }
 
-// A scroll area's content that lays its visible rows out one under another.
+// A scroll area's content that lays its visible rows out one under another. The area clips its
+// rows and scrolls them: a long ranking stays inside the window instead of running over the lobby.
 GameObject* Column(GameObject* panel, float spacing) {
-    GameObject* content = LayoutKit::Node("Content", LayoutKit::Node("Scroll", panel));
+    GameObject* view = LayoutKit::Node("Scroll", panel);
+    view->AddComponent<Platform::RectMask2D>();
+    GameObject* content = LayoutKit::Node("Content", view);
+    view->AddComponent<Platform::ScrollRect>()->SetContent(content->GetTransform());
     content->GetTransform()->SetSizeDelta({700, 0});
     auto* column = content->AddComponent<Platform::VerticalLayoutGroup>();
     column->SetSpacing(spacing);

@@ -11,6 +11,8 @@
 #include "minigames/frame/taixiu/ChestHistoryElement.h"
 #include "minigames/frame/taixiu/ItemElement.h"
 #include "minigames/frame/taixiu/LuckyDiceChestEvent.h"
+#include "platform/engine/ui/RectMask2D.h"
+#include "platform/engine/ui/ScrollRect.h"
 
 namespace {
 
@@ -264,6 +266,32 @@ TEST_F(TaiXiuChestTest, TheWindowRanksTheChosenChestTypeInRowsThirtySixHigh) {
     w->GetGameObject()->SetActive(true);
     ASSERT_TRUE(RunUntilReal([&] { return Asked("GetTopEventChest").size() == 3; }));
     EXPECT_EQ(Asked("GetTopEventChest")[2].QueryValue("prizeID"), "3");
+}
+
+// The ranking's rows can outnumber what the window holds: its list clips them and scrolls, and each
+// ranking answered shows from its first row, wherever the last one was scrolled to.
+TEST_F(TaiXiuChestTest, ARankingTallerThanItsListIsClippedScrollsAndShowsFromItsFirstRow) {
+    server.AddRoute("GET", "/api/LuckyDice/GetTopEventChest", [](const Sandbox::SandboxRequest&) { return Envelope(RankingLines(12)); });
+    LuckyDiceChestEvent* w = table->chestEvent.Get();
+    w->GetGameObject()->SetActive(true);
+    Step();
+    ASSERT_TRUE(RunUntilReal([&] { return w->PanelRanking->ActiveSelf(); }));
+    Platform::GameObject* view = w->RankingContent->GetGameObject()->Parent();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->GetComponent<Platform::RectMask2D>(), nullptr);
+    auto* scroll = view->GetComponent<Platform::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->Content(), w->RankingContent.Get());
+    // The list's view as the window lays it out: 200 high, the rows hung from its top.
+    view->GetTransform()->SetSizeDelta({700, 200});
+    w->RankingContent->SetAnchors({0.5f, 1}, {0.5f, 1});
+    w->RankingContent->SetPivot({0.5f, 1});
+    scroll->SetVerticalNormalizedPosition(0);  // scrolled to the last row
+    ASSERT_LT(scroll->VerticalNormalizedPosition(), 0.01f);
+    w->BtnChests[2]->Press();
+    ASSERT_TRUE(RunUntilReal([&] { return Asked("GetTopEventChest").size() == 2; }));
+    Step();
+    EXPECT_GT(scroll->VerticalNormalizedPosition(), 0.99f);
 }
 
 TEST_F(TaiXiuChestTest, HistoryRowsAreAsTallAsTheirSessionsWithTheirStatus) {
