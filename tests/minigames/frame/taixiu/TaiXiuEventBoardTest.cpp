@@ -9,6 +9,8 @@
 #include "TaiXiuRestFixture.h"
 #include "minigames/frame/taixiu/TaixiuBXHEvent.h"
 #include "minigames/frame/taixiu/TopEventTaiXiuLine.h"
+#include "platform/engine/ui/RectMask2D.h"
+#include "platform/engine/ui/ScrollRect.h"
 
 namespace {
 
@@ -120,6 +122,29 @@ TEST_F(TaiXiuEventBoardTest, ALateEmptyDateAnswerDoesNotReplaceTodays) {
     SettleReal(0.6);
     EXPECT_EQ(board->_lsLineBXHDay.Shown(), 5u);
     EXPECT_EQ(Row(0)->txtSessionID->GetText(), "#1.234.567");
+}
+
+// Ten rows of seventy do not fit the board: its list clips them and scrolls, and each new list
+// shows from its first row, wherever the last one was scrolled to.
+TEST_F(TaiXiuEventBoardTest, ALongListIsClippedScrollsAndANewOneShowsFromItsFirstRow) {
+    Open();
+    std::vector<TopEventTaiXiuModel> ten(10);
+    for (size_t i = 0; i < 10; ++i) ten[i] = {"P" + std::to_string(i), 10000, 3, int32_t(i + 1), 1234567, ""};
+    Platform::GameObject* view = board->contentDay->GetGameObject()->Parent();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->GetComponent<Platform::RectMask2D>(), nullptr);
+    auto* scroll = view->GetComponent<Platform::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->Content(), board->contentDay.Get());
+    // The list's view as the window lays it out: five rows high, the rows hung from its top.
+    view->GetTransform()->SetSizeDelta({700, 350});
+    board->contentDay->SetAnchors({0.5f, 1}, {0.5f, 1});
+    board->contentDay->SetPivot({0.5f, 1});
+    board->MappingDS(ten);
+    scroll->SetVerticalNormalizedPosition(0);  // scrolled to the last row
+    ASSERT_LT(scroll->VerticalNormalizedPosition(), 0.01f);
+    board->MappingDS(ten);
+    EXPECT_GT(scroll->VerticalNormalizedPosition(), 0.99f);
 }
 
 TEST_F(TaiXiuEventBoardTest, RowsArePooledSeventyHighAndShowTheServersOrder) {
