@@ -11,8 +11,6 @@
 #include "minigames/frame/taixiu/ChestHistoryElement.h"
 #include "minigames/frame/taixiu/ItemElement.h"
 #include "minigames/frame/taixiu/LuckyDiceChestEvent.h"
-#include "platform/engine/ui/RectMask2D.h"
-#include "platform/engine/ui/ScrollRect.h"
 
 namespace {
 
@@ -276,16 +274,8 @@ TEST_F(TaiXiuChestTest, ARankingTallerThanItsListIsClippedScrollsAndShowsFromIts
     w->GetGameObject()->SetActive(true);
     Step();
     ASSERT_TRUE(RunUntilReal([&] { return w->PanelRanking->ActiveSelf(); }));
-    Platform::GameObject* view = w->RankingContent->GetGameObject()->Parent();
-    ASSERT_NE(view, nullptr);
-    EXPECT_NE(view->GetComponent<Platform::RectMask2D>(), nullptr);
-    auto* scroll = view->GetComponent<Platform::ScrollRect>();
+    Platform::ScrollRect* scroll = ClippingScrollOf(w->RankingContent.Get(), 200);
     ASSERT_NE(scroll, nullptr);
-    EXPECT_EQ(scroll->Content(), w->RankingContent.Get());
-    // The list's view as the window lays it out: 200 high, the rows hung from its top.
-    view->GetTransform()->SetSizeDelta({700, 200});
-    w->RankingContent->SetAnchors({0.5f, 1}, {0.5f, 1});
-    w->RankingContent->SetPivot({0.5f, 1});
     scroll->SetVerticalNormalizedPosition(0);  // scrolled to the last row
     ASSERT_LT(scroll->VerticalNormalizedPosition(), 0.01f);
     w->BtnChests[2]->Press();

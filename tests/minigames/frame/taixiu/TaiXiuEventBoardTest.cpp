@@ -9,8 +9,6 @@
 #include "TaiXiuRestFixture.h"
 #include "minigames/frame/taixiu/TaixiuBXHEvent.h"
 #include "minigames/frame/taixiu/TopEventTaiXiuLine.h"
-#include "platform/engine/ui/RectMask2D.h"
-#include "platform/engine/ui/ScrollRect.h"
 
 namespace {
 
@@ -130,16 +128,8 @@ TEST_F(TaiXiuEventBoardTest, ALongListIsClippedScrollsAndANewOneShowsFromItsFirs
     Open();
     std::vector<TopEventTaiXiuModel> ten(10);
     for (size_t i = 0; i < 10; ++i) ten[i] = {"P" + std::to_string(i), 10000, 3, int32_t(i + 1), 1234567, ""};
-    Platform::GameObject* view = board->contentDay->GetGameObject()->Parent();
-    ASSERT_NE(view, nullptr);
-    EXPECT_NE(view->GetComponent<Platform::RectMask2D>(), nullptr);
-    auto* scroll = view->GetComponent<Platform::ScrollRect>();
+    Platform::ScrollRect* scroll = ClippingScrollOf(board->contentDay.Get(), 350);  // five rows
     ASSERT_NE(scroll, nullptr);
-    EXPECT_EQ(scroll->Content(), board->contentDay.Get());
-    // The list's view as the window lays it out: five rows high, the rows hung from its top.
-    view->GetTransform()->SetSizeDelta({700, 350});
-    board->contentDay->SetAnchors({0.5f, 1}, {0.5f, 1});
-    board->contentDay->SetPivot({0.5f, 1});
     board->MappingDS(ten);
     scroll->SetVerticalNormalizedPosition(0);  // scrolled to the last row
     ASSERT_LT(scroll->VerticalNormalizedPosition(), 0.01f);
