@@ -6,6 +6,7 @@
 #include "lobby/LayoutKit.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/ScrollRect.h"
@@ -15,6 +16,7 @@ namespace TaiXiuLists {
 // The list's content under a new scroll area of `panel`, its rows spaced by `spacing`.
 inline Platform::GameObject* ScrollColumn(Platform::GameObject* panel, float spacing) {
     Platform::GameObject* view = LayoutKit::Node("Scroll", panel);
+    view->AddComponent<Platform::Image>();  // its ground takes the drag between and below the rows
     view->AddComponent<Platform::RectMask2D>();
     Platform::GameObject* content = LayoutKit::Node("Content", view);
     content->GetTransform()->SetSizeDelta({700, 0});
