@@ -2,8 +2,8 @@
 
 #include "core/appcore/GameManager.h"
 #include "lobby/LayoutKit.h"
+#include "minigames/frame/taixiu/ScrollList.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/LayoutGroup.h"
 
 using Platform::Button;
 using Platform::GameObject;
@@ -18,20 +18,6 @@ namespace {
 
 void Loading(bool on) {
     if (auto gm = GameManager::Instance()) on ? gm->ShowLoading() : gm->HideLoading();
-}
-
-void SetHeight(const Handle<Platform::Transform>& h, float height) {
-    if (auto* rect = h.Get()) rect->SetSizeDelta({rect->SizeDelta().x, height});
-}
-
-// A scroll area's content that lays its visible rows out one under another.
-GameObject* Column(GameObject* panel, float spacing) {
-    GameObject* content = LayoutKit::Node("Content", LayoutKit::Node("Scroll", panel));
-    content->GetTransform()->SetSizeDelta({700, 0});
-    auto* column = content->AddComponent<Platform::VerticalLayoutGroup>();
-    column->SetSpacing(spacing);
-    column->SetChildForceExpandHeight(false);
-    return content;
 }
 
 }  // namespace
@@ -84,7 +70,7 @@ void LuckyDiceChestEvent::ShowRanking() {
             const size_t n = list ? list->size() : 0;
             for (size_t i = 0; i < n; ++i)
                 if (ChestRankingElement* row = w->GetRankingObj()) row->Show((*list)[i]);
-            SetHeight(w->RankingContent, RankingRowHeight * static_cast<float>(n));
+            TaiXiuLists::SetListHeight(w->RankingContent.Get(), RankingRowHeight * static_cast<float>(n));
         },
         [](const std::string&) { Loading(false); });
 }
@@ -109,7 +95,7 @@ void LuckyDiceChestEvent::ShowHistory() {
                         row->Show(chest, height);
                         w->_historyHeight += height + HistoryRowGap;
                     }
-            SetHeight(w->HistoryContent, w->_historyHeight);
+            TaiXiuLists::SetListHeight(w->HistoryContent.Get(), w->_historyHeight);
         },
         [](const std::string&) { Loading(false); });
 }
@@ -153,7 +139,7 @@ LuckyDiceChestEvent* LuckyDiceChestEvent::Build(GameObject* parent, std::vector<
 
     GameObject* ranking = Node("PanelRanking", go, false);
     w->PanelRanking = ranking;
-    GameObject* rankingContent = Column(ranking, 0);
+    GameObject* rankingContent = TaiXiuLists::ScrollColumn(ranking, 0);
     w->RankingContent = rankingContent->GetTransform();
     GameObject* rankRow = Node("Line", rankingContent, false);
     rankRow->GetTransform()->SetSizeDelta({700, RankingRowHeight});
@@ -168,7 +154,7 @@ LuckyDiceChestEvent* LuckyDiceChestEvent::Build(GameObject* parent, std::vector<
 
     GameObject* history = Node("PanelHistory", go, false);
     w->PanelHistory = history;
-    GameObject* historyContent = Column(history, HistoryRowGap);
+    GameObject* historyContent = TaiXiuLists::ScrollColumn(history, HistoryRowGap);
     w->HistoryContent = historyContent->GetTransform();
     GameObject* historyRow = Node("Line", historyContent, false);
     historyRow->GetTransform()->SetSizeDelta({700, 0});

@@ -7,6 +7,7 @@
 #include "core/Utils.h"
 #include "core/appcore/GameManager.h"
 #include "lobby/LayoutKit.h"
+#include "minigames/frame/taixiu/ScrollList.h"
 #include "minigames/frame/taixiu/TopEventTaiXiuLine.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LayoutGroup.h"
@@ -158,8 +159,7 @@ GameObject* TaixiuBXHEvent::GetDaiLyObject() { return _lsLineBXHDay.Get(lineDayS
 void TaixiuBXHEvent::MappingDS(const std::vector<TopEventTaiXiuModel>& ds) {
     Clear();
     if (!ds.empty()) GetReward();
-    if (Platform::Transform* content = contentDay.Get())
-        content->SetSizeDelta({content->SizeDelta().x, RowHeight * static_cast<float>(ds.size())});
+    TaiXiuLists::SetListHeight(contentDay.Get(), RowHeight * static_cast<float>(ds.size()));
     for (const TopEventTaiXiuModel& r : ds) {
         GameObject* row = GetDaiLyObject();
         if (!row) return;
@@ -220,9 +220,10 @@ TaixiuBXHEvent* TaixiuBXHEvent::Build(GameObject* parent, const std::string& nam
     board->panelGuide = guide;
     GameObject* ranking = Node("PanelContend", go);
     board->panelContend = ranking;
-    GameObject* content = Node("Content", Node("Scroll", ranking));
-    content->GetTransform()->SetSizeDelta({700, 0});
-    content->AddComponent<Platform::VerticalLayoutGroup>()->SetChildForceExpandHeight(false);  // rows one under another
+    // The columns' headings over the list (their captions are the layout's).
+    GameObject* heading = Node("Heading", ranking);
+    for (const char* column : {"TxtSTT", "TxtAccount", "TxtWinCount", "TxtWinValue", "TxtSessionID"}) Node(column, heading);
+    GameObject* content = TaiXiuLists::ScrollColumn(ranking, 0);
     board->contentDay = content->GetTransform();
     GameObject* sample = Node("LineDay", content, false);
     sample->GetTransform()->SetSizeDelta({700, RowHeight});

@@ -23,7 +23,8 @@ GameObject* PhucSinhWindow::Build(GameObject* parent) {
     window->AddComponent<Platform::Image>();
     window->AddComponent<Platform::Button>();  // the background: brings the window to the front
     auto* w = window->AddComponent<PhucSinhManager>();
-    for (int s = 1; s <= PhucSinhManager::SymbolCount; ++s) w->ListSprite.push_back(Platform::Sprite::Make("ps_symbol_" + std::to_string(s), {96, 96}));
+    // A symbol's native size is its cell's: a cell shows it at that size, within the reel's 80 px pitch.
+    for (int s = 1; s <= PhucSinhManager::SymbolCount; ++s) w->ListSprite.push_back(Platform::Sprite::Make("ps_symbol_" + std::to_string(s), {76, 76}));
     for (int b = 1; b <= 3; ++b) w->ListSpriteBlur.push_back(Platform::Sprite::Make("ps_blur_" + std::to_string(b), {96, 288}));
     w->ImgMox = Platform::Sprite::Make("ps_gold", {64, 64});
     w->ImgXu = Platform::Sprite::Make("ps_coin", {64, 64});

@@ -266,6 +266,24 @@ TEST_F(TaiXiuChestTest, TheWindowRanksTheChosenChestTypeInRowsThirtySixHigh) {
     EXPECT_EQ(Asked("GetTopEventChest")[2].QueryValue("prizeID"), "3");
 }
 
+// The ranking's rows can outnumber what the window holds: its list clips them and scrolls, and each
+// ranking answered shows from its first row, wherever the last one was scrolled to.
+TEST_F(TaiXiuChestTest, ARankingTallerThanItsListIsClippedScrollsAndShowsFromItsFirstRow) {
+    server.AddRoute("GET", "/api/LuckyDice/GetTopEventChest", [](const Sandbox::SandboxRequest&) { return Envelope(RankingLines(12)); });
+    LuckyDiceChestEvent* w = table->chestEvent.Get();
+    w->GetGameObject()->SetActive(true);
+    Step();
+    ASSERT_TRUE(RunUntilReal([&] { return w->PanelRanking->ActiveSelf(); }));
+    Platform::ScrollRect* scroll = ClippingScrollOf(w->RankingContent.Get(), 200);
+    ASSERT_NE(scroll, nullptr);
+    scroll->SetVerticalNormalizedPosition(0);  // scrolled to the last row
+    ASSERT_LT(scroll->VerticalNormalizedPosition(), 0.01f);
+    w->BtnChests[2]->Press();
+    ASSERT_TRUE(RunUntilReal([&] { return Asked("GetTopEventChest").size() == 2; }));
+    Step();
+    EXPECT_GT(scroll->VerticalNormalizedPosition(), 0.99f);
+}
+
 TEST_F(TaiXiuChestTest, HistoryRowsAreAsTallAsTheirSessionsWithTheirStatus) {
     json list = json::array();
     auto add = [&](int64_t id, int type, int64_t prize, int gift, int isNew, int award, json bets) {

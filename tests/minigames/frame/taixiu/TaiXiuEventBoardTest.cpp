@@ -122,6 +122,21 @@ TEST_F(TaiXiuEventBoardTest, ALateEmptyDateAnswerDoesNotReplaceTodays) {
     EXPECT_EQ(Row(0)->txtSessionID->GetText(), "#1.234.567");
 }
 
+// Ten rows of seventy do not fit the board: its list clips them and scrolls, and each new list
+// shows from its first row, wherever the last one was scrolled to.
+TEST_F(TaiXiuEventBoardTest, ALongListIsClippedScrollsAndANewOneShowsFromItsFirstRow) {
+    Open();
+    std::vector<TopEventTaiXiuModel> ten(10);
+    for (size_t i = 0; i < 10; ++i) ten[i] = {"P" + std::to_string(i), 10000, 3, int32_t(i + 1), 1234567, ""};
+    Platform::ScrollRect* scroll = ClippingScrollOf(board->contentDay.Get(), 350);  // five rows
+    ASSERT_NE(scroll, nullptr);
+    board->MappingDS(ten);
+    scroll->SetVerticalNormalizedPosition(0);  // scrolled to the last row
+    ASSERT_LT(scroll->VerticalNormalizedPosition(), 0.01f);
+    board->MappingDS(ten);
+    EXPECT_GT(scroll->VerticalNormalizedPosition(), 0.99f);
+}
+
 TEST_F(TaiXiuEventBoardTest, RowsArePooledSeventyHighAndShowTheServersOrder) {
     Open();
     std::vector<TopEventTaiXiuModel> three(3), ten(10), none;

@@ -6,6 +6,8 @@
 
 #include "minigames/frame/taixiu/TaiXiuFixture.h"
 #include "net/config/LoadedConfig.h"
+#include "platform/engine/ui/RectMask2D.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "sandbox/http/HttpSandbox.h"
 
 namespace MiniGameTest {
@@ -15,6 +17,22 @@ inline Sandbox::SandboxAnswer Envelope(const json& data, double delaySeconds = 0
     auto answer = Sandbox::SandboxAnswer::Text(200, json{{"c", 0}, {"d", data}}.dump(), "application/json");
     answer.delaySeconds = delaySeconds;
     return answer;
+}
+
+// The scroll area of a side panel's list whose rows `content` holds: it clips them and scrolls that
+// content (nullptr, with a failure, when it does not). The view takes `viewHeight` and the rows hang
+// from its top, as the window lays them out.
+inline Platform::ScrollRect* ClippingScrollOf(Platform::Transform* content, float viewHeight) {
+    Platform::GameObject* view = content ? content->GetGameObject()->Parent() : nullptr;
+    auto* scroll = view ? view->GetComponent<Platform::ScrollRect>() : nullptr;
+    if (!scroll || scroll->Content() != content || !view->GetComponent<Platform::RectMask2D>()) {
+        ADD_FAILURE() << "the list's rows are neither clipped nor scrolled";
+        return nullptr;
+    }
+    view->GetTransform()->SetSizeDelta({700, viewHeight});
+    content->SetAnchors({0.5f, 1}, {0.5f, 1});
+    content->SetPivot({0.5f, 1});
+    return scroll;
 }
 
 class TaiXiuRestFixture : public TaiXiuFixture {
