@@ -16,10 +16,6 @@ namespace {
     return gm ? gm->Connector.Get() : nullptr;
 }
 
-void Loading(bool on) {
-    if (auto gm = GameManager::Instance()) on ? gm->ShowLoading() : gm->HideLoading();
-}
-
 void SetHeight(const Handle<Platform::Transform>& h, float height) {
     if (auto* rect = h.Get()) rect->SetSizeDelta({rect->SizeDelta().x, height});
 }
@@ -51,6 +47,8 @@ void LuckyDiceChestEvent::Start() {
 
 void LuckyDiceChestEvent::OnEnable() { ChooseChest(_prizeId); }
 
+void LuckyDiceChestEvent::OnDisable() { ask_.Close(); }
+
 void LuckyDiceChestEvent::ShowOnly(const Handle<GameObject>& page) {
     const std::pair<const Handle<GameObject>*, const Handle<Button>*> tabs[] = {
         {&PanelHistory, &BtnHistory}, {&PanelRanking, &BtnRanking}, {&PanelGuide, &BtnGuide}};
@@ -71,14 +69,16 @@ void LuckyDiceChestEvent::ChooseChest(int index) {
 void LuckyDiceChestEvent::ShowRanking() {
     ::Connector* connector = RestClient();
     if (!connector) return;
-    Loading(true);
+    // The rows of the chest type shown before go: they are not the chosen type's.
+    _chestRankingElements.HideAll();
+    SetHeight(RankingContent, 0);
+    const auto ticket = ask_.Send();
     Handle<LuckyDiceChestEvent> self(this);
     connector->GetTopEventChest(
         _prizeId + 1,
-        [self](const std::optional<std::vector<TopEventChestModel>>& list) {
+        [self, ticket](const std::optional<std::vector<TopEventChestModel>>& list) {
             LuckyDiceChestEvent* w = self.Get();
-            if (!w) return;
-            Loading(false);
+            if (!BoardAsk::Takes(w ? &w->ask_ : nullptr, ticket)) return;  // an earlier chest type or tab
             w->ShowOnly(w->PanelRanking);
             w->_chestRankingElements.HideAll();
             const size_t n = list ? list->size() : 0;
@@ -86,19 +86,21 @@ void LuckyDiceChestEvent::ShowRanking() {
                 if (ChestRankingElement* row = w->GetRankingObj()) row->Show((*list)[i]);
             SetHeight(w->RankingContent, RankingRowHeight * static_cast<float>(n));
         },
-        [](const std::string&) { Loading(false); });
+        [self, ticket](const std::string& text) {
+            LuckyDiceChestEvent* w = self.Get();
+            BoardAsk::Failed(w ? &w->ask_ : nullptr, ticket, text);
+        });
 }
 
 void LuckyDiceChestEvent::ShowHistory() {
     ::Connector* connector = RestClient();
     if (!connector) return;
-    Loading(true);
+    const auto ticket = ask_.Send();
     Handle<LuckyDiceChestEvent> self(this);
     connector->GetEventChestHistory(
-        [self](const std::optional<EventChestAccountModel>& account) {
+        [self, ticket](const std::optional<EventChestAccountModel>& account) {
             LuckyDiceChestEvent* w = self.Get();
-            if (!w) return;
-            Loading(false);
+            if (!BoardAsk::Takes(w ? &w->ask_ : nullptr, ticket)) return;
             w->_historyHeight = 0;
             w->ShowOnly(w->PanelHistory);
             w->_chestHistoryElements.HideAll();
@@ -111,7 +113,10 @@ void LuckyDiceChestEvent::ShowHistory() {
                     }
             SetHeight(w->HistoryContent, w->_historyHeight);
         },
-        [](const std::string&) { Loading(false); });
+        [self, ticket](const std::string& text) {
+            LuckyDiceChestEvent* w = self.Get();
+            BoardAsk::Failed(w ? &w->ask_ : nullptr, ticket, text);
+        });
 }
 
 void LuckyDiceChestEvent::ShowGuide() { ShowOnly(PanelGuide); }
