@@ -1,9 +1,9 @@
 #pragma once
 // BoardAsk: the one request a ranking board waits for (the Tai Xiu, Hi-Lo and Bau Cua event
-// boards, Mini Poker's ranking and history, Lucky Wild's statistics). Each ask supersedes the one
-// before, so the answer for an earlier day or kind is dropped, and the shared loading spinner
-// shows until the latest answer comes: the spinner's own deadline tells the player when it never
-// does. A board hidden while it waits awaits nothing.
+// boards, Tai Xiu's chest window, Mini Poker's ranking and history, Lucky Wild's statistics). Each
+// ask supersedes the one before, so the answer for an earlier day or kind is dropped, and the
+// shared loading spinner shows until the latest answer comes: the spinner's own deadline tells the
+// player when it never does. A board hidden while it waits awaits nothing.
 
 #include <string>
 
