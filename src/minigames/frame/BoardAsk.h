@@ -1,11 +1,11 @@
 #pragma once
 // BoardAsk: the one request a ranking board waits for (the Tai Xiu, Hi-Lo and Bau Cua event
-// boards, Mini Poker's ranking and history, Lucky Wild's statistics, the wheels' histories and the
-// VIP wheel's ranking). Each ask supersedes the one before, so the answer for an earlier day or
-// kind is dropped, and the shared loading spinner (with the board's own loading mark, when it has
-// one) shows until the latest answer comes. The wait has the spinner's deadline: when no answer
-// comes by then the player is told and the spinner and the mark go; an answer after it is still
-// drawn. A board hidden while it waits awaits nothing.
+// boards, Tai Xiu's chest window, Mini Poker's ranking and history, Lucky Wild's statistics, the
+// wheels' histories and the VIP wheel's ranking). Each ask supersedes the one before, so the
+// answer for an earlier day or kind is dropped, and the shared loading spinner (with the board's
+// own loading mark, when it has one) shows until the latest answer comes. The wait has the
+// spinner's deadline: when no answer comes by then the player is told and the spinner and the
+// mark go; an answer after it is still drawn. A board hidden while it waits awaits nothing.
 
 #include <string>
 

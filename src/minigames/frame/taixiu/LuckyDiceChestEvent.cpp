@@ -16,8 +16,6 @@ namespace {
     return gm ? gm->Connector.Get() : nullptr;
 }
 
-void Loading(bool on) {
-    if (auto gm = GameManager::Instance()) on ? gm->ShowLoading() : gm->HideLoading();
 }
 
 }  // namespace
@@ -36,6 +34,8 @@ void LuckyDiceChestEvent::Start() {
 }
 
 void LuckyDiceChestEvent::OnEnable() { ChooseChest(_prizeId); }
+
+void LuckyDiceChestEvent::OnDisable() { ask_.Close(); }
 
 void LuckyDiceChestEvent::ShowOnly(const Handle<GameObject>& page) {
     const std::pair<const Handle<GameObject>*, const Handle<Button>*> tabs[] = {
@@ -57,14 +57,16 @@ void LuckyDiceChestEvent::ChooseChest(int index) {
 void LuckyDiceChestEvent::ShowRanking() {
     ::Connector* connector = RestClient();
     if (!connector) return;
-    Loading(true);
+    // The rows of the chest type shown before go: they are not the chosen type's.
+    _chestRankingElements.HideAll();
+    TaiXiuLists::SetListHeight(RankingContent.Get(), 0);
+    const auto ticket = ask_.Send(*this);
     Handle<LuckyDiceChestEvent> self(this);
     connector->GetTopEventChest(
         _prizeId + 1,
-        [self](const std::optional<std::vector<TopEventChestModel>>& list) {
+        [self, ticket](const std::optional<std::vector<TopEventChestModel>>& list) {
             LuckyDiceChestEvent* w = self.Get();
-            if (!w) return;
-            Loading(false);
+            if (!BoardAsk::Takes(w ? &w->ask_ : nullptr, ticket)) return;  // an earlier chest type or tab
             w->ShowOnly(w->PanelRanking);
             w->_chestRankingElements.HideAll();
             const size_t n = list ? list->size() : 0;
@@ -72,19 +74,21 @@ void LuckyDiceChestEvent::ShowRanking() {
                 if (ChestRankingElement* row = w->GetRankingObj()) row->Show((*list)[i]);
             TaiXiuLists::SetListHeight(w->RankingContent.Get(), RankingRowHeight * static_cast<float>(n));
         },
-        [](const std::string&) { Loading(false); });
+        [self, ticket](const std::string& text) {
+            LuckyDiceChestEvent* w = self.Get();
+            BoardAsk::Failed(w ? &w->ask_ : nullptr, ticket, text);
+        });
 }
 
 void LuckyDiceChestEvent::ShowHistory() {
     ::Connector* connector = RestClient();
     if (!connector) return;
-    Loading(true);
+    const auto ticket = ask_.Send(*this);
     Handle<LuckyDiceChestEvent> self(this);
     connector->GetEventChestHistory(
-        [self](const std::optional<EventChestAccountModel>& account) {
+        [self, ticket](const std::optional<EventChestAccountModel>& account) {
             LuckyDiceChestEvent* w = self.Get();
-            if (!w) return;
-            Loading(false);
+            if (!BoardAsk::Takes(w ? &w->ask_ : nullptr, ticket)) return;
             w->_historyHeight = 0;
             w->ShowOnly(w->PanelHistory);
             w->_chestHistoryElements.HideAll();
@@ -97,7 +101,10 @@ void LuckyDiceChestEvent::ShowHistory() {
                     }
             TaiXiuLists::SetListHeight(w->HistoryContent.Get(), w->_historyHeight);
         },
-        [](const std::string&) { Loading(false); });
+        [self, ticket](const std::string& text) {
+            LuckyDiceChestEvent* w = self.Get();
+            BoardAsk::Failed(w ? &w->ask_ : nullptr, ticket, text);
+        });
 }
 
 void LuckyDiceChestEvent::ShowGuide() { ShowOnly(PanelGuide); }

@@ -2,12 +2,15 @@
 // LuckyDiceChestEvent: the chest event window: one button per chest type and three tabs: the
 // prize ranking of the chosen chest type (rows 36 high), the player's own chest history (each row
 // as tall as its session lines, plus 2) and a guide page. Each showing opens the ranking of the
-// last chosen chest type. Rows are pooled per tab; a row that cannot be filled is hidden.
+// last chosen chest type. Rows are pooled per tab; a row that cannot be filled is hidden. The
+// ranking and the history are one board's asks: only the latest request's answer is drawn, the
+// shared spinner shows until it comes, and a hidden window awaits nothing.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "minigames/frame/BoardAsk.h"
 #include "minigames/frame/taixiu/ChestHistoryElement.h"
 #include "minigames/frame/taixiu/ChestRankingElement.h"
 #include "minigames/frame/taixiu/StatisticalPool.h"
@@ -54,8 +57,10 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    BoardAsk ask_{"Tai Xiu chest window"};
     // Only `page` of the three shown; its tab button inert, the other two usable.
     void ShowOnly(const Platform::Handle<Platform::GameObject>& page);
 };

@@ -89,6 +89,7 @@ void TaiXiuManager::OnEnable() {
     });
     ShowEventByCurrency(CurrencyId());
     if (MiniGameHub* hub = Hub(); hub && hub->IsInit) hub->GetCurrentRooms(CurrencyId(), BetType());
+    wonSinceListAsked_.clear();
     if (::Connector* connector = Rest())
         connector->GetEventChestAccountInfo([self](const std::optional<EventChestAccountModel>& account) {
             if (auto* t = self.Get(); t && account) t->ShowEventChest(account->ListChest);
@@ -591,10 +592,19 @@ void TaiXiuManager::ShowEventByCurrency(int32_t currency) {
 
 void TaiXiuManager::ShowEventChest(const std::vector<EventChestModel>& chests) {
     if (chests.size() > EventItemElements.size()) return;
+    // A chest won after the list was asked (its answer come first) is not in the list: it stays.
+    std::vector<EventChestModel> kept;
+    for (auto& slot : EventItemElements)
+        if (ItemElement* s = slot.Get(); s && s->ChestId != 0 &&
+                                         std::ranges::find(wonSinceListAsked_, s->ChestId) != wonSinceListAsked_.end() &&
+                                         std::ranges::none_of(chests, [&](const EventChestModel& c) { return c.ChestID == s->ChestId; }))
+            kept.push_back(s->_eventData);
     for (auto& slot : EventItemElements)
         if (ItemElement* s = slot.Get()) s->ResetItem();
     for (size_t i = 0; i < chests.size(); ++i)
         if (ItemElement* s = EventItemElements[i].Get()) s->Show(chests[chests.size() - 1 - i]);
+    for (size_t i = chests.size(), k = 0; i < EventItemElements.size() && k < kept.size(); ++i, ++k)
+        if (ItemElement* s = EventItemElements[i].Get()) s->Show(kept[k]);
 }
 
 void TaiXiuManager::AddChestEvent(const std::optional<EventChestModel>& chest) {
@@ -604,6 +614,7 @@ void TaiXiuManager::AddChestEvent(const std::optional<EventChestModel>& chest) {
     for (auto& slot : EventItemElements)
         if (ItemElement* s = slot.Get(); s && s->ChestId == 0) {
             s->AddChest(*chest);
+            wonSinceListAsked_.push_back(chest->ChestID);
             return;
         }
 }

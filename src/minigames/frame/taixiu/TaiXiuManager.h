@@ -149,7 +149,7 @@ public:
     // The chest strip and the event button show only with the Tai Xiu event on and gold chosen.
     void ShowEventByCurrency(int32_t currency);
     // The player's current chests, the last of the list in the first slot; a list longer than
-    // the slots changes nothing.
+    // the slots changes nothing. A chest won since the list was asked and not in it keeps a slot.
     void ShowEventChest(const std::vector<EventChestModel>& chests);
     // A chest just won goes to the first free slot unless a slot already holds it.
     void AddChestEvent(const std::optional<EventChestModel>& chest);
@@ -208,4 +208,5 @@ private:
     MessageContext firstSession_{"Tai Xiu first session"};
     int64_t staked_ = 0;  // the session the player's stakes are in, until it settles
     Platform::SubscriptionId _currencySubscription = 0;
+    std::vector<int64_t> wonSinceListAsked_;  // chests added to the strip since its list was asked
 };

@@ -1,4 +1,4 @@
-// The mini games' event boards (Tai Xiu, Hi-Lo, Bau Cua) while their ranking is awaited: the
+// The mini games' event boards (Tai Xiu, Hi-Lo, Bau Cua; Tai Xiu's chest window) while their ranking is awaited: the
 // shared spinner shows, goes with the answer, and when no answer comes it tells the player at its
 // own deadline; a board hidden while it waits takes its spinner with it. Manual clock, a real HTTP
 // server that answers or never does.
@@ -12,6 +12,7 @@
 
 #include "minigames/frame/MiniGameHubFixture.h"
 #include "core/FlashMessageManager.h"
+#include "minigames/frame/taixiu/LuckyDiceChestEvent.h"
 #include "minigames/frame/taixiu/TaixiuBXHEvent.h"
 #include "minigames/session/baucua/BauCuaEventManager.h"
 #include "minigames/spin/hilo/HiloBXHEvent.h"
@@ -33,7 +34,7 @@ struct Board {
     bool failureTold;  // an unreadable answer is told at once (else the spinner's deadline tells)
 };
 
-// Tai Xiu's and Hi-Lo's boards ask at each showing.
+// Tai Xiu's and Hi-Lo's boards and the chest window ask at each showing.
 void ShowAgain(Platform::Component* board) {
     board->GetGameObject()->SetActive(false);
     board->GetGameObject()->SetActive(true);
@@ -48,7 +49,7 @@ size_t Rows(const Platform::Component* board) {
 
 // One row as each board's answer writes it (every board reads its own fields of it).
 const json kRow = {{"Nickname", "Rong"}, {"TotalBet", 10000}, {"ContinuousCount", 7}, {"Rank", 1}, {"GameSessionID", 1234567},
-                   {"Reward", ""}, {"Position", 1}, {"CardWinData", "A"}, {"PrizeValue", 50000},
+                   {"Reward", ""}, {"Position", 1}, {"PrizeID", 1}, {"CardWinData", "A"}, {"PrizeValue", 50000},
                    {"FinishedTime", "2025-01-05T21:07:09"}, {"P", 1}, {"N", "Rong"}, {"S", 40}, {"I", 12},
                    {"B", 9000000}, {"V", 12000000}, {"PV", 0}, {"G", 51990}};
 
@@ -57,6 +58,11 @@ const Board kBoards[] = {
     {"Hi-Lo", "GET", "/hilo", [](GameObject* p) -> Platform::Component* { return HiloBXHEvent::Build(p); }, ShowAgain, true},
     {"Bau Cua", "POST", "/baucua", [](GameObject* p) -> Platform::Component* { return BauCuaEventManager::Build(p); },
      [](Platform::Component* b) { static_cast<BauCuaEventManager*>(b)->OnClickRank(); }, false},
+    {"Tai Xiu chests", "GET", "/chests",
+     [](GameObject* p) -> Platform::Component* {
+         return LuckyDiceChestEvent::Build(p, {nullptr, nullptr, nullptr, nullptr}, {"gift 1", "gift 2"});
+     },
+     ShowAgain, true},
 };
 
 class EventBoardWaitTest : public MiniGameHubFixture {
@@ -69,6 +75,7 @@ protected:
         d->GetTopEventLuckyDice = server.BaseUrl() + "/taixiu";
         d->GetTopEventHiLo = server.BaseUrl() + "/hilo";
         d->GetEventRankCrabFish = server.BaseUrl() + "/baucua?EventDate=";
+        d->GetTopEventChest = server.BaseUrl() + "/chests";
         GameObject* toast = GameObject::Create("Message");
         auto* flash = toast->AddComponent<FlashMessageManager>();
         flash->Content = GameObject::Create("Text", toast)->AddComponent<Platform::Text>();

@@ -219,6 +219,11 @@ TEST_F(TaiXiuChestTest, TheStripShowsTheCurrentChestsAndTakesAChestJustWon) {
     // A list longer than the strip changes nothing.
     table->ShowEventChest(std::vector<EventChestModel>(5, Chest(9, 1, 0, 0)));
     EXPECT_EQ(describe()[0], "chest 3 9K, 00:10 left");
+    // The list come after a chest just won (its answer first): the chest keeps a slot, once.
+    table->ShowEventChest({Chest(2, 2, 0, 0), Chest(3, 1, 9000, 600)});
+    EXPECT_EQ(describe(), (std::vector<std::string>{"chest 3 9K, 00:10 left", "chest 2 unopened", "chest 4 unopened", "free"}));
+    table->ShowEventChest({Chest(4, 3, 0, 0)});
+    EXPECT_EQ(describe(), (std::vector<std::string>{"chest 4 unopened", "free", "free", "free"}));
     // Coin, or the event switched off: no strip, no event button.
     table->ShowEventByCurrency(2);
     EXPECT_FALSE(table->EventChest->ActiveSelf());
@@ -282,6 +287,35 @@ TEST_F(TaiXiuChestTest, ARankingTallerThanItsListIsClippedScrollsAndShowsFromIts
     ASSERT_TRUE(RunUntilReal([&] { return Asked("GetTopEventChest").size() == 2; }));
     Step();
     EXPECT_GT(scroll->VerticalNormalizedPosition(), 0.99f);
+}
+
+TEST_F(TaiXiuChestTest, OnlyTheLatestAsksAnswerIsDrawnAndAChosenTypeShowsNoRowsOfAnother) {
+    // Chest type 1 answers slowly with 3 lines, type 3 at once with 12; the history slowly too.
+    server.AddRoute("GET", "/api/LuckyDice/GetTopEventChest", [](const Sandbox::SandboxRequest& r) {
+        return r.QueryValue("prizeID") == "1" ? Envelope(RankingLines(3), 0.4) : Envelope(RankingLines(12));
+    });
+    server.AddRoute("GET", "/api/LuckyDice/GetEventChestAccountInfo", [](const Sandbox::SandboxRequest&) {
+        return Envelope({{"WinCount", 0}, {"ListChest", json::array({ChestJson(Chest(1, 1, 2000, 0))})}}, 0.4);
+    });
+    LuckyDiceChestEvent* w = table->chestEvent.Get();
+    w->GetGameObject()->SetActive(true);  // chest type 1 asked
+    Step();
+    ASSERT_TRUE(RunUntilReal([&] { return Asked("GetTopEventChest").size() == 1; }));
+    w->BtnChests[2]->Press();  // type 3 before type 1's answer
+    ASSERT_TRUE(RunUntilReal([&] { return w->_chestRankingElements.Shown() == 11u; }));
+    SettleReal(0.8);  // type 1's answer comes and is not drawn under type 3
+    EXPECT_EQ(w->Describe(), "ranking, chest type 3, 11 rows");
+    EXPECT_FLOAT_EQ(w->RankingContent->SizeDelta().y, 432);
+
+    // The history asked, then chest type 2 before its answer: the ranking stays.
+    w->BtnHistory->Press();
+    w->BtnChests[1]->Press();
+    EXPECT_EQ(w->_chestRankingElements.Shown(), 0u);  // awaited: no rows of what was shown before
+    ASSERT_TRUE(RunUntilReal([&] { return w->_chestRankingElements.Shown() == 11u; }));
+    SettleReal(0.8);
+    EXPECT_TRUE(w->PanelRanking->ActiveSelf());
+    EXPECT_FALSE(w->PanelHistory->ActiveSelf());
+    EXPECT_EQ(w->_chestHistoryElements.Shown(), 0u);
 }
 
 TEST_F(TaiXiuChestTest, HistoryRowsAreAsTallAsTheirSessionsWithTheirStatus) {
