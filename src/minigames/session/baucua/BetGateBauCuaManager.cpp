@@ -78,7 +78,7 @@ void BetGateBauCuaManager::UpdateMyMoneyBetInGate(const std::vector<BetOfAccount
 }
 
 void BetGateBauCuaManager::UpdateColorMoneyBet(int32_t bettype) {
-    const Platform::Color color = bettype == 2 ? Platform::Color{0, 0, 0, 1} : GoldTotalColor;
+    const Platform::Color color = bettype == 2 ? CoinColor : GoldTotalColor;
     for (auto& g : lsBetGate)
         if (auto* gate = g.Get())
             if (auto* t = gate->txtTotalMoneyBet.Get()) t->SetColor(color);

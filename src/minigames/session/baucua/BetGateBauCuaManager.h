@@ -27,6 +27,10 @@ class BetGateBauCuaManager : public Platform::Component {
 public:
     static constexpr int Gates = 6;
     static constexpr Platform::Color GoldTotalColor{1, 0, 122.f / 255.f, 1};
+    // The window's gates and prize draw on a dark ground, where black reads as nothing: the
+    // player's confirmed stake shows white and coin amounts Xu silver.
+    static constexpr Platform::Color ConfirmedStakeColor{1, 1, 1, 1};
+    static constexpr Platform::Color CoinColor{192.f / 255.f, 200.f / 255.f, 208.f / 255.f, 1};
 
     std::vector<Platform::Handle<BetGateBauCua>> lsBetGate;
     std::vector<Platform::Handle<MoneyBetImageBauCuaManager>> lsBetMoneyGate;

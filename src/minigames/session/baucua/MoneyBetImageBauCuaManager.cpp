@@ -12,7 +12,6 @@ using Cells::SetShown;
 using Platform::GameObject;
 
 namespace {
-constexpr Platform::Color kStakeBlack{0, 0, 0, 1};
 constexpr Platform::Color kStakeRed{1, 0, 0, 1};
 
 Platform::Vector2 Anchored(const Platform::Handle<GameObject>& h) {
@@ -168,13 +167,13 @@ void MoneyBetImageBauCuaManager::SetStakeColor(Platform::Color color) {
 }
 
 void MoneyBetImageBauCuaManager::ResetNewGame() {
-    SetStakeColor(kStakeBlack);
+    SetStakeColor(BetGateBauCuaManager::ConfirmedStakeColor);
     _currenbetMoney = _currentTempBetMoney = 0;
     ChipImagesOff();
 }
 
 void MoneyBetImageBauCuaManager::ReSetMoneyBetGate() {
-    SetStakeColor(kStakeBlack);
+    SetStakeColor(BetGateBauCuaManager::ConfirmedStakeColor);
     ChipImagesOff();
     _currentTempBetMoney = 0;
     BauCuaManager* window = BauCuaManager::Instance.Get();
@@ -182,13 +181,13 @@ void MoneyBetImageBauCuaManager::ReSetMoneyBetGate() {
 }
 
 void MoneyBetImageBauCuaManager::ReSetMoneyBetGateWhenChangeRoom() {
-    SetStakeColor(kStakeBlack);
+    SetStakeColor(BetGateBauCuaManager::ConfirmedStakeColor);
     ChipImagesOff();
 }
 
 void MoneyBetImageBauCuaManager::FixedMoneyBetGate() {
     _currenbetMoney = _currentTempBetMoney;
-    SetStakeColor(kStakeBlack);
+    SetStakeColor(BetGateBauCuaManager::ConfirmedStakeColor);
 }
 
 void MoneyBetImageBauCuaManager::OnCloned(const Platform::CloneMap& map) {

@@ -4,6 +4,7 @@
 #include "core/appcore/GameManager.h"
 #include "minigames/session/baucua/BauCuaManager.h"
 #include "minigames/session/baucua/BauCuaStakes.h"
+#include "minigames/session/baucua/BetGateBauCuaManager.h"
 #include "platform/engine/animation/Tweens.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
@@ -59,7 +60,7 @@ Platform::Routine UpdateMoneyBauCuaManager::ShowResultPrize() {
     if (!label) co_return;
     Platform::Transform* t = label->GetGameObject()->GetTransform();
     t->SetLocalPosition(PrizeFrom);
-    label->SetColor(isMox ? _colorGold : Platform::Color{0, 0, 0, 1});
+    label->SetColor(isMox ? _colorGold : BetGateBauCuaManager::CoinColor);
     label->SetText("+ " + Utils::NumberGroup(prize));
     label->GetGameObject()->SetActive(true);
     Platform::Tweens::LocalMove(t, PrizeTo, 2.f);

@@ -8,6 +8,7 @@
 #include "BauCuaFixture.h"
 #include "minigames/frame/AccountService.h"
 #include "minigames/session/baucua/AnimationDiceBauCuaManager.h"
+#include "minigames/session/baucua/BetGateBauCuaManager.h"
 #include "minigames/session/baucua/UpdateMoneyBauCuaManager.h"
 #include "support/ToldNotices.h"
 
@@ -259,8 +260,10 @@ TEST_F(BauCuaResultTest, PrizesGoToTheirOwnKindAndFloatOnlyForTheKindShown) {
         ASSERT_EQ(PrizeText()->GetGameObject()->ActiveSelf(), floats);
         if (!floats) continue;
         EXPECT_EQ(PrizeText()->GetText(), row.text);
-        EXPECT_EQ(PrizeText()->GetColor().b, 0);
-        EXPECT_EQ(PrizeText()->GetColor().r, row.coinShown ? 0 : 1);
+        // Its hue (it fades in from clear): gold, or Xu silver.
+        const Platform::Color colour = PrizeText()->GetColor();
+        const Platform::Color hue = row.coinShown ? BetGateBauCuaManager::CoinColor : UpdateMoneyBauCuaManager::_colorGold;
+        EXPECT_TRUE(colour.r == hue.r && colour.g == hue.g && colour.b == hue.b);
         const Platform::Vector3 start = PrizeText()->GetGameObject()->GetTransform()->LocalPosition();
         EXPECT_EQ(start.y, 0);
         Run(2.05);

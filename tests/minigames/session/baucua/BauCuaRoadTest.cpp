@@ -25,10 +25,10 @@ TEST_F(BauCuaRoad, TheLoopingSessionsPlayThroughTheRealProgram) {
     EXPECT_TRUE(Has(dumps[0], "color=#00FF00FF]"));
     EXPECT_TRUE(Has(dumps[0], "TxtTotalMoneyBet [Text \"355.000\" color=#FF007AFF]"));
     EXPECT_TRUE(Has(dumps[0], "[MiniGameAssetBundle mini game 107 bundle=baucua ready]"));
-    // Two chips confirmed: the stakes in black with their chips, the balance after them.
+    // Two chips confirmed: the stakes in white (the gate is dark) with their chips, the balance after them.
     EXPECT_TRUE(Has(dumps[1], "[MoneyBetImageBauCuaManager gate 2, confirmed 5.000, echoed 0, chips 1x5]")) << dumps[1];
     EXPECT_TRUE(Has(dumps[1], "[MoneyBetImageBauCuaManager gate 5, confirmed 10.000, echoed 0, chips 1x10]"));
-    EXPECT_TRUE(Has(dumps[1], "TxtMoneyBet [Text \"10.000\" color=#000000FF]"));
+    EXPECT_TRUE(Has(dumps[1], "TxtMoneyBet [Text \"10.000\" color=#FFFFFFFF]"));
     EXPECT_TRUE(Has(dumps[1], "TxtNumberSao [Text \"2.485.000\"]"));
     EXPECT_TRUE(Has(dumps[1], "[LastBetInfoBauCua last bets gold1: 2=5.000 5=10.000]"));
     // Five seconds or less: red, betting closed, the confirmed stakes kept.
@@ -42,11 +42,11 @@ TEST_F(BauCuaRoad, TheLoopingSessionsPlayThroughTheRealProgram) {
     EXPECT_TRUE(Has(dumps[3], "[MoneyBetImageBauCuaManager gate 5, confirmed 0, echoed 10.000, chips 1x10]"));
     EXPECT_TRUE(Has(dumps[3], "TxtMoneyBet [Text \"10.000\" color=#FF0000FF]"));
     EXPECT_TRUE(Has(dumps[3], "[BetGateBauCuaManager pending 15.000]"));
-    // Coin: room 1 with the coin labels, the gates cleared, the coin room's totals in black.
+    // Coin: room 1 with the coin labels, the gates cleared, the coin room's totals in Xu silver.
     EXPECT_TRUE(Has(dumps[4], "[BauCuaManager coin room 1, chip 1, session 52002 betting")) << dumps[4];
     EXPECT_TRUE(Has(dumps[4], "TxtRoom [Text \"1M\"]"));
     EXPECT_TRUE(Has(dumps[4], "TxtBetValue [Text \"500K\"]"));
-    EXPECT_TRUE(Has(dumps[4], "TxtTotalMoneyBet [Text \"400.000\" color=#000000FF]"));
+    EXPECT_TRUE(Has(dumps[4], "TxtTotalMoneyBet [Text \"400.000\" color=#C0C8D0FF]"));
     EXPECT_FALSE(Has(dumps[4], "TxtMoneyBet [Text \"5.000\""));
     EXPECT_TRUE(Has(dumps[4], "BtnBetChange [Image sprite=currency_coin]"));
     // What the hub heard: the two chips, the confirm, the rebet of the stored stakes, the coin room.

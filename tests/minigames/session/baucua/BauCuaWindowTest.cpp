@@ -126,7 +126,7 @@ TEST_F(BauCuaWindowTest, TheMoneyKindSwitchLandsInRoomOneWithTheNewKindsLabels) 
     EXPECT_EQ(RoomLabels(), (Strings{"10K", "100K", "1M"}));
     EXPECT_EQ(ChipLabels(), (Strings{"10K", "50K", "100K", "500K", "1M"}));
     EXPECT_EQ(w->BtnBetChange->GetComponent<Platform::Image>()->GetSprite(), w->spriteXu);
-    EXPECT_EQ(board->lsBetGate[0]->txtTotalMoneyBet->GetColor(), (Platform::Color{0, 0, 0, 1}));
+    EXPECT_EQ(board->lsBetGate[0]->txtTotalMoneyBet->GetColor(), BetGateBauCuaManager::CoinColor);
     EXPECT_EQ(StackOf(1)->_currenbetMoney, 0);
     EXPECT_TRUE(w->isChangeRoom);
     EXPECT_EQ(Message(), "bc6");
@@ -175,7 +175,7 @@ TEST_F(BauCuaWindowTest, ConfirmAndCancelMarkWhatTheNextEchoAnswers) {
     Echo(json::array({Stake(2, 3000, false)}), 997000);
     EXPECT_EQ(gm->AccountInfo->GoldBalance, 997000);
     EXPECT_EQ(Text(StackOf(2)->txtMoneyBet), "3.000");
-    EXPECT_EQ(StackOf(2)->txtMoneyBet->GetColor(), (Platform::Color{0, 0, 0, 1}));
+    EXPECT_EQ(StackOf(2)->txtMoneyBet->GetColor(), BetGateBauCuaManager::ConfirmedStakeColor);
     w->BtnCancel->OnClick().Invoke();
     EXPECT_EQ(w->CurrentTypeBet, TypeOfBet::RemoveBet);
     // A refused call shows the server's code in the bar; the board stays.
