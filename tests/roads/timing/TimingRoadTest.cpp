@@ -39,15 +39,17 @@ protected:
     }
     RoadWithRules road{"timing", {{"chat.json", "/chatHub"}, {"taixiu.json", "/miniGameHub"}}};
     static constexpr const char* kMyStake = "MyBetXiu [Text \"20.000\"]";
+    // The road to the stake with fixed waits after it (the demo road waits for the confirmation).
+    const std::string kStakeRoad = std::string(PORTAL_SOURCE_DIR) + "/tests/roads/timing/taixiu-stake.txt";
 };
 
 bool Has(const std::string& dump, const std::string& what) { return dump.find(what) != std::string::npos; }
 
 TEST_F(TimingRoad, ALateStakeConfirmationShowsOnlyOnceItArrives) {
     road.Hub("taixiu.json", Push("betOfAccount"), R"({"delayMs": 2500})");
-    const auto dumps = road.Run("taixiu.txt");
-    ASSERT_EQ(dumps.size(), 6u) << road.output;
-    // Half a second after the stake: not confirmed yet; four seconds after: confirmed.
+    const auto dumps = road.Run(kStakeRoad);
+    ASSERT_EQ(dumps.size(), 3u) << road.output;
+    // Half a second after the stake: not confirmed yet; four and a half seconds after: confirmed.
     EXPECT_FALSE(Has(dumps[1], kMyStake)) << dumps[1];
     EXPECT_TRUE(Has(dumps[2], kMyStake)) << dumps[2];
     EXPECT_EQ(road.Timed("betOfAccount"), Copies{1});
@@ -82,8 +84,8 @@ TEST_F(TimingRoad, AStakeAnswerHeldUntilBettingClosedCrossesTheSessionPush) {
 
 TEST_F(TimingRoad, ADroppedStakeConfirmationNeverShows) {
     road.Hub("taixiu.json", Push("betOfAccount"), R"({"drop": true})");
-    const auto dumps = road.Run("taixiu.txt");
-    ASSERT_EQ(dumps.size(), 6u) << road.output;
+    const auto dumps = road.Run(kStakeRoad);
+    ASSERT_EQ(dumps.size(), 3u) << road.output;
     for (size_t i = 1; i < dumps.size(); ++i) EXPECT_FALSE(Has(dumps[i], kMyStake)) << i << "\n" << dumps[i];
     EXPECT_EQ(road.Timed("betOfAccount"), Copies{0});
 }

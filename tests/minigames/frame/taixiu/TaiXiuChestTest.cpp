@@ -283,8 +283,8 @@ TEST_F(TaiXiuChestTest, ARankingTallerThanItsListIsClippedScrollsAndShowsFromIts
     ASSERT_NE(scroll, nullptr);
     scroll->SetVerticalNormalizedPosition(0);  // scrolled to the last row
     ASSERT_LT(scroll->VerticalNormalizedPosition(), 0.01f);
-    w->BtnChests[2]->Press();
-    ASSERT_TRUE(RunUntilReal([&] { return Asked("GetTopEventChest").size() == 2; }));
+    w->BtnChests[2]->Press();  // its rows go until the chosen type's answer is drawn
+    ASSERT_TRUE(RunUntilReal([&] { return Asked("GetTopEventChest").size() == 2 && w->_chestRankingElements.Shown() == 11u; }));
     Step();
     EXPECT_GT(scroll->VerticalNormalizedPosition(), 0.99f);
 }
