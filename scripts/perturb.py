@@ -134,7 +134,7 @@ FAMILIES = [
     ("card tables", r"^(tienlen|samloc|catte|tablechat|samlocaccount|poker|pokerreturn|maubinh|bacay|tables|rooms|chips)$"),
     ("casino tables", r"^(baccarat|dragontiger|dragontiger-late|roulette|blackjack|blackjack-split|sedie|sicbo|casino-rank)$"),
     ("mini games", r"^(taixiu.*|baucua.*|hilo.*|minipoker|oantuti.*|lottery|luckywild|phucsinh)$"),
-    ("slots and Predict", r"^(slots|multislot.*|dizuzad|dancing|kingdom.*|ocean|predict|jackpots)$"),
+    ("slots and Predict", r"^(slots|slots-cut|slots-late|multislot.*|dizuzad|dancing|kingdom.*|ocean|predict|jackpots)$"),
     ("fish A", r"^(fish|fish-offline|fish-a-.*)$"),
     ("fish B", r"^(fish-b.*|fishb.*)$"),
     ("chat", r"^chat-.*$"),

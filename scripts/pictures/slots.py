@@ -284,7 +284,8 @@ def predict_gate(label, base, arrow):
     p = Picture(160, 70, None, f"Predict gate \"{label}\"")
     frame(p, vgradient(0, 70, rgb(shade(base, 1.25)), rgb(shade(base, 0.75))), rgb(WHITE, 0.85), radius=14, line=3)
     cr = p.cr
-    text(cr, label, 80, 20, 18, (1, 1, 1, 1), bold=True, max_w=110)
+    # Between the arrows when there are any, so that no arrow lies over the name.
+    text(cr, label, 80, 20, 18, (1, 1, 1, 1), bold=True, max_w=92 if arrow else 140)
     if arrow:
         cr.set_source_rgba(1, 1, 1, 0.9)
         y0, y1 = (10, 30) if arrow == "up" else (30, 10)  # the tip, then the base

@@ -208,7 +208,7 @@ protected:
             lastResult_ = id;
             if (root && root->TakeEarlierResult()) {
                 // Its balance, and its win told; the later spin still waits for its own. The
-                // multi-slot screen follows it as every result (a background spin's wait ends).
+                // multi-slot screen takes its balance only: a background spin's wait goes on.
                 if (result_->HasSubscribers()) result_->Raise(data);
                 CopyBalance(data.Account.GoldBalance);
                 if (View* view = ViewOf(true)) view->ShowLateResult(data);

@@ -520,8 +520,19 @@ void MultiSlotManager::AfterEffects(SlotGame game, ScriptButtonSlot& tile, int64
     }
 }
 
+bool MultiSlotManager::EarlierSpinsResult(SlotGame game, int64_t gold) {
+    // The theme's root still awaits a spin asked after this result's own (its hub counted the
+    // result off as the earlier spin's): it is not the background spin's outcome, so that spin
+    // goes on waiting, and the series is not steered by it. Its balance stands.
+    const SlotManagerBase* root = ThemeRoot(game);
+    if (!root || !root->SpinAwaited()) return false;
+    if (TextNumberHelper* balance = TextBalance.Get()) balance->StartSetValueWithDelay(gold, 2);
+    return true;
+}
+
 template <class Player>
 void MultiSlotManager::LineListResult(SlotGame game, std::optional<Player>& record, const Player& data) {
+    if (EarlierSpinsResult(game, data.Account.GoldBalance)) return;
     ResultCame(game);
     record = data;
     ScriptButtonSlot* tile = GetScriptButtonSlot(game);
@@ -543,6 +554,7 @@ void MultiSlotManager::LineListResult(SlotGame game, std::optional<Player>& reco
 
 template <class Player>
 void MultiSlotManager::LineCountResult(SlotGame game, std::optional<Player>& record, int32_t& autoSpinTimes, const Player& data) {
+    if (EarlierSpinsResult(game, data.Account.GoldBalance)) return;
     ResultCame(game);
     record = data;
     if (!record->AutoSpin) record->TotalAutoSpin = 0;

@@ -150,6 +150,8 @@ private:
     template <class Player>
     void StoreJoin(SlotGame game, std::optional<Player>& record, const Player& data);
     void AfterEffects(SlotGame game, ScriptButtonSlot& tile, int64_t prize, bool counted);
+    // A result of a spin earlier than the one the theme awaits: only its balance shown (true).
+    bool EarlierSpinsResult(SlotGame game, int64_t gold);
     void AddCanvasToScene(const std::string& assetName, const CanvasBuilder& builder);
     Platform::Routine IE_MinimizeSpin(SlotGame game);
     void MinimizeSpin(SlotGame game);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "../SlotThemes.h"
 #include "MultiSlotFixture.h"
 #include "core/MessageConfirm.h"
 #include "core/TextNumberHelper.h"
@@ -210,6 +211,33 @@ TEST_F(MultiSlotManagerTest, ABackgroundSpinWithoutAResultTellsThePlayerOnceAndS
         EXPECT_TRUE(calls->Take().empty());
         EXPECT_EQ(notices.texts, me12);
     }
+}
+
+// A background spin sent while the spin asked on the theme's own screen is still unanswered: the
+// first result to come is that earlier spin's (its hub counts it off so), so it neither ends the
+// background spin's wait nor steers the series by its record (no auto spin there); the
+// background spin's own result does.
+TEST_F(MultiSlotManagerTest, AnEarlierSpinsResultNeitherEndsTheBackgroundWaitNorStopsTheSeries) {
+    SlotTest::Journal journal;
+    DizuzadManager* root = SlotTest::MakeTheme<DizuzadManager>("dizuzad", journal);
+    Platform::Testing::ToldNotices notices;
+    const Strings sent{"dizuzad.Spin room=2 lines=25 merchant=999"};
+    root->SpinAsked();  // the spin of the theme's own screen, left unanswered
+    Hidden(SlotGame::DIZUZAD, 100, true);
+    RunFor(MultiSlotManager::SpinDelay + 0.1);
+    ASSERT_EQ(calls->Take(), sent);
+    root->SpinAsked();  // as the theme's hub marks the background spin it sends
+    ASSERT_TRUE(root->TakeEarlierResult());  // as the hub takes the first result to come
+    Result(SlotGame::DIZUZAD, LineCount(100, 0, false, 0));
+    EXPECT_TRUE(screen->ResultAwaited(SlotGame::DIZUZAD));
+    EXPECT_TRUE(screen->CheckIsGameAuto(SlotGame::DIZUZAD));
+    // The background spin's own result ends the wait; the series goes on 3 s later.
+    EXPECT_FALSE(root->TakeLateResult());
+    Result(SlotGame::DIZUZAD, LineCount(100, 0, true, 5));
+    EXPECT_FALSE(screen->ResultAwaited(SlotGame::DIZUZAD));
+    RunFor(MultiSlotManager::SpinDelay + 0.1);
+    EXPECT_EQ(calls->Take(), sent);
+    EXPECT_TRUE(notices.texts.empty());
 }
 
 TEST_F(MultiSlotManagerTest, ThemeInterfaceAndPresence) {

@@ -7,6 +7,7 @@
 #include "core/VerrinLocalization.h"
 #include "net/config/LoadedConfig.h"
 #include "net/records/SlotHistoryModel.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "sandbox/http/HttpSandbox.h"
 #include "slots/engine/predict/DiroHistory.h"
@@ -230,6 +231,40 @@ TEST_F(ListsTest, TheListWindowsTakeTheTapsOnTheirGround) {
     Platform::Testing::ApplyShippedLayout(engine, "DiroScene");
     for (const auto& window : {table->panelHistory, table->panelRank})
         EXPECT_EQ(Platform::Testing::TapsOnTheGroundStay(engine, window.Get()), "");
+}
+
+// What the table shows while a turn runs reads as a player needs it: the big win's count-up and
+// the jackpot's stand clear of the carts at their two stops (their numbers and loads too), and
+// the prize, the banked amount and the points each carry a caption under them, clear of the
+// amount itself.
+TEST_F(ListsTest, TheBigWinClearsTheCartsAndTheAmountsAreCaptioned) {
+    canvas->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});  // as the scene's
+    Platform::Testing::ApplyShippedLayout(engine, "DiroScene");
+    Platform::GameObject* track = table->GetGameObject()->Find("Track");
+    ASSERT_TRUE(track);
+    const std::pair<const char*, float> stops[] = {{"Xe1", 200}, {"Xe2", -150}};
+    for (const auto& [cart, x] : stops) {
+        Platform::GameObject* node = track->Find(cart);
+        ASSERT_TRUE(node) << cart;
+        node->GetTransform()->SetLocalPosition({x, 0, 0});
+        for (Platform::GameObject* part : node->Children()) part->SetActive(true);
+    }
+    for (const char* banner : {"Effects/PanelBigWin", "Effects/PanelJackPot"})
+        EXPECT_EQ(Platform::Testing::LiesOver(engine, "DiroTable", banner, {"Track"}), std::vector<std::string>{})
+            << banner;
+
+    for (const char* amount : {"TopBar/TxtBetValue", "TopBar/TxtSafebet", "TopBar/TxtTotalPoint"}) {
+        Platform::GameObject* value = table->GetGameObject()->Find(amount);
+        ASSERT_TRUE(value) << amount;
+        Platform::GameObject* caption = value->Find("Caption");
+        ASSERT_TRUE(caption) << amount << " has no caption";
+        for (auto [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+            const auto shown = Platform::Render::FrameLayout::ScreenRect(*value, width, height);
+            const auto under = Platform::Render::FrameLayout::ScreenRect(*caption, width, height);
+            ASSERT_TRUE(shown && under) << amount;
+            EXPECT_TRUE(under->Intersect(*shown).Empty()) << amount << " at " << width << "x" << height;
+        }
+    }
 }
 
 }  // namespace
