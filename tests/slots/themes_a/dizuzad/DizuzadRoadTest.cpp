@@ -114,12 +114,9 @@ TEST_F(DizuzadRoad, WinsDoublesUpRunsAnAutoSeriesPlaysTheBonusAndFreeSpinsThenAT
         << trial;
     // The guide opens on its first page: the 25 pay lines, not the stakes and prizes.
     const std::string& guide = screens[17];
-    EXPECT_TRUE(Has(guide, "TxtTitle [Text \"Guide\"]")) << guide;
-    EXPECT_TRUE(Has(guide, "PageLines")) << guide;
-    EXPECT_TRUE(Has(guide, "Line1 ")) << guide;
-    EXPECT_TRUE(Has(guide, "Line25")) << guide;
-    EXPECT_FALSE(Has(guide, "PageRules")) << guide;
-    EXPECT_FALSE(Has(guide, "PageGames")) << guide;
+    for (const char* shown : {"TxtTitle [Text \"Guide\"]", "PageLines", "Line1 ", "Line25"})
+        EXPECT_TRUE(Has(guide, shown)) << shown << "\n" << guide;
+    for (const char* hidden : {"PageRules", "PageGames"}) EXPECT_FALSE(Has(guide, hidden)) << hidden << "\n" << guide;
     // Back in the lobby.
     EXPECT_TRUE(Has(screens[18], "PanelGameSelect")) << screens[18];
     EXPECT_FALSE(Has(screens[18], "[DizuzadHub")) << screens[18];
