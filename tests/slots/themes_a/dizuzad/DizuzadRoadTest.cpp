@@ -4,7 +4,7 @@
 // double-up step, collected; a loss and a broken result; the held spin button's auto panel and a
 // series that stops on a jackpot; the settings panel's sound switch; a bonus game through both
 // stages with its credited win; three free spins with their counts and result pop-up; a trial
-// spin; back to the lobby.
+// spin; the guide on its first page, the 25 pay lines; back to the lobby.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,7 +23,7 @@ protected:
 
 TEST_F(DizuzadRoad, WinsDoublesUpRunsAnAutoSeriesPlaysTheBonusAndFreeSpinsThenATrialSpinAndLeaves) {
     const std::vector<std::string> screens = Run("dizuzad.txt", 240);
-    ASSERT_EQ(screens.size(), 18u) << output;
+    ASSERT_EQ(screens.size(), 19u) << output;
 
     // Joined: the root with its hub connected, the header's balance and the jackpot.
     const std::string& joined = screens[0];
@@ -112,9 +112,14 @@ TEST_F(DizuzadRoad, WinsDoublesUpRunsAnAutoSeriesPlaysTheBonusAndFreeSpinsThenAT
     EXPECT_TRUE(Has(trial, "TxtBalance [Text \"49.997.500\"") || Has(trial, "TxtBalance [Text \"50.000.000\"") ||
                 Has(trial, "TxtBalance [Text \"50.007.500\""))
         << trial;
+    // The guide opens on its first page: the 25 pay lines, not the stakes and prizes.
+    const std::string& guide = screens[17];
+    for (const char* shown : {"TxtTitle [Text \"Guide\"]", "PageLines", "Line1 ", "Line25"})
+        EXPECT_TRUE(Has(guide, shown)) << shown << "\n" << guide;
+    for (const char* hidden : {"PageRules", "PageGames"}) EXPECT_FALSE(Has(guide, hidden)) << hidden << "\n" << guide;
     // Back in the lobby.
-    EXPECT_TRUE(Has(screens[17], "PanelGameSelect")) << screens[17];
-    EXPECT_FALSE(Has(screens[17], "[DizuzadHub")) << screens[17];
+    EXPECT_TRUE(Has(screens[18], "PanelGameSelect")) << screens[18];
+    EXPECT_FALSE(Has(screens[18], "[DizuzadHub")) << screens[18];
 
     // The wire: one join to room 1, spins of 20 lines in room 1, the series told to the server at
     // its start (10) and at its stop (7 left), one double-up step and its stop, the bonus game's
