@@ -46,9 +46,9 @@ TEST_F(WheelsRoad, SpinAcceptTurnsAndTheVipWheelThroughTheRealProgram) {
     }
     EXPECT_EQ(captchas, 2u);
     EXPECT_EQ(accepts, 2u);
-    // The VIP wheel: prize slot 6 at 22.5 degrees, multiplier slot 2, the server's total.
+    // The VIP wheel: prize slot 6 at 22.5 degrees, multiplier slot 2 (x3), the server's total.
     EXPECT_TRUE(Has(dumps[5], "[VipVqmmManager circle 22.5")) << dumps[5];
-    EXPECT_TRUE(Has(dumps[5], "2.000.000 X 3 = 500.000 ZUL")) << dumps[5];
+    EXPECT_TRUE(Has(dumps[5], "2.000.000 X 3 = 6.000.000 ZUL")) << dumps[5];
     // Its history and ranking, each drawn from its own answer and paged here.
     EXPECT_TRUE(Has(dumps[6], "TxtSessionId [Text \"5100\"]")) << dumps[6];
     EXPECT_TRUE(Has(dumps[7], "TxtNickname [Text \"Dragon\"]")) << dumps[7];
