@@ -3,10 +3,14 @@
 // a ticket service that answers no tickets, and helpers to join, spin and read the dialog.
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 #include "core/AutoRestart.h"
 #include "core/VerrinLocalization.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/SceneManager.h"
 #include "net/config/LoadedConfig.h"
 #include "platform/engine/core/Random.h"
@@ -63,6 +67,14 @@ protected:
         peer->results["PlayNow"] = Json{{"c", 0}};
         peer->results["Spin"] = Json{{"c", 0}};
         Dizuzad::Managers::MenuManager::IsPlayReal = false;  // a scene always starts in real play
+        // The guide's look file (and the theme's styles it uses) are there when the scene is
+        // built, as in the program: the builder lays the guide out with it.
+        for (const char* name : {"Theme", "Slots/DizuzadGuide"}) {
+            std::ifstream in(std::string(PORTAL_SOURCE_DIR) + "/assets/layouts/" + name + ".layout");
+            ASSERT_TRUE(in) << name;
+            engine.Service<Platform::Resources>().AddText(std::string("layouts/") + name + ".layout",
+                                                          std::string(std::istreambuf_iterator<char>(in), {}));
+        }
         DizuzadScene::Build();
         ASSERT_TRUE(RunUntil([&] { return !Sent("PlayNow").empty(); }, 2));
         root = Dizuzad::DizuzadManager::Current();

@@ -166,18 +166,10 @@ TEST_F(DizuzadScreenTest, EachBoardOverTheReelsTakesTheTapsOnItsGround) {
 // and back round, stands on a ground that takes the taps, draws each pay line as the reel window
 // with the cells the line passes lit (line 1's path names only its two ends), and closes.
 TEST_F(DizuzadScreenTest, TheGuidePagesOnAGroundThatTakesTheTapsAndShowsEachLinesCells) {
-    {
-        std::ifstream in(std::string(PORTAL_SOURCE_DIR) + "/assets/layouts/Slots/DizuzadGuide.layout");
-        ASSERT_TRUE(in);
-        engine.Service<Platform::Resources>().AddText("layouts/Slots/DizuzadGuide.layout",
-                                                      std::string(std::istreambuf_iterator<char>(in), {}));
-    }
     Platform::GameObject* slot = c->GetGameObject();
     Platform::GameObject* guide = c->PanelGuide.Get();
     Platform::GameObject* ground = guide->Find("Guide");
     ASSERT_TRUE(ground);
-    // Laid out as the builder lays it out (its file was not loaded yet when the scene was built).
-    Platform::Layouts::Apply(ground, "Slots/DizuzadGuide");
     ApplyLayout("DizuzadScene");
     auto shown = [ground] {
         std::string out;
