@@ -16,8 +16,6 @@ namespace {
     return gm ? gm->Connector.Get() : nullptr;
 }
 
-}
-
 }  // namespace
 
 void LuckyDiceChestEvent::Start() {
