@@ -511,6 +511,10 @@ void TaiXiuManager::ResultOfAccount(const std::vector<AccountResultModel>& resul
 
 void TaiXiuManager::LoadHistory(const std::vector<GameHistory>& history) {
     const size_t n = std::min(history.size(), listHistory.size());
+    // A strip longer than the history shows only the sessions it has: a tile without one would be
+    // a blank square, or keep a session of a list before.
+    for (size_t i = 0; i < listHistory.size(); ++i)
+        if (ButtonBetResult* tile = listHistory[i].Get()) tile->GetGameObject()->SetActive(i < n);
     for (size_t i = 0; i < n; ++i) {
         ButtonBetResult* tile = listHistory[i].Get();
         if (!tile) continue;

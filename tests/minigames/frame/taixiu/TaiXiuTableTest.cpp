@@ -386,6 +386,14 @@ TEST_F(TaiXiuTableTest, HistoryFillsOnlyTheStripTiles) {
     EXPECT_EQ(table->listHistory[1]->GetComponent<Platform::Image>()->SpriteName(), "history_tai");
     EXPECT_EQ(table->listHistory.back()->sessionID, 100 + TaiXiuWindow::HistoryTiles - 1);
     EXPECT_TRUE(Shown(table->panelSoiCau));
+    // A shorter history shows its sessions alone: no blank tiles, none left from the list before.
+    Push("gameHistory", json::array({json::array({{{"GameSessionID", 300}, {"LocationIDWin", 1}},
+                                                  {{"GameSessionID", 301}, {"LocationIDWin", 2}}})}));
+    for (size_t i = 0; i < table->listHistory.size(); ++i)
+        EXPECT_EQ(table->listHistory[i]->GetGameObject()->ActiveSelf(), i < 2) << "tile " << i;
+    EXPECT_EQ(table->listHistory[1]->sessionID, 301);
+    Push("gameHistory", json::array({list}));
+    EXPECT_TRUE(table->listHistory.back()->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(TaiXiuTableTest, AnUnreadablePushIsDroppedAndTheTableCarriesOn) {

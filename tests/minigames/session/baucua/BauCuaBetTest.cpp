@@ -5,7 +5,12 @@
 
 #include "BauCuaFixture.h"
 #include "minigames/session/baucua/BauCuaStakes.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/look/Layouts.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace MiniGameTest {
 namespace {
@@ -174,6 +179,42 @@ TEST_F(BauCuaBetTest, StacksShowTheStakeInChipsOfTheRoomOneGoldScale) {
         Echo(json::array({Stake(3, row.stake, false, row.kind)}), -1);
         EXPECT_EQ(Chips(3), row.chips);
         EXPECT_EQ(Text(StackOf(3)->txtMoneyBet), Utils::NumberGroup(row.stake));
+    }
+}
+
+// The animal's name is the lower part of its face picture: a gate's chips, in the window as
+// shipped, stand clear of it (both are the gate's children, so the gate's own frame compares them).
+TEST_F(BauCuaBetTest, ChipsOnAGateLeaveTheAnimalsNameClear) {
+    auto& resources = engine.Service<Platform::Resources>();
+    for (const std::string name : {"Theme", "MiniGames/baucua"}) {
+        std::ifstream in(std::string(PORTAL_SOURCE_DIR) + "/assets/layouts/" + name + ".layout");
+        ASSERT_TRUE(in) << name;
+        resources.AddText("layouts/" + name + ".layout", std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    Platform::Layouts::Apply(window, "MiniGames/baucua");
+    const char* faces[] = {"Deer", "Gourd", "Rooster", "Fish", "Crab", "Shrimp"};
+    w->CurrentTypeBet = TypeOfBet::FinishBet;
+    Echo(json::array({Stake(1, 1000, false), Stake(2, 5000, false), Stake(3, 10000, false), Stake(4, 50000, false),
+                      Stake(5, 100000, false), Stake(6, 87000, false)}),
+         -1);
+    // The lowest and highest y of a child's rectangle in its parent's frame.
+    const auto span = [](const Platform::GameObject* go) {
+        const Platform::Transform* t = go->GetTransform();
+        const auto r = t->GetRect();
+        return std::pair{t->LocalPosition().y + r.y, t->LocalPosition().y + r.YMax()};
+    };
+    for (int gate = 1; gate <= 6; ++gate) {
+        SCOPED_TRACE(testing::Message() << "gate " << gate);
+        Platform::GameObject* g = StackOf(gate)->GetGameObject();
+        ASSERT_NE(Chips(gate), "none");
+        const Platform::GameObject* stack = g->Find("Stack");
+        const Platform::GameObject* face = g->Find(faces[gate - 1]);
+        ASSERT_TRUE(stack && face);
+        const auto [faceLow, faceHigh] = span(face);
+        ASSERT_GT(faceHigh - faceLow, 40);
+        // The name takes the face's lower third and a little more.
+        const float nameTop = faceLow + (faceHigh - faceLow) * 0.4f;
+        EXPECT_GE(span(stack).first, nameTop) << "stack from " << span(stack).first << ", face " << faceLow << ".." << faceHigh;
     }
 }
 
