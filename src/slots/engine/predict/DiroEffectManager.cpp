@@ -15,8 +15,14 @@ void DiroEffectManager::Play(const char* state) {
     if (auto* control = _animationController.Get()) control->Play(state);
 }
 
+// The close button stands with an effect: with none shown it has nothing to close.
+void DiroEffectManager::ShowExit(bool shown) {
+    if (auto* b = btnExit.Get()) b->GetGameObject()->SetActive(shown);
+}
+
 void DiroEffectManager::ShowBigWin(int64_t bigWinValue) {
     showing_ = true;
+    ShowExit(true);
     if (auto* panel = panelBigWin.Get()) panel->SetActive(true);
     if (auto* prize = txtBigWinPrize.Get()) prize->IncreaseFromZeroTo(bigWinValue);
     Play("BigWin");
@@ -24,6 +30,7 @@ void DiroEffectManager::ShowBigWin(int64_t bigWinValue) {
 
 void DiroEffectManager::ShowJackPot(int64_t jackPotvalue) {
     showing_ = true;
+    ShowExit(true);
     if (auto* panel = panelJackPot.Get()) panel->SetActive(true);
     if (auto* prize = txtJackPotPrize.Get()) prize->IncreaseFromZeroTo(jackPotvalue);
     Play("JackPot");
@@ -41,6 +48,7 @@ void DiroEffectManager::TurnOffEffect() {
     StopCoroutine(_IETimePlayEffect);
     _IETimePlayEffect = {};
     showing_ = false;
+    ShowExit(false);
     for (auto* panel : {panelBigWin.Get(), panelJackPot.Get()})
         if (panel) panel->SetActive(false);  // what the "Idle" state's clip does in a drawn scene
     if (auto* prize = txtBigWinPrize.Get()) prize->SetTo(0);

@@ -37,6 +37,7 @@ protected:
 private:
     Platform::Routine IETurnOffEffect(double time);
     void Play(const char* state);
+    void ShowExit(bool shown);
 
     Platform::Handle<AnimationControl> _animationController;
     Platform::RoutineHandle _IETimePlayEffect;

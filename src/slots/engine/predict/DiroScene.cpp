@@ -53,6 +53,13 @@ AnimationControl* AddStatePlayer(GameObject* node, std::initializer_list<const c
     return node->AddComponent<AnimationControl>();
 }
 
+// A bar that fills from the left (an image's own fill is a pie, which draws a wedge on a wide bar).
+Platform::Image* AddFillBar(GameObject* parent, const std::string& name) {
+    Platform::Image* bar = AddImage(parent, name);
+    bar->SetFillMethod(Platform::Image::FillMethod::Horizontal);
+    return bar;
+}
+
 GameObject* Point(GameObject* parent, const std::string& name, float x, float y) {
     GameObject* point = Node(name, parent);
     point->GetTransform()->SetLocalPosition({x, y, 0});
@@ -83,7 +90,7 @@ void BuildBets(DiroManager& table, GameObject* root) {
     bets->btnFinish = AddButton(panel, "BtnFinish", "Finish");
     bets->btn50_50 = AddButton(panel, "Btn50_50", "Take half");
     bets->btnDumpCart = AddButton(panel, "BtnDumpCart", "Dump cart");
-    Platform::Image* bar = AddImage(panel, "ImgDumpCart");
+    Platform::Image* bar = AddFillBar(panel, "ImgDumpCart");
     auto* fill = bar->GetGameObject()->AddComponent<IncreaseFillAmout>();
     fill->img = bar;
     bets->imgDumpCart = fill;
@@ -116,7 +123,7 @@ void BuildCarts(DiroManager& table, GameObject* root) {
 void BuildStrip(DiroManager& table, GameObject* root) {
     GameObject* strip = Node("NumberStrip", root, false);
     auto* numbers = strip->AddComponent<DiroNumbersData>();
-    numbers->imgNumbers = AddImage(strip, "ImgNumbers");
+    numbers->imgNumbers = AddFillBar(strip, "ImgNumbers");
     GameObject* content = Node("Content", strip);
     content->GetTransform()->SetSizeDelta({DiroNumbersData::Margin, 45});
     numbers->numberContend = content;
@@ -149,7 +156,7 @@ void BuildEffects(DiroManager& table, GameObject* root) {
     effects->txtJackPotPrize = AddNumber(jackpot, "TxtJackPotPrize");
     effects->panelBigWin = big;
     effects->panelJackPot = jackpot;
-    effects->btnExit = AddButton(node, "BtnExit", "x");
+    effects->btnExit = AddButton(node, "BtnExit", "x", false);  // shown with an effect
     table.EffectManager = effects;
     node->SetActive(true);
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "PredictFixture.h"
 #include "core/LoadingScene.h"
 #include "core/TextNumberHelper.h"
@@ -13,6 +16,9 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/look/Layouts.h"
+#include "lobby/LobbyRules.h"
 #include "platform/json/Json.h"
 #include "slots/engine/predict/DiroBetManager.h"
 #include "slots/engine/predict/DiroColorManager.h"
@@ -199,6 +205,52 @@ TEST_F(TableTest, StepsAreMappedWhenTheCartStopsWithTheirGuardsAndTheBigWin) {
     EXPECT_TRUE(table->EffectManager->Showing());
     RunFor(3.1);
     EXPECT_FALSE(table->EffectManager->Showing());
+}
+
+// The effects' close stands only with an effect (its tap closes it), and in the window as shipped it
+// lies clear of the overlay's floating buttons; the two fill bars fill from the left, as bars do
+// (an image's own fill is a pie, which on a wide bar draws a dark wedge over the table).
+TEST_F(TableTest, TheEffectsCloseShowsWithAnEffectClearOfTheFloatingButtonsAndBarsFillFromTheLeft) {
+    DiroEffectManager* effects = table->EffectManager.Get();
+    Platform::GameObject* exit = effects->btnExit->GetGameObject();
+    EXPECT_FALSE(exit->ActiveSelf()) << "no effect yet";
+    effects->ShowBigWin(100000);
+    EXPECT_TRUE(exit->ActiveSelf());
+    effects->btnExit->OnClick().Invoke();
+    EXPECT_FALSE(effects->Showing());
+    EXPECT_FALSE(exit->ActiveSelf());
+    effects->ShowJackPot(500000);
+    effects->StartTurnOffEffect(6);
+    EXPECT_TRUE(exit->ActiveSelf());
+    RunFor(6.1);
+    EXPECT_FALSE(exit->ActiveSelf()) << "the effect's timer took the close with it";
+
+    auto& resources = engine.Service<Platform::Resources>();
+    for (const std::string name : {"Theme", "DiroScene"}) {
+        std::ifstream in(std::string(PORTAL_SOURCE_DIR) + "/assets/layouts/" + name + ".layout");
+        ASSERT_TRUE(in) << name;
+        resources.AddText("layouts/" + name + ".layout", std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    canvas->GetTransform()->SetSizeDelta({1280, 720});
+    Platform::GameObject* screen = Platform::GameObject::Create("Screen");  // the file names its canvas
+    canvas->SetParent(screen, false);
+    Platform::Layouts::Apply(screen, "DiroScene");
+    exit->SetActive(true);
+    Platform::Vector3 corners[4];
+    effects->btnExit->GetTransform()->GetWorldCorners(corners);  // the canvas's centre is the origin
+    const LobbyRules::OverlayPlacement place = LobbyRules::PlacementFor({1280, 720});
+    for (const Platform::Vector3 floating : {place.quickLink, place.jackpotList}) {
+        SCOPED_TRACE(testing::Message() << "floating button at " << floating.x << "," << floating.y);
+        const float half = 45;  // the floating buttons are 90 square
+        const bool apart = corners[2].x <= floating.x - half || corners[0].x >= floating.x + half ||
+                           corners[2].y <= floating.y - half || corners[0].y >= floating.y + half;
+        EXPECT_TRUE(apart) << "close at " << corners[0].x << "," << corners[0].y << " .. " << corners[2].x << "," << corners[2].y;
+    }
+
+    for (Platform::Image* bar : {strip->imgNumbers.Get(), bets->imgDumpCart->img.Get()}) {
+        SCOPED_TRACE(bar->GetGameObject()->Name());
+        EXPECT_EQ(bar->GetFillMethod(), Platform::Image::FillMethod::Horizontal);
+    }
 }
 
 TEST_F(TableTest, AStepAnswerThatComesTwiceMovesTheTurnOnce) {
