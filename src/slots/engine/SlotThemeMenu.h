@@ -52,6 +52,9 @@ public:
     void ConfirmLeave(const char* key);
     // Back to the lobby: the next visit starts in real play, the hub connection closes.
     void ReturnLobby();
+    // The lobby button shows when the theme is opened on its own; inside the multi-slot screen
+    // that screen's own lobby button is the one way back.
+    void ShowOwnLobbyButton();
     void ShowHideGuide();
     // The history and statistics pages (ten rows a page, `type` the statistics tab); the Call_One
     // forms open the statistics panel first and draw the answer as a fresh view.

@@ -65,6 +65,7 @@ void OnClickOnly(MenuManager* menu, const Platform::Handle<Platform::Button>& bu
 void MenuManager::Start() {
     View::ViewContainer* c = Screen();
     if (!c) return;
+    ShowOwnLobbyButton();
     OnClickOnly(this, c->BtnSanh, &MenuManager::ReturnLobbyConfirm);
     OnClickOnly(this, c->BtnGuide, &MenuManager::ShowHideGuide);
     Platform::Handle<MenuManager> self(this);

@@ -53,6 +53,7 @@ void MenuManager::Start() {
     View::ViewContainer* c = Container();
     if (!c) return;
     SetText(c->TxtLineNumber, std::to_string(MaxLines));
+    ShowOwnLobbyButton();
     Platform::Handle<MenuManager> self(this);
     auto bind = [this, self](const Platform::Handle<Platform::Button>& button, void (MenuManager::*action)()) {
         if (Platform::Button* b = button.Get()) {

@@ -43,6 +43,11 @@ TEST_F(MultiSlotRoad, DownloadsOpensPlaysAndAutoSpinsAHiddenTheme) {
     EXPECT_TRUE(Has(dumps[2], "counting to 12000") || Has(dumps[2], "value=12000")) << dumps[2];
     EXPECT_FALSE(Has(dumps[2], "stand-in")) << dumps[2];
     EXPECT_TRUE(Has(dumps[2], "tile Showing")) << dumps[2];
+    // One way back: the screen's own lobby button, not the shown theme's as well.
+    for (size_t n : {2u, 4u}) {
+        EXPECT_TRUE(Has(dumps[n], "BtnLobby")) << dumps[n];
+        EXPECT_FALSE(Has(dumps[n], "BtnSanh")) << dumps[n];
+    }
     // Hidden behind Dancing, its tile counts up the first background prize.
     EXPECT_TRUE(Has(dumps[3], "tile MinimizeAuto bet=\"100\"")) << dumps[3];
     EXPECT_TRUE(Has(dumps[3], "prize=\"+500\"")) << dumps[3];
