@@ -141,8 +141,7 @@ Platform::Routine MenuManager::StartPlay() {
         ViewContainer::ShowButton(c->BtnPlayReal, false);
         ViewContainer::ShowButton(c->BtnPlayTry, true);
         ViewContainer::Clickable(c->BtnPlayTry, true);
-        // No spin of this room yet: no spin number, rather than a bare "#".
-        ViewContainer::SetText(c->TxtMaPhien, "");
+        ViewContainer::SetText(c->TxtMaPhien, "#");
         ViewContainer::SetText(c->TxtWin, "0");
         ViewContainer::ShowButton(c->BtnSanh, false);
         ViewContainer::ShowButton(c->BtnBackRoom, true);

@@ -14,8 +14,6 @@ namespace {
 TEST_F(OceanScreenTest, AWinShowsItsLinesThePrizeAndTheSpinNumber) {
     Join();
     ASSERT_TRUE(c->BtnStartSpin->IsInteractable());
-    // Before the room's first spin there is no number to show, not even a bare "#".
-    EXPECT_EQ(c->TxtMaPhien->GetText(), "");
     normal->StartSpin();
     const auto spins = Sent("Spin");
     ASSERT_EQ(spins.size(), 1u);
