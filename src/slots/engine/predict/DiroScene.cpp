@@ -53,10 +53,12 @@ AnimationControl* AddStatePlayer(GameObject* node, std::initializer_list<const c
     return node->AddComponent<AnimationControl>();
 }
 
-// A bar that fills from the left (an image's own fill is a pie, which draws a wedge on a wide bar).
+// A bar that fills from the left (an image's own fill is a pie, which draws a wedge on a wide bar),
+// empty until its first value: no number drawn and no dump counted before a turn's first step.
 Platform::Image* AddFillBar(GameObject* parent, const std::string& name) {
     Platform::Image* bar = AddImage(parent, name);
     bar->SetFillMethod(Platform::Image::FillMethod::Horizontal);
+    bar->SetFillAmount(0);
     return bar;
 }
 
@@ -245,11 +247,6 @@ DiroManager* DiroScene::BuildTable(GameObject* canvas) {
     table->btnRank = AddButton(top, "BtnRank", "Top");
     table->btnNapGold = AddButton(top, "BtnNapGold", "Buy gold");
     table->btnBack = AddButton(top, "BtnBack", "Back");
-    table->panelHelp = Node("PanelHelp", root, false);
-    table->panelHistory = SlotThemeScene::Grounded(Node("PanelHistory", root, false));
-    table->panelRank = SlotThemeScene::Grounded(Node("PanelRank", root, false));
-    BuildLists(*table);
-
     GameObject* roomBar = Node("RoomBar", root, false);
     auto* rooms = roomBar->AddComponent<DiroRoomManager>();
     for (int room = 1; room <= DiroRoomManager::RoomCount; ++room)
@@ -262,7 +259,15 @@ DiroManager* DiroScene::BuildTable(GameObject* canvas) {
     BuildStrip(*table, root);
     BuildEffects(*table, root);
 
-    GameObject* toast = Node("Message", root);
+    // The windows the player opens (help, history, the top lists) stand over the whole table, as
+    // layers of the canvas after it: an open one is drawn over the carts, the strip, the rooms and
+    // the effects and takes the taps there. The toast, a notice, stands in front of them.
+    table->panelHelp = Node("PanelHelp", canvas, false);
+    table->panelHistory = SlotThemeScene::Grounded(Node("PanelHistory", canvas, false));
+    table->panelRank = SlotThemeScene::Grounded(Node("PanelRank", canvas, false));
+    BuildLists(*table);
+
+    GameObject* toast = Node("Message", canvas);
     toast->AddComponent<Platform::Image>();
     auto* flash = toast->AddComponent<FlashMessageManager>();
     flash->Content = AddText(toast, "Content", "");

@@ -3,7 +3,8 @@
 // the table under "DiroTable": the controller with its hub and the trial simulation, the header
 // texts (balance, jackpot, prize at stake, banked amount, points, turn id), the mode, help, list,
 // top-up and back buttons, the room bar, the bet panel with its mask and dump bar, the track with
-// its four points and three carts, the number strip, the colour marks, the effects and the toast.
+// its four points and three carts, the number strip, the colour marks and the effects; after the
+// table on the canvas the help, history and rank windows, then the toast in front of them.
 
 namespace Platform {
 class GameObject;
@@ -18,6 +19,7 @@ public:
     static void Build();
     // Registers the scene under its name in the app core's game table.
     static void Register(Platform::SceneManager& scenes);
-    // The table under `canvas` (also for tests); the controller's object is left inactive.
+    // The table and its windows under `canvas` (also for tests); the controller's object is left
+    // inactive.
     static DiroManager* BuildTable(Platform::GameObject* canvas);
 };

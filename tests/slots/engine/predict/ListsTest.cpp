@@ -4,13 +4,21 @@
 
 #include "PredictFixture.h"
 
+#include <algorithm>
+
 #include "core/VerrinLocalization.h"
 #include "net/config/LoadedConfig.h"
 #include "net/records/SlotHistoryModel.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"
 #include "sandbox/http/HttpSandbox.h"
+#include "slots/engine/predict/DiroBetManager.h"
+#include "slots/engine/predict/DiroEffectManager.h"
 #include "slots/engine/predict/DiroHistory.h"
+#include "slots/engine/predict/DiroNumbersData.h"
 #include "slots/engine/predict/DiroTopBigWin.h"
 #include "slots/engine/predict/DiroTopWin.h"
 #include "support/ShippedLayout.h"
@@ -231,6 +239,79 @@ TEST_F(ListsTest, TheListWindowsTakeTheTapsOnTheirGround) {
     Platform::Testing::ApplyShippedLayout(engine, "DiroScene");
     for (const auto& window : {table->panelHistory, table->panelRank})
         EXPECT_EQ(Platform::Testing::TapsOnTheGroundStay(engine, window.Get()), "");
+}
+
+// An open list window stands in front of the whole table, in real and in trial play: nothing of
+// the table (the carts with their numbers and loads, the drawn numbers' strip, the rooms, the
+// colour marks, the big win) is drawn over its ground, and a tap on a part of the table under it
+// reaches the window. Only the toast, a notice, may stand in front of it.
+TEST_F(ListsTest, TheListWindowsStandInFrontOfTheTableInRealAndTrialPlay) {
+    canvas->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});  // as the scene's
+    Platform::Testing::ApplyShippedLayout(engine, "DiroScene");
+    Platform::GameObject* root = table->GetGameObject();
+    Platform::GameObject* toast = table->message->GetGameObject();
+    auto within = [](const Platform::GameObject* go, const Platform::GameObject* top) {
+        for (; go; go = go->Parent())
+            if (go == top) return true;
+        return false;
+    };
+    // What of the table is drawn over `window` or takes a tap on it.
+    auto inFront = [&](Platform::GameObject* window) {
+        std::vector<std::string> out;
+        Step();
+        const Platform::Render::DrawList list = Platform::Render::FrameLayout::Build(engine, 1280, 720);
+        const auto ground = std::find_if(list.begin(), list.end(), [&](const auto& item) { return item.object == window; });
+        const auto area = Platform::Render::FrameLayout::ScreenRect(*window, 1280, 720);
+        if (ground == list.end() || !area) return std::vector<std::string>{"not drawn"};
+        for (auto item = ground + 1; item != list.end(); ++item)
+            if (!within(item->object, window) && !within(item->object, toast) && !item->Bounds().Intersect(*area).Empty())
+                out.push_back("drawn over it: " + item->object->Path());
+        auto& events = engine.Service<Platform::EventSystem>();
+        const Platform::Rect rect = window->GetTransform()->WorldRect();
+        const auto visit = [&](const auto& self, Platform::GameObject* go) -> void {
+            for (Platform::GameObject* child : go->Children()) {
+                if (!child->ActiveInHierarchy()) continue;
+                if (child->GetComponent<Platform::Graphic>()) {
+                    const Platform::Vector2 at = child->GetTransform()->WorldRect().Center();
+                    if (rect.Contains(at) && !within(events.Raycast(at), window)) out.push_back("tap reaches " + child->Path());
+                }
+                self(self, child);
+            }
+        };
+        visit(visit, root);
+        return out;
+    };
+    // Every list window over the table as it stands.
+    auto check = [&](const char* mode) {
+        SCOPED_TRACE(mode);
+        table->EffectManager->ShowBigWin(250000);
+        table->btnHistory->OnClick().Invoke();
+        EXPECT_EQ(inFront(table->panelHistory.Get()), std::vector<std::string>{}) << "history";
+        table->btnRank->OnClick().Invoke();
+        EXPECT_EQ(inFront(table->panelRank.Get()), std::vector<std::string>{}) << "top winners";
+        table->panelRank->Find("BtnBigWin")->GetComponent<Platform::Button>()->OnClick().Invoke();
+        EXPECT_EQ(inFront(table->panelRank.Get()), std::vector<std::string>{}) << "big wins";
+        table->panelRank->SetActive(false);
+    };
+
+    // Real play in a turn: two carts at their stops with their loads, numbers on the strip.
+    Platform::GameObject* track = root->Find("Track");
+    ASSERT_TRUE(track);
+    for (const auto& [cart, x] : {std::pair{"Xe1", 200.f}, {"Xe2", -150.f}}) {
+        Platform::GameObject* node = track->Find(cart);
+        ASSERT_TRUE(node) << cart;
+        node->GetTransform()->SetLocalPosition({x, 0, 0});
+        for (Platform::GameObject* part : node->Children()) part->SetActive(true);
+    }
+    for (int n : {46, 12, 30}) table->NumberManager->AddNumber(n);
+    check("real play");
+
+    // Trial play: a trial turn started, its first cart rolled in and its number on the strip.
+    table->OnClickChangePlayMode(false);
+    table->BetManager->OnClickStart();
+    RunFor(2.6);
+    ASSERT_TRUE(table->IsPlay);
+    check("trial play");
 }
 
 // What the table shows while a turn runs reads as a player needs it: the big win's count-up and

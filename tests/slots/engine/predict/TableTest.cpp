@@ -253,6 +253,18 @@ TEST_F(TableTest, TheEffectsCloseShowsWithAnEffectClearOfTheFloatingButtonsAndBa
     }
 }
 
+// Before a turn's first step no number is drawn and no dump counted: the strip's bar and the dump
+// bar show empty from the table's first frame (the join without a turn resets the panel, not the
+// strip), and the first step fills them by its number and its counter.
+TEST_F(TableTest, BothBarsShowEmptyUntilTheFirstStepFillsThem) {
+    EXPECT_FLOAT_EQ(strip->imgNumbers->FillAmount(), 0.f);
+    EXPECT_FLOAT_EQ(bets->imgDumpCart->Fill(), 0.f);
+    Result(StepRecord(46, 1, 10000, Gates(), R"(,"DumpCart":5)"), 0);
+    EXPECT_FLOAT_EQ(strip->imgNumbers->FillAmount(), 1.f / 48);
+    RunFor(0.2);  // the dump bar's steps
+    EXPECT_FLOAT_EQ(bets->imgDumpCart->Fill(), 1.f);
+}
+
 TEST_F(TableTest, AStepAnswerThatComesTwiceMovesTheTurnOnce) {
     // The start and a gate step, each answer delivered twice (the second arriving with the first
     // still rolling in, and once the cart has stopped): one number on the strip a step, one cart step.
