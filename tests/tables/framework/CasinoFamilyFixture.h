@@ -98,7 +98,9 @@ protected:
     // wire and the journal cleared.
     template <class Hub, class Table>
     void Connect(Hub* hub, Table* table, const char* url) {
-        peer->results["EnterGame"] = {{"c", 0}};
+        // The type named: clang before 17 drops the destructor of a braced list assigned to a
+        // json in a template, so each Connect would leak the reply it replaces.
+        peer->results["EnterGame"] = Platform::SignalR::Json{{"c", 0}};
         ASSERT_TRUE(ConnectHub(hub, *table, url));
     }
     void ConnectAll() {
