@@ -153,7 +153,9 @@ private:
 
 void ServerCore::Accept() {
     acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
-        if (ec) return;  // closed by Stop
+        // Closed by Stop; a connection accepted just before it closed is dropped too, since a
+        // session started after the others were closed would keep the server thread running.
+        if (ec || !acceptor.is_open()) return;
         auto session = std::make_shared<Session>(std::move(socket), *this);
         std::erase_if(sessions, [](auto& w) { return w.expired(); });
         sessions.push_back(session);

@@ -1,14 +1,22 @@
 // The sandbox HTTP server: scenario routes, the encrypted configuration endpoint, static files,
 // refusal of bad scenarios, and the `sandbox` program driven by a scenario file.
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "platform/bundles/BundleArchive.h"
 #include "platform/http/HttpClient.h"
@@ -240,4 +248,42 @@ TEST_F(HttpSandboxTest, ProgramRunsAScenarioFileUntilTerminated) {
 }
 
 }  // namespace
+// Stop ends the server with clients still connected and others connecting as it stops: a
+// connection accepted just before the listener closed must not keep the server's thread running
+// (a test's tear-down then waited for good).
+TEST(HttpSandboxStop, ReturnsWhileClientsAreConnectingAndStayConnected) {
+    for (int round = 0; round < 40; ++round) {
+        HttpSandbox server;
+        ASSERT_TRUE(server.Start(0));
+        std::vector<int> clients;
+        std::atomic<bool> stopping = false;
+        std::atomic<size_t> count = 0;
+        std::thread connecting([&] {
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(server.Port());
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            for (int i = 0; i < 64 && !(stopping && i > 8); ++i) {
+                const int fd = socket(AF_INET, SOCK_STREAM, 0);
+                if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+                    close(fd);
+                    break;  // the listener has closed
+                }
+                clients.push_back(fd);
+                ++count;
+            }
+        });
+        while (count < 4) std::this_thread::yield();
+        stopping = true;
+        auto stopped = std::async(std::launch::async, [&] { server.Stop(); });
+        const bool returned = stopped.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        connecting.join();
+        const size_t connected = clients.size();
+        for (int fd : clients) close(fd);  // lets a Stop that hung return
+        stopped.wait();
+        ASSERT_TRUE(returned) << "round " << round << ": Stop had not returned after 20 s with " << connected
+                              << " clients connected";
+    }
+}
+
 }  // namespace Sandbox
