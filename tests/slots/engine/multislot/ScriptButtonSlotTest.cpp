@@ -1,5 +1,6 @@
 // The multi-slot tiles: states and the status button's faces as one table of operations, the bet
-// text, the prize count-up, the jackpot label, the effects and their shared 3 s hiding.
+// text, the prize count-up, the jackpot label, the effects and their shared 3 s hiding, and the
+// shipped tiles' places for what a background result shows.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,9 @@
 
 #include "MultiSlotFixture.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/render/FrameLayout.h"
+#include "support/ShippedLayout.h"
 
 namespace MultiSlotTest {
 namespace {
@@ -128,6 +132,58 @@ TEST_F(ScriptButtonSlotTest, TwoQuickTapsSendOneSpinAndStopAgain) {
     EXPECT_EQ(tile().Status, ESlotState::Minimize);
     RunFor(5);
     EXPECT_TRUE(calls->Take().empty());
+}
+
+// Dressed as the screen ships them, every tile keeps its figures in sight while a background result
+// shows: each celebration's band and the prize count-up, where it rises from and where it ends,
+// meet neither the name, the jackpot, the bet nor the status badge, at both window sizes.
+TEST_F(ScriptButtonSlotTest, TheShippedTilesShowABackgroundWinClearOfTheirFigures) {
+    Platform::GameObject* canvas = Platform::GameObject::Create("MultiSlotCanvas", nullptr, false);
+    canvas->AddComponent<Platform::Canvas>()->SetReferenceResolution({1280, 720});  // as the scene's
+    Platform::GameObject* tiles = Platform::GameObject::Create("Tiles", canvas);
+    const std::pair<const char*, SlotGame> themes[] = {{"BtnKmx", SlotGame::KINGDOM},
+                                                       {"BtnDizuzad", SlotGame::DIZUZAD},
+                                                       {"BtnOcean", SlotGame::OCEAN},
+                                                       {"BtnDancing", SlotGame::DANCING}};
+    for (const auto& [name, game] : themes) ScriptButtonSlot::Build(tiles, name, game);
+    canvas->SetActive(true);
+    Platform::Testing::ApplyShippedLayout(engine, "MultiSlotScene");
+    Step();
+    using Platform::Render::FrameLayout;
+    for (const auto& [name, game] : themes) {
+        SCOPED_TRACE(name);
+        Platform::GameObject* tile = tiles->Find(name);
+        ASSERT_TRUE(tile);
+        const char* figures[] = {"Text", "JackpotBg/TxtJackpot", "BetBg/TxtBet", "BtnStatus"};
+        for (const char* path : {"BtnStatus", "Effect/ImgEffectJackpot", "Effect/ImgEffectBigwin",
+                                 "Effect/ImgEffectBonus", "Effect/ImgEffectFree"})
+            tile->Find(path)->SetActive(true);
+        Platform::Transform* prize = tile->Find("TxtPrizeValue")->GetTransform();
+        // The celebrations, then the count-up where it rises from and where its rise ends.
+        std::vector<std::pair<std::string, std::function<void()>>> shown;
+        for (const char* effect : {"Effect/ImgEffectJackpot", "Effect/ImgEffectBigwin", "Effect/ImgEffectBonus",
+                                   "Effect/ImgEffectFree"})
+            shown.push_back({effect, [] {}});
+        for (float y : {-30.f, 30.f})
+            shown.push_back({"TxtPrizeValue at " + std::to_string(static_cast<int>(y)),
+                             [prize, y] { prize->SetLocalPosition({prize->LocalPosition().x, y, 0}); }});
+        for (const auto& [what, place] : shown) {
+            place();
+            const std::string path = what.substr(0, what.find(" at "));
+            for (auto [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+                const auto over = FrameLayout::ScreenRect(*tile->Find(path), width, height);
+                const auto within = FrameLayout::ScreenRect(*tile, width, height);
+                ASSERT_TRUE(over && within) << what;
+                EXPECT_EQ(over->Intersect(*within), *over) << what << " leaves its tile at " << width << "x" << height;
+                for (const char* figure : figures) {
+                    const auto under = FrameLayout::ScreenRect(*tile->Find(figure), width, height);
+                    ASSERT_TRUE(under) << figure;
+                    EXPECT_TRUE(over->Intersect(*under).Empty())
+                        << what << " meets " << figure << " at " << width << "x" << height;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
