@@ -80,7 +80,10 @@ TEST(SecretServiceCredentialStore, KeepsEntriesInTheSessionKeyring) {
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the run inside the private session failed";
-    fs::remove_all(home);
+    // The keyring daemon leaves on its own once the bus has ended and removes its sockets as it
+    // goes, so a file can vanish under the clean-up: it goes on until the folder is gone.
+    std::error_code ec;
+    for (int tries = 0; tries < 100 && fs::exists(home, ec); ++tries) fs::remove_all(home, ec);
 }
 
 TEST(SecretServiceCredentialStore, NotAvailableWithoutASessionBus) {
