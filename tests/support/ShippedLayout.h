@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -21,15 +22,21 @@
 
 namespace Platform::Testing {
 
-// Dresses what `engine` holds now with the layout file of `screen` (and the theme it imports);
-// templates laid out so pass their looks to their copies.
-inline void ApplyShippedLayout(Engine& engine, const std::string& screen) {
+// Puts the program's layout files `names` ("Theme", "MiniGames/baucua", ...) among `engine`'s
+// resources, where the layout book finds them whatever the test's folder.
+inline void AddShippedLayouts(Engine& engine, std::initializer_list<std::string> names) {
     auto& resources = engine.Service<Resources>();
-    for (const std::string& name : {std::string("Theme"), screen}) {
+    for (const std::string& name : names) {
         std::ifstream in(std::string(PORTAL_SOURCE_DIR) + "/assets/layouts/" + name + ".layout");
         ASSERT_TRUE(in) << name;
         resources.AddText("layouts/" + name + ".layout", std::string(std::istreambuf_iterator<char>(in), {}));
     }
+}
+
+// Dresses what `engine` holds now with the layout file of `screen` (and the theme it imports);
+// templates laid out so pass their looks to their copies.
+inline void ApplyShippedLayout(Engine& engine, const std::string& screen) {
+    ASSERT_NO_FATAL_FAILURE(AddShippedLayouts(engine, {"Theme", screen}));
     LayoutBook& book = LayoutBook::Of(engine);
     const auto file = book.Find(screen);
     ASSERT_TRUE(file) << screen;

@@ -8,9 +8,7 @@
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/look/Layouts.h"
-
-#include <fstream>
-#include <iterator>
+#include "support/ShippedLayout.h"
 
 namespace MiniGameTest {
 namespace {
@@ -185,12 +183,7 @@ TEST_F(BauCuaBetTest, StacksShowTheStakeInChipsOfTheRoomOneGoldScale) {
 // The animal's name is the lower part of its face picture: a gate's chips, in the window as
 // shipped, stand clear of it (both are the gate's children, so the gate's own frame compares them).
 TEST_F(BauCuaBetTest, ChipsOnAGateLeaveTheAnimalsNameClear) {
-    auto& resources = engine.Service<Platform::Resources>();
-    for (const std::string name : {"Theme", "MiniGames/baucua"}) {
-        std::ifstream in(std::string(PORTAL_SOURCE_DIR) + "/assets/layouts/" + name + ".layout");
-        ASSERT_TRUE(in) << name;
-        resources.AddText("layouts/" + name + ".layout", std::string(std::istreambuf_iterator<char>(in), {}));
-    }
+    ASSERT_NO_FATAL_FAILURE(Platform::Testing::AddShippedLayouts(engine, {"Theme", "MiniGames/baucua"}));
     Platform::Layouts::Apply(window, "MiniGames/baucua");
     const char* faces[] = {"Deer", "Gourd", "Rooster", "Fish", "Crab", "Shrimp"};
     w->CurrentTypeBet = TypeOfBet::FinishBet;

@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "platform/look/LayoutApplier.h"
 #include "platform/look/LayoutBook.h"
 #include "platform/look/LayoutLook.h"
+#include "support/ShippedLayout.h"
 
 namespace WheelsTest {
 namespace {
@@ -30,12 +29,8 @@ protected:
     // The shipped layouts (and the theme they import) and the window's ground are in place before
     // the windows are built, so that the book finds them whatever the test's folder.
     void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(Platform::Testing::AddShippedLayouts(engine, {"Theme", Lucky, Vip}));
         auto& resources = engine.Service<Platform::Resources>();
-        for (const std::string& name : {std::string("Theme"), std::string(Lucky), std::string(Vip)}) {
-            std::ifstream in(std::string(PORTAL_SOURCE_DIR) + "/assets/layouts/" + name + ".layout");
-            ASSERT_TRUE(in) << name;
-            resources.AddText("layouts/" + name + ".layout", std::string(std::istreambuf_iterator<char>(in), {}));
-        }
         auto ground = std::make_shared<Platform::Sprite>();
         ground->name = Ground;
         resources.AddSprite(Ground, ground);

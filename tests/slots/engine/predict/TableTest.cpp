@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "PredictFixture.h"
 #include "core/LoadingScene.h"
 #include "core/TextNumberHelper.h"
@@ -28,6 +25,7 @@
 #include "slots/engine/predict/DiroRoomManager.h"
 #include "slots/engine/predict/DiroXeManager.h"
 #include "slots/engine/predict/IncreaseFillAmout.h"
+#include "support/ShippedLayout.h"
 
 namespace PredictTest {
 namespace {
@@ -225,12 +223,7 @@ TEST_F(TableTest, TheEffectsCloseShowsWithAnEffectClearOfTheFloatingButtonsAndBa
     RunFor(6.1);
     EXPECT_FALSE(exit->ActiveSelf()) << "the effect's timer took the close with it";
 
-    auto& resources = engine.Service<Platform::Resources>();
-    for (const std::string name : {"Theme", "DiroScene"}) {
-        std::ifstream in(std::string(PORTAL_SOURCE_DIR) + "/assets/layouts/" + name + ".layout");
-        ASSERT_TRUE(in) << name;
-        resources.AddText("layouts/" + name + ".layout", std::string(std::istreambuf_iterator<char>(in), {}));
-    }
+    ASSERT_NO_FATAL_FAILURE(Platform::Testing::AddShippedLayouts(engine, {"Theme", "DiroScene"}));
     canvas->GetTransform()->SetSizeDelta({1280, 720});
     Platform::GameObject* screen = Platform::GameObject::Create("Screen");  // the file names its canvas
     canvas->SetParent(screen, false);

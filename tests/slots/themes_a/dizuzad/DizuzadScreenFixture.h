@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 #include "core/AutoRestart.h"
@@ -27,9 +25,9 @@
 #include "slots/themes_a/dizuzad/TopHeaderManager.h"
 #include "slots/themes_a/dizuzad/ViewContainer.h"
 #include "slots/themes_a/dizuzad/ViewManager.h"
+#include "support/ShippedLayout.h"
 
 namespace DizuzadTest {
-
 
 using Platform::SignalR::Json;
 using Ids = std::vector<int32_t>;
@@ -69,12 +67,7 @@ protected:
         Dizuzad::Managers::MenuManager::IsPlayReal = false;  // a scene always starts in real play
         // The guide's look file (and the theme's styles it uses) are there when the scene is
         // built, as in the program: the builder lays the guide out with it.
-        for (const char* name : {"Theme", "Slots/DizuzadGuide"}) {
-            std::ifstream in(std::string(PORTAL_SOURCE_DIR) + "/assets/layouts/" + name + ".layout");
-            ASSERT_TRUE(in) << name;
-            engine.Service<Platform::Resources>().AddText(std::string("layouts/") + name + ".layout",
-                                                          std::string(std::istreambuf_iterator<char>(in), {}));
-        }
+        ASSERT_NO_FATAL_FAILURE(Platform::Testing::AddShippedLayouts(engine, {"Theme", "Slots/DizuzadGuide"}));
         DizuzadScene::Build();
         ASSERT_TRUE(RunUntil([&] { return !Sent("PlayNow").empty(); }, 2));
         root = Dizuzad::DizuzadManager::Current();
