@@ -18,6 +18,9 @@ public:
     // The screen of the loaded scene, or none.
     static IMultiSlotScreen* Current() { return current_.Get(); }
     static void SetCurrent(IMultiSlotScreen* screen) { current_ = screen; }
+    // A theme shows its own lobby button only when opened on its own: inside the multi-slot
+    // screen that screen's lobby button is the one way back.
+    static bool ThemeShowsOwnLobbyButton() { return Current() == nullptr; }
 
 private:
     static inline SlotRef<IMultiSlotScreen> current_;

@@ -11,6 +11,7 @@
 #include "platform/engine/core/Routine.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
+#include "slots/engine/IMultiSlotScreen.h"
 #include "slots/engine/TextValueUpDown.h"
 
 class SlotViewContainer : public Platform::Component {
@@ -51,6 +52,9 @@ public:
     static void ShowButton(const Button& button, bool on) {
         if (auto* b = button.Get()) b->GetGameObject()->SetActive(on);
     }
+    // The theme's own lobby button, shown only where the theme may show it (not inside the
+    // multi-slot screen).
+    void ShowLobbyButton(bool on) { ShowButton(BtnSanh, on && IMultiSlotScreen::ThemeShowsOwnLobbyButton()); }
 
 private:
     void SetPlayButtons(bool on);

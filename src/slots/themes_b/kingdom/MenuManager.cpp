@@ -37,6 +37,7 @@ void MenuManager::Start() {
     };
     bind(c->BtnBackRoom, &MenuManager::BackToSelectRoom);
     bind(c->BtnSanh, &MenuManager::ReturnLobbyConfirm);
+    c->ShowLobbyButton(true);
     bind(c->BtnGuide, &MenuManager::OnClickGuide);
     bind(c->BtnPlayReal, &MenuManager::PlayReal);
     bind(c->BtnPlayTry, &MenuManager::PlayTry);
@@ -212,7 +213,7 @@ void MenuManager::BackToSelectRoom() {
     if (SelectRoomManager* rooms = Rooms.Get()) rooms->ResetAll();
     if (c) {
         ViewContainer::ShowButton(c->BtnBackRoom, false);
-        ViewContainer::ShowButton(c->BtnSanh, true);
+        c->ShowLobbyButton(true);
     }
 }
 

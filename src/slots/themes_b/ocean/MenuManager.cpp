@@ -40,6 +40,7 @@ void MenuManager::Start() {
                 if (auto* button = b->GetComponent<Platform::Button>()) ::Utils::ClickListener(button, [this, n] { SelectRoom(n); });
     ::Utils::ClickListener(c->BtnBackRoom.Get(), [this] { BackToSelectRoom(); });
     ::Utils::ClickListener(c->BtnSanh.Get(), [this] { ReturnLobby(); });
+    c->ShowLobbyButton(true);
     ::Utils::ClickListener(c->BtnPlayTry.Get(), [this] { PlayTry(); });
     ::Utils::ClickListener(c->BtnPlayReal.Get(), [this] { PlayReal(); });
     ::Utils::ClickListener(c->BtnAutoSpin.Get(), [this] { SetAutoSpin(6); });
@@ -143,7 +144,7 @@ Platform::Routine MenuManager::StartPlay() {
         ViewContainer::Clickable(c->BtnPlayTry, true);
         ViewContainer::SetText(c->TxtMaPhien, "#");
         ViewContainer::SetText(c->TxtWin, "0");
-        ViewContainer::ShowButton(c->BtnSanh, false);
+        c->ShowLobbyButton(false);
         ViewContainer::ShowButton(c->BtnBackRoom, true);
     }
     if (SpinManager* reels = Reels.Get()) reels->InitSlotItems(Root() ? Root()->RoomId : 1);
@@ -275,7 +276,7 @@ void MenuManager::BackToSelectRoom() {
     ViewContainer* c = Container.Get();
     if (c) {
         ViewContainer::ShowButton(c->BtnBackRoom, false);
-        ViewContainer::ShowButton(c->BtnSanh, true);
+        c->ShowLobbyButton(true);
     }
     if (TopHeaderManager* header = Header.Get()) header->Show();
     Show();

@@ -510,5 +510,24 @@ TEST_F(KingdomScreenTest, HidingTheCanvasHandsTheThemeOverWithItsAutoState) {
     }
 }
 
+// The theme's own lobby button is the way back when the theme is opened alone; inside the
+// multi-slot screen that screen's own lobby button is, so the theme's never shows there.
+TEST_F(KingdomScreenTest, TheOwnLobbyButtonShowsOnlyWhenTheThemeIsOpenedAlone) {
+    struct Multi : IMultiSlotScreen {
+        bool CheckIsGameAuto(SlotGame) override { return false; }
+        void SetDataStopAuto(SlotGame) override {}
+    } multi;
+    auto shown = [&] { return c->BtnSanh->GetGameObject()->ActiveSelf(); };
+    EXPECT_TRUE(shown()) << "the room screen of the theme opened alone";
+    Join(2);
+    EXPECT_FALSE(shown()) << "playing a room, the way back is to the rooms";
+    menu->BackToSelectRoom();
+    EXPECT_TRUE(shown()) << "back at the rooms";
+    IMultiSlotScreen::SetCurrent(&multi);
+    Join(2);
+    menu->BackToSelectRoom();
+    EXPECT_FALSE(shown()) << "back at the rooms inside the multi-slot screen";
+}
+
 }  // namespace
 }  // namespace KingdomTest
