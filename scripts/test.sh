@@ -73,6 +73,11 @@ stage "the perturbation sample"
 # the speech sent, whose frames go at the real clock's pace and come late on a starved processor.
 voice='VChatStockServerTest\.(GroupChatCarriesTextsAndOneMicrophonesSpeech|BothMicrophonesInOneChannelAreHeardEachByTheOther)|VoiceClientsInteropTest\..*'
 alone="^(FishAWindow\\..*|FishBWindow\\..*|FishBRoad\\.ShotsHitsKillsCoinsAndTheElectricChain|$voice)\$"
+# The longest tests start first: CTest orders them by the costs in its cost file, which a fresh
+# folder has not got, so it is given the timings of an earlier sanitized run (scripts/test-costs.txt;
+# a test not listed there costs nothing and starts after them).
+mkdir -p "$root/asan/Testing/Temporary"
+awk '!/^#/ && NF == 2 { print $1, 1, $2 }' "$top/scripts/test-costs.txt" >"$root/asan/Testing/Temporary/CTestCostData.txt"
 # Three "cpu" slots for two processors: a test of a program takes two, a road test one (its program
 # mostly waits on the real clock; cmake/Portal.cmake), so more roads run at a time, on the
 # processors their waits leave idle, but not so many that the sanitized programs fall behind the
