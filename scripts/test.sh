@@ -57,20 +57,12 @@ drop tsan
 stage "the asan build"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-# The perturbation sweep on a fixed sample, a road of each family: only the sweep itself breaking
-# (a plain run failing, the driver's error) fails here; runs that do not hold yet are their
-# families' to mend.
-demo="$top/sandbox/scenarios/demo"
-"$top/scripts/perturb.sh" --build "$root/asan" -j "$jobs" --sample 12 --seed 157 "$demo/tienlen.txt" \
-  "$demo/baccarat.txt" "$demo/taixiu.txt" "$demo/slots.txt" "$demo/fish-a-table.txt" "$demo/fish-b-table.txt" \
-  "$demo/login.txt" "$demo/chat-window.txt"
-stage "the perturbation sample"
-
-# The tests that play a timed game against the real clock run alone after the rest: beside them a
-# sanitized build draws too slowly for the game's clock (fish game A's 60-second offline table;
-# fish game B's shots road, whose ten taps must meet a fast fish; its window test, whose bullet must
-# be seen bouncing off the table's edge), and the voice tests that compare the speech heard with
-# the speech sent, whose frames go at the real clock's pace and come late on a starved processor.
+# The tests that play a timed game against the real clock run after the rest, apart from them:
+# beside them a sanitized build draws too slowly for the game's clock (fish game A's 60-second
+# offline table; fish game B's shots road, whose ten taps must meet a fast fish; its window test,
+# whose bullet must be seen bouncing off the table's edge), and the voice tests that compare the
+# speech heard with the speech sent, whose frames go at the real clock's pace and come late on a
+# starved processor.
 voice='VChatStockServerTest\.(GroupChatCarriesTextsAndOneMicrophonesSpeech|BothMicrophonesInOneChannelAreHeardEachByTheOther)|VoiceClientsInteropTest\..*'
 alone="^(FishAWindow\\..*|FishBWindow\\..*|FishBRoad\\.ShotsHitsKillsCoinsAndTheElectricChain|$voice)\$"
 # The longest tests start first: CTest orders them by the costs in its cost file, which a fresh
@@ -78,19 +70,40 @@ alone="^(FishAWindow\\..*|FishBWindow\\..*|FishBRoad\\.ShotsHitsKillsCoinsAndThe
 # a test not listed there costs nothing and starts after them).
 mkdir -p "$root/asan/Testing/Temporary"
 awk '!/^#/ && NF == 2 { print $1, 1, $2 }' "$top/scripts/test-costs.txt" >"$root/asan/Testing/Temporary/CTestCostData.txt"
-# Three "cpu" slots for two processors: a test of a program takes two, a road test one (its program
-# mostly waits on the real clock; cmake/Portal.cmake), so more roads run at a time, on the
-# processors their waits leave idle, but not so many that the sanitized programs fall behind the
-# servers' real clocks.
-slots=$((3 * jobs / 2))
+
+# The perturbation sweep on a fixed sample, a road of each family, beside the suite: its roads
+# mostly wait on the real clock (the sample used under a processor on average), as the suite's
+# roads do. Only the sweep itself breaking (a plain run failing, the driver's error) fails here;
+# runs that do not hold yet are their families' to mend. Its lines print once the suite has run.
+demo="$top/sandbox/scenarios/demo"
+sample_log="$root/asan/perturb-sample.log"
+"$top/scripts/perturb.sh" --build "$root/asan" -j "$((jobs > 1 ? jobs / 2 : 1))" --sample 12 --seed 157 "$demo/tienlen.txt" \
+  "$demo/baccarat.txt" "$demo/taixiu.txt" "$demo/slots.txt" "$demo/fish-a-table.txt" "$demo/fish-b-table.txt" \
+  "$demo/login.txt" "$demo/chat-window.txt" >"$sample_log" 2>&1 &
+sample=$!
+trap 'kill "$sample" 2>/dev/null || true' EXIT
+
+# Two "cpu" slots a processor: a test of a program takes two, a road test one (its program mostly
+# waits on the real clock; cmake/Portal.cmake), so twice as many roads run at a time as processors,
+# on what their waits leave idle (8 processors were 41 % idle so; at three slots for two the suite
+# took 40 % longer, bound by its slots, not its processors).
+slots=$((2 * jobs))
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"cpu": [{"id": "0", "slots": %d}]}]}\n' \
   "$slots" >"$root/asan/cpu-slots.json"
 CTEST_OUTPUT_ON_FAILURE=1 ctest -V -S "$top/scripts/ctest-slots.cmake" -D BUILD="$root/asan" -D JOBS="$slots" \
   -D SLOTS="$root/asan/cpu-slots.json" -D EXCLUDE="$alone"
 stage "the asan tests"
-# Alone from the suite and from each other: four at a time once let fish A's 60-second offline
-# table fall behind its clock (a fresh clone on a quiet machine of 15 processors).
-alone_jobs=1
+sample_status=0
+wait "$sample" || sample_status=$?
+trap - EXIT
+cat "$sample_log"
+[ "$sample_status" = 0 ] || { echo "test.sh: the perturbation sample broke"; exit 1; }
+stage "the rest of the perturbation sample"
+# Apart from the suite, two at a time: each fish window test beside the other kept its clock in
+# three rounds of the seven on 8 processors (half the time of one at a time); four at a time once
+# let fish A's 60-second offline table fall behind its clock (a fresh clone on a quiet machine of
+# 15 processors).
+alone_jobs=2
 ctest --test-dir "$root/asan" --output-on-failure --timeout 300 -R "$alone" -j "$alone_jobs"
-stage "the real-clock tests alone"
+stage "the real-clock tests"
 
