@@ -398,7 +398,7 @@ private:
         for (int fd = 0; fd < kMaxFiles; ++fd)
             if (fcntl(fd, F_GETFD) != -1) open_[files_++] = fd;
     }
-    kNoCoverage bool SameFiles() const {
+    kNoCoverage bool SameFiles() {
         // The files open at the save, and no other among the lowest free numbers (where a new
         // file would go).
         int free = 0;
@@ -406,14 +406,20 @@ private:
             const bool wasOpen = k < files_ && open_[k] == fd;
             if (wasOpen) ++k;
             const bool isOpen = fcntl(fd, F_GETFD) != -1;
-            if (isOpen != wasOpen) return false;
+            if (isOpen != wasOpen) {
+                char link[64], target[256] = "";
+                std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+                const ssize_t n = readlink(link, target, sizeof target - 1);
+                std::snprintf(whyText_, sizeof whyText_, "an input left file %d open (%s) or closed it", fd, n > 0 ? target : "closed");
+                return false;
+            }
             if (!isOpen) ++free;
         }
         return true;
     }
     kNoCoverage bool SameProcess() {
         if (Threads() != threads_) return Fail("an input left a thread running");
-        if (!SameFiles()) return Fail("an input left a file open or closed one");
+        if (!SameFiles()) return Fail(whyText_);
         // A saved range unmapped (msync finds holes without touching the pages).
         for (size_t i = 0; i < count_; ++i)
             if (syscall(SYS_msync, ranges_[i].lo, ranges_[i].hi - ranges_[i].lo, MS_ASYNC) != 0) return Fail("an input unmapped a saved mapping");
@@ -521,6 +527,7 @@ private:
     size_t reservedCount_ = 0;
     Span fresh_[256] = {};
     char text_[1 << 16] = {};
+    char whyText_[384] = {};
     uint64_t inputs_ = 0, pages_ = 0;
     size_t saved_ = 0;
     char* input_ = nullptr;
