@@ -344,6 +344,8 @@ private:
             for (long k = 0; k < n; ++k) {
                 const ScanRegion& g = regions_[k];
                 const bool written = g.categories & kWritten;
+                // Pages not there now and not written: only those there at the save need them back.
+                if (!written && !std::memchr(r.present + (g.start - r.lo) / page_, 1, (g.end - g.start) / page_)) continue;
                 bool acted = written;
                 for (uintptr_t p = g.start; p < g.end;) {
                     const bool was = r.present[(p - r.lo) / page_];
