@@ -11,11 +11,15 @@
 // that was not there at the save gets dropped (zeros again, or the file's bytes).
 //
 // What pages do not hold ends the keeper instead of being put back wrong: a thread left running,
-// a file left open, a saved mapping gone or no longer writable, a scan the kernel refuses. The
-// mappings an input made (the sanitizer's allocator growing, its large blocks) are forgotten by
-// the allocator put back, so they go too: a piece of the allocator's reserved space becomes
-// reserved again, anything else is unmapped. Nothing of this class lives in what it puts back: its
-// state, its lists and the saved bytes are mappings of its own.
+// a file of the saved state closed, a saved mapping gone or no longer writable, a scan the kernel
+// refuses. The files an input left open and the mappings it made (the sanitizer's allocator
+// growing, its large blocks) belong to nothing the saved state knows, so they go: a piece of the
+// allocator's reserved space becomes reserved again, anything else is unmapped. Nothing of this
+// class lives in what it puts back: its state, its lists and the saved bytes are mappings of its
+// own.
+//
+// With PORTAL_FUZZ_RESTORE_CHECK=1 every kept page is compared with its saved bytes after each
+// input, and the first that differs aborts, naming its mapping.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -400,22 +404,21 @@ private:
         for (int fd = 0; fd < kMaxFiles; ++fd)
             if (fcntl(fd, F_GETFD) != -1) open_[files_++] = fd;
     }
+    // The files open at the save still open; one the input opened, among the lowest free numbers
+    // (where a new file goes), belongs to what is put back (a connection's wake-up pipe, say) and
+    // is closed with it.
     kNoCoverage bool SameFiles() {
-        // The files open at the save, and no other among the lowest free numbers (where a new
-        // file would go).
         int free = 0;
-        for (int fd = 0, k = 0; fd < kMaxFiles && free < 8; ++fd) {
+        for (int fd = 0, k = 0; fd < kMaxFiles && (free < 8 || k < files_); ++fd) {
             const bool wasOpen = k < files_ && open_[k] == fd;
             if (wasOpen) ++k;
             const bool isOpen = fcntl(fd, F_GETFD) != -1;
-            if (isOpen != wasOpen) {
-                char link[64], target[256] = "";
-                std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-                const ssize_t n = readlink(link, target, sizeof target - 1);
-                std::snprintf(whyText_, sizeof whyText_, "an input left file %d open (%s) or closed it", fd, n > 0 ? target : "closed");
+            if (wasOpen && !isOpen) {
+                std::snprintf(whyText_, sizeof whyText_, "an input closed file %d of the saved state", fd);
                 return false;
             }
-            if (!isOpen) ++free;
+            if (isOpen && !wasOpen) close(fd);
+            if (!wasOpen) ++free;
         }
         return true;
     }

@@ -1,31 +1,39 @@
 #pragma once
 // Inputs that start from a saved state. Building a screen (engine, app core, scene, hub connected)
 // costs far more than playing a script against it, so a screen target builds each screen once, in
-// a process of its own (the screen's keeper), and plays every input in a fork of that keeper
-// which ends with the input. Each input starts from the state the screen had once built, whatever
+// a process of its own (the screen's keeper), and plays every input against it. The keeper plays
+// each input itself and then puts back every memory page the input wrote (KeptPages.h), so that
+// the next input starts from the same built screen; where the kernel cannot say which pages were
+// written, or with PORTAL_FUZZ_FORKS=1, it plays each input in a fork of itself which ends with
+// the input. Either way each input starts from the state the screen had once built, whatever
 // earlier inputs did, and nothing of one input reaches the next.
 //
 // libFuzzer runs in the main process and reads the coverage counters there: the counters are
-// remapped shared before the first keeper forks, so that what a fork covers counts. The bytes that
-// share the counters' first and last memory pages are put back after each input. A fork that
-// crashes or aborts (a broken shown-text rule) has printed its report; the main process
-// then aborts so that libFuzzer keeps the input. A fork that hangs holds the main process, whose
-// time-out libFuzzer reports; keepers and forks end with the main process.
+// remapped shared before the first keeper forks, so that what a keeper covers counts. The bytes
+// that share the counters' first and last memory pages are put back after each input. An input
+// that crashes or aborts (a broken shown-text rule) has printed its report; the main process then
+// aborts so that libFuzzer keeps the input: a keeper that plays in place ends with that input (the
+// main process sees its pipe close), a fork's end is reported by its keeper. An input that hangs
+// holds the main process, whose time-out libFuzzer reports; keepers and forks end with the main
+// process. A keeper whose input left what pages do not hold (a thread, an open file) ends after
+// it, and the next input starts a new one.
 //
 // A fork costs what copying the keeper's page tables and the fork's first writes to each page
-// cost, so a keeper, once its screen is built, hands back what the build freed (its quarantine of
-// freed blocks too: a block the build freed and an input reads again is reported as an overflow,
-// not a use after free) and moves its memory onto huge pages (one page-table entry for 2 MB).
+// cost, so a keeper that forks, once its screen is built, moves its memory onto huge pages (one
+// page-table entry for 2 MB; in place they would make every write put back 2 MB). Every keeper
+// hands back what the build freed (its quarantine of freed blocks too: a block the build freed and
+// an input reads again is reported as an overflow, not a use after free).
 // The targets bind every symbol when they start (fuzz/support/CMakeLists.txt): a fork that calls a
 // function of a library first would bind it again for itself each input.
 // libFuzzer's entropic schedule is off unless the command line asks for it (-entropic=1): it keeps
 // a count for each of the tens of thousands of features a screen reaches and cost more than the
 // input itself; the plain schedule picks inputs without favouring those with rare features.
 //
-// A fork checks for leaks only with PORTAL_FUZZ_FORK_LEAKS=1 (a leak check scans the whole heap
-// and costs more than the input). With PORTAL_FUZZ_IN_PROCESS=1, or where the counters cannot be
-// shared, every input builds its screen afresh in the main process instead, with libFuzzer's own
-// leak checks (slow, but one process to debug).
+// Leaks are checked only with PORTAL_FUZZ_FORK_LEAKS=1, in forks (a leak check scans the whole
+// heap, which must be one input's alone, and costs more than the input). With
+// PORTAL_FUZZ_IN_PROCESS=1, or where the counters cannot be shared, every input builds its screen
+// afresh in the main process instead, with libFuzzer's own leak checks (slow, but one process to
+// debug).
 
 #include <elf.h>
 #include <fcntl.h>
