@@ -472,12 +472,20 @@ private:
                 return true;
             }
             if (line.inode || (line.path[0] == '[' && std::strcmp(line.path, "[heap]") != 0)) return true;
-            // The parts of the mapping no known one covers: made by the input.
-            for (uintptr_t at = line.lo; at < line.hi;) {
-                const Span* k = KnownAfter(at);
-                const uintptr_t to = k && k->lo < line.hi ? (k->lo > at ? k->lo : at) : line.hi;
-                if (to > at && fresh < std::size(fresh_)) fresh_[fresh++] = {at, to, true};
-                at = k && k->lo < line.hi ? k->hi : line.hi;
+            // The parts of the mapping that no known writable one covers: made by the input (a piece
+            // of a reservation that the allocator mapped is new too).
+            auto add = [&](uintptr_t lo, uintptr_t hi) {
+                if (lo < hi && fresh < std::size(fresh_)) fresh_[fresh++] = {lo, hi, true};
+            };
+            uintptr_t at = line.lo;
+            for (const Span* k = KnownAfter(line.lo); at < line.hi; ++k) {
+                if (!k || k == known_ + knownCount_ || k->lo >= line.hi) {
+                    add(at, line.hi);
+                    break;
+                }
+                if (!k->writable) continue;
+                add(at, k->lo);
+                if (k->hi > at) at = k->hi;
             }
             return true;
         });

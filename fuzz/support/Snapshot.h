@@ -405,8 +405,9 @@ private:
         run->Open(screens_[index]);
         __sanitizer_purge_allocator();
         Times* times = Times::Make();
-        if (!Forks())
+        if (!Forks()) {
             if (KeptPages* kept = KeptPages::Save()) PlayInPlace(index, in, out, *run, *kept, times);
+        }
         OnHugePages();
         PlayInForks(index, in, out, *run, times);
     }
