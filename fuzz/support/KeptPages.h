@@ -111,7 +111,7 @@ private:
         uint8_t* saved;    // the range's bytes at the save, at the same offsets
         uint8_t* present;  // a byte a page: 1 where the page was there at the save
         bool file;         // a page not there reads the file's bytes, not zeros
-        char name[64];
+        char name[160];
     };
     struct Span {
         uintptr_t lo, hi;
