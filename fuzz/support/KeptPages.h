@@ -25,6 +25,7 @@
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -246,7 +247,7 @@ private:
         int here = 0;
         const auto stack = reinterpret_cast<uintptr_t>(&here);
         bool full = false;
-        ForEachMapping([&](const Line& line) {
+        ForEachMapping([&](const Line& line) kNoCoverage {
             if (std::strcmp(line.perms, "---p") == 0 && !line.inode && reservedCount_ < kMaxRanges)
                 reserved_[reservedCount_++] = {line.lo, line.hi, false};
             if (std::strncmp(line.perms, "rw-p", 4) != 0) return true;
@@ -401,19 +402,26 @@ private:
     }
     void SaveFiles() {
         files_ = 0;
+        struct stat st {};
         for (int fd = 0; fd < kMaxFiles; ++fd)
-            if (fcntl(fd, F_GETFD) != -1) open_[files_++] = fd;
+            if (fstat(fd, &st) == 0) {
+                open_[files_] = fd;
+                openId_[files_++] = {st.st_dev, st.st_ino};
+            }
     }
     // The files open at the save still open; one the input opened, among the lowest free numbers
     // (where a new file goes), belongs to what is put back (a connection's wake-up pipe, say) and
     // is closed with it.
     kNoCoverage bool SameFiles() {
         int free = 0;
+        struct stat st {};
         for (int fd = 0, k = 0; fd < kMaxFiles && (free < 8 || k < files_); ++fd) {
             const bool wasOpen = k < files_ && open_[k] == fd;
             if (wasOpen) ++k;
-            const bool isOpen = fcntl(fd, F_GETFD) != -1;
-            if (wasOpen && !isOpen) {
+            const bool isOpen = fstat(fd, &st) == 0;
+            // Closed, or closed and its number taken by another file (a connection's new wake-up
+            // socket): the kernel's side of a file is not put back.
+            if (wasOpen && (!isOpen || openId_[k - 1].dev != st.st_dev || openId_[k - 1].inode != st.st_ino)) {
                 std::snprintf(whyText_, sizeof whyText_, "an input closed file %d of the saved state", fd);
                 return false;
             }
@@ -435,7 +443,7 @@ private:
     // read-only ones, this class's own), in address order.
     void FindKnown() {
         knownCount_ = 0;
-        ForEachMapping([&](const Line& line) {
+        ForEachMapping([&](const Line& line) kNoCoverage {
             if (knownCount_ < kMaxRanges) known_[knownCount_++] = {line.lo, line.hi, std::strncmp(line.perms, "rw-p", 4) == 0};
             return true;
         });
@@ -465,7 +473,7 @@ private:
     kNoCoverage bool SameMappings() {
         bool readOnly = false;
         size_t fresh = 0;
-        const bool ok = ForEachMapping([&](const Line& line) {
+        const bool ok = ForEachMapping([&](const Line& line) kNoCoverage {
             if (std::strncmp(line.perms, "rw-p", 4) != 0) {
                 for (const Span* k = KnownAfter(line.lo); k && k < known_ + knownCount_ && k->lo < line.hi; ++k)
                     if (k->writable) readOnly = true;
@@ -474,7 +482,7 @@ private:
             if (line.inode || (line.path[0] == '[' && std::strcmp(line.path, "[heap]") != 0)) return true;
             // The parts of the mapping that no known writable one covers: made by the input (a piece
             // of a reservation that the allocator mapped is new too).
-            auto add = [&](uintptr_t lo, uintptr_t hi) {
+            auto add = [&](uintptr_t lo, uintptr_t hi) kNoCoverage {
                 if (lo < hi && fresh < std::size(fresh_)) fresh_[fresh++] = {lo, hi, true};
             };
             uintptr_t at = line.lo;
@@ -530,6 +538,10 @@ private:
     int uffd_ = -1, pagemap_ = -1, stat_ = -1;
     int threads_ = 1;
     int open_[kMaxFiles] = {};
+    struct FileId {
+        dev_t dev;
+        ino_t inode;
+    } openId_[kMaxFiles] = {};
     int files_ = 0;
     ScanRegion* regions_ = nullptr;
     Range* ranges_ = nullptr;
