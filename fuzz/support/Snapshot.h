@@ -1,31 +1,39 @@
 #pragma once
 // Inputs that start from a saved state. Building a screen (engine, app core, scene, hub connected)
 // costs far more than playing a script against it, so a screen target builds each screen once, in
-// a process of its own (the screen's keeper), and plays every input in a fork of that keeper
-// which ends with the input. Each input starts from the state the screen had once built, whatever
+// a process of its own (the screen's keeper), and plays every input against it. The keeper plays
+// each input itself and then puts back every memory page the input wrote (KeptPages.h), so that
+// the next input starts from the same built screen; where the kernel cannot say which pages were
+// written, or with PORTAL_FUZZ_FORKS=1, it plays each input in a fork of itself which ends with
+// the input. Either way each input starts from the state the screen had once built, whatever
 // earlier inputs did, and nothing of one input reaches the next.
 //
 // libFuzzer runs in the main process and reads the coverage counters there: the counters are
-// remapped shared before the first keeper forks, so that what a fork covers counts. The bytes that
-// share the counters' first and last memory pages are put back after each input. A fork that
-// crashes or aborts (a broken shown-text rule) has printed its report; the main process
-// then aborts so that libFuzzer keeps the input. A fork that hangs holds the main process, whose
-// time-out libFuzzer reports; keepers and forks end with the main process.
+// remapped shared before the first keeper forks, so that what a keeper covers counts. The bytes
+// that share the counters' first and last memory pages are put back after each input. An input
+// that crashes or aborts (a broken shown-text rule) has printed its report; the main process then
+// aborts so that libFuzzer keeps the input: a keeper that plays in place ends with that input (the
+// main process sees its pipe close), a fork's end is reported by its keeper. An input that hangs
+// holds the main process, whose time-out libFuzzer reports; keepers and forks end with the main
+// process. A keeper whose input left what pages do not hold (a thread, an open file) ends after
+// it, and the next input starts a new one.
 //
 // A fork costs what copying the keeper's page tables and the fork's first writes to each page
-// cost, so a keeper, once its screen is built, hands back what the build freed (its quarantine of
-// freed blocks too: a block the build freed and an input reads again is reported as an overflow,
-// not a use after free) and moves its memory onto huge pages (one page-table entry for 2 MB).
+// cost, so a keeper that forks, once its screen is built, moves its memory onto huge pages (one
+// page-table entry for 2 MB; in place they would make every write put back 2 MB). Every keeper
+// hands back what the build freed (its quarantine of freed blocks too: a block the build freed and
+// an input reads again is reported as an overflow, not a use after free).
 // The targets bind every symbol when they start (fuzz/support/CMakeLists.txt): a fork that calls a
 // function of a library first would bind it again for itself each input.
 // libFuzzer's entropic schedule is off unless the command line asks for it (-entropic=1): it keeps
 // a count for each of the tens of thousands of features a screen reaches and cost more than the
 // input itself; the plain schedule picks inputs without favouring those with rare features.
 //
-// A fork checks for leaks only with PORTAL_FUZZ_FORK_LEAKS=1 (a leak check scans the whole heap
-// and costs more than the input). With PORTAL_FUZZ_IN_PROCESS=1, or where the counters cannot be
-// shared, every input builds its screen afresh in the main process instead, with libFuzzer's own
-// leak checks (slow, but one process to debug).
+// Leaks are checked only with PORTAL_FUZZ_FORK_LEAKS=1, in forks (a leak check scans the whole
+// heap, which must be one input's alone, and costs more than the input). With
+// PORTAL_FUZZ_IN_PROCESS=1, or where the counters cannot be shared, every input builds its screen
+// afresh in the main process instead, with libFuzzer's own leak checks (slow, but one process to
+// debug).
 
 #include <elf.h>
 #include <fcntl.h>
@@ -56,6 +64,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/support/KeptPages.h"
 #include "fuzz/support/ScreenRun.h"
 
 namespace HostilePushes {
@@ -80,14 +89,18 @@ public:
         keeper.used = ++uses_;
         SaveEdges();
         const uint32_t length = static_cast<uint32_t>(size);
-        int32_t status = -1;
+        Reply reply;
         const bool sent = WriteAll(keeper.in, &length, sizeof length) && WriteAll(keeper.in, data, size);
-        const bool read = sent && ReadAll(keeper.out, &status, sizeof status);
+        const bool read = sent && ReadAll(keeper.out, &reply, sizeof reply);
         RestoreEdges();
+        // A keeper that plays inputs itself ends with the input that crashed it (its report is
+        // above, or its sanitizer's).
         if (!read) {
-            std::fprintf(stderr, "\n==== the keeper of screen \"%s\" ended\n", screens_[index].name.c_str());
+            std::fprintf(stderr, "\n==== the keeper of screen \"%s\" ended while it played the input\n", screens_[index].name.c_str());
             std::abort();
         }
+        if (reply.ends) EndKeeper(keeper);
+        const int status = reply.status;
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
         std::fprintf(stderr, "\n==== the input's run of screen \"%s\" ended with %s %d (its report is above)\n",
                      screens_[index].name.c_str(), WIFSIGNALED(status) ? "signal" : "exit code",
@@ -101,6 +114,19 @@ private:
         int in = -1, out = -1;
         uint64_t used = 0;
     };
+    // How an input ended (a wait status), and whether the keeper ends after it: one that plays
+    // inputs in place ends where an input left what it cannot put back, and starts again.
+    struct Reply {
+        int32_t status = -1;
+        int32_t ends = 0;
+    };
+    static void EndKeeper(Keeper& keeper) {
+        close(keeper.in);
+        close(keeper.out);
+        kill(keeper.pid, SIGKILL);
+        waitpid(keeper.pid, nullptr, 0);
+        keeper = Keeper{};
+    }
 
     // At most PORTAL_FUZZ_KEEPERS keepers (8 unless set: one a screen of every target today)
     // live at once, each holding a built screen: the one used longest ago ends before another
@@ -116,11 +142,7 @@ private:
             if (!oldest || k.used < oldest->used) oldest = &k;
         }
         if (alive < most || !oldest) return;
-        close(oldest->in);
-        close(oldest->out);
-        kill(oldest->pid, SIGKILL);
-        waitpid(oldest->pid, nullptr, 0);
-        *oldest = Keeper{};
+        EndKeeper(*oldest);
     }
 
     void RunHere(size_t index, std::string_view input) {
@@ -298,17 +320,19 @@ private:
         }
     }
 
-    // With PORTAL_FUZZ_TIMES=N a keeper prints, every N inputs, where an input's time went: from
-    // the fork to the input's first step, the script's frames, the shown-text checks, and the
-    // fork's whole life with its processor time and page faults (the copies a fork's writes make).
+    // With PORTAL_FUZZ_TIMES=N a keeper prints, every N inputs, where an input's time went: the
+    // script's frames and the shown-text checks; in place, putting the written pages back and how
+    // many; with forks, from the fork to the input's first step and the fork's whole life with its
+    // processor time and page faults (the copies a fork's writes make).
     struct Times {
-        uint64_t every = 0, inputs = 0, toStart = 0, script = 0, checks = 0, frames = 0, life = 0, user = 0, system = 0, faults = 0;
+        uint64_t every = 0, inputs = 0, toStart = 0, script = 0, checks = 0, frames = 0, life = 0, user = 0, system = 0, faults = 0,
+                 restore = 0, pages = 0;
         static uint64_t Now() {
             timespec t{};
             clock_gettime(CLOCK_MONOTONIC, &t);
             return uint64_t(t.tv_sec) * 1'000'000'000u + uint64_t(t.tv_nsec);
         }
-        // Shared with the forks, which add their own figures.
+        // Shared with the forks, which add their own figures, and outside what a keeper puts back.
         static Times* Make() {
             const char* env = std::getenv("PORTAL_FUZZ_TIMES");
             if (!env || std::atoi(env) <= 0) return nullptr;
@@ -318,7 +342,7 @@ private:
             times->every = static_cast<uint64_t>(std::atoi(env));
             return times;
         }
-        void Child(uint64_t start, uint64_t played, uint64_t checked, int64_t frameCount) {
+        void Played(uint64_t start, uint64_t played, uint64_t checked, int64_t frameCount) {
             toStart += start;
             script += played;
             checks += checked;
@@ -337,9 +361,32 @@ private:
                          screen.c_str(), static_cast<unsigned long long>(inputs), toStart / n / 1e6, script / n / 1e6, frames / n,
                          checks / n / 1e6, life / n / 1e6, user / n / 1e3, system / n / 1e3, faults / n);
         }
+        void Restored(uint64_t ns, uint64_t written, const std::string& screen) {
+            restore += ns;
+            pages += written;
+            if (++inputs % every) return;
+            const double n = double(inputs);
+            std::fprintf(stderr,
+                         "fuzz times \"%s\" (%llu inputs, ms an input): script %.2f (%.1f frames), checks %.2f, "
+                         "putting back %.2f (%.0f pages)\n",
+                         screen.c_str(), static_cast<unsigned long long>(inputs), script / n / 1e6, frames / n, checks / n / 1e6,
+                         restore / n / 1e6, pages / n);
+        }
     };
 
-    // The keeper: builds the screen, then forks once an input and reports how the fork ended.
+    // Inputs play in the keeper itself, its written pages put back after each (KeptPages.h),
+    // unless forks are asked for (PORTAL_FUZZ_FORKS=1), or a leak check, which needs the heap of
+    // one input alone.
+    static bool Forks() {
+        for (const char* name : {"PORTAL_FUZZ_FORKS", "PORTAL_FUZZ_FORK_LEAKS"}) {
+            const char* env = std::getenv(name);
+            if (env && *env && std::strcmp(env, "0") != 0) return true;
+        }
+        return false;
+    }
+
+    // The keeper: builds the screen, then plays each input in place, or forks once an input, and
+    // reports how it ended.
     [[noreturn]] void Keep(size_t index, int in, int out) {
         // Only this keeper's own pipes stay open.
         for (auto& [i, k] : keepers_)
@@ -347,25 +394,68 @@ private:
                 close(k.in);
                 close(k.out);
             }
-        // A fork's report is its sanitizer's or its abort's; the main process, which knows the
+        // An input's report is its sanitizer's or its abort's; the main process, which knows the
         // input, lets libFuzzer report it.
         __sanitizer_set_death_callback(nullptr);
         for (int sig : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGINT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2})
             signal(sig, SIG_DFL);
+        // On the heap, which is put back after each input with the screen it holds.
+        auto* run = new ScreenRun;
+        setUp_(*run);
+        run->Open(screens_[index]);
+        __sanitizer_purge_allocator();
+        Times* times = Times::Make();
+        if (!Forks()) {
+            if (KeptPages* kept = KeptPages::Save()) PlayInPlace(index, in, out, *run, *kept, times);
+        }
+        OnHugePages();
+        PlayInForks(index, in, out, *run, times);
+    }
+
+    static uint32_t ReadLength(int in) {
+        uint32_t length = 0;
+        if (!ReadAll(in, &length, sizeof length)) _exit(0);
+        return length;
+    }
+
+    // Nothing of this loop's own lives on what is put back: its locals are on the keeper's stack,
+    // the input in a buffer of the saved pages' keeper, the times on a shared page.
+    [[noreturn]] void PlayInPlace(size_t index, int in, int out, ScreenRun& run, KeptPages& kept, Times* times) {
+        const Screen& screen = screens_[index];
+        if (times)
+            std::fprintf(stderr, "fuzz: the keeper of screen \"%s\" keeps %zu ranges, %.1f MB there at the save\n", screen.name.c_str(),
+                         kept.Ranges(), kept.SavedBytes() / 1e6);
+        for (;;) {
+            const uint32_t length = ReadLength(in);
+            char* buffer = kept.Input(length);
+            if (!ReadAll(in, buffer, length)) _exit(0);
+            const std::string_view input(buffer, length);
+            const uint64_t start = Times::Now();
+            const int64_t frames = run.engine.FrameCount();
+            run.RunScript(screen, input);
+            const uint64_t played = Times::Now();
+            run.Check(input);
+            const uint64_t checked = Times::Now();
+            const int64_t framesPlayed = run.engine.FrameCount() - frames;
+            std::fflush(nullptr);
+            const bool stays = kept.Restore();
+            if (times) {
+                times->Played(0, played - start, checked - played, framesPlayed);
+                times->Restored(Times::Now() - checked, kept.PagesPutBack(), screen.name);
+            }
+            const Reply reply{0, stays ? 0 : 1};
+            if (!stays) std::fprintf(stderr, "fuzz: the keeper of screen \"%s\" starts again: %s\n", screen.name.c_str(), kept.Why());
+            if (!WriteAll(out, &reply, sizeof reply) || !stays) _exit(0);
+        }
+    }
+
+    [[noreturn]] void PlayInForks(size_t index, int in, int out, ScreenRun& run, Times* times) {
         const char* leaks = std::getenv("PORTAL_FUZZ_FORK_LEAKS");
         const bool checkLeaks = leaks && *leaks && std::strcmp(leaks, "0") != 0;
-        ScreenRun run;
-        setUp_(run);
-        run.Open(screens_[index]);
-        __sanitizer_purge_allocator();
-        OnHugePages();
-        Times* times = Times::Make();
         std::string input;
         for (;;) {
-            uint32_t length = 0;
-            if (!ReadAll(in, &length, sizeof length)) _exit(0);
-            input.resize(length);
-            if (!ReadAll(in, input.data(), length)) _exit(0);
+            input.resize(ReadLength(in));
+            if (!ReadAll(in, input.data(), input.size())) _exit(0);
             std::fflush(nullptr);
             const uint64_t forked = Times::Now();
             const pid_t pid = fork();
@@ -377,7 +467,7 @@ private:
                 run.RunScript(screens_[index], input);
                 const uint64_t played = Times::Now();
                 run.Check(input);
-                if (times) times->Child(start - forked, played - start, Times::Now() - played, run.engine.FrameCount() - frames);
+                if (times) times->Played(start - forked, played - start, Times::Now() - played, run.engine.FrameCount() - frames);
                 // A leak check scans the whole heap, which costs more than the input itself: forks
                 // check only when asked (in process, libFuzzer checks as usual).
                 _exit(checkLeaks && __lsan_do_recoverable_leak_check() ? 2 : 0);
@@ -388,8 +478,8 @@ private:
                 if (errno != EINTR) _exit(4);
             }
             if (times) times->Ended(Times::Now() - forked, usage, screens_[index].name);
-            int32_t report = status;
-            if (!WriteAll(out, &report, sizeof report)) _exit(0);
+            const Reply reply{status, 0};
+            if (!WriteAll(out, &reply, sizeof reply)) _exit(0);
         }
     }
 
