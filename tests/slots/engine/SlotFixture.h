@@ -14,6 +14,7 @@
 #include "lobby/LobbyNeighbours.h"
 #include "net/config/LoadedConfig.h"
 #include "platform/engine/core/GameObject.h"
+#include "slots/engine/IMultiSlotScreen.h"
 #include "support/EngineTest.h"
 #include "support/FakeHubPeer.h"
 #include "support/ShippedLayout.h"
@@ -36,6 +37,13 @@ inline Strings ShownInFrontOf(const Platform::GameObject* object) {
         if (parent->GetChild(i)->ActiveSelf()) front.push_back(parent->GetChild(i)->Name());
     return front;
 }
+
+// The multi-slot screen as a theme sees it while none of its tiles auto-spins: for a theme's tests
+// of what it does shown inside that screen (set it with IMultiSlotScreen::SetCurrent).
+struct IdleMultiSlot : IMultiSlotScreen {
+    bool CheckIsGameAuto(SlotGame) override { return false; }
+    void SetDataStopAuto(SlotGame) override {}
+};
 
 class SlotFixture : public Platform::Testing::EngineTest {
 protected:

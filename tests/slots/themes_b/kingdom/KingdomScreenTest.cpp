@@ -331,10 +331,7 @@ TEST_F(KingdomScreenTest, TrialTextKeepsOnlyUsableLines) {
 }
 
 TEST_F(KingdomScreenTest, TrialWithoutResultsOrOnTheMultiSlotScreenIsRefused) {
-    struct NoMulti : IMultiSlotScreen {
-        bool CheckIsGameAuto(SlotGame) override { return false; }
-        void SetDataStopAuto(SlotGame) override {}
-    } multi;
+    SlotTest::IdleMultiSlot multi;
     Join(2);
     IMultiSlotScreen::SetCurrent(&multi);
     menu->PlayTry();
@@ -513,10 +510,7 @@ TEST_F(KingdomScreenTest, HidingTheCanvasHandsTheThemeOverWithItsAutoState) {
 // The theme's own lobby button is the way back when the theme is opened alone; inside the
 // multi-slot screen that screen's own lobby button is, so the theme's never shows there.
 TEST_F(KingdomScreenTest, TheOwnLobbyButtonShowsOnlyWhenTheThemeIsOpenedAlone) {
-    struct Multi : IMultiSlotScreen {
-        bool CheckIsGameAuto(SlotGame) override { return false; }
-        void SetDataStopAuto(SlotGame) override {}
-    } multi;
+    SlotTest::IdleMultiSlot multi;
     auto shown = [&] { return c->BtnSanh->GetGameObject()->ActiveSelf(); };
     EXPECT_TRUE(shown()) << "the room screen of the theme opened alone";
     Join(2);

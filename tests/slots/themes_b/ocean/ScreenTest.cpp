@@ -412,10 +412,7 @@ TEST_F(OceanScreenTest, TrialPlayShowsACannedResultOnTheTrialBalanceAndSendsNoth
 // The theme's own lobby button is the way back when the theme is opened alone; inside the
 // multi-slot screen that screen's own lobby button is, so the theme's never shows there.
 TEST_F(OceanScreenTest, TheOwnLobbyButtonShowsOnlyWhenTheThemeIsOpenedAlone) {
-    struct Multi : IMultiSlotScreen {
-        bool CheckIsGameAuto(SlotGame) override { return false; }
-        void SetDataStopAuto(SlotGame) override {}
-    } multi;
+    SlotTest::IdleMultiSlot multi;
     auto shown = [&] { return c->BtnSanh->GetGameObject()->ActiveSelf(); };
     EXPECT_TRUE(shown()) << "the room screen of the theme opened alone";
     Join();
